@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game in Release and runs its main job.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j "$(nproc)" --target ostiv
+exec ./build/release/ostiv --headless --fixed-step --frames 600 "$@"

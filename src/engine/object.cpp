@@ -1,0 +1,17 @@
+#include "engine/object.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<int64_t> nextInstanceId{1};
+}
+
+Object::Object() : instanceId_(nextInstanceId.fetch_add(1)) {}
+
+Object::~Object() {
+    life_->destroyed = true;
+}
+
+}  // namespace engine
