@@ -1,0 +1,164 @@
+#include "core/event_manager.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using Listener = EventManager::Listener;
+using ListenerList = std::vector<Listener>;
+
+struct BusState {
+    // Shared so an emission keeps working on the list it started with even if the name is cleared meanwhile.
+    std::map<std::string, std::shared_ptr<ListenerList>, std::less<>> listeners;
+    std::map<std::string, std::any, std::less<>> payloads;
+    // Spare snapshot lists, one per nesting level reached; they keep their capacity.
+    std::vector<ListenerList> listPool;
+};
+
+BusState& State() {
+    static BusState* state = new BusState();  // lives as long as the process
+    return *state;
+}
+
+void RemoveFirstEqual(ListenerList& list, const Listener& listener) {
+    auto found = std::find(list.begin(), list.end(), listener);
+    if (found != list.end()) list.erase(found);
+}
+
+// Restores the bus after an emission, also when a failure escapes the walk.
+class EmissionScope {
+public:
+    EmissionScope(std::string_view eventName, std::shared_ptr<ListenerList> live, std::any data)
+        : name_(eventName), live_(std::move(live)) {
+        BusState& state = State();
+        if (auto found = state.payloads.find(name_); found != state.payloads.end()) {
+            previous_ = std::move(found->second);
+            found->second = std::move(data);
+        } else {
+            state.payloads.emplace(name_, std::move(data));
+        }
+        if (!state.listPool.empty()) {
+            snapshot_ = std::move(state.listPool.back());
+            state.listPool.pop_back();
+        }
+        snapshot_.assign(live_->begin(), live_->end());
+    }
+
+    EmissionScope(const EmissionScope&) = delete;
+    EmissionScope& operator=(const EmissionScope&) = delete;
+
+    ~EmissionScope() {
+        BusState& state = State();
+        snapshot_.clear();
+        state.listPool.push_back(std::move(snapshot_));
+        if (previous_) {
+            state.payloads.insert_or_assign(name_, std::move(*previous_));
+        } else if (auto found = state.payloads.find(name_); found != state.payloads.end()) {
+            state.payloads.erase(found);
+        }
+        auto entry = state.listeners.find(name_);
+        if (live_->empty() && entry != state.listeners.end() && entry->second == live_) {
+            state.listeners.erase(entry);
+        }
+    }
+
+    const ListenerList& Snapshot() const { return snapshot_; }
+    ListenerList& Live() { return *live_; }
+
+private:
+    std::string name_;
+    std::shared_ptr<ListenerList> live_;
+    std::optional<std::any> previous_;
+    ListenerList snapshot_;
+};
+
+}  // namespace
+
+void EventManager::Register(std::string_view eventName, const Listener& listener) {
+    if (eventName.empty() || listener.IsEmpty()) return;
+    auto& listeners = State().listeners;
+    auto entry = listeners.find(eventName);
+    if (entry == listeners.end()) {
+        entry = listeners.emplace(std::string(eventName), std::make_shared<ListenerList>()).first;
+    }
+    ListenerList& list = *entry->second;
+    if (std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
+}
+
+void EventManager::UnRegister(std::string_view eventName, const Listener& listener) {
+    if (eventName.empty() || listener.IsEmpty()) return;
+    auto& listeners = State().listeners;
+    auto entry = listeners.find(eventName);
+    if (entry == listeners.end()) return;
+    RemoveFirstEqual(*entry->second, listener);
+    if (entry->second->empty()) listeners.erase(entry);
+}
+
+void EventManager::Emit(std::string_view eventName) {
+    EmitData(eventName, std::any());
+}
+
+void EventManager::EmitData(std::string_view eventName, std::any data) {
+    if (eventName.empty()) return;
+    auto& listeners = State().listeners;
+    auto entry = listeners.find(eventName);
+    if (entry == listeners.end() || entry->second->empty()) return;
+
+    EmissionScope emission(eventName, entry->second, std::move(data));
+    const ListenerList& snapshot = emission.Snapshot();
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const Listener& listener = snapshot[i];
+        if (listener.IsEmpty()) continue;
+        if (IsDeadListener(listener)) {
+            RemoveFirstEqual(emission.Live(), listener);
+            continue;
+        }
+        try {
+            listener();
+        } catch (...) {
+        }
+    }
+}
+
+std::any EventManager::GetData(std::string_view eventName) {
+    const std::any* payload = RunningPayload(eventName);
+    return payload != nullptr ? *payload : std::any();
+}
+
+const std::any* EventManager::RunningPayload(std::string_view eventName) {
+    if (eventName.empty()) return nullptr;
+    auto& payloads = State().payloads;
+    auto found = payloads.find(eventName);
+    return found != payloads.end() ? &found->second : nullptr;
+}
+
+bool EventManager::HasListener(std::string_view eventName) {
+    if (eventName.empty()) return false;
+    auto& listeners = State().listeners;
+    auto entry = listeners.find(eventName);
+    return entry != listeners.end() && !entry->second->empty();
+}
+
+void EventManager::Clear(std::string_view eventName) {
+    if (eventName.empty()) return;
+    auto& listeners = State().listeners;
+    if (auto entry = listeners.find(eventName); entry != listeners.end()) listeners.erase(entry);
+}
+
+void EventManager::ClearAll() {
+    State().listeners.clear();
+    State().payloads.clear();
+}
+
+bool EventManager::IsDeadListener(const Listener& listener) {
+    return listener.IsTargetDestroyed();
+}
+
+}  // namespace game

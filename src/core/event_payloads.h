@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/records/resource_types.h"
+#include "events/carnival/carnival_task_type.h"
+#include "offers/card_type.h"
+
+namespace game {
+
+// Payloads read back from EventManager during their emission.
+
+struct CardPassExpiredEvent {
+    game::CardType CardType = game::CardType::None;
+};
+
+struct CarnivalQuestProgressEvent {
+    CarnivalTaskType Type = CarnivalTaskType::LoginDays;
+    int32_t Amount = 0;
+    bool IsAbsolute = false;
+    int32_t Level = 0;
+};
+
+struct CurrencyDisplayEvent {
+    ResourceTypes ResourceType = ResourceTypes::Gold;
+    bool HasOverride = false;
+    int32_t Amount = 0;
+
+    static CurrencyDisplayEvent Show(ResourceTypes resourceType, int32_t amount) {
+        return {resourceType, true, amount};
+    }
+    static CurrencyDisplayEvent Release(ResourceTypes resourceType) { return {resourceType, false, 0}; }
+};
+
+struct DeductEnergyEvent {
+    int32_t Amount = 0;
+    int32_t BalanceAfter = 0;
+};
+
+}  // namespace game

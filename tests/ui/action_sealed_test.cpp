@@ -1,0 +1,109 @@
+#include "ui/action_sealed.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+// Handlers that write their name into a shared log when called.
+struct Recorder {
+    std::vector<std::string>* log;
+    std::string name;
+    void Hit() { log->push_back(name); }
+    void Take(int value) { log->push_back(name + std::to_string(value)); }
+    void Fail() {
+        log->push_back(name);
+        throw std::runtime_error("handler failure");
+    }
+};
+
+using Action0 = ActionSealed<>;
+
+class ActionSealedTest : public ::testing::Test {
+protected:
+    Recorder& Make(const std::string& name) { return recorders_.emplace_back(Recorder{&log, name}); }
+    static Action0::Handler Hit(Recorder& r) { return Action0::Handler::Bind<&Recorder::Hit>(&r); }
+
+    std::vector<std::string> log;
+
+private:
+    std::deque<Recorder> recorders_;
+};
+
+TEST_F(ActionSealedTest, FreedSlotIsReusedByTheNextRegistration) {
+    Recorder &a = Make("A"), &b = Make("B"), &c = Make("C"), &d = Make("D");
+    Action0 event;
+    for (Recorder* r : {&a, &b, &c}) event.Register(Hit(*r));
+    event.UnRegister(Hit(b));
+    event.Register(Hit(d));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "D", "C"}));
+}
+
+TEST_F(ActionSealedTest, EqualHandlersShareOneEntryAndAFreshOneUnregisters) {
+    Recorder& a = Make("A");
+    Action0 event;
+    event.Register(Hit(a));
+    event.Register(Hit(a));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"A"}));
+
+    event.UnRegister(Hit(a));
+    EXPECT_TRUE(event.Actions().Empty());
+
+    // Each closure is its own identity: another closure with the same body removes nothing.
+    auto closure = [this] { return Action0::Handler::Closure([this] { log.push_back("closure"); }); };
+    event.Register(closure());
+    event.UnRegister(closure());
+    EXPECT_EQ(event.Actions().Size(), 1u);
+}
+
+TEST_F(ActionSealedTest, RaiseWalksTheHandlersRegisteredWhenItStarted) {
+    Recorder &a = Make("A"), &b = Make("B"), &late = Make("late");
+    Action0 event;
+    event.Register(Action0::Handler::Closure([&] {
+        log.push_back("first");
+        event.UnRegister(Hit(b));
+        event.Register(Hit(late));
+    }));
+    event.Register(Hit(a));
+    event.Register(Hit(b));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "A", "B"}));
+
+    log.clear();
+    event.Invoke();
+    // "late" took the slot B freed.
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "A", "late"}));
+}
+
+TEST_F(ActionSealedTest, FailingHandlerDoesNotStopTheOthers) {
+    Recorder &bad = Make("bad"), &a = Make("A");
+    ActionSealed<int> event;
+    event.Register(ActionSealed<int>::Handler::Bind<&Recorder::Take>(&a));
+    event.Register(ActionSealed<int>::Handler::Closure([&](int) { bad.Fail(); }));
+    event.Register(ActionSealed<int>::Handler::Bind<&Recorder::Take>(&a));  // equal: ignored
+    EXPECT_NO_THROW(event.Invoke(7));
+    EXPECT_EQ(log, (std::vector<std::string>{"A7", "bad"}));
+}
+
+TEST_F(ActionSealedTest, EmptyHandlerIsRejectedAndLeavesTheRegistryAlone) {
+    ActionSealed<int, std::string> event;
+    event.Register(ActionSealed<int, std::string>::Handler());
+    EXPECT_TRUE(event.Actions().Empty());
+
+    event.Register(ActionSealed<int, std::string>::Handler::Closure(
+        [&](int value, std::string text) { log.push_back(text + std::to_string(value)); }));
+    event.UnRegister(ActionSealed<int, std::string>::Handler());
+    EXPECT_EQ(event.Actions().Size(), 1u);
+    event.Invoke(2, "x");
+    EXPECT_EQ(log, (std::vector<std::string>{"x2"}));
+}
+
+}  // namespace
+}  // namespace game
