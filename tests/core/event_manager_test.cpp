@@ -1,0 +1,178 @@
+#include "core/event_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/event_names.h"
+#include "core/event_payloads.h"
+#include "engine/object.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kEvent = "TestEvent";
+
+void NoOp() {}
+
+// An engine object the test can destroy without a scene.
+class Listening : public engine::Object {
+public:
+    explicit Listening(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
+    void Heard() { log_->push_back(name_); }
+    void Kill() { MarkDestroyed(); }
+    EventManager::Listener Listener() { return EventManager::Listener::Bind<&Listening::Heard>(this); }
+
+private:
+    std::vector<std::string>* log_;
+    std::string name_;
+};
+
+class EventManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { EventManager::ClearAll(); }
+    void TearDown() override { EventManager::ClearAll(); }
+
+    EventManager::Listener Logs(std::string text) {
+        return EventManager::Listener::Closure([this, text] { log.push_back(text); });
+    }
+    // Logs the int payload as the listener sees it.
+    EventManager::Listener LogsPayload(std::string name) {
+        return EventManager::Listener::Closure([this, name] {
+            int value = -1;
+            bool found = EventManager::TryGetData(kEvent, value);
+            log.push_back(name + (found ? std::to_string(value) : "none"));
+        });
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(EventManagerTest, NestedEmissionOfTheSameNameRestoresTheOuterPayload) {
+    bool nested = false;
+    EventManager::Register(kEvent, LogsPayload("first:"));
+    EventManager::Register(kEvent, EventManager::Listener::Closure([&] {
+                               if (nested) return;
+                               nested = true;
+                               EventManager::EmitData(kEvent, 7);
+                           }));
+    EventManager::Register(kEvent, LogsPayload("last:"));
+
+    EventManager::EmitData(kEvent, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:5", "first:7", "last:7", "last:5"}));
+
+    int after = -1;
+    EXPECT_FALSE(EventManager::TryGetData(kEvent, after));
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(EventManager::GetData(kEvent).has_value());
+}
+
+TEST_F(EventManagerTest, PayloadReadsByExactType) {
+    struct Read {
+        std::any payload;
+        bool asInt;
+        int intValue;
+    };
+    const Read cases[] = {
+        {std::any(5), true, 5},
+        {std::any(int64_t{5}), false, 0},
+        {std::any(std::string("5")), false, 0},
+        {std::any(), false, 0},
+    };
+    for (const Read& c : cases) {
+        bool found = false;
+        int value = -1;
+        EventManager::Register(kEvent, EventManager::Listener::Closure(
+                                           [&] { found = EventManager::TryGetData(kEvent, value); }));
+        EventManager::EmitData(kEvent, c.payload);
+        EXPECT_EQ(found, c.asInt);
+        EXPECT_EQ(value, c.intValue);
+        EventManager::Clear(kEvent);
+    }
+
+    DeductEnergyEvent seen;
+    EventManager::Register(EventName::DeductEnergy, EventManager::Listener::Closure([&] {
+                               seen = EventManager::GetData<DeductEnergyEvent>(EventName::DeductEnergy);
+                           }));
+    EventManager::EmitData(EventName::DeductEnergy, DeductEnergyEvent{3, 17});
+    EXPECT_EQ(seen.Amount, 3);
+    EXPECT_EQ(seen.BalanceAfter, 17);
+}
+
+TEST_F(EventManagerTest, EmissionWalksTheListenersRegisteredWhenItStarted) {
+    auto late = Logs("late");
+    auto second = Logs("second");
+    EventManager::Register(kEvent, EventManager::Listener::Closure([&] {
+                               log.push_back("first");
+                               EventManager::UnRegister(kEvent, second);
+                               EventManager::Register(kEvent, late);
+                           }));
+    EventManager::Register(kEvent, second);
+
+    EventManager::Emit(kEvent);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    log.clear();
+    EventManager::Emit(kEvent);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST_F(EventManagerTest, ClearDuringEmissionStillFinishesTheSnapshot) {
+    EventManager::Register(kEvent, EventManager::Listener::Closure([] { EventManager::Clear(kEvent); }));
+    EventManager::Register(kEvent, Logs("after clear"));
+    EventManager::Emit(kEvent);
+    EXPECT_EQ(log, (std::vector<std::string>{"after clear"}));
+    EXPECT_FALSE(EventManager::HasListener(kEvent));
+}
+
+TEST_F(EventManagerTest, DestroyedTargetIsPrunedWithoutBeingCalled) {
+    Listening dead(&log, "dead"), alive(&log, "alive");
+    EventManager::Register(kEvent, dead.Listener());
+    EventManager::Register(kEvent,
+                           EventManager::Listener::Closure(&dead, [this] { log.push_back("owned"); }));
+    EventManager::Register(kEvent, alive.Listener());
+    dead.Kill();
+
+    EventManager::Emit(kEvent);
+    EXPECT_EQ(log, (std::vector<std::string>{"alive"}));
+
+    // With only dead listeners left, the name loses its entry after the emission.
+    alive.Kill();
+    EventManager::Register("Other", alive.Listener());
+    EventManager::Register("Other", EventManager::Listener::Static<&NoOp>());
+    EventManager::Emit(kEvent);
+    EventManager::Emit("Other");
+    EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EXPECT_TRUE(EventManager::HasListener("Other"));  // a static function never counts as dead
+}
+
+TEST_F(EventManagerTest, FailingListenerIsIgnored) {
+    EventManager::Register(kEvent, EventManager::Listener::Closure([] { throw std::runtime_error("boom"); }));
+    EventManager::Register(kEvent, Logs("second"));
+    EventManager::Register(kEvent, Logs("third"));
+    EXPECT_NO_THROW(EventManager::EmitData(kEvent, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"second", "third"}));
+    EXPECT_FALSE(EventManager::GetData(kEvent).has_value());
+}
+
+TEST_F(EventManagerTest, RegistrationIsPerNameAndUnique) {
+    Listening target(&log, "target");
+    EventManager::Register(kEvent, target.Listener());
+    EventManager::Register(kEvent, target.Listener());
+    EventManager::Register("", target.Listener());
+    EventManager::Register(kEvent, EventManager::Listener());
+    EventManager::Emit(kEvent);
+    EXPECT_EQ(log, (std::vector<std::string>{"target"}));
+
+    EventManager::UnRegister(kEvent, target.Listener());
+    EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EXPECT_FALSE(EventManager::HasListener("testevent"));
+
+    log.clear();
+    EventManager::Emit(kEvent);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace game
