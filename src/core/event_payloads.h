@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "data/records/resource_types.h"
 #include "events/carnival/carnival_task_type.h"
-#include "offers/card_type.h"
+#include "offers/passes/card_type.h"
 
 namespace game {
 
@@ -19,17 +18,6 @@ struct CarnivalQuestProgressEvent {
     int32_t Amount = 0;
     bool IsAbsolute = false;
     int32_t Level = 0;
-};
-
-struct CurrencyDisplayEvent {
-    ResourceTypes ResourceType = ResourceTypes::Gold;
-    bool HasOverride = false;
-    int32_t Amount = 0;
-
-    static CurrencyDisplayEvent Show(ResourceTypes resourceType, int32_t amount) {
-        return {resourceType, true, amount};
-    }
-    static CurrencyDisplayEvent Release(ResourceTypes resourceType) { return {resourceType, false, 0}; }
 };
 
 struct DeductEnergyEvent {

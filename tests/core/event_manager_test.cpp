@@ -9,6 +9,7 @@
 #include "core/event_names.h"
 #include "core/event_payloads.h"
 #include "engine/object.h"
+#include "offers/growth_fund_stage_model.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,17 @@ TEST_F(EventManagerTest, PayloadReadsByExactType) {
     EventManager::EmitData(EventName::DeductEnergy, DeductEnergyEvent{3, 17});
     EXPECT_EQ(seen.Amount, 3);
     EXPECT_EQ(seen.BalanceAfter, 17);
+
+    GrowthFundStageModel stage;
+    EventManager::Register(EventName::PurchaseGrowthSuccess, EventManager::Listener::Closure([&] {
+                               EventManager::TryGetData(EventName::PurchaseGrowthSuccess, stage);
+                           }));
+    EventManager::EmitData(
+        EventName::PurchaseGrowthSuccess,
+        GrowthFundStageModel{2, IAPCategory::None, {{5, GrowthFundStageCondition::Stage, 9, 0}}});
+    EXPECT_EQ(stage.idGrowth, 2);
+    ASSERT_EQ(stage.perGrowth.size(), 1u);
+    EXPECT_EQ(stage.perGrowth[0].conditionValue, 9);
 }
 
 TEST_F(EventManagerTest, EmissionWalksTheListenersRegisteredWhenItStarted) {

@@ -4,7 +4,6 @@
 
 namespace game {
 
-// The card passes.
 enum class CardType : int32_t {
     None = 0,
     EnergyCard = 1,
