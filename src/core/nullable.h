@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Whether a value of T can be missing: raw and smart pointers (null) and optionals (no value). Plain values
+// Whether a value of T can be missing: raw and shared pointers (null) and optionals (no value). Plain values
 // are never missing.
 template <class T>
 struct Nullable : std::false_type {
@@ -16,11 +16,6 @@ struct Nullable : std::false_type {
 template <class T>
 struct Nullable<T*> : std::true_type {
     static bool IsMissing(const T* value) { return value == nullptr; }
-};
-
-template <class T, class D>
-struct Nullable<std::unique_ptr<T, D>> : std::true_type {
-    static bool IsMissing(const std::unique_ptr<T, D>& value) { return value == nullptr; }
 };
 
 template <class T>
