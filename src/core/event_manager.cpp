@@ -14,10 +14,16 @@ namespace {
 using Listener = EventManager::Listener;
 using ListenerList = std::vector<Listener>;
 
+struct PayloadSlot {
+    bool running = false;
+    std::any value;
+};
+
 struct BusState {
     // Shared so an emission keeps working on the list it started with even if the name is cleared meanwhile.
     std::map<std::string, std::shared_ptr<ListenerList>, std::less<>> listeners;
-    std::map<std::string, std::any, std::less<>> payloads;
+    // A name's slot stays once made so later emissions reuse it; only a running slot counts as an entry.
+    std::map<std::string, PayloadSlot, std::less<>> payloads;
     // Spare snapshot lists, one per nesting level reached; they keep their capacity.
     std::vector<ListenerList> listPool;
 };
@@ -38,12 +44,10 @@ public:
     EmissionScope(std::string_view eventName, std::shared_ptr<ListenerList> live, std::any data)
         : name_(eventName), live_(std::move(live)) {
         BusState& state = State();
-        if (auto found = state.payloads.find(name_); found != state.payloads.end()) {
-            previous_ = std::move(found->second);
-            found->second = std::move(data);
-        } else {
-            state.payloads.emplace(name_, std::move(data));
-        }
+        PayloadSlot& slot = PayloadOf(state);
+        if (slot.running) previous_ = std::move(slot.value);
+        slot.running = true;
+        slot.value = std::move(data);
         if (!state.listPool.empty()) {
             snapshot_ = std::move(state.listPool.back());
             state.listPool.pop_back();
@@ -58,11 +62,9 @@ public:
         BusState& state = State();
         snapshot_.clear();
         state.listPool.push_back(std::move(snapshot_));
-        if (previous_) {
-            state.payloads.insert_or_assign(name_, std::move(*previous_));
-        } else if (auto found = state.payloads.find(name_); found != state.payloads.end()) {
-            state.payloads.erase(found);
-        }
+        PayloadSlot& slot = PayloadOf(state);
+        slot.running = previous_.has_value();
+        slot.value = previous_ ? std::move(*previous_) : std::any();
         auto entry = state.listeners.find(name_);
         if (live_->empty() && entry != state.listeners.end() && entry->second == live_) {
             state.listeners.erase(entry);
@@ -73,7 +75,14 @@ public:
     ListenerList& Live() { return *live_; }
 
 private:
-    std::string name_;
+    PayloadSlot& PayloadOf(BusState& state) {
+        auto found = state.payloads.find(name_);
+        if (found == state.payloads.end())
+            found = state.payloads.emplace(std::string(name_), PayloadSlot{}).first;
+        return found->second;
+    }
+
+    std::string_view name_;  // the caller's name, alive for the whole emission
     std::shared_ptr<ListenerList> live_;
     std::optional<std::any> previous_;
     ListenerList snapshot_;
@@ -136,7 +145,7 @@ const std::any* EventManager::RunningPayload(std::string_view eventName) {
     if (eventName.empty()) return nullptr;
     auto& payloads = State().payloads;
     auto found = payloads.find(eventName);
-    return found != payloads.end() ? &found->second : nullptr;
+    return found != payloads.end() && found->second.running ? &found->second.value : nullptr;
 }
 
 bool EventManager::HasListener(std::string_view eventName) {
