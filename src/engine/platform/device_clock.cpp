@@ -34,6 +34,8 @@ DeviceClock::TimePoint RealDeviceClock::UtcNow() const {
 }
 
 std::chrono::minutes RealDeviceClock::UtcOffset() const {
+    // Picks up a zone change made while the game runs.
+    ::tzset();
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return std::chrono::minutes{0};
