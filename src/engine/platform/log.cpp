@@ -65,9 +65,10 @@ struct LoggerHolder {
     }
 };
 
+// Never destroyed, so objects torn down at exit can still log.
 LoggerHolder& Holder() {
-    static LoggerHolder holder;
-    return holder;
+    static LoggerHolder* holder = new LoggerHolder;
+    return *holder;
 }
 
 }  // namespace

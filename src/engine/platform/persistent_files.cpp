@@ -73,6 +73,14 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes, bool sync) 
     return true;
 }
 
+// Makes a rename inside folder survive a power cut; a failure only weakens that guarantee.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool IsFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -158,6 +166,7 @@ bool PersistentFiles::WriteAtomic(const Path& path, std::span<const uint8_t> byt
         Delete(temporary);
         return false;
     }
+    SyncFolder(full.parent_path());
     return true;
 }
 

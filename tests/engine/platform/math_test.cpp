@@ -80,8 +80,8 @@ TEST(VectorMathTest, VectorHelpers) {
 
 TEST(VectorMathTest, EulerAnglesRoundTrip) {
     const Vector3 cases[] = {
-        {0, 0, 0},    {30, 0, 0},      {0, 90, 0},  {0, 0, 45},
-        {10, 20, 30}, {300, 200, 100}, {89, 45, 0}, {0, 359, 0},
+        {0, 0, 0},       {30, 0, 0},  {0, 90, 0},  {0, 0, 45},  {10, 20, 30},
+        {300, 200, 100}, {89, 45, 0}, {0, 359, 0}, {90, 30, 0}, {270, 0, 40},
     };
     for (const auto& degrees : cases) {
         Quaternion q = VectorMath::Euler(degrees);
