@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <spdlog/spdlog.h>
-
 #include "core/slot_map.h"
 #include "engine/delegate.h"
+#include "engine/platform/log.h"
 
 namespace game {
 
@@ -51,7 +50,7 @@ public:
 private:
     static bool RejectEmpty(const Handler& action, const char* operation) {
         if (!action.IsEmpty()) return false;
-        spdlog::error("ActionSealed::{}: an empty handler was passed; ignored", operation);
+        engine::Log::Error("ActionSealed::{}: an empty handler was passed; ignored", operation);
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "ui/action_sealed.h"
 
+#include "engine/platform/log.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -93,9 +95,11 @@ TEST_F(ActionSealedTest, FailingHandlerDoesNotStopTheOthers) {
 }
 
 TEST_F(ActionSealedTest, EmptyHandlerIsRejectedAndLeavesTheRegistryAlone) {
+    engine::LogCapture capture;
     ActionSealed<int, std::string> event;
     event.Register(ActionSealed<int, std::string>::Handler());
     EXPECT_TRUE(event.Actions().Empty());
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "empty handler"));
 
     event.Register(ActionSealed<int, std::string>::Handler::Closure(
         [&](int value, std::string text) { log.push_back(text + std::to_string(value)); }));
