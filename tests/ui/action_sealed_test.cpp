@@ -1,13 +1,13 @@
 #include "ui/action_sealed.h"
 
-#include "engine/platform/log.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/platform/log.h"
 
 namespace game {
 namespace {
