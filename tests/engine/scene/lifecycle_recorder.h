@@ -44,8 +44,8 @@ protected:
         return taken;
     }
 
+    Log log;  // outlives the host, whose end still records OnDestroy
     Host host;
-    Log log;
 };
 
 }  // namespace engine::testing
