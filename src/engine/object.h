@@ -15,7 +15,6 @@ struct LifeToken {
 // Base of everything the engine owns (game objects and components).
 class Object {
 public:
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
@@ -25,6 +24,8 @@ public:
 
 protected:
     Object();
+    // A copy is a new object: fresh instance id and its own life token.
+    Object(const Object&);
 
     // Called by the owner when the object is finally destroyed.
     void MarkDestroyed() { life_->destroyed = true; }

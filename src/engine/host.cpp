@@ -1,0 +1,121 @@
+#include "engine/host.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/guarded_call.h"
+
+namespace engine {
+
+namespace {
+Host* current = nullptr;
+}
+
+Host::Host(HostOptions options) : world_(std::move(options.firstSceneName), options.sceneLoadFrames) {
+    current = this;
+    SetTimeScale(options.timeScale);
+}
+
+Host::~Host() {
+    world_.DestroyEverything();
+    if (current == this) current = nullptr;
+}
+
+Host* Host::Current() {
+    return current;
+}
+
+void Host::SetTimeScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0.0f) {
+        spdlog::warn("timeScale {} refused", scale);
+        return;
+    }
+    time_.timeScale = scale;
+}
+
+void Host::AdvanceTime(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    time_.realtimeSinceStartup += dt;
+    ++time_.frameCount;
+    world_.BeginFrame(time_.time);
+}
+
+void Host::Step(float dt) {
+    if (stepping_) {
+        spdlog::error("Host::Step called during a frame");
+        return;
+    }
+    stepping_ = true;
+    AdvanceTime(dt);
+    for (const auto& hook : inputHooks_) GuardedCall("input hook", hook);
+    world_.RunStarts();
+    const std::vector<FrameService*> services = services_;
+    for (FrameService* service : services) {
+        if (std::find(services_.begin(), services_.end(), service) == services_.end()) continue;
+        GuardedCall("OnTaskPhase", [&] { service->OnTaskPhase(time_); });
+    }
+    world_.RunUpdates();
+    world_.RunLateUpdates();
+    world_.RunEndOfFrame();
+    stepping_ = false;
+    if (shutdownRequested_) Shutdown();
+}
+
+void Host::AddInputHook(std::function<void()> hook) {
+    if (hook) inputHooks_.push_back(std::move(hook));
+}
+
+void Host::AddFrameService(FrameService* service) {
+    if (service == nullptr || std::find(services_.begin(), services_.end(), service) != services_.end())
+        return;
+    services_.push_back(service);
+}
+
+void Host::RemoveFrameService(FrameService* service) {
+    services_.erase(std::remove(services_.begin(), services_.end(), service), services_.end());
+}
+
+void Host::Quit() {
+    if (quitRequested_) return;
+    const std::vector<FrameService*> services = services_;
+    for (FrameService* service : services) {
+        GuardedCall("FrameService::OnApplicationQuit", [service] { service->OnApplicationQuit(); });
+    }
+    world_.ForEachLiveBehaviour([](Behaviour& behaviour) {
+        GuardedCall("OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); });
+    });
+    quitRequested_ = true;
+}
+
+void Host::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    world_.ForEachLiveBehaviour([paused](Behaviour& behaviour) {
+        GuardedCall("OnApplicationPause", [&] { behaviour.OnApplicationPause(paused); });
+    });
+}
+
+void Host::SetFocus(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    world_.ForEachLiveBehaviour([focused](Behaviour& behaviour) {
+        GuardedCall("OnApplicationFocus", [&] { behaviour.OnApplicationFocus(focused); });
+    });
+}
+
+void Host::Shutdown() {
+    if (stepping_) {
+        shutdownRequested_ = true;
+        return;
+    }
+    shutdownRequested_ = false;
+    world_.DestroyEverything();
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/frame_service.h"
+#include "engine/frame_time.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+// How a host starts. The boot additions (static-reset registry, device clock, stored preferences and the
+// data folder) belong here.
+struct HostOptions {
+    // Name of the empty scene that is active until the first load.
+    std::string firstSceneName = "Untitled";
+    // Frames a scene load takes to reach progress 0.9.
+    int sceneLoadFrames = 2;
+    float timeScale = 1.0f;
+};
+
+// Runs the frames. One host is current at a time: constructing one makes it current, destroying it
+// clears it.
+//
+// Step(dt) runs, in this order:
+//   1 time            FrameTime advances (scaled delta = dt * timeScale)
+//   2 input           the input hooks, in the order added
+//   3 first frame     Start of behaviours that are live and have not started
+//   4 tasks           OnTaskPhase of every frame service, in registration order
+//   5 update          Update of live, started behaviours that override it
+//   6 late update     LateUpdate likewise
+//   7 end of frame    delayed destroys that are due, pending destroys, then scene loads and unloads
+class Host {
+public:
+    explicit Host(HostOptions options = {});
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    static Host* Current();
+
+    // One frame of dt unscaled seconds (negative or not finite counts as 0). Ignored while a frame runs.
+    void Step(float dt);
+    const FrameTime& frameTime() const { return time_; }
+    float timeScale() const { return time_.timeScale; }
+    // Negative or not finite values are refused.
+    void SetTimeScale(float scale);
+
+    void AddInputHook(std::function<void()> hook);
+    // A service is added once; removing one during its phase skips it from then on.
+    void AddFrameService(FrameService* service);
+    void RemoveFrameService(FrameService* service);
+
+    // Once: OnApplicationQuit of the frame services, then of every live behaviour; then QuitRequested.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    // OnApplicationPause / OnApplicationFocus of every live behaviour, when the state changes.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    void SetFocus(bool focused);
+    bool focused() const { return focused_; }
+
+    // Destroys every object and scene (callbacks included). Called during a frame, it runs at the frame's
+    // end.
+    void Shutdown();
+
+    World& world() { return world_; }
+
+private:
+    void AdvanceTime(float dt);
+
+    World world_;
+    FrameTime time_;
+    std::vector<std::function<void()>> inputHooks_;
+    std::vector<FrameService*> services_;
+    bool stepping_ = false;
+    bool shutdownRequested_ = false;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    bool focused_ = true;
+};
+
+}  // namespace engine

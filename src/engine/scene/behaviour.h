@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// A component with an enabled switch and lifecycle callbacks.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled on an active object and woken (between OnEnable and OnDisable).
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Once, when the component first exists on an active object.
+    virtual void Awake() {}
+    // On every activation, after Awake.
+    virtual void OnEnable() {}
+    // Once, before the first Update.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    // On every deactivation, and before OnDestroy.
+    virtual void OnDisable() {}
+    // On destruction, when Awake had run.
+    virtual void OnDestroy() {}
+    virtual void OnTransformParentChanged() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Behaviour() = default;
+    // The copy keeps its switch and frame needs but starts its lifecycle afresh.
+    Behaviour(const Behaviour& other)
+        : Component(other),
+          enabled_(other.enabled_),
+          wantsUpdate_(other.wantsUpdate_),
+          wantsLateUpdate_(other.wantsLateUpdate_) {}
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class World;
+    friend class BehaviourList;
+
+    void RunAwake();
+    // Becomes live: frame lists, start queue, OnEnable. Does nothing when already live.
+    void Enable();
+    // Stops being live: leaves the frame lists, OnDisable. Does nothing when not live.
+    void Disable();
+
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool wantsUpdate_ = false;
+    bool wantsLateUpdate_ = false;
+    int updateSlot_ = -1;
+    int lateUpdateSlot_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
+const std::string& Component::name() const {
+    static const std::string kNone;
+    return gameObject_ ? gameObject_->name() : kNone;
+}
+
+std::unique_ptr<Component> Component::Clone() const {
+    return copy_ ? copy_(*this) : nullptr;
+}
+
+}  // namespace engine

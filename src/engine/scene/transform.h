@@ -1,0 +1,75 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math_types.h"
+
+namespace engine {
+
+class Scene;
+
+// Position, rotation and scale of a GameObject, and its place in the hierarchy. Every GameObject has
+// exactly one, as its first component.
+class Transform final : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    // Scale in world space (exact without rotated non-uniform scale in the parents).
+    Vector3 lossyScale() const;
+    glm::mat4 localToWorldMatrix() const;
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+
+    Transform* parent() const { return parent_; }
+    Transform* root() const;
+    // Moves under parent (nullptr: a root of the object's scene), as the last child. With
+    // worldPositionStays the world pose is kept, otherwise the local pose. Refused for a cycle or a
+    // parent that is being destroyed.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // nullptr when index is out of range.
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    // Clamped to the sibling range.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by child names separated by '/' ("Body/Arm"), inactive ones included.
+    Transform* Find(std::string_view path) const;
+
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+
+private:
+    friend class GameObject;
+    friend class SceneRegistry;
+    friend class World;
+    Transform() = default;
+
+    // The list this transform is in: its parent's children or its scene's roots.
+    std::vector<Transform*>& Siblings() const;
+    void Detach();
+    void AttachLast(Transform* parent, Scene* scene);
+    void NotifyParentChanged();
+
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_ = IdentityRotation();
+    Vector3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/time.h"
+
+#include "engine/host.h"
+
+namespace engine {
+
+namespace {
+const FrameTime& Current() {
+    static const FrameTime kNone;
+    Host* host = Host::Current();
+    return host ? host->frameTime() : kNone;
+}
+}  // namespace
+
+float Time::deltaTime() {
+    return Current().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Current().unscaledDeltaTime;
+}
+double Time::time() {
+    return Current().time;
+}
+double Time::unscaledTime() {
+    return Current().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return Current().realtimeSinceStartup;
+}
+int64_t Time::frameCount() {
+    return Current().frameCount;
+}
+float Time::timeScale() {
+    return Current().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    if (Host* host = Host::Current()) host->SetTimeScale(scale);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/scene/game_object.h"
+
+#include <gtest/gtest.h>
+
+#include "lifecycle_recorder.h"
+
+namespace engine::testing {
+namespace {
+
+struct Marker : Behaviour {
+    explicit Marker(int id) : id(id) {}
+    int id;
+};
+
+struct Other : Behaviour {};
+
+class ComponentQueryTest : public SceneTest {
+protected:
+    // root(1) -> [active(2) -> leaf(3)], [inactive(4)]
+    void SetUp() override {
+        root = Make("root", nullptr, 1);
+        active = Make("active", root, 2);
+        leaf = Make("leaf", active, 3);
+        inactive = Make("inactive", root, 4);
+        inactive->SetActive(false);
+    }
+
+    GameObject* Make(const char* name, GameObject* parent, int id) {
+        GameObject* object = GameObject::Create(name);
+        if (parent) object->SetParent(parent);
+        object->AddComponent<Marker>(id);
+        return object;
+    }
+
+    static std::vector<int> Ids(const std::vector<Marker*>& markers) {
+        std::vector<int> ids;
+        for (Marker* marker : markers) ids.push_back(marker->id);
+        return ids;
+    }
+
+    GameObject* root = nullptr;
+    GameObject* active = nullptr;
+    GameObject* leaf = nullptr;
+    GameObject* inactive = nullptr;
+};
+
+TEST_F(ComponentQueryTest, ChildrenAndParentSearchesHonourInactiveObjects) {
+    EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>(true)), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(inactive->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(inactive->GetComponentInChildren<Marker>(true)->id, 4);
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>()->id, 3);
+    EXPECT_EQ(leaf->GetComponentInParent<Other>(), nullptr);
+
+    root->AddComponent<Other>();
+    EXPECT_EQ(leaf->GetComponentInParent<Other>(), root->GetComponent<Other>());
+    // An inactive object's own components are passed over unless asked for.
+    EXPECT_EQ(inactive->GetComponentInParent<Marker>()->id, 1);
+    EXPECT_EQ(inactive->GetComponentInParent<Marker>(true)->id, 4);
+    EXPECT_EQ(root->GetComponentInChildren<Other>(), root->GetComponent<Other>());
+
+    // Components come in add order, the Transform first.
+    std::vector<Component*> all = root->GetComponents<Component>();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0], root->transform());
+    EXPECT_EQ(all[1], root->GetComponent<Marker>());
+    EXPECT_EQ(all[1]->name(), "root");
+    EXPECT_EQ(all[1]->gameObject(), root);
+}
+
+}  // namespace
+}  // namespace engine::testing

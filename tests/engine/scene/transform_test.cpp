@@ -1,0 +1,106 @@
+#include "engine/scene/transform.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "lifecycle_recorder.h"
+
+namespace engine::testing {
+namespace {
+
+using TransformTest = SceneTest;
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << what << " [" << i << "]";
+}
+
+TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {
+    const Quaternion quarterTurn = glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0));
+    struct Case {
+        bool worldPositionStays;
+        Vector3 localPosition;
+        Vector3 worldPosition;
+        Vector3 localScale;
+    };
+    // The child sits at world (1,0,0), scale 1. The new parent is at (0,0,5), turned a quarter about y,
+    // scaled 2.
+    const Case cases[] = {
+        {true, {2.5f, 0, 0.5f}, {1, 0, 0}, {0.5f, 0.5f, 0.5f}},
+        {false, {1, 0, 0}, {0, 0, 3}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform()->SetPosition({0, 0, 5});
+        parent->transform()->SetRotation(quarterTurn);
+        parent->transform()->SetLocalScale({2, 2, 2});
+        GameObject* child = GameObject::Create("child");
+        child->transform()->SetPosition({1, 0, 0});
+
+        child->transform()->SetParent(parent->transform(), c.worldPositionStays);
+        const char* what = c.worldPositionStays ? "stays" : "local";
+        ExpectNear(child->transform()->localPosition(), c.localPosition, what);
+        ExpectNear(child->transform()->position(), c.worldPosition, what);
+        ExpectNear(child->transform()->localScale(), c.localScale, what);
+        EXPECT_EQ(parent->transform()->GetChild(0), child->transform());
+
+        child->transform()->SetParent(nullptr);
+        ExpectNear(child->transform()->position(), c.worldPosition, what);
+    }
+}
+
+TEST_F(TransformTest, SiblingOrderFindAndRefusedCycles) {
+    GameObject* root = GameObject::Create("root");
+    std::vector<GameObject*> children;
+    for (const char* name : {"a", "b", "c"}) {
+        children.push_back(GameObject::Create(name));
+        children.back()->SetParent(root);
+    }
+    GameObject* deep = GameObject::Create("deep");
+    deep->SetParent(children[1]);
+    deep->SetActive(false);
+
+    children[2]->transform()->SetSiblingIndex(0);
+    children[0]->transform()->SetSiblingIndex(99);
+    std::string order;
+    for (int i = 0; i < root->transform()->childCount(); ++i) order += root->transform()->GetChild(i)->name();
+    EXPECT_EQ(order, "cba");
+    EXPECT_EQ(root->transform()->GetChild(3), nullptr);
+
+    EXPECT_EQ(root->transform()->Find("b/deep"), deep->transform());
+    EXPECT_EQ(root->transform()->Find("deep"), nullptr);
+    EXPECT_EQ(GameObject::Find("deep"), deep);
+    EXPECT_EQ(SceneManager::GetActiveScene()->FindByName("deep"), deep);
+
+    root->transform()->SetParent(deep->transform());  // would make a cycle
+    EXPECT_EQ(root->transform()->parent(), nullptr);
+    EXPECT_EQ(deep->transform()->root(), root->transform());
+}
+
+struct ParentWatcher : Behaviour {
+    void OnTransformParentChanged() override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(TransformTest, ReparentUnderInactiveParentDisablesAndNotifiesTheSubtree) {
+    GameObject* inactive = GameObject::Create("inactive");
+    inactive->SetActive(false);
+    GameObject* mover = GameObject::Create("mover");
+    GameObject* child = GameObject::Create("child");
+    child->SetParent(mover);
+    auto* watcher = child->AddComponent<ParentWatcher>();
+    child->AddComponent<Recorder>(&log, "c");
+    TakeLog();
+
+    mover->SetParent(inactive);
+    EXPECT_EQ(TakeLog(), (Log{"c:OnDisable"}));
+    EXPECT_EQ(watcher->changes, 0);  // only live behaviours hear of it
+    mover->SetParent(nullptr);
+    EXPECT_EQ(TakeLog(), (Log{"c:OnEnable"}));
+    EXPECT_EQ(watcher->changes, 1);
+}
+
+}  // namespace
+}  // namespace engine::testing
