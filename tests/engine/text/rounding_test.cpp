@@ -16,8 +16,13 @@ struct RoundCase {
 
 TEST(RoundingTest, HalvesGoAwayOrToEven) {
     const RoundCase cases[] = {
-        {2.5, 0, 3, 2},         {3.5, 0, 4, 4},         {-2.5, 0, -3, -2},           {2.4, 0, 2, 2},
-        {0.125, 2, 0.13, 0.12}, {2.675, 2, 2.67, 2.67}, {1.5e16, 0, 1.5e16, 1.5e16},
+        {2.5, 0, 3, 2},
+        {3.5, 0, 4, 4},
+        {-2.5, 0, -3, -2},
+        {2.4, 0, 2, 2},
+        {0.125, 2, 0.13, 0.12},
+        {0.49999999999999994, 0, 0, 0},
+        {1.5e16, 0, 1.5e16, 1.5e16},
     };
     for (const RoundCase& c : cases) {
         EXPECT_DOUBLE_EQ(RoundHalfAwayFromZero(c.value, c.decimals), c.awayFromZero) << c.value;
