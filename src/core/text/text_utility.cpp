@@ -8,11 +8,18 @@
 namespace game {
 namespace {
 
-std::string WithLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+std::string WithLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
     }
-    return text;
+    return out;
 }
 
 struct ShortSuffix {
@@ -34,7 +41,7 @@ constexpr ShortSuffix kSuffixes[] = {
 std::string TextUtility::GetI2(std::string_view term) {
     try {
         if (auto text = engine::Localization::Main().TryGet(term); text && !text->empty()) {
-            return WithLineBreaks(std::move(*text));
+            return WithLineBreaks(*text);
         }
     } catch (...) {
         // A failing lookup shows the key, like a missing term.
