@@ -30,7 +30,13 @@ DecimalDigits FromScientific(const char* begin, const char* end) {
     for (; p != end && *p != 'e'; ++p) {
         if (*p != '.') number.digits += *p;
     }
-    const int exponent = p != end ? std::atoi(p + 1) : 0;
+    int exponent = 0;
+    if (p != end) {
+        // The buffer is not terminated: parse only up to end ("+" is not accepted by from_chars).
+        const char* digits = p + 1;
+        if (digits != end && *digits == '+') ++digits;
+        std::from_chars(digits, end, exponent);
+    }
     number.scale = exponent + 1;
     Normalize(number);
     return number;
