@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/records/preference_store.h"
+
+namespace game {
+
+// Music, sound and vibration settings over stored preferences; the flags live for the process.
+class GameSettingData {
+public:
+    GameSettingData() = delete;
+
+    static inline bool IsPlayMusic = true;
+    static inline bool IsPlaySound = true;
+    static inline bool IsPlayVibration = true;
+
+    // Each flag is on exactly when its stored integer is 1 (stored default 1).
+    static void InitData(PreferenceStore& prefs);
+
+    static void SetPlayMusic(PreferenceStore& prefs, bool on);
+    static void SetPlaySound(PreferenceStore& prefs, bool on);
+    static void SetVibration(PreferenceStore& prefs, bool on);
+
+    // Stored volume (default 1) clamped into 0..1.
+    static float MusicVolume(PreferenceStore& prefs);
+    static float SoundVolume(PreferenceStore& prefs);
+    // Stores the clamped volume, then switches the flag on exactly when it is above 0.
+    static void SetMusicVolume(PreferenceStore& prefs, float volume);
+    static void SetSoundVolume(PreferenceStore& prefs, float volume);
+};
+
+}  // namespace game
