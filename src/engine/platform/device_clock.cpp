@@ -1,0 +1,70 @@
+#include "engine/platform/device_clock.h"
+
+#include <ctime>
+
+namespace engine {
+namespace {
+
+struct InstalledClock {
+    std::mutex mutex;
+    std::shared_ptr<DeviceClock> clock = std::make_shared<RealDeviceClock>();
+};
+
+InstalledClock& Installed() {
+    static InstalledClock installed;
+    return installed;
+}
+
+}  // namespace
+
+std::shared_ptr<DeviceClock> DeviceClock::Current() {
+    auto& installed = Installed();
+    std::lock_guard lock(installed.mutex);
+    return installed.clock;
+}
+
+void DeviceClock::Install(std::shared_ptr<DeviceClock> clock) {
+    auto& installed = Installed();
+    std::lock_guard lock(installed.mutex);
+    installed.clock = clock ? std::move(clock) : std::make_shared<RealDeviceClock>();
+}
+
+DeviceClock::TimePoint RealDeviceClock::UtcNow() const {
+    return std::chrono::system_clock::now();
+}
+
+std::chrono::minutes RealDeviceClock::UtcOffset() const {
+    // Picks up a zone change made while the game runs.
+    ::tzset();
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return std::chrono::minutes{0};
+    return std::chrono::minutes{local.tm_gmtoff / 60};
+}
+
+DeviceClock::TimePoint FakeDeviceClock::UtcNow() const {
+    std::lock_guard lock(mutex_);
+    return now_;
+}
+
+std::chrono::minutes FakeDeviceClock::UtcOffset() const {
+    std::lock_guard lock(mutex_);
+    return offset_;
+}
+
+void FakeDeviceClock::Set(TimePoint utc) {
+    std::lock_guard lock(mutex_);
+    now_ = utc;
+}
+
+void FakeDeviceClock::Advance(std::chrono::system_clock::duration step) {
+    std::lock_guard lock(mutex_);
+    now_ += step;
+}
+
+void FakeDeviceClock::SetUtcOffset(std::chrono::minutes offset) {
+    std::lock_guard lock(mutex_);
+    offset_ = offset;
+}
+
+}  // namespace engine

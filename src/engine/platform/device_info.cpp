@@ -1,0 +1,94 @@
+#include "engine/platform/device_info.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <filesystem>
+#include <mutex>
+
+#include "engine/platform/guid.h"
+#include "engine/platform/log.h"
+#include "engine/platform/persistent_files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDeviceIdFile = "device_id";
+
+struct DeviceState {
+    std::mutex mutex;
+    // The identifier is remembered per data folder, so a host booted on another folder reads its own.
+    std::filesystem::path idFolder;
+    std::string id;
+    std::optional<bool> reachabilityOverride;
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+
+std::optional<std::string> ReadStoredId(const std::filesystem::path& file) {
+    if (!PersistentFiles::Exists(file)) return std::nullopt;
+    auto text = PersistentFiles::ReadText(file);
+    if (!text) return std::nullopt;
+    auto begin = text->find_first_not_of(" \t\r\n");
+    auto end = text->find_last_not_of(" \t\r\n");
+    auto guid = begin == std::string::npos ? std::nullopt : Guid::Parse(text->substr(begin, end - begin + 1));
+    if (!guid) {
+        Log::Warning("Device id file {} is unreadable; making a new id", file.string());
+        return std::nullopt;
+    }
+    return guid->ToString();
+}
+
+bool SystemReportsNetwork() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool reachable = false;
+    for (ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
+        unsigned flags = entry->ifa_flags;
+        reachable = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(list);
+    return reachable;
+}
+
+}  // namespace
+
+std::string DeviceInfo::UniqueIdentifier() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::filesystem::path folder = PersistentFiles::Root();
+    if (!state.id.empty() && state.idFolder == folder) return state.id;
+
+    std::filesystem::path file = folder / kDeviceIdFile;
+    std::string id;
+    if (auto stored = ReadStoredId(file)) {
+        id = *stored;
+    } else {
+        id = Guid::NewGuid().ToString();
+        // On failure the id still holds for this process; the next run makes another.
+        if (!PersistentFiles::WriteTextAtomic(file, id)) Log::Error("Device id could not be stored");
+    }
+    state.idFolder = folder;
+    state.id = id;
+    return id;
+}
+
+bool DeviceInfo::IsNetworkReachable() {
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        if (state.reachabilityOverride) return *state.reachabilityOverride;
+    }
+    return SystemReportsNetwork();
+}
+
+void DeviceInfo::SetReachabilityOverride(std::optional<bool> reachable) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.reachabilityOverride = reachable;
+}
+
+}  // namespace engine

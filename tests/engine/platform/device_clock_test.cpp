@@ -1,0 +1,66 @@
+#include "engine/platform/device_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono;
+
+TEST(DeviceClockTest, FakeClockMovesOnlyWhenTold) {
+    const auto start = sys_days{year{2024} / 3 / 1} + hours{23} + minutes{30};
+    auto clock = std::make_shared<FakeDeviceClock>(start);
+    DeviceClock::Install(clock);
+    EXPECT_EQ(DeviceClock::Current()->UtcNow(), start);
+
+    clock->Advance(milliseconds{1500});
+    EXPECT_EQ(DeviceClock::Current()->UtcNow(), start + milliseconds{1500});
+    clock->SetUtcOffset(minutes{90});
+    EXPECT_EQ(DeviceClock::Current()->LocalNow(), start + milliseconds{1500} + minutes{90});
+    clock->Set(start);
+    EXPECT_EQ(clock->UtcNow(), start);
+
+    DeviceClock::Install(nullptr);
+    EXPECT_NE(dynamic_cast<RealDeviceClock*>(DeviceClock::Current().get()), nullptr);
+}
+
+// Restores TZ and the C library's zone state.
+class ZoneOverride {
+public:
+    explicit ZoneOverride(const char* zone) {
+        if (const char* old = std::getenv("TZ")) saved_ = old;
+        ::setenv("TZ", zone, 1);
+    }
+    ~ZoneOverride() {
+        if (saved_) {
+            ::setenv("TZ", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST(DeviceClockTest, RealClockOffsetFollowsTheZone) {
+    struct Case {
+        const char* zone;
+        int minutesEast;
+    };
+    const Case cases[] = {{"UTC0", 0}, {"IST-5:30", 330}, {"EST5", -300}};
+    RealDeviceClock clock;
+    for (const auto& c : cases) {
+        ZoneOverride zone(c.zone);
+        EXPECT_EQ(clock.UtcOffset().count(), c.minutesEast) << c.zone;
+    }
+}
+
+}  // namespace
+}  // namespace engine
