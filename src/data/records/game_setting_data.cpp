@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/platform/player_prefs.h"
+
 namespace game {
 namespace {
+
+using engine::PlayerPrefs;
 
 constexpr const char* kMusicKey = "IsPlayMusic";
 constexpr const char* kSoundKey = "IsPlaySound";
@@ -11,52 +15,51 @@ constexpr const char* kVibrationKey = "IsPlayVibration";
 constexpr const char* kMusicVolumeKey = "MusicVolume";
 constexpr const char* kSoundVolumeKey = "SoundVolume";
 
-void StoreFlag(PreferenceStore& prefs, const char* key, bool& flag, bool on) {
+void StoreFlag(const char* key, bool& flag, bool on) {
     flag = on;
-    prefs.SetInt(key, on ? 1 : 0);
+    PlayerPrefs::SetInt(key, on ? 1 : 0);
 }
 
-float ReadVolume(PreferenceStore& prefs, const char* key) {
-    return std::clamp(prefs.GetFloat(key, 1.0f), 0.0f, 1.0f);
+float ReadVolume(const char* key) {
+    return std::clamp(PlayerPrefs::GetFloat(key, 1.0f), 0.0f, 1.0f);
 }
 
-float StoreVolume(PreferenceStore& prefs, const char* key, float volume) {
+float StoreVolume(const char* key, float volume) {
     const float clamped = std::clamp(volume, 0.0f, 1.0f);
-    prefs.SetFloat(key, clamped);
+    PlayerPrefs::SetFloat(key, clamped);
     return clamped;
 }
 
 }  // namespace
 
-void GameSettingData::InitData(PreferenceStore& prefs) {
-    IsPlayMusic = prefs.GetInt(kMusicKey, 1) == 1;
-    IsPlaySound = prefs.GetInt(kSoundKey, 1) == 1;
-    IsPlayVibration = prefs.GetInt(kVibrationKey, 1) == 1;
+void GameSettingData::InitData() {
+    IsPlayMusic = PlayerPrefs::GetInt(kMusicKey, 1) == 1;
+    IsPlaySound = PlayerPrefs::GetInt(kSoundKey, 1) == 1;
+    IsPlayVibration = PlayerPrefs::GetInt(kVibrationKey, 1) == 1;
 }
 
-void GameSettingData::SetPlayMusic(PreferenceStore& prefs, bool on) {
-    StoreFlag(prefs, kMusicKey, IsPlayMusic, on);
+void GameSettingData::SetPlayMusic(bool on) {
+    StoreFlag(kMusicKey, IsPlayMusic, on);
 }
-void GameSettingData::SetPlaySound(PreferenceStore& prefs, bool on) {
-    StoreFlag(prefs, kSoundKey, IsPlaySound, on);
+void GameSettingData::SetPlaySound(bool on) {
+    StoreFlag(kSoundKey, IsPlaySound, on);
 }
-void GameSettingData::SetVibration(PreferenceStore& prefs, bool on) {
-    StoreFlag(prefs, kVibrationKey, IsPlayVibration, on);
-}
-
-float GameSettingData::MusicVolume(PreferenceStore& prefs) {
-    return ReadVolume(prefs, kMusicVolumeKey);
-}
-float GameSettingData::SoundVolume(PreferenceStore& prefs) {
-    return ReadVolume(prefs, kSoundVolumeKey);
+void GameSettingData::SetVibration(bool on) {
+    StoreFlag(kVibrationKey, IsPlayVibration, on);
 }
 
-void GameSettingData::SetMusicVolume(PreferenceStore& prefs, float volume) {
-    SetPlayMusic(prefs, StoreVolume(prefs, kMusicVolumeKey, volume) > 0);
+float GameSettingData::MusicVolume() {
+    return ReadVolume(kMusicVolumeKey);
+}
+float GameSettingData::SoundVolume() {
+    return ReadVolume(kSoundVolumeKey);
 }
 
-void GameSettingData::SetSoundVolume(PreferenceStore& prefs, float volume) {
-    SetPlaySound(prefs, StoreVolume(prefs, kSoundVolumeKey, volume) > 0);
+void GameSettingData::SetMusicVolume(float volume) {
+    SetPlayMusic(StoreVolume(kMusicVolumeKey, volume) > 0);
+}
+void GameSettingData::SetSoundVolume(float volume) {
+    SetPlaySound(StoreVolume(kSoundVolumeKey, volume) > 0);
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/records/preference_store.h"
-
 namespace game {
 
 // Music, sound and vibration settings over stored preferences; the flags live for the process.
@@ -14,18 +12,18 @@ public:
     static inline bool IsPlayVibration = true;
 
     // Each flag is on exactly when its stored integer is 1 (stored default 1).
-    static void InitData(PreferenceStore& prefs);
+    static void InitData();
 
-    static void SetPlayMusic(PreferenceStore& prefs, bool on);
-    static void SetPlaySound(PreferenceStore& prefs, bool on);
-    static void SetVibration(PreferenceStore& prefs, bool on);
+    static void SetPlayMusic(bool on);
+    static void SetPlaySound(bool on);
+    static void SetVibration(bool on);
 
     // Stored volume (default 1) clamped into 0..1.
-    static float MusicVolume(PreferenceStore& prefs);
-    static float SoundVolume(PreferenceStore& prefs);
+    static float MusicVolume();
+    static float SoundVolume();
     // Stores the clamped volume, then switches the flag on exactly when it is above 0.
-    static void SetMusicVolume(PreferenceStore& prefs, float volume);
-    static void SetSoundVolume(PreferenceStore& prefs, float volume);
+    static void SetMusicVolume(float volume);
+    static void SetSoundVolume(float volume);
 };
 
 }  // namespace game

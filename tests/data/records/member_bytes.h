@@ -21,11 +21,41 @@ public:
     std::vector<std::vector<uint8_t>> members;
 };
 
+// The bytes each member would have at zero, false or absent.
+class ZeroMemberBytes {
+public:
+    template <typename T>
+    void Member(const T&) {
+        ByteWriter out;
+        ValueCodec<T>::Write(out, T{});
+        members.push_back(out.Take());
+    }
+    void Gap() { members.emplace_back(); }
+
+    std::vector<std::vector<uint8_t>> members;
+};
+
 template <Record R>
 std::vector<std::vector<uint8_t>> EncodeMembers(const R& record) {
     MemberBytes visitor;
     R::Describe(visitor, record);
     return visitor.members;
+}
+
+template <Record R>
+std::vector<std::vector<uint8_t>> EncodeZeroMembers(const R& record) {
+    ZeroMemberBytes visitor;
+    R::Describe(visitor, record);
+    return visitor.members;
+}
+
+// Offset of member `index` (0-based) inside a plain record's encoding.
+template <Record R>
+size_t PlainMemberOffset(const R& record, size_t index) {
+    size_t offset = 1;
+    const auto members = EncodeMembers(record);
+    for (size_t i = 0; i < index; ++i) offset += members[i].size();
+    return offset;
 }
 
 // A plain record as a writer with only its first `count` members would write it.
