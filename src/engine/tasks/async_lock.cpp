@@ -1,0 +1,62 @@
+#include "engine/tasks/async_lock.h"
+
+#include "engine/tasks/task_scheduler.h"
+
+namespace engine {
+
+class AsyncLock::Acquire final : public detail::SuspendedWait {
+public:
+    Acquire(AsyncLock& lock, CancellationToken token) : SuspendedWait(std::move(token)), lock_(lock) {}
+
+    bool await_ready() {
+        if (CancelRequestedNow()) return true;
+        if (lock_.taken_) return false;
+        lock_.taken_ = true;
+        return true;
+    }
+
+    bool await_suspend(std::coroutine_handle<> handle) {
+        return Suspend(handle, TaskScheduler::RequireCurrent(), [&] { lock_.waiters_.PushBack(*this); });
+    }
+
+    void await_resume() const {
+        if (WasCanceled()) throw OperationCanceledException();
+    }
+
+private:
+    AsyncLock& lock_;
+};
+
+AsyncLock::Releaser& AsyncLock::Releaser::operator=(Releaser&& other) noexcept {
+    if (this != &other) {
+        Release();
+        lock_ = std::exchange(other.lock_, nullptr);
+    }
+    return *this;
+}
+
+void AsyncLock::Releaser::Release() {
+    if (AsyncLock* lock = std::exchange(lock_, nullptr)) lock->Release();
+}
+
+AsyncLock::~AsyncLock() {
+    while (Acquire* waiter = waiters_.PopFront()) waiter->Handle().destroy();
+}
+
+Task<AsyncLock::Releaser> AsyncLock::WaitAsync(CancellationToken token) {
+    co_await Acquire(*this, std::move(token));
+    co_return Releaser(*this);
+}
+
+void AsyncLock::Release() {
+    while (Acquire* next = waiters_.PopFront()) {
+        // A waiter claimed by a cancellation on another thread is resumed through the inbox.
+        if (next->TryClaim()) {
+            next->Handle().resume();
+            return;
+        }
+    }
+    taken_ = false;
+}
+
+}  // namespace engine
