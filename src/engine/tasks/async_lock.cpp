@@ -1,31 +1,6 @@
 #include "engine/tasks/async_lock.h"
 
-#include "engine/tasks/task_scheduler.h"
-
 namespace engine {
-
-class AsyncLock::Acquire final : public detail::SuspendedWait {
-public:
-    Acquire(AsyncLock& lock, CancellationToken token) : SuspendedWait(std::move(token)), lock_(lock) {}
-
-    bool await_ready() {
-        if (CancelRequestedNow()) return true;
-        if (lock_.taken_) return false;
-        lock_.taken_ = true;
-        return true;
-    }
-
-    bool await_suspend(std::coroutine_handle<> handle) {
-        return Suspend(handle, TaskScheduler::RequireCurrent(), [&] { lock_.waiters_.PushBack(*this); });
-    }
-
-    void await_resume() const {
-        if (WasCanceled()) throw OperationCanceledException();
-    }
-
-private:
-    AsyncLock& lock_;
-};
 
 AsyncLock::Releaser& AsyncLock::Releaser::operator=(Releaser&& other) noexcept {
     if (this != &other) {

@@ -4,6 +4,7 @@
 #include "engine/tasks/intrusive_list.h"
 #include "engine/tasks/suspended_wait.h"
 #include "engine/tasks/task.h"
+#include "engine/tasks/task_scheduler.h"
 
 namespace engine {
 
@@ -40,7 +41,28 @@ public:
     bool IsTaken() const { return taken_; }
 
 private:
-    class Acquire;
+    class Acquire final : public detail::SuspendedWait {
+    public:
+        Acquire(AsyncLock& lock, CancellationToken token) : SuspendedWait(std::move(token)), lock_(lock) {}
+
+        bool await_ready() {
+            if (CancelRequestedNow()) return true;
+            if (lock_.taken_) return false;
+            lock_.taken_ = true;
+            return true;
+        }
+
+        bool await_suspend(std::coroutine_handle<> handle) {
+            return Suspend(handle, TaskScheduler::RequireCurrent(), [&] { lock_.waiters_.PushBack(*this); });
+        }
+
+        void await_resume() const {
+            if (WasCanceled()) throw OperationCanceledException();
+        }
+
+    private:
+        AsyncLock& lock_;
+    };
 
     void Release();
 
