@@ -18,4 +18,5 @@ build_and_test() {
 build_and_test build/debug Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF
+./scripts/fuzz_records.sh
 echo "test.sh: all suites passed"

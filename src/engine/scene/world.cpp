@@ -91,7 +91,7 @@ void World::DestroyTree(GameObject* root) {
     }
     for (GameObject* object : tree) {
         for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
-            if (behaviour->awake_) GuardedCall("OnDestroy", [behaviour] { behaviour->OnDestroy(); });
+            behaviour->RunDestroy();
         }
     }
     for (GameObject* object : tree) Release(object);
@@ -111,7 +111,7 @@ void World::DestroyComponent(Component* component) {
     component->destroying_ = true;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         behaviour->Disable();
-        if (behaviour->awake_) GuardedCall("OnDestroy", [behaviour] { behaviour->OnDestroy(); });
+        behaviour->RunDestroy();
     }
     auto& owned = component->gameObject_->components_;
     auto it =
