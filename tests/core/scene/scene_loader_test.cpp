@@ -9,7 +9,6 @@
 #include "core/scene/game_scenes.h"
 #include "engine/host.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tasks/task_scheduler.h"
 #include "engine/tasks/unhandled_task_errors.h"
 
 namespace game {
@@ -17,8 +16,14 @@ namespace {
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    SceneLoaderTest() : host(engine::HostOptions{.firstSceneName = "S_Loading", .sceneLoadFrames = 2}) {
-        host.AddFrameService(&scheduler);
+    static engine::HostOptions StartInLoadingScene() {
+        engine::HostOptions options;
+        options.firstSceneName = "S_Loading";
+        options.sceneLoadFrames = 2;
+        return options;
+    }
+
+    SceneLoaderTest() : host(StartInLoadingScene()) {
         RegisterGameScenes();
         SceneLoader::ResetState();
         engine::UnhandledTaskErrors::Clear();
@@ -27,7 +32,6 @@ protected:
     ~SceneLoaderTest() override {
         EXPECT_TRUE(engine::UnhandledTaskErrors::IsEmpty());
         SceneLoader::ResetState();
-        host.RemoveFrameService(&scheduler);
     }
 
     void StepUntilDone(const engine::Task<>& load, int maxFrames = 30) {
@@ -71,7 +75,6 @@ protected:
     }
 
     engine::Host host;
-    engine::TaskScheduler scheduler;
     std::vector<std::string> log;
     std::vector<float> progress;
 };
