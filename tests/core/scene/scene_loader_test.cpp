@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,11 +157,12 @@ TEST_F(SceneLoaderTest, BehindTheLoadingScreenThePreviousSceneGoesEvenWhenAskedT
 }
 
 TEST_F(SceneLoaderTest, LoadingTheActiveSceneReactivatesItAndKeepsIt) {
+    const std::optional<std::string> lastFresh = SceneLoader::GetCurrentActiveScene();
     engine::Task<> load = SceneLoader::LoadScene(Recorded(SCENE_NAME::S_Loading));
     StepUntilDone(load);
     EXPECT_EQ(log, (std::vector<std::string>{"started", "loaded S_Loading", "completed", "finished"}));
     EXPECT_TRUE(Loaded("S_Loading"));
-    EXPECT_FALSE(SceneLoader::GetCurrentActiveScene().has_value());
+    EXPECT_EQ(SceneLoader::GetCurrentActiveScene(), lastFresh);
     EXPECT_FALSE(SceneLoader::ActiveScene("S_GamePlay"));
 }
 
