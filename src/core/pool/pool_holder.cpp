@@ -1,0 +1,127 @@
+#include "core/pool/pool_holder.h"
+
+#include <string>
+
+#include "core/pool/clone_component.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+
+namespace game {
+
+void PoolHolder::Start() {
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
+}
+
+void PoolHolder::OnDestroy() {
+    std::lock_guard guard(lock_);
+    pools_.clear();
+    maxSizes_.clear();
+    templateKeys_.clear();
+    instanceKeys_.clear();
+    idleSet_.clear();
+    scratch_.clear();
+}
+
+std::string PoolHolder::GetKey(const engine::Component& t) {
+    return t.name() + "-(PoolElement_No." + std::to_string(t.gameObject()->GetInstanceID()) + ")";
+}
+
+std::string PoolHolder::ResolveKey(const engine::Component& t, std::string_view customKey) {
+    if (!customKey.empty()) return std::string(customKey);
+    std::lock_guard guard(lock_);
+    auto [it, added] = templateKeys_.try_emplace(t.GetInstanceID());
+    if (added) it->second = {&t, GetKey(t)};
+    return it->second.key;
+}
+
+engine::Component* PoolHolder::TakeOrClone(engine::Component* t, engine::Transform* parent,
+                                           engine::Vector3 position, engine::Quaternion rotation,
+                                           std::string_view customKey) {
+    std::lock_guard guard(lock_);
+    if (!engine::IsAlive(t)) return nullptr;
+    const std::string key = ResolveKey(*t, customKey);
+    engine::Component* object = TakeIdle(QueueFor(key));
+    if (object == nullptr) object = CloneComponent(*t, nullptr);
+    if (object == nullptr) return nullptr;
+
+    auto [it, added] = instanceKeys_.try_emplace(object->GetInstanceID());
+    if (added || it->second.key != key) {
+        object->gameObject()->SetName(key);
+        it->second = {object, key};
+    }
+    engine::Transform* transform = object->transform();
+    transform->SetParent(parent, false);
+    transform->SetPosition(position);
+    transform->SetRotation(rotation);
+    object->gameObject()->SetActive(true);
+    return object;
+}
+
+engine::Component* PoolHolder::TakeIdle(std::deque<Idle>& queue) {
+    while (!queue.empty()) {
+        Idle idle = std::move(queue.front());
+        queue.pop_front();
+        idleSet_.erase(idle.id);
+        if (engine::Component* object = idle.object.Get()) return object;
+        instanceKeys_.erase(idle.id);
+    }
+    return nullptr;
+}
+
+void PoolHolder::Release(engine::Component* t, std::string_view customKey) {
+    std::lock_guard guard(lock_);
+    if (!engine::IsAlive(t)) return;
+    const int64_t id = t->GetInstanceID();
+    if (!idleSet_.insert(id).second) return;
+
+    std::string key(customKey);
+    if (key.empty()) {
+        auto recorded = instanceKeys_.find(id);
+        key = recorded != instanceKeys_.end() ? recorded->second.key : t->name();
+    }
+    engine::Ref<engine::Component> released = t;
+    t->gameObject()->SetActive(false);
+    if (!released) {
+        Forget(id);
+        return;
+    }
+    std::deque<Idle>& queue = QueueFor(key);
+    const int limit = LimitOf(key);
+    if (limit < 1 || queue.size() < static_cast<size_t>(limit)) {
+        queue.push_back({id, released});
+        return;
+    }
+    Forget(id);
+    engine::Destroy(t->gameObject());
+}
+
+void PoolHolder::SetMaxSize(engine::Component* t, int size, std::string_view customKey) {
+    std::lock_guard guard(lock_);
+    if (!engine::IsAlive(t)) return;
+    maxSizes_[ResolveKey(*t, customKey)] = size;
+}
+
+int PoolHolder::LimitOf(const std::string& key) const {
+    auto it = maxSizes_.find(key);
+    return it == maxSizes_.end() ? 0 : it->second;
+}
+
+void PoolHolder::Forget(int64_t id) {
+    idleSet_.erase(id);
+    instanceKeys_.erase(id);
+}
+
+void PoolHolder::PruneDestroyedEntries(KeyedMap& map) {
+    scratch_.clear();
+    for (const auto& [id, entry] : map) {
+        if (!entry.object) scratch_.push_back(id);
+    }
+    for (int64_t id : scratch_) {
+        map.erase(id);
+        idleSet_.erase(id);
+    }
+    scratch_.clear();
+}
+
+}  // namespace game
