@@ -1,0 +1,62 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/object.h"
+
+namespace game {
+
+// How the registry reads a hero; the hero's own code specialises it with
+//   static glm::vec3 Position(const Hero&)    the hero's world position
+//   static bool IsUntargetable(const Hero&)   its stats component is alive and reports invulnerability
+template <class Hero>
+struct HeroTraits;
+
+// The hero of the current run, read by enemies, bosses and drops. Its position is read once per
+// registration and kept until the next registration or reset.
+template <class Hero>
+class HeroRegistry {
+public:
+    static void RegisterPlayer(engine::Ref<Hero> player) {
+        hero_ = std::move(player);
+        cacheValid_ = false;
+    }
+
+    // Only the registered hero is cleared; a destroyed registered hero also matches a missing one.
+    static void UnregisterPlayer(const engine::Ref<Hero>& player) {
+        const bool same = hero_.Raw() == player.Raw() || (!hero_.Alive() && !player.Alive());
+        if (!same) return;
+        hero_ = {};
+        cacheValid_ = false;
+    }
+
+    static Hero* GetPlayerControl() { return hero_.Get(); }
+
+    static glm::vec3 GetPlayerPosition() {
+        if (!cacheValid_ && hero_.Alive()) {
+            cachedPosition_ = HeroTraits<Hero>::Position(*hero_.Get());
+            cacheValid_ = true;
+        }
+        return cachedPosition_;
+    }
+
+    static bool IsPlayerUntargetable() {
+        return hero_.Alive() && HeroTraits<Hero>::IsUntargetable(*hero_.Get());
+    }
+
+    static void ResetCache() {
+        hero_ = {};
+        cacheValid_ = false;
+        cachedPosition_ = glm::vec3(0.0f);
+    }
+
+private:
+    static inline engine::Ref<Hero> hero_;
+    static inline glm::vec3 cachedPosition_{0.0f};
+    static inline bool cacheValid_ = false;
+};
+
+class PlayerControl;
+using GP_Utitlities = HeroRegistry<PlayerControl>;
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace game {
+
+static_assert(std::endian::native == std::endian::little, "the record encoding assumes a little-endian host");
+
+// Growing little-endian byte buffer that records are encoded into.
+class ByteWriter {
+public:
+    void WriteByte(uint8_t value) { bytes_.push_back(value); }
+    void WriteBytes(const void* data, size_t size);
+    void WriteZeros(size_t count) { bytes_.insert(bytes_.end(), count, 0); }
+
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    void WriteFixed(T value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            WriteByte(value ? 1 : 0);
+        } else {
+            WriteBytes(&value, sizeof(T));
+        }
+    }
+
+    // Member lengths: one byte for -120..127, else 0x86 + int8, 0x84 + int16 or 0x82 + int32.
+    void WriteVarInt(int32_t value);
+
+    // Absent: -1; empty: 0; otherwise the UTF-8 form (complemented byte count, UTF-16 length, bytes).
+    void WriteText(const std::optional<std::string>& text);
+
+    size_t Size() const { return bytes_.size(); }
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/records/record_types.h"
+#include "equipment/equipment_type.h"
+#include "equipment/rarity_type.h"
+
+namespace game {
+
+// One owned piece of equipment, identified by its owner id.
+struct EquipmentItemSaveData {
+    int64_t OwnerId = 0;
+    int32_t ItemId = 0;
+    game::RarityType RarityType = game::RarityType::Common;
+    bool IsNew = false;
+    int64_t AcquiredAtUnixMs = 0;
+
+    static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member(self.OwnerId);
+        v.Member(self.ItemId);
+        v.Member(self.RarityType);
+        v.Member(self.IsNew);
+        v.Member(self.AcquiredAtUnixMs);
+    }
+    bool operator==(const EquipmentItemSaveData&) const = default;
+};
+
+// The item worn in one slot (owner id 0 = empty) and the slot's level.
+struct EquippedEquipmentSlotSaveData {
+    game::EquipmentType EquipmentType = game::EquipmentType::HeadArmor;
+    int64_t OwnerId = 0;
+    int32_t Level = 1;
+
+    static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member(self.EquipmentType);
+        v.Member(self.OwnerId);
+        v.Member(self.Level);
+    }
+    bool operator==(const EquippedEquipmentSlotSaveData&) const = default;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/records/record_types.h"
+
+namespace game {
+
+// Booster stock.
+struct BoosterData {
+    int32_t SampleBooster = 0;
+
+    static constexpr RecordForm kForm = RecordForm::Plain;
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member(self.SampleBooster);
+    }
+    bool operator==(const BoosterData&) const = default;
+};
+
+// Position in the seven-day login calendar.
+struct DailyGiftSaveData {
+    int32_t WeekId = 0;
+    int32_t DayProcess = 1;
+    int32_t DayClaimed = 0;
+    Text LastClaimDailyGiftTimeString = "";
+
+    static constexpr RecordForm kForm = RecordForm::Plain;
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member(self.WeekId);
+        v.Member(self.DayProcess);
+        v.Member(self.DayClaimed);
+        v.Member(self.LastClaimDailyGiftTimeString);
+    }
+    bool operator==(const DailyGiftSaveData&) const = default;
+};
+
+}  // namespace game

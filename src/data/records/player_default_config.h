@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace game {
+
+// The player's default configuration; the game content may set other values.
+struct PlayerDefaultConfigSO {
+    float Health = 10;
+    float MainMenuUpgradeHpMilestone = 10;
+    int MainMenuUpgradeIncomeBaseCost = 20;
+    int MainMenuPowerUpInitialBreakthroughCost = 800;
+    int MainMenuPowerUpStage1InitialBreakthroughCost = 400;
+    std::vector<int> PowerUpPriceMilestones = {1000,   5000,   20000,  40000,  80000,  120000, 160000,
+                                               200000, 240000, 280000, 320000, 360000, 400000, 440000,
+                                               480000, 560000, 600000, 640000, 680000};
+    float DamagePunch = 4.5f;
+    float RangePunch = 4.5f;
+    float CriticalChange = 0;
+    float CriticalDamage = 1.5f;
+    float KnockBack = 0.5f;
+    float LifeSteal = 0;
+    float RatePunch = 1;
+    float AttackSearchInterval = 0.1f;
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "data/records/hex.h"
+#include "data/records/member_bytes.h"
+#include "data/records/player_data_codec.h"
+#include "data/records/populated_player_data.h"
+
+namespace game {
+namespace {
+
+using testing::FromHex;
+
+// A plain record stored with only its first `count` members reads them, and the rest at zero/false/absent.
+template <Record R>
+void ExpectReadsStoredPrefix(const R& record, size_t count) {
+    SCOPED_TRACE(std::string(typeid(R).name()) + " with " + std::to_string(count) + " members");
+    const auto decoded = Decode<R>(testing::EncodePlainPrefix(record, count));
+    ASSERT_TRUE(decoded.Ok()) << decoded.error->message;
+    const auto read = testing::EncodeMembers(*decoded.record);
+    const auto stored = testing::EncodeMembers(record);
+    const auto zero = testing::EncodeZeroMembers(record);
+    for (size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i], i < count ? stored[i] : zero[i]) << "member " << i + 1;
+}
+
+TEST(VersionToleranceTest, OlderPlainRecordsReadMissingMembersAsZero) {
+    const PlayerData player = testing::PopulatedPlayerData();
+    for (size_t count : {0u, 1u, 40u, 105u, 106u}) ExpectReadsStoredPrefix(player, count);
+    ExpectReadsStoredPrefix(TutorialSaveData{"hero_layer_tutorial", std::vector<int32_t>{1}}, 1);
+    ExpectReadsStoredPrefix(*player.CarnivalData, 4);
+    ExpectReadsStoredPrefix(*player.DailyGiftData, 2);
+}
+
+TEST(VersionToleranceTest, FortyMemberSaveHasZeroNotCreatedValues) {
+    const auto decoded = DecodePlayerData(testing::EncodePlainPrefix(PlayerData{}, 40));
+    ASSERT_TRUE(decoded.Ok());
+    EXPECT_EQ(decoded.record->SelectedHeroId, 0);
+    EXPECT_EQ(decoded.record->NextEquipmentOwnerId, 0);
+    EXPECT_FALSE(decoded.record->HeroMasteryDataList.has_value());
+    EXPECT_FALSE(decoded.record->PetData.has_value());
+    EXPECT_EQ(decoded.record->LevelDisplay, 1);
+}
+
+TEST(VersionToleranceTest, PlainRecordWithMoreMembersThanKnownFails) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool (*decodes)(const std::vector<uint8_t>&);
+    };
+    auto grown = [](std::vector<uint8_t> bytes) {
+        ++bytes[0];
+        bytes.push_back(0);
+        return bytes;
+    };
+    const PlayerData player = testing::PopulatedPlayerData();
+    const Case cases[] = {
+        {"PlayerData 107", grown(EncodePlayerData(player)),
+         [](const std::vector<uint8_t>& b) { return DecodePlayerData(b).Ok(); }},
+        {"CarnivalSaveData 9", grown(Encode(*player.CarnivalData)),
+         [](const std::vector<uint8_t>& b) { return Decode<CarnivalSaveData>(b).Ok(); }},
+        {"BoosterData 2", FromHex("02 03 00 00 00 00"),
+         [](const std::vector<uint8_t>& b) { return Decode<BoosterData>(b).Ok(); }},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(c.decodes(c.bytes)) << c.name;
+    const auto result = DecodePlayerData(cases[0].bytes);
+    EXPECT_EQ(result.error->code, DecodeErrorCode::InvalidMemberCount);
+    EXPECT_FALSE(result.record.has_value());
+}
+
+// Reads a record that a newer version wrote with one more member and checks that exactly its bytes are
+// consumed.
+template <Record R>
+void ExpectExtraMemberSkipped(const R& record) {
+    SCOPED_TRACE(typeid(R).name());
+    const std::vector<uint8_t> bytes = testing::EncodePrefixedWithExtra(record, FromHex("DE AD BE EF 01"));
+    ByteReader in(bytes);
+    Nested<R> read;
+    ValueCodec<Nested<R>>::Read(in, read);
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_TRUE(read == record);
+}
+
+TEST(VersionToleranceTest, LengthPrefixedRecordSkipsMembersItDoesNotKnow) {
+    const PlayerData player = testing::PopulatedPlayerData();
+    ExpectExtraMemberSkipped(ChestAdQuotaSaveData{KeyType::Gold, 3, "", "2024-05-01"});
+    ExpectExtraMemberSkipped(*player.PlayerStats);
+    ExpectExtraMemberSkipped(*player.PlayerUpgradeStats);
+    ExpectExtraMemberSkipped(*player.GameResources);
+    ExpectExtraMemberSkipped(EquipmentItemSaveData{7, 1003, RarityType::Rare, true, 1700000000000});
+    ExpectExtraMemberSkipped(PetProgressData{7, 3, true, 12, false});
+    ExpectExtraMemberSkipped(*player.PetData);
+}
+
+TEST(VersionToleranceTest, MemberWithLengthZeroReadsAsZero) {
+    const auto resource = Decode<ResourceData>(FromHex("03 04 00 04 05 00 00 00 07 00 00 00"));
+    ASSERT_TRUE(resource.Ok());
+    EXPECT_TRUE(*resource.record == (ResourceData{ResourceTypes::Key, 0, 7}));
+
+    const auto upgrades =
+        Decode<MainMenuUpgradeData>(FromHex("05 00 04 04 04 01 02 00 00 00 03 00 00 00 04 00 00 00 01"));
+    ASSERT_TRUE(upgrades.Ok());
+    EXPECT_TRUE(*upgrades.record == (MainMenuUpgradeData{0, 2, 3, 4, true}));
+}
+
+TEST(VersionToleranceTest, PetGapSlotsAreSkippedWhateverTheyHold) {
+    PetSaveData pets = *testing::PopulatedPlayerData().PetData;
+    const auto members = testing::EncodeMembers(pets);
+    const std::vector<uint8_t> filler = FromHex("AA BB");
+    ByteWriter out;
+    out.WriteByte(static_cast<uint8_t>(members.size()));
+    for (const auto& m : members) out.WriteVarInt(static_cast<int32_t>(m.empty() ? filler.size() : m.size()));
+    for (const auto& m : members) {
+        const auto& bytes = m.empty() ? filler : m;
+        out.WriteBytes(bytes.data(), bytes.size());
+    }
+    const auto decoded = Decode<PetSaveData>(out.Bytes());
+    ASSERT_TRUE(decoded.Ok());
+    EXPECT_TRUE(*decoded.record == pets);
+}
+
+TEST(VersionToleranceTest, ChallengeDifficultyIsRecomputedNotRead) {
+    ChallengeProgressData challenge;
+    challenge.HighestClearedDifficulty = 4;
+    std::vector<uint8_t> bytes = Encode(challenge);
+    bytes[bytes.size() - 4] = 99;  // the stored current difficulty
+    const auto decoded = Decode<ChallengeProgressData>(bytes);
+    ASSERT_TRUE(decoded.Ok());
+    EXPECT_EQ(decoded.record->CurrentDifficulty(), 5);
+    EXPECT_EQ(Encode(*decoded.record)[bytes.size() - 4], 5);
+}
+
+}  // namespace
+}  // namespace game
