@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/pool/clone_component.h"
+#include "core/pool/main_thread_resume.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tasks/frame_waits.h"
 
 namespace game {
 
@@ -110,6 +112,63 @@ int PoolHolder::LimitOf(const std::string& key) const {
 void PoolHolder::Forget(int64_t id) {
     idleSet_.erase(id);
     instanceKeys_.erase(id);
+}
+
+engine::Task<void> PoolHolder::PrewarmAsync(engine::Component* templateComponent, int count,
+                                            std::string customKey, int batchSize,
+                                            engine::CancellationToken token) {
+    return RunPrewarm(this, templateComponent, count, std::move(customKey), batchSize, std::move(token));
+}
+
+// Holds the holder by reference only: it may be destroyed while this waits between frames.
+engine::Task<void> PoolHolder::RunPrewarm(engine::Ref<PoolHolder> self,
+                                          engine::Ref<engine::Component> templateRef, int count,
+                                          std::string customKey, int batchSize,
+                                          engine::CancellationToken token) {
+    co_await MainThreadResume();
+    token.ThrowIfCancellationRequested();
+    std::optional<PrewarmPlan> plan;
+    if (self) plan = self->PlanPrewarm(templateRef.Get(), count, customKey);
+    if (!plan) co_return;
+
+    const size_t step = batchSize < 2 ? 1 : static_cast<size_t>(batchSize);
+    for (size_t index = 0; index < plan->missing; ++index) {
+        token.ThrowIfCancellationRequested();
+        if (!self || !self->PrewarmOne(templateRef.Get(), *plan)) co_return;
+        const size_t created = index + 1;
+        if (created % step == 0 && created < plan->missing) co_await engine::NextFrame(token);
+    }
+}
+
+std::optional<PoolHolder::PrewarmPlan> PoolHolder::PlanPrewarm(engine::Component* templateComponent,
+                                                               int count, std::string_view customKey) {
+    std::lock_guard guard(lock_);
+    if (!engine::IsAlive(templateComponent) || count < 1) return std::nullopt;
+    PruneDestroyedEntries(instanceKeys_);
+    PruneDestroyedEntries(templateKeys_);
+    PrewarmPlan plan{ResolveKey(*templateComponent, customKey), 0, 0};
+    std::deque<Idle>& queue = QueueFor(plan.key);
+    std::erase_if(queue, [this](const Idle& idle) {
+        if (idle.object) return false;
+        Forget(idle.id);
+        return true;
+    });
+    const int limit = LimitOf(plan.key);
+    plan.target = static_cast<size_t>(limit < 1 || count < limit ? count : limit);
+    plan.missing = plan.target > queue.size() ? plan.target - queue.size() : 0;
+    return plan;
+}
+
+bool PoolHolder::PrewarmOne(engine::Component* templateComponent, const PrewarmPlan& plan) {
+    std::lock_guard guard(lock_);
+    if (!engine::IsAlive(templateComponent) || QueueFor(plan.key).size() >= plan.target) return false;
+    engine::Component* made = CloneComponent(*templateComponent, transform());
+    if (made == nullptr) return false;
+    made->gameObject()->SetName(plan.key);
+    instanceKeys_[made->GetInstanceID()] = {made, plan.key};
+    made->gameObject()->SetActive(true);
+    Release(made, plan.key);
+    return true;
 }
 
 void PoolHolder::PruneDestroyedEntries(KeyedMap& map) {

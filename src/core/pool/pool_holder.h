@@ -16,6 +16,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math_types.h"
 #include "engine/scene/transform.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task.h"
 
 namespace game {
 
@@ -40,6 +42,13 @@ public:
     // Idle limit of t's pool key for later releases and prewarms; 0 or below means unbounded.
     void SetMaxSize(engine::Component* t, int size, std::string_view customKey = {});
 
+    // Makes idle objects under this holder until the key's queue holds count (or its idle limit), at
+    // most batchSize per frame (1 when below 2). Fails with OperationCanceledException when token is
+    // canceled, keeping what it made; ends early when the holder or the template is destroyed.
+    engine::Task<void> PrewarmAsync(engine::Component* templateComponent, int count,
+                                    std::string customKey = {}, int batchSize = 1,
+                                    engine::CancellationToken token = {});
+
     // "{name}-(PoolElement_No.{instance id of the template's game object})".
     static std::string GetKey(const engine::Component& t);
     // customKey when it is not empty, else t's cached default key.
@@ -58,6 +67,22 @@ private:
         std::string key;
     };
     using KeyedMap = std::unordered_map<int64_t, Keyed>;
+    struct PrewarmPlan {
+        std::string key;
+        size_t target;
+        size_t missing;
+    };
+
+    static engine::Task<void> RunPrewarm(engine::Ref<PoolHolder> self,
+                                         engine::Ref<engine::Component> templateRef, int count,
+                                         std::string customKey, int batchSize,
+                                         engine::CancellationToken token);
+    // Settles the key, compacts its queue and counts the objects to make; nothing to do without a live
+    // template or a positive count.
+    std::optional<PrewarmPlan> PlanPrewarm(engine::Component* templateComponent, int count,
+                                           std::string_view customKey);
+    // Makes one idle object; false when the template is gone or the queue already holds the target.
+    bool PrewarmOne(engine::Component* templateComponent, const PrewarmPlan& plan);
 
     engine::Component* TakeOrClone(engine::Component* t, engine::Transform* parent, engine::Vector3 position,
                                    engine::Quaternion rotation, std::string_view customKey);

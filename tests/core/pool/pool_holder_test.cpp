@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/host.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task_scheduler.h"
 
 namespace game {
 namespace {
@@ -19,6 +23,8 @@ struct Shot : engine::Behaviour {};
 
 class PoolHolderTest : public ::testing::Test {
 protected:
+    PoolHolderTest() { host.AddFrameService(&scheduler); }
+
     static Shot* MakeTemplate(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<Shot>();
     }
@@ -27,6 +33,10 @@ protected:
         return holder->Get(shot, parent, position, engine::IdentityRotation(), key);
     }
 
+    // Prewarmed objects wait under the holder.
+    int Prewarmed() const { return holder->transform()->childCount(); }
+
+    engine::TaskScheduler scheduler;
     engine::Host host;
     PoolHolder* holder = engine::GameObject::Create("PoolHolder")->AddComponent<PoolHolder>();
     Shot* shot = MakeTemplate("Shot");
@@ -140,6 +150,104 @@ TEST_F(PoolHolderTest, MissingObjectsAreIgnored) {
 TEST_F(PoolHolderTest, HolderAndItsObjectsSurviveSceneLoads) {
     host.Step(kFrame);
     EXPECT_EQ(holder->gameObject()->scene()->name(), engine::SceneRegistry::kDontDestroyOnLoadName);
+}
+
+// Records how a task ended.
+engine::Task<void> Watch(engine::Task<void> task, std::string& outcome) {
+    try {
+        co_await std::move(task);
+        outcome = "done";
+    } catch (const engine::OperationCanceledException&) {
+        outcome = "canceled";
+    }
+}
+
+TEST_F(PoolHolderTest, PrewarmSpreadsCreationOverFrames) {
+    struct Case {
+        const char* name;
+        int count;
+        int batchSize;
+        int limit;
+        std::vector<int> madeByFrame;  // right after the call, then after each frame
+    };
+    const Case cases[] = {
+        {"12 in steps of 4", 12, 4, 0, {4, 8, 12}},
+        {"idle limit 5", 12, 4, 5, {4, 5}},
+        {"batch below 2 makes one a frame", 3, 0, 0, {1, 2, 3}},
+        {"one batch", 4, 8, 0, {4}},
+        {"nothing to make", 0, 4, 0, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shot* fresh = MakeTemplate("Fresh");
+        holder->SetMaxSize(fresh, c.limit, c.name);
+        const int before = Prewarmed();
+        engine::Task<void> task = holder->PrewarmAsync(fresh, c.count, c.name, c.batchSize);
+        for (size_t frame = 0; frame < c.madeByFrame.size(); ++frame) {
+            if (frame > 0) host.Step(kFrame);
+            EXPECT_EQ(Prewarmed() - before, c.madeByFrame[frame]) << "frame " << frame;
+            EXPECT_EQ(task.IsCompleted(), frame + 1 == c.madeByFrame.size()) << "frame " << frame;
+        }
+        engine::Task<void> again = holder->PrewarmAsync(fresh, c.count, c.name, c.batchSize);
+        EXPECT_TRUE(again.IsCompleted());
+        EXPECT_EQ(Prewarmed() - before, c.madeByFrame.back());
+    }
+}
+
+TEST_F(PoolHolderTest, PrewarmedObjectsAreIdleUnderTheirKey) {
+    engine::Task<void> task = holder->PrewarmAsync(shot, 2, "Warm", 2);
+    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_EQ(Prewarmed(), 2);
+    engine::GameObject* first = holder->transform()->GetChild(0)->gameObject();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->name(), "Warm");
+    EXPECT_EQ(Get("Warm")->gameObject(), first);
+}
+
+TEST_F(PoolHolderTest, PrewarmReplacesDestroyedIdleObjects) {
+    holder->PrewarmAsync(shot, 4, {}, 4).Forget();
+    engine::Destroy(holder->transform()->GetChild(0)->gameObject());
+    host.Step(kFrame);
+    ASSERT_EQ(Prewarmed(), 3);
+    engine::Task<void> again = holder->PrewarmAsync(shot, 4, {}, 4);
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_EQ(Prewarmed(), 4);
+}
+
+TEST_F(PoolHolderTest, CanceledPrewarmFailsAndKeepsWhatItMade) {
+    engine::CancellationTokenSource source;
+    std::string outcome;
+    engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4, source.Token()), outcome);
+    source.Cancel();
+    host.Step(kFrame);
+    EXPECT_EQ(outcome, "canceled");
+    EXPECT_EQ(Prewarmed(), 4);
+
+    source = engine::CancellationTokenSource();
+    source.Cancel();
+    std::string early;
+    engine::Task<void> canceledFirst = Watch(holder->PrewarmAsync(shot, 12, {}, 4, source.Token()), early);
+    EXPECT_EQ(early, "canceled");
+    EXPECT_EQ(Prewarmed(), 4);
+}
+
+TEST_F(PoolHolderTest, PrewarmEndsWhenTheHolderIsDestroyed) {
+    std::string outcome;
+    engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4), outcome);
+    engine::DestroyImmediate(holder->gameObject());
+    host.Step(kFrame);
+    host.Step(kFrame);
+    EXPECT_EQ(outcome, "done");
+}
+
+TEST_F(PoolHolderTest, PrewarmCalledOffTheMainThreadRunsInTheNextTaskPhase) {
+    engine::Task<void> task;
+    std::thread worker([&] { task = holder->PrewarmAsync(shot, 2, {}, 2); });
+    worker.join();
+    EXPECT_EQ(Prewarmed(), 0);
+    host.Step(kFrame);
+    EXPECT_EQ(Prewarmed(), 2);
+    EXPECT_TRUE(task.IsCompleted());
 }
 
 }  // namespace
