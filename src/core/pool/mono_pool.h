@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -9,17 +11,23 @@
 #include "engine/object.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task.h"
 
 namespace game {
 
 // A screen element's pool for views rebuilt as a whole: BeginSetup, one Get per item, EndSetup. Clones
 // only when a pass needs more than the pool owns; leftovers are deactivated, never destroyed. Objects
-// destroyed by others are dropped when met.
+// destroyed by others are dropped when met. Neither copied nor moved: its waiting tasks know it by address
+// and stop touching it once it is gone.
 template <class T>
 requires std::is_base_of_v<engine::Component, T>
 class MonoPool {
 public:
     MonoPool(T* pf, engine::Transform* parent) : template_(pf), defaultParent_(parent) {}
+    MonoPool(const MonoPool&) = delete;
+    MonoPool& operator=(const MonoPool&) = delete;
+    ~MonoPool() { *alive_ = false; }
 
     // Every owned object, bottom of the stack first.
     const std::vector<engine::Ref<T>>& Holder() const { return holder_; }
@@ -41,6 +49,21 @@ public:
             if (made == nullptr) return;
             made->gameObject()->SetActive(false);
             holder_.emplace_back(made);
+        }
+    }
+
+    // As InitPool, one clone a frame.
+    engine::Task<void> InitPoolAsync(int num) {
+        std::shared_ptr<bool> alive = alive_;
+        DropDestroyed(holder_);
+        if (static_cast<int>(holder_.size()) >= num) co_return;
+        for (int i = 0; i < num; ++i) {
+            T* made = Clone(defaultParent_.Get());
+            if (made == nullptr) co_return;
+            made->gameObject()->SetActive(false);
+            holder_.emplace_back(made);
+            co_await engine::NextFrame();
+            if (!*alive) co_return;
         }
     }
 
@@ -78,6 +101,23 @@ public:
             if (item == nullptr) return nullptr;
         }
         return HandOut(item, isActive);
+    }
+
+    // A free object at once, left under its current parent; else a clone under parent (else the default
+    // parent) after one frame. Fails when a clone is needed and the template is gone; answers nullptr when
+    // the pool or the clone went away during that frame.
+    engine::Task<T*> GetAsync(bool isActive = true, engine::Transform* parent = nullptr) {
+        std::shared_ptr<bool> alive = alive_;
+        T* item = PopLive(freeStack_);
+        if (item == nullptr) {
+            item = Clone(TargetParent(parent));
+            if (item == nullptr) throw std::logic_error("MonoPool: no template to clone");
+            holder_.emplace_back(item);
+            engine::Ref<T> made = item;
+            co_await engine::NextFrame();
+            if (!*alive || !made) co_return nullptr;
+        }
+        co_return HandOut(item, isActive);
     }
 
     // Ends a pass: owned objects it did not hand out are deactivated.
@@ -165,6 +205,7 @@ private:
         std::erase_if(items, [item](const engine::Ref<T>& entry) { return entry.Get() == item; });
     }
 
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     engine::Ref<T> template_;
     engine::Ref<engine::Transform> defaultParent_;
     std::vector<engine::Ref<T>> holder_;

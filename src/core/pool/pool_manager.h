@@ -10,6 +10,9 @@
 #include "core/pool/my_pool.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/math_types.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task.h"
 
 namespace game {
 
@@ -86,6 +89,16 @@ public:
         return made;
     }
 
+    // Prewarm of batchSize (1 when below 2) objects a frame until a call makes fewer. Cancellation, or the
+    // manager's destruction, ends it normally.
+    template <class T>
+    requires std::is_base_of_v<engine::Component, T> engine::Task<void> PrewarmAsync(
+        T* templateComponent, int count, std::function<void(T*)> initialize, int batchSize,
+        engine::CancellationToken token = {}) {
+        return RunPrewarm<T>(this, templateComponent, count, std::move(initialize), batchSize,
+                             std::move(token));
+    }
+
     // 0 for a missing template or one without a pool.
     int TrimInactive(engine::GameObject* templateObject, int maxRetained, int maxToRemove);
     int GetInactiveCount(engine::GameObject* templateObject);
@@ -94,6 +107,18 @@ public:
     int maxPrewarmInstances = 128;
 
 private:
+    // Holds the manager by reference only: it may be destroyed while this waits between frames.
+    template <class T>
+    static engine::Task<void> RunPrewarm(engine::Ref<PoolManager> self, engine::Ref<T> templateRef, int count,
+                                         std::function<void(T*)> initialize, int batchSize,
+                                         engine::CancellationToken token) {
+        const int step = batchSize < 2 ? 1 : batchSize;
+        while (self && !token.IsCancellationRequested()) {
+            if (self->Prewarm<T>(templateRef.Get(), count, initialize, step) < step) co_return;
+            if (!co_await engine::NextFrame(token).SuppressCancellation()) co_return;
+        }
+    }
+
     std::shared_ptr<MyPool> ExistingPool(engine::GameObject* templateObject) const;
     // How many objects Prewarm may make in pool now.
     int PrewarmBudget(MyPool& pool, int count, int maxNewInstances);

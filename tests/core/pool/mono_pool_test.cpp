@@ -2,18 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/host.h"
 #include "engine/scene/destroy.h"
+#include "engine/tasks/task_scheduler.h"
 
 namespace game {
 namespace {
 
 struct Item : engine::Behaviour {};
 
+// Keeps what an awaited GetAsync answers, or its failure text.
+struct Answer {
+    bool done = false;
+    Item* item = nullptr;
+    std::string failure;
+};
+
+engine::Task<void> Collect(engine::Task<Item*> task, Answer& answer) {
+    try {
+        answer.item = co_await std::move(task);
+    } catch (const std::exception& error) {
+        answer.failure = error.what();
+    }
+    answer.done = true;
+}
+
 class MonoPoolTest : public ::testing::Test {
 protected:
+    MonoPoolTest() { host.AddFrameService(&scheduler); }
+
     // Runs one setup pass of n items and answers them.
     std::vector<Item*> Pass(int n, engine::Transform* parent = nullptr) {
         std::vector<Item*> items;
@@ -24,6 +46,7 @@ protected:
     }
     static bool Active(const Item* item) { return item->gameObject()->activeSelf(); }
 
+    engine::TaskScheduler scheduler;
     engine::Host host;
     engine::Transform* list = engine::GameObject::Create("list")->transform();
     Item* itemTemplate = engine::GameObject::Create("item")->AddComponent<Item>();
@@ -67,7 +90,7 @@ TEST_F(MonoPoolTest, InitPoolAddsTheWholeCountUnlessEnoughAreOwned) {
         size_t ownedAfter;
     };
     for (const Case& c : {Case{0, 4, 4}, Case{3, 5, 8}, Case{5, 5, 5}, Case{6, 2, 6}}) {
-        SCOPED_TRACE(testing::Message() << c.owned << " owned, InitPool(" << c.num << ")");
+        SCOPED_TRACE(::testing::Message() << c.owned << " owned, InitPool(" << c.num << ")");
         MonoPool<Item> fresh{itemTemplate, list};
         fresh.InitPool(c.owned);
         fresh.InitPool(c.num);
@@ -136,6 +159,62 @@ TEST_F(MonoPoolTest, AdoptedItemsAreOwnedAndInvokeVisitsThePass) {
     pool.Dispose();
     EXPECT_TRUE(pool.Holder().empty());
     EXPECT_TRUE(pool.Data().empty());
+}
+
+TEST_F(MonoPoolTest, GetAsyncAnswersAFreeObjectAtOnceAndAClonedOneAFrameLater) {
+    auto* elsewhere = engine::GameObject::Create("elsewhere")->transform();
+    auto* other = engine::GameObject::Create("other")->transform();
+    Item* owned = Pass(1, elsewhere)[0];
+    pool.BeginSetup();
+
+    Answer free;
+    engine::Task<void> first = Collect(pool.GetAsync(true, other), free);
+    EXPECT_TRUE(free.done);
+    EXPECT_EQ(free.item, owned);
+    EXPECT_EQ(owned->transform()->parent(), elsewhere);  // left where it was
+
+    Answer cloned;
+    engine::Task<void> second = Collect(pool.GetAsync(false, other), cloned);
+    EXPECT_FALSE(cloned.done);
+    host.Step(1.0f / 60);
+    ASSERT_TRUE(cloned.done);
+    ASSERT_NE(cloned.item, nullptr);
+    EXPECT_EQ(cloned.item->transform()->parent(), other);
+    EXPECT_FALSE(Active(cloned.item));
+    EXPECT_EQ(pool.Holder().size(), 2u);
+    EXPECT_EQ(pool.Data().size(), 2u);
+}
+
+TEST_F(MonoPoolTest, GetAsyncFailsWithoutATemplateToClone) {
+    engine::DestroyImmediate(itemTemplate->gameObject());
+    Answer answer;
+    engine::Task<void> task = Collect(pool.GetAsync(), answer);
+    EXPECT_TRUE(answer.done);
+    EXPECT_EQ(answer.item, nullptr);
+    EXPECT_FALSE(answer.failure.empty());
+}
+
+TEST_F(MonoPoolTest, InitPoolAsyncClonesOneAFrame) {
+    engine::Task<void> task = pool.InitPoolAsync(3);
+    for (size_t owned : {1u, 2u, 3u}) {
+        EXPECT_EQ(pool.Holder().size(), owned);
+        host.Step(1.0f / 60);
+    }
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(pool.InitPoolAsync(3).IsCompleted());
+    EXPECT_EQ(pool.Holder().size(), 3u);
+}
+
+TEST_F(MonoPoolTest, WaitingTasksOutliveTheirPool) {
+    auto owned = std::make_unique<MonoPool<Item>>(itemTemplate, list);
+    engine::Task<void> filling = owned->InitPoolAsync(3);
+    Answer answer;
+    engine::Task<void> getting = Collect(owned->GetAsync(), answer);
+    owned.reset();
+    host.Step(1.0f / 60);
+    EXPECT_TRUE(filling.IsCompleted());
+    EXPECT_TRUE(answer.done);
+    EXPECT_EQ(answer.item, nullptr);
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task_scheduler.h"
+#include "task_outcome.h"
 
 namespace game {
 namespace {
+
+using testing::Watch;
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -150,16 +153,6 @@ TEST_F(PoolHolderTest, MissingObjectsAreIgnored) {
 TEST_F(PoolHolderTest, HolderAndItsObjectsSurviveSceneLoads) {
     host.Step(kFrame);
     EXPECT_EQ(holder->gameObject()->scene()->name(), engine::SceneRegistry::kDontDestroyOnLoadName);
-}
-
-// Records how a task ended.
-engine::Task<void> Watch(engine::Task<void> task, std::string& outcome) {
-    try {
-        co_await std::move(task);
-        outcome = "done";
-    } catch (const engine::OperationCanceledException&) {
-        outcome = "canceled";
-    }
 }
 
 TEST_F(PoolHolderTest, PrewarmSpreadsCreationOverFrames) {

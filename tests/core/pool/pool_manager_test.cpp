@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/host.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task_scheduler.h"
+#include "task_outcome.h"
 
 namespace game {
 namespace {
@@ -37,6 +41,9 @@ struct PoolScene {
         return taken;
     }
 
+    PoolScene() { host.AddFrameService(&scheduler); }
+
+    engine::TaskScheduler scheduler;
     engine::Host host;
     PoolManager* manager = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
     Enemy* enemy = MakeTemplate();
@@ -101,7 +108,7 @@ TEST(PoolManagerTrimTest, TrimInactiveDestroysSurplusIdleObjects) {
         int removed;
     };
     for (const Case& c : {Case{6, 2, 3, 3}, Case{4, 2, 3, 2}, Case{4, -1, 2, 2}, Case{4, 0, -1, 0}}) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << c.idle << " idle, TrimInactive(" << c.maxRetained << ", " << c.maxToRemove << ")");
         PoolScene scene;
         scene.manager->Prewarm<Enemy>(scene.enemy, c.idle, nullptr, c.idle);
@@ -110,6 +117,35 @@ TEST(PoolManagerTrimTest, TrimInactiveDestroysSurplusIdleObjects) {
         scene.host.Step(kFrame);
         EXPECT_EQ(scene.manager->GetPool(scene.Template())->Count(), c.idle - c.removed);
     }
+}
+
+TEST_F(PoolManagerTest, PrewarmAsyncMakesOneStepAFrame) {
+    engine::Task<void> task = manager->PrewarmAsync<Enemy>(enemy, 10, Initialise, 4);
+    for (int idle : {4, 8, 10}) {
+        EXPECT_EQ(manager->GetInactiveCount(Template()), idle);
+        EXPECT_EQ(task.IsCompleted(), idle == 10);
+        host.Step(kFrame);
+    }
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(PoolManagerTest, CanceledOrOrphanedPrewarmAsyncEndsNormally) {
+    engine::CancellationTokenSource source;
+    std::string canceled;
+    engine::Task<void> watched =
+        testing::Watch(manager->PrewarmAsync<Enemy>(enemy, 10, Initialise, 4, source.Token()), canceled);
+    source.Cancel();
+    host.Step(kFrame);
+    EXPECT_EQ(canceled, "done");
+    EXPECT_EQ(manager->GetInactiveCount(Template()), 4);
+
+    Enemy* other = MakeTemplate();
+    std::string orphaned;
+    engine::Task<void> watchedOrphan =
+        testing::Watch(manager->PrewarmAsync<Enemy>(other, 10, Initialise, 4), orphaned);
+    engine::DestroyImmediate(manager->gameObject());
+    host.Step(kFrame);
+    EXPECT_EQ(orphaned, "done");
 }
 
 TEST_F(PoolManagerTest, TryGetExistingTakesOnlyIdleObjectsOfTheKind) {
