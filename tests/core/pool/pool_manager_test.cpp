@@ -8,6 +8,7 @@
 
 #include "engine/host.h"
 #include "engine/scene/destroy.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/tasks/cancellation.h"
@@ -184,6 +185,19 @@ TEST_F(PoolManagerTest, FailingInitializerStillLeavesTheObjectIdle) {
     EXPECT_THROW(manager->Prewarm<Enemy>(enemy, 3, fail, 3), std::runtime_error);
     EXPECT_EQ(manager->GetInactiveCount(Template()), 1);
     EXPECT_TRUE(manager->Get(Template())->activeSelf());
+}
+
+TEST_F(PoolManagerTest, ACopyOfAPooledObjectBelongsToNoPool) {
+    engine::GameObject* pooled = manager->Get(Template());
+    pooled->GetComponent<ReturnToMyPool>()->GetCachedComponent<Enemy>();
+    engine::GameObject* copy = engine::Instantiate(*pooled);
+    auto* copyEntry = copy->GetComponent<ReturnToMyPool>();
+    ASSERT_NE(copyEntry, nullptr);
+    EXPECT_TRUE(copyEntry->pool.expired());
+    EXPECT_EQ(copyEntry->GetCachedComponent<Enemy>(), copy->GetComponent<Enemy>());
+
+    copy->SetActive(false);
+    EXPECT_EQ(manager->GetInactiveCount(Template()), 0);
 }
 
 TEST_F(PoolManagerTest, MissingTemplatesAnswerNothing) {
