@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/records/resource_data.h"
 #include "events/carnival/carnival_task_type.h"
 #include "offers/passes/card_type.h"
 
@@ -18,6 +19,16 @@ struct CarnivalQuestProgressEvent {
     int32_t Amount = 0;
     bool IsAbsolute = false;
     int32_t Level = 0;
+};
+
+// Shows an override amount for a resource on the in-run currency bar, or releases it.
+struct CurrencyDisplayEvent {
+    ResourceTypes ResourceType = ResourceTypes::Gold;
+    bool HasOverride = false;
+    int32_t Amount = 0;
+
+    static CurrencyDisplayEvent Show(ResourceTypes type, int32_t amount) { return {type, true, amount}; }
+    static CurrencyDisplayEvent Release(ResourceTypes type) { return {type, false, 0}; }
 };
 
 struct DeductEnergyEvent {

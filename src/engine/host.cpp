@@ -1,11 +1,18 @@
 #include "engine/host.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/json_file_preference_store.h"
+#include "engine/platform/memory_preference_store.h"
+#include "engine/platform/persistent_files.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/platform/random.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/guarded_call.h"
+#include "engine/text/date_time.h"
 
 namespace engine {
 
@@ -13,8 +20,32 @@ namespace {
 Host* current = nullptr;
 }
 
-Host::Host(HostOptions options) : world_(std::move(options.firstSceneName), options.sceneLoadFrames) {
+Host::Booted Host::Boot(HostOptions& options) {
+    if (!options.dataFolder.empty()) {
+        PersistentFiles::CreateDirectory(options.dataFolder);
+        PersistentFiles::SetRoot(options.dataFolder);
+    }
+    if (!options.preferences) {
+        if (options.dataFolder.empty())
+            options.preferences = std::make_shared<MemoryPreferenceStore>();
+        else
+            options.preferences = std::make_shared<JsonFilePreferenceStore>(options.dataFolder / "prefs");
+    }
+    PlayerPrefs::SetStore(options.preferences);
+    DeviceClock::Install(options.clock);
+    DateTime::SetNowProvider([] { return DeviceClock::Current()->UtcNow(); },
+                             [] { return static_cast<int>(DeviceClock::Current()->UtcOffset().count()); });
+    Random::Seed(options.seed ? *options.seed : RandomSource::FromEntropy().NextUInt64());
+    StaticResets::RunAll();
+    return {};
+}
+
+Host::Host(HostOptions options)
+    : booted_(Boot(options)),
+      tasks_(std::make_unique<TaskScheduler>()),
+      world_(std::move(options.firstSceneName), options.sceneLoadFrames) {
     current = this;
+    AddFrameService(tasks_.get());
     SetTimeScale(options.timeScale);
 }
 
@@ -29,7 +60,7 @@ Host* Host::Current() {
 
 void Host::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) {
-        spdlog::warn("timeScale {} refused", scale);
+        Log::Warning("timeScale {} refused", scale);
         return;
     }
     time_.timeScale = scale;
@@ -48,7 +79,7 @@ void Host::AdvanceTime(float dt) {
 
 void Host::Step(float dt) {
     if (stepping_) {
-        spdlog::error("Host::Step called during a frame");
+        Log::Error("Host::Step called during a frame");
         return;
     }
     stepping_ = true;
@@ -90,6 +121,7 @@ void Host::Quit() {
     world_.ForEachLiveBehaviour([](Behaviour& behaviour) {
         GuardedCall("OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); });
     });
+    PlayerPrefs::Save();
     quitRequested_ = true;
 }
 

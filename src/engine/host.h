@@ -1,24 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/frame_service.h"
 #include "engine/frame_time.h"
+#include "engine/platform/device_clock.h"
+#include "engine/platform/preference_store.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/task_scheduler.h"
 
 namespace engine {
 
-// How a host starts. The boot additions (static-reset registry, device clock, stored preferences and the
-// data folder) belong here.
+// How a host starts. Booting runs, in order: data folder, stored preferences, device clock, random seed,
+// then every registered static reset, so each host starts clean.
 struct HostOptions {
     // Name of the empty scene that is active until the first load.
     std::string firstSceneName = "Untitled";
     // Frames a scene load takes to reach progress 0.9.
     int sceneLoadFrames = 2;
     float timeScale = 1.0f;
+    // Persistent data folder; empty keeps the current root.
+    std::filesystem::path dataFolder;
+    // Stored preferences; none: a JSON file under dataFolder/"prefs" (memory only without a data folder).
+    std::shared_ptr<PreferenceStore> preferences;
+    // Device clock; none: the real one.
+    std::shared_ptr<DeviceClock> clock;
+    // Seed of the shared random generator; none: from entropy.
+    std::optional<uint64_t> seed;
 };
 
 // Runs the frames. One host is current at a time: constructing one makes it current, destroying it
@@ -53,7 +67,8 @@ public:
     void AddFrameService(FrameService* service);
     void RemoveFrameService(FrameService* service);
 
-    // Once: OnApplicationQuit of the frame services, then of every live behaviour; then QuitRequested.
+    // Once: OnApplicationQuit of the frame services, then of every live behaviour; then the stored
+    // preferences are flushed and QuitRequested turns true.
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
     // OnApplicationPause / OnApplicationFocus of every live behaviour, when the state changes.
@@ -67,10 +82,16 @@ public:
     void Shutdown();
 
     World& world() { return world_; }
+    // The task runtime, stepped first in the task phase.
+    TaskScheduler& tasks() { return *tasks_; }
 
 private:
+    struct Booted {};
+    static Booted Boot(HostOptions& options);
     void AdvanceTime(float dt);
 
+    Booted booted_;                         // first member: boot runs before the world exists
+    std::unique_ptr<TaskScheduler> tasks_;  // outlives the world's teardown
     World world_;
     FrameTime time_;
     std::vector<std::function<void()>> inputHooks_;

@@ -44,3 +44,20 @@ void Behaviour::Disable() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+CancellationToken Behaviour::GetCancellationTokenOnDestroy() {
+    if (!destroyCancellation_) {
+        destroyCancellation_ = std::make_shared<CancellationTokenSource>();
+        if (IsDestroyed()) destroyCancellation_->Cancel();
+    }
+    return destroyCancellation_->Token();
+}
+
+void Behaviour::RunDestroy() {
+    if (awake_) GuardedCall("OnDestroy", [this] { OnDestroy(); });
+    if (destroyCancellation_) destroyCancellation_->Cancel();
+}
+
+}  // namespace engine

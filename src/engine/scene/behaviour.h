@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
+#include "engine/tasks/cancellation.h"
 
 namespace engine {
 
@@ -29,6 +32,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Canceled when this behaviour is destroyed.
+    CancellationToken GetCancellationTokenOnDestroy();
+
 protected:
     Behaviour() = default;
     // The copy keeps its switch and frame needs but starts its lifecycle afresh.
@@ -45,6 +51,8 @@ private:
     friend class BehaviourList;
 
     void RunAwake();
+    // OnDestroy when woken, then the destroy cancellation.
+    void RunDestroy();
     // Becomes live: frame lists, start queue, OnEnable. Does nothing when already live.
     void Enable();
     // Stops being live: leaves the frame lists, OnDisable. Does nothing when not live.
@@ -58,6 +66,7 @@ private:
     bool wantsLateUpdate_ = false;
     int updateSlot_ = -1;
     int lateUpdateSlot_ = -1;
+    std::shared_ptr<CancellationTokenSource> destroyCancellation_;
 };
 
 }  // namespace engine
