@@ -115,7 +115,8 @@ private:
         const int step = batchSize < 2 ? 1 : batchSize;
         while (self && !token.IsCancellationRequested()) {
             if (self->Prewarm<T>(templateRef.Get(), count, initialize, step) < step) co_return;
-            if (!co_await engine::NextFrame(token).SuppressCancellation()) co_return;
+            const bool waited = co_await engine::NextFrame(token).SuppressCancellation();
+            if (!waited) co_return;
         }
     }
 
