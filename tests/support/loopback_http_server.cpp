@@ -31,6 +31,10 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 
 void LoopbackHttpServer::Start() {
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop that comes before the loop runs would be missed, so the loop must be running first.
+    for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!server_.is_running()) throw std::runtime_error("the loopback server did not start");
 }
 
 std::string LoopbackHttpServer::BaseUrl() const {

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -100,6 +102,17 @@ void SetMethodAndBody(CURL* easy, const HttpRequest& request) {
     if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
 }
 
+// Addresses without a scheme would be guessed at by the transport; only explicit ones are sent.
+bool HasHttpScheme(std::string_view url) {
+    auto startsWith = [url](std::string_view prefix) {
+        return url.size() >= prefix.size() &&
+               std::ranges::equal(url.substr(0, prefix.size()), prefix, [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
 HttpResponse Failure(std::string error) {
     HttpResponse response;
     response.error = std::move(error);
@@ -109,6 +122,7 @@ HttpResponse Failure(std::string error) {
 }  // namespace
 
 HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>& abort) {
+    if (!HasHttpScheme(request.url)) return Failure("only http and https addresses are sent");
     InitialiseCurlOnce();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) return Failure("the HTTP client could not be created");

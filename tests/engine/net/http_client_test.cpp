@@ -94,10 +94,9 @@ TEST_F(HttpClientTest, NoAnswerGivesStatusZeroWithAnError) {
     const std::string refused =
         "http://127.0.0.1:" + std::to_string(game::testing::UnusedLoopbackPort()) + "/x";
     const Case cases[] = {
-        {"time-out", server_.BaseUrl() + "hold", 0.3},
-        {"connection refused", refused, 5},
-        {"scheme other than http", "file:///etc/hostname", 5},
-        {"malformed address", "http://", 5},
+        {"time-out", server_.BaseUrl() + "hold", 0.3},         {"connection refused", refused, 5},
+        {"scheme other than http", "file:///etc/hostname", 5}, {"malformed address", "http://", 5},
+        {"address without a scheme", "127.0.0.1:1/x", 5},
     };
     for (const Case& c : cases) {
         HttpRequest request = Post("", "");
