@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bottom_bar_tab_type.h"
+#include "core/multicast_delegate.h"
+#include "engine/delegate.h"
+#include "engine/scene/math_types.h"
+#include "events/carnival/carnival_go_target.h"
+#include "events/fortune/fortune_type.h"
+#include "progression/reward_type.h"
+#include "shop/iap_category.h"
+#include "shop/iap_product.h"
+#include "ui/action_sealed.h"
+#include "ui/show_layer_group_data.h"
+
+namespace game {
+
+// Screen, economy and live-event notifications shared by many features. The Get... fields are queries that
+// one provider assigns and consumers call; each may be unset, so callers check first.
+class GameEventBus {
+public:
+    GameEventBus() = delete;
+
+    using Event = MulticastDelegate<>;
+
+    // Profile.
+    static inline MulticastDelegate<int> OnSelectAvatarCell;
+    static inline MulticastDelegate<int> OnSelectFrameCell;
+    static inline Event OnAvatarChange;
+    static inline Event OnFrameChange;
+    static inline Event OnChangeNameSuccess;
+    static inline Event UpdateProfileNotify;
+    static inline MulticastDelegate<BottomBarTabType, bool> SetBottomBarTabActive;
+
+    // Store.
+    static inline Event OnRestorePurchases;
+    static inline MulticastDelegate<IAPProduct> OnPurchaseSuccess;
+    // Product id, placement.
+    static inline MulticastDelegate<std::string, std::string> OnBuyProduct;
+    static inline std::function<std::optional<IAPProduct>(IAPCategory)> GetIAPProductByCategory;
+    static inline std::function<std::optional<IAPProduct>(const std::string&)> GetIAPProductById;
+    static inline std::function<std::vector<IAPProduct>()> GetAllIAPProducts;
+    static inline std::function<std::string(IAPCategory)> GetProductPriceByProductCategory;
+    static inline MulticastDelegate<std::string> OnReceivePackInfoFromStore;
+    static inline Event OnBuyWeekendSaleThisWeek;
+    static inline Event OnHeartDataChange;
+    static inline Event UpdateOffHeartListen;
+
+    // Screens and language.
+    static inline ActionSealed<ShowLayerGroupData> OnCloseLayerGroup;
+    static inline ActionSealed<std::string> OnLanguageChanged;
+    static inline MulticastDelegate<std::string> OnLanguageSelected;
+
+    // Offer packs.
+    static inline Event CancelIgnoreLastPackShop;
+    static inline Event OnOfferPackClosed;
+    static inline MulticastDelegate<IAPCategory> OnOfferPackOpened;
+    static inline Event IgnoreLastPack;
+    static inline Event OnShowPopupOffer;
+
+    // Resources.
+    static inline Event OnGainGold;
+    static inline Event OnGoldChange;
+    static inline Event OnGemChange;
+    static inline Event OnFoodChange;
+    static inline Event OnRubyChange;
+    static inline Event OnDiamondChange;
+    static inline MulticastDelegate<RewardType> OnBoosterDataChanged;
+    static inline Event OnNewLevel;
+
+    // Sound volumes.
+    static inline MulticastDelegate<float> OnChangeSound;
+    static inline MulticastDelegate<float> OnChangeSoundFx;
+
+    // Boosters and runs.
+    static inline Event ActiveHelperItem;
+    static inline Event OnLoadLevelDone;
+    static inline Event OnUseSampleBooster;
+    static inline MulticastDelegate<std::function<void()>> OnReceiveBooster;
+    static inline MulticastDelegate<RewardType, engine::Vector3> OnReceiveBoosterFromBundle;
+    static inline MulticastDelegate<RewardType, engine::Vector3, std::function<void()>>
+        OnReceiveBoosterFromPopUpBuyMore;
+
+    // Carnival.
+    static inline Event OnCarnivalDataChanged;
+    static inline Event OnCarnivalEnded;
+    static inline MulticastDelegate<CarnivalGoTarget> OnCarnivalGoRequested;
+
+    // Fortune.
+    static inline Event OnFortuneDataChanged;
+    static inline MulticastDelegate<FortuneType> OnFortuneChanged;
+    static inline MulticastDelegate<FortuneType> OnFortuneEnded;
+
+    // Lucky spin.
+    static inline Event OnLuckySpinDataChanged;
+    static inline Event OnLuckySpinSessionChanged;
+    static inline Event OnLuckySpinClaimableChanged;
+    static inline Event OnLuckySpinTokenChanged;
+    static inline MulticastDelegate<RewardType> OnLuckySpinExchangeTokenChanged;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "ui/layer_manager.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+ShowLayerGroupData RootGroup(std::initializer_list<LayerType> layers, LayerGroupCallback onDone) {
+    ShowLayerGroupData data;
+    data.LayerGroupType = LayerGroupType::Root;
+    data.CloseAllOtherLayer = true;
+    data.CloseOtherLayerOver = false;
+    for (LayerType layer : layers) data.AddLayer(layer);
+    data.OnShowComplete = std::move(onDone);
+    return data;
+}
+
+}  // namespace
+
+void LayerManager::ShowMainMenuLayer(LayerGroupCallback onDone) {
+    ShowGroupLayerAsync(
+        RootGroup({LayerType::MainMenuLayer, LayerType::NavigationBarLayer, LayerType::CurrencyLayer,
+                   LayerType::HeartLayer, LayerType::GemLayer, LayerType::MaintainInternetLayer},
+                  std::move(onDone)));
+}
+
+void LayerManager::ShowGamePlayLayer(LayerGroupCallback onDone) {
+    ShowGroupLayerAsync(RootGroup({LayerType::GamePlayLayer, LayerType::MaintainInternetLayer,
+                                   LayerType::CurrencyInGameLayer, LayerType::GemGamePlayLayer},
+                                  std::move(onDone)));
+}
+
+void LayerManager::ShowGroupLayerAsync(ShowLayerGroupData data) {
+    showQueue_.push_back(std::move(data));
+}
+
+}  // namespace game

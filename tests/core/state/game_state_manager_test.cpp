@@ -1,0 +1,174 @@
+#include "core/state/game_state_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "core/exceptions.h"
+#include "core/game_event_bus.h"
+#include "core/state/game_play_state.h"
+#include "core/state/main_menu_state.h"
+#include "engine/host.h"
+#include "engine/scene/game_object.h"
+#include "run/gameplay_manager.h"
+#include "ui/layer_manager.h"
+#include "ui/ui_event_manager.h"
+
+namespace game {
+namespace {
+
+class CountingMainMenuState : public MainMenuState {
+public:
+    void OnExit() override { ++exits; }
+    int exits = 0;
+};
+
+class FailingGamePlayState : public GamePlayState {
+public:
+    void OnEnter() override { throw std::runtime_error("screens missing"); }
+    void OnExit() override { ++exits; }
+    int exits = 0;
+};
+
+class RecordingEvent : public UIEventBase {
+public:
+    RecordingEvent(std::vector<int>* played, int priority, bool wanted) : played_(played), wanted_(wanted) {
+        Priority = priority;
+    }
+    bool CheckRequire() override { return wanted_; }
+    void Play() override { played_->push_back(Priority); }
+
+private:
+    std::vector<int>* played_;
+    bool wanted_;
+};
+
+class GameStateManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject* root = engine::GameObject::Create("states");
+        manager = root->AddComponent<GameStateManager>();
+        mainMenu = root->AddComponent<CountingMainMenuState>();
+        gamePlay = root->AddComponent<FailingGamePlayState>();
+        manager->gameStateBases = {mainMenu, gamePlay};
+        layers = root->AddComponent<LayerManager>();
+        gameplay = root->AddComponent<GameplayManager>();
+        GameStateManager::OnGameStateChange.Register(Listener());
+        MainMenuState::SkipLayerOnce = false;
+    }
+
+    void TearDown() override {
+        GameStateManager::OnGameStateChange.UnRegister(Listener());
+        GameEventBus::SetBottomBarTabActive.Clear();
+    }
+
+    void Heard(GameState state) { heard.push_back(state); }
+    ActionSealed<GameState>::Handler Listener() {
+        return ActionSealed<GameState>::Handler::Bind<&GameStateManagerTest::Heard>(this);
+    }
+
+    size_t QueuedGroupsWith(LayerType layer) const {
+        size_t count = 0;
+        for (const ShowLayerGroupData& group : layers->QueuedGroups()) {
+            if (!group.LayerTypes.empty() && group.LayerTypes.front() == layer) ++count;
+        }
+        return count;
+    }
+
+    engine::Host host;
+    GameStateManager* manager = nullptr;
+    CountingMainMenuState* mainMenu = nullptr;
+    FailingGamePlayState* gamePlay = nullptr;
+    LayerManager* layers = nullptr;
+    GameplayManager* gameplay = nullptr;
+    std::vector<GameState> heard;
+};
+
+TEST_F(GameStateManagerTest, EnteringTheCurrentStateAgainExitsEntersAndNotifiesAgain) {
+    manager->PlayState(GameState::MainMenu);
+    manager->PlayState(GameState::MainMenu);
+
+    EXPECT_EQ(mainMenu->exits, 1);  // the first switch left None, which has no component
+    EXPECT_EQ(QueuedGroupsWith(LayerType::MainMenuLayer), 2u);
+    EXPECT_EQ(heard, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu}));
+    EXPECT_TRUE(manager->IsState(GameState::MainMenu));
+}
+
+TEST_F(GameStateManagerTest, SkipLayerOnceShowsNothingOnceAndClears) {
+    gameplay->ChangeState(GameplayState::EndGame);
+    MainMenuState::SkipLayerOnce = true;
+
+    manager->PlayState(GameState::MainMenu);
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
+    EXPECT_TRUE(layers->QueuedGroups().empty());
+    EXPECT_FALSE(MainMenuState::SkipLayerOnce);
+    EXPECT_EQ(heard, std::vector<GameState>{GameState::MainMenu});
+
+    manager->PlayState(GameState::MainMenu);
+    EXPECT_EQ(QueuedGroupsWith(LayerType::MainMenuLayer), 1u);
+}
+
+TEST_F(GameStateManagerTest, ShownMainMenuStartsItsEventsAndSelectsHome) {
+    std::vector<int> played;
+    engine::GameObject* events = engine::GameObject::Create("events");
+    auto* eventManager = events->AddComponent<UIEventManager>();
+    auto* late = events->AddComponent<RecordingEvent>(&played, 5, true);
+    auto* skipped = events->AddComponent<RecordingEvent>(&played, 1, false);
+    auto* early = events->AddComponent<RecordingEvent>(&played, 2, true);
+    eventManager->gameEvents = {late, skipped, early};
+    std::vector<std::pair<BottomBarTabType, bool>> tabs;
+    GameEventBus::SetBottomBarTabActive += engine::Delegate<BottomBarTabType, bool>::Closure(
+        [&tabs](BottomBarTabType tab, bool active) { tabs.emplace_back(tab, active); });
+
+    manager->PlayState(GameState::MainMenu);
+    ASSERT_EQ(layers->QueuedGroups().size(), 1u);
+    EXPECT_TRUE(played.empty());  // nothing before the group is shown
+    layers->QueuedGroups().front().OnShowComplete(nullptr);
+
+    EXPECT_EQ(played, std::vector<int>{2});
+    early->EndEvent();
+    EXPECT_EQ(played, (std::vector<int>{2, 5}));
+    EXPECT_EQ(tabs, (std::vector<std::pair<BottomBarTabType, bool>>{{BottomBarTabType::Home, false}}));
+}
+
+TEST_F(GameStateManagerTest, FailingEntryIsContainedAndTheSwitchCompletes) {
+    manager->PlayState(GameState::InGame);
+    EXPECT_TRUE(manager->IsState(GameState::InGame));
+    EXPECT_EQ(heard, std::vector<GameState>{GameState::InGame});
+
+    manager->PlayState(GameState::MainMenu);
+    EXPECT_EQ(gamePlay->exits, 1);
+    EXPECT_EQ(QueuedGroupsWith(LayerType::MainMenuLayer), 1u);
+}
+
+TEST_F(GameStateManagerTest, SetGameStateChangesTheStateOnly) {
+    manager->SetGameState(GameState::InGame);
+    EXPECT_TRUE(manager->IsState(GameState::InGame));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(layers->QueuedGroups().empty());
+}
+
+TEST_F(GameStateManagerTest, GamePlayStateQueuesTheInRunGroup) {
+    manager->gameStateBases = {engine::GameObject::Create("run")->AddComponent<GamePlayState>()};
+    manager->PlayState(GameState::InGame);
+    EXPECT_EQ(QueuedGroupsWith(LayerType::GamePlayLayer), 1u);
+}
+
+TEST_F(GameStateManagerTest, StateWithoutComponentStillSwitchesAndNotifies) {
+    manager->gameStateBases = {gamePlay};
+    manager->PlayState(GameState::MainMenu);
+    EXPECT_TRUE(manager->IsState(GameState::MainMenu));
+    EXPECT_TRUE(layers->QueuedGroups().empty());
+    EXPECT_EQ(heard, std::vector<GameState>{GameState::MainMenu});
+}
+
+TEST_F(GameStateManagerTest, TwoComponentsForOneStateFailTheLookup) {
+    auto* second = engine::GameObject::Create("second")->AddComponent<MainMenuState>();
+    manager->gameStateBases = {mainMenu, second};
+    EXPECT_THROW(manager->GetGameState(GameState::MainMenu), ArgumentException);
+}
+
+}  // namespace
+}  // namespace game
