@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/net/network_reachability.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/player_prefs.h"
 
@@ -26,7 +27,7 @@ std::string GameConfig::DeviceId() {
 }
 
 bool GameConfig::NoInternet() {
-    return !engine::DeviceInfo::IsNetworkReachable();
+    return !engine::NetworkReachability::IsReachable();
 }
 
 }  // namespace game
