@@ -26,7 +26,8 @@ engine::Task<void> DataManager::SavePlayerDataToServerThrottled() {
 
 engine::Task<void> DataManager::SavePlayerDataToServer() {
     if (!PlayerData) co_return;
-    const ServerUpload& upload = DataManagerState::Get().serverUpload;
+    // A copy, so replacing the upload while it runs cannot free it.
+    ServerUpload upload = DataManagerState::Get().serverUpload;
     if (!upload) {
         MarkServerSavePending();
         co_return;
