@@ -1,5 +1,6 @@
 #include "engine/net/http_client.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/net/transfer_pool.h"
@@ -30,7 +31,11 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
     TransferPool::Shared().Submit(transfer);
 
     // The worker never touches the scheduler, so a transfer may outlive the host that started it.
-    co_await WaitUntil([transfer] { return transfer->done.load(std::memory_order_acquire); }, token);
+    // A named predicate: GCC 12 frees a capturing lambda built inside the co_await expression too early.
+    const std::function<bool()> finished = [transfer] {
+        return transfer->done.load(std::memory_order_acquire);
+    };
+    co_await WaitUntil(finished, token);
     HttpResponse response = std::move(transfer->response);
     if (!response.Arrived()) Log::Warning("HTTP {} {} got no answer: {}", method, url, response.error);
     co_return response;
