@@ -1,6 +1,6 @@
 #include <exception>
 
-#include "analytics/remote_config_datas.h"
+#include "services/remote_config_datas.h"
 #include "config/config_holder.h"
 #include "config/game_config.h"
 #include "core/time/date_time_helper.h"

@@ -4,7 +4,7 @@
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
 #include "data/records/player_default_config.h"
-#include "heroes/hero_database.h"
+#include "progression/hero_database.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "equipment/equipment_database.h"
-#include "heroes/hero_database.h"
+#include "progression/hero_database.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "heroes/hero_database.h"
+#include "progression/hero_database.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "analytics/remote_config_datas.h"
+#include "services/remote_config_datas.h"
 
 #include "engine/platform/player_prefs.h"
 
