@@ -5,4 +5,6 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)" --target ostiv
+# Offline unless the player asks otherwise (OSTIV_NETWORK=online).
+export OSTIV_NETWORK=${OSTIV_NETWORK:-offline}
 exec ./build/release/ostiv --headless --fixed-step --frames 600 "$@"

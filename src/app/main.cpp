@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_name.h"
+#include "data/data_manager.h"
 #include "engine/host.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
@@ -32,6 +33,15 @@ int64_t RunFrames(engine::Host& host, const app::CommandLine& options) {
     return stepped;
 }
 
+// Writes the save on quit, stepping frames until the write sequence has finished.
+void SaveOnQuit(engine::Host& host) {
+    if (!game::DataManager::PlayerData) return;
+    engine::Task<void> save = game::DataManager::SavePlayerData();
+    constexpr int kMaxFrames = 600;
+    for (int i = 0; i < kMaxFrames && !save.IsCompleted(); ++i) host.Step(kFrameSeconds);
+    if (!save.IsCompleted()) engine::Log::Error("The save did not finish within {} frames", kMaxFrames);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,11 +54,13 @@ int main(int argc, char** argv) {
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
     engine::Host host(std::move(hostOptions));
+    game::DataManager::InitData();
     game::RegisterGameScenes();
     engine::SceneManager::LoadSceneAsync(game::SceneNameText(game::SCENE_NAME::S_Loading),
                                          engine::LoadSceneMode::Single);
 
     const int64_t stepped = RunFrames(host, options);
+    SaveOnQuit(host);
     host.Quit();
     const std::string scene = engine::SceneManager::GetActiveScene()->name();
     host.Shutdown();

@@ -2,6 +2,7 @@
 # The ostiv executable's command line and main job, as a player runs it.
 set -u
 ostiv=$1
+export OSTIV_NETWORK=offline  # the main job must never reach outside this machine in tests
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 failures=0
@@ -28,4 +29,7 @@ first=$(stat -c %i "$prefs" 2>/dev/null)
 expect_exit 0 --headless --fixed-step --frames 5 --data-dir "$data/d"
 [ -f "$prefs" ] || { echo "FAIL: the second run lost the preferences file"; failures=$((failures + 1)); }
 [ -n "$first" ] || failures=$((failures + 1))
+save="$data/d/playerData_VQ.dat"
+[ "$(head -c 1 "$save" 2>/dev/null | xxd -p)" = "6a" ] || { echo "FAIL: the save does not start with 0x6A"; failures=$((failures + 1)); }
+[ -f "$save.bak" ] || { echo "FAIL: the second run left no backup"; failures=$((failures + 1)); }
 exit "$failures"
