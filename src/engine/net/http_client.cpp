@@ -12,6 +12,7 @@ namespace {
 
 // Aborts the transfer when the awaiting coroutine leaves early (canceled or destroyed).
 struct AbortUnlessDone {
+    explicit AbortUnlessDone(std::shared_ptr<PendingTransfer> t) : transfer(std::move(t)) {}
     std::shared_ptr<PendingTransfer> transfer;
     ~AbortUnlessDone() {
         if (!transfer->done.load(std::memory_order_acquire)) transfer->abort = true;
@@ -26,16 +27,14 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
     transfer->request = std::move(request);
     const std::string method = transfer->request.method;
     const std::string url = transfer->request.url;
-    AbortUnlessDone guard{transfer};
+    AbortUnlessDone guard(transfer);
     auto registration = token.Register([transfer] { transfer->abort = true; });
     TransferPool::Shared().Submit(transfer);
 
     // The worker never touches the scheduler, so a transfer may outlive the host that started it.
-    // A named predicate: GCC 12 frees a capturing lambda built inside the co_await expression too early.
-    const std::function<bool()> finished = [transfer] {
-        return transfer->done.load(std::memory_order_acquire);
-    };
-    co_await WaitUntil(finished, token);
+    // Named, not a temporary inside the co_await: the compiler mishandles temporaries with captures there.
+    std::function<bool()> ended = [transfer] { return transfer->done.load(std::memory_order_acquire); };
+    co_await WaitUntil(std::move(ended), token);
     HttpResponse response = std::move(transfer->response);
     if (!response.Arrived()) Log::Warning("HTTP {} {} got no answer: {}", method, url, response.error);
     co_return response;
