@@ -11,7 +11,7 @@
 #include "engine/scene/math_types.h"
 #include "events/carnival/carnival_go_target.h"
 #include "events/fortune/fortune_type.h"
-#include "rewards/reward_type.h"
+#include "progression/reward_type.h"
 #include "shop/iap_category.h"
 #include "shop/iap_product.h"
 #include "ui/action_sealed.h"

@@ -1,6 +1,6 @@
 #include "engine/host.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ Host* Host::Current() {
 
 void Host::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) {
-        spdlog::warn("timeScale {} refused", scale);
+        Log::Warning("timeScale {} refused", scale);
         return;
     }
     time_.timeScale = scale;
@@ -79,7 +79,7 @@ void Host::AdvanceTime(float dt) {
 
 void Host::Step(float dt) {
     if (stepping_) {
-        spdlog::error("Host::Step called during a frame");
+        Log::Error("Host::Step called during a frame");
         return;
     }
     stepping_ = true;

@@ -6,6 +6,8 @@
 #include "core/slot_map.h"
 #include "engine/delegate.h"
 #include "engine/platform/log.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task.h"
 
 namespace game {
 
@@ -43,6 +45,12 @@ public:
             } catch (...) {
             }
         }
+    }
+
+    // Invoke at the next frame's update step, over the handlers registered then.
+    engine::Task<> InvokeAsync(Args... values) {
+        co_await engine::NextFrame();
+        Invoke(values...);
     }
 
     const Map& Actions() const { return actions_; }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/test_host.h"
+#include "ui/t_utility.h"
 
 namespace game {
 namespace {
@@ -107,6 +109,33 @@ TEST_F(ActionSealedTest, EmptyHandlerIsRejectedAndLeavesTheRegistryAlone) {
     EXPECT_EQ(event.Actions().Size(), 1u);
     event.Invoke(2, "x");
     EXPECT_EQ(log, (std::vector<std::string>{"x2"}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ActionSealedAsyncTest, InvokeAsyncRaisesAtTheNextFrameOverTheHandlersRegisteredThen) {
+    engine::TestHost test;
+    std::vector<std::string> log;
+    Recorder early{&log, "early"};
+    ActionSealed<int> registry;
+    registry.InvokeAsync(7).Forget();
+    registry.Register(
+        ActionSealed<int>::Handler::Bind<&Recorder::Take>(&early));  // same frame, after the call
+    EXPECT_TRUE(log.empty());
+    test.Step();
+    EXPECT_EQ(log, std::vector<std::string>{"early7"});
+}
+
+TEST(TUtilityTest, TryCancelCancelsAndIgnoresNone) {
+    engine::CancellationTokenSource source;
+    const engine::CancellationToken token = source.Token();
+    T_Utility::TryCancel(&source);
+    EXPECT_TRUE(token.IsCancellationRequested());
+    T_Utility::TryCancel(nullptr);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ engine::Scene* LoadedScene(std::string_view name) {
     return scene != nullptr && scene->isLoaded() ? scene : nullptr;
 }
 
-engine::Task<> WaitDone(std::shared_ptr<engine::AsyncOperation> operation, engine::CancellationToken token) {
-    co_await engine::WaitUntil([operation] { return operation->isDone(); }, std::move(token));
+// The caller keeps the operation alive while it waits.
+engine::PredicateWait WaitDone(const engine::AsyncOperation* operation, engine::CancellationToken token) {
+    return engine::WaitUntil([operation] { return operation->isDone(); }, std::move(token));
 }
 
 std::shared_ptr<engine::AsyncOperation> BeginAdditiveLoad(std::string_view name) {
@@ -96,12 +97,10 @@ engine::Task<> SceneLoader::RunLoad(std::shared_ptr<const SceneLoadConfig> confi
     if (c.OnLoadStarted) co_await c.OnLoadStarted();
     bool unloadPrevious;
     if (c.ShowLoadingScreen) {
-        co_await WaitDone(BeginAdditiveLoad(LoadingSceneName), token);
+        const std::shared_ptr<engine::AsyncOperation> showLoading = BeginAdditiveLoad(LoadingSceneName);
+        co_await WaitDone(showLoading.get(), token);
         co_await LoadSceneAsync(config, token);
-        if (engine::Scene* loading = LoadedScene(LoadingSceneName)) {
-            if (auto unload = engine::SceneManager::UnloadSceneAsync(loading))
-                co_await WaitDone(unload, token);
-        }
+        co_await UnloadSceneAsync(LoadingSceneName, token);
         unloadPrevious = previous != LoadingSceneName && previous != c.SceneName;
     } else {
         co_await LoadSceneAsync(config, token);
@@ -119,9 +118,7 @@ engine::Task<> SceneLoader::RunLoad(std::shared_ptr<const SceneLoadConfig> confi
 engine::Task<> SceneLoader::AfterCancel(std::shared_ptr<const SceneLoadConfig> config) {
     if (config->OnLoadCancelled) co_await config->OnLoadCancelled();
     if (!config->ShowLoadingScreen || config->DontUnloadCurrentScene) co_return;
-    if (engine::Scene* loading = LoadedScene(LoadingSceneName)) {
-        if (auto unload = engine::SceneManager::UnloadSceneAsync(loading)) co_await WaitDone(unload, {});
-    }
+    co_await UnloadSceneAsync(LoadingSceneName, {});
 }
 
 engine::Task<> SceneLoader::LoadSceneAsync(std::shared_ptr<const SceneLoadConfig> config,
@@ -153,7 +150,7 @@ engine::Task<> SceneLoader::LoadSceneAsync(std::shared_ptr<const SceneLoadConfig
     }
     loadToken.ThrowIfCancellationRequested();
     operation->SetAllowSceneActivation(true);
-    co_await WaitDone(operation, loadToken);
+    co_await WaitDone(operation.get(), loadToken);
 
     engine::Ref<engine::Scene> scene = LoadedScene(name);
     if (!scene) co_return;
@@ -166,7 +163,8 @@ engine::Task<> SceneLoader::LoadSceneAsync(std::shared_ptr<const SceneLoadConfig
 engine::Task<> SceneLoader::UnloadSceneAsync(std::string sceneName, engine::CancellationToken token) {
     engine::Scene* scene = LoadedScene(sceneName);
     if (scene == nullptr) co_return;
-    if (auto unload = engine::SceneManager::UnloadSceneAsync(scene)) co_await WaitDone(unload, token);
+    const std::shared_ptr<engine::AsyncOperation> unload = engine::SceneManager::UnloadSceneAsync(scene);
+    if (unload) co_await WaitDone(unload.get(), token);
 }
 
 void SceneLoader::ResetState() {

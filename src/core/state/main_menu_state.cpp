@@ -2,7 +2,7 @@
 
 #include "core/game_event_bus.h"
 #include "engine/platform/log.h"
-#include "gameplay/gameplay_manager.h"
+#include "run/gameplay_manager.h"
 #include "ui/layer_manager.h"
 #include "ui/ui_event_manager.h"
 

@@ -1,6 +1,6 @@
 #include "engine/scene/game_object.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -54,7 +54,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 bool GameObject::Attach(std::unique_ptr<Component> component) {
     if (destroying_ || IsDestroyed()) {
-        spdlog::error("AddComponent: '{}' is destroyed", name_);
+        Log::Error("AddComponent: '{}' is destroyed", name_);
         return false;
     }
     Component* added = component.get();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <exception>
 
@@ -12,9 +12,9 @@ void GuardedCall(const char* what, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        spdlog::error("{} failed: {}", what, e.what());
+        Log::Error("{} failed: {}", what, e.what());
     } catch (...) {
-        spdlog::error("{} failed", what);
+        Log::Error("{} failed", what);
     }
 }
 

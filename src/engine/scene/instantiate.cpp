@@ -1,6 +1,6 @@
 #include "engine/scene/instantiate.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <optional>
 #include <utility>
@@ -33,7 +33,7 @@ struct ObjectCloner {
             if (component == original.transform()) continue;
             std::unique_ptr<Component> componentCopy = component->Clone();
             if (!componentCopy) {
-                spdlog::warn("Instantiate: a component of '{}' cannot be copied and is left out",
+                Log::Warning("Instantiate: a component of '{}' cannot be copied and is left out",
                              original.name());
                 continue;
             }
@@ -64,7 +64,7 @@ namespace {
 GameObject* CloneHierarchy(const GameObject& original, Transform* parent, bool worldPositionStays,
                            const std::optional<Pose>& pose, CloneMap& clones) {
     if (original.IsDestroyed() || !ObjectCloner::CanParentUnder(parent)) {
-        spdlog::error("Instantiate: the original or the parent of '{}' is destroyed", original.name());
+        Log::Error("Instantiate: the original or the parent of '{}' is destroyed", original.name());
         return nullptr;
     }
     ObjectCloner cloner{clones, {}, {}};

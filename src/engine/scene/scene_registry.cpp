@@ -1,6 +1,6 @@
 #include "engine/scene/scene_registry.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void SceneRegistry::RegisterBuilder(std::string name, Builder builder) {
 
 std::shared_ptr<AsyncOperation> SceneRegistry::LoadAsync(std::string_view name, LoadSceneMode mode) {
     if (builders_.find(name) == builders_.end()) {
-        spdlog::error("LoadSceneAsync: no scene named '{}'", name);
+        Log::Error("LoadSceneAsync: no scene named '{}'", name);
         return nullptr;
     }
     Operation load;
@@ -94,7 +94,7 @@ void SceneRegistry::DontDestroyOnLoad(GameObject* object) {
 void SceneRegistry::MoveToScene(GameObject* object, Scene* scene) {
     if (!IsAlive(object) || !IsAlive(scene) || object->scene() == scene) return;
     if (object->transform()->parent() != nullptr) {
-        spdlog::warn("'{}' is not a root object and stays in its scene", object->name());
+        Log::Warning("'{}' is not a root object and stays in its scene", object->name());
         return;
     }
     const bool wasLive = object->IsLive();
@@ -172,7 +172,7 @@ void SceneRegistry::Unload(Scene* scene) {
         const std::vector<GameObject*> roots = scene->GetRootGameObjects();
         for (GameObject* root : roots) world_.DestroyImmediate(root);
         if (std::none_of(roots.begin(), roots.end(), [](GameObject* root) { return root->IsDestroyed(); })) {
-            spdlog::error("unloading '{}': objects could not be destroyed", scene->name());
+            Log::Error("unloading '{}': objects could not be destroyed", scene->name());
             break;
         }
     }

@@ -1,6 +1,6 @@
 #include "engine/scene/transform.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -71,11 +71,11 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent != nullptr && parent->IsChildOf(this)) {
-        spdlog::error("SetParent: '{}' cannot become a child of itself or its descendant", name());
+        Log::Error("SetParent: '{}' cannot become a child of itself or its descendant", name());
         return;
     }
     if (parent != nullptr && (parent->IsDestroyed() || parent->gameObject()->destroying_)) {
-        spdlog::error("SetParent: the new parent of '{}' is destroyed", name());
+        Log::Error("SetParent: the new parent of '{}' is destroyed", name());
         return;
     }
     GameObject* owner = gameObject();

@@ -1,6 +1,6 @@
 #include "engine/scene/world.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/platform/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +25,12 @@ void CollectTree(GameObject* top, std::vector<GameObject*>& tree) {
 bool IsDestroyable(const Object* object) {
     if (object == nullptr || object->IsDestroyed()) return false;
     if (dynamic_cast<const Transform*>(object) != nullptr) {
-        spdlog::error("Destroy: a Transform cannot be destroyed; destroy its GameObject");
+        Log::Error("Destroy: a Transform cannot be destroyed; destroy its GameObject");
         return false;
     }
     if (dynamic_cast<const GameObject*>(object) == nullptr &&
         dynamic_cast<const Component*>(object) == nullptr) {
-        spdlog::error("Destroy: only GameObjects and Components can be destroyed");
+        Log::Error("Destroy: only GameObjects and Components can be destroyed");
         return false;
     }
     return true;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/scene/game_scenes.h"
 #include "engine/host.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tasks/task_scheduler.h"
 #include "engine/tasks/unhandled_task_errors.h"
 
 namespace game {
@@ -17,8 +17,14 @@ namespace {
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    SceneLoaderTest() : host(engine::HostOptions{.firstSceneName = "S_Loading", .sceneLoadFrames = 2}) {
-        host.AddFrameService(&scheduler);
+    static engine::HostOptions StartInLoadingScene() {
+        engine::HostOptions options;
+        options.firstSceneName = "S_Loading";
+        options.sceneLoadFrames = 2;
+        return options;
+    }
+
+    SceneLoaderTest() : host(StartInLoadingScene()) {
         RegisterGameScenes();
         SceneLoader::ResetState();
         engine::UnhandledTaskErrors::Clear();
@@ -27,7 +33,6 @@ protected:
     ~SceneLoaderTest() override {
         EXPECT_TRUE(engine::UnhandledTaskErrors::IsEmpty());
         SceneLoader::ResetState();
-        host.RemoveFrameService(&scheduler);
     }
 
     void StepUntilDone(const engine::Task<>& load, int maxFrames = 30) {
@@ -71,7 +76,6 @@ protected:
     }
 
     engine::Host host;
-    engine::TaskScheduler scheduler;
     std::vector<std::string> log;
     std::vector<float> progress;
 };
@@ -153,11 +157,12 @@ TEST_F(SceneLoaderTest, BehindTheLoadingScreenThePreviousSceneGoesEvenWhenAskedT
 }
 
 TEST_F(SceneLoaderTest, LoadingTheActiveSceneReactivatesItAndKeepsIt) {
+    const std::optional<std::string> lastFresh = SceneLoader::GetCurrentActiveScene();
     engine::Task<> load = SceneLoader::LoadScene(Recorded(SCENE_NAME::S_Loading));
     StepUntilDone(load);
     EXPECT_EQ(log, (std::vector<std::string>{"started", "loaded S_Loading", "completed", "finished"}));
     EXPECT_TRUE(Loaded("S_Loading"));
-    EXPECT_FALSE(SceneLoader::GetCurrentActiveScene().has_value());
+    EXPECT_EQ(SceneLoader::GetCurrentActiveScene(), lastFresh);
     EXPECT_FALSE(SceneLoader::ActiveScene("S_GamePlay"));
 }
 

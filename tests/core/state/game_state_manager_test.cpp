@@ -12,7 +12,7 @@
 #include "core/state/main_menu_state.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
-#include "gameplay/gameplay_manager.h"
+#include "run/gameplay_manager.h"
 #include "ui/layer_manager.h"
 #include "ui/ui_event_manager.h"
 

@@ -19,6 +19,11 @@ struct NumberCase {
     const char* expected;
 };
 
+// Stable, readable test names (the default prints the case's raw bytes).
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << '"' << c.format << "\" -> \"" << c.expected << '"';
+}
+
 std::string FormatAny(const Number& value, const char* format, const Culture& culture) {
     return std::visit([&](auto v) { return FormatNumber(v, format, culture); }, value);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mono_singleton.h"
-#include "gameplay/gameplay_state.h"
+#include "run/gameplay_state.h"
 
 namespace game {
 

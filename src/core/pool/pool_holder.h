@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/mono_singleton.h"
+#include "engine/object.h"
+#include "engine/scene/component.h"
+#include "engine/scene/math_types.h"
+#include "engine/scene/transform.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task.h"
+
+namespace game {
+
+// Shared pool of components cloned from templates, one first-in first-out idle queue per pool key.
+// Survives scene loads. Every public operation holds one re-entrant lock for its whole body.
+class PoolHolder final : public MonoSingleton<PoolHolder> {
+public:
+    // An active object of t's kind attached to parent (nullptr: a root) at the given world pose: an idle
+    // one of the key's queue, else a fresh clone of t. nullptr when t is missing, or when the key's queue
+    // holds an object of another kind.
+    template <class T>
+    requires std::is_base_of_v<engine::Component, T> T* Get(T* t, engine::Transform* parent,
+                                                            engine::Vector3 position,
+                                                            engine::Quaternion rotation,
+                                                            std::string_view customKey = {}) {
+        return dynamic_cast<T*>(TakeOrClone(t, parent, position, rotation, customKey));
+    }
+
+    // Deactivates t and queues it under customKey, else the key it was handed out under, else its name.
+    // A second release of an idle object is ignored; past the key's idle limit t is destroyed.
+    void Release(engine::Component* t, std::string_view customKey = {});
+    // Idle limit of t's pool key for later releases and prewarms; 0 or below means unbounded.
+    void SetMaxSize(engine::Component* t, int size, std::string_view customKey = {});
+
+    // Makes idle objects under this holder until the key's queue holds count (or its idle limit), at
+    // most batchSize per frame (1 when below 2). Fails with OperationCanceledException when token is
+    // canceled, keeping what it made; ends early when the holder or the template is destroyed.
+    engine::Task<void> PrewarmAsync(engine::Component* templateComponent, int count,
+                                    std::string customKey = {}, int batchSize = 1,
+                                    engine::CancellationToken token = {});
+
+    // "{name}-(PoolElement_No.{instance id of the template's game object})".
+    static std::string GetKey(const engine::Component& t);
+    // customKey when it is not empty, else t's cached default key.
+    std::string ResolveKey(const engine::Component& t, std::string_view customKey);
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Idle {
+        int64_t id;
+        engine::Ref<engine::Component> object;
+    };
+    struct Keyed {
+        engine::Ref<const engine::Component> object;
+        std::string key;
+    };
+    using KeyedMap = std::unordered_map<int64_t, Keyed>;
+    struct PrewarmPlan {
+        std::string key;
+        size_t target;
+        size_t missing;
+    };
+
+    static engine::Task<void> RunPrewarm(engine::Ref<PoolHolder> self,
+                                         engine::Ref<engine::Component> templateRef, int count,
+                                         std::string customKey, int batchSize,
+                                         engine::CancellationToken token);
+    // Settles the key, compacts its queue and counts the objects to make; nothing to do without a live
+    // template or a positive count.
+    std::optional<PrewarmPlan> PlanPrewarm(engine::Component* templateComponent, int count,
+                                           std::string_view customKey);
+    // Makes one idle object; false when the template is gone or the queue already holds the target.
+    bool PrewarmOne(engine::Component* templateComponent, const PrewarmPlan& plan);
+
+    engine::Component* TakeOrClone(engine::Component* t, engine::Transform* parent, engine::Vector3 position,
+                                   engine::Quaternion rotation, std::string_view customKey);
+    // The first live object at the front of key's queue, dropping destroyed ones; nullptr when it runs out.
+    engine::Component* TakeIdle(std::deque<Idle>& queue);
+    // The key's queue, created empty on first use.
+    std::deque<Idle>& QueueFor(const std::string& key) { return pools_[key]; }
+    // 0 when the key has no limit.
+    int LimitOf(const std::string& key) const;
+    void Forget(int64_t id);
+    void PruneDestroyedEntries(KeyedMap& map);
+
+    std::recursive_mutex lock_;
+    std::unordered_map<std::string, std::deque<Idle>> pools_;
+    std::unordered_map<std::string, int> maxSizes_;
+    KeyedMap templateKeys_;
+    KeyedMap instanceKeys_;
+    std::unordered_set<int64_t> idleSet_;
+    std::vector<int64_t> scratch_;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The ostiv executable's command line and main job, as a player runs it.
+set -u
+ostiv=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+failures=0
+expect_exit() {
+    local want=$1; shift
+    "$ostiv" "$@" >"$data/out" 2>&1
+    local got=$?
+    if [ "$got" -ne "$want" ]; then
+        echo "FAIL: ostiv $* exited $got, expected $want"; cat "$data/out"; failures=$((failures + 1))
+    fi
+}
+expect_exit 0 --help
+grep -q -- "--frames" "$data/out" || { echo "FAIL: --help lists no --frames"; failures=$((failures + 1)); }
+expect_exit 2 --frames x
+grep -q -- "--frames" "$data/out" || { echo "FAIL: no clear message for --frames x"; failures=$((failures + 1)); }
+expect_exit 2 --frames -3
+expect_exit 2 --no-such-option
+expect_exit 2 --log-level loud
+expect_exit 0 --headless --fixed-step --frames 5 --data-dir "$data/d" --seed 1
+grep -q "stepped 5 frames" "$data/out" || { echo "FAIL: no summary line"; cat "$data/out"; failures=$((failures + 1)); }
+prefs="$data/d/prefs/prefs.json"
+[ -f "$prefs" ] || { echo "FAIL: no stored preferences file"; failures=$((failures + 1)); }
+first=$(stat -c %i "$prefs" 2>/dev/null)
+expect_exit 0 --headless --fixed-step --frames 5 --data-dir "$data/d"
+[ -f "$prefs" ] || { echo "FAIL: the second run lost the preferences file"; failures=$((failures + 1)); }
+[ -n "$first" ] || failures=$((failures + 1))
+exit "$failures"
