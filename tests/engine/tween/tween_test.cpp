@@ -100,19 +100,20 @@ TEST_F(TweenTest, StoppedTweensLeaveTheValueAndCompleteOnlyWhenAsked) {
     };
     for (const Case& c : cases) {
         value = 0;
-        GameObject* owner = GameObject::Create("owner");
+        Ref<GameObject> owner = GameObject::Create("owner");
         CancellationTokenSource source;
         int completions = 0;
-        Tween tween = MoveValue(10.0f, 0.5f).SetLink(owner).SetCancellation(source.Token()).OnComplete([&] {
-            ++completions;
-        });
+        Tween tween =
+            MoveValue(10.0f, 0.5f).SetLink(owner.Get()).SetCancellation(source.Token()).OnComplete([&] {
+                ++completions;
+            });
         host.Step(2);
         c.stop(tween, *owner, source);
         host.Step(5);
         EXPECT_NEAR(value, c.expected, 1e-4f) << c.name;
         EXPECT_FALSE(tween.IsActive()) << c.name;
         EXPECT_EQ(completions, c.completed ? 1 : 0) << c.name;
-        Destroy(owner);
+        if (owner) Destroy(owner.Get());
     }
 }
 
