@@ -1,7 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <algorithm>
-
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"

@@ -174,3 +174,22 @@ TEST_F(TweenTest, AwaitingAnEndedTweenAnswersAtOnce) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(TweenRunnerTest, EachHostStartsWithoutTheTweensOfTheLastOne) {
+    float value = 0;
+    {
+        TestHost first;
+        Tweener::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+        EXPECT_EQ(TweenRunner::Current()->activeCount(), 1u);
+    }
+    TestHost second;
+    EXPECT_EQ(TweenRunner::Current()->activeCount(), 0u);
+    second.Step(90);
+    EXPECT_EQ(value, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine::testing
