@@ -1,0 +1,55 @@
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+Tween& Tween::SetEase(Ease ease) {
+    if (core_) core_->ease = ease;
+    return *this;
+}
+
+Tween& Tween::SetUpdate(bool unscaled) {
+    if (core_) core_->unscaled = unscaled;
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (core_) core_->delay = seconds > 0 ? seconds : 0;
+    return *this;
+}
+
+Tween& Tween::SetLink(const Object* owner) {
+    if (!core_) return *this;
+    core_->linked = true;
+    core_->link = owner ? owner->Life() : nullptr;
+    return *this;
+}
+
+Tween& Tween::SetCancellation(const CancellationToken& token) {
+    if (!core_ || !token.CanBeCanceled() || !core_->IsRunning()) return *this;
+    std::weak_ptr<detail::TweenCore> weak = core_;
+    core_->cancellations.push_back(token.Register([weak] {
+        if (auto core = weak.lock()) core->Kill(false);
+    }));
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (core_) core_->onComplete = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    if (core_) core_->onUpdate = std::move(callback);
+    return *this;
+}
+
+void Tween::Kill(bool complete) {
+    if (core_) core_->Kill(complete);
+}
+
+TweenCompletion Tween::AwaitCompletion(const CancellationToken& token) const {
+    Tween(core_).SetCancellation(token);
+    return TweenCompletion(core_, token);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/tween/tween_core.h"
+
+#include <cmath>
+
+namespace engine::detail {
+
+namespace {
+// Summed frame steps may fall a hair short of the duration; the last frame still lands on the end.
+constexpr double kEndTolerance = 1e-6;
+}  // namespace
+
+TweenCore::TweenCore(float duration, int64_t createdFrame)
+    : duration_(std::isfinite(duration) && duration > 0 ? duration : 0), createdFrame_(createdFrame) {}
+
+bool TweenCore::Step(const FrameTime& time) {
+    if (ended_) return false;
+    if (linked && (!link || link->destroyed)) {
+        Finish(false);
+        return false;
+    }
+    if (time.frameCount <= createdFrame_) return true;
+    elapsed_ += unscaled ? time.unscaledDeltaTime : time.deltaTime;
+    if (elapsed_ < delay) return true;
+    if (!started_) {
+        started_ = true;
+        CaptureStart();
+    }
+    const double run = elapsed_ - delay;
+    if (run + kEndTolerance >= duration_) {
+        ApplyEnd();
+        if (onUpdate) onUpdate();
+        Finish(true);
+        return false;
+    }
+    ApplyFraction(EvaluateEase(ease, static_cast<float>(run / duration_)));
+    if (onUpdate) onUpdate();
+    return true;
+}
+
+void TweenCore::Kill(bool complete) {
+    if (ended_) return;
+    if (complete) ApplyEnd();
+    Finish(complete);
+}
+
+void TweenCore::Finish(bool complete) {
+    ended_ = true;
+    completed_ = complete;
+    if (!complete || !onComplete) return;
+    // Moved out first: the callback may set a new one or drop the last handle.
+    std::function<void()> callback = std::move(onComplete);
+    callback();
+}
+
+}  // namespace engine::detail

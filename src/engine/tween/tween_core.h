@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/frame_time.h"
+#include "engine/object.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tween/ease.h"
+
+namespace engine::detail {
+
+// The state of one tween, shared by its handles and the runner.
+class TweenCore {
+public:
+    TweenCore(float duration, int64_t createdFrame);
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+    virtual ~TweenCore() = default;
+
+    // One frame; false once the tween has ended. A tween begins in the frame after the one it was made
+    // in, takes its start value when its delay has passed and lands exactly on its end value.
+    bool Step(const FrameTime& time);
+    // Ends it now, on its end value (and completion callback) when `complete`.
+    void Kill(bool complete);
+    bool IsRunning() const { return !ended_; }
+    bool IsComplete() const { return completed_; }
+
+    Ease ease = Ease::Linear;
+    bool unscaled = false;
+    float delay = 0;
+    std::function<void()> onComplete;
+    std::function<void()> onUpdate;
+    // Set by SetLink: the tween dies with that object.
+    std::shared_ptr<LifeToken> link;
+    bool linked = false;
+    std::vector<CancellationRegistration> cancellations;
+
+protected:
+    virtual void CaptureStart() = 0;
+    virtual void ApplyFraction(float eased) = 0;
+    virtual void ApplyEnd() = 0;
+
+private:
+    void Finish(bool complete);
+
+    float duration_;
+    int64_t createdFrame_;
+    double elapsed_ = 0;
+    bool started_ = false;
+    bool ended_ = false;
+    bool completed_ = false;
+};
+
+// A tween of one value through a getter and a setter.
+template <class T>
+class ValueTween final : public TweenCore {
+public:
+    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration,
+               int64_t createdFrame)
+        : TweenCore(duration, createdFrame),
+          getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          start_(endValue),
+          end_(endValue) {}
+
+protected:
+    void CaptureStart() override { start_ = getter_(); }
+    void ApplyFraction(float eased) override { setter_(start_ + (end_ - start_) * eased); }
+    void ApplyEnd() override { setter_(end_); }
+
+private:
+    std::function<T()> getter_;
+    std::function<void(T)> setter_;
+    T start_;
+    T end_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+// A surface UI is drawn on. A root canvas (no canvas above it) covers the screen; a nested canvas
+// with overrideSorting draws at its own sortingOrder, otherwise at that of the canvas above. Higher
+// orders are drawn, and hit, on top. A disabled canvas hides everything under it.
+class Canvas final : public Behaviour {
+public:
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+
+    // No canvas on any ancestor object.
+    bool isRootCanvas() const;
+    // True for a root canvas and for a nested one with overrideSorting.
+    bool SortsOnItsOwn() const { return overrideSorting_ || isRootCanvas(); }
+
+private:
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/platform/math.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class Host;
+
+// Routes pointer events of one host to the UI. A press goes to the top-most graphic's nearest
+// down-handler; the release goes to the up-handler found at the press, and is a click when the
+// click-handler under the release is the one found at the press. Queued events are dispatched in the
+// host's input phase, in the order they were queued.
+class EventSystem {
+public:
+    explicit EventSystem(Host& host);
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The current host's event system, made on first use; nullptr without a host.
+    static EventSystem* Current();
+
+    void QueuePointerDown(Vector2 screenPoint) { queue_.push_back({Kind::Down, screenPoint}); }
+    void QueuePointerUp(Vector2 screenPoint) { queue_.push_back({Kind::Up, screenPoint}); }
+    void DispatchQueued();
+
+    // At once. A release without a press does nothing.
+    void PointerDown(Vector2 screenPoint);
+    void PointerUp(Vector2 screenPoint);
+    bool IsPointerPressed() const { return pressed_; }
+
+private:
+    enum class Kind { Down, Up };
+    struct Queued {
+        Kind kind;
+        Vector2 point;
+    };
+
+    bool pressed_ = false;
+    Vector2 pressPosition_{0.0f};
+    Ref<Behaviour> upHandler_;
+    Ref<Behaviour> clickHandler_;
+    std::vector<Queued> queue_;
+};
+
+// Injects touches into the current host's UI, dispatched in its next input phase (tests and the
+// window front end call it). Without a host the touch is dropped.
+class UIInput {
+public:
+    static void PointerDown(Vector2 screenPoint);
+    static void PointerUp(Vector2 screenPoint);
+    // A press and a release at the same point.
+    static void Click(Vector2 screenPoint);
+};
+
+}  // namespace engine

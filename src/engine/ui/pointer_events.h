@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/platform/math.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+
+// One pointer (touch) event as handlers see it.
+struct PointerEventData {
+    Vector2 position{0.0f};
+    // Where the press began.
+    Vector2 pressPosition{0.0f};
+    // The top-most graphic under the pointer, if any.
+    Ref<Graphic> hit;
+};
+
+// Components that handle pointer events implement these; the event goes to the nearest active and
+// enabled handler at or above the graphic that was hit.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& event) = 0;
+};
+
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& event) = 0;
+};
+
+// A click: pressed and released over the same handler.
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/platform/math.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+// The rectangle of a UI object, laid out inside its parent's rectangle (the screen for a root canvas
+// or an object without a RectTransform parent). The anchors are fractions of the parent's rectangle;
+// the pivot is a fraction of this one; anchoredPosition places the pivot relative to the point between
+// the anchors that the pivot picks; sizeDelta is the size beyond the distance between the anchors.
+// Local scale (x, y) of the transforms is applied about each pivot; rotation is not.
+class RectTransform final : public Component {
+public:
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+
+    // The rectangle in its own space, whose origin is the pivot.
+    Rect rect() const;
+    // The rectangle in screen pixels (origin at the bottom left).
+    Rect GetScreenRect() const;
+    bool ContainsScreenPoint(Vector2 point) const { return GetScreenRect().Contains(point); }
+
+    // The RectTransform of the parent object, or nullptr.
+    RectTransform* parentRect() const;
+
+private:
+    // Maps this rectangle's own space to the screen: screen = origin + scale * local.
+    struct Placement {
+        Vector2 origin;
+        Vector2 scale;
+        Vector2 size;
+    };
+    Placement Place() const;
+    bool IsScreenSized() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 anchoredPosition_{0.0f, 0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/platform/math.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+struct RaycastResult {
+    Ref<Graphic> graphic;
+    int sortingOrder = 0;
+    // Position in drawing order among all graphics (later is drawn on top).
+    int drawIndex = 0;
+};
+
+// Finds the graphics that take a touch at a screen point: active and enabled, raycastTarget on, under
+// enabled canvases only, with every canvas group above letting raycasts through, and the point inside
+// the rectangle. Drawing order is the higher canvas sorting order first, then hierarchy order (children
+// over their parent, later siblings over earlier ones, later scenes over earlier ones).
+class UIRaycaster {
+public:
+    // Top-most first.
+    static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    // The top-most graphic, or nullptr.
+    static Graphic* RaycastTop(Vector2 screenPoint);
+};
+
+}  // namespace engine
