@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "data/records/player_data.h"
+#include "engine/tasks/task.h"
+
+namespace game {
+
+// The only code that touches the save file. One record lives in "playerData_VQ.dat" of the persistent
+// data folder; every write goes through "playerData_VQ.dat.tmp", keeps the previous save as
+// "playerData_VQ.dat.bak", and holds the one-permit write lock. Records passed to the saves must outlive
+// them.
+class LocalDatabaseManager {
+public:
+    using Path = std::filesystem::path;
+    using ReplaceFunction =
+        std::function<bool(const Path& source, const Path& destination, const Path& backup)>;
+
+    static constexpr const char* kMainFileName = "playerData_VQ.dat";
+    static constexpr const char* kTemporaryFileName = "playerData_VQ.dat.tmp";
+    static constexpr const char* kBackupFileName = "playerData_VQ.dat.bak";
+    // Files that could not be loaded are renamed to this name followed by a number, never deleted.
+    static constexpr const char* kUnreadableFilePrefix = "playerData_VQ.dat.unreadable-";
+
+    enum class SaveOutcome { Written, Skipped, Failed };
+
+    // The main file's record, else the backup's; a file that exists but yields no record is set aside
+    // (and logged) before the next is tried. Absent when neither yields one.
+    static std::optional<PlayerData> LoadPlayerData();
+    // A new account's record, not saved.
+    static std::optional<PlayerData> CreateNewAcc();
+
+    // The transactional save without a change step. Skipped while the replaced flag is set; a failure is
+    // logged and answered as Failed.
+    static engine::Task<SaveOutcome> SavePlayerData(const PlayerData& record);
+    // Under the write lock: runs `change` (false: nothing is written), then writes. True when written;
+    // false while the replaced flag is set. On an error the undo step runs if the change had started, and
+    // the error passes on.
+    static engine::Task<bool> SavePlayerTransactionAsync(const PlayerData& record,
+                                                         std::function<bool()> change,
+                                                         std::function<void()> undo);
+    // Under the write lock: writes the record and sets the replaced flag. A failure leaves the flag as it
+    // was and reaches the caller.
+    static engine::Task<void> ReplacePlayerFileAsync(const PlayerData& record);
+    // Under the write lock: sets the replaced flag and deletes the save files.
+    static engine::Task<void> WipePlayerFilesAsync();
+    static void ResetReplacedFlag();
+    static bool IsReplaced();
+    // Deletes the main, temporary and backup save files; files set aside and every other file stay.
+    static void ResetAllData();
+
+    // The platform's replace-with-backup used by the write sequence; none restores it.
+    static void SetReplaceFunction(ReplaceFunction replace);
+
+private:
+    // Encodes, writes the temporary file (flushed with its folder), then swaps it in keeping a backup.
+    // Throws SaveWriteError. Run only under the write lock.
+    static void WritePlayerFile(const PlayerData& record);
+    static std::optional<PlayerData> ReadPlayerFile(const Path& path);
+    static void SetAside(const Path& path);
+};
+
+}  // namespace game

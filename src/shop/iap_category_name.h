@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "shop/iap_category.h"
+
+namespace game {
+
+// The category's enumeration name ("StarterPack"); the number for a value without a name.
+std::string IAPCategoryName(IAPCategory category);
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include "data/local_database_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "data/records/player_data_codec.h"
+#include "data/save_test_support.h"
+#include "data/save_write_error.h"
+#include "engine/platform/log.h"
+#include "engine/platform/persistent_files.h"
+#include "engine/platform/player_prefs.h"
+
+namespace game {
+namespace {
+
+using engine::PersistentFiles;
+using testing::NickIn;
+using testing::RecordNamed;
+using testing::RunToEnd;
+using Outcome = LocalDatabaseManager::SaveOutcome;
+
+constexpr const char* kMain = LocalDatabaseManager::kMainFileName;
+constexpr const char* kBackup = LocalDatabaseManager::kBackupFileName;
+constexpr const char* kTemporary = LocalDatabaseManager::kTemporaryFileName;
+
+class LocalDatabaseManagerTest : public ::testing::Test {
+protected:
+    Outcome Save(const PlayerData& record) {
+        return RunToEnd(host_, LocalDatabaseManager::SavePlayerData(record)).value.value_or(Outcome::Failed);
+    }
+    std::vector<std::filesystem::path> AsideFiles() {
+        return PersistentFiles::ListFiles("", std::string(LocalDatabaseManager::kUnreadableFilePrefix) + "*");
+    }
+
+    engine::TestHost host_;
+    PlayerData a_ = RecordNamed("A");
+    PlayerData b_ = RecordNamed("B");
+};
+
+TEST_F(LocalDatabaseManagerTest, FirstSaveMakesNoBackupAndTheSecondKeepsTheFirstAsBackup) {
+    EXPECT_EQ(Save(a_), Outcome::Written);
+    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_FALSE(PersistentFiles::Exists(kBackup));
+
+    EXPECT_EQ(Save(b_), Outcome::Written);
+    EXPECT_EQ(NickIn(kMain), "B");
+    EXPECT_EQ(NickIn(kBackup), "A");
+    EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
+}
+
+TEST_F(LocalDatabaseManagerTest, RefusedReplaceFallsBackAndTheMainStillDecodes) {
+    int refusals = 0;
+    LocalDatabaseManager::SetReplaceFunction([&](auto&, auto&, auto&) { return ++refusals, false; });
+    Save(a_);
+    EXPECT_EQ(Save(b_), Outcome::Written);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(NickIn(kMain), "B");
+    EXPECT_EQ(NickIn(kBackup), "A");
+    EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
+}
+
+TEST_F(LocalDatabaseManagerTest, TwoSavesInOneFrameRunAsTwoWholeWrites) {
+    auto first = testing::Start(LocalDatabaseManager::SavePlayerData(a_));
+    auto second = testing::Start(LocalDatabaseManager::SavePlayerData(b_));
+    ASSERT_TRUE(host_.StepUntil([&] { return first->done && second->done; }, 10));
+    EXPECT_EQ(first->value, Outcome::Written);
+    EXPECT_EQ(second->value, Outcome::Written);
+    EXPECT_EQ(NickIn(kMain), "B");
+    EXPECT_EQ(NickIn(kBackup), "A");
+}
+
+TEST_F(LocalDatabaseManagerTest, FailedWriteIsReportedAndLeavesThePreviousSave) {
+    Save(a_);
+    // A folder in the temporary file's place makes the write fail.
+    ASSERT_TRUE(PersistentFiles::CreateDirectory(std::string(kTemporary) + "/blocker"));
+    engine::LogCapture log;
+    EXPECT_EQ(Save(b_), Outcome::Failed);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saving the player data failed"));
+    EXPECT_EQ(NickIn(kMain), "A");
+
+    bool undone = false;
+    auto transaction = RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
+                                           b_, [] { return true; }, [&] { undone = true; }));
+    EXPECT_TRUE(transaction.error);
+    EXPECT_TRUE(undone);
+}
+
+TEST_F(LocalDatabaseManagerTest, TransactionRunsItsChangeStepUnderTheLock) {
+    Save(a_);
+    bool undone = false;
+    auto refused = RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
+                                       b_, [] { return false; }, [&] { undone = true; }));
+    EXPECT_EQ(refused.value, false);
+    EXPECT_FALSE(undone);
+    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_FALSE(PersistentFiles::Exists(kBackup));
+
+    auto failing = RunToEnd(
+        host_, LocalDatabaseManager::SavePlayerTransactionAsync(
+                   b_, []() -> bool { throw std::runtime_error("change failed"); }, [&] { undone = true; }));
+    EXPECT_TRUE(failing.error);
+    EXPECT_TRUE(undone);
+    EXPECT_EQ(NickIn(kMain), "A");
+
+    PlayerData changing = RecordNamed("before");
+    auto changed = RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
+                                       changing, [&] { return changing.NickName = "after", true; }, nullptr));
+    EXPECT_EQ(changed.value, true);
+    EXPECT_EQ(NickIn(kMain), "after");
+}
+
+TEST_F(LocalDatabaseManagerTest, ReplaceLocksOrdinarySavesUntilTheFlagIsReset) {
+    RunToEnd(host_, LocalDatabaseManager::ReplacePlayerFileAsync(a_));
+    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(Save(b_), Outcome::Skipped);
+    EXPECT_EQ(NickIn(kMain), "A");
+
+    RunToEnd(host_, LocalDatabaseManager::ReplacePlayerFileAsync(b_));
+    EXPECT_EQ(NickIn(kMain), "B");
+
+    LocalDatabaseManager::ResetReplacedFlag();
+    EXPECT_EQ(Save(a_), Outcome::Written);
+}
+
+TEST_F(LocalDatabaseManagerTest, FailedReplaceLeavesTheWipeLockInPlace) {
+    RunToEnd(host_, LocalDatabaseManager::WipePlayerFilesAsync());
+    ASSERT_TRUE(PersistentFiles::CreateDirectory(std::string(kTemporary) + "/blocker"));
+    auto replaced = RunToEnd(host_, LocalDatabaseManager::ReplacePlayerFileAsync(a_));
+    EXPECT_TRUE(replaced.error);
+    EXPECT_TRUE(LocalDatabaseManager::IsReplaced());
+}
+
+TEST_F(LocalDatabaseManagerTest, WipeDeletesOnlyTheSaveFiles) {
+    Save(a_);
+    Save(b_);
+    ASSERT_TRUE(PersistentFiles::WriteText(kTemporary, "partial"));
+    ASSERT_TRUE(PersistentFiles::WriteText("Remote_StageDb.bytes", "remote data"));
+    ASSERT_TRUE(PersistentFiles::WriteText("downloads/task.meta.json", "{}"));
+    ASSERT_TRUE(
+        PersistentFiles::WriteText(std::string(LocalDatabaseManager::kUnreadableFilePrefix) + "1", "x"));
+
+    RunToEnd(host_, LocalDatabaseManager::WipePlayerFilesAsync());
+    for (const char* name : {kMain, kBackup, kTemporary}) EXPECT_FALSE(PersistentFiles::Exists(name)) << name;
+    EXPECT_TRUE(PersistentFiles::Exists("Remote_StageDb.bytes"));
+    EXPECT_TRUE(PersistentFiles::Exists("downloads/task.meta.json"));
+    EXPECT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(Save(a_), Outcome::Skipped);
+}
+
+struct LoadCase {
+    const char* name;
+    std::optional<std::vector<uint8_t>> main;
+    std::optional<std::vector<uint8_t>> backup;
+    std::optional<std::string> loaded;
+    size_t setAside;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<uint8_t> Bytes(const char* nick) {
+    return EncodePlayerData(RecordNamed(nick));
+}
+
+class LoadTest : public LocalDatabaseManagerTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadTest, FallsBackToTheBackupAndKeepsUnreadableFilesAside) {
+    const LoadCase& c = GetParam();
+    if (c.main) {
+        ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, *c.main));
+    }
+    if (c.backup) {
+        ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, *c.backup));
+    }
+    engine::LogCapture log;
+
+    auto record = LocalDatabaseManager::LoadPlayerData();
+    EXPECT_EQ(record ? record->NickName : std::nullopt, c.loaded);
+    auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), c.setAside);
+    std::vector<std::vector<uint8_t>> expectedAside;
+    if (c.main && c.loaded != "A") expectedAside.push_back(*c.main);
+    if (c.backup && !c.loaded) expectedAside.push_back(*c.backup);
+    for (size_t i = 0; i < aside.size(); ++i)
+        EXPECT_EQ(PersistentFiles::ReadBytes(aside[i]), expectedAside[i]);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Save file"), c.setAside > 0);
+}
+
+const std::vector<uint8_t> kCorrupt = {0x6A, 0x01, 0x05};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadTest,
+    ::testing::Values(LoadCase{"MainWins", Bytes("A"), Bytes("B"), "A", 0},
+                      LoadCase{"MainMissing", std::nullopt, Bytes("B"), "B", 0},
+                      LoadCase{"MainEmpty", std::vector<uint8_t>{}, Bytes("B"), "B", 1},
+                      LoadCase{"MainCorrupt", kCorrupt, Bytes("B"), "B", 1},
+                      LoadCase{"MainHoldsNoRecord", std::vector<uint8_t>{0xFF}, Bytes("B"), "B", 1},
+                      LoadCase{"BothMissing", std::nullopt, std::nullopt, std::nullopt, 0},
+                      LoadCase{"BothUnreadable", kCorrupt, std::vector<uint8_t>{}, std::nullopt, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalDatabaseManagerTest, SaveAfterBackupLoadKeepsTheGoodBackup) {
+    ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, kCorrupt));
+    ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, Bytes("B")));
+    ASSERT_EQ(LocalDatabaseManager::LoadPlayerData()->NickName, "B");
+    Save(a_);
+    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kBackup), "B");
+}
+
+TEST_F(LocalDatabaseManagerTest, NewAccountWithoutConfigurationHolder) {
+    engine::PlayerPrefs::SetInt("Hero_ID_Start", 7);
+    auto record = LocalDatabaseManager::CreateNewAcc();
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(record->NickName);
+    EXPECT_EQ(record->NickName->size(), 8u);
+    EXPECT_EQ(record->NickName->rfind("KW_", 0), 0u);
+    EXPECT_EQ(record->NickName->find_first_not_of("0123456789abcdef", 3), std::string::npos);
+    EXPECT_EQ(record->SelectedHeroId, 7);
+    EXPECT_EQ(record->LevelDisplay, 1);
+    EXPECT_EQ(record->AvatarId, 1);
+    EXPECT_EQ(record->CreateTimeString, "2026-01-01 00:00:00");
+    EXPECT_EQ(record->LastLoginTimeString, "2026-01-01 00:00:00");
+    EXPECT_EQ(record->GameResources->GetResource(ResourceTypes::Gold), 50);
+    EXPECT_FLOAT_EQ(record->PlayerStats->DamagePunch, 2);
+    EXPECT_FLOAT_EQ(record->PlayerStats->CriticalChange, 0.05f);
+    EXPECT_FLOAT_EQ(record->PlayerStats->Health, 0);
+    EXPECT_FALSE(PersistentFiles::Exists(kMain));
+}
+
+}  // namespace
+}  // namespace game
