@@ -68,8 +68,9 @@ engine::Task<void> DataManager::WaitForPetRewardTransactionAsync(RecordIdentity 
     RecordIdentity heldFor = std::move(owner);
     engine::Action onSameRecord = std::move(claim);
     engine::Action onDropped = std::move(dropped);
+    engine::CancellationToken neverCancelled;
     while (PetSystem::IsMutating && CurrentRecordIdentity() == heldFor) {
-        co_await engine::NextFrame();
+        co_await engine::NextFrame(neverCancelled);
     }
     if (CurrentRecordIdentity() == heldFor) {
         onSameRecord();
