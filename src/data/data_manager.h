@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/multicast_delegate.h"
+#include "data/economy_types.h"
 #include "data/records/player_data.h"
 #include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
@@ -87,6 +88,126 @@ public:
     static void SetPackCooldownStartTime(IAPCategory iapCategory,
                                          std::optional<engine::DateTime> startTime = std::nullopt);
     static void ActivePackStarter();
+
+    // ---- Balances, energy, reward claims, purchases, profile and run statistics ----
+
+    static int GetResourceAmount(ResourceTypes resourceType, int resId = 0);
+    static void ChangeResource(ResourceTypes resourceType, int amount, bool activeEvent, bool isSave,
+                               int resId = 0);
+    static void ChangeGold(int amount, bool activeEvent, bool isSave);
+    // Takes the whole gold balance away.
+    static void ResetStageGold(bool activeEvent, bool isSave);
+    // Only the sample booster has a stock; it never goes below 0.
+    static void ChangeBooster(RewardType type, int amount, bool activeEvent, bool isSave);
+    static void UpdateTallybinBoosterBalance(RewardType type);
+    // After a pet command changed the record through its own save: marks it for upload and refreshes the
+    // gem, egg and food displays.
+    static void NotifyPetDataChanged();
+
+    static void ChangeHeart(int heartAmount, bool isSave);
+    // A grant: up to the hard cap.
+    static void AddEnergy(int amount, bool isSave, bool activeEvent);
+    static void ClampEnergyToStorageCap(bool isSave);
+    // Natural recovery: never above the recovery cap.
+    static void ValidateHeartRecover(int heartRecover, bool isSave);
+    // Raises MaxHeart to max(1, maxHeart); never lowers it.
+    static void ValidateMaxHeart(int maxHeart);
+    static void NotifyHeartDataChanged();
+
+    // Grants the rewards and shows the reward popup; onDone gets the outcome once: when the popup closes,
+    // at once when the claim is refused or empty, or when a claim held for a pet change is dropped.
+    static void ClaimReward(const RewardList& rewards, RewardClaimDone onDone, const std::string& source,
+                            RewardItemType rewardItemType, const std::string& placement,
+                            const std::optional<RewardList>& displayRewards = std::nullopt);
+    // The claim without popup: the actions to run afterwards, empty when refused, held or nothing deferred.
+    static engine::Action OnClaimReward(const RewardList& rewards, const std::string& source,
+                                        const std::string& productId, const std::string& placement);
+    // The claim without popup for callers that need its outcome: finish runs once, with the actions to run
+    // afterwards (empty when refused), at once or after a pet change.
+    using SilentClaimDone = std::function<void(const RewardClaimOutcome&, const engine::Action& deferred)>;
+    static void ClaimWithoutPopup(const RewardList& rewards, const std::string& source,
+                                  const std::string& productId, const std::string& placement,
+                                  SilentClaimDone finish);
+    static bool CanClaimRewards(const RewardList& rewards);
+    // Replaces pet shard rewards of the list in place by shards of concrete pets.
+    static void ResolveShardRewards(RewardList& rewards, const std::string& logTag);
+    // The whole transaction; on refusal nothing is granted and `refusal` says why.
+    static bool TryClaimReward(const RewardList& rewards, const std::string& source,
+                               const std::string& productId, const std::string& placement,
+                               RewardList& resolved, engine::Action& deferred, std::string& refusal);
+    static bool TryValidateRewardTransaction(const RewardList& rewards,
+                                             std::shared_ptr<EquipmentService>& service,
+                                             EquipmentOperationFailure& failure);
+    // Adds the equipment rewards; a refusal part-way removes what it added and restores the owner-id counter.
+    static bool TryCommitEquipmentRewards(const RewardList& rewards, EquipmentService* service);
+    static int GetEquipmentBalanceBeforeTransaction(const RewardList& rewards);
+    static bool TryCreateEquipmentRewardService(std::shared_ptr<EquipmentService>& service,
+                                                EquipmentOperationFailure& failure);
+    // New copies of the present items, in order.
+    static RewardList CreateRewardSnapshot(const RewardList& rewards);
+    static bool ShouldWaitForPetRewardTransaction(const RewardList& rewards);
+    // Waits a frame at a time until pets are done changing or the record was replaced; runs claim only for
+    // the same record, else dropped.
+    static engine::Task<void> WaitForPetRewardTransactionAsync(RecordIdentity owner, engine::Action claim,
+                                                               engine::Action dropped);
+    static RecordIdentity CurrentRecordIdentity();
+
+    // Records the store purchase, grants its rewards and always saves the record; onDone gets the outcome
+    // once.
+    static void OnBuyPurchaseSuccess(const std::optional<StoreProduct>& product, const IAPProduct* iapProduct,
+                                     const std::string& receipt, const std::string& transactionId,
+                                     RewardClaimDone onDone, const std::string& placement);
+    static const std::set<std::string>& ProductIDPurchased();
+    static bool HasPurchaseAll(const std::set<std::string>* productID);
+    static bool HasPurchaseAny(const std::set<std::string>* productID);
+    static std::vector<std::string> PackNotPurchased(const std::vector<std::string>& productID);
+    // The record's appearance data; none without a record.
+    static PackAppearanceSaveData* GetPackAppearanceSaveData();
+    static void TrackPackAppearance(IAPCategory iapCategory);
+    static void SetIgnoreLastPack(IAPCategory category);
+    static void SetIgnoreLastPackAll();
+
+    static void SelectAvatar(int avatarId);
+    static void SelectFrame(int frameId);
+    static void PurchaseAvatar(int id);
+    static void EquipAvatar(int id);
+    static void PurchaseFrame(int id);
+    static void EquipFrame(int id);
+    static void ChangeName(const std::string& name);
+
+    static void ChangeLevel(int levelUp, bool isSave, bool resetStageGold);
+    static int IncrementStageAttempt();
+    static int IncrementChallengeStagePlay(ChallengeType challengeType, int difficulty);
+    static void UpdateClaimWinFree(bool isSave);
+
+    // Told (total count, count of this process, stage id); safe to add and remove from any thread.
+    using RunCountCallback = engine::Delegate<int, int, int>;
+    static void AddOnRunStartedEvent(const RunCountCallback& callback);
+    static void RemoveOnRunStartedEvent(const RunCountCallback& callback);
+    static void AddOnPlayerDeathRecordedEvent(const RunCountCallback& callback);
+    static void RemoveOnPlayerDeathRecordedEvent(const RunCountCallback& callback);
+    static inline int SessionRunsStarted = 0;
+    static inline int SessionAutoPlayRunsStarted = 0;
+    static inline int SessionPlayerDeaths = 0;
+    static inline int SessionAutoPlayPlayerDeaths = 0;
+    static void RecordRunStarted(int stageId, bool isAutoPlay);
+    static void RecordPlayerDeath(int stageId, bool isAutoPlay);
+    static void RecordStageStart(int stageId);
+    static void RecordStageWin(int stageId);
+    static void RecordStageLose(int stageId);
+    static int GetStageStartCount(int stageId);
+    static int GetStageWinCount(int stageId);
+    static int GetStageLoseCount(int stageId);
+    static int TotalRunsStarted();
+    static void SetTotalRunsStarted(int value);
+    static int TotalAutoPlayRunsStarted();
+    static void SetTotalAutoPlayRunsStarted(int value);
+    static int TotalPlayerDeaths();
+    static void SetTotalPlayerDeaths(int value);
+    static int TotalAutoPlayPlayerDeaths();
+    static void SetTotalAutoPlayPlayerDeaths(int value);
+    static void ResetSessionRunsCounter();
+    static void ResetTotalRunsCounter();
 
 private:
     friend struct DataManagerState;

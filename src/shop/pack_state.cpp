@@ -1,5 +1,6 @@
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
+#include "devtool/development_tool_controller.h"
 #include "engine/platform/player_prefs.h"
 #include "shop/iap_category_name.h"
 
@@ -7,7 +8,8 @@ namespace game {
 
 bool DataManager::HadRemoveImperativeAds() {
     if (engine::PlayerPrefs::GetInt(RemoveAdsKey, 0) == 1) return true;
-    return PlayerData && PlayerData->RemoveImperativeAds;
+    return (PlayerData && PlayerData->RemoveImperativeAds) ||
+           DevelopmentToolController::IsRemoveAdsEnabledForDevelopment;
 }
 
 PackAppearanceData* DataManager::GetPackAppearanceDataInfo(IAPCategory category) {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "core/mono_singleton.h"
+#include "ui/popup_reward_layer_data.h"
 #include "ui/show_layer_group_data.h"
 
 namespace game {
@@ -15,6 +16,7 @@ public:
     void ShowMainMenuLayer(LayerGroupCallback onDone = {});
     // Queues the in-run group; onDone runs once it is shown.
     void ShowGamePlayLayer(LayerGroupCallback onDone = {});
+    void ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown = {});
 
     // Requests not yet shown, oldest first.
     const std::deque<ShowLayerGroupData>& QueuedGroups() const { return showQueue_; }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "config/sprite.h"
+#include "data/records/resource_data.h"
+#include "equipment/key_type.h"
+#include "progression/reward_type.h"
+
+namespace game {
+
+struct ResourceIconEntry {
+    ResourceTypes ResourceType = ResourceTypes::Gold;
+    Sprite Icon;
+};
+struct KeyIconEntry {
+    game::KeyType KeyType = game::KeyType::Silver;
+    Sprite Icon;
+};
+struct ChestIconEntry {
+    game::KeyType KeyType = game::KeyType::Silver;
+    Sprite Icon;
+};
+struct RewardIconEntry {
+    game::RewardType RewardType = game::RewardType::None;
+    Sprite Icon;
+};
+
+// Icons of rewards, balances, keys and chests. Each lookup takes the first entry with the key; none when
+// there is no entry.
+class RewardIconDatabaseSO {
+public:
+    std::vector<ResourceIconEntry> resourceIcons;
+    std::vector<KeyIconEntry> keyIcons;
+    std::vector<ChestIconEntry> chestIcons;
+    std::vector<RewardIconEntry> rewardIcons;
+
+    // An entry without an icon falls back, for food and eggs, to the pet database's icons.
+    const Sprite* GetIcon(ResourceTypes resourceType) const;
+    const Sprite* GetIcon(RewardType rewardType) const;
+    const Sprite* GetIcon(KeyType keyType) const;
+    const Sprite* GetChestIcon(KeyType keyType) const;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "config/presentation/profile_item_config.h"
+#include "config/sprite.h"
+#include "shop/price.h"
+
+namespace game {
+
+struct AvatarConfigSOData {
+    int ID = 0;
+    Sprite AvatarIcon;
+    game::Price Price;
+};
+
+struct FrameConfigSOData {
+    int ID = 0;
+    Sprite FrameIcon;
+    game::Price Price;
+};
+
+// The profile avatars; id 0 is owned by every player.
+class AvatarConfigSO {
+public:
+    std::vector<AvatarConfigSOData> avatarConfigList;
+
+    const PositionMap<int>& AvatarConfigs() { return avatarConfigs_.Configs(avatarConfigList); }
+    const AvatarConfigSOData* GetAvatarConfigByID(int id) {
+        return avatarConfigs_.Find(avatarConfigList, id);
+    }
+    const Sprite* GetAvatarIconSpriteByID(int id) {
+        const AvatarConfigSOData* entry = GetAvatarConfigByID(id);
+        return entry ? &entry->AvatarIcon : nullptr;
+    }
+    void RebuildDictionary() { avatarConfigs_.Rebuild(avatarConfigList); }
+    void OnEdited() { avatarConfigs_.Renumber(avatarConfigList); }
+
+private:
+    ProfileItemConfig<AvatarConfigSOData> avatarConfigs_;
+};
+
+// The profile frames; id 0 is owned by every player.
+class FrameConfigSO {
+public:
+    std::vector<FrameConfigSOData> frameConfigList;
+
+    const PositionMap<int>& FrameConfigs() { return frameConfigs_.Configs(frameConfigList); }
+    const FrameConfigSOData* GetFrameConfigByID(int id) { return frameConfigs_.Find(frameConfigList, id); }
+    const Sprite* GetFrameIconSpriteByID(int id) {
+        const FrameConfigSOData* entry = GetFrameConfigByID(id);
+        return entry ? &entry->FrameIcon : nullptr;
+    }
+    void RebuildDictionary() { frameConfigs_.Rebuild(frameConfigList); }
+    void OnEdited() { frameConfigs_.Renumber(frameConfigList); }
+
+private:
+    ProfileItemConfig<FrameConfigSOData> frameConfigs_;
+};
+
+}  // namespace game

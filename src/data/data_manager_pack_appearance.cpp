@@ -1,0 +1,53 @@
+#include "core/game_event_bus.h"
+#include "core/time/date_time_helper.h"
+#include "data/data_manager.h"
+#include "shop/iap_category_name.h"
+
+namespace game {
+namespace {
+
+// The category's entry, created (with the appearance data) when missing; none without a record or name.
+PackAppearanceData* EnsurePackEntry(IAPCategory category) {
+    std::string key = IAPCategoryName(category);
+    if (key.empty() || !DataManager::PlayerData) return nullptr;
+    auto& appearance = DataManager::PlayerData->PackAppearanceData;
+    if (!appearance) appearance.emplace();
+    if (!appearance->Data) appearance->Data.emplace();
+    Nested<PackAppearanceData>* entry = appearance->Data->Find(key);
+    if (entry == nullptr || !*entry) entry = &appearance->Data->Set(key, PackAppearanceData(key));
+    return &**entry;
+}
+
+}  // namespace
+
+PackAppearanceSaveData* DataManager::GetPackAppearanceSaveData() {
+    return PlayerData && PlayerData->PackAppearanceData ? &*PlayerData->PackAppearanceData : nullptr;
+}
+
+void DataManager::TrackPackAppearance(IAPCategory iapCategory) {
+    PackAppearanceData* entry = EnsurePackEntry(iapCategory);
+    if (entry == nullptr) return;
+    entry->DisplayCount += 1;
+    entry->LastDisplayTime = DateTimeHelper::ToDefaultString(engine::DateTime::UtcNow());
+    SavePlayerData().Forget();
+}
+
+void DataManager::SetIgnoreLastPack(IAPCategory category) {
+    // A pack dismissed before its first showing gets its entry now, so the dismissal is kept.
+    PackAppearanceData* entry = EnsurePackEntry(category);
+    if (entry == nullptr) return;
+    entry->IsIgnoredLastTime = true;
+    GameEventBus::IgnoreLastPack.Invoke();
+    SavePlayerData().Forget();
+}
+
+void DataManager::SetIgnoreLastPackAll() {
+    PackAppearanceSaveData* appearance = GetPackAppearanceSaveData();
+    if (appearance == nullptr || !appearance->Data) return;
+    for (auto& entry : *appearance->Data) {
+        if (entry.second) entry.second->IsIgnoredLastTime = true;
+    }
+    SavePlayerData().Forget();
+}
+
+}  // namespace game

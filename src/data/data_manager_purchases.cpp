@@ -1,0 +1,146 @@
+#include <algorithm>
+
+#include "core/game_event_bus.h"
+#include "data/data_manager.h"
+#include "engine/platform/static_resets.h"
+#include "offers/passes/card_pass_service.h"
+#include "services/analytics_service_manager.h"
+#include "shop/iap_category_name.h"
+
+namespace game {
+namespace {
+
+// The ids counted as bought, and the record they were counted for.
+struct PurchasedCache {
+    RecordIdentity record;
+    std::set<std::string> ids;
+};
+
+std::optional<PurchasedCache>& Cache() {
+    static std::optional<PurchasedCache> cache;
+    return cache;
+}
+
+const engine::StaticResetRegistration kReset{"DataManager.ProductIDPurchased", [] { Cache().reset(); }};
+
+void AddCatalogueView(const std::vector<IAPProduct>& catalogue, const std::set<std::string>& bought,
+                      std::set<std::string>& cache) {
+    for (const IAPProduct& product : catalogue) {
+        cache.insert(product.ProductID);
+        bool purchased = bought.contains(product.ProductID);
+        const IAPProduct* twin = nullptr;
+        bool twinBought = false;
+        if (product.SaleCategory != IAPCategory::None) {
+            auto found = std::find_if(catalogue.begin(), catalogue.end(), [&](const IAPProduct& p) {
+                return p.Category == product.SaleCategory;
+            });
+            twin = found == catalogue.end() ? nullptr : &*found;
+            twinBought = twin != nullptr && bought.contains(twin->ProductID);
+        }
+        if (purchased || twinBought) {
+            cache.insert(product.ProductID);
+            if (twin != nullptr) cache.insert(twin->ProductID);
+        } else {
+            cache.erase(product.ProductID);
+        }
+    }
+}
+
+void RecordWeekendSalePurchase(const IAPProduct& iapProduct) {
+    engine::Ref<AnalyticsServiceManager> analytics = AnalyticsServiceManager::Instance();
+    if (!analytics || analytics->GetWeekendSaleTypeValue() != 2 || !analytics->IsWeekendSaleActive() ||
+        iapProduct.SaleRate <= 0) {
+        return;
+    }
+    DataManager::PlayerData->LastWeekBoughtWeekendSale = analytics->GetCurrentWeekId();
+}
+
+}  // namespace
+
+void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& product,
+                                       const IAPProduct* iapProduct, const std::string& receipt,
+                                       const std::string& transactionId, RewardClaimDone onDone,
+                                       const std::string& placement) {
+    RewardClaimDone done = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
+    if (!product || !product->definition || iapProduct == nullptr || !PlayerData) {
+        done(RewardClaimOutcome::Refuse("The purchase has no product or no player record to record it in."));
+        return;
+    }
+    if (!PlayerData->TransactionDataList) PlayerData->TransactionDataList.emplace();
+    TransactionData transaction;
+    transaction.ProductId = product->definition->id;
+    transaction.Receipt = receipt;
+    transaction.TransactionId = transactionId;
+    PlayerData->TransactionDataList->push_back(transaction);
+    AnalyticsServiceManager::UpdatePurchaseCountUserProperty();
+    RecordWeekendSalePurchase(*iapProduct);
+    // The purchase is kept whatever becomes of its rewards.
+    SavePlayerData().Forget();
+
+    if (iapProduct->Rewards.empty()) {
+        done(RewardClaimOutcome::Grant());
+        return;
+    }
+    const std::string source = placement == "carnival" ? "carnival_pack" : "purchase_iap";
+    if (CardPassService::IsSilentRewardPurchase(iapProduct->Category)) {
+        ClaimWithoutPopup(iapProduct->Rewards, source, iapProduct->ProductID, placement,
+                          [done](const RewardClaimOutcome& outcome, const engine::Action& deferred) {
+                              deferred();
+                              done(outcome);
+                          });
+        return;
+    }
+    bool isGold = IAPCategoryName(iapProduct->Category).find("Gold") != std::string::npos;
+    ClaimReward(iapProduct->Rewards, done, source,
+                isGold ? RewardItemType::GoldPack : RewardItemType::BundlePack, placement);
+}
+
+const std::set<std::string>& DataManager::ProductIDPurchased() {
+    std::optional<PurchasedCache>& cache = Cache();
+    const bool hasList = PlayerData && PlayerData->TransactionDataList;
+    if (cache && hasList && cache->record == CurrentRecordIdentity() &&
+        cache->ids.size() == PlayerData->TransactionDataList->size()) {
+        return cache->ids;
+    }
+    cache.emplace();
+    if (!hasList) return cache->ids;
+    cache->record = CurrentRecordIdentity();
+    std::set<std::string> bought;
+    for (const auto& transaction : *PlayerData->TransactionDataList) {
+        if (transaction && transaction->ProductId) bought.insert(*transaction->ProductId);
+    }
+    std::vector<IAPProduct> catalogue;
+    if (GameEventBus::GetAllIAPProducts) catalogue = GameEventBus::GetAllIAPProducts();
+    if (catalogue.empty()) {
+        cache->ids = std::move(bought);
+    } else {
+        AddCatalogueView(catalogue, bought, cache->ids);
+    }
+    return cache->ids;
+}
+
+bool DataManager::HasPurchaseAll(const std::set<std::string>* productID) {
+    if (productID == nullptr || productID->empty()) return true;
+    const std::set<std::string>& purchased = ProductIDPurchased();
+    return std::all_of(productID->begin(), productID->end(),
+                       [&](const std::string& id) { return purchased.contains(id); });
+}
+
+bool DataManager::HasPurchaseAny(const std::set<std::string>* productID) {
+    if (productID == nullptr || productID->empty()) return false;
+    const std::set<std::string>& purchased = ProductIDPurchased();
+    return std::any_of(productID->begin(), productID->end(),
+                       [&](const std::string& id) { return purchased.contains(id); });
+}
+
+std::vector<std::string> DataManager::PackNotPurchased(const std::vector<std::string>& productID) {
+    if (!PlayerData || !PlayerData->TransactionDataList || PlayerData->TransactionDataList->empty())
+        return productID;
+    const std::set<std::string>& purchased = ProductIDPurchased();
+    std::vector<std::string> notPurchased;
+    std::copy_if(productID.begin(), productID.end(), std::back_inserter(notPurchased),
+                 [&](const std::string& id) { return !purchased.contains(id); });
+    return notPurchased;
+}
+
+}  // namespace game

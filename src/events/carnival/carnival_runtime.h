@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "events/carnival/carnival_task_type.h"
+
+namespace game {
+
+// Entry of the carnival event for progress that does not travel on the event bus.
+class CarnivalRuntime {
+public:
+    using EventBridge = std::function<void(CarnivalTaskType, int)>;
+
+    CarnivalRuntime() = delete;
+
+    // The running carnival's receiver of task progress; empty while no carnival runs.
+    static inline EventBridge Bridge;
+
+    // Adds the amount to the running carnival's tasks of that type; nothing when none runs.
+    static void Report(CarnivalTaskType type, int amount) {
+        if (Bridge) Bridge(type, amount);
+    }
+};
+
+}  // namespace game

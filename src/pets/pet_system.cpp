@@ -1,0 +1,34 @@
+#include "pets/pet_system.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "pets/pet_shard_rewards.h"
+
+namespace game {
+
+bool PetSystem::TryResolveShardRewards(const RewardList& rewards, RewardList& resolved, std::string& error) {
+    resolved.clear();
+    error.clear();
+    bool hasShard = std::any_of(rewards.begin(), rewards.end(), [](const RewardItemPtr& item) {
+        return PetShardRewards::IsShardReward(item.get());
+    });
+    if (hasShard && (IsMutating || !DataManager::PlayerData)) {
+        error = "Shard rewards require an available player with no pending Pet transaction.";
+        return false;
+    }
+    RewardList copies;
+    for (const RewardItemPtr& item : rewards) {
+        if (!item) continue;
+        if (item->RewardType == RewardType::RarityShard || item->RewardType == RewardType::MysteryShard) {
+            // The pet rules that pick a concrete pet are not part of this build yet.
+            error = "No pet rules to resolve the shard reward.";
+            return false;
+        }
+        copies.push_back(std::make_shared<RewardItem>(*item));
+    }
+    resolved = std::move(copies);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "progression/reward_item.h"
+
+namespace game {
+
+// The pets feature's entry points used by the reward claims.
+class PetSystem {
+public:
+    PetSystem() = delete;
+
+    // True while a pet command is changing and saving pet data.
+    static inline bool IsMutating = false;
+
+    // Copies the rewards, turning rarity and mystery shards into shards of concrete pets. False (resolved
+    // empty, an error text) while a shard reward meets a pet change or no record, or when a shard cannot be
+    // resolved.
+    static bool TryResolveShardRewards(const RewardList& rewards, RewardList& resolved, std::string& error);
+};
+
+}  // namespace game

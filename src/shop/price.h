@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+// Price of a profile avatar or frame.
+struct Price {
+    // Above 0: buyable with gold.
+    int Gold = 0;
+    int Ads = 0;
+    // 1 or more with no gold cost: the item comes from an event.
+    int EventId = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/delegate.h"
+#include "progression/reward_item.h"
+
+namespace game {
+
+// Styling of the reward popup.
+enum class RewardItemType : int32_t { Other = 0, BundlePack = 1, GoldPack = 2 };
+
+// What the reward popup shows and runs when it closes.
+struct PopupRewardLayerData {
+    RewardList RewardItems;
+    engine::Action CloseAction;
+    game::RewardItemType RewardItemType = game::RewardItemType::Other;
+};
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/config_holder.h"
+#include "data/data_manager.h"
+#include "data/local_database_manager.h"
+#include "data/save_test_support.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
+#include "equipment/equipment_database.h"
+#include "events/carnival/carnival_runtime.h"
+#include "offers/energy/heart_system.h"
+#include "pets/pet_system.h"
+#include "services/analytics_service_manager.h"
+#include "ui/layers/popup_reward_layer.h"
+
+namespace game::testing {
+
+inline RewardItemPtr Reward(RewardType type, int quantity, int itemId = 0,
+                            RarityType rarity = RarityType::Common) {
+    return std::make_shared<RewardItem>(RewardItem{type, itemId, quantity, rarity});
+}
+
+// A loaded record and a clean set of neighbouring services for the economy operations.
+class EconomyTest : public ::testing::Test {
+protected:
+    EconomyTest() {
+        DataManager::PlayerData.emplace();
+        DataManager::PlayerData->CreateTimeString = "2026-01-01 00:00:00";
+        AnalyticsServiceManager::TakePendingUserProperties();
+    }
+    ~EconomyTest() override {
+        PopupRewardLayer::Close();
+        DataManager::PlayerData.reset();
+        CarnivalRuntime::Bridge = {};
+        HeartSystem::OnEnergyReceivedAction = {};
+        PetSystem::IsMutating = false;
+        AnalyticsServiceManager::TakePendingUserProperties();
+    }
+
+    // The holder with an equipment catalogue of the given ids.
+    ConfigHolder& HolderWithEquipment(std::vector<int> ids) {
+        ConfigHolder* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        holder->EquipmentDatabase = std::make_shared<EquipmentDatabaseSO>();
+        for (int id : ids) {
+            auto config = std::make_shared<EquipmentConfigSO>();
+            config->Id = id;
+            holder->EquipmentDatabase->equipmentConfigs.push_back(config);
+        }
+        host_.Step();
+        return *holder;
+    }
+
+    // Steps until the save file holds a record; that record, or none.
+    std::optional<PlayerData> SavedRecord() {
+        host_.StepUntil([] { return RecordInFile(LocalDatabaseManager::kMainFileName).has_value(); }, 60);
+        return RecordInFile(LocalDatabaseManager::kMainFileName);
+    }
+
+    std::optional<std::string> LastUserProperty(const std::string& name) {
+        std::optional<std::string> value;
+        for (auto& [key, text] : AnalyticsServiceManager::TakePendingUserProperties()) {
+            if (key == name) value = text;
+        }
+        return value;
+    }
+
+    engine::TestHost host_;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "core/game_event_bus.h"
+#include "data/economy/economy_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::Reward;
+
+class PurchaseTest : public testing::EconomyTest {
+protected:
+    PurchaseTest() { HolderWithEquipment({1}); }
+    ~PurchaseTest() override { GameEventBus::GetAllIAPProducts = {}; }
+
+    static IAPProduct Product(IAPCategory category, std::string id, RewardList rewards,
+                              IAPCategory sale = IAPCategory::None) {
+        IAPProduct product;
+        product.Category = category;
+        product.ProductID = std::move(id);
+        product.Rewards = std::move(rewards);
+        product.SaleCategory = sale;
+        return product;
+    }
+    static StoreProduct Store(const std::string& id) { return StoreProduct{StoreProduct::Definition{id}}; }
+
+    void Buy(const IAPProduct& product) {
+        DataManager::OnBuyPurchaseSuccess(
+            Store(product.ProductID), &product, "receipt", "tx-1",
+            [this](const RewardClaimOutcome& o) { outcomes_.push_back(o); }, "shop");
+    }
+
+    std::vector<RewardClaimOutcome> outcomes_;
+};
+
+TEST_F(PurchaseTest, APurchaseIsRecordedGrantedAndSaved) {
+    Buy(Product(IAPCategory::Gold300, "com.brackwell.ostiv.gold.1", {Reward(RewardType::Gold, 300)}));
+    ASSERT_EQ(outcomes_.size(), 1u);
+    EXPECT_TRUE(outcomes_[0].Granted);
+    auto saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->TransactionDataList->size(), 1u);
+    EXPECT_EQ(saved->TransactionDataList->at(0)->ProductId, "com.brackwell.ostiv.gold.1");
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gold), 300);
+}
+
+TEST_F(PurchaseTest, APurchaseWhoseGrantIsRefusedIsStillRecordedSavedAndReportedRefused) {
+    DataManager::PlayerData->NextEquipmentOwnerId = std::numeric_limits<int64_t>::max();
+    DataManager::PlayerData->EquipmentOwnedList->push_back(
+        EquipmentItemSaveData{std::numeric_limits<int64_t>::max(), 1, RarityType::Common, false, 0});
+    Buy(Product(IAPCategory::StarterPack, "starter",
+                {Reward(RewardType::Equipment, 1, 1), Reward(RewardType::Gem, 5)}));
+    ASSERT_EQ(outcomes_.size(), 1u);
+    EXPECT_FALSE(outcomes_[0].Granted);
+    EXPECT_FALSE(outcomes_[0].Reason.empty());
+    auto saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->TransactionDataList->size(), 1u);
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem), 0);
+}
+
+TEST_F(PurchaseTest, PurchasesWithoutProductOrRewardsStillFinish) {
+    IAPProduct empty = Product(IAPCategory::StarterPack, "empty", {});
+    Buy(empty);
+    DataManager::OnBuyPurchaseSuccess(
+        std::nullopt, &empty, "", "", [this](const RewardClaimOutcome& o) { outcomes_.push_back(o); },
+        "shop");
+    ASSERT_EQ(outcomes_.size(), 2u);
+    EXPECT_TRUE(outcomes_[0].Granted);
+    EXPECT_FALSE(outcomes_[1].Granted);
+    EXPECT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
+}
+
+void AddTransaction(const std::string& id) {
+    TransactionData transaction;
+    transaction.ProductId = id;
+    DataManager::PlayerData->TransactionDataList->push_back(transaction);
+}
+
+struct TwinCase {
+    const char* name;
+    bool saleVariantFirst;
+    std::vector<std::string> bought;
+    std::set<std::string> expected;
+};
+
+class SaleTwinTest : public PurchaseTest, public ::testing::WithParamInterface<TwinCase> {};
+
+TEST_P(SaleTwinTest, ASaleVariantCountsAsBoughtDependingOnCatalogueOrder) {
+    IAPProduct regular = Product(IAPCategory::StarterPack, "regular", {}, IAPCategory::DeluxeStarterPack);
+    IAPProduct variant = Product(IAPCategory::DeluxeStarterPack, "variant", {});
+    std::vector<IAPProduct> catalogue =
+        GetParam().saleVariantFirst ? std::vector{variant, regular} : std::vector{regular, variant};
+    GameEventBus::GetAllIAPProducts = [catalogue] { return catalogue; };
+    for (const auto& id : GetParam().bought) AddTransaction(id);
+    EXPECT_EQ(DataManager::ProductIDPurchased(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SaleTwinTest,
+    ::testing::Values(TwinCase{"VariantEarlier", true, {"regular"}, {"regular", "variant"}},
+                      TwinCase{"VariantLater", false, {"regular"}, {"regular"}},
+                      TwinCase{"VariantBoughtLater", false, {"variant"}, {"regular", "variant"}},
+                      TwinCase{"NotInCatalogue", false, {"old"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PurchaseTest, WithoutACatalogueTheBoughtIdsCount) {
+    AddTransaction("a");
+    AddTransaction("b");
+    std::set<std::string> a{"a"};
+    std::set<std::string> ac{"a", "c"};
+    std::set<std::string> none;
+    EXPECT_EQ(DataManager::ProductIDPurchased(), (std::set<std::string>{"a", "b"}));
+    EXPECT_TRUE(DataManager::HasPurchaseAll(&a));
+    EXPECT_FALSE(DataManager::HasPurchaseAll(&ac));
+    EXPECT_TRUE(DataManager::HasPurchaseAny(&ac));
+    EXPECT_TRUE(DataManager::HasPurchaseAll(&none));
+    EXPECT_FALSE(DataManager::HasPurchaseAny(&none));
+    EXPECT_EQ(DataManager::PackNotPurchased({"c", "a", "d"}), (std::vector<std::string>{"c", "d"}));
+    AddTransaction("c");  // a new transaction rebuilds the cache
+    EXPECT_TRUE(DataManager::HasPurchaseAll(&ac));
+}
+
+TEST_F(PurchaseTest, PackAppearanceCountsShowingsAndDismissals) {
+    DataManager::TrackPackAppearance(IAPCategory::Gold300);
+    DataManager::TrackPackAppearance(IAPCategory::Gold300);
+    DataManager::SetIgnoreLastPack(IAPCategory::StarterPack);
+    PackAppearanceData* gold = DataManager::GetPackAppearanceDataInfo(IAPCategory::Gold300);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->DisplayCount, 2);
+    EXPECT_EQ(gold->LastDisplayTime, "2026-01-01 00:00:00");
+    EXPECT_FALSE(gold->IsIgnoredLastTime);
+    DataManager::SetIgnoreLastPackAll();
+    EXPECT_TRUE(DataManager::GetPackAppearanceDataInfo(IAPCategory::Gold300)->IsIgnoredLastTime);
+    EXPECT_TRUE(DataManager::GetPackAppearanceDataInfo(IAPCategory::StarterPack)->IsIgnoredLastTime);
+}
+
+}  // namespace
+}  // namespace game
