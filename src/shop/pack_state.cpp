@@ -1,6 +1,6 @@
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
-#include "devtool/development_tool_controller.h"
+#include "devtools/development_tool_controller.h"
 #include "engine/platform/player_prefs.h"
 #include "shop/iap_category_name.h"
 
