@@ -53,9 +53,13 @@ TEST_F(RemoteDataManagerTest, EnsureStageJumpsAheadOfTheQueue) {
     EXPECT_FALSE(Manager().IsCoreReady()) << "the current stage is still on its way";
 
     engine::Task<bool> ensured = Manager().EnsureStageAsync(2);
+    engine::Task<bool> inFlight = Manager().EnsureStageAsync(5);
     host_->Step();
     EXPECT_FALSE(ensured.IsCompleted());
+    EXPECT_FALSE(inFlight.IsCompleted()) << "a stage being downloaded is not settled yet";
     site_->ReleaseStalls();
+    EXPECT_TRUE(AwaitOnHost(*host_, std::move(inFlight)));
+    EXPECT_TRUE(RemoteDataStore::Has("Remote_Stage_5.bytes"));
     EXPECT_TRUE(AwaitOnHost(*host_, std::move(ensured)));
     EXPECT_TRUE(RemoteDataStore::Has("Remote_Stage_2.bytes"));
     ASSERT_TRUE(StepUntil([] { return !Manager().IsBusy(); }));
