@@ -1,0 +1,37 @@
+#include "config/remote_data/remote_data_status.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+std::string UpToDateText(int serverVersion, int installedVersion) {
+    return fmt::format("Up to date (server v{}, installed v{}).", serverVersion, installedVersion);
+}
+
+std::string NetworkIncompleteText() {
+    return "Update incomplete (network), will retry next launch.";
+}
+
+std::string IncompleteText(int downloaded, int failed, int rejected) {
+    return fmt::format("Update incomplete ({} downloaded, {} failed, {} rejected), will retry next launch.",
+                       downloaded, failed, rejected);
+}
+
+std::string UpdatedText(int masterVersion, int downloaded, int rejected) {
+    return fmt::format("Updated to v{}: {} downloaded, {} rejected.", masterVersion, downloaded, rejected);
+}
+
+std::string FormatStatusSummary(const RemoteDataStatus& status) {
+    std::string text = "RemoteData: ";
+    if (!status.enabled) return text + "disabled";
+    text += fmt::format("installed v{}, files {}, to download {}, downloaded {}, failed {}, rejected {}",
+                        status.installedVersion, status.fileCount, status.pendingCount, status.downloaded,
+                        status.failed, status.rejected);
+    text += status.running ? ", running" : ", idle";
+    text += status.isLocal ? ", LOCAL" : ", remote";
+    if (status.isOverride) text += ", TEST URL";
+    if (!status.statusLine.empty()) text += "\n" + status.statusLine;
+    return text;
+}
+
+}  // namespace game

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/remote_data/remote_data_codec.h"
+#include "config/remote_data/remote_data_store.h"
+#include "engine/platform/persistent_files.h"
+#include "remote_data_manager_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using engine::PersistentFiles;
+
+const std::vector<std::string> kCoreFiles = {"Remote_StageDb.bytes", "Remote_Segments.bytes",
+                                             "Remote_Enemies.bytes"};
+
+TEST_F(RemoteDataManagerTest, FreshInstallCommitsAndTheNextStartIsUpToDate) {
+    const RemoteVersionsData manifest = Publish(3);
+    int installedSignals = 0;
+    std::vector<int> committed;
+    Manager().OnInstalled += engine::Delegate<>::Closure([&] { ++installedSignals; });
+    Manager().OnVersionCommitted +=
+        engine::Delegate<int>::Closure([&](int version) { committed.push_back(version); });
+
+    EXPECT_EQ(
+        RunToEnd(),
+        "RemoteData: installed v3, files 6, to download 0, downloaded 6, failed 0, rejected 0, idle, remote\n"
+        "Updated to v3: 6 downloaded, 0 rejected.");
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 3);
+    EXPECT_EQ(RemoteDataStore::MaxStageId(), 3);
+    for (const RemoteFileInfo& file : manifest.files) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(Stored(file.name));
+        EXPECT_EQ(RemoteDataCodec::Sha256Hex(*RemoteDataStore::ReadRaw(file.name)), file.hash);
+        EXPECT_EQ(site_->RequestsFor(file.name), 1);
+    }
+    EXPECT_EQ(installedSignals, 2) << "after the core files and after the commit";
+    EXPECT_EQ(committed, std::vector<int>{3});
+    EXPECT_TRUE(Manager().IsCoreReady());
+    EXPECT_EQ(Manager().CurrentLocation(), site_->RootUrl() + "1.4.2/android/");
+
+    const std::vector<std::string> targets = site_->Targets();
+    ASSERT_EQ(targets.size(), 7u);
+    EXPECT_TRUE(targets[0].starts_with("/1.4.2/android/Remote_Versions.json?t=")) << targets[0];
+    EXPECT_EQ(targets[1],
+              "/1.4.2/android/" + manifest.files[0].name + "?h=" + manifest.files[0].hash.substr(0, 12));
+
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Up to date (server v3, installed v3).");
+    EXPECT_EQ(site_->Targets().size(), 8u) << "only the manifest again";
+}
+
+TEST_F(RemoteDataManagerTest, CommitDropsUnlistedFilesAndIgnoresUnknownEntries) {
+    Publish(2, {1, 9});
+    RunToEnd();
+    ASSERT_TRUE(Stored("Remote_Stage_9.bytes"));
+
+    Publish(3, {1});
+    site_->Replace(kVersionPath, "Remote_Notes.bytes", {1, 2, 3});
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v3: 3 downloaded, 0 rejected.") << "the segments file did not change";
+    EXPECT_FALSE(Stored("Remote_Stage_9.bytes"));
+    EXPECT_FALSE(PersistentFiles::Exists(host_->dataFolder() / "Remote_Stage_9.bytes"));
+    EXPECT_EQ(site_->RequestsFor("Remote_Notes.bytes"), 0);
+    EXPECT_EQ(RemoteDataStore::MaxStageId(), 1);
+}
+
+TEST_F(RemoteDataManagerTest, ServerVersionNotAboveTheInstalledOneChangesNothing) {
+    Publish(3);
+    RunToEnd();
+    Publish(2, {1});
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Up to date (server v2, installed v3).");
+    EXPECT_TRUE(Stored("Remote_Stage_3.bytes")) << "no downgrade";
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 3);
+}
+
+TEST_F(RemoteDataManagerTest, ManifestsTheGameMayNotUseAreIgnored) {
+    struct Case {
+        const char* name;
+        nlohmann::json change;
+    };
+    const Case cases[] = {
+        {"newer layout", {{"schema", 2}}},
+        {"newer app needed", {{"min_app_version", "1.5.0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Publish(3, {1});
+        const auto path = site_->folder() / kVersionPath / "Remote_Versions.json";
+        nlohmann::json manifest = nlohmann::json::parse(*PersistentFiles::ReadText(path));
+        manifest.update(c.change);
+        PersistentFiles::WriteText(path, manifest.dump());
+        Restart();
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), "");
+        EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+        EXPECT_TRUE(site_->RequestedNames("Remote_S").empty());
+    }
+}
+
+TEST_F(RemoteDataManagerTest, ManifestIsAskedForTwiceThenTheRunEnds) {
+    Publish(3);
+    site_->SetFault("Remote_Versions.json", SiteFault::NotFound, 2);
+    RunToEnd();
+    EXPECT_EQ(site_->RequestsFor("Remote_Versions.json"), 2);
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    EXPECT_TRUE(Manager().IsCoreReady()) << "waiters are released at the end of every run";
+
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v3: 6 downloaded, 0 rejected.");
+}
+
+// A core file that never arrives intact: whatever the way it fails, no core file is installed, no stage is
+// asked for, and the next start fetches it all.
+class CoreFileFailureTest : public RemoteDataManagerTest, public ::testing::WithParamInterface<SiteFault> {};
+
+TEST_P(CoreFileFailureTest, InstallsNothingAndRetriesNextLaunch) {
+    Publish(3);
+    site_->SetFault("Remote_Enemies.bytes", GetParam());
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Update incomplete (network), will retry next launch.");
+    EXPECT_EQ(site_->RequestsFor("Remote_Enemies.bytes"), RemoteDataManager::MaxAttempts);
+    for (const std::string& name : kCoreFiles) EXPECT_FALSE(Stored(name)) << name;
+    EXPECT_TRUE(site_->RequestedNames("Remote_Stage_").empty());
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+
+    site_->ClearFaults();
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v3: 6 downloaded, 0 rejected.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CoreFileFailureTest,
+                         ::testing::Values(SiteFault::WrongBytes, SiteFault::NotFound, SiteFault::Drop));
+
+TEST_F(RemoteDataManagerTest, StageFailureStopsTheStagesAndTheNextStartFetchesOnlyWhatIsMissing) {
+    Publish(3);
+    site_->SetFault("Remote_Stage_2.bytes", SiteFault::WrongBytes);
+    RunToEnd();
+    EXPECT_EQ(StatusLine(),
+              "Update incomplete (4 downloaded, 1 failed, 0 rejected), will retry next launch.");
+    EXPECT_EQ(site_->RequestsFor("Remote_Stage_3.bytes"), 0) << "the stage phase stopped";
+    EXPECT_TRUE(Stored("Remote_Stage_1.bytes"));
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+
+    site_->ClearFaults();
+    Restart();
+    const size_t before = site_->RequestedNames("Remote_").size();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v3: 2 downloaded, 0 rejected.");
+    const std::vector<std::string> names = site_->RequestedNames("Remote_");
+    EXPECT_EQ(
+        std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(before), names.end()),
+        (std::vector<std::string>{"Remote_Versions.json", "Remote_Stage_2.bytes", "Remote_Stage_3.bytes"}));
+}
+
+TEST_F(RemoteDataManagerTest, InvalidFilesAreRejected) {
+    // A core file that arrives intact but fails validation: no core file, yet the stages still come.
+    Publish(3);
+    site_->Replace(kVersionPath, "Remote_Segments.bytes", {0x1f, 0x8b, 0, 0});
+    RunToEnd();
+    EXPECT_EQ(StatusLine(),
+              "Update incomplete (3 downloaded, 0 failed, 1 rejected), will retry next launch.");
+    for (const std::string& name : kCoreFiles) EXPECT_FALSE(Stored(name)) << name;
+    EXPECT_EQ(site_->RequestsFor("Remote_Enemies.bytes"), 0);
+    for (const char* stage : {"Remote_Stage_1.bytes", "Remote_Stage_2.bytes", "Remote_Stage_3.bytes"})
+        EXPECT_TRUE(Stored(stage)) << stage;
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+
+    // A stage file that fails validation is not written, and the version still commits.
+    Publish(4);
+    site_->Replace(kVersionPath, "Remote_Stage_2.bytes", {1, 2, 3});
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v4: 5 downloaded, 1 rejected.");
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 4);
+    EXPECT_EQ(RemoteDataStore::GetStage(2)->StageMultiplier, 3) << "the older copy stays";
+}
+
+TEST_F(RemoteDataManagerTest, CoreWriteFailureKeepsTheEarlierCoreFiles) {
+    Publish(1);
+    RunToEnd();
+    std::vector<std::vector<uint8_t>> earlier;
+    for (const std::string& name : kCoreFiles) earlier.push_back(*RemoteDataStore::ReadRaw(name));
+
+    Publish(2);
+    // The last core file cannot be written: its temporary name is taken by a folder.
+    ASSERT_TRUE(PersistentFiles::CreateDirectory(host_->dataFolder() / "Remote_Enemies.bytes.tmp"));
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "") << "the run ended on the failure";
+    for (size_t i = 0; i < kCoreFiles.size(); ++i) {
+        SCOPED_TRACE(kCoreFiles[i]);
+        ASSERT_TRUE(Stored(kCoreFiles[i]));
+        EXPECT_EQ(*RemoteDataStore::ReadRaw(kCoreFiles[i]), earlier[i]);
+    }
+    EXPECT_EQ(RemoteDataStore::GetStageDb()->BossBaseHealth, 100);
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 1);
+}
+
+TEST_F(RemoteDataManagerTest, CommittedFilesThatWentMissingAreFetchedAgain) {
+    Publish(3);
+    RunToEnd();
+    for (const char* name : {"Remote_Enemies.bytes", "Remote_Stage_2.bytes"})
+        ASSERT_TRUE(PersistentFiles::Delete(host_->dataFolder() / name));
+
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v3: 2 downloaded, 0 rejected.");
+    EXPECT_TRUE(Stored("Remote_Enemies.bytes"));
+    EXPECT_TRUE(Stored("Remote_Stage_2.bytes"));
+    EXPECT_EQ(site_->RequestsFor("Remote_StageDb.bytes"), 1);
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 3);
+}
+
+}  // namespace
+}  // namespace game::testing
