@@ -82,6 +82,8 @@ public:
     static bool MarkEquipmentItemsSeen(bool saveIfChanged);
     static void NormalizeHeroMasteryData();
     static void EnsurePlayerStatsInitialized();
+    // Records the milestones of stages already completed (and what their targets unlock) without popups.
+    static bool RepairCompletedStageFeatureUnlocks(bool saveIfChanged);
     static void ValidateLastLogin();
     // The holder's equipment database, initialised, when it has any configuration.
     static EquipmentDatabaseSO* ResolveEquipmentDatabase();

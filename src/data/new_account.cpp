@@ -1,6 +1,5 @@
 #include <exception>
 
-#include "services/remote_config_datas.h"
 #include "config/config_holder.h"
 #include "config/game_config.h"
 #include "core/time/date_time_helper.h"
@@ -8,6 +7,7 @@
 #include "data/records/player_default_config.h"
 #include "engine/platform/guid.h"
 #include "engine/platform/log.h"
+#include "services/remote_config_datas.h"
 
 namespace game {
 namespace {
