@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include "account/session_manager.h"
 #include "data/data_manager_state.h"
 #include "data/local_database_manager.h"
 #include "data/records/game_setting_data.h"
@@ -63,6 +64,9 @@ void DataManager::InitPlayerDataLocal() {
         // file (settings, remote data, the device id, unreadable saves kept aside) stays.
         for (const std::string& key : PlayerProgressPrefKeys()) PlayerPrefs::DeleteKey(key);
         PlayerPrefs::Save();
+    }
+    SessionManager::Restore();
+    if (!PlayerData) {
         PlayerData = LocalDatabaseManager::CreateNewAcc();
         if (!PlayerData) engine::Log::Error("No player data: the new account could not be made");
     }

@@ -62,10 +62,18 @@ public:
     static std::vector<std::string> PlayerProgressPrefKeys();
 
     // Server mirror.
+    static constexpr const char* GuestGetPath = "api/player/get";
+    static constexpr const char* GuestSavePath = "api/player/save";
+    // Fetches the server's record at start-up unless the local save is already the player's record or
+    // there is no internet (then neither callback runs). A linked account's copy comes first; status 0
+    // fails at once, another failing status or an empty copy falls back to the guest copy. A copy that
+    // cannot be read fails with 500 (linked) or 400 (guest). Absent callbacks are skipped.
+    static engine::Task<void> GetPlayerData(std::function<void(game::PlayerData)> onDone,
+                                            std::function<void(int64_t)> onFail);
     static engine::Task<void> SavePlayerDataToServerThrottled();
     static engine::Task<void> SavePlayerDataOverwritingServerAsync();
     static engine::Task<void> FlushPendingServerSaveAsync();
-    // The upload one pass runs; none leaves the record unsent and marked pending.
+    // The upload one pass runs; none (the default) uploads to the game server.
     using ServerUpload = std::function<engine::Task<void>()>;
     static void SetServerUpload(ServerUpload upload);
 
@@ -75,6 +83,8 @@ public:
     static bool MarkEquipmentItemsSeen(bool saveIfChanged);
     static void NormalizeHeroMasteryData();
     static void EnsurePlayerStatsInitialized();
+    // Records the milestones of stages already completed (and what their targets unlock) without popups.
+    static bool RepairCompletedStageFeatureUnlocks(bool saveIfChanged);
     static void ValidateLastLogin();
     // The holder's equipment database, initialised, when it has any configuration.
     static EquipmentDatabaseSO* ResolveEquipmentDatabase();
@@ -212,6 +222,7 @@ public:
 private:
     friend struct DataManagerState;
     static engine::Task<void> SavePlayerDataToServer();
+    static engine::Task<void> UploadToGameServer();
     static engine::Task<void> RunUploads();
     static engine::Task<bool> ReplaceLocalSave(game::PlayerData remote, bool unlockOnFailure);
 };

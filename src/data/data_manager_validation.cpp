@@ -46,6 +46,7 @@ void DataManager::ValidatePlayerData() {
     NormalizeEquipmentSaveData();
     NormalizeHeroMasteryData();
     EnsurePlayerStatsInitialized();
+    RepairCompletedStageFeatureUnlocks(true);
     if (engine::PlayerPrefs::HasKey(ConsumeHeartForLastKey)) {
         engine::PlayerPrefs::DeleteKey(ConsumeHeartForLastKey);
         engine::PlayerPrefs::Save();

@@ -1,12 +1,28 @@
 #pragma once
 
+#include "ui/layer_type.h"
+
 namespace game {
 
-// The feature-unlock progression bar.
+class ProgressionBarConfigSO;
+struct ProgressionMilestoneConfig;
+
+// What the feature-unlock progression bar has unlocked for the loaded player. Without a save record
+// nothing is unlocked.
 class ProgressionBarService {
 public:
-    ProgressionBarService() = delete;
-
+    // The configuration holder's progression configuration, or none.
+    static ProgressionBarConfigSO* GetConfig();
+    // The milestone has an unlock target that reports itself valid.
+    static bool IsUnlockTargetValid(const ProgressionMilestoneConfig* milestone);
+    // The save's unlocked milestone ids hold the milestone's id.
+    static bool IsMilestoneUnlocked(const ProgressionMilestoneConfig* milestone);
+    // None: false; the heart and shop screens follow the shop; any other screen is unlocked when the save
+    // records it.
+    static bool IsLayerUnlocked(LayerType layer);
+    // Milestone 1 is unlocked, or enough runs were completed.
+    static bool IsShopUnlocked();
+    static int GetShopUnlockCompletedRuns();
     // A new stage starts its kill high score from 0.
     static void ResetHighScoreForNewStage();
 };

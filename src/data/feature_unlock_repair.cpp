@@ -1,0 +1,39 @@
+#include <algorithm>
+
+#include "config/config_holder.h"
+#include "data/data_manager.h"
+#include "progression/progression_bar_config.h"
+#include "progression/progression_bar_service.h"
+
+namespace game {
+
+bool DataManager::RepairCompletedStageFeatureUnlocks(bool saveIfChanged) {
+    if (!PlayerData || PlayerData->LevelDisplay <= 1) return false;
+    auto holder = ConfigHolder::Instance();
+    if (!holder) return false;
+    const ProgressionBarConfigSO* config = holder->ProgressionBarConfigSO.get();
+    const StageDatabaseSO* stages = holder->ActiveStageDatabase();
+    if (!config || !stages || !config->Milestones) return false;
+
+    if (!PlayerData->UnlockedProgressionMilestoneIds) PlayerData->UnlockedProgressionMilestoneIds.emplace();
+    if (!PlayerData->UnlockedProgressionLayers) PlayerData->UnlockedProgressionLayers.emplace();
+    std::vector<int32_t>& unlocked = *PlayerData->UnlockedProgressionMilestoneIds;
+    const int32_t lastCompletedStage = PlayerData->LevelDisplay - 1;
+    bool changed = false;
+    for (const auto& milestone : *config->Milestones) {
+        if (!milestone || milestone->MilestoneId <= 0) continue;
+        if (milestone->TargetStageId < 1 || milestone->TargetStageId > lastCompletedStage) continue;
+        if (!ProgressionBarService::IsUnlockTargetValid(milestone.get())) continue;
+        if (!ProgressionBarConfigSO::TryGetTargetEnemyKills(milestone.get(), stages)) continue;
+        if (std::find(unlocked.begin(), unlocked.end(), milestone->MilestoneId) == unlocked.end()) {
+            unlocked.push_back(milestone->MilestoneId);
+            changed = true;
+        }
+        if (milestone->UnlockTarget() && milestone->UnlockTarget()->RepairCompletedStageUnlock(&*PlayerData))
+            changed = true;
+    }
+    if (changed && saveIfChanged) SavePlayerData().Forget();
+    return changed;
+}
+
+}  // namespace game

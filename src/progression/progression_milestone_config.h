@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "config/progression_unlock/progression_unlock_target_base.h"
+#include "ui/layer_type.h"
+
+namespace game {
+
+// One milestone of the feature-unlock progression bar: reached at a wave of a stage, it unlocks its target.
+struct ProgressionMilestoneConfig {
+    int32_t MilestoneId = 0;
+    int32_t TargetStageId = 0;
+    // 1-based wave of the target stage, used when TargetWaveId is blank.
+    int32_t TargetWaveNumber = 0;
+    std::string TargetWaveId;
+    ProgressionUnlockTargetType UnlockTargetType = ProgressionUnlockTargetType::Layer;
+    std::shared_ptr<ProgressionUnlockTargetBase> unlockTarget;
+    LayerType legacyTargetLayerType = LayerType::None;
+    int32_t legacyTargetPetSlotIndex = 0;
+
+    ProgressionUnlockTargetBase* UnlockTarget() const { return unlockTarget.get(); }
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "data/json/player_data_json.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <type_traits>
+
+#include "data/json/record_json.h"
+
+namespace game {
+namespace {
+
+// Gives every member of a record, and of every record nested in it, a value unlike its default: texts,
+// lists, dictionaries and nested records are present and non-empty.
+class Populate {
+public:
+    template <class T>
+    void Member(T& value) {
+        Fill(value);
+    }
+    void Gap() {}
+
+    template <class T>
+    void Fill(T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            value = true;
+        } else if constexpr (std::is_enum_v<T>) {
+            value = static_cast<T>(Next());
+        } else if constexpr (std::is_floating_point_v<T>) {
+            value = static_cast<T>(Next()) + 0.5f;
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            value = static_cast<T>(Next());
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            value = "k" + std::to_string(Next());
+        } else {
+            FillOptional(value);
+        }
+    }
+
+private:
+    int Next() { return ++counter_; }
+
+    void FillOptional(Text& text) { text = "t" + std::to_string(Next()); }
+
+    template <class E>
+    void FillOptional(std::optional<std::vector<E>>& list) {
+        list.emplace(2);
+        for (E& element : *list) Fill(element);
+    }
+
+    template <class K, class V>
+    void FillOptional(std::optional<OrderedMap<K, V>>& map) {
+        map.emplace();
+        for (int i = 0; i < 2; ++i) {
+            K key{};
+            Fill(key);
+            Fill(map->Set(key, V{}));
+        }
+    }
+
+    template <Record R>
+    void FillOptional(std::optional<R>& record) {
+        record.emplace();
+        R::Describe(*this, *record);
+    }
+
+    int counter_ = 0;
+};
+
+PlayerData FullyPopulated() {
+    std::optional<PlayerData> record;
+    Populate populate;
+    populate.Fill(record);
+    return *record;
+}
+
+TEST(PlayerDataJsonTest, EveryMemberOfEveryNestedRecordRoundTrips) {
+    const PlayerData record = FullyPopulated();
+    const std::string json = PlayerDataToJson(record);
+    EXPECT_EQ(PlayerDataFromJson(json), record);
+    // The guest fetch reads through nlohmann's own object type.
+    EXPECT_EQ(nlohmann::json::parse(json).get<PlayerData>().NickName, record.NickName);
+
+    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json);
+    EXPECT_EQ(parsed.begin().key(), "DeviceId");
+    EXPECT_EQ(parsed["NickName"], *record.NickName);
+    EXPECT_EQ(parsed["PetData"]["LegacyMigrated"], true);
+    EXPECT_TRUE(parsed["CardPassEndTimes"].is_object());
+}
+
+TEST(PlayerDataJsonTest, AbsentValuesAreNullAndMissingMembersKeepNewRecordValues) {
+    PlayerData record;
+    record.NickName.reset();
+    record.TransactionDataList.reset();
+    record.PetData.reset();
+    const nlohmann::json written = nlohmann::json::parse(PlayerDataToJson(record));
+    EXPECT_TRUE(written["NickName"].is_null());
+    EXPECT_TRUE(written["TransactionDataList"].is_null());
+    EXPECT_TRUE(written["PetData"].is_null());
+    EXPECT_EQ(PlayerDataFromJson(written.dump()), record);
+
+    const PlayerData sparse = PlayerDataFromJson(R"({"NickName":"n","Unknown":5,"PetData":null})");
+    EXPECT_EQ(sparse.NickName, "n");
+    EXPECT_EQ(sparse.LevelDisplay, 1);
+    EXPECT_TRUE(sparse.TransactionDataList.has_value());
+    EXPECT_FALSE(sparse.PetData.has_value());
+}
+
+TEST(PlayerDataJsonTest, TextsOfAnotherShapeAreRefused) {
+    const char* const texts[] = {
+        "{not json",
+        "[]",
+        R"({"LevelDisplay":"3"})",
+        R"({"LevelDisplay":3000000000})",
+        R"({"LevelDisplay":1.5})",
+        R"({"IsNative":1})",
+        R"({"NickName":7})",
+        R"({"AvatarOwnedList":{}})",
+        R"({"CardPassEndTimes":{"x":1}})",
+        R"({"PlayerStats":[1]})",
+        R"({"UpdatedAt":-1,"NextEquipmentOwnerId":"1"})",
+    };
+    for (const char* text : texts) EXPECT_THROW(PlayerDataFromJson(text), RecordJsonError) << text;
+}
+
+}  // namespace
+}  // namespace game
