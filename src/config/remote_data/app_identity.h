@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+enum class RuntimePlatform { Desktop, Android, IPhone };
+
+// The installed app's version string and the platform the game runs on.
+class AppIdentity {
+public:
+    static constexpr const char* kDefaultVersion = "1.0.0";
+
+    static std::string Version();
+    static void SetVersion(std::string version);
+    static RuntimePlatform Platform();
+    static void SetPlatform(RuntimePlatform platform);
+};
+
+}  // namespace game

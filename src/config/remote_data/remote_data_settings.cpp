@@ -1,0 +1,77 @@
+#include "config/remote_data/remote_data_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/remote_data/app_identity.h"
+#include "config/remote_data/text_trim.h"
+#include "engine/platform/log.h"
+#include "engine/platform/persistent_files.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+void ReadMember(const nlohmann::json& json, const char* name, T& field) {
+    if (const auto found = json.find(name); found != json.end() && !found->is_null()) found->get_to(field);
+}
+
+}  // namespace
+
+std::optional<RemoteDataSettingsSO> RemoteDataSettingsSO::FromJson(std::string_view json) {
+    try {
+        const auto parsed = nlohmann::json::parse(json);
+        if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
+        RemoteDataSettingsSO settings;
+        ReadMember(parsed, "Enabled", settings.Enabled);
+        ReadMember(parsed, "BaseUrl", settings.BaseUrl);
+        ReadMember(parsed, "VersionPathTemplate", settings.VersionPathTemplate);
+        ReadMember(parsed, "EditorPlatformFolder", settings.EditorPlatformFolder);
+        ReadMember(parsed, "VersionsFileName", settings.VersionsFileName);
+        ReadMember(parsed, "VersionIndexFileName", settings.VersionIndexFileName);
+        ReadMember(parsed, "UseLocalFolderInEditor", settings.UseLocalFolderInEditor);
+        ReadMember(parsed, "LocalFolder", settings.LocalFolder);
+        ReadMember(parsed, "CoreTimeoutSeconds", settings.CoreTimeoutSeconds);
+        ReadMember(parsed, "EnsureTimeoutSeconds", settings.EnsureTimeoutSeconds);
+        ReadMember(parsed, "RequestTimeoutSeconds", settings.RequestTimeoutSeconds);
+        return settings;
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("{}: unreadable settings: {}", ResourceName, failure.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<RemoteDataSettingsSO> RemoteDataSettingsSO::Load(const std::filesystem::path& contentFolder) {
+    const auto text =
+        engine::PersistentFiles::ReadText(contentFolder / (std::string(ResourceName) + ".json"));
+    if (!text) return std::nullopt;
+    return FromJson(*text);
+}
+
+std::string RemoteDataSettingsSO::GetPlatformFolder() const {
+    switch (AppIdentity::Platform()) {
+        case RuntimePlatform::IPhone:
+            return "ios";
+        case RuntimePlatform::Android:
+            return "android";
+        case RuntimePlatform::Desktop:
+            break;
+    }
+    if (IsBlank(EditorPlatformFolder)) return "android";
+    return std::string(TrimWhiteSpace(EditorPlatformFolder));
+}
+
+std::string RemoteDataSettingsSO::BuildVersionPath(std::string_view appVersion,
+                                                   std::string_view platformFolder) const {
+    if (IsBlank(VersionPathTemplate)) return "";
+    std::string path = ReplaceAll(VersionPathTemplate, "{version}", appVersion);
+    path = ReplaceAll(std::move(path), "{platform}", platformFolder);
+    return std::string(TrimWhiteSpaceAndSlashes(path));
+}
+
+std::string RemoteDataSettingsSO::BuildSubPath(std::string_view appVersion,
+                                               std::string_view platformFolder) const {
+    std::string path = BuildVersionPath(appVersion, platformFolder);
+    return path.empty() ? path : path + "/";
+}
+
+}  // namespace game

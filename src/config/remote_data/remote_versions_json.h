@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// One data file of a version folder's manifest.
+struct RemoteFileInfo {
+    std::string name;
+    std::string hash;
+    int64_t size = 0;
+    bool operator==(const RemoteFileInfo&) const = default;
+};
+
+// The manifest of one version folder.
+struct RemoteVersionsData {
+    int schema = 1;
+    int master_version = 0;
+    std::optional<std::string> min_app_version;
+    std::optional<std::string> app_version;
+    std::optional<std::string> exported_at_utc;
+    std::vector<RemoteFileInfo> files;
+    bool operator==(const RemoteVersionsData&) const = default;
+};
+
+// One version folder listed by the catalogue at the site's root.
+struct RemoteVersionEntry {
+    std::string version;
+    std::string platform;
+    std::string path;
+    int masterVersion = 0;
+    std::string minAppVersion;
+    std::string exportedAtUtc;
+
+    // "{version}  (data v{masterVersion})"
+    std::string Label() const;
+    bool operator==(const RemoteVersionEntry&) const = default;
+};
+
+struct RemoteVersionIndex {
+    int schema = 1;
+    // An absent entry stays none; a catalogue without "entries" has no list.
+    std::optional<std::vector<std::optional<RemoteVersionEntry>>> entries =
+        std::vector<std::optional<RemoteVersionEntry>>{};
+};
+
+// Members are matched by exact name; others are ignored. Both throw nlohmann::json::exception on text that
+// is not JSON or a member of the wrong type, and answer none when the text holds no object.
+std::optional<RemoteVersionsData> ParseRemoteVersions(std::string_view text);
+std::optional<RemoteVersionIndex> ParseRemoteVersionIndex(std::string_view text);
+
+// Indented JSON with the members in declaration order.
+std::string ToJson(const RemoteVersionsData& manifest);
+std::string ToJson(const RemoteVersionIndex& index);
+
+}  // namespace game

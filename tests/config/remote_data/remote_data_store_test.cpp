@@ -1,0 +1,240 @@
+#include "config/remote_data/remote_data_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/remote_data/app_identity.h"
+#include "config/remote_data/remote_data_files.h"
+#include "engine/platform/persistent_files.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/test_host.h"
+#include "remote_data_samples.h"
+
+namespace game {
+namespace {
+
+using namespace RemoteData;
+using engine::PersistentFiles;
+using engine::PlayerPrefs;
+
+struct Revisions {
+    int stage, segment, enemy;
+    bool operator==(const Revisions&) const = default;
+};
+
+Revisions Current() {
+    return {RemoteDataStore::StageRevision(), RemoteDataStore::SegmentRevision(),
+            RemoteDataStore::EnemyRevision()};
+}
+
+// A fresh game start over a fresh data folder, with app version 1.4.2.
+class RemoteDataStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppIdentity::SetVersion("1.4.2");
+        host_ = std::make_unique<engine::TestHost>();
+    }
+    void TearDown() override {
+        host_.reset();
+        AppIdentity::SetVersion(AppIdentity::kDefaultVersion);
+    }
+
+    // Another start of the game over the same folder and preferences.
+    static void Restart() { RemoteDataStore::ResetOnPlay(); }
+
+    void Plant(const std::string& name, const std::vector<uint8_t>& bytes = {1, 2, 3}) {
+        ASSERT_TRUE(PersistentFiles::WriteBytes(host_->dataFolder() / name, bytes));
+    }
+    bool OnDisk(const std::string& name) const { return PersistentFiles::Exists(host_->dataFolder() / name); }
+
+    std::unique_ptr<engine::TestHost> host_;
+};
+
+TEST_F(RemoteDataStoreTest, FirstStartAndAppUpdateWipeEveryDataFile) {
+    const auto stage = RemoteDataCodec::Encode(testing::SampleStage(2));
+    for (const char* name : {"Remote_Stage_2.bytes", "Remote_Notes.bytes", "Remote_Stage_3.bytes.tmp"})
+        Plant(name, stage);
+    Plant("playerData_VQ.dat");
+    PlayerPrefs::SetInt(RemoteDataStore::MasterVersionKey, 9);
+
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    EXPECT_FALSE(OnDisk("Remote_Stage_2.bytes"));
+    EXPECT_FALSE(OnDisk("Remote_Notes.bytes"));
+    EXPECT_FALSE(OnDisk("Remote_Stage_3.bytes.tmp"));
+    EXPECT_TRUE(OnDisk("playerData_VQ.dat"));
+    EXPECT_EQ(PlayerPrefs::GetString(RemoteDataStore::BundleVersionKey), "1.4.2");
+
+    {
+        SCOPED_TRACE("same version: files are indexed, unknown names left alone");
+        RemoteDataStore::Write("Remote_Stage_2.bytes", stage);
+        RemoteDataStore::CommitVersion(7, 2);
+        Plant("Remote_Notes.bytes");
+        Restart();
+        EXPECT_EQ(RemoteDataStore::MasterVersion(), 7);
+        EXPECT_EQ(RemoteDataStore::LocalFileNames(), std::vector<std::string>{"Remote_Stage_2.bytes"});
+        EXPECT_EQ(RemoteDataStore::StageIdsSnapshot(), std::vector<int32_t>{2});
+        EXPECT_TRUE(RemoteDataStore::HasStageData());
+        EXPECT_TRUE(OnDisk("Remote_Notes.bytes"));
+    }
+    {
+        SCOPED_TRACE("app update");
+        AppIdentity::SetVersion("1.5.0");
+        Restart();
+        EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+        EXPECT_EQ(RemoteDataStore::MaxStageId(), 0);
+        EXPECT_TRUE(RemoteDataStore::LocalFileNames().empty());
+        EXPECT_FALSE(OnDisk("Remote_Stage_2.bytes"));
+        EXPECT_FALSE(OnDisk("Remote_Notes.bytes"));
+    }
+}
+
+TEST_F(RemoteDataStoreTest, WriteGoesThroughTmpAndRaisesTheRevisionOfItsKind) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        Revisions raised;
+    };
+    const Case cases[] = {
+        {"Remote_Stage_4.bytes", RemoteDataCodec::Encode(testing::SampleStage(4)), {1, 0, 0}},
+        {"Remote_StageDb.bytes", RemoteDataCodec::Encode(StageDatabaseDto{}), {1, 0, 0}},
+        {"Remote_Segments.bytes", RemoteDataCodec::Encode(SegmentConfigDto{}), {0, 1, 0}},
+        {"Remote_Enemies.bytes", RemoteDataCodec::Encode(EnemyStatsFileDto{}), {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Revisions before = Current();
+        RemoteDataStore::Write(c.name, c.bytes);
+        EXPECT_EQ(Current(), (Revisions{before.stage + c.raised.stage, before.segment + c.raised.segment,
+                                        before.enemy + c.raised.enemy}));
+        EXPECT_TRUE(RemoteDataStore::Has(c.name));
+        EXPECT_EQ(RemoteDataStore::ReadRaw(c.name), c.bytes);
+        EXPECT_FALSE(OnDisk(std::string(c.name) + ".tmp"));
+    }
+    EXPECT_THROW(RemoteDataStore::Write("../Remote_Stage_1.bytes", cases[0].bytes), std::invalid_argument);
+    EXPECT_THROW(RemoteDataStore::Write("Remote_Notes.bytes", cases[0].bytes), std::invalid_argument);
+    EXPECT_FALSE(RemoteDataStore::ReadRaw("Remote_Notes.bytes").has_value());
+
+    RemoteDataStore::Delete("Remote_Stage_4.bytes");
+    EXPECT_FALSE(OnDisk("Remote_Stage_4.bytes"));
+    EXPECT_FALSE(RemoteDataStore::Has("Remote_Stage_4.bytes"));
+    EXPECT_TRUE(RemoteDataStore::StageIdsSnapshot().empty());
+    EXPECT_TRUE(RemoteDataStore::HasStageData()) << "the stage database is still there";
+}
+
+TEST_F(RemoteDataStoreTest, BadStoredFilesReadAsNoneAreDeletedAndRaiseTheirRevision) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::function<bool()> readsNone;
+        std::function<int()> revision;
+    };
+    StageConfigDto mismatched = testing::SampleStage(9);
+    EnemyStatsFileDto negative;
+    negative.Enemies->push_back(EnemyStatsDto{1, -5});
+    const Case cases[] = {
+        {"Remote_Stage_5.bytes",
+         {0x1F, 0x8B, 0x08},
+         [] { return !RemoteDataStore::GetStage(5); },
+         RemoteDataStore::StageRevision},
+        {"Remote_Stage_6.bytes", RemoteDataCodec::Encode(mismatched),
+         [] { return !RemoteDataStore::GetStage(6); }, RemoteDataStore::StageRevision},
+        {"Remote_StageDb.bytes",
+         {},
+         [] { return !RemoteDataStore::GetStageDb(); },
+         RemoteDataStore::StageRevision},
+        {"Remote_Segments.bytes",
+         {1, 2, 3},
+         [] { return !RemoteDataStore::GetSegments(); },
+         RemoteDataStore::SegmentRevision},
+        {"Remote_Enemies.bytes", RemoteDataCodec::Encode(negative),
+         [] { return !RemoteDataStore::GetEnemy(1); }, RemoteDataStore::EnemyRevision},
+    };
+    RemoteDataStore::MasterVersion();  // first start done
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plant(c.name, c.bytes);
+    }
+    Restart();
+    RemoteDataStore::CommitVersion(3, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RemoteDataStore::Has(c.name));
+        const int before = c.revision();
+        EXPECT_TRUE(c.readsNone());
+        EXPECT_EQ(c.revision(), before + 1);
+        EXPECT_FALSE(OnDisk(c.name));
+        EXPECT_FALSE(RemoteDataStore::Has(c.name));
+        EXPECT_TRUE(c.readsNone());
+        EXPECT_EQ(c.revision(), before + 1) << "looked up once";
+    }
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 3) << "rejecting files never lowers the version";
+}
+
+TEST_F(RemoteDataStoreTest, ReadsDecodeOnceUntilTheFileChanges) {
+    RemoteDataStore::Write("Remote_Stage_2.bytes", RemoteDataCodec::Encode(testing::SampleStage(2)));
+    EnemyStatsFileDto enemies;
+    enemies.Enemies->push_back(EnemyStatsDto{1, 10});
+    enemies.Enemies->push_back(EnemyStatsDto{1, 20});
+    RemoteDataStore::Write("Remote_Enemies.bytes", RemoteDataCodec::Encode(enemies));
+
+    EXPECT_EQ(RemoteDataStore::GetStage(2), testing::SampleStage(2));
+    EXPECT_FALSE(RemoteDataStore::GetStage(3).has_value());
+    ASSERT_TRUE(RemoteDataStore::GetEnemy(1).has_value());
+    EXPECT_FLOAT_EQ(RemoteDataStore::GetEnemy(1)->Health, 20) << "a later entry with the same id wins";
+
+    {
+        SCOPED_TRACE("a file deleted outside the game is still served from the cache");
+        ASSERT_TRUE(PersistentFiles::Delete(host_->dataFolder() / "Remote_Stage_2.bytes"));
+        EXPECT_TRUE(RemoteDataStore::GetStage(2).has_value());
+    }
+    {
+        SCOPED_TRACE("after a restart it is gone and its id is dropped");
+        Restart();
+        RemoteDataStore::Write("Remote_Stage_2.bytes", RemoteDataCodec::Encode(testing::SampleStage(2)));
+        ASSERT_TRUE(PersistentFiles::Delete(host_->dataFolder() / "Remote_Stage_2.bytes"));
+        const int before = RemoteDataStore::StageRevision();
+        EXPECT_FALSE(RemoteDataStore::GetStage(2).has_value());
+        EXPECT_TRUE(RemoteDataStore::StageIdsSnapshot().empty());
+        EXPECT_EQ(RemoteDataStore::StageRevision(), before + 1);
+    }
+    {
+        SCOPED_TRACE("an absent stage database is looked up once, until written");
+        EXPECT_FALSE(RemoteDataStore::GetStageDb().has_value());
+        Plant("Remote_StageDb.bytes", RemoteDataCodec::Encode(StageDatabaseDto{}));
+        EXPECT_FALSE(RemoteDataStore::GetStageDb().has_value());
+        RemoteDataStore::Write("Remote_StageDb.bytes", RemoteDataCodec::Encode(StageDatabaseDto{}));
+        EXPECT_EQ(RemoteDataStore::GetStageDb(), StageDatabaseDto{});
+    }
+}
+
+TEST_F(RemoteDataStoreTest, CommitAndWipeAll) {
+    RemoteDataStore::CommitVersion(7, -3);
+    EXPECT_EQ(PlayerPrefs::GetInt(RemoteDataStore::MasterVersionKey), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt(RemoteDataStore::MaxStageIdKey), 0);
+    RemoteDataStore::CommitVersion(8, 40);
+    EXPECT_EQ(RemoteDataStore::MaxStageId(), 40);
+
+    RemoteDataStore::Write("Remote_Segments.bytes", RemoteDataCodec::Encode(SegmentConfigDto{}));
+    Plant("Remote_Stage_1.bytes.tmp");
+    const Revisions before = Current();
+    RemoteDataStore::WipeAll();
+    EXPECT_EQ(Current(), (Revisions{before.stage + 1, before.segment + 1, before.enemy + 1}));
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    EXPECT_FALSE(RemoteDataStore::Has("Remote_Segments.bytes"));
+    EXPECT_FALSE(OnDisk("Remote_Segments.bytes"));
+    EXPECT_FALSE(OnDisk("Remote_Stage_1.bytes.tmp"));
+    EXPECT_EQ(PlayerPrefs::GetString(RemoteDataStore::BundleVersionKey), "1.4.2");
+
+    RemoteDataStore::Write("Remote_Segments.bytes", RemoteDataCodec::Encode(SegmentConfigDto{}));
+    Restart();
+    EXPECT_EQ(Current(), (Revisions{0, 0, 0}));
+    EXPECT_FALSE(RemoteDataStore::ReadRaw("Remote_Segments.bytes").has_value()) << "not initialised yet";
+    EXPECT_TRUE(RemoteDataStore::Has("Remote_Segments.bytes")) << "no second wipe after WipeAll";
+}
+
+}  // namespace
+}  // namespace game
