@@ -17,7 +17,7 @@ TEST(ConfigHolderTest, ServesItsStageDatabaseUntilItsObjectIsDestroyed) {
 
     holder->StageDatabase = std::make_shared<StageDatabaseSO>();
     ASSERT_TRUE(ConfigHolder::Instance());
-    EXPECT_EQ(ConfigHolder::Instance()->ActiveStageDatabase(), holder->StageDatabase.get());
+    EXPECT_EQ(ConfigHolder::Instance()->ActiveStageDatabase(), holder->StageDatabase);
 
     engine::Destroy(object);
     host.Step();
