@@ -117,13 +117,12 @@ TEST_F(RemoteConfigResolverTest, SegmentRecordReplacesTheBuiltInRules) {
     EXPECT_EQ(RemoteConfigResolver::ResolveSegment(segments), segments);
     SegmentConfigDto record;
     record.Enabled = false;
-    SegmentRuleDto rule;
+    SegmentRuleDto& rule = record.Rules->emplace_back().emplace();
     rule.SegmentName = "remote";
     rule.StartEnabled = true;
     rule.StartYear = 2020;
     rule.StartMonth = rule.StartDay = 1;
     rule.StageMultipliers->push_back(SegmentStageMultiplierDto{4, 2.5f});
-    record.Rules->push_back(rule);
     Store(RemoteDataFiles::SegmentFile, record);
 
     const auto resolved = RemoteConfigResolver::ResolveSegment(segments);
