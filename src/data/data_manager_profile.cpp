@@ -94,7 +94,7 @@ void DataManager::ChangeName(const std::string& name) {
 void DataManager::ChangeLevel(int levelUp, bool isSave, bool resetStageGold) {
     if (levelUp == 0 || !PlayerData) return;
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
-    int stageCount = holder ? holder->StageCount : 0;
+    int stageCount = holder ? holder->StageCount() : 0;
     PlayerData->LevelProgress = WrappedStageIndex(PlayerData->LevelProgress, levelUp, stageCount);
     PlayerData->LevelDisplay += levelUp;
     if (levelUp > 0) EventManager::Emit(EventName::StageCompleted);

@@ -12,7 +12,7 @@ bool DataManager::RepairCompletedStageFeatureUnlocks(bool saveIfChanged) {
     auto holder = ConfigHolder::Instance();
     if (!holder) return false;
     const ProgressionBarConfigSO* config = holder->ProgressionBarConfigSO.get();
-    const StageDatabaseSO* stages = holder->ActiveStageDatabase();
+    const std::shared_ptr<StageDatabaseSO> stages = holder->ActiveStageDatabase();
     if (!config || !stages || !config->Milestones) return false;
 
     if (!PlayerData->UnlockedProgressionMilestoneIds) PlayerData->UnlockedProgressionMilestoneIds.emplace();
@@ -24,7 +24,7 @@ bool DataManager::RepairCompletedStageFeatureUnlocks(bool saveIfChanged) {
         if (!milestone || milestone->MilestoneId <= 0) continue;
         if (milestone->TargetStageId < 1 || milestone->TargetStageId > lastCompletedStage) continue;
         if (!ProgressionBarService::IsUnlockTargetValid(milestone.get())) continue;
-        if (!ProgressionBarConfigSO::TryGetTargetEnemyKills(milestone.get(), stages)) continue;
+        if (!ProgressionBarConfigSO::TryGetTargetEnemyKills(milestone.get(), stages.get())) continue;
         if (std::find(unlocked.begin(), unlocked.end(), milestone->MilestoneId) == unlocked.end()) {
             unlocked.push_back(milestone->MilestoneId);
             changed = true;

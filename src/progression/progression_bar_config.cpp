@@ -37,10 +37,11 @@ bool ProgressionBarConfigSO::IsTargetWave(const ProgressionMilestoneConfig& mile
 }
 
 std::optional<int32_t> ProgressionBarConfigSO::TryGetTargetEnemyKills(
-    const ProgressionMilestoneConfig* milestone, const StageDatabaseSO* stageDatabase) {
+    const ProgressionMilestoneConfig* milestone, StageDatabaseSO* stageDatabase) {
     if (!milestone || !stageDatabase || milestone->TargetStageId <= 0) return std::nullopt;
     int32_t kills = 0;
-    for (const StageConfigSO* stage : stageDatabase->GetStagesSortedById()) {
+    for (const auto& stage : stageDatabase->GetStagesSortedById()) {
+        if (!stage) continue;
         if (stage->StageID > milestone->TargetStageId) break;
         const bool isTarget = stage->StageID == milestone->TargetStageId;
         int waveIndex = 0;

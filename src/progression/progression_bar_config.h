@@ -26,7 +26,7 @@ public:
     // stage up to and including its target wave. Absent when the milestone, the database or the target
     // wave is missing, or the target stage is not positive.
     static std::optional<int32_t> TryGetTargetEnemyKills(const ProgressionMilestoneConfig* milestone,
-                                                         const StageDatabaseSO* stageDatabase);
+                                                         StageDatabaseSO* stageDatabase);
     // The wave's enemies, negative counts and missing entries skipped; 0 for a missing wave.
     static int32_t CountEnemies(const StageEnemyConfig* wave);
     // A TargetWaveId that is not blank names the wave (ignoring case); else the 1-based index

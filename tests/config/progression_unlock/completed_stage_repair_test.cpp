@@ -16,6 +16,12 @@ namespace game {
 namespace {
 
 // Stage s has waves "s-1" and "s-2" of s enemies each, plus a negative and a missing entry.
+WayEnemy Spawning(int count) {
+    WayEnemy entry;
+    entry.EnemyCount = count;
+    return entry;
+}
+
 std::shared_ptr<StageDatabaseSO> ThreeWaveStages(int count) {
     auto database = std::make_shared<StageDatabaseSO>();
     for (int s = count; s >= 1; --s) {
@@ -24,7 +30,7 @@ std::shared_ptr<StageDatabaseSO> ThreeWaveStages(int count) {
         for (int w = 1; w <= 2; ++w) {
             StageEnemyConfig wave;
             wave.WaveID = std::to_string(s) + "-" + std::to_string(w);
-            wave.WayEnemies = {WayEnemy{s}, WayEnemy{-4}, std::nullopt};
+            wave.WayEnemies = {Spawning(s), Spawning(-4), std::nullopt};
             stage->StageEnemyConfigs.push_back(wave);
         }
         database->Stages.push_back(stage);

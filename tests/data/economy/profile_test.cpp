@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "config/stage_config.h"
+#include "config/stage_database.h"
 #include "core/event_manager.h"
 #include "core/event_names.h"
 #include "data/economy/economy_fixture.h"
@@ -29,7 +31,13 @@ protected:
 
 TEST_P(ChangeLevelTest, TheStageIndexWrapsOverTheConfiguredStages) {
     const WrapCase& c = GetParam();
-    HolderWithEquipment({}).StageCount = c.stageCount;
+    ConfigHolder& holder = HolderWithEquipment({});
+    holder.StageDatabase = std::make_shared<StageDatabaseSO>();
+    for (int id = 1; id <= c.stageCount; ++id) {
+        auto stage = std::make_shared<StageConfigSO>();
+        stage->StageID = id;
+        holder.StageDatabase->Stages.push_back(stage);
+    }
     DataManager::PlayerData->LevelProgress = c.progress;
     DataManager::PlayerData->LevelDisplay = 20;
     DataManager::ChangeLevel(c.levelUp, false, false);

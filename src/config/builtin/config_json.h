@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "config/economy_database.h"
+#include "config/enemy_config.h"
+#include "config/level_config.h"
+#include "config/map_database.h"
+#include "config/stage_database.h"
+#include "services/user_segment.h"
+
+namespace game {
+
+// Reading of the built-in configuration objects from their JSON form. Members a file lacks keep the
+// type's defaults; a member of the wrong type throws nlohmann::json::exception.
+StageConfigSO StageFromJson(const nlohmann::json& json);
+// The constants only; the stage list is a list of stage file names, read by the content loader.
+StageDatabaseSO StageDatabaseFromJson(const nlohmann::json& json);
+EnemyDatabaseSO EnemyDatabaseFromJson(const nlohmann::json& json);
+UserSegmentConfigSO UserSegmentConfigFromJson(const nlohmann::json& json);
+LevelConfigSO LevelConfigFromJson(const nlohmann::json& json);
+MapDatabaseSO MapDatabaseFromJson(const nlohmann::json& json);
+EconomyDatabaseSO EconomyDatabaseFromJson(const nlohmann::json& json);
+
+}  // namespace game

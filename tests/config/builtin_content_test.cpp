@@ -1,0 +1,45 @@
+#include "config/builtin/builtin_content.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/test_host.h"
+
+namespace game {
+namespace {
+
+TEST(BuiltInContentTest, ShippedCampaignIsCompleteAndGrowsHarder) {
+    engine::TestHost host;
+    BuiltInContent content = BuiltInContent::Load(OSTIV_CONTENT_DIR);
+    ASSERT_TRUE(content.StageDatabase && content.EnemyDatabase && content.UserSegmentConfig &&
+                content.LevelConfig && content.MapDatabase && content.EconomyDatabase);
+    const auto& stages = content.StageDatabase->Stages;
+    ASSERT_GE(stages.size(), 10u);
+    int previousEnemies = 0;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        ASSERT_TRUE(stages[i]) << i;
+        const StageConfigSO& stage = *stages[i];
+        EXPECT_EQ(stage.StageID, static_cast<int>(i + 1));
+        ASSERT_FALSE(stage.StageEnemyConfigs.empty());
+        EXPECT_EQ(stage.StageEnemyConfigs.back()->WaveType, WaveType::Boss) << stage.StageID;
+        EXPECT_GT(stage.TotalEnemyCount(), previousEnemies) << stage.StageID;
+        previousEnemies = stage.TotalEnemyCount();
+        for (const auto& wave : stage.StageEnemyConfigs)
+            for (const auto& entry : wave->WayEnemies) {
+                EXPECT_TRUE(content.EnemyDatabase->GetEnemyConfig(entry->EnemyID)) << entry->EnemyID;
+                EXPECT_TRUE(content.EnemyDatabase->GetEnemyTemplate(entry->EnemyID)) << entry->EnemyID;
+            }
+        EXPECT_TRUE(content.MapDatabase->GetMapTemplateOrDefault(stage.StageID));
+    }
+    EXPECT_EQ(content.LevelConfig->LevelConfigDataList.size(), 50u);
+    EXPECT_EQ(content.LevelConfig->GetLevelToLoad(75), 45);
+    EXPECT_TRUE(content.EconomyDatabase->GetTemplate(EconomyType::GoldKey));
+}
+
+TEST(BuiltInContentTest, MissingFolderGivesNoObjects) {
+    engine::TestHost host;
+    const BuiltInContent content = BuiltInContent::Load(host.dataFolder() / "nothing-here");
+    EXPECT_FALSE(content.StageDatabase || content.EnemyDatabase || content.LevelConfig);
+}
+
+}  // namespace
+}  // namespace game
