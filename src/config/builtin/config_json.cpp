@@ -2,21 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/content_object.h"
+
 namespace game {
 namespace {
 
 using nlohmann::json;
-
-template <typename T>
-void Read(const json& object, const char* key, T& field) {
-    if (const auto found = object.find(key); found != object.end()) found->get_to(field);
-}
-
-template <typename Enum>
-void ReadEnum(const json& object, const char* key, Enum& field) {
-    if (const auto found = object.find(key); found != object.end())
-        field = static_cast<Enum>(found->get<int>());
-}
 
 // A list whose null entries are missing ones.
 template <typename T, typename ReadOne>
@@ -29,19 +20,19 @@ void ReadList(const json& object, const char* key, std::vector<std::optional<T>>
 
 EnemyStatsExtra ExtraFromJson(const json& object) {
     EnemyStatsExtra extra;
-    Read(object, "HealthExtra", extra.HealthExtra);
-    Read(object, "DamageExtra", extra.DamageExtra);
-    Read(object, "MovementSpeedExtra", extra.MovementSpeedExtra);
-    Read(object, "RatePunchExtra", extra.RatePunchExtra);
+    ReadField(object, "HealthExtra", extra.HealthExtra);
+    ReadField(object, "DamageExtra", extra.DamageExtra);
+    ReadField(object, "MovementSpeedExtra", extra.MovementSpeedExtra);
+    ReadField(object, "RatePunchExtra", extra.RatePunchExtra);
     return extra;
 }
 
 WayEnemy WayEnemyFromJson(const json& object) {
     WayEnemy entry;
-    Read(object, "EnemyID", entry.EnemyID);
-    Read(object, "EnemyCount", entry.EnemyCount);
-    Read(object, "DelaySpawn", entry.DelaySpawn);
-    Read(object, "SpawnInterval", entry.SpawnInterval);
+    ReadField(object, "EnemyID", entry.EnemyID);
+    ReadField(object, "EnemyCount", entry.EnemyCount);
+    ReadField(object, "DelaySpawn", entry.DelaySpawn);
+    ReadField(object, "SpawnInterval", entry.SpawnInterval);
     if (const auto extra = object.find("StatsExtra"); extra != object.end() && !extra->is_null())
         entry.StatsExtra = ExtraFromJson(*extra);
     return entry;
@@ -49,64 +40,64 @@ WayEnemy WayEnemyFromJson(const json& object) {
 
 StageEnemyConfig WaveFromJson(const json& object) {
     StageEnemyConfig wave;
-    Read(object, "WaveID", wave.WaveID);
-    ReadEnum(object, "WaveType", wave.WaveType);
-    Read(object, "WaveDelay", wave.WaveDelay);
-    Read(object, "EnemyCountRemain", wave.EnemyCountRemain);
+    ReadField(object, "WaveID", wave.WaveID);
+    ReadField(object, "WaveType", wave.WaveType);
+    ReadField(object, "WaveDelay", wave.WaveDelay);
+    ReadField(object, "EnemyCountRemain", wave.EnemyCountRemain);
     ReadList(object, "WayEnemies", wave.WayEnemies, WayEnemyFromJson);
     return wave;
 }
 
 EnemyConfigs EnemyFromJson(const json& object) {
     EnemyConfigs enemy;
-    Read(object, "name", enemy.name);
-    Read(object, "ID", enemy.ID);
-    Read(object, "Health", enemy.Health);
-    Read(object, "Damage", enemy.Damage);
-    Read(object, "MovementSpeed", enemy.MovementSpeed);
-    Read(object, "RatePunch", enemy.RatePunch);
-    Read(object, "HightForce", enemy.HightForce);
-    Read(object, "AttackRange", enemy.AttackRange);
-    Read(object, "ShieldCharges", enemy.ShieldCharges);
+    ReadField(object, "name", enemy.name);
+    ReadField(object, "ID", enemy.ID);
+    ReadField(object, "Health", enemy.Health);
+    ReadField(object, "Damage", enemy.Damage);
+    ReadField(object, "MovementSpeed", enemy.MovementSpeed);
+    ReadField(object, "RatePunch", enemy.RatePunch);
+    ReadField(object, "HightForce", enemy.HightForce);
+    ReadField(object, "AttackRange", enemy.AttackRange);
+    ReadField(object, "ShieldCharges", enemy.ShieldCharges);
     if (const auto drops = object.find("EconomyDrops"); drops != object.end()) {
         for (const auto& entry : *drops) {
             EnemyEconomyDrop drop;
-            ReadEnum(entry, "EconomyType", drop.EconomyType);
-            Read(entry, "Amount", drop.Amount);
-            Read(entry, "DropChance", drop.DropChance);
+            ReadField(entry, "EconomyType", drop.EconomyType);
+            ReadField(entry, "Amount", drop.Amount);
+            ReadField(entry, "DropChance", drop.DropChance);
             enemy.EconomyDrops.push_back(drop);
         }
     }
-    Read(object, "ProjectileAttackDefinition", enemy.ProjectileAttackDefinition);
-    Read(object, "AttackStatusEffect", enemy.AttackStatusEffect);
-    Read(object, "BossSkills", enemy.BossSkills);
-    Read(object, "BossPattern", enemy.BossPattern);
+    ReadField(object, "ProjectileAttackDefinition", enemy.ProjectileAttackDefinition);
+    ReadField(object, "AttackStatusEffect", enemy.AttackStatusEffect);
+    ReadField(object, "BossSkills", enemy.BossSkills);
+    ReadField(object, "BossPattern", enemy.BossPattern);
     return enemy;
 }
 
 UserSegmentDate DateFromJson(const json& object) {
     UserSegmentDate date;
-    Read(object, "Enabled", date.Enabled);
-    Read(object, "Year", date.Year);
-    Read(object, "Month", date.Month);
-    Read(object, "Day", date.Day);
+    ReadField(object, "Enabled", date.Enabled);
+    ReadField(object, "Year", date.Year);
+    ReadField(object, "Month", date.Month);
+    ReadField(object, "Day", date.Day);
     return date;
 }
 
 UserSegmentRule RuleFromJson(const json& object) {
     UserSegmentRule rule;
-    Read(object, "SegmentName", rule.SegmentName);
+    ReadField(object, "SegmentName", rule.SegmentName);
     if (const auto start = object.find("StartDate"); start != object.end())
         rule.StartDate = DateFromJson(*start);
     if (const auto end = object.find("EndDate"); end != object.end()) rule.EndDate = DateFromJson(*end);
     if (const auto data = object.find("Data"); data != object.end() && data->is_object()) {
-        Read(*data, "EnemyHealthStageMultiplier", rule.Data->EnemyHealthStageMultiplier);
-        Read(*data, "EnemyHealthWaveMultiplier", rule.Data->EnemyHealthWaveMultiplier);
+        ReadField(*data, "EnemyHealthStageMultiplier", rule.Data->EnemyHealthStageMultiplier);
+        ReadField(*data, "EnemyHealthWaveMultiplier", rule.Data->EnemyHealthWaveMultiplier);
         if (const auto overrides = data->find("StageMultipliers"); overrides != data->end()) {
             for (const auto& entry : *overrides) {
                 StageMultiplierOverride stageOverride;
-                Read(entry, "StageID", stageOverride.StageID);
-                Read(entry, "StageMultiplier", stageOverride.StageMultiplier);
+                ReadField(entry, "StageID", stageOverride.StageID);
+                ReadField(entry, "StageMultiplier", stageOverride.StageMultiplier);
                 rule.Data->StageMultipliers.push_back(stageOverride);
             }
         }
@@ -124,28 +115,28 @@ std::shared_ptr<MapTemplate> MapFromJson(const json& object, const char* key) {
 
 StageConfigSO StageFromJson(const json& object) {
     StageConfigSO stage;
-    Read(object, "name", stage.name);
-    Read(object, "StageID", stage.StageID);
-    Read(object, "StageName", stage.StageName);
-    Read(object, "DefaultWaveDelay", stage.DefaultWaveDelay);
+    ReadField(object, "name", stage.name);
+    ReadField(object, "StageID", stage.StageID);
+    ReadField(object, "StageName", stage.StageName);
+    ReadField(object, "DefaultWaveDelay", stage.DefaultWaveDelay);
     ReadList(object, "StageEnemyConfigs", stage.StageEnemyConfigs, WaveFromJson);
-    Read(object, "AttackDistance", stage.AttackDistance);
-    Read(object, "StageMultiplier", stage.StageMultiplier);
-    Read(object, "EnemyHealthMultiplier", stage.EnemyHealthMultiplier);
-    Read(object, "EnemyDamageMultiplier", stage.EnemyDamageMultiplier);
+    ReadField(object, "AttackDistance", stage.AttackDistance);
+    ReadField(object, "StageMultiplier", stage.StageMultiplier);
+    ReadField(object, "EnemyHealthMultiplier", stage.EnemyHealthMultiplier);
+    ReadField(object, "EnemyDamageMultiplier", stage.EnemyDamageMultiplier);
     return stage;
 }
 
 StageDatabaseSO StageDatabaseFromJson(const json& object) {
     StageDatabaseSO database;
-    Read(object, "name", database.name);
-    Read(object, "EnemyHealthStageMultiplier", database.EnemyHealthStageMultiplier);
-    Read(object, "EnemyHealthWaveMultiplier", database.EnemyHealthWaveMultiplier);
-    Read(object, "EnemyScalingPlateauStage", database.EnemyScalingPlateauStage);
-    Read(object, "BossBaseHealth", database.BossBaseHealth);
-    Read(object, "BossBaseAttack", database.BossBaseAttack);
-    Read(object, "BossHealthPostPlateauMultiplier", database.BossHealthPostPlateauMultiplier);
-    Read(object, "BossAttackPostPlateauMultiplier", database.BossAttackPostPlateauMultiplier);
+    ReadField(object, "name", database.name);
+    ReadField(object, "EnemyHealthStageMultiplier", database.EnemyHealthStageMultiplier);
+    ReadField(object, "EnemyHealthWaveMultiplier", database.EnemyHealthWaveMultiplier);
+    ReadField(object, "EnemyScalingPlateauStage", database.EnemyScalingPlateauStage);
+    ReadField(object, "BossBaseHealth", database.BossBaseHealth);
+    ReadField(object, "BossBaseAttack", database.BossBaseAttack);
+    ReadField(object, "BossHealthPostPlateauMultiplier", database.BossHealthPostPlateauMultiplier);
+    ReadField(object, "BossAttackPostPlateauMultiplier", database.BossAttackPostPlateauMultiplier);
     return database;
 }
 
@@ -158,8 +149,8 @@ EnemyDatabaseSO EnemyDatabaseFromJson(const json& object) {
     if (const auto templates = object.find("EnemyTemplates"); templates != object.end()) {
         for (const auto& entry : *templates) {
             EnemyTemplateEntry spawn;
-            Read(entry, "EnemyID", spawn.EnemyID);
-            Read(entry, "Template", spawn.Template);
+            ReadField(entry, "EnemyID", spawn.EnemyID);
+            ReadField(entry, "Template", spawn.Template);
             database.EnemyTemplates.push_back(spawn);
         }
     }
@@ -168,21 +159,21 @@ EnemyDatabaseSO EnemyDatabaseFromJson(const json& object) {
 
 UserSegmentConfigSO UserSegmentConfigFromJson(const json& object) {
     UserSegmentConfigSO segments;
-    Read(object, "name", segments.name);
-    Read(object, "Enabled", segments.Enabled);
+    ReadField(object, "name", segments.name);
+    ReadField(object, "Enabled", segments.Enabled);
     ReadList(object, "Rules", segments.Config.Rules, RuleFromJson);
     return segments;
 }
 
 LevelConfigSO LevelConfigFromJson(const json& object) {
     LevelConfigSO levels;
-    Read(object, "LevelStartLoopCampaign", levels.LevelStartLoopCampaign);
+    ReadField(object, "LevelStartLoopCampaign", levels.LevelStartLoopCampaign);
     if (const auto list = object.find("LevelConfigDataList"); list != object.end()) {
         for (const auto& entry : *list) {
             LevelConfigData level;
-            Read(entry, "GoldReward", level.GoldReward);
-            Read(entry, "LevelIcon", level.LevelIcon);
-            ReadEnum(entry, "LevelType", level.LevelType);
+            ReadField(entry, "GoldReward", level.GoldReward);
+            ReadField(entry, "LevelIcon", level.LevelIcon);
+            ReadField(entry, "LevelType", level.LevelType);
             levels.LevelConfigDataList.push_back(level);
         }
     }
@@ -196,7 +187,7 @@ MapDatabaseSO MapDatabaseFromJson(const json& object) {
     if (const auto list = object.find("StageMaps"); list != object.end()) {
         for (const auto& entry : *list) {
             StageMapEntry stageMap;
-            Read(entry, "StageID", stageMap.StageID);
+            ReadField(entry, "StageID", stageMap.StageID);
             stageMap.MapTemplate = MapFromJson(entry, "MapTemplate");
             maps._stageMaps.emplace_back(std::move(stageMap));
         }
@@ -209,8 +200,8 @@ EconomyDatabaseSO EconomyDatabaseFromJson(const json& object) {
     if (const auto list = object.find("EconomyTemplates"); list != object.end()) {
         for (const auto& entry : *list) {
             EconomyControl pickup;
-            Read(entry, "name", pickup.name);
-            ReadEnum(entry, "economyType", pickup.economyType);
+            ReadField(entry, "name", pickup.name);
+            ReadField(entry, "economyType", pickup.economyType);
             economy.EconomyTemplates.push_back(std::make_shared<EconomyControl>(pickup));
         }
     }
