@@ -9,7 +9,6 @@
 
 #include "engine/host.h"
 #include "engine/scene/destroy.h"
-#include "engine/tasks/task_scheduler.h"
 
 namespace game {
 namespace {
@@ -34,8 +33,6 @@ engine::Task<void> Collect(engine::Task<Item*> task, Answer& answer) {
 
 class MonoPoolTest : public ::testing::Test {
 protected:
-    MonoPoolTest() { host.AddFrameService(&scheduler); }
-
     // Runs one setup pass of n items and answers them.
     std::vector<Item*> Pass(int n, engine::Transform* parent = nullptr) {
         std::vector<Item*> items;
@@ -46,7 +43,6 @@ protected:
     }
     static bool Active(const Item* item) { return item->gameObject()->activeSelf(); }
 
-    engine::TaskScheduler scheduler;
     engine::Host host;
     engine::Transform* list = engine::GameObject::Create("list")->transform();
     Item* itemTemplate = engine::GameObject::Create("item")->AddComponent<Item>();

@@ -12,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/tasks/cancellation.h"
-#include "engine/tasks/task_scheduler.h"
 #include "task_outcome.h"
 
 namespace game {
@@ -26,8 +25,6 @@ struct Shot : engine::Behaviour {};
 
 class PoolHolderTest : public ::testing::Test {
 protected:
-    PoolHolderTest() { host.AddFrameService(&scheduler); }
-
     static Shot* MakeTemplate(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<Shot>();
     }
@@ -39,7 +36,6 @@ protected:
     // Prewarmed objects wait under the holder.
     int Prewarmed() const { return holder->transform()->childCount(); }
 
-    engine::TaskScheduler scheduler;
     engine::Host host;
     PoolHolder* holder = engine::GameObject::Create("PoolHolder")->AddComponent<PoolHolder>();
     Shot* shot = MakeTemplate("Shot");

@@ -12,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/tasks/cancellation.h"
-#include "engine/tasks/task_scheduler.h"
 #include "task_outcome.h"
 
 namespace game {
@@ -42,9 +41,6 @@ struct PoolScene {
         return taken;
     }
 
-    PoolScene() { host.AddFrameService(&scheduler); }
-
-    engine::TaskScheduler scheduler;
     engine::Host host;
     PoolManager* manager = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
     Enemy* enemy = MakeTemplate();
