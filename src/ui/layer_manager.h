@@ -15,6 +15,8 @@ public:
     void ShowMainMenuLayer(LayerGroupCallback onDone = {});
     // Queues the in-run group; onDone runs once it is shown.
     void ShowGamePlayLayer(LayerGroupCallback onDone = {});
+    // Queues the store-update screen as a popup; onDone runs once it is shown.
+    void ShowCheckUpdateLayer(LayerGroupCallback onDone = {});
 
     // Requests not yet shown, oldest first.
     const std::deque<ShowLayerGroupData>& QueuedGroups() const { return showQueue_; }
