@@ -5,31 +5,43 @@
 #include <string>
 
 #include "core/mono_singleton.h"
+#include "engine/services/service_records.h"
 
 namespace game {
 
-// The event analytics SDK. Balance properties set here travel with the events sent later.
+// The event analytics SDK. Balance properties set here travel with the events sent later; ad
+// impressions add to the ad revenue it reports.
 class TallybinManager : public MonoSingleton<TallybinManager> {
 public:
-    // Starts the SDK; it is usable from then on.
-    void Initialize() { initialized_ = true; }
+    // Starts the asynchronous initialisation on the main thread; it completes in the next update.
+    void Initialize();
     bool IsInitialized() const { return initialized_; }
 
+    void OnAdImpression(const engine::AdImpression& impression);
     void SetBalanceCoin(int balance) { coinBalance_ = balance; }
     void SetBalanceBooster(const std::string& boosterName, int balance) {
         boosterBalances_[boosterName] = balance;
     }
 
+    // The balances set so far; none for a balance never set.
     std::optional<int> BalanceCoin() const { return coinBalance_; }
     std::optional<int> BalanceBooster(const std::string& boosterName) const {
         auto found = boosterBalances_.find(boosterName);
         return found == boosterBalances_.end() ? std::nullopt : std::optional<int>(found->second);
     }
+    int AdImpressionCount() const { return adImpressions_; }
+    // The sum of the finite, positive impression revenues.
+    double AdRevenue() const { return adRevenue_; }
+
+    void Update() override;
 
 private:
+    bool initializing_ = false;
     bool initialized_ = false;
     std::optional<int> coinBalance_;
     std::map<std::string, int> boosterBalances_;
+    int adImpressions_ = 0;
+    double adRevenue_ = 0;
 };
 
 }  // namespace game

@@ -31,6 +31,14 @@ void LayerManager::ShowGamePlayLayer(LayerGroupCallback onDone) {
                                   std::move(onDone)));
 }
 
+void LayerManager::ShowCheckUpdateLayer(LayerGroupCallback onDone) {
+    ShowLayerGroupData data;
+    data.LayerGroupType = LayerGroupType::Popup;
+    data.AddLayer(LayerType::CheckUpdateLayer);
+    data.OnShowComplete = std::move(onDone);
+    ShowGroupLayerAsync(std::move(data));
+}
+
 void LayerManager::ShowGroupLayerAsync(ShowLayerGroupData data) {
     showQueue_.push_back(std::move(data));
 }

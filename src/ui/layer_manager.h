@@ -16,7 +16,10 @@ public:
     void ShowMainMenuLayer(LayerGroupCallback onDone = {});
     // Queues the in-run group; onDone runs once it is shown.
     void ShowGamePlayLayer(LayerGroupCallback onDone = {});
+    // Queues the reward popup; onShown runs once it is shown.
     void ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown = {});
+    // Queues the store-update screen as a popup; onDone runs once it is shown.
+    void ShowCheckUpdateLayer(LayerGroupCallback onDone = {});
 
     // Requests not yet shown, oldest first.
     const std::deque<ShowLayerGroupData>& QueuedGroups() const { return showQueue_; }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/services/service_records.h"
+
+namespace engine {
+
+// The install-attribution service. Its answers may arrive on any thread.
+class AttributionService {
+public:
+    virtual ~AttributionService() = default;
+
+    // Starts tracking; `onAttribution` runs whenever the install attribution is settled or changes, and
+    // `onDeferredDeeplink` when a deferred deep link arrives.
+    virtual void Start(std::function<void(const Attribution&)> onAttribution,
+                       std::function<void(const std::string&)> onDeferredDeeplink) = 0;
+    virtual bool IsStarted() const = 0;
+    virtual void ReportAdRevenue(const AdImpression& impression) = 0;
+};
+
+}  // namespace engine

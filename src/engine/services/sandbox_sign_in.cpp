@@ -1,0 +1,31 @@
+#include "engine/services/sandbox_sign_in.h"
+
+#include <utility>
+
+#include "engine/services/sandbox_delivery.h"
+
+namespace engine {
+
+void SandboxSignIn::Authenticate(std::function<void(const SignInResult&)> done) {
+    SignInResult result;
+    result.succeeded = !options.fail;
+    if (result.succeeded) {
+        result.playerId = playerId;
+    } else {
+        result.error = options.failureMessage;
+    }
+    DeliverLater(options, [flag = authenticated_, result = std::move(result), done = std::move(done)] {
+        *flag = result.succeeded;
+        if (done) done(result);
+    });
+}
+
+void SandboxSocialSdk::Initialize(std::function<void(bool)> done) {
+    const bool ok = !options.fail;
+    DeliverLater(options, [flag = initialized_, ok, done = std::move(done)] {
+        *flag = ok;
+        if (done) done(ok);
+    });
+}
+
+}  // namespace engine

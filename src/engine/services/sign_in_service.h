@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct SignInResult {
+    bool succeeded = false;
+    std::string playerId;
+    std::string error;
+};
+
+// The platform's external sign-in (game services or game centre). Answers arrive on the main thread.
+class SignInService {
+public:
+    virtual ~SignInService() = default;
+    virtual void Authenticate(std::function<void(const SignInResult&)> done) = 0;
+    virtual bool IsAuthenticated() const = 0;
+};
+
+// The social SDK. Answers arrive on the main thread.
+class SocialSdkService {
+public:
+    virtual ~SocialSdkService() = default;
+    virtual void Initialize(std::function<void(bool)> done) = 0;
+    virtual bool IsInitialized() const = 0;
+};
+
+}  // namespace engine

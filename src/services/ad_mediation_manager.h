@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/services/ad_mediation_service.h"
+#include "services/base_ad_manager.h"
+
+namespace game {
+
+// The ad manager over the installed ad mediation service. Answers of the service, from any thread, are
+// raised as events on the main thread through GameTimeManager.
+class AdMediationManager final : public BaseAdManager,
+                                 public std::enable_shared_from_this<AdMediationManager> {
+public:
+    // Made and initialised on first access; never null. Every host boot starts a new one.
+    static BaseAdManager* Instance();
+
+    // Asks the service once; OnAdInitialized is raised when it is ready.
+    void Initialize() override;
+    bool IsInitialized() const { return initialized_; }
+
+    // Shows an ad: OnAdDisplayTrigger now; then OnAdDisplay, OnBackgroundAdImpression and OnAdPaid when it is
+    // seen; OnAdDisplayed, OnAdRewardReceived (rewarded ads) and OnAdHidden when it completes, or
+    // OnAdDisplayFailed. `done` gets whether it completed.
+    void ShowAd(engine::AdFormat format, const std::string& placement, std::function<void(bool)> done = {});
+
+    static void ResetOnPlay();
+
+private:
+    void OnImpression(const engine::AdImpression& impression);
+    void OnShown(engine::AdFormat format, const engine::AdImpression& request, engine::AdShowResult result,
+                 const std::function<void(bool)>& done);
+    // Runs `work` on the main thread while this manager is still the instance.
+    void OnMainThread(std::function<void(AdMediationManager&)> work);
+
+    bool initializeRequested_ = false;
+    bool initialized_ = false;
+};
+
+}  // namespace game

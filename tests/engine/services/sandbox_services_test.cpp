@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "engine/services/outside_services.h"
+#include "engine/services/sandbox_ad_mediation.h"
+#include "engine/services/sandbox_analytics.h"
+#include "engine/services/sandbox_attribution.h"
+#include "engine/services/sandbox_services_core.h"
+#include "engine/services/sandbox_sign_in.h"
+#include "engine/services/sandbox_store.h"
+#include "engine/test_host.h"
+
+namespace engine {
+namespace {
+
+// An answer and the thread it arrived on.
+struct Answer {
+    std::optional<bool> ok;
+    std::thread::id thread;
+};
+
+struct InitCase {
+    const char* name;
+    SandboxOptions options;
+};
+
+class SandboxInitTest : public ::testing::TestWithParam<InitCase> {};
+
+// Every sandbox answers only after its frames, with its failure setting, on the thread it was told to.
+TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
+    const SandboxOptions& options = GetParam().options;
+    TestHost host;
+    SandboxAdMediation ads;
+    SandboxAnalytics analytics;
+    SandboxStore store;
+    SandboxSocialSdk social;
+    ads.options = analytics.options = store.options = social.options = options;
+
+    Answer answers[4];
+    auto record = [](Answer& answer) {
+        return [&answer](bool ok) {
+            answer.ok = ok;
+            answer.thread = std::this_thread::get_id();
+        };
+    };
+    ads.Initialize(record(answers[0]));
+    analytics.Initialize(record(answers[1]));
+    store.Initialize({"gold_300"}, record(answers[2]));
+    social.Initialize(record(answers[3]));
+
+    host.Step(options.answerFrames - 1);
+    for (const Answer& answer : answers) EXPECT_FALSE(answer.ok.has_value());
+    host.Step(1);
+    for (const Answer& answer : answers) {
+        ASSERT_TRUE(answer.ok.has_value());
+        EXPECT_EQ(*answer.ok, !options.fail);
+        EXPECT_EQ(answer.thread == std::this_thread::get_id(), !options.answerOffMainThread);
+    }
+    EXPECT_EQ(ads.IsInitialized(), !options.fail);
+    EXPECT_EQ(analytics.IsInitialized(), !options.fail);
+    EXPECT_EQ(store.IsInitialized(), !options.fail);
+    EXPECT_EQ(social.IsInitialized(), !options.fail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SandboxInitTest,
+    ::testing::Values(InitCase{"MainThread",
+                               {.answerFrames = 3, .fail = false, .answerOffMainThread = false}},
+                      InitCase{"Worker", {.answerFrames = 2, .fail = false, .answerOffMainThread = true}},
+                      InitCase{"Failing", {.answerFrames = 1, .fail = true, .answerOffMainThread = false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SandboxAdMediationTest, ShowsOnlyOnceReadyAndReportsTheImpressionFirst) {
+    TestHost host;
+    SandboxAdMediation ads;
+    std::vector<std::string> seen;
+    auto show = [&] {
+        ads.Show(
+            AdFormat::Rewarded, "revive",
+            [&](const AdImpression& i) { seen.push_back("impression:" + i.placement); },
+            [&](AdShowResult r) {
+                seen.push_back(r == AdShowResult::Completed ? "completed" : "not-completed");
+            });
+    };
+    show();
+    host.Step(ads.options.answerFrames);
+    ads.Initialize({});
+    host.Step(ads.options.answerFrames);
+    show();
+    host.Step(ads.options.answerFrames);
+    EXPECT_EQ(seen, (std::vector<std::string>{"not-completed", "impression:revive", "completed"}));
+    EXPECT_EQ(ads.ShownCount(), 1);
+}
+
+TEST(SandboxAnalyticsTest, RemoteValuesAppearOnlyAfterASuccessfulFetch) {
+    TestHost host;
+    SandboxAnalytics analytics;
+    analytics.SetServerValue("update_version", "{1.0.5(105)}");
+    EXPECT_FALSE(analytics.GetRemoteValue("update_version"));
+
+    std::atomic<int> fetched = 0;
+    analytics.FetchRemoteConfig([&](bool ok) { fetched += ok; });
+    host.Step(analytics.options.answerFrames);
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(analytics.GetRemoteValue("update_version"), "{1.0.5(105)}");
+
+    SandboxAnalytics failing;
+    failing.options.fail = true;
+    failing.SetServerValue("update_version", "x");
+    failing.FetchRemoteConfig({});
+    host.Step(failing.options.answerFrames);
+    EXPECT_FALSE(failing.GetRemoteValue("update_version"));
+}
+
+TEST(SandboxStoreTest, SellsOnlyKnownProductsWithDistinctTransactions) {
+    TestHost host;
+    SandboxStore store;
+    std::vector<StorePurchaseResult> results;
+    auto buy = [&](const char* id) {
+        store.Purchase(id, [&](const StorePurchaseResult& r) { results.push_back(r); });
+    };
+    buy("gold_300");  // before initialisation
+    store.Initialize({"gold_300"}, {});
+    host.Step(store.options.answerFrames);
+    buy("gold_300");
+    buy("gold_300");
+    buy("unknown");
+    store.failPurchases = true;
+    buy("gold_300");
+    host.Step(store.options.answerFrames);
+
+    ASSERT_EQ(results.size(), 5u);
+    const bool expected[] = {false, true, true, false, false};
+    for (size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].succeeded, expected[i]) << i;
+        EXPECT_EQ(results[i].succeeded, results[i].error.empty()) << i;
+    }
+    EXPECT_NE(results[1].transactionId, results[2].transactionId);
+}
+
+TEST(SandboxAttributionTest, ReportsItsAttributionUnlessFailing) {
+    for (bool fail : {false, true}) {
+        TestHost host;
+        SandboxAttribution attribution;
+        attribution.options.fail = fail;
+        attribution.deferredDeeplink = "ostiv://shop";
+        int reported = 0;
+        std::string link;
+        attribution.Start([&](const Attribution& a) { reported += a.network == "Organic"; },
+                          [&](const std::string& l) { link = l; });
+        host.Step(attribution.options.answerFrames);
+        EXPECT_TRUE(attribution.IsStarted());
+        EXPECT_EQ(reported, fail ? 0 : 1);
+        EXPECT_EQ(link, fail ? "" : "ostiv://shop");
+    }
+}
+
+Task<void> RecordFailure(Task<void> task, std::shared_ptr<bool> failed) {
+    Task<void> awaited = std::move(task);
+    std::shared_ptr<bool> flag = std::move(failed);
+    try {
+        co_await std::move(awaited);
+    } catch (const std::runtime_error&) {
+        *flag = true;
+    }
+}
+
+TEST(SandboxServicesCoreTest, FailsAsToldAndRecordsTheEnvironment) {
+    TestHost host;
+    SandboxServicesCore core;
+    core.options.fail = true;
+    auto failed = std::make_shared<bool>(false);
+    Task<void> task = RecordFailure(core.InitializeAsync({"production"}), failed);
+    host.Step(core.options.answerFrames - 1);
+    EXPECT_FALSE(task.IsCompleted());
+    host.Step(1);
+    EXPECT_TRUE(*failed);
+    EXPECT_EQ(core.Environments(), std::vector<std::string>{"production"});
+    core.throwOnStart = true;
+    EXPECT_THROW(core.InitializeAsync({"production"}).Forget(), std::runtime_error);
+}
+
+TEST(OutsideServicesTest, EveryHostStartsWithFreshSandboxes) {
+    std::shared_ptr<AnalyticsService> first;
+    {
+        TestHost host;
+        auto installed = std::make_shared<SandboxAnalytics>();
+        OutsideServices::Install(installed);
+        EXPECT_EQ(OutsideServices::Analytics(), installed);
+        first = installed;
+    }
+    TestHost host;
+    EXPECT_NE(OutsideServices::Analytics(), first);
+    EXPECT_NE(dynamic_cast<SandboxAnalytics*>(OutsideServices::Analytics().get()), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
