@@ -50,25 +50,29 @@ void StreamingRequest::Send() {
 }
 
 void StreamingRequest::DeliverPending() {
-    for (;;) {
-        std::vector<uint8_t> chunk;
-        {
-            std::lock_guard lock(shared_->mutex);
-            if (shared_->begun && !shared_->beginDelivered) {
-                shared_->beginDelivered = true;
-                const int64_t status = shared_->status;
-                const int64_t length = shared_->contentLength;
-                shared_->mutex.unlock();
-                handler_->ReceiveStatus(status);
-                if (length >= 0 && status >= 200 && status < 300)
-                    handler_->ReceiveContentLengthHeader(length);
-                shared_->mutex.lock();
-            }
-            if (shared_->chunks.empty()) return;
-            chunk = std::move(shared_->chunks.front());
-            shared_->chunks.pop_front();
+    // Taken in one go, so the status always reaches the handler before the chunks of its answer.
+    bool beginNow = false;
+    int64_t status = 0;
+    int64_t length = -1;
+    std::deque<std::vector<uint8_t>> chunks;
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->begun && !shared_->beginDelivered) {
+            shared_->beginDelivered = beginNow = true;
+            status = shared_->status;
+            length = shared_->contentLength;
         }
-        if (!handler_->ReceiveData(chunk.data(), chunk.size())) Abort();
+        chunks.swap(shared_->chunks);
+    }
+    if (beginNow) {
+        handler_->ReceiveStatus(status);
+        if (length >= 0 && status >= 200 && status < 300) handler_->ReceiveContentLengthHeader(length);
+    }
+    for (const std::vector<uint8_t>& chunk : chunks) {
+        if (!handler_->ReceiveData(chunk.data(), chunk.size())) {
+            Abort();
+            return;
+        }
     }
 }
 
