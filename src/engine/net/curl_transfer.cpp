@@ -31,7 +31,22 @@ struct TransferContext {
     const std::atomic<bool>* abort;
     HttpResponse response;
     bool bodyTooLarge = false;
+    TransferSink* sink = nullptr;
+    CURL* easy = nullptr;
+    bool sinkStarted = false;
 };
+
+size_t ForwardToSink(TransferContext& context, const char* data, size_t bytes) {
+    if (!context.sinkStarted) {
+        context.sinkStarted = true;
+        long status = 0;
+        curl_off_t length = -1;
+        curl_easy_getinfo(context.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(context.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        context.sink->Begin(status, length);
+    }
+    return context.sink->Data(data, bytes) ? bytes : 0;
+}
 
 std::string_view Trim(std::string_view text) {
     const auto begin = text.find_first_not_of(" \t\r\n");
@@ -43,6 +58,7 @@ std::string_view Trim(std::string_view text) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& context = *static_cast<TransferContext*>(user);
     const size_t bytes = size * count;
+    if (context.sink) return ForwardToSink(context, data, bytes);
     if (context.response.body.size() + bytes > kMaxBodyBytes) {
         context.bodyTooLarge = true;
         return 0;
@@ -121,13 +137,15 @@ HttpResponse Failure(std::string error) {
 
 }  // namespace
 
-HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>& abort) {
+HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>& abort, TransferSink* sink) {
     if (!HasHttpScheme(request.url)) return Failure("only http and https addresses are sent");
     InitialiseCurlOnce();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) return Failure("the HTTP client could not be created");
     auto headers = BuildHeaderList(request.headers);
     TransferContext context{&abort, {}};
+    context.sink = sink;
+    context.easy = easy.get();
     char errorText[CURL_ERROR_SIZE] = {};
 
     CURL* handle = easy.get();

@@ -1,13 +1,26 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/net/http_message.h"
 
 namespace engine {
 
+// Takes the body of an answer as it arrives instead of collecting it. Begin comes before the first chunk,
+// with the status and the announced length (-1 when none). Data answers false to stop the transfer.
+class TransferSink {
+public:
+    virtual ~TransferSink() = default;
+    virtual void Begin(int64_t status, int64_t contentLength) = 0;
+    virtual bool Data(const char* data, size_t length) = 0;
+};
+
 // Runs one request to its end on the calling thread, blocking. Setting `abort` ends it early with
 // status 0. Only http and https are spoken; peers are always verified; redirects are not followed.
-HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>& abort);
+// With a sink, the body goes to it and the response's body stays empty.
+HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>& abort,
+                             TransferSink* sink = nullptr);
 
 }  // namespace engine

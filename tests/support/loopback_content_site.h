@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/loopback_http_server.h"
+
+namespace game::testing {
+
+// A content site on 127.0.0.1 serving files under "/content/<name>". It can honour or ignore "Range:
+// bytes=N-" (an ignored range gets the whole file, chunked, with status 200), cut the next answer short after
+// some body bytes, and fail the next requests with 500.
+class LoopbackContentSite {
+public:
+    LoopbackContentSite();
+
+    void Put(const std::string& name, std::vector<uint8_t> bytes);
+    std::string UrlFor(const std::string& name) const;
+
+    void SetHonourRange(bool honour);
+    // The next answer sends its whole length but closes the connection after `bytes` body bytes.
+    void CutNextAfter(size_t bytes);
+    void FailNext(int times);
+
+    // The "Range" header of every file request in order; empty for a request without one.
+    std::vector<std::string> RangeHeaders() const;
+
+private:
+    void Serve(const httplib::Request& request, httplib::Response& response);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> files_;
+    bool honourRange_ = true;
+    std::optional<size_t> cutAfter_;
+    int failures_ = 0;
+    std::vector<std::string> rangeHeaders_;
+    LoopbackHttpServer server_;
+};
+
+// Bytes 0, 1, 2, ... wrapping at 251, so a shifted or repeated part shows.
+std::vector<uint8_t> PatternBytes(size_t size);
+
+}  // namespace game::testing
