@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/scene/game_object.h"
+#include "ui/widgets/ui_utility.h"
+
 namespace game {
 
 namespace {
@@ -16,7 +19,25 @@ ShowLayerGroupData RootGroup(std::initializer_list<LayerType> layers, LayerGroup
     return data;
 }
 
+ShowLayerGroupData PopupGroup(LayerType layer, LayerGroupCallback onDone) {
+    ShowLayerGroupData data;
+    data.LayerGroupType = LayerGroupType::Popup;
+    data.CloseOtherLayerOver = false;
+    data.AddLayer(layer);
+    data.OnShowComplete = std::move(onDone);
+    return data;
+}
+
 }  // namespace
+
+void LayerManager::Awake() {
+    MonoSingleton::Awake();
+    if (!canvasGroup_) canvasGroup_ = gameObject()->GetComponent<engine::CanvasGroup>();
+}
+
+void LayerManager::SetActiveLayerAll(bool /*active*/) {
+    UI_Utility::SetActive(canvasGroup(), true);
+}
 
 void LayerManager::ShowMainMenuLayer(LayerGroupCallback onDone) {
     ShowGroupLayerAsync(
@@ -37,6 +58,10 @@ void LayerManager::ShowCheckUpdateLayer(LayerGroupCallback onDone) {
     data.AddLayer(LayerType::CheckUpdateLayer);
     data.OnShowComplete = std::move(onDone);
     ShowGroupLayerAsync(std::move(data));
+}
+
+void LayerManager::ShowPopupBuyEnergyLayer(LayerGroupCallback onDone) {
+    ShowGroupLayerAsync(PopupGroup(LayerType::PopupBuyEnergyLayer, std::move(onDone)));
 }
 
 void LayerManager::ShowGroupLayerAsync(ShowLayerGroupData data) {
