@@ -3,9 +3,8 @@
 #include <thread>
 
 #include "app/command_line.h"
-#include "app/game_boot.h"
-#include "config/remote_data/remote_data_manager.h"
-#include "core/scene/game_scenes.h"
+#include "config/startup/game_setup.h"
+#include "config/startup/start_sequence.h"
 #include "core/scene/scene_name.h"
 #include "data/data_manager.h"
 #include "engine/host.h"
@@ -23,13 +22,7 @@ int64_t RunFrames(engine::Host& host, const app::CommandLine& options) {
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
     int64_t stepped = 0;
-    bool remoteDataReported = false;
     while (!host.QuitRequested() && (!options.frames || stepped < *options.frames)) {
-        if (!remoteDataReported && stepped > 0 && app::RemoteDataCheckEnded()) {
-            std::cout << "remote data: " << game::RemoteDataManager::Instance().GetStatusSummary()
-                      << std::endl;
-            remoteDataReported = true;
-        }
         if (!options.fixedStep) {
             std::this_thread::sleep_until(nextFrame);
             nextFrame +=
@@ -62,8 +55,10 @@ int main(int argc, char** argv) {
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
     engine::Host host(std::move(hostOptions));
-    app::BootGame(OSTIV_CONTENT_DIR);
-    game::RegisterGameScenes();
+    game::StartSequence::OnMilestone = [](const std::string& milestone) {
+        std::cout << "start-up: " << milestone << std::endl;
+    };
+    game::SetUpGame(OSTIV_CONTENT_DIR);
     engine::SceneManager::LoadSceneAsync(game::SceneNameText(game::SCENE_NAME::S_Loading),
                                          engine::LoadSceneMode::Single);
 

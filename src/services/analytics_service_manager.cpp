@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "config/config_holder.h"
 #include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
 #include "engine/platform/player_prefs.h"
@@ -11,10 +12,17 @@
 #include "engine/services/outside_services.h"
 #include "engine/text/date_time.h"
 #include "services/remote_config_datas.h"
+#include "services/user_behavior_tracker.h"
 
 namespace game {
 
 namespace {
+
+constexpr ResourceTypes kTrackedResources[] = {
+    ResourceTypes::Gold,    ResourceTypes::Gem, ResourceTypes::Ruby, ResourceTypes::Sun,
+    ResourceTypes::Diamond, ResourceTypes::Key, ResourceTypes::Egg,  ResourceTypes::Food};
+
+constexpr const char* kAttributionDeviceIdKey = "adjust_device_id";
 
 const char* TrackedBalanceName(ResourceTypes type) {
     switch (type) {
@@ -121,6 +129,43 @@ void AnalyticsServiceManager::UpdatePurchaseCountUserProperty() {
         }
     }
     SetUserProperty("purchase_count", std::to_string(count));
+}
+
+void AnalyticsServiceManager::UpdateEconomyUserProperties() {
+    for (ResourceTypes type : kTrackedResources) {
+        UpdateResourceBalanceUserProperty(type, DataManager::GetResourceAmount(type, 0));
+    }
+    UpdateEnergyBalanceUserProperty(DataManager::PlayerData ? DataManager::PlayerData->CurrentHeart : 0);
+    UpdatePurchaseCountUserProperty();
+}
+
+void AnalyticsServiceManager::TrackingFirstLogin() {
+    UserBehaviorTracker::SendLoginTracking();
+    const int levelDisplay = DataManager::PlayerData ? DataManager::PlayerData->LevelDisplay : 0;
+    SetUserProperty("highest_stage_start", std::to_string(engine::PlayerPrefs::GetInt(
+                                               "highest_stage_start", std::max(0, levelDisplay - 1))));
+    SetUserProperty("highest_stage_unlock", std::to_string(engine::PlayerPrefs::GetInt(
+                                                "highest_stage_unlock", std::max(1, levelDisplay))));
+    SetUserProperty(
+        "stage_attempt",
+        std::to_string(std::max(0, DataManager::PlayerData ? DataManager::PlayerData->StageAttempt : 0)));
+    UpdateEconomyUserProperties();
+    if (auto holder = ConfigHolder::Instance()) holder->RefreshUserSegment();
+    engine::PlayerPrefs::SetInt("login_time", engine::PlayerPrefs::GetInt("login_time", 0) + 1);
+
+    const std::string storedId = engine::PlayerPrefs::GetString(kAttributionDeviceIdKey, "");
+    if (!storedId.empty()) {
+        SetUserProperty(kAttributionDeviceIdKey, storedId);
+        return;
+    }
+    engine::OutsideServices::Attribution()->GetDeviceId([](const std::string& answer) {
+        const std::string id = answer.empty() ? "Unknown" : answer;
+        GameTimeManager::ExecuteOnMainThread(engine::Action::Closure([id] {
+            SetUserProperty(kAttributionDeviceIdKey, id);
+            engine::PlayerPrefs::SetString(kAttributionDeviceIdKey, id);
+            engine::PlayerPrefs::Save();
+        }));
+    });
 }
 
 int AnalyticsServiceManager::GetCurrentWeekId() const {

@@ -41,6 +41,12 @@ public:
     static void UpdateEnergyBalanceUserProperty(int balance);
     // "purchase_count": stored transactions whose id does not start with "restore_" (any case).
     static void UpdatePurchaseCountUserProperty();
+    // The balance of every tracked resource, then energy, then the purchase count.
+    static void UpdateEconomyUserProperties();
+
+    // Every launch: the login event, the stage and economy properties, the user segment, the "login_time"
+    // count and the attribution device id.
+    void TrackingFirstLogin();
 
     // The weekend-sale type from remote configuration (0 = off).
     int WeekendSaleType = 0;

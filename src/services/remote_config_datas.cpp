@@ -3,9 +3,17 @@
 #include <charconv>
 
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/static_resets.h"
 #include "engine/services/analytics_service.h"
 
 namespace game {
+
+namespace {
+
+const engine::StaticResetRegistration kReset{"RemoteConfigDatas",
+                                             [] { RemoteConfigDatas::LevelReturnMainMenu = 0; }};
+
+}  // namespace
 
 int RemoteConfigDatas::GetHeroIDStart() {
     int stored = engine::PlayerPrefs::GetInt(kHeroIdStartKey, 0);

@@ -14,6 +14,9 @@ public:
     // Store versions that must update, e.g. "{1.0.5(105), 1.0.6(106)}".
     static constexpr const char* kUpdateVersionKey = "update_version";
 
+    // A returning player whose displayed level is below this starts a run at once at start-up.
+    static inline int LevelReturnMainMenu = 0;
+
     // The stored "Hero_ID_Start" when above 0, else 4.
     static int GetHeroIDStart();
 

@@ -1,6 +1,7 @@
 #include "services/user_behavior_tracker.h"
 
 #include "engine/platform/static_resets.h"
+#include "engine/services/outside_services.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,19 @@ const engine::StaticResetRegistration kReset{"UserBehaviorTracker", [] { Sink() 
 
 void UserBehaviorTracker::SendUnlockChallengeTracking(ChallengeType challengeType) {
     if (Sink()) Sink()(challengeType);
+}
+
+void UserBehaviorTracker::SendLoginTracking() {
+    engine::OutsideServices::Analytics()->LogEvent("login", {});
+}
+
+void UserBehaviorTracker::SendLoginLoadStepTracking(const std::string& stepName, int statusCode) {
+    engine::OutsideServices::Analytics()->LogEvent(
+        "login_loading_step", {{"step_name", stepName}, {"status_code", std::to_string(statusCode)}});
+}
+
+void UserBehaviorTracker::SendNewAccountTracking() {
+    engine::OutsideServices::Analytics()->LogEvent("new_account", {});
 }
 
 void UserBehaviorTracker::SetChallengeUnlockSink(ChallengeUnlockSink sink) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "events/carnival/challenge_type.h"
 
@@ -13,6 +14,12 @@ public:
     using ChallengeUnlockSink = std::function<void(ChallengeType)>;
 
     static void SendUnlockChallengeTracking(ChallengeType challengeType);
+    // "login", without parameters.
+    static void SendLoginTracking();
+    // "login_loading_step" with "step_name" and "status_code" (decimal text).
+    static void SendLoginLoadStepTracking(const std::string& stepName, int statusCode);
+    // "new_account", without parameters.
+    static void SendNewAccountTracking();
     static void SetChallengeUnlockSink(ChallengeUnlockSink sink);
 };
 

@@ -21,13 +21,15 @@ grep -q -- "--frames" "$data/out" || { echo "FAIL: no clear message for --frames
 expect_exit 2 --frames -3
 expect_exit 2 --no-such-option
 expect_exit 2 --log-level loud
-expect_exit 0 --headless --fixed-step --frames 5 --data-dir "$data/d" --seed 1
-grep -q "stepped 5 frames" "$data/out" || { echo "FAIL: no summary line"; cat "$data/out"; failures=$((failures + 1)); }
-grep -q "^remote data: RemoteData: " "$data/out" || { echo "FAIL: no remote data status"; failures=$((failures + 1)); }
+expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d" --seed 1
+grep -q "stepped 300 frames" "$data/out" || { echo "FAIL: no summary line"; cat "$data/out"; failures=$((failures + 1)); }
+grep -q "^start-up: first run started" "$data/out" || { echo "FAIL: a new player did not go to the first run"; failures=$((failures + 1)); }
+grep -q "^start-up: remote data: RemoteData: " "$data/out" || { echo "FAIL: no remote data status"; failures=$((failures + 1)); }
 prefs="$data/d/prefs/prefs.json"
 [ -f "$prefs" ] || { echo "FAIL: no stored preferences file"; failures=$((failures + 1)); }
 first=$(stat -c %i "$prefs" 2>/dev/null)
-expect_exit 0 --headless --fixed-step --frames 5 --data-dir "$data/d"
+expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d"
+grep -q "^start-up: main menu shown" "$data/out" || { echo "FAIL: a returning player got no main menu"; cat "$data/out"; failures=$((failures + 1)); }
 [ -f "$prefs" ] || { echo "FAIL: the second run lost the preferences file"; failures=$((failures + 1)); }
 [ -n "$first" ] || failures=$((failures + 1))
 save="$data/d/playerData_VQ.dat"

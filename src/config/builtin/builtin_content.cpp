@@ -66,6 +66,7 @@ BuiltInContent BuiltInContent::Load(const std::filesystem::path& contentFolder) 
     content.MapDatabase = LoadObject<MapDatabaseSO>(contentFolder, "MapDatabase", MapDatabaseFromJson);
     content.EconomyDatabase =
         LoadObject<EconomyDatabaseSO>(contentFolder, "EconomyDatabase", EconomyDatabaseFromJson);
+    content.VersionData = LoadObject<VersionDataSO>(contentFolder, "VersionDataSO", VersionDataFromJson);
     return content;
 }
 

@@ -8,6 +8,7 @@
 #include "config/level_config.h"
 #include "config/map_database.h"
 #include "config/stage_database.h"
+#include "config/version_data_so.h"
 #include "services/user_segment.h"
 
 namespace game {
@@ -24,6 +25,7 @@ struct BuiltInContent {
     std::shared_ptr<LevelConfigSO> LevelConfig;
     std::shared_ptr<MapDatabaseSO> MapDatabase;
     std::shared_ptr<EconomyDatabaseSO> EconomyDatabase;
+    std::shared_ptr<VersionDataSO> VersionData;
 
     static BuiltInContent Load(const std::filesystem::path& contentFolder);
     // Sets the holder's references to the loaded objects, then rebuilds its lookups.

@@ -181,6 +181,13 @@ LevelConfigSO LevelConfigFromJson(const json& object) {
     return levels;
 }
 
+VersionDataSO VersionDataFromJson(const json& object) {
+    VersionDataSO version;
+    ReadField(object, "BundleVersion", version.BundleVersion);
+    ReadField(object, "BundleVersionCode", version.BundleVersionCode);
+    return version;
+}
+
 MapDatabaseSO MapDatabaseFromJson(const json& object) {
     MapDatabaseSO maps;
     maps._defaultMapTemplate = MapFromJson(object, "DefaultMapTemplate");

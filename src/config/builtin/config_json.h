@@ -7,6 +7,7 @@
 #include "config/level_config.h"
 #include "config/map_database.h"
 #include "config/stage_database.h"
+#include "config/version_data_so.h"
 #include "services/user_segment.h"
 
 namespace game {
@@ -21,5 +22,6 @@ UserSegmentConfigSO UserSegmentConfigFromJson(const nlohmann::json& json);
 LevelConfigSO LevelConfigFromJson(const nlohmann::json& json);
 MapDatabaseSO MapDatabaseFromJson(const nlohmann::json& json);
 EconomyDatabaseSO EconomyDatabaseFromJson(const nlohmann::json& json);
+VersionDataSO VersionDataFromJson(const nlohmann::json& json);
 
 }  // namespace game

@@ -14,8 +14,8 @@ engine::AudioSource* AddSource(engine::GameObject& object, engine::AudioMixer* m
 
 }  // namespace
 
-SoundManager* CreateSoundManager(const SoundContent& content) {
-    engine::GameObject* object = engine::GameObject::Create("SoundManager");
+SoundManager* CreateSoundManager(const SoundContent& content, engine::Scene* scene) {
+    engine::GameObject* object = engine::GameObject::Create("SoundManager", scene);
     auto* manager = object->AddComponent<SoundManager>();
     if (manager == nullptr) return nullptr;
     manager->audioMixer = content.mixer;

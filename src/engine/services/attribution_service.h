@@ -18,6 +18,8 @@ public:
                        std::function<void(const std::string&)> onDeferredDeeplink) = 0;
     virtual bool IsStarted() const = 0;
     virtual void ReportAdRevenue(const AdImpression& impression) = 0;
+    // The service's identifier of this device; empty when it has none.
+    virtual void GetDeviceId(std::function<void(const std::string&)> done) = 0;
 };
 
 }  // namespace engine

@@ -19,4 +19,10 @@ void SandboxAttribution::Start(std::function<void(const Attribution&)> onAttribu
                  });
 }
 
+void SandboxAttribution::GetDeviceId(std::function<void(const std::string&)> done) {
+    DeliverLater(options, [id = options.fail ? std::string() : deviceId, done = std::move(done)] {
+        if (done) done(id);
+    });
+}
+
 }  // namespace engine

@@ -16,11 +16,13 @@ public:
     SandboxOptions options;
     Attribution attribution{.network = "Organic", .campaign = "", .adGroup = "", .trackerName = "Organic"};
     std::optional<std::string> deferredDeeplink;
+    std::string deviceId = "sandbox-attribution-device";
 
     void Start(std::function<void(const Attribution&)> onAttribution,
                std::function<void(const std::string&)> onDeferredDeeplink) override;
     bool IsStarted() const override { return state_->started; }
     void ReportAdRevenue(const AdImpression& impression) override { state_->revenue.push_back(impression); }
+    void GetDeviceId(std::function<void(const std::string&)> done) override;
 
     int StartCount() const { return state_->startCount; }
     const std::vector<AdImpression>& ReportedRevenue() const { return state_->revenue; }

@@ -2,11 +2,10 @@
 
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {
-
-class Image;
 
 // A value between minValue and maxValue (a progress bar); its fill image shows the normalized value.
 // onValueChanged is raised with the new value when it changes through SetValue or SetNormalizedValue.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <set>
+
+#include "core/multicast_delegate.h"
+#include "offers/passes/card_type.h"
 #include "shop/iap_category.h"
 
 namespace game {
@@ -11,6 +15,23 @@ public:
 
     // True when the category's card is a challenge, pet or speed card: its rewards come without the popup.
     static bool IsSilentRewardPurchase(IAPCategory category);
+
+    // Raised once after a check that found expired passes.
+    static inline MulticastDelegate<> OnCardPassChanged;
+
+    // Dispose, then check for expired passes now and on every second tick.
+    static void Init();
+    // Stops the checks and forgets the kinds seen active and the record seen.
+    static void Dispose();
+    // The first check after a start or a record replacement only learns the active passes; later checks
+    // announce each pass that ended since with "CardPassExpired", then raise OnCardPassChanged once.
+    static void CheckExpiredCards();
+
+private:
+    static void ForgetRecord();
+
+    static inline std::set<CardType> activeSeen_;
+    static inline bool recordSeen_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#include "screens/main_menu/start_game_button.h"
+
+#include <algorithm>
+
+#include "config/economy/heart_config_so.h"
+#include "core/state/game_state_manager.h"
+#include "core/time/energy_system_rules.h"
+#include "data/data_manager.h"
+#include "offers/energy/heart_system.h"
+#include "run/gameplay_manager.h"
+#include "ui/layer_manager.h"
+
+namespace game {
+
+const EnergyMultiplierTier* StartGameButton::SelectedTier() {
+    engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
+    if (!hearts || !hearts->HeartConfig || hearts->HeartConfig->EnergyMultiplierTiers.empty()) return nullptr;
+    const auto& tiers = hearts->HeartConfig->EnergyMultiplierTiers;
+    const int saved = DataManager::PlayerData ? DataManager::PlayerData->SelectedEnergyMultiplierTier : 0;
+    return &tiers[std::clamp<size_t>(static_cast<size_t>(std::max(saved, 0)), 0, tiers.size() - 1)];
+}
+
+bool StartGameButton::HasInsufficientEnergy() {
+    if (!HeartSystem::Instance() || !DataManager::PlayerData) return false;
+    return DataManager::PlayerData->CurrentHeart < EnergySystemRules::GetRequiredEnergy(SelectedTier());
+}
+
+bool StartGameButton::TryStartGame() {
+    engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+    if (!gameplay) return false;
+    if (HasInsufficientEnergy()) {
+        if (auto layers = LayerManager::Instance()) layers->ShowPopupBuyEnergyLayer();
+        return false;
+    }
+    if (!gameplay->StartNewRun("home")) return false;
+    if (auto states = GameStateManager::Instance()) states->PlayState(GameState::InGame);
+    return true;
+}
+
+}  // namespace game
