@@ -22,6 +22,7 @@
 #include "core/state/game_play_state.h"
 #include "core/state/game_state_manager.h"
 #include "core/state/main_menu_state.h"
+#include "core/time/game_time_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -53,6 +54,8 @@ void RefreshSegmentAfterInstall() {
 void CreateLongLivedManagers(const BuiltInContent& content) {
     engine::GameObject* root = engine::GameObject::Create("GameRoot");
     engine::SceneManager::DontDestroyOnLoad(root);
+    // First: outside services' answers reach the game through its main-thread queue.
+    root->AddComponent<GameTimeManager>();
     content.AssignTo(*root->AddComponent<ConfigHolder>());
     root->AddComponent<AnalyticsServiceManager>();
     root->AddComponent<AttributionManager>();
@@ -92,9 +95,9 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     layers->AddComponent<LayerManager>();
     engine::GameObject* mainMenu = engine::GameObject::Create("UIMainMenuLayer", &scene);
     mainMenu->transform()->SetParent(layers->transform(), false);
-    mainMenu->AddComponent<engine::Canvas>();
-    mainMenu->AddComponent<engine::CanvasGroup>();
-    mainMenu->AddComponent<UIMainMenuLayer>();
+    auto* menu = mainMenu->AddComponent<UIMainMenuLayer>();
+    menu->SetCanvas(mainMenu->AddComponent<engine::Canvas>());
+    menu->SetCanvasGroup(mainMenu->AddComponent<engine::CanvasGroup>());
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);
     auto* eventManager = events->AddComponent<UIEventManager>();

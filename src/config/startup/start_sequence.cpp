@@ -22,6 +22,7 @@
 #include "data/local_database_manager.h"
 #include "enemies/enemy_pool_prewarm.h"
 #include "engine/platform/log.h"
+#include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/piggy_bank/piggy_bank_energy_service.h"
@@ -76,6 +77,11 @@ engine::Task<void> WriteInBackground(PlayerData record) {
 void LogStepFailure(std::string_view name, std::string_view reason) {
     engine::Log::Error("Start-up step '{}' failed: {}; the start goes on with what it has", name, reason);
 }
+
+const engine::StaticResetRegistration kReset{"StartSequence", [] {
+                                                 StartSequence::OnMilestone = nullptr;
+                                                 StartSequence::BeforeStep = nullptr;
+                                             }};
 
 std::string ProgressText(float fraction) {
     char text[16];
@@ -145,7 +151,11 @@ engine::Task<std::optional<bool>> StartSequence::RunCheckAsync(std::string name,
 engine::Task<void> StartSequence::RunAsync() {
     const std::shared_ptr<StartSequence> self = shared_from_this();
     SetProgress(0.0f);
-    RunStep("InitData", [] { DataManager::InitData(); });
+    const std::function<void()> loadSave = [] { DataManager::InitData(); };
+    saveLoaded_ = RunStep("InitData", loadSave) || RunStep("InitData", loadSave);
+    if (!saveLoaded_) {
+        engine::Log::Error("Start-up: the save could not be loaded; no account is written during this start");
+    }
     RunStep("RemoteDataBegin", [] { RemoteDataManager::Instance().Begin(CurrentStageProvider()); });
     RunStep("TimeService", [] { TimeService::Init(); });
     RunStep("FeatureServices", [] {
@@ -153,7 +163,7 @@ engine::Task<void> StartSequence::RunAsync() {
         CardPassService::Init();
         DeluxeStarterPackService::Init();
     });
-    isNewPlayer = !DataManager::ExistPlayerData;
+    isNewPlayer = saveLoaded_ && !DataManager::ExistPlayerData;
     RunStep("SignInProviders",
             [] { AccountLinkManager::Register(std::make_shared<GooglePlayGamesAuthProvider>(), nullptr); });
     co_await engine::DelayFrame(kStepFrames);
@@ -172,7 +182,9 @@ engine::Task<void> StartSequence::RunAsync() {
     RunStep("LocalLoginStep",
             [] { UserBehaviorTracker::SendLoginLoadStepTracking("Get PlayerData from Local", kStatusOk); });
 
-    if (GameConfig::NoInternet()) {
+    if (!saveLoaded_) {
+        Note("login: save not loaded, nothing written");
+    } else if (GameConfig::NoInternet()) {
         if (DataManager::ExistPlayerData) {
             Note("login: offline, local save");
         } else {

@@ -66,6 +66,9 @@ private:
     engine::Task<void> ShowMainMenu();
     void ShowMainMenuOnce();
     bool StartFirstRunOnce();
+
+    // False when loading the save failed: nothing may then overwrite what is on disk.
+    bool saveLoaded_ = true;
 };
 
 }  // namespace game

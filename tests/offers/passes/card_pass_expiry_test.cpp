@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "core/event_manager.h"
+#include "core/event_names.h"
+#include "core/event_payloads.h"
+#include "core/time/time_service.h"
+#include "data/data_manager.h"
+#include "data/local_database_manager.h"
+#include "engine/delegate.h"
+#include "engine/test_host.h"
+#include "offers/passes/card_pass_service.h"
+
+namespace game {
+namespace {
+
+std::vector<CardType> expired;
+int changes = 0;
+
+void OnExpired() {
+    expired.push_back(EventManager::GetData<CardPassExpiredEvent>(EventName::CardPassExpired).CardType);
+}
+
+void OnChanged() {
+    ++changes;
+}
+
+class CardPassExpiryTest : public ::testing::Test {
+protected:
+    CardPassExpiryTest() {
+        expired.clear();
+        changes = 0;
+        DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+        EventManager::Register(EventName::CardPassExpired, engine::Action::Static<&OnExpired>());
+        CardPassService::OnCardPassChanged += engine::Action::Static<&OnChanged>();
+        TimeService::Init();
+    }
+    ~CardPassExpiryTest() override {
+        CardPassService::Dispose();
+        CardPassService::OnCardPassChanged -= engine::Action::Static<&OnChanged>();
+        DataManager::PlayerData.reset();
+    }
+
+    void EndPass(CardType kind, int64_t inSeconds) {
+        DataManager::PlayerData->CardPassEndTimes->Set(kind, TimeService::NowSeconds() + inSeconds);
+    }
+
+    // Seconds pass on the device clock as well as in frames.
+    void Pass(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            host.clock().Advance(std::chrono::seconds(1));
+            host.Step(60);
+        }
+    }
+
+    engine::TestHost host;
+};
+
+TEST_F(CardPassExpiryTest, APassThatEndsWhileRunningIsAnnouncedOnce) {
+    EndPass(CardType::GemCard, 2);
+    EndPass(CardType::EnergyCard, 100);
+    CardPassService::Init();
+    Pass(4);
+
+    EXPECT_EQ(expired, std::vector<CardType>{CardType::GemCard});
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CardPassExpiryTest, APassAlreadyOverAtStartOrAfterAReplacedRecordIsNotAnnounced) {
+    EndPass(CardType::GemCard, -5);
+    CardPassService::Init();
+    Pass(2);
+    EXPECT_TRUE(expired.empty());
+
+    EndPass(CardType::PetCard, 100);
+    Pass(2);
+    DataManager::PlayerData->CardPassEndTimes->Set(CardType::PetCard, TimeService::NowSeconds() - 1);
+    DataManager::OnValidatePlayerData.Invoke();  // the record was replaced by a load
+    Pass(2);
+    EXPECT_TRUE(expired.empty());
+    EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+}  // namespace game
