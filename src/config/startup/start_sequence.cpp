@@ -318,12 +318,8 @@ engine::Task<void> StartSequence::LoadingLastStep() {
     co_await engine::Delay(kStepSeconds);
 
     SetProgress(0.8f);
-    std::function<engine::Task<void>()> stage = [self] { return self->GetStageConfigAsync(); };
-    engine::Task<bool> stageSettled = RunStepAsync("StageConfig", std::move(stage));
-    co_await std::move(stageSettled);
-    std::function<engine::Task<void>()> prewarm = [self] { return self->PrewarmGameplayAsync(); };
-    engine::Task<bool> prewarmed = RunStepAsync("Prewarm", std::move(prewarm));
-    co_await std::move(prewarmed);
+    engine::Task<void> settled = SettleStageAndPrewarm();
+    co_await std::move(settled);
     SetProgress(1.0f);
 }
 
@@ -360,12 +356,8 @@ engine::Task<void> StartSequence::OnLoadSMainComplete() {
     RunStep("SpawnPlayer", [] {
         if (auto gameplay = GameplayManager::Instance()) gameplay->SpawnPlayerInstance(nullptr);
     });
-    std::function<engine::Task<void>()> stage = [self] { return self->GetStageConfigAsync(); };
-    engine::Task<bool> stageSettled = RunStepAsync("StageConfig", std::move(stage));
-    co_await std::move(stageSettled);
-    std::function<engine::Task<void>()> prewarm = [self] { return self->PrewarmGameplayAsync(); };
-    engine::Task<bool> prewarmed = RunStepAsync("Prewarm", std::move(prewarm));
-    co_await std::move(prewarmed);
+    engine::Task<void> settled = SettleStageAndPrewarm();
+    co_await std::move(settled);
 
     if (ShouldStartGameplayImmediately()) {
         startGameplayOnFinish = true;
@@ -373,6 +365,16 @@ engine::Task<void> StartSequence::OnLoadSMainComplete() {
     }
     engine::Task<void> menu = ShowMainMenu();
     co_await std::move(menu);
+}
+
+engine::Task<void> StartSequence::SettleStageAndPrewarm() {
+    const std::shared_ptr<StartSequence> self = shared_from_this();
+    std::function<engine::Task<void>()> stage = [self] { return self->GetStageConfigAsync(); };
+    engine::Task<bool> stageSettled = RunStepAsync("StageConfig", std::move(stage));
+    co_await std::move(stageSettled);
+    std::function<engine::Task<void>()> prewarm = [self] { return self->PrewarmGameplayAsync(); };
+    engine::Task<bool> prewarmed = RunStepAsync("Prewarm", std::move(prewarm));
+    co_await std::move(prewarmed);
 }
 
 engine::Task<void> StartSequence::ShowMainMenu() {

@@ -63,6 +63,8 @@ private:
     // Runs one step that answers a bool; none when it failed (logged).
     static engine::Task<std::optional<bool>> RunCheckAsync(std::string name,
                                                            std::function<engine::Task<bool>()> action);
+    // The current stage, then the prewarm, each as its own step.
+    engine::Task<void> SettleStageAndPrewarm();
     engine::Task<void> ShowMainMenu();
     void ShowMainMenuOnce();
     bool StartFirstRunOnce();
