@@ -93,8 +93,11 @@ Task<ContentOperation<std::vector<ResourceLocatorPtr>>> ContentDelivery::Initial
     initialized_ = true;
     for (const std::string& url : settings_.remoteCatalogUrls) {
         const std::filesystem::path stem = CachedCatalogStem(url);
-        const auto json = PersistentFiles::ReadText(stem.string() + std::string(kCatalogSuffix));
-        const auto hash = PersistentFiles::ReadText(stem.string() + kHashSuffix);
+        const std::string jsonPath = stem.string() + std::string(kCatalogSuffix);
+        const std::string hashPath = stem.string() + kHashSuffix;
+        if (!PersistentFiles::Exists(jsonPath) || !PersistentFiles::Exists(hashPath)) continue;
+        const auto json = PersistentFiles::ReadText(jsonPath);
+        const auto hash = PersistentFiles::ReadText(hashPath);
         if (!json || !hash) continue;
         std::string error;
         ResourceLocatorPtr locator = ResourceLocator::Parse(*json, FolderOf(url), error);

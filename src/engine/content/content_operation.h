@@ -76,4 +76,17 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// Releases an operation when it goes, also when an exception or an early return leaves the scope.
+template <class T>
+class ReleaseOnExit {
+public:
+    explicit ReleaseOnExit(ContentOperation<T>& operation) : operation_(operation) {}
+    ~ReleaseOnExit() { operation_.Release(); }
+    ReleaseOnExit(const ReleaseOnExit&) = delete;
+    ReleaseOnExit& operator=(const ReleaseOnExit&) = delete;
+
+private:
+    ContentOperation<T>& operation_;
+};
+
 }  // namespace engine
