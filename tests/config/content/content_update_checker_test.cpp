@@ -108,10 +108,10 @@ TEST_F(ContentUpdateCheckerTest, SizesOfSeveralKeysWithRepeatsAndUnknownKeys) {
 }
 
 TEST_F(ContentUpdateCheckerTest, SecondCheckerDestroysItself) {
-    engine::GameObject* second = engine::GameObject::Create("second");
+    const engine::Ref<engine::GameObject> second = engine::GameObject::Create("second");
     second->AddComponent<ContentUpdateChecker>();
     host.Step();
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second);
     EXPECT_EQ(ContentUpdateChecker::Instance().Get(), checker);
 }
 
