@@ -31,6 +31,11 @@ void LoopbackContentSite::Put(const std::string& name, std::vector<uint8_t> byte
     files_[name] = std::string(bytes.begin(), bytes.end());
 }
 
+void LoopbackContentSite::PutText(const std::string& name, const std::string& text) {
+    std::lock_guard lock(mutex_);
+    files_[name] = text;
+}
+
 std::string LoopbackContentSite::UrlFor(const std::string& name) const {
     return server_.BaseUrl() + "content/" + name;
 }
@@ -55,10 +60,16 @@ std::vector<std::string> LoopbackContentSite::RangeHeaders() const {
     return rangeHeaders_;
 }
 
+std::vector<std::string> LoopbackContentSite::RequestedNames() const {
+    std::lock_guard lock(mutex_);
+    return requestedNames_;
+}
+
 void LoopbackContentSite::Serve(const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     const std::string range = request.get_header_value("Range");
     rangeHeaders_.push_back(range);
+    requestedNames_.push_back(request.matches[1]);
     if (failures_ > 0) {
         --failures_;
         response.status = 500;

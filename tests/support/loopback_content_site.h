@@ -11,7 +11,8 @@
 
 namespace game::testing {
 
-// A content site on 127.0.0.1 serving files under "/content/<name>". It can honour or ignore "Range:
+// A content site on 127.0.0.1 serving files (bundles, catalogues and their version files) under
+// "/content/<name>". It can honour or ignore "Range:
 // bytes=N-" (an ignored range gets the whole file, chunked, with status 200), cut the next answer short after
 // some body bytes, and fail the next requests with 500.
 class LoopbackContentSite {
@@ -19,6 +20,7 @@ public:
     LoopbackContentSite();
 
     void Put(const std::string& name, std::vector<uint8_t> bytes);
+    void PutText(const std::string& name, const std::string& text);
     std::string UrlFor(const std::string& name) const;
 
     void SetHonourRange(bool honour);
@@ -28,6 +30,8 @@ public:
 
     // The "Range" header of every file request in order; empty for a request without one.
     std::vector<std::string> RangeHeaders() const;
+    // The file names asked for, in order.
+    std::vector<std::string> RequestedNames() const;
 
 private:
     void Serve(const httplib::Request& request, httplib::Response& response);
@@ -38,6 +42,7 @@ private:
     std::optional<size_t> cutAfter_;
     int failures_ = 0;
     std::vector<std::string> rangeHeaders_;
+    std::vector<std::string> requestedNames_;
     LoopbackHttpServer server_;
 };
 
