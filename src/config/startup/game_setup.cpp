@@ -9,6 +9,8 @@
 #include "config/builtin/builtin_content.h"
 #include "config/check_game_update.h"
 #include "config/config_holder.h"
+#include "config/content/content_services.h"
+#include "config/content/content_update_checker.h"
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
@@ -51,7 +53,7 @@ void RefreshSegmentAfterInstall() {
     if (auto holder = ConfigHolder::Instance()) holder->RefreshUserSegment();
 }
 
-void CreateLongLivedManagers(const BuiltInContent& content) {
+void CreateLongLivedManagers(const BuiltInContent& content, const std::filesystem::path& contentFolder) {
     engine::GameObject* root = engine::GameObject::Create("GameRoot");
     engine::SceneManager::DontDestroyOnLoad(root);
     // First: outside services' answers reach the game through its main-thread queue.
@@ -61,6 +63,9 @@ void CreateLongLivedManagers(const BuiltInContent& content) {
     root->AddComponent<AttributionManager>();
     root->AddComponent<PurchaseManager>();
     root->AddComponent<TallybinManager>();
+    engine::ContentDelivery::Get()->Configure(ContentServices::LoadSettings(contentFolder));
+    root->AddComponent<ContentUpdateChecker>();
+    root->AddComponent<ContentServices>();
     // Last: it wires the managers above to one another when it wakes.
     root->AddComponent<ServiceManager>();
 }
@@ -114,7 +119,7 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     auto content = std::make_shared<SceneContent>();
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);
-    CreateLongLivedManagers(content->builtIn);
+    CreateLongLivedManagers(content->builtIn, contentFolder);
 
     UseConfigHolderEnemiesForValidation();
     RequestResponseHandler::SetDeviceIdSource(&GameConfig::DeviceId);

@@ -116,19 +116,14 @@ bool StartSequence::RunStep(std::string_view name, const std::function<void()>& 
 }
 
 engine::Task<bool> StartSequence::RunStepAsync(std::string name, std::function<engine::Task<void>()> action) {
-    std::string failure;
-    try {
-        if (BeforeStep) BeforeStep(name);
+    std::function<engine::Task<bool>()> check = [action = std::move(action)]() -> engine::Task<bool> {
         engine::Task<void> step = action();
         co_await std::move(step);
         co_return true;
-    } catch (const std::exception& e) {
-        failure = e.what();
-    } catch (...) {
-        failure = "unknown error";
-    }
-    LogStepFailure(name, failure);
-    co_return false;
+    };
+    engine::Task<std::optional<bool>> attempt = RunCheckAsync(std::move(name), std::move(check));
+    const std::optional<bool> outcome = co_await std::move(attempt);
+    co_return outcome.has_value();
 }
 
 engine::Task<std::optional<bool>> StartSequence::RunCheckAsync(std::string name,

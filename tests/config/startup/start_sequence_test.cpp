@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "config/content/download_manager.h"
 #include "config/stage_config.h"
 #include "config/startup/download_data_manager.h"
 #include "config/startup/start_up_fixture.h"
@@ -71,6 +72,7 @@ TEST_F(StartUpTest, ReturningPlayerGetsTheMainMenuWithTheCurrentStageInstalled) 
     EXPECT_TRUE(AnalyticsServiceManager::Instance()->IsAnalyticsAvailable());
     EXPECT_TRUE(PurchaseManager::Instance()->IsInitialized());
     EXPECT_TRUE(TallybinManager::Instance()->IsInitialized());
+    EXPECT_NE(DownloadManager::Instance(), nullptr);
 }
 
 TEST_F(StartUpTest, ASaveThatCannotBeLoadedIsNeverOverwritten) {
