@@ -18,8 +18,6 @@ public:
     // unreadable (logged).
     static engine::ContentDeliverySettings LoadSettings(const std::filesystem::path& contentFolder);
 
-    DownloadManager* Downloads() const { return downloads_.get(); }
-
     void Awake() override;
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "account/account_link_manager.h"
 #include "account/request_response_handler.h"
 #include "analytics_sdk/tallybin_manager.h"
 #include "config/build_enemy_source.h"
@@ -120,6 +121,7 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);
     CreateLongLivedManagers(content->builtIn, contentFolder);
+    AccountLinkManager::Init();
 
     UseConfigHolderEnemiesForValidation();
     RequestResponseHandler::SetDeviceIdSource(&GameConfig::DeviceId);
