@@ -7,6 +7,7 @@
 
 #include "config/content/download_to_file_handler.h"
 #include "engine/net/network_reachability.h"
+#include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
 #include "engine/tasks/frame_waits.h"
 
@@ -203,53 +204,66 @@ engine::Task<void> DownloadManager::DownloadRoutine(TaskPtr taskArgument) {
     while (attempt <= maxRetries && task->State != DownloadState::Paused &&
            task->State != DownloadState::Canceled) {
         DownloadTask* target = task.get();
+        DownloadToFileHandler* answer = nullptr;
         auto handler = std::make_unique<DownloadToFileHandler>(
-            task->filePath, task->downloadedBytes,
-            [this, target](int64_t written) { OnWrite(*target, written); });
+            task->filePath, RangedAsk{task->downloadedBytes, task->totalBytes, task->validator},
+            [this, target, &answer](int64_t written) { OnWrite(*target, *answer, written); });
+        answer = handler.get();
         DownloadToFileHandler& file = *handler;
-        engine::HttpRequest httpRequest;
-        httpRequest.url = task->url;
-        httpRequest.headers.push_back({"Range", "bytes=" + std::to_string(task->downloadedBytes) + "-"});
-        httpRequest.timeoutSeconds = kRequestTimeoutSeconds;
-        auto request = std::make_unique<engine::StreamingRequest>(std::move(httpRequest), std::move(handler));
-        task->SetWebRequest(request.get());
-        task->State = DownloadState::Downloading;
-        request->Send();
+        std::string error;
+        if (!file.IsOpen()) {
+            error = file.FileError();
+        } else {
+            auto request =
+                std::make_unique<engine::StreamingRequest>(BuildRequest(*task), std::move(handler));
+            task->SetWebRequest(request.get());
+            task->State = DownloadState::Downloading;
+            request->Send();
 
-        bool abortedForPause = false;
-        while (!request->IsDone()) {
-            if (task->State == DownloadState::Canceled) {
-                task->SetWebRequest(nullptr);
-                request->Dispose();
+            bool abortedForPause = false;
+            while (!request->IsDone()) {
+                if (task->State == DownloadState::Canceled) {
+                    task->SetWebRequest(nullptr);
+                    request->Dispose();
+                    co_return;
+                }
+                if (task->State == DownloadState::Paused && !abortedForPause) {
+                    request->Abort();
+                    abortedForPause = true;
+                }
+                co_await engine::NextFrame(token);
+                request->Poll();
+            }
+            task->SetWebRequest(nullptr);
+            AdoptAnswer(*task, file);
+
+            // A pause abort ends the attempt however far the answer got, even when resumed since.
+            if (abortedForPause || task->State == DownloadState::Paused) {
+                SaveTaskMetadata(*task);
                 co_return;
             }
-            if (task->State == DownloadState::Paused && !abortedForPause) {
-                request->Abort();
-                abortedForPause = true;
+            if (task->State == DownloadState::Canceled) co_return;
+            const AnswerCheck& check = file.Check();
+            if (check.verdict == AnswerVerdict::AlreadyWhole) {
+                // Every byte was on disk already; only the completion had not been recorded.
+                Finish(*task, check.total);
+                co_return;
             }
-            co_await engine::NextFrame(token);
-            request->Poll();
+            if (check.verdict == AnswerVerdict::Restart) {
+                engine::Log::Warning("Download of {}: {}; starting again from byte 0", task->addressableKey,
+                                     check.reason);
+                RestartFromZero(*task);
+                continue;
+            }
+            const bool arrived = request->Result() == engine::StreamingResult::Success &&
+                                 IsSuccessStatus(request->StatusCode());
+            if (arrived && file.WrittenBytes == file.ExpectedEnd()) {
+                Finish(*task, file.WrittenBytes);
+                co_return;
+            }
+            error = AttemptError(*request, file, arrived);
         }
-        task->SetWebRequest(nullptr);
-
-        // A pause abort ends the attempt however far the answer got, even when resumed since.
-        if (abortedForPause || task->State == DownloadState::Paused) {
-            SaveTaskMetadata(*task);
-            co_return;
-        }
-        if (task->State == DownloadState::Canceled) co_return;
-        if (request->Result() == engine::StreamingResult::Success && IsSuccessStatus(request->StatusCode())) {
-            task->downloadedBytes = file.WrittenBytes;
-            task->totalBytes = file.ContentLength >= 1 ? file.ContentLength : file.WrittenBytes;
-            task->State = DownloadState::Completed;
-            SaveTaskMetadata(*task);
-            task->Complete();
-            OnTaskCompleted.Raise(task->id);
-            co_return;
-        }
-        const std::string error = request->Result() == engine::StreamingResult::Success
-                                      ? "HTTP status " + std::to_string(request->StatusCode())
-                                      : request->Error();
+        engine::Log::Warning("Download of {} (attempt {}): {}", task->addressableKey, attempt + 1, error);
         ++attempt;
         if (attempt > maxRetries) {
             task->Fail(error);
@@ -260,7 +274,66 @@ engine::Task<void> DownloadManager::DownloadRoutine(TaskPtr taskArgument) {
     }
 }
 
-void DownloadManager::OnWrite(DownloadTask& task, int64_t writtenBytes) {
+engine::HttpRequest DownloadManager::BuildRequest(const DownloadTask& task) {
+    engine::HttpRequest request;
+    request.url = task.url;
+    request.headers.push_back({"Range", "bytes=" + std::to_string(task.downloadedBytes) + "-"});
+    // Resumed only while the server's file is still the one whose first bytes are on disk.
+    if (task.downloadedBytes > 0 && !task.validator.empty())
+        request.headers.push_back({"If-Range", task.validator});
+    request.timeoutSeconds = kRequestTimeoutSeconds;
+    return request;
+}
+
+std::string DownloadManager::AttemptError(const engine::StreamingRequest& request,
+                                          const DownloadToFileHandler& file, bool arrived) {
+    if (!file.FileError().empty()) return file.FileError();
+    if (file.Check().verdict == AnswerVerdict::Refuse) return file.Check().reason;
+    if (arrived)
+        return "the answer ended at byte " + std::to_string(file.WrittenBytes) + " of " +
+               std::to_string(file.ExpectedEnd());
+    if (request.Result() == engine::StreamingResult::Success)
+        return "HTTP status " + std::to_string(request.StatusCode());
+    return request.Error();
+}
+
+void DownloadManager::AdoptAnswer(DownloadTask& task, const DownloadToFileHandler& file) {
+    const AnswerCheck& check = file.Check();
+    if (check.verdict != AnswerVerdict::Append && check.verdict != AnswerVerdict::Rewrite) return;
+    const int64_t total = check.total > 0 ? check.total : std::max<int64_t>(file.ContentLength, 0);
+    std::string validator = task.validator;
+    // A rewritten file is the answer's version; bytes kept from an answer of unknown version take this one.
+    if (check.verdict == AnswerVerdict::Rewrite || validator.empty()) validator = check.validator;
+    if (total == task.totalBytes && validator == task.validator) return;
+    task.totalBytes = total;
+    task.validator = std::move(validator);
+    task.downloadedBytes = file.WrittenBytes;
+    // Recorded at once, so the totals count this file and a later start knows what to ask for.
+    SaveTaskMetadata(task);
+    UpdateTotals();
+}
+
+void DownloadManager::Finish(DownloadTask& task, int64_t size) {
+    task.downloadedBytes = size;
+    task.totalBytes = size;
+    task.State = DownloadState::Completed;
+    SaveTaskMetadata(task);
+    task.Complete();
+    OnTaskCompleted.Raise(task.id);
+}
+
+void DownloadManager::RestartFromZero(DownloadTask& task) {
+    if (!engine::PersistentFiles::WriteBytes(task.filePath, {}))
+        engine::Log::Error("Download of {}: {} could not be emptied", task.addressableKey, task.filePath);
+    task.downloadedBytes = 0;
+    task.totalBytes = 0;
+    task.validator.clear();
+    SaveTaskMetadata(task);
+    UpdateTotals();
+}
+
+void DownloadManager::OnWrite(DownloadTask& task, const DownloadToFileHandler& file, int64_t writtenBytes) {
+    AdoptAnswer(task, file);
     task.downloadedBytes = writtenBytes;
     totalBytesDownloaded_ = ComputeTotalDownloaded();
     task.InvokeProgress();

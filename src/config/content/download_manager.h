@@ -11,6 +11,7 @@
 #include "config/content/listener_list.h"
 #include "engine/frame_service.h"
 #include "engine/host.h"
+#include "engine/net/http_message.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 
@@ -26,6 +27,8 @@ struct DownloadManagerStats {
 // task keeps a metadata file beside its data file, so the queue survives a restart and an interrupted
 // download continues with a range request from the bytes on disk. Runs on the main thread, stepped by the
 // host it was created under.
+class DownloadToFileHandler;
+
 class DownloadManager final : public engine::FrameService {
 public:
     static constexpr const char* kFolderName = "downloads";
@@ -82,7 +85,15 @@ private:
     engine::Task<void> RunQueue();
     engine::Task<void> ResolveContentUrl(TaskPtr task);
     engine::Task<void> DownloadRoutine(TaskPtr task);
-    void OnWrite(DownloadTask& task, int64_t writtenBytes);
+    static engine::HttpRequest BuildRequest(const DownloadTask& task);
+    static std::string AttemptError(const engine::StreamingRequest& request,
+                                    const DownloadToFileHandler& file, bool arrived);
+    // Takes the total and validator of an accepted answer as soon as it begins.
+    void AdoptAnswer(DownloadTask& task, const DownloadToFileHandler& file);
+    void Finish(DownloadTask& task, int64_t size);
+    // The bytes on disk belong to another version of the file: forget them.
+    void RestartFromZero(DownloadTask& task);
+    void OnWrite(DownloadTask& task, const DownloadToFileHandler& file, int64_t writtenBytes);
     void ReturnToQueue(const TaskPtr& task);
     void SaveTaskMetadata(const DownloadTask& task) const;
     void SaveAllMetadata() const;

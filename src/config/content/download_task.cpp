@@ -1,5 +1,6 @@
 #include "config/content/download_task.h"
 
+#include <openssl/evp.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -19,6 +20,34 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
 }
 
+// Most file systems refuse longer names (in bytes).
+constexpr size_t kMaxFileNameBytes = 255;
+constexpr size_t kMaxKeyPartBytes = 128;
+constexpr size_t kKeptKeyPrefixBytes = 64;
+constexpr size_t kKeyHashBytes = 16;
+
+std::string KeyHashHex(std::string_view key) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(key.data(), key.size(), digest, &size, EVP_sha256(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < kKeyHashBytes && i < size; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0xF];
+    }
+    return hex;
+}
+
+std::string FileNameKeyPart(std::string_view key) {
+    std::string sanitized = SanitizeFileName(key);
+    if (sanitized.size() <= kMaxKeyPartBytes) return sanitized;
+    size_t cut = kKeptKeyPrefixBytes;
+    // Never cut inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(sanitized[cut]) & 0xC0) == 0x80) --cut;
+    return sanitized.substr(0, cut) + "~" + KeyHashHex(key);
+}
+
 }  // namespace
 
 std::string SanitizeFileName(std::string_view name) {
@@ -27,6 +56,10 @@ std::string SanitizeFileName(std::string_view name) {
         if (IsForbiddenInFileName(c)) c = '_';
     }
     return result;
+}
+
+std::string DataFileNameFor(std::string_view key, std::string_view id) {
+    return FileNameKeyPart(key) + "_" + std::string(id) + ".bin";
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -46,6 +79,7 @@ std::string DownloadTaskDto::ToJson() const {
     json["totalBytes"] = totalBytes;
     json["downloadedBytes"] = downloadedBytes;
     json["state"] = state;
+    if (!validator.empty()) json["validator"] = validator;
     return json.dump();
 }
 
@@ -62,6 +96,8 @@ std::optional<DownloadTaskDto> DownloadTaskDto::FromJson(std::string_view text) 
         dto.totalBytes = json.at("totalBytes").get<int64_t>();
         dto.downloadedBytes = json.at("downloadedBytes").get<int64_t>();
         dto.state = json.at("state").get<int>();
+        if (const auto kept = json.find("validator"); kept != json.end() && kept->is_string())
+            dto.validator = kept->get<std::string>();
         if (!IsPlainFileName(dto.fileName) || !IsPlainFileName(dto.id + ".meta.json")) return std::nullopt;
         if (dto.totalBytes < 0 || dto.downloadedBytes < 0 || dto.state < 0 || dto.state > 5)
             return std::nullopt;
@@ -75,7 +111,7 @@ DownloadTask::DownloadTask(std::string key, const std::string& downloadsFolder, 
                            ProgressAction onProgress, ErrorAction onError)
     : id(engine::Guid::NewGuid().ToStringN()),
       addressableKey(std::move(key)),
-      fileName(SanitizeFileName(addressableKey) + "_" + id + ".bin"),
+      fileName(DataFileNameFor(addressableKey, id)),
       filePath(JoinPath(downloadsFolder, fileName)),
       onCompleteAction(std::move(onComplete)),
       onProgressAction(std::move(onProgress)),
@@ -87,10 +123,13 @@ DownloadTask DownloadTask::FromDto(const std::string& downloadsFolder, const Dow
     DownloadTask task(dto.addressableKey, downloadsFolder);
     task.id = dto.id;
     task.url = dto.url;
-    task.fileName = dto.fileName;
-    task.filePath = JoinPath(downloadsFolder, dto.fileName);
+    // A name past the limit was never a file: the task gets the bounded name of its key instead.
+    task.fileName =
+        dto.fileName.size() <= kMaxFileNameBytes ? dto.fileName : DataFileNameFor(dto.addressableKey, dto.id);
+    task.filePath = JoinPath(downloadsFolder, task.fileName);
     task.totalBytes = dto.totalBytes;
     task.downloadedBytes = dto.downloadedBytes;
+    task.validator = dto.validator;
     task.State = static_cast<DownloadState>(dto.state);
     return task;
 }
@@ -130,7 +169,8 @@ void DownloadTask::Fail(const std::string& error) {
 }
 
 DownloadTaskDto DownloadTask::ToDto() const {
-    return {id, addressableKey, url, fileName, totalBytes, downloadedBytes, static_cast<int>(State)};
+    return {id,       addressableKey, url, fileName, totalBytes, downloadedBytes, static_cast<int>(State),
+            validator};
 }
 
 }  // namespace game

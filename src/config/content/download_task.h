@@ -21,6 +21,7 @@ struct DownloadTaskDto {
     int64_t totalBytes = 0;
     int64_t downloadedBytes = 0;
     int state = 0;
+    std::string validator;  // written last, and only when known
 
     std::string ToJson() const;
     // Nothing when the text is not such a record, or its file name is not a plain name.
@@ -29,6 +30,9 @@ struct DownloadTaskDto {
 
 // Every character not allowed in file names becomes "_".
 std::string SanitizeFileName(std::string_view name);
+// The data file's name of a task: the sanitized key, "_", the id and ".bin". A key too long for a file
+// name is cut and followed by "~" and a hash of the whole key, so the name stays within the limit.
+std::string DataFileNameFor(std::string_view key, std::string_view id);
 // A name of one file in a folder: not empty, no separators, not "." or "..".
 bool IsPlainFileName(std::string_view name);
 
@@ -50,6 +54,9 @@ public:
     std::string filePath;
     int64_t totalBytes = 0;
     int64_t downloadedBytes = 0;
+    // The ETag (else Last-Modified) of the answer that began the file; a resumed request names it in
+    // "If-Range", so a file that changed on the server is sent whole instead of mixed with the old bytes.
+    std::string validator;
     DownloadState State = DownloadState::Queued;
     // Paused because the network went away; queued again when it returns.
     bool pausedByNetworkLoss = false;

@@ -1,26 +1,51 @@
 #include "config/content/download_to_file_handler.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/log.h"
+
 namespace game {
 
-DownloadToFileHandler::DownloadToFileHandler(std::string filePath, int64_t offset, WriteAction writeAction)
-    : WrittenBytes(offset), path(std::move(filePath)), startOffset(offset), onWrite(std::move(writeAction)) {
+DownloadToFileHandler::DownloadToFileHandler(std::string filePath, RangedAsk rangedAsk,
+                                             WriteAction writeAction)
+    : WrittenBytes(rangedAsk.offset),
+      path(std::move(filePath)),
+      ask(std::move(rangedAsk)),
+      startOffset(ask.offset),
+      onWrite(std::move(writeAction)) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     fileStream = std::fopen(path.c_str(), "r+b");
     if (!fileStream) fileStream = std::fopen(path.c_str(), "w+b");
-    if (fileStream) std::fseek(fileStream, static_cast<long>(startOffset), SEEK_SET);
+    if (!fileStream) {
+        fileError = "the file " + path + " cannot be opened: " + std::strerror(errno);
+        engine::Log::Error("Download: {}", fileError);
+        return;
+    }
+    fileOpened = true;
+    std::fseek(fileStream, static_cast<long>(startOffset), SEEK_SET);
 }
 
 DownloadToFileHandler::~DownloadToFileHandler() {
     Close();
 }
 
-void DownloadToFileHandler::ReceiveStatus(int64_t status) {
-    if (status != 200 || startOffset == 0 || !fileStream) return;
-    // The server ignored the range: what it sends starts at byte 0.
+void DownloadToFileHandler::ReceiveStatus(int64_t answerStatus) {
+    status = answerStatus;
+    Judge({});
+}
+
+void DownloadToFileHandler::ReceiveHeaders(const std::vector<engine::HttpHeader>& headers) {
+    Judge(headers);
+}
+
+void DownloadToFileHandler::Judge(const std::vector<engine::HttpHeader>& headers) {
+    check = CheckRangedAnswer(ask, status, headers);
+    if (check.verdict != AnswerVerdict::Rewrite || startOffset == 0 || !fileStream) return;
+    // The server sent the whole file (it ignored the range, or the file changed): it starts at byte 0.
     std::fflush(fileStream);
     std::error_code error;
     std::filesystem::resize_file(path, 0, error);
@@ -31,7 +56,13 @@ void DownloadToFileHandler::ReceiveStatus(int64_t status) {
 
 bool DownloadToFileHandler::ReceiveData(const uint8_t* data, size_t length) {
     if (!data || length == 0) return true;
-    if (!fileStream || std::fwrite(data, 1, length, fileStream) != length) return false;
+    if (check.verdict != AnswerVerdict::Append && check.verdict != AnswerVerdict::Rewrite) return false;
+    if (!fileStream) return false;
+    if (std::fwrite(data, 1, length, fileStream) != length) {
+        fileError = "the file " + path + " cannot be written: " + std::strerror(errno);
+        engine::Log::Error("Download: {}", fileError);
+        return false;
+    }
     WrittenBytes += static_cast<int64_t>(length);
     if (onWrite) onWrite(WrittenBytes);
     return true;
@@ -39,6 +70,11 @@ bool DownloadToFileHandler::ReceiveData(const uint8_t* data, size_t length) {
 
 void DownloadToFileHandler::ReceiveContentLengthHeader(int64_t length) {
     ContentLength = length + startOffset;
+}
+
+int64_t DownloadToFileHandler::ExpectedEnd() const {
+    if (check.total > 0) return check.total;
+    return ContentLength >= 1 ? ContentLength : WrittenBytes;
 }
 
 void DownloadToFileHandler::CompleteContent() {

@@ -43,7 +43,7 @@ size_t ForwardToSink(TransferContext& context, const char* data, size_t bytes) {
         curl_off_t length = -1;
         curl_easy_getinfo(context.easy, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(context.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        context.sink->Begin(status, length);
+        context.sink->Begin(status, length, context.response.headers);
     }
     return context.sink->Data(data, bytes) ? bytes : 0;
 }

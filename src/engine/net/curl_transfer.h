@@ -3,17 +3,19 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/net/http_message.h"
 
 namespace engine {
 
 // Takes the body of an answer as it arrives instead of collecting it. Begin comes before the first chunk,
-// with the status and the announced length (-1 when none). Data answers false to stop the transfer.
+// with the status, the announced length (-1 when none) and the answer's headers. Data answers false to stop
+// the transfer. An answer without a body never begins: its headers are in the returned response.
 class TransferSink {
 public:
     virtual ~TransferSink() = default;
-    virtual void Begin(int64_t status, int64_t contentLength) = 0;
+    virtual void Begin(int64_t status, int64_t contentLength, const std::vector<HttpHeader>& headers) = 0;
     virtual bool Data(const char* data, size_t length) = 0;
 };
 

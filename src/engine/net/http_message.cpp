@@ -13,11 +13,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+std::optional<std::string> FindHeader(const std::vector<HttpHeader>& headers, std::string_view name) {
     for (const HttpHeader& header : headers) {
         if (EqualsIgnoringCase(header.name, name)) return header.value;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+    return FindHeader(headers, name);
 }
 
 }  // namespace engine

@@ -13,6 +13,9 @@ struct HttpHeader {
     std::string value;
 };
 
+// The first header of that name in a list, compared without case.
+std::optional<std::string> FindHeader(const std::vector<HttpHeader>& headers, std::string_view name);
+
 // One HTTP request. Headers are sent in the order given.
 struct HttpRequest {
     std::string method = "GET";

@@ -14,15 +14,17 @@ struct StreamingRequest::Shared final : TransferSink {
     bool beginDelivered = false;
     int64_t status = 0;
     int64_t contentLength = -1;
+    std::vector<HttpHeader> headers;
     std::deque<std::vector<uint8_t>> chunks;
     bool finished = false;
     HttpResponse response;
 
-    void Begin(int64_t answerStatus, int64_t length) override {
+    void Begin(int64_t answerStatus, int64_t length, const std::vector<HttpHeader>& answerHeaders) override {
         std::lock_guard lock(mutex);
         begun = true;
         status = answerStatus;
         contentLength = length;
+        headers = answerHeaders;
     }
     bool Data(const char* data, size_t length) override {
         if (abort.load()) return false;
@@ -44,6 +46,12 @@ void StreamingRequest::Send() {
     worker_ = std::thread([shared = shared_, request = request_] {
         HttpResponse response = PerformTransfer(request, shared->abort, shared.get());
         std::lock_guard lock(shared->mutex);
+        if (!shared->begun && response.Arrived()) {
+            // No body came, so the answer never began: its status and headers still reach the handler.
+            shared->begun = true;
+            shared->status = response.status;
+            shared->headers = response.headers;
+        }
         shared->response = std::move(response);
         shared->finished = true;
     });
@@ -54,6 +62,7 @@ void StreamingRequest::DeliverPending() {
     bool beginNow = false;
     int64_t status = 0;
     int64_t length = -1;
+    std::vector<HttpHeader> headers;
     std::deque<std::vector<uint8_t>> chunks;
     {
         std::lock_guard lock(shared_->mutex);
@@ -61,15 +70,20 @@ void StreamingRequest::DeliverPending() {
             shared_->beginDelivered = beginNow = true;
             status = shared_->status;
             length = shared_->contentLength;
+            headers = shared_->headers;
         }
         chunks.swap(shared_->chunks);
     }
     if (beginNow) {
         handler_->ReceiveStatus(status);
+        handler_->ReceiveHeaders(headers);
         if (length >= 0 && status >= 200 && status < 300) handler_->ReceiveContentLengthHeader(length);
     }
     for (const std::vector<uint8_t>& chunk : chunks) {
+        if (refused_) return;
         if (!handler_->ReceiveData(chunk.data(), chunk.size())) {
+            // The handler wants nothing more of this answer, not even what has arrived already.
+            refused_ = true;
             Abort();
             return;
         }
@@ -86,6 +100,7 @@ void StreamingRequest::Poll() {
     }
     if (!finished) return;
     worker_.join();
+    DeliverPending();  // an answer without a body begins only when the transfer ends
     const HttpResponse& response = shared_->response;
     if (shared_->abort.load()) {
         result_ = StreamingResult::Aborted;

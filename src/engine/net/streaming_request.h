@@ -15,12 +15,15 @@
 namespace engine {
 
 // Receives the body of a successful (2xx) answer chunk by chunk, on the thread that polls the request.
+// Every answer that arrives, with a body or without, first gives its status and then its headers.
 class StreamingReceiveHandler {
 public:
     virtual ~StreamingReceiveHandler() = default;
     virtual void Dispose() {}
     // The answer's status, before its first chunk.
     virtual void ReceiveStatus(int64_t) {}
+    // The answer's headers, after its status and before its first chunk.
+    virtual void ReceiveHeaders(const std::vector<HttpHeader>&) {}
     // False stops the transfer.
     virtual bool ReceiveData(const uint8_t* data, size_t length) = 0;
     virtual void ReceiveContentLengthHeader(int64_t) {}
@@ -64,6 +67,7 @@ private:
     std::thread worker_;
     bool done_ = false;
     bool disposed_ = false;
+    bool refused_ = false;
     StreamingResult result_ = StreamingResult::InProgress;
     int64_t statusCode_ = 0;
     std::string error_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,8 +59,10 @@ TEST(DownloadTextsTest, SizesTimesAndSpeeds) {
         {[] { return DownloadManagerUI::FormatTime(duration<double>(59)); }, "00:59"},
         {[] { return DownloadManagerUI::FormatTime(duration<double>(3599.5)); }, "59:59"},
         {[] { return DownloadManagerUI::FormatTime(duration<double>(3600)); }, "01:00:00"},
-        {[] { return DownloadManagerUI::FormatTime(duration<double>(25 * 3600 + 61)); }, "01:01:01"},
-        {[] { return DownloadManagerUI::FormatTime(duration<double>::max()); }, "02:48:05"},
+        {[] { return DownloadManagerUI::FormatTime(duration<double>(25 * 3600 + 61)); }, "25:01:01"},
+        {[] { return DownloadManagerUI::FormatTime(duration<double>(100 * 3600 + 59.9)); }, "100:00:59"},
+        {[] { return DownloadManagerUI::FormatTime(duration<double>::max()); }, "--"},
+        {[] { return DownloadManagerUI::FormatTime(duration<double>(std::nan(""))); }, "--"},
         {[] { return DownloadManagerUI::FormatSpeed(0); }, "0.0 B/s"},
         {[] { return DownloadManagerUI::FormatSpeed(1023.5); }, "1023.5 B/s"},
         {[] { return DownloadManagerUI::FormatSpeed(1536); }, "1.5 KB/s"},

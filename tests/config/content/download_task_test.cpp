@@ -22,11 +22,11 @@ TEST(DownloadTaskTest, FileNameReplacesForbiddenCharactersAndEndsWithTheId) {
 }
 
 TEST(DownloadTaskTest, RecordIsCompactInOrderAndReadsBack) {
-    const DownloadTaskDto unresolved{"0123", "key", "", "key_0123.bin", 0, 10, 2};
+    const DownloadTaskDto unresolved{"0123", "key", "", "key_0123.bin", 0, 10, 2, ""};
     EXPECT_EQ(unresolved.ToJson(),
               R"({"id":"0123","addressableKey":"key","url":null,"fileName":"key_0123.bin","totalBytes":0,)"
               R"("downloadedBytes":10,"state":2})");
-    const DownloadTaskDto resolved{"0123", "key", "http://127.0.0.1/k", "key_0123.bin", 50, 10, 1};
+    const DownloadTaskDto resolved{"0123", "key", "http://127.0.0.1/k", "key_0123.bin", 50, 10, 1, ""};
     const auto back = DownloadTaskDto::FromJson(resolved.ToJson());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToJson(), resolved.ToJson());
@@ -69,8 +69,10 @@ TEST(DownloadToFileHandlerTest, RangedAnswerContinuesAndWholeAnswerRewrites) {
         SCOPED_TRACE(c.status);
         ASSERT_TRUE(engine::PersistentFiles::WriteText(path, "abcdefgh"));
         std::vector<int64_t> written;
-        DownloadToFileHandler handler(path, 4, [&](int64_t bytes) { written.push_back(bytes); });
+        DownloadToFileHandler handler(path, RangedAsk{4, 0, ""},
+                                      [&](int64_t bytes) { written.push_back(bytes); });
         handler.ReceiveStatus(c.status);
+        handler.ReceiveHeaders({{"Content-Range", "bytes 4-5/6"}});
         handler.ReceiveContentLengthHeader(2);
         const uint8_t data[] = {'X', 'Y'};
         handler.ReceiveData(data, 1);

@@ -1,14 +1,12 @@
 #include "config/content/ui/download_manager_ui.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "config/content/content_update_checker.h"
 #include "config/content/download_manager.h"
 #include "engine/delegate.h"
 #include "engine/scene/instantiate.h"
 #include "engine/text/string_format.h"
-#include "engine/text/time_span.h"
 #include "engine/time.h"
 
 namespace game {
@@ -21,17 +19,12 @@ std::string Scaled(double value, const char* pattern) {
     return engine::Format(engine::Culture::Invariant(), pattern, value);
 }
 
-std::string TwoDigits(int value) {
+std::string TwoDigits(int64_t value) {
     return engine::Format(engine::Culture::Invariant(), "{0:D2}", value);
 }
 
-// The span of a duration; the longest span past its end (the "unknown" estimate is the longest duration).
-engine::TimeSpan ToTimeSpan(std::chrono::duration<double> time) {
-    constexpr int64_t kMaxTicks = std::numeric_limits<int64_t>::max();
-    constexpr double kMaxSeconds = static_cast<double>(kMaxTicks / engine::TimeSpan::TicksPerSecond);
-    if (time.count() >= kMaxSeconds) return engine::TimeSpan(kMaxTicks);
-    return engine::TimeSpan(static_cast<int64_t>(time.count() * engine::TimeSpan::TicksPerSecond));
-}
+// Estimates at or past this are no estimate (the manager's "unknown" is the longest duration).
+constexpr double kLongestShownSeconds = 1e12;
 
 }  // namespace
 
@@ -165,11 +158,11 @@ std::string DownloadManagerUI::FormatSpeed(double bytesPerSecond) {
 }
 
 std::string DownloadManagerUI::FormatTime(std::chrono::duration<double> time) {
-    if (!(time.count() >= 0.1)) return "--";
-    const engine::TimeSpan span = ToTimeSpan(time);
-    const std::string minutesSeconds = TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
-    if (span.TotalHours() >= 1) return TwoDigits(span.Hours()) + ":" + minutesSeconds;
+    if (!(time.count() >= 0.1) || !(time.count() < kLongestShownSeconds)) return "--";
+    const auto seconds = static_cast<int64_t>(time.count());
+    const std::string minutesSeconds = TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
+    // Whole days stay in the hours: 25 hours read "25:00:00".
+    if (seconds >= 3600) return TwoDigits(seconds / 3600) + ":" + minutesSeconds;
     return minutesSeconds;
 }
-
 }  // namespace game

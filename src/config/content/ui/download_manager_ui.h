@@ -59,7 +59,7 @@ public:
 
     // "{0:F1} B/s", "KB/s" or "MB/s".
     static std::string FormatSpeed(double bytesPerSecond);
-    // "--" under 0.1 s, "mm:ss" under an hour, else "hh:mm:ss" with the hours of the day.
+    // "--" under 0.1 s or when unknown, "mm:ss" under an hour, else "hh:mm:ss" counting every hour.
     static std::string FormatTime(std::chrono::duration<double> time);
 
 private:
