@@ -17,6 +17,20 @@ std::optional<size_t> RangeStart(const std::string& header) {
     return start;
 }
 
+std::string ETag(const std::string& name, int version) {
+    return "\"" + name + "-v" + std::to_string(version) + "\"";
+}
+
+// Sent chunked, which the server leaves whole whatever range was asked.
+void SendChunked(httplib::Response& response, std::string body) {
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [body = std::move(body)](size_t offset, httplib::DataSink& sink) {
+                                              if (offset < body.size()) sink.write(body.data(), body.size());
+                                              sink.done();
+                                              return true;
+                                          });
+}
+
 }  // namespace
 
 LoopbackContentSite::LoopbackContentSite() {
@@ -27,13 +41,34 @@ LoopbackContentSite::LoopbackContentSite() {
 }
 
 void LoopbackContentSite::Put(const std::string& name, std::vector<uint8_t> bytes) {
-    std::lock_guard lock(mutex_);
-    files_[name] = std::string(bytes.begin(), bytes.end());
+    PutText(name, std::string(bytes.begin(), bytes.end()));
 }
 
 void LoopbackContentSite::PutText(const std::string& name, const std::string& text) {
     std::lock_guard lock(mutex_);
     files_[name] = text;
+    ++versions_[name];
+}
+
+std::string LoopbackContentSite::ETagOf(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    const auto version = versions_.find(name);
+    return ETag(name, version == versions_.end() ? 0 : version->second);
+}
+
+void LoopbackContentSite::AnswerNextFromByte(size_t start) {
+    std::lock_guard lock(mutex_);
+    nextAnswerStart_ = start;
+}
+
+void LoopbackContentSite::SetHonourIfRange(bool honour) {
+    std::lock_guard lock(mutex_);
+    honourIfRange_ = honour;
+}
+
+std::vector<std::string> LoopbackContentSite::IfRangeHeaders() const {
+    std::lock_guard lock(mutex_);
+    return ifRangeHeaders_;
 }
 
 std::string LoopbackContentSite::UrlFor(const std::string& name) const {
@@ -68,7 +103,9 @@ std::vector<std::string> LoopbackContentSite::RequestedNames() const {
 void LoopbackContentSite::Serve(const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     const std::string range = request.get_header_value("Range");
+    const std::string ifRange = request.get_header_value("If-Range");
     rangeHeaders_.push_back(range);
+    ifRangeHeaders_.push_back(ifRange);
     requestedNames_.push_back(request.matches[1]);
     if (failures_ > 0) {
         --failures_;
@@ -81,10 +118,29 @@ void LoopbackContentSite::Serve(const httplib::Request& request, httplib::Respon
         response.status = 404;
         return;
     }
-    const std::string& body = file->second;
+    const std::string body = file->second;
+    const std::string etag = ETag(file->first, versions_[file->first]);
+    response.set_header("ETag", etag);
     const auto start = RangeStart(range);
+    if (start && !ifRange.empty() && ifRange != etag && honourIfRange_) {
+        // Another version than the one named: the whole file, as if no range was asked.
+        response.status = 200;
+        SendChunked(response, body);
+        return;
+    }
+    if (start && nextAnswerStart_) {
+        const size_t from = std::min(*nextAnswerStart_, body.size());
+        nextAnswerStart_.reset();
+        response.status = 206;
+        response.set_header("Content-Range", "bytes " + std::to_string(from) + "-" +
+                                                 std::to_string(body.size() - 1) + "/" +
+                                                 std::to_string(body.size()));
+        SendChunked(response, body.substr(from));
+        return;
+    }
     if (honourRange_ && start && *start >= body.size()) {
         response.status = 416;
+        response.set_header("Content-Range", "bytes */" + std::to_string(body.size()));
         return;
     }
     // The server itself cuts an answer to the asked range (and names it in "Content-Range").
@@ -100,14 +156,7 @@ void LoopbackContentSite::Serve(const httplib::Request& request, httplib::Respon
         return;
     }
     if (!honourRange_ && !range.empty()) {
-        // Sent chunked, which the server leaves whole.
-        response.set_chunked_content_provider("application/octet-stream",
-                                              [body](size_t offset, httplib::DataSink& sink) {
-                                                  if (offset < body.size())
-                                                      sink.write(body.data(), body.size());
-                                                  sink.done();
-                                                  return true;
-                                              });
+        SendChunked(response, body);
         return;
     }
     response.set_content(body, "application/octet-stream");

@@ -14,7 +14,9 @@ namespace game::testing {
 // A content site on 127.0.0.1 serving files (bundles, catalogues and their version files) under
 // "/content/<name>". It can honour or ignore "Range:
 // bytes=N-" (an ignored range gets the whole file, chunked, with status 200), cut the next answer short after
-// some body bytes, and fail the next requests with 500.
+// some body bytes, and fail the next requests with 500. Every file answer carries an ETag that changes with
+// each Put; a ranged request whose "If-Range" names another version gets the whole file (200), unless the
+// site is told to ignore "If-Range". A range past the end gets 416 with "Content-Range: bytes */<size>".
 class LoopbackContentSite {
 public:
     LoopbackContentSite();
@@ -27,17 +29,29 @@ public:
     // The next answer sends its whole length but closes the connection after `bytes` body bytes.
     void CutNextAfter(size_t bytes);
     void FailNext(int times);
+    // The next ranged answer is a 206 starting at `start` whatever was asked, with a Content-Range that says
+    // so.
+    void AnswerNextFromByte(size_t start);
+    void SetHonourIfRange(bool honour);
+    // The quoted ETag of the file's current version.
+    std::string ETagOf(const std::string& name) const;
 
     // The "Range" header of every file request in order; empty for a request without one.
     std::vector<std::string> RangeHeaders() const;
     // The file names asked for, in order.
     std::vector<std::string> RequestedNames() const;
+    // The "If-Range" header of every file request in order; empty for a request without one.
+    std::vector<std::string> IfRangeHeaders() const;
 
 private:
     void Serve(const httplib::Request& request, httplib::Response& response);
 
     mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, int> versions_;
+    bool honourIfRange_ = true;
+    std::optional<size_t> nextAnswerStart_;
+    std::vector<std::string> ifRangeHeaders_;
     bool honourRange_ = true;
     std::optional<size_t> cutAfter_;
     int failures_ = 0;

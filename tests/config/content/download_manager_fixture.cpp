@@ -1,5 +1,8 @@
 #include "config/content/download_manager_fixture.h"
 
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -41,7 +44,8 @@ DownloadManager& DownloadManagerTest::Restart() {
 }
 
 bool DownloadManagerTest::StepUntil(const std::function<bool()>& predicate) {
-    for (int frame = 0; frame < 3000; ++frame) {
+    const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
         if (predicate()) return true;
         host.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -63,6 +67,15 @@ bool DownloadManagerTest::TaskIn(const std::string& id, DownloadState state) con
 
 std::vector<uint8_t> DownloadManagerTest::FileBytes(const std::string& path) const {
     return engine::PersistentFiles::ReadBytes(path).value_or(std::vector<uint8_t>{});
+}
+
+std::string DownloadManagerTest::Sha256Of(const std::vector<uint8_t>& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
 }
 
 std::string DownloadManagerTest::DataPathOf(const std::string& id) const {

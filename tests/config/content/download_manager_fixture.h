@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,19 +27,22 @@ public:
 class DownloadManagerTest : public ::testing::Test {
 protected:
     static constexpr size_t kFileSize = 5000;
+    // Bounds every wait on the site in wall time, far above what a loaded machine needs.
+    static constexpr std::chrono::seconds kWaitLimit{30};
 
     DownloadManagerTest();
     ~DownloadManagerTest() override;
 
     DownloadManager& Restart();
-    // Steps with short pauses (so the site's thread gets on) until the predicate holds; false after many
-    // frames.
+    // Steps with short pauses (so the site's thread gets on) until the predicate holds; false once
+    // kWaitLimit has passed.
     bool StepUntil(const std::function<bool()>& predicate);
     void StepFrames(int frames);
     const DownloadTask* Task(const std::string& id) const { return manager->FindTask(id); }
     bool TaskIn(const std::string& id, DownloadState state) const;
     std::vector<uint8_t> FileBytes(const std::string& path) const;
     std::string DataPathOf(const std::string& id) const;
+    static std::string Sha256Of(const std::vector<uint8_t>& bytes);
     double GameTime() { return host.host().frameTime().time; }
 
     engine::TestHost host;

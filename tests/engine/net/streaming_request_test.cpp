@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/loopback_content_site.h"
 
@@ -23,7 +24,8 @@ struct CollectingHandler final : StreamingReceiveHandler {
 };
 
 void PollUntilDone(StreamingRequest& request) {
-    for (int i = 0; i < 5000 && !request.IsDone(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
         request.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -65,6 +67,41 @@ TEST(StreamingRequestTest, ResultStatusAndBytesPerOutcome) {
         if (!c.abort) {
             EXPECT_EQ(received, c.bytes);
         }
+    }
+}
+
+struct HeaderRecordingHandler final : StreamingReceiveHandler {
+    std::vector<int64_t> statuses;
+    std::vector<std::string> contentRanges;
+    void ReceiveStatus(int64_t status) override { statuses.push_back(status); }
+    void ReceiveHeaders(const std::vector<HttpHeader>& headers) override {
+        contentRanges.push_back(FindHeader(headers, "Content-Range").value_or(""));
+    }
+    bool ReceiveData(const uint8_t*, size_t) override { return true; }
+};
+
+// The handler sees every answer's status and headers once, before its body, also when it has no body.
+TEST(StreamingRequestTest, StatusAndHeadersReachTheHandlerWithOrWithoutABody) {
+    game::testing::LoopbackContentSite site;
+    site.Put("f", game::testing::PatternBytes(3000));
+    const struct {
+        const char* range;
+        int64_t status;
+        std::string contentRange;
+    } cases[] = {{"bytes=1000-", 206, "bytes 1000-2999/3000"}, {"bytes=3000-", 416, "bytes */3000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        HttpRequest http;
+        http.url = site.UrlFor("f");
+        http.headers.push_back({"Range", c.range});
+        auto handler = std::make_unique<HeaderRecordingHandler>();
+        HeaderRecordingHandler& seen = *handler;
+        StreamingRequest request(std::move(http), std::move(handler));
+        request.Send();
+        PollUntilDone(request);
+        ASSERT_TRUE(request.IsDone());
+        EXPECT_EQ(seen.statuses, std::vector<int64_t>{c.status});
+        EXPECT_EQ(seen.contentRanges, std::vector<std::string>{c.contentRange});
     }
 }
 
