@@ -104,6 +104,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     auto* menu = mainMenu->AddComponent<UIMainMenuLayer>();
     menu->SetCanvas(mainMenu->AddComponent<engine::Canvas>());
     menu->SetCanvasGroup(mainMenu->AddComponent<engine::CanvasGroup>());
+    menu->downloadScreens = DownloadScreens::BuildUnder(*mainMenu, DownloadScreens::OfferedMaps());
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);
     auto* eventManager = events->AddComponent<UIEventManager>();

@@ -1,6 +1,18 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 
+#include "engine/scene/game_object.h"
+
 namespace game {
+namespace {
+
+template <class Screen>
+bool Show(const engine::Ref<Screen>& screen, bool shown) {
+    if (!screen) return false;
+    screen->gameObject()->SetActive(shown);
+    return true;
+}
+
+}  // namespace
 
 void UIMainMenuLayer::Awake() {
     LayerBase::Awake();
@@ -10,6 +22,19 @@ void UIMainMenuLayer::Awake() {
 void UIMainMenuLayer::OnDestroy() {
     if (instance_.Raw() == this) instance_ = nullptr;
     LayerBase::OnDestroy();
+}
+
+bool UIMainMenuLayer::OpenDownloadScreen() {
+    return Show(downloadScreens.downloads, true);
+}
+
+bool UIMainMenuLayer::OpenMapSelection() {
+    return Show(downloadScreens.mapSelection, true);
+}
+
+void UIMainMenuLayer::CloseDownloadScreens() {
+    Show(downloadScreens.downloads, false);
+    Show(downloadScreens.mapSelection, false);
 }
 
 }  // namespace game

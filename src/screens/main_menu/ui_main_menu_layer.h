@@ -1,11 +1,12 @@
 #pragma once
 
+#include "config/content/ui/download_screens.h"
 #include "engine/object.h"
 #include "ui/layer_base.h"
 
 namespace game {
 
-// The main-menu screen.
+// The main-menu screen. It opens the download screens placed under it.
 class UIMainMenuLayer : public LayerBase {
 public:
     UIMainMenuLayer() : LayerBase(LayerType::MainMenuLayer) {}
@@ -15,6 +16,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Set by the scene; either screen may be missing.
+    DownloadScreens downloadScreens;
+
+    // Shows the download screen (its first opening runs a content update check); false when there is none.
+    bool OpenDownloadScreen();
+    // Shows the map selection screen (its first opening asks the sizes of its maps); false when there is
+    // none.
+    bool OpenMapSelection();
+    void CloseDownloadScreens();
 
 private:
     static inline engine::Ref<UIMainMenuLayer> instance_;

@@ -11,11 +11,13 @@
 #include "config/content/download_manager.h"
 #include "config/content/ui/download_item_ui.h"
 #include "config/content/ui/download_manager_ui.h"
+#include "config/content/ui/download_screens.h"
 #include "config/content/ui/map_selection_ui.h"
 #include "engine/content/content_delivery_fixture.h"
 #include "engine/platform/device_info.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "screens/main_menu/ui_main_menu_layer.h"
 
 namespace game::testing {
 namespace {
@@ -192,6 +194,34 @@ TEST_F(DownloadManagerUITest, ScreensStartWithoutTheirServices) {
     host.Step(3);
     EXPECT_TRUE(Statuses().empty());
     engine::DestroyImmediate(screen->gameObject());
+}
+
+// The main menu holds both download screens, closed: nothing of them runs until the menu opens one, and the
+// opened download screen queues every offered map.
+TEST_F(DownloadManagerUITest, MainMenuOpensTheDownloadScreensPlacedUnderIt) {
+    engine::DestroyImmediate(screen->gameObject());
+    GameObject* menuObject = GameObject::Create("UIMainMenuLayer");
+    auto* menu = menuObject->AddComponent<UIMainMenuLayer>();
+    menu->downloadScreens = DownloadScreens::BuildUnder(*menuObject, DownloadScreens::OfferedMaps());
+    ASSERT_TRUE(menu->downloadScreens.downloads && menu->downloadScreens.mapSelection);
+    host.Step(3);
+    EXPECT_TRUE(updates.empty()) << "a closed screen checks nothing";
+    EXPECT_FALSE(checker->isChecking());
+
+    ASSERT_TRUE(menu->OpenDownloadScreen());
+    ASSERT_TRUE(StepUntil([&] { return !updates.empty(); })) << "the opened screen checks";
+    DownloadManagerUI& opened = *menu->downloadScreens.downloads;
+    ASSERT_TRUE(opened.downloadAllButton && opened.checkUpdatesButton);
+    opened.downloadAllButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return !manager->IsProcessing(); }));
+    const auto rows = opened.contentRoot->gameObject()->GetComponentsInChildren<DownloadItemUI>();
+    ASSERT_EQ(rows.size(), MapSelectionUI::kMapKeys.size());
+    EXPECT_EQ(rows.front()->statusText->text(), "Completed");
+
+    EXPECT_TRUE(menu->OpenMapSelection());
+    EXPECT_TRUE(menu->downloadScreens.mapSelection->gameObject()->activeInHierarchy());
+    menu->CloseDownloadScreens();
+    EXPECT_FALSE(opened.gameObject()->activeInHierarchy());
 }
 
 TEST_F(DownloadManagerUITest, MapSelectionAsksTheSizesOfItsMaps) {
