@@ -18,8 +18,10 @@ std::optional<int64_t> ParseCount(std::string_view text) {
     return value;
 }
 
+// A weak ETag may not be named in "If-Range" (a server would then never send a range), so it does not count.
 std::string AnswerValidator(const std::vector<engine::HttpHeader>& headers) {
-    if (auto etag = engine::FindHeader(headers, "ETag"); etag && !etag->empty()) return *etag;
+    if (auto etag = engine::FindHeader(headers, "ETag"); etag && !etag->empty() && !etag->starts_with("W/"))
+        return *etag;
     return engine::FindHeader(headers, "Last-Modified").value_or("");
 }
 

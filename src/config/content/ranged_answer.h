@@ -30,7 +30,7 @@ enum class AnswerVerdict {
 struct AnswerCheck {
     AnswerVerdict verdict = AnswerVerdict::NotContent;
     int64_t total = 0;      // the whole file's size as the answer announces it; 0 when unknown
-    std::string validator;  // the answer's ETag, else its Last-Modified; empty when none
+    std::string validator;  // the answer's strong ETag, else its Last-Modified; empty when none
     std::string reason;     // why the answer leads to a restart or is refused
 };
 

@@ -93,6 +93,23 @@ TEST(RangedAnswerTest, VerdictPerAnswer) {
 
 // A 416 completes only when the bytes on disk are exactly the announced (or known) size; a restart never
 // comes from byte 0, so it cannot repeat.
+TEST(RangedAnswerTest, ValidatorIsTheStrongETagElseLastModified) {
+    const struct {
+        const char* name;
+        Headers headers;
+        std::string validator;
+    } cases[] = {
+        {"strong ETag", {{"ETag", "\"v1\""}, {"Last-Modified", "Tue"}}, "\"v1\""},
+        {"weak ETag", {{"ETag", "W/\"v1\""}, {"Last-Modified", "Tue"}}, "Tue"},
+        {"only Last-Modified", {{"Last-Modified", "Tue"}}, "Tue"},
+        {"none", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckRangedAnswer({}, 200, c.headers).validator, c.validator);
+    }
+}
+
 TEST(RangedAnswerTest, NothingLeftToSendCompletesOnlyAWholeFile) {
     const struct {
         const char* name;
