@@ -52,7 +52,9 @@ protected:
                                                {"state", 1}};
         EXPECT_TRUE(PersistentFiles::WriteText(manager->MetadataPathFor("killed"), record.dump()));
         const std::string path = (std::filesystem::path(manager->downloadsFolder()) / fileName).string();
-        if (!onDisk.empty()) EXPECT_TRUE(PersistentFiles::WriteBytes(path, onDisk));
+        if (!onDisk.empty()) {
+            EXPECT_TRUE(PersistentFiles::WriteBytes(path, onDisk));
+        }
         Restart();
         return path;
     }
