@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a normal build and an ASan+UBSan build, the decoder fuzzers, and the format
-# and layering checks. Exits non-zero on any failure.
+# Builds and runs every test: the Release build that play.sh ships and an ASan+UBSan build, the decoder
+# fuzzers, and the format and layering checks. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 jobs=$(nproc)
-passed=0
+tests=0
 
 ./scripts/check_layers.sh
 ./scripts/check_format.sh
@@ -18,12 +18,13 @@ build_and_test() {
     local log="$dir/ctest.log"
     (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300) | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
     grep -qE '^100% tests passed' "$log" || { echo "test.sh: failures in $dir"; exit 1; }
-    passed=$((passed + $(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)))
+    # Both builds run the same tests: the closing line counts each test once.
+    tests=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
 }
 
-build_and_test build/debug Debug
+build_and_test build/release Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF
 
 ./scripts/run_fuzzers.sh
-echo "test.sh: ${passed} passed, 0 failed"
+echo "test.sh: ${tests} passed, 0 failed"
