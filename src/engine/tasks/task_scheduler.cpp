@@ -10,17 +10,24 @@ std::atomic<TaskScheduler*> current{nullptr};
 
 }  // namespace
 
-TaskScheduler::TaskScheduler() : previous_(current.exchange(this)), mainThread_(std::this_thread::get_id()) {}
+TaskScheduler::TaskScheduler()
+    : previous_(current.exchange(this)),
+      mainThread_(std::this_thread::get_id()),
+      parked_(std::make_shared<detail::ParkedCoroutines>(*this)) {}
 
 TaskScheduler::~TaskScheduler() {
-    inbox_.Discard();
-    // Destroying a coroutine may destroy the ones awaiting it, and their destructors may add waits.
-    for (;;) {
-        detail::FrameWaitNode* wait = due_.PopFront();
-        if (wait == nullptr) wait = waiting_.PopFront();
-        if (wait == nullptr) break;
-        wait->Handle().destroy();
-    }
+    // Destroying a coroutine may destroy the ones awaiting it, and their destructors may add waits, park
+    // or post resumes.
+    do {
+        inbox_.Discard();
+        for (;;) {
+            detail::FrameWaitNode* wait = due_.PopFront();
+            if (wait == nullptr) wait = waiting_.PopFront();
+            if (wait == nullptr) break;
+            wait->Handle().destroy();
+        }
+    } while (parked_->DestroyParked());
+    parked_->End();
     TaskScheduler* self = this;
     current.compare_exchange_strong(self, previous_);
 }

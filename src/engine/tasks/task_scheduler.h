@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "engine/frame_service.h"
@@ -11,12 +12,14 @@
 #include "engine/tasks/frame_wait_node.h"
 #include "engine/tasks/intrusive_list.h"
 #include "engine/tasks/main_thread_inbox.h"
+#include "engine/tasks/parked_coroutines.h"
 
 namespace engine {
 
 // Resumes waiting tasks on the main thread, once per frame in the task phase. The thread that
 // constructs it is the main thread. Construction makes it the current scheduler; destruction
-// restores the previous one and destroys the coroutines still waiting on it.
+// restores the previous one and destroys the coroutines still waiting on it, on frames or on
+// completions (a completion set later resumes nothing).
 class TaskScheduler final : public FrameService {
 public:
     TaskScheduler();
@@ -45,6 +48,8 @@ public:
     int64_t PhaseCount() const { return phaseCount_; }
 
     void AddWait(detail::FrameWaitNode& wait);
+    // The coroutines parked on completions; it outlives this scheduler for late wakes.
+    const std::shared_ptr<detail::ParkedCoroutines>& Parked() const { return parked_; }
 
 private:
     TaskScheduler* previous_;
@@ -55,6 +60,7 @@ private:
     detail::IntrusiveList<detail::FrameWaitNode> waiting_;
     detail::IntrusiveList<detail::FrameWaitNode> due_;
     CancellationTokenSource applicationQuit_;
+    std::shared_ptr<detail::ParkedCoroutines> parked_;
 };
 
 }  // namespace engine
