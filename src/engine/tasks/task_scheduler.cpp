@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -42,14 +43,21 @@ TaskScheduler& TaskScheduler::RequireCurrent() {
     return *scheduler;
 }
 
+void TaskScheduler::OnFrameBegin(const FrameTime& time) {
+    ++frameCount_;
+    frameAnnounced_ = true;
+    time_ = time;
+}
+
 void TaskScheduler::OnTaskPhase(const FrameTime& time) {
     ++phaseCount_;
+    if (!std::exchange(frameAnnounced_, false)) ++frameCount_;
     time_ = time;
     // Only waits that began before this phase may end in it.
     due_.TakeAll(waiting_);
     inbox_.Drain();
     while (detail::FrameWaitNode* wait = due_.PopFront()) {
-        if (!wait->ResumeIfDue(time_, phaseCount_)) waiting_.PushBack(*wait);
+        if (!wait->ResumeIfDue(time_, frameCount_)) waiting_.PushBack(*wait);
     }
 }
 

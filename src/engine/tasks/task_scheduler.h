@@ -31,6 +31,10 @@ public:
     // The current scheduler; throws std::logic_error when there is none.
     static TaskScheduler& RequireCurrent();
 
+    // The host announces each frame before its input hooks, so that waits started in them, in Start or
+    // in a task count from this frame. Without it (a scheduler stepped by hand) the task phase opens
+    // the frame.
+    void OnFrameBegin(const FrameTime& time);
     // Drains the inbox, then resumes the waits that were pending when the phase began and are due.
     void OnTaskPhase(const FrameTime& time) override;
     void OnApplicationQuit() override;
@@ -42,8 +46,10 @@ public:
     void Post(std::function<void()> work) { inbox_.Post(std::move(work)); }
 
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
-    // The time of the latest task phase (all zero before the first).
+    // The time of the frame under way (all zero before the first).
     const FrameTime& Time() const { return time_; }
+    // Frames begun so far, the one under way included.
+    int64_t FrameCount() const { return frameCount_; }
     // Task phases begun so far.
     int64_t PhaseCount() const { return phaseCount_; }
 
@@ -55,7 +61,9 @@ private:
     TaskScheduler* previous_;
     std::thread::id mainThread_;
     FrameTime time_;
+    int64_t frameCount_ = 0;
     int64_t phaseCount_ = 0;
+    bool frameAnnounced_ = false;  // OnFrameBegin opened the frame whose task phase is next
     MainThreadInbox inbox_;
     detail::IntrusiveList<detail::FrameWaitNode> waiting_;
     detail::IntrusiveList<detail::FrameWaitNode> due_;
