@@ -1,19 +1,47 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
+#include <limits>
+#include <string_view>
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
 
 namespace app {
+namespace {
+
+// Digits only (no sign, no spaces) and within 0..max; anything else is refused.
+template <class T>
+std::optional<T> ParseWholeNumber(std::string_view text, T max) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
+    return value;
+}
+
+// Reads a whole-number option given as text; prints the error and answers false when it is not one.
+template <class T>
+bool ReadWholeNumber(const CLI::Option* option, const std::string& text, std::optional<T>& target) {
+    if (!*option) return true;
+    constexpr T kMax = std::numeric_limits<T>::max();
+    target = ParseWholeNumber<T>(text, kMax);
+    if (target) return true;
+    std::cerr << "ostiv: " << option->get_name() << " must be a whole number from 0 to " << kMax << " (got '"
+              << text << "')\nRun with --help for the options.\n";
+    return false;
+}
+
+}  // namespace
 
 ParseResult ParseCommandLine(int argc, char** argv) {
     CLI::App cli{"ostiv: the game's main job, stepped frame by frame"};
     CommandLine options;
     std::string dataDir;
-    int64_t frames = 0;
-    uint64_t seed = 0;
+    std::string frames;
+    std::string seed;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames");
     cli.add_flag("--fixed-step", options.fixedStep, "Step 1/60 s frames as fast as possible");
@@ -32,14 +60,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         std::cerr << "ostiv: " << error.what() << "\nRun with --help for the options.\n";
         return {std::nullopt, 2};
     }
-    if (*framesOption && frames < 0) {
-        std::cerr << "ostiv: --frames must not be negative (got " << frames
-                  << ")\nRun with --help for the options.\n";
+    if (!ReadWholeNumber(framesOption, frames, options.frames) ||
+        !ReadWholeNumber(seedOption, seed, options.seed)) {
         return {std::nullopt, 2};
     }
     options.dataDir = dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(dataDir);
-    if (*framesOption) options.frames = frames;
-    if (*seedOption) options.seed = seed;
     return {options, 0};
 }
 

@@ -44,7 +44,7 @@ std::optional<PlayerData> LocalDatabaseManager::CreateNewAcc() {
         record.DeviceId = GameConfig::DeviceId();
         std::string now = DateTimeHelper::ToDefaultString(engine::DateTime::UtcNow());
         record.CreateTimeString = now;
-        record.NickName = "KW_" + engine::Guid::NewGuid().ToString().substr(0, 5);
+        record.NickName = "KW_" + engine::Guid::NewGuid(engine::Random::Shared()).ToString().substr(0, 5);
         record.LevelDisplay = 1;
         record.LevelProgress = 1;
         record.AvatarId = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,8 +11,8 @@
 namespace engine {
 
 // A callable that carries its identity (target object plus method), like a bound method reference.
-// Two delegates for the same method on the same target compare equal and hash alike, so a fresh one
-// can unregister an earlier one. A delegate whose target is an engine object knows when it died.
+// Two delegates for the same method on the same live target compare equal, so a fresh one can
+// unregister an earlier one. A delegate whose target is an engine object knows when it died.
 template <class... Args>
 class Delegate {
 public:
@@ -66,26 +67,32 @@ public:
     bool IsTargetDestroyed() const { return life_ && life_->destroyed; }
     const void* Target() const { return target_; }
 
-    // 32-bit identity hash: method hash xor target identity hash (0 without a target).
-    int32_t HashCode() const {
-        auto mix = [](uintptr_t v) {
-            uint64_t x = static_cast<uint64_t>(v);
-            x ^= x >> 33;
-            x *= 0xff51afd7ed558ccdULL;
-            x ^= x >> 33;
-            return static_cast<uint32_t>(x);
-        };
-        uint32_t targetHash = target_ ? mix(reinterpret_cast<uintptr_t>(target_)) : 0u;
-        return static_cast<int32_t>(mix(reinterpret_cast<uintptr_t>(method_)) ^ targetHash);
-    }
+    // What tells handlers apart: method, target address and, for an engine object, its life token, so a
+    // dead target and a live one later made at the same address are different identities.
+    struct Identity {
+        const void* method = nullptr;
+        const void* target = nullptr;
+        const LifeToken* life = nullptr;
+
+        friend bool operator==(const Identity&, const Identity&) = default;
+    };
+    struct IdentityHash {
+        size_t operator()(const Identity& identity) const {
+            const std::hash<const void*> hash;
+            size_t seed = hash(identity.method);
+            for (const void* part : {identity.target, static_cast<const void*>(identity.life)}) {
+                seed ^= hash(part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+            }
+            return seed;
+        }
+    };
+    Identity Id() const { return {method_, target_, life_.get()}; }
 
     void operator()(Args... args) const {
         if (call_) call_(std::forward<Args>(args)...);
     }
 
-    friend bool operator==(const Delegate& a, const Delegate& b) {
-        return a.method_ == b.method_ && a.target_ == b.target_;
-    }
+    friend bool operator==(const Delegate& a, const Delegate& b) { return a.Id() == b.Id(); }
 
 private:
     // One distinct address per method or function.

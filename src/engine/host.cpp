@@ -84,6 +84,7 @@ void Host::Step(float dt) {
     }
     stepping_ = true;
     AdvanceTime(dt);
+    tasks_->OnFrameBegin(time_);
     for (const auto& hook : inputHooks_) GuardedCall("input hook", hook);
     world_.RunStarts();
     const std::vector<FrameService*> services = services_;

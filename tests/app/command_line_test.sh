@@ -18,7 +18,13 @@ expect_exit 0 --help
 grep -q -- "--frames" "$data/out" || { echo "FAIL: --help lists no --frames"; failures=$((failures + 1)); }
 expect_exit 2 --frames x
 grep -q -- "--frames" "$data/out" || { echo "FAIL: no clear message for --frames x"; failures=$((failures + 1)); }
-expect_exit 2 --frames -3
+for bad in "--frames -3" "--frames 99999999999999999999" "--frames 1e3" "--seed -1" \
+           "--seed 18446744073709551616" "--seed 0x10"; do
+    # shellcheck disable=SC2086  # the option and its value are two words
+    expect_exit 2 $bad
+    grep -q -- "${bad%% *} must be a whole number" "$data/out" || {
+        echo "FAIL: no clear message for $bad"; cat "$data/out"; failures=$((failures + 1)); }
+done
 expect_exit 2 --no-such-option
 expect_exit 2 --log-level loud
 expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d" --seed 1
@@ -27,11 +33,13 @@ grep -q "^start-up: first run started" "$data/out" || { echo "FAIL: a new player
 grep -q "^start-up: remote data: RemoteData: " "$data/out" || { echo "FAIL: no remote data status"; failures=$((failures + 1)); }
 prefs="$data/d/prefs/prefs.json"
 [ -f "$prefs" ] || { echo "FAIL: no stored preferences file"; failures=$((failures + 1)); }
-first=$(stat -c %i "$prefs" 2>/dev/null)
+device_id() { grep -o '"device_id": "[^"]*"' "$prefs" 2>/dev/null; }
+first=$(device_id)
 expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d"
 grep -q "^start-up: main menu shown" "$data/out" || { echo "FAIL: a returning player got no main menu"; cat "$data/out"; failures=$((failures + 1)); }
 [ -f "$prefs" ] || { echo "FAIL: the second run lost the preferences file"; failures=$((failures + 1)); }
-[ -n "$first" ] || failures=$((failures + 1))
+[ -n "$first" ] && [ "$(device_id)" = "$first" ] || {
+    echo "FAIL: the second run did not keep the stored device identity ($first)"; failures=$((failures + 1)); }
 save="$data/d/playerData_VQ.dat"
 [ "$(head -c 1 "$save" 2>/dev/null | xxd -p)" = "6a" ] || { echo "FAIL: the save does not start with 0x6A"; failures=$((failures + 1)); }
 [ -f "$save.bak" ] || { echo "FAIL: the second run left no backup"; failures=$((failures + 1)); }

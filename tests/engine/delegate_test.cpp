@@ -15,7 +15,6 @@ TEST(DelegateTest, IdentityFollowsTargetAndMethod) {
     Counter a, b;
     auto first = Action::Bind<&Counter::Hit>(&a);
     EXPECT_EQ(first, Action::Bind<&Counter::Hit>(&a));
-    EXPECT_EQ(first.HashCode(), Action::Bind<&Counter::Hit>(&a).HashCode());
     EXPECT_FALSE(first == Action::Bind<&Counter::Hit>(&b));
     EXPECT_FALSE(first == Action::Bind<&Counter::Other>(&a));
     first();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/log.h"
@@ -84,6 +87,45 @@ TEST_F(ActionSealedTest, RaiseWalksTheHandlersRegisteredWhenItStarted) {
     event.Invoke();
     // "late" took the slot B freed.
     EXPECT_EQ(log, (std::vector<std::string>{"first", "A", "late"}));
+}
+
+// The 32-bit identity hash of a handler on `target` (method part left out: it is the same for both).
+uint32_t TargetHash32(const void* target) {
+    uint64_t x = reinterpret_cast<uintptr_t>(target);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    return static_cast<uint32_t>(x);
+}
+
+TEST(ActionSealedKeyTest, HandlersWhose32BitHashesCollideRegisterAndUnregisterApart) {
+    // Among 2^19 targets two 32-bit hashes collide all but surely (about 32 pairs are expected).
+    struct Tally {
+        int hits = 0;
+        void Hit() { ++hits; }
+    };
+    std::vector<Tally> targets(size_t{1} << 19);
+    std::vector<std::pair<uint32_t, size_t>> hashes;
+    hashes.reserve(targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) hashes.emplace_back(TargetHash32(&targets[i]), i);
+    std::sort(hashes.begin(), hashes.end());
+    auto pair = std::adjacent_find(hashes.begin(), hashes.end(),
+                                   [](const auto& a, const auto& b) { return a.first == b.first; });
+    ASSERT_NE(pair, hashes.end());
+    Tally& one = targets[pair->second];
+    Tally& other = targets[std::next(pair)->second];
+
+    Action0 event;
+    event.Register(Action0::Handler::Bind<&Tally::Hit>(&one));
+    event.Register(Action0::Handler::Bind<&Tally::Hit>(&other));
+    event.Invoke();
+    EXPECT_EQ(one.hits, 1);
+    EXPECT_EQ(other.hits, 1);
+
+    event.UnRegister(Action0::Handler::Bind<&Tally::Hit>(&other));
+    event.Invoke();
+    EXPECT_EQ(one.hits, 2);
+    EXPECT_EQ(other.hits, 1);
 }
 
 TEST_F(ActionSealedTest, FailingHandlerDoesNotStopTheOthers) {

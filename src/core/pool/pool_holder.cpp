@@ -4,6 +4,7 @@
 
 #include "core/pool/clone_component.h"
 #include "core/pool/main_thread_resume.h"
+#include "engine/platform/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -37,15 +38,26 @@ std::string PoolHolder::ResolveKey(const engine::Component& t, std::string_view 
     return it->second.key;
 }
 
-engine::Component* PoolHolder::TakeOrClone(engine::Component* t, engine::Transform* parent,
+engine::Component* PoolHolder::TakeOrClone(engine::Component* t, KindTest isKind, engine::Transform* parent,
                                            engine::Vector3 position, engine::Quaternion rotation,
                                            std::string_view customKey) {
     std::lock_guard guard(lock_);
     if (!engine::IsAlive(t)) return nullptr;
     const std::string key = ResolveKey(*t, customKey);
-    engine::Component* object = TakeIdle(QueueFor(key));
-    if (object == nullptr) object = CloneComponent(*t, nullptr);
-    if (object == nullptr) return nullptr;
+    std::deque<Idle>& queue = QueueFor(key);
+    engine::Component* object = FrontIdle(queue);
+    if (object != nullptr) {
+        if (!isKind(*object)) {
+            engine::Log::Error(
+                "PoolHolder::Get: the idle object under '{}' is of another kind; it stays idle", key);
+            return nullptr;
+        }
+        idleSet_.erase(queue.front().id);
+        queue.pop_front();
+    } else {
+        object = CloneComponent(*t, nullptr);
+        if (object == nullptr) return nullptr;
+    }
 
     auto [it, added] = instanceKeys_.try_emplace(object->GetInstanceID());
     if (added || it->second.key != key) {
@@ -60,13 +72,11 @@ engine::Component* PoolHolder::TakeOrClone(engine::Component* t, engine::Transfo
     return object;
 }
 
-engine::Component* PoolHolder::TakeIdle(std::deque<Idle>& queue) {
+engine::Component* PoolHolder::FrontIdle(std::deque<Idle>& queue) {
     while (!queue.empty()) {
-        Idle idle = std::move(queue.front());
+        if (engine::Component* object = queue.front().object.Get()) return object;
+        Forget(queue.front().id);
         queue.pop_front();
-        idleSet_.erase(idle.id);
-        if (engine::Component* object = idle.object.Get()) return object;
-        instanceKeys_.erase(idle.id);
     }
     return nullptr;
 }

@@ -26,14 +26,17 @@ namespace game {
 class PoolHolder final : public MonoSingleton<PoolHolder> {
 public:
     // An active object of t's kind attached to parent (nullptr: a root) at the given world pose: an idle
-    // one of the key's queue, else a fresh clone of t. nullptr when t is missing, or when the key's queue
-    // holds an object of another kind.
+    // one of the key's queue, else a fresh clone of t. nullptr when t is missing, or when the next idle
+    // object of the key's queue is of another kind (it stays queued and inactive).
     template <class T>
     requires std::is_base_of_v<engine::Component, T> T* Get(T* t, engine::Transform* parent,
                                                             engine::Vector3 position,
                                                             engine::Quaternion rotation,
                                                             std::string_view customKey = {}) {
-        return dynamic_cast<T*>(TakeOrClone(t, parent, position, rotation, customKey));
+        const KindTest isT = [](const engine::Component& object) {
+            return dynamic_cast<const T*>(&object) != nullptr;
+        };
+        return static_cast<T*>(TakeOrClone(t, isT, parent, position, rotation, customKey));
     }
 
     // Deactivates t and queues it under customKey, else the key it was handed out under, else its name.
@@ -84,10 +87,15 @@ private:
     // Makes one idle object; false when the template is gone or the queue already holds the target.
     bool PrewarmOne(engine::Component* templateComponent, const PrewarmPlan& plan);
 
-    engine::Component* TakeOrClone(engine::Component* t, engine::Transform* parent, engine::Vector3 position,
-                                   engine::Quaternion rotation, std::string_view customKey);
-    // The first live object at the front of key's queue, dropping destroyed ones; nullptr when it runs out.
-    engine::Component* TakeIdle(std::deque<Idle>& queue);
+    using KindTest = bool (*)(const engine::Component&);
+
+    // An object that passes isKind (t itself must); nullptr when the queue's next idle object does not,
+    // which then stays queued and inactive.
+    engine::Component* TakeOrClone(engine::Component* t, KindTest isKind, engine::Transform* parent,
+                                   engine::Vector3 position, engine::Quaternion rotation,
+                                   std::string_view customKey);
+    // Drops the destroyed objects at the front of the queue; the live one there, or nullptr.
+    engine::Component* FrontIdle(std::deque<Idle>& queue);
     // The key's queue, created empty on first use.
     std::deque<Idle>& QueueFor(const std::string& key) { return pools_[key]; }
     // 0 when the key has no limit.

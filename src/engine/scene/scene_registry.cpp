@@ -135,6 +135,8 @@ bool SceneRegistry::Advance(Operation& operation) {
         return true;
     }
     if (!operation.immediate) {
+        // A held-back load whose handle nobody keeps can never be allowed to finish (its loader gave up).
+        if (!handle.allowSceneActivation() && operation.handle.use_count() == 1) return true;
         operation.framesLoaded = std::min(operation.framesLoaded + 1, loadFrames_);
         handle.SetProgress(kHeldProgress * static_cast<float>(operation.framesLoaded) / loadFrames_);
         if (operation.framesLoaded < loadFrames_ || !handle.allowSceneActivation()) return false;

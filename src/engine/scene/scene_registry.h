@@ -50,7 +50,10 @@ public:
     // Every loaded scene, the DontDestroyOnLoad scene last.
     std::vector<Scene*> All() const;
 
-    // End-of-frame phase: advance loads, build the scenes allowed to activate, run unloads.
+    // Loads and unloads not finished yet.
+    size_t PendingOperationCount() const { return operations_.size(); }
+    // End-of-frame phase: advance loads, build the scenes allowed to activate, run unloads; drops a
+    // held-back load once its handle is released.
     void RunOperations();
     // Destroys the objects of every scene and forgets the scenes.
     void UnloadEverything();

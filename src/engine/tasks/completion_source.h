@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/tasks/cancellation.h"
+#include "engine/tasks/parked_coroutines.h"
 #include "engine/tasks/task.h"
 #include "engine/tasks/task_scheduler.h"
 
@@ -31,13 +32,7 @@ public:
             outcome_.emplace(std::move(outcome));
             waiters.swap(waiters_);
         }
-        for (const Waiter& waiter : waiters) {
-            if (waiter.scheduler->IsMainThread()) {
-                waiter.handle.resume();
-            } else {
-                waiter.scheduler->Post([handle = waiter.handle] { handle.resume(); });
-            }
-        }
+        for (const Waiter& waiter : waiters) waiter.parkedOn->Wake(waiter.parked);
         return true;
     }
 
@@ -54,7 +49,10 @@ public:
         bool await_suspend(std::coroutine_handle<> handle) {
             std::lock_guard lock(state.mutex_);
             if (state.outcome_) return false;
-            state.waiters_.push_back({handle, &TaskScheduler::RequireCurrent()});
+            const std::shared_ptr<ParkedCoroutines>& parkedOn = TaskScheduler::RequireCurrent().Parked();
+            auto parked = std::make_shared<ParkedCoroutine>(handle);
+            parkedOn->Park(parked);
+            state.waiters_.push_back({std::move(parked), parkedOn});
             return true;
         }
 
@@ -66,9 +64,10 @@ public:
     };
 
 private:
+    // Holds the scheduler's list, not the scheduler: a set after the scheduler ended wakes nothing.
     struct Waiter {
-        std::coroutine_handle<> handle;
-        TaskScheduler* scheduler;
+        std::shared_ptr<ParkedCoroutine> parked;
+        std::shared_ptr<ParkedCoroutines> parkedOn;
     };
 
     mutable std::mutex mutex_;
@@ -80,7 +79,8 @@ private:
 
 // A one-shot completion. The first of TrySetResult, TrySetException and TrySetCanceled wins; they may
 // be called from any thread. Awaiters of Task() resume at once when it is set on the main thread, and
-// in the next task phase when it is set from another thread. Copies share the completion; when the
+// in the next task phase when it is set from another thread; a scheduler that ends first destroys
+// its awaiters, and setting the source afterwards is safe. Copies share the completion; when the
 // last copy goes without setting it, it is set canceled, so no awaiter waits for ever.
 template <class T = void>
 class CompletionSource {

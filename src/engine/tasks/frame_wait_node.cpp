@@ -2,10 +2,10 @@
 
 namespace engine::detail {
 
-bool FrameWaitNode::ResumeIfDue(const FrameTime& time, int64_t phase) {
+bool FrameWaitNode::ResumeIfDue(const FrameTime& time, int64_t frame) {
     bool due = false;
     try {
-        due = IsDue(time, phase);
+        due = IsDue(time, frame);
     } catch (...) {
         failure_ = std::current_exception();
         due = true;

@@ -12,13 +12,13 @@ namespace engine::detail {
 class FrameWaitNode : public SuspendedWait {
 public:
     // Resumes the coroutine when the wait is due; false when it must go on waiting.
-    bool ResumeIfDue(const FrameTime& time, int64_t phase);
+    bool ResumeIfDue(const FrameTime& time, int64_t frame);
 
 protected:
     using SuspendedWait::SuspendedWait;
     ~FrameWaitNode() = default;
 
-    virtual bool IsDue(const FrameTime& time, int64_t phase) = 0;
+    virtual bool IsDue(const FrameTime& time, int64_t frame) = 0;
 
     // A failure of the due test, raised in the waiting coroutine.
     void RethrowFailure() const {

@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    bool IsDue(const FrameTime& time, int64_t phase) override { return condition_.IsDue(time, phase); }
+    bool IsDue(const FrameTime& time, int64_t frame) override { return condition_.IsDue(time, frame); }
 
     Condition condition_;
 };
@@ -60,11 +60,11 @@ namespace detail {
 
 struct FrameCountCondition {
     int64_t frames;
-    int64_t endPhase = 0;
+    int64_t endFrame = 0;
 
     bool IsDueAtOnce() const { return frames <= 0; }
-    void Start(const TaskScheduler& scheduler) { endPhase = scheduler.PhaseCount() + frames; }
-    bool IsDue(const FrameTime&, int64_t phase) const { return phase >= endPhase; }
+    void Start(const TaskScheduler& scheduler) { endFrame = scheduler.FrameCount() + frames; }
+    bool IsDue(const FrameTime&, int64_t frame) const { return frame >= endFrame; }
 };
 
 struct DelayCondition {
@@ -93,11 +93,11 @@ using FrameCountWait = FrameWait<detail::FrameCountCondition>;
 using DelayWait = FrameWait<detail::DelayCondition>;
 using PredicateWait = FrameWait<detail::PredicateCondition>;
 
-// Resumes in the next task phase, never the current one.
+// Resumes in the task phase of the next frame, from whichever phase of this one it starts.
 FrameCountWait NextFrame(CancellationToken token = {});
-// Resumes in the task phase `frames` phases from now; at once for 0 or less.
+// Resumes in the task phase `frames` frames from this one; at once for 0 or less.
 FrameCountWait DelayFrame(int64_t frames, CancellationToken token = {});
-// Resumes in the first task phase whose clock is at or after now + `seconds` (never the current one;
+// Resumes in the first task phase whose clock is at or after this frame's + `seconds` (never this frame's;
 // a negative or NaN length counts as 0).
 DelayWait Delay(double seconds, DelayType type = DelayType::Scaled, CancellationToken token = {});
 DelayWait Delay(double seconds, CancellationToken token);

@@ -146,6 +146,20 @@ TEST_F(PoolHolderTest, MissingObjectsAreIgnored) {
     EXPECT_NE(Get(), nullptr);
 }
 
+TEST_F(PoolHolderTest, WrongKindGetLeavesTheIdleObjectQueuedAndInactive) {
+    struct Spark : engine::Behaviour {};
+    Spark* spark = engine::GameObject::Create("Spark")->AddComponent<Spark>();
+    Shot* made = Get("Shared");
+    holder->Release(made, "Shared");
+
+    auto* elsewhere = engine::GameObject::Create("elsewhere")->transform();
+    EXPECT_EQ(holder->Get(spark, elsewhere, {}, engine::IdentityRotation(), "Shared"), nullptr);
+    EXPECT_FALSE(made->gameObject()->activeSelf());
+    EXPECT_EQ(made->transform()->parent(), nullptr);
+    EXPECT_EQ(Get("Shared"), made);
+    EXPECT_TRUE(made->gameObject()->activeSelf());
+}
+
 TEST_F(PoolHolderTest, HolderAndItsObjectsSurviveSceneLoads) {
     host.Step(kFrame);
     EXPECT_EQ(holder->gameObject()->scene()->name(), engine::SceneRegistry::kDontDestroyOnLoadName);

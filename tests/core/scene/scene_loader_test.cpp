@@ -10,6 +10,7 @@
 #include "core/scene/game_scenes.h"
 #include "engine/host.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
 #include "engine/tasks/unhandled_task_errors.h"
 
 namespace game {
@@ -137,6 +138,9 @@ TEST_F(SceneLoaderTest, CancelLoadingStopsOnlyCancellableLoads) {
         StepUntilDone(load);
 
         EXPECT_EQ(Loaded(name), !cancellable);
+        EXPECT_FALSE(SceneLoader::IsSceneLoading(name));
+        host.Step(1.0f / 60);
+        EXPECT_EQ(engine::World::Current().scenes().PendingOperationCount(), 0u);
         EXPECT_FALSE(Loaded(SceneLoader::LoadingSceneName));
         const bool heardCancel = std::find(log.begin(), log.end(), "cancelled") != log.end();
         const bool heardLoaded = std::find(log.begin(), log.end(), "loaded " + name) != log.end();

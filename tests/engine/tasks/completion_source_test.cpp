@@ -102,5 +102,38 @@ TEST_F(CompletionSourceTest, VoidSourceCompletes) {
     EXPECT_TRUE(done);
 }
 
+// A source that outlives the scheduler its awaiter suspended on, as a static does between hosts.
+TEST(CompletionSourceSchedulerEndTest, SchedulerThatEndsDropsItsAwaitersAndALaterSetIsClean) {
+    struct Case {
+        const char* name;
+        bool setFromAnotherThreadFirst;  // a resume is posted but never drained
+    };
+    for (const Case& c : {Case{"set after the end", false}, Case{"posted resume never drained", true}}) {
+        SCOPED_TRACE(c.name);
+        CompletionSource<int> source;
+        bool resumed = false;
+        bool frameGone = false;
+        {
+            TaskScheduler scheduler;
+            struct OnFrameEnd {
+                bool* gone;
+                ~OnFrameEnd() { *gone = true; }
+            };
+            auto wait = [](Task<int> pending, bool& resumed, bool& gone) -> Task<void> {
+                OnFrameEnd end{&gone};
+                co_await std::move(pending);
+                resumed = true;
+            };
+            wait(source.Task(), resumed, frameGone).Forget();
+            if (c.setFromAnotherThreadFirst)
+                std::thread([source]() mutable { source.TrySetResult(1); }).join();
+        }
+        EXPECT_TRUE(frameGone);
+        source.TrySetResult(2);
+        std::thread([source]() mutable { source.TrySetResult(3); }).join();
+        EXPECT_FALSE(resumed);
+    }
+}
+
 }  // namespace
 }  // namespace engine
