@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -72,6 +73,7 @@ private:
     using Self = std::shared_ptr<RemoteDataManager>;
     using Bytes = std::optional<std::vector<uint8_t>>;
     using NameSet = std::set<std::string, std::less<>>;
+    using FileHashes = std::map<std::string, std::string, std::less<>>;
 
     static engine::Task<void> RunAsync(Self self, int gen);
     static engine::Task<void> RunStepsAsync(Self self, int gen);
@@ -87,7 +89,7 @@ private:
     static engine::Task<std::string> Reload(Self self, double timeoutSeconds);
 
     void StartRun(int gen);
-    void Finish(const NameSet& listed, int maxStageId, int masterVersion, bool incomplete);
+    void Finish(const FileHashes& listed, int maxStageId, int masterVersion, bool incomplete);
     int RequestTimeout() const;
     int32_t CurrentStage() const;
     bool IsStagePending(std::string_view name) const;
@@ -109,6 +111,7 @@ private:
     std::string downloadingStage_;  // taken from pendingStages_, not yet settled
     NameSet priorityNames_;
     NameSet finishedNames_;
+    FileHashes rejectedFiles_;  // stage files of this run's version that failed validation, with their hash
     int downloadedCount_ = 0;
     int failedCount_ = 0;
     int rejectedCount_ = 0;
