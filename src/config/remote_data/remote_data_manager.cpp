@@ -138,6 +138,7 @@ engine::Task<void> RemoteDataManager::RunAsync(Self self, int gen) {
     manager->coreReady_ = true;
     manager->running_ = false;
     manager->planReady_ = true;
+    manager->OnRunEnded();
 }
 
 engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
@@ -157,8 +158,11 @@ engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
     m->isLocal_ = endpoint.IsLocal;
     m->isOverride_ = endpoint.IsOverride;
     if (!m->location_ || m->location_->empty()) {
-        Log(fmt::format("Base URL is empty. Using downloaded/built-in data only (installed v{}).",
-                        RemoteDataStore::MasterVersion()));
+        // Nothing leaves the machine unless a root is named (the settings or OSTIV_REMOTE_DATA_ROOT).
+        m->statusLine_ =
+            fmt::format("Base URL is empty. Using downloaded/built-in data only (installed v{}).",
+                        RemoteDataStore::MasterVersion());
+        Log(m->statusLine_);
         co_return;
     }
     if (!m->isLocal_ && GameConfig::NoInternet()) {

@@ -68,6 +68,12 @@ public:
     MulticastDelegate<> OnInstalled;
     // Raised with the data version after a commit, unless a test override is in force.
     MulticastDelegate<int> OnVersionCommitted;
+    // Raised once when the current run has ended, whatever its outcome (not by a run a reload replaced);
+    // Outcome and GetStatusSummary then tell how it ended.
+    MulticastDelegate<> OnRunEnded;
+    // The outcome text of the last run ("Updated to vN: …", "Up to date …", "Update incomplete …", no root
+    // configured); empty while a run goes on and after runs that ended with nothing to report.
+    const std::string& Outcome() const { return statusLine_; }
 
 private:
     using Self = std::shared_ptr<RemoteDataManager>;
