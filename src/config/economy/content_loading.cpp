@@ -5,7 +5,6 @@
 #include "config/economy/economy_json.h"
 #include "config/presentation/presentation_json.h"
 #include "core/game_event_bus.h"
-#include "engine/scene/game_object.h"
 #include "offers/energy/heart_system.h"
 #include "progression/hero_database.h"
 #include "shop/purchase_manager.h"
@@ -25,13 +24,6 @@ void UseCatalogue(const std::shared_ptr<IAPProductSO>& catalogue) {
     if (!catalogue) return;
     if (auto purchases = PurchaseManager::Instance()) purchases->Products = catalogue->IAPProductList;
     GameEventBus::GetAllIAPProducts = [catalogue] { return catalogue->IAPProductList; };
-}
-
-// The energy system keeps the configuration; it is made beside the holder when the game has none yet.
-void UseHeartConfig(const std::shared_ptr<HeartConfigSO>& config, ConfigHolder* holder) {
-    engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
-    if (!hearts && holder) hearts = holder->gameObject()->AddComponent<HeartSystem>();
-    if (hearts) hearts->HeartConfig = config;
 }
 
 }  // namespace
@@ -71,7 +63,8 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         if (holder->HeroDatabase) holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
     }
     UseCatalogue(loaded.IAPProducts);
-    UseHeartConfig(loaded.HeartConfig, holder.Raw());
+    // The energy system, when the game has one, keeps the hearts; otherwise they wait in LoadedContent.
+    if (engine::Ref<HeartSystem> hearts = HeartSystem::Instance()) hearts->HeartConfig = loaded.HeartConfig;
 }
 
 }  // namespace game

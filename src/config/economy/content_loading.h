@@ -37,7 +37,7 @@ struct LoadedContent {
 
 // The game's economy and presentation content, loaded once the long-lived managers exist: the holder's
 // objects (LoadEconomyContent) and hero assets, the purchase manager's catalogue and the event bus's product
-// query, the energy system's configuration (the system is made when there is none yet), and the rest in
+// query, the energy system's configuration (when the game has an energy system), and all of it in
 // LoadedContent::Current.
 void LoadGameContent(const std::filesystem::path& contentFolder);
 

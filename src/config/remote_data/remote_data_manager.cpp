@@ -205,7 +205,7 @@ engine::Task<std::optional<RemoteVersionsData>> RemoteDataManager::FetchVersions
     }
     if (!bytes) co_return std::nullopt;
     std::optional<RemoteVersionsData> manifest = ReadManifest(*bytes);
-    if (!manifest) Log("Remote_Versions: empty or wrong layout");
+    if (!manifest) engine::Log::Warning("Remote_Versions: empty or wrong layout, ignored");
     co_return manifest;
 }
 

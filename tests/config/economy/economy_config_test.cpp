@@ -14,7 +14,6 @@
 #include "core/game_event_bus.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "offers/energy/heart_system.h"
 #include "progression/hero_database.h"
 #include "shop/iap_category_name.h"
 #include "shop/purchase_manager.h"
@@ -145,7 +144,7 @@ TEST_F(GameSetUpContentTest, TheStoreCatalogueReachesThePurchaseManagerAndTheEve
     }
 }
 
-TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheEnergySystemItsHearts) {
+TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheSetUpTheHearts) {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     ASSERT_TRUE(holder);
     ASSERT_TRUE(holder->CardPackSO && holder->ChestConfigSO && holder->FreeGoldConfigSO &&
@@ -174,14 +173,11 @@ TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheEnerg
     EXPECT_GT(holder->FreeGoldConfigSO->FreeGoldAmount, 0);
     EXPECT_GT(holder->FreeGemConfigSO->FreeGemAmount, 0);
 
-    engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
+    const auto& hearts = LoadedContent::Current().HeartConfig;
     ASSERT_TRUE(hearts);
-    ASSERT_TRUE(hearts->HeartConfig);
-    EXPECT_EQ(hearts->HeartConfig, LoadedContent::Current().HeartConfig);
-    const auto& tiers = hearts->HeartConfig->EnergyMultiplierTiers;
+    const auto& tiers = hearts->EnergyMultiplierTiers;
     ASSERT_FALSE(tiers.empty());
-    EXPECT_GE(hearts->HeartConfig->MaxHeart, tiers.back().RequiredEnergy / 4)
-        << "the top tier is within reach";
+    EXPECT_GE(hearts->MaxHeart, tiers.back().RequiredEnergy / 4) << "the top tier is within reach";
 
     const auto& gift = LoadedContent::Current().DailyGift;
     ASSERT_TRUE(gift);

@@ -184,6 +184,30 @@ TEST_F(RemoteDataManagerTest, InvalidFilesAreRejected) {
     EXPECT_EQ(RemoteDataStore::GetStage(2)->StageMultiplier, 3) << "the older copy stays";
 }
 
+TEST_F(RemoteDataManagerTest, AHostileManifestIsAWrongLayoutAndChangesNothing) {
+    Publish(3);
+    const auto manifestFile = site_->folder() / kVersionPath / "Remote_Versions.json";
+    const std::string files = R"("files": [{"name": "Remote_StageDb.bytes", "hash": "00"}])";
+    const std::string texts[] = {
+        "{\"files\": " + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}",
+        "{\"master_version\": 1e20, " + files + "}",
+        "{\"master_version\": 4294967300, " + files + "}",
+        "{\"master_version\": true, " + files + "}",
+        "{\"master_version\": 4.9, " + files + "}",
+    };
+    int requests = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_TRUE(PersistentFiles::WriteText(manifestFile, text));
+        Restart();
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), "");
+        EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+        EXPECT_TRUE(RemoteDataStore::LocalFileNames().empty());
+        EXPECT_EQ(site_->RequestsFor("Remote_Versions.json"), ++requests) << "read once, not fetched again";
+    }
+}
+
 TEST_F(RemoteDataManagerTest, AStageTheCommitRejectedIsRememberedByItsHash) {
     Publish(3);
     site_->Replace(kVersionPath, "Remote_Stage_2.bytes", {1, 2, 3});
