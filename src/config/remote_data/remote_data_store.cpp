@@ -353,7 +353,8 @@ void RemoteDataStore::Delete(std::string_view fileName) {
     Invalidate(fileName);
 }
 
-void RemoteDataStore::Reject(std::string_view fileName, std::string_view) {
+void RemoteDataStore::Reject(std::string_view fileName, std::string_view reason) {
+    engine::Log::Warning("{} rejected, the built-in data stands in: {}", fileName, reason);
     Delete(fileName);
 }
 
