@@ -76,6 +76,8 @@ void ConfigHolder::InitializeDictionaries() {
     if (EconomyDatabase) EconomyDatabase->Initialize();
     if (EquipmentDatabase) EquipmentDatabase->Initialize();
     DataManager::RepairEquipmentSaveDataAfterConfigLoad(true);
+    // After every lookup is built: the repair reads the active stage database and the milestones.
+    DataManager::RepairCompletedStageFeatureUnlocks(true);
 }
 
 }  // namespace game

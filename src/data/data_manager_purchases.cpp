@@ -23,6 +23,24 @@ std::optional<PurchasedCache>& Cache() {
 
 const engine::StaticResetRegistration kReset{"DataManager.ProductIDPurchased", [] { Cache().reset(); }};
 
+// Transactions whose rewards were granted in this run. A store re-delivers a purchase until the shop confirms
+// it, which it does once the grant went through; so a retry in the same run after a grant grants nothing,
+// while one after a refusal (or after a restart, when the store still holds it) grants.
+std::set<std::string>& GrantedTransactions() {
+    static std::set<std::string> granted;
+    return granted;
+}
+
+const engine::StaticResetRegistration kGrantedReset{"DataManager.GrantedTransactions",
+                                                    [] { GrantedTransactions().clear(); }};
+
+bool IsRecorded(const std::string& transactionId) {
+    const auto& list = *DataManager::PlayerData->TransactionDataList;
+    return std::any_of(list.begin(), list.end(), [&transactionId](const auto& transaction) {
+        return transaction && transaction->TransactionId == transactionId;
+    });
+}
+
 void AddCatalogueView(const std::vector<IAPProduct>& catalogue, const std::set<std::string>& bought,
                       std::set<std::string>& cache) {
     for (const IAPProduct& product : catalogue) {
@@ -61,21 +79,34 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
                                        const IAPProduct* iapProduct, const std::string& receipt,
                                        const std::string& transactionId, RewardClaimDone onDone,
                                        const std::string& placement) {
-    RewardClaimDone done = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
+    const RewardClaimDone answer = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
     if (!product || !product->definition || iapProduct == nullptr || !PlayerData) {
-        done(RewardClaimOutcome::Refuse("The purchase has no product or no player record to record it in."));
+        answer(
+            RewardClaimOutcome::Refuse("The purchase has no product or no player record to record it in."));
         return;
     }
+    // A transaction without an id cannot be told from another: each such call counts as a new purchase.
+    const bool identified = !transactionId.empty();
+    if (identified && GrantedTransactions().contains(transactionId)) {
+        answer(RewardClaimOutcome::Grant());
+        return;
+    }
+    const RewardClaimDone done = [answer, identified, transactionId](const RewardClaimOutcome& outcome) {
+        if (identified && outcome.Granted) GrantedTransactions().insert(transactionId);
+        answer(outcome);
+    };
     if (!PlayerData->TransactionDataList) PlayerData->TransactionDataList.emplace();
-    TransactionData transaction;
-    transaction.ProductId = product->definition->id;
-    transaction.Receipt = receipt;
-    transaction.TransactionId = transactionId;
-    PlayerData->TransactionDataList->push_back(transaction);
-    AnalyticsServiceManager::UpdatePurchaseCountUserProperty();
-    RecordWeekendSalePurchase(*iapProduct);
-    // The purchase is kept whatever becomes of its rewards.
-    SavePlayerData().Forget();
+    if (!identified || !IsRecorded(transactionId)) {
+        TransactionData transaction;
+        transaction.ProductId = product->definition->id;
+        transaction.Receipt = receipt;
+        transaction.TransactionId = transactionId;
+        PlayerData->TransactionDataList->push_back(transaction);
+        AnalyticsServiceManager::UpdatePurchaseCountUserProperty();
+        RecordWeekendSalePurchase(*iapProduct);
+        // The purchase is kept whatever becomes of its rewards.
+        SavePlayerData().Forget();
+    }
 
     if (iapProduct->Rewards.empty()) {
         done(RewardClaimOutcome::Grant());

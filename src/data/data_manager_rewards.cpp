@@ -31,6 +31,9 @@ bool IsDefinedKeyType(int32_t id) {
 }
 
 std::string DescribeRefusal(EquipmentOperationFailure failure) {
+    if (failure == EquipmentOperationFailure::ClaimTooLarge)
+        return "The rewards cannot be granted: one claim may add at most " +
+               std::to_string(EquipmentService::MaxItemsPerGrant) + " equipment items.";
     return "The rewards cannot be granted (equipment failure " +
            std::to_string(static_cast<int32_t>(failure)) + ").";
 }
@@ -238,14 +241,18 @@ bool DataManager::TryValidateRewardTransaction(const RewardList& rewards,
             }
         } else if (item->RewardType == RewardType::Equipment) {
             if (!service && !TryCreateEquipmentRewardService(service, failure)) return false;
-            if (!service->CanGrant(&*PlayerData, item->ItemId, item->RarityType, item->Quantity, failure))
-                return false;
-            total += item->Quantity;
-            if (first == nullptr) first = item.get();
-            if (total >= 2'147'483'648LL) {
+            if (item->Quantity < 1) {
                 failure = EquipmentOperationFailure::InvalidGrantQuantity;
                 return false;
             }
+            // Bounded before any owner id is looked for: the whole claim is checked once below.
+            total += item->Quantity;
+            if (total > EquipmentService::MaxItemsPerGrant) {
+                failure = EquipmentOperationFailure::ClaimTooLarge;
+                return false;
+            }
+            if (!service->CanGrantKind(&*PlayerData, item->ItemId, item->RarityType, failure)) return false;
+            if (first == nullptr) first = item.get();
         }
     }
     if (first == nullptr) return true;
@@ -267,21 +274,11 @@ bool DataManager::TryCommitEquipmentRewards(const RewardList& rewards, Equipment
     if (!PlayerData) return false;
     if (std::none_of(rewards.begin(), rewards.end(), IsEquipment)) return true;
     if (service == nullptr || !PlayerData->EquipmentOwnedList) return false;
-    auto& owned = *PlayerData->EquipmentOwnedList;
-    const size_t ownedBefore = owned.size();
-    const int64_t nextOwnerIdBefore = PlayerData->NextEquipmentOwnerId;
-    for (const RewardItemPtr& item : rewards) {
-        if (!IsEquipment(item)) continue;
-        for (int32_t i = 0; i < item->Quantity; ++i) {
-            EquipmentOperationFailure failure = EquipmentOperationFailure::None;
-            if (!service->TryGrant(&*PlayerData, item->ItemId, item->RarityType, failure)) {
-                owned.resize(std::min(owned.size(), ownedBefore));
-                PlayerData->NextEquipmentOwnerId = nextOwnerIdBefore;
-                return false;
-            }
-        }
-    }
-    return true;
+    std::vector<EquipmentGrant> grants;
+    for (const RewardItemPtr& item : rewards)
+        if (IsEquipment(item)) grants.push_back({item->ItemId, item->RarityType, item->Quantity});
+    EquipmentOperationFailure failure = EquipmentOperationFailure::None;
+    return service->TryGrantAll(&*PlayerData, grants, failure);
 }
 
 int DataManager::GetEquipmentBalanceBeforeTransaction(const RewardList& rewards) {

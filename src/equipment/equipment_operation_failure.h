@@ -16,6 +16,7 @@ enum class EquipmentOperationFailure : int32_t {
     InvalidRarity = 7,
     InvalidInventory = 8,
     OwnerIdExhausted = 21,
+    ClaimTooLarge = 22,  // more items at once than EquipmentService::MaxItemsPerGrant
 };
 
 }  // namespace game

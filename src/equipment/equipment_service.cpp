@@ -49,61 +49,92 @@ bool EquipmentService::TryValidatePlayerAndDatabase(const PlayerData* playerData
     return false;
 }
 
+bool EquipmentService::CanGrantKind(const PlayerData* playerData, int equipmentId, RarityType rarity,
+                                    EquipmentOperationFailure& failure) const {
+    failure = EquipmentOperationFailure::None;
+    if (!TryValidatePlayerAndDatabase(playerData, failure)) return false;
+    if (!IsValidRarity(rarity)) {
+        failure = EquipmentOperationFailure::InvalidRarity;
+    } else if (database_->GetEquipment(equipmentId) == nullptr) {
+        failure = EquipmentOperationFailure::InvalidEquipmentId;
+    }
+    return failure == EquipmentOperationFailure::None;
+}
+
 bool EquipmentService::CanGrant(const PlayerData* playerData, int equipmentId, RarityType rarity,
                                 int64_t quantity, EquipmentOperationFailure& failure) const {
     failure = EquipmentOperationFailure::None;
     if (quantity < 1) {
         failure = EquipmentOperationFailure::InvalidGrantQuantity;
-    } else if (!TryValidatePlayerAndDatabase(playerData, failure)) {
+    } else if (quantity > MaxItemsPerGrant) {
+        failure = EquipmentOperationFailure::ClaimTooLarge;
+    } else if (!CanGrantKind(playerData, equipmentId, rarity, failure)) {
         return false;
-    } else if (!IsValidRarity(rarity)) {
-        failure = EquipmentOperationFailure::InvalidRarity;
-    } else if (database_->GetEquipment(equipmentId) == nullptr) {
-        failure = EquipmentOperationFailure::InvalidEquipmentId;
-    } else if (!CanAllocateOwnerIds(*playerData, quantity)) {
+    } else if (!AllocateOwnerIds(*playerData, quantity)) {
         failure = EquipmentOperationFailure::OwnerIdExhausted;
     }
     return failure == EquipmentOperationFailure::None;
 }
 
-bool EquipmentService::TryGrant(PlayerData* playerData, int equipmentId, RarityType rarity,
-                                EquipmentOperationFailure& failure) {
-    if (!CanGrant(playerData, equipmentId, rarity, 1, failure)) return false;
-    int64_t ownerId = 0;
-    if (!TryAllocateOwnerId(*playerData, ownerId)) {
+bool EquipmentService::TryGrantAll(PlayerData* playerData, const std::vector<EquipmentGrant>& grants,
+                                   EquipmentOperationFailure& failure) {
+    failure = EquipmentOperationFailure::None;
+    int64_t total = 0;
+    for (const EquipmentGrant& grant : grants) {
+        if (grant.quantity < 1) {
+            failure = EquipmentOperationFailure::InvalidGrantQuantity;
+            return false;
+        }
+        total += grant.quantity;
+        if (total > MaxItemsPerGrant) {
+            failure = EquipmentOperationFailure::ClaimTooLarge;
+            return false;
+        }
+        if (!CanGrantKind(playerData, grant.equipmentId, grant.rarity, failure)) return false;
+    }
+    if (total == 0) return true;
+    const auto ownerIds = AllocateOwnerIds(*playerData, total);
+    if (!ownerIds) {
         failure = EquipmentOperationFailure::OwnerIdExhausted;
         return false;
     }
-    EquipmentItemSaveData item;
-    item.OwnerId = ownerId;
-    item.ItemId = equipmentId;
-    item.RarityType = rarity;
-    item.IsNew = true;
-    item.AcquiredAtUnixMs = std::max<int64_t>(0, utcNowMilliseconds_());
-    playerData->EquipmentOwnedList->push_back(item);
-    playerData->NextEquipmentOwnerId = ownerId == kLargestOwnerId ? ownerId : ownerId + 1;
+    const int64_t acquiredAt = std::max<int64_t>(0, utcNowMilliseconds_());
+    auto& owned = *playerData->EquipmentOwnedList;
+    owned.reserve(owned.size() + static_cast<size_t>(total));
+    size_t next = 0;
+    for (const EquipmentGrant& grant : grants) {
+        for (int64_t i = 0; i < grant.quantity; ++i) {
+            EquipmentItemSaveData item;
+            item.OwnerId = (*ownerIds)[next++];
+            item.ItemId = grant.equipmentId;
+            item.RarityType = grant.rarity;
+            item.IsNew = true;
+            item.AcquiredAtUnixMs = acquiredAt;
+            owned.push_back(item);
+        }
+    }
+    const int64_t last = ownerIds->back();
+    playerData->NextEquipmentOwnerId = last == kLargestOwnerId ? last : last + 1;
     return true;
 }
 
-bool EquipmentService::CanAllocateOwnerIds(const PlayerData& playerData, int64_t quantity) {
-    if (quantity < 1) return false;
-    std::set<int64_t> used = OwnerIdsInUse(playerData);
-    int64_t found = 0;
+std::optional<std::vector<int64_t>> EquipmentService::AllocateOwnerIds(const PlayerData& playerData,
+                                                                       int64_t quantity) {
+    if (quantity < 1) return std::nullopt;
+    const std::set<int64_t> used = OwnerIdsInUse(playerData);
+    std::vector<int64_t> ids;
+    ids.reserve(static_cast<size_t>(quantity));
+    // Walks the candidates upwards beside the ids in use (both ascending): each is looked at once.
+    auto inUse = used.lower_bound(std::max<int64_t>(1, playerData.NextEquipmentOwnerId));
     for (int64_t candidate = std::max<int64_t>(1, playerData.NextEquipmentOwnerId);; ++candidate) {
-        if (!used.contains(candidate) && ++found == quantity) return true;
-        if (candidate == kLargestOwnerId) return false;
+        if (inUse != used.end() && *inUse == candidate) {
+            ++inUse;
+        } else {
+            ids.push_back(candidate);
+            if (static_cast<int64_t>(ids.size()) == quantity) return ids;
+        }
+        if (candidate == kLargestOwnerId) return std::nullopt;
     }
-}
-
-bool EquipmentService::TryAllocateOwnerId(const PlayerData& playerData, int64_t& ownerId) {
-    std::set<int64_t> used = OwnerIdsInUse(playerData);
-    int64_t candidate = std::max<int64_t>(1, playerData.NextEquipmentOwnerId);
-    while (used.contains(candidate)) {
-        if (candidate == kLargestOwnerId) return false;
-        ++candidate;
-    }
-    ownerId = candidate;
-    return true;
 }
 
 }  // namespace game

@@ -21,4 +21,10 @@ const HeroConfig* HeroDatabaseSO::GetDefaultPlayableHero() const {
     return nullptr;
 }
 
+const HeroAssetConfig* HeroDatabaseSO::TryGetHeroAssets(int heroId) const {
+    for (const HeroAssetConfig& assets : HeroAssets)
+        if (assets.HeroID == heroId) return &assets;
+    return nullptr;
+}
+
 }  // namespace game

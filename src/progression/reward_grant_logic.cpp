@@ -1,6 +1,7 @@
 #include "progression/reward_grant_logic.h"
 
 #include "data/data_manager.h"
+#include "offers/energy/heart_system.h"
 
 namespace game {
 
@@ -17,8 +18,17 @@ template class ResourceGrantLogic<RewardType::Key, ResourceTypes::Key>;
 template class ResourceGrantLogic<RewardType::Egg, ResourceTypes::Egg>;
 template class ResourceGrantLogic<RewardType::Food, ResourceTypes::Food>;
 
-void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext&) {
-    DataManager::AddEnergy(item.Quantity, false, true);
+void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context) {
+    if (!DataManager::PlayerData) return;
+    const int before = DataManager::PlayerData->CurrentHeart;
+    DataManager::AddEnergy(item.Quantity, false, false);
+    const int received = DataManager::PlayerData->CurrentHeart - before;
+    // The hearts count now; who shows them hears of it once the claim is saved.
+    context.DeferUntilSaved(engine::Action::Closure([received] {
+        DataManager::NotifyHeartDataChanged();
+        if (received > 0 && HeartSystem::OnEnergyReceivedAction)
+            HeartSystem::OnEnergyReceivedAction(received);
+    }));
 }
 
 void SampleBoosterGrantLogic::Grant(const RewardItem& item, RewardGrantContext&) {

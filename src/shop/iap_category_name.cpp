@@ -6,12 +6,92 @@ std::string IAPCategoryName(IAPCategory category) {
     switch (category) {
         case IAPCategory::None:
             return "None";
+        case IAPCategory::RemoveAds:
+            return "RemoveAds";
+        case IAPCategory::RemoveAdsBundle:
+            return "RemoveAdsBundle";
+        case IAPCategory::StarterPackRemoveAds:
+            return "StarterPackRemoveAds";
         case IAPCategory::Gold300:
             return "Gold300";
+        case IAPCategory::Gold1500:
+            return "Gold1500";
+        case IAPCategory::Gold4000:
+            return "Gold4000";
+        case IAPCategory::Gold10000:
+            return "Gold10000";
         case IAPCategory::StarterPack:
             return "StarterPack";
+        case IAPCategory::HelperPack:
+            return "HelperPack";
         case IAPCategory::DeluxeStarterPack:
             return "DeluxeStarterPack";
+        case IAPCategory::Gem80:
+            return "Gem80";
+        case IAPCategory::Gem500:
+            return "Gem500";
+        case IAPCategory::Gem1200:
+            return "Gem1200";
+        case IAPCategory::Gem2500:
+            return "Gem2500";
+        case IAPCategory::Gem6500:
+            return "Gem6500";
+        case IAPCategory::Gem14000:
+            return "Gem14000";
+        case IAPCategory::EnergyCard:
+            return "EnergyCard";
+        case IAPCategory::GemCard:
+            return "GemCard";
+        case IAPCategory::EnergyChallengeCard:
+            return "EnergyChallengeCard";
+        case IAPCategory::EquipmentChallengeCard:
+            return "EquipmentChallengeCard";
+        case IAPCategory::AllChallengeCard:
+            return "AllChallengeCard";
+        case IAPCategory::PetCard:
+            return "PetCard";
+        case IAPCategory::SpeedCard:
+            return "SpeedCard";
+        case IAPCategory::StageOffer:
+            return "StageOffer";
+        case IAPCategory::StageOffer1:
+            return "StageOffer1";
+        case IAPCategory::StageOffer2:
+            return "StageOffer2";
+        case IAPCategory::StageOffer3:
+            return "StageOffer3";
+        case IAPCategory::StageOffer4:
+            return "StageOffer4";
+        case IAPCategory::StageOffer5:
+            return "StageOffer5";
+        case IAPCategory::StageOffer6:
+            return "StageOffer6";
+        case IAPCategory::StageOffer7:
+            return "StageOffer7";
+        case IAPCategory::StageOffer8:
+            return "StageOffer8";
+        case IAPCategory::StageOffer9:
+            return "StageOffer9";
+        case IAPCategory::StageOffer10:
+            return "StageOffer10";
+        case IAPCategory::StageOffer11:
+            return "StageOffer11";
+        case IAPCategory::StageOffer12:
+            return "StageOffer12";
+        case IAPCategory::CarnivalPackDay1:
+            return "CarnivalPackDay1";
+        case IAPCategory::CarnivalPackDay2:
+            return "CarnivalPackDay2";
+        case IAPCategory::CarnivalPackDay3:
+            return "CarnivalPackDay3";
+        case IAPCategory::CarnivalPackDay4:
+            return "CarnivalPackDay4";
+        case IAPCategory::CarnivalPackDay5:
+            return "CarnivalPackDay5";
+        case IAPCategory::CarnivalPackDay6:
+            return "CarnivalPackDay6";
+        case IAPCategory::CarnivalPackDay7:
+            return "CarnivalPackDay7";
     }
     return std::to_string(static_cast<int32_t>(category));
 }

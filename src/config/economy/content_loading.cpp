@@ -4,8 +4,29 @@
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
 #include "config/presentation/presentation_json.h"
+#include "core/game_event_bus.h"
+#include "offers/energy/heart_system.h"
+#include "progression/hero_database.h"
+#include "shop/purchase_manager.h"
 
 namespace game {
+namespace {
+
+struct HeroAssetTable {
+    std::vector<HeroAssetConfig> HeroAssets;
+};
+
+void from_json(const nlohmann::json& json, HeroAssetTable& table) {
+    ReadField(json, "HeroAssets", table.HeroAssets);
+}
+
+void UseCatalogue(const std::shared_ptr<IAPProductSO>& catalogue) {
+    if (!catalogue) return;
+    if (auto purchases = PurchaseManager::Instance()) purchases->Products = catalogue->IAPProductList;
+    GameEventBus::GetAllIAPProducts = [catalogue] { return catalogue->IAPProductList; };
+}
+
+}  // namespace
 
 void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
     holder.CardPackSO = LoadContentObject<CardPackSO>(contentFolder, "CardPackSO");
@@ -16,6 +37,34 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
         LoadContentObject<RewardIconDatabaseSO>(contentFolder, "RewardIconDatabaseSO");
     holder.AvatarConfigSO = LoadContentObject<AvatarConfigSO>(contentFolder, "AvatarConfigSO");
     holder.FrameConfigSO = LoadContentObject<FrameConfigSO>(contentFolder, "FrameConfigSO");
+}
+
+LoadedContent& LoadedContent::Current() {
+    static LoadedContent content;
+    return content;
+}
+
+void LoadGameContent(const std::filesystem::path& contentFolder) {
+    LoadedContent& loaded = LoadedContent::Current();
+    loaded = LoadedContent{};
+    loaded.IAPProducts = LoadContentObject<IAPProductSO>(contentFolder, "IAPProductSO");
+    loaded.HeartConfig = LoadContentObject<HeartConfigSO>(contentFolder, "HeartConfigSO");
+    loaded.DailyGift = LoadContentObject<DailyGiftConfigSO>(contentFolder, "DailyGiftConfigSO");
+    loaded.HeroTakeDamageVfx =
+        LoadContentObject<HeroTakeDamageVfxConfigSO>(contentFolder, "HeroTakeDamageVfxConfigSO");
+    loaded.HeroHealthFeedback =
+        LoadContentObject<HeroHealthFeedbackConfigSO>(contentFolder, "HeroHealthFeedbackConfigSO");
+    if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
+        loaded.HeroAssets = std::move(heroes->HeroAssets);
+
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    if (holder) {
+        LoadEconomyContent(*holder, contentFolder);
+        if (holder->HeroDatabase) holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
+    }
+    UseCatalogue(loaded.IAPProducts);
+    // The energy system, when the game has one, keeps the hearts; otherwise they wait in LoadedContent.
+    if (engine::Ref<HeartSystem> hearts = HeartSystem::Instance()) hearts->HeartConfig = loaded.HeartConfig;
 }
 
 }  // namespace game

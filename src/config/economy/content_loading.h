@@ -1,6 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "config/economy/daily_rewards.h"
+#include "config/economy/heart_config_so.h"
+#include "config/economy/iap_product_so.h"
+#include "config/presentation/hero_asset_config.h"
+#include "config/presentation/hero_feedback_configs.h"
+#include "config/presentation/layer_reference_so.h"
 
 namespace game {
 
@@ -9,5 +18,27 @@ class ConfigHolder;
 // Fills the holder's economy, shop and profile configuration from the content folder's files, one per
 // object ("CardPackSO.json", ...). An object whose file is missing or unfit stays unset.
 void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
+
+// The configuration loaded at the game's set-up for the objects that hold it but are made later or
+// elsewhere (the screen manager, the arena, the combat view, the daily gift); each is null when its file is
+// missing or unfit. Main thread; replaced by every LoadGameContent.
+struct LoadedContent {
+    std::shared_ptr<IAPProductSO> IAPProducts;
+    std::shared_ptr<HeartConfigSO> HeartConfig;
+    std::shared_ptr<DailyGiftConfigSO> DailyGift;
+    std::shared_ptr<HeroTakeDamageVfxConfigSO> HeroTakeDamageVfx;
+    std::shared_ptr<HeroHealthFeedbackConfigSO> HeroHealthFeedback;
+    // Screen objects are scene objects: the table starts empty and the scene that makes them fills it.
+    std::shared_ptr<LayerReferenceSO> LayerReferences = std::make_shared<LayerReferenceSO>();
+    std::vector<HeroAssetConfig> HeroAssets;
+
+    static LoadedContent& Current();
+};
+
+// The game's economy and presentation content, loaded once the long-lived managers exist: the holder's
+// objects (LoadEconomyContent) and hero assets, the purchase manager's catalogue and the event bus's product
+// query, the energy system's configuration (when the game has an energy system), and all of it in
+// LoadedContent::Current.
+void LoadGameContent(const std::filesystem::path& contentFolder);
 
 }  // namespace game

@@ -16,4 +16,9 @@ struct WeeklyReward {
     std::vector<DailyReward> DailyRewards;
 };
 
+// The daily gift's weeks of rewards, in the order they are given.
+struct DailyGiftConfigSO {
+    std::vector<WeeklyReward> WeeklyRewards;
+};
+
 }  // namespace game

@@ -116,6 +116,10 @@ void from_json(const nlohmann::json& json, WeeklyReward& reward) {
     ReadField(json, "DailyRewards", reward.DailyRewards);
 }
 
+void from_json(const nlohmann::json& json, DailyGiftConfigSO& config) {
+    ReadField(json, "WeeklyRewards", config.WeeklyRewards);
+}
+
 void from_json(const nlohmann::json& json, EnergyMultiplierTier& tier) {
     ReadField(json, "EnergyCost", tier.EnergyCost);
     ReadField(json, "RewardMultiplier", tier.RewardMultiplier);

@@ -24,6 +24,7 @@ void from_json(const nlohmann::json& json, FreeGoldConfigSO& config);
 void from_json(const nlohmann::json& json, FreeGemConfigSO& config);
 void from_json(const nlohmann::json& json, DailyReward& reward);
 void from_json(const nlohmann::json& json, WeeklyReward& reward);
+void from_json(const nlohmann::json& json, DailyGiftConfigSO& config);
 void from_json(const nlohmann::json& json, EnergyMultiplierTier& tier);
 void from_json(const nlohmann::json& json, HeartConfigSO& config);
 void from_json(const nlohmann::json& json, ResourceIconEntry& entry);

@@ -55,4 +55,10 @@ void from_json(const nlohmann::json& json, HeroHealthFeedbackConfigSO& config) {
     ReadColor(json, "damageTextColor", config.damageTextColor);
 }
 
+void from_json(const nlohmann::json& json, HeroAssetConfig& assets) {
+    ReadField(json, "HeroID", assets.HeroID);
+    ReadField(json, "UnlockedHeroIcon", assets.UnlockedHeroIcon);
+    ReadField(json, "LockedHeroIcon", assets.LockedHeroIcon);
+}
+
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "config/remote_data/remote_data_download.h"
 
-#include <nlohmann/json.hpp>
-
 #include "config/remote_data/file_uri.h"
 #include "config/remote_data/text_trim.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
 #include "engine/text/date_time.h"
 
@@ -52,11 +51,9 @@ std::optional<RemoteVersionsData> ReadManifest(const std::vector<uint8_t>& bytes
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     try {
-        const auto json = nlohmann::json::parse(text, nullptr, false);
-        const auto files = json.is_object() ? json.find("files") : json.end();
-        if (files == json.end() || files->is_null()) return std::nullopt;
-        return ParseRemoteVersions(text);
-    } catch (const std::exception&) {
+        return ReadManifestText(text);
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("Remote_Versions: wrong layout, manifest ignored: {}", failure.what());
         return std::nullopt;
     }
 }

@@ -21,8 +21,9 @@ std::string DataFileAddress(std::string_view location, const RemoteFileInfo& inf
 // none on any other outcome.
 engine::Task<std::optional<std::vector<uint8_t>>> DownloadBytesAsync(std::string url, int timeoutSeconds);
 
-// The manifest in the bytes (leading byte-order marks skipped); none for text that is not a manifest
-// object or lacks its "files" list.
+// The manifest in the bytes (leading byte-order marks skipped); none (logged) for text that is not a
+// manifest object, lacks its "files" list, nests too deep, or has a member of the wrong kind or a number
+// that is not a whole number in range.
 std::optional<RemoteVersionsData> ReadManifest(const std::vector<uint8_t>& bytes);
 
 }  // namespace game

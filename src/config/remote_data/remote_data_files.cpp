@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
+
+#include "config/economy_type.h"
+#include "config/stage_config.h"
 
 namespace game {
 namespace {
@@ -21,65 +25,136 @@ std::optional<BuildEnemyDatabase> CurrentBuildEnemies() {
     return source();
 }
 
+using Error = std::optional<std::string>;
+
 // Both bounds inclusive; NaN and infinities are outside every range.
 bool IsWithin(float value, float low, float high) {
     return std::isfinite(value) && value >= low && value <= high;
 }
 
-bool IsFiniteAtLeast(float value, float low) {
-    return std::isfinite(value) && value >= low;
+// Downloaded data is outside input: every number it brings is checked, the ones with no range of their own
+// at least for being finite, so that no NaN or infinity reaches the configuration. Each check names the
+// field it refuses.
+Error Finite(const char* field, float value) {
+    if (std::isfinite(value)) return std::nullopt;
+    return std::string(field) + " is not a finite number";
 }
 
-bool IsMultiplier(float value, float low = 1.0f) {
-    return IsWithin(value, low, RemoteDataFiles::MaxMultiplier);
+Error AtLeast(const char* field, float value, float low) {
+    if (std::isfinite(value) && value >= low) return std::nullopt;
+    return std::string(field) + " out of range";
 }
 
-std::optional<std::string> CheckStage(int32_t stageId, const StageConfigDto& stage, bool checkBuildEnemies) {
+Error Multiplier(const char* field, float value, float low = 1.0f) {
+    if (IsWithin(value, low, RemoteDataFiles::MaxMultiplier)) return std::nullopt;
+    return std::string(field) + " out of range";
+}
+
+Error Enumerated(const char* field, int32_t value, int32_t last) {
+    if (value >= 0 && value <= last) return std::nullopt;
+    return std::string(field) + " " + std::to_string(value) + " is not a known value";
+}
+
+// The first error of the list, or none.
+Error FirstOf(std::initializer_list<Error> checks) {
+    for (const Error& check : checks)
+        if (check) return check;
+    return std::nullopt;
+}
+
+Error Within(const std::string& where, Error error) {
+    if (!error) return error;
+    return where + ": " + *error;
+}
+
+Error CheckEntry(const StageWayEnemyDto& entry) {
+    if (entry.EnemyCount < 0 || entry.EnemyCount > RemoteDataFiles::MaxEnemyCount)
+        return "EnemyCount out of range";
+    return FirstOf({AtLeast("DelaySpawn", entry.DelaySpawn, 0),
+                    AtLeast("SpawnInterval", entry.SpawnInterval, 0),
+                    Finite("HealthExtra", entry.HealthExtra), Finite("DamageExtra", entry.DamageExtra),
+                    Finite("MovementSpeedExtra", entry.MovementSpeedExtra),
+                    Finite("RatePunchExtra", entry.RatePunchExtra)});
+}
+
+Error CheckWave(const StageWaveDto& wave, const std::optional<BuildEnemyDatabase>& buildEnemies) {
+    if (Error error = FirstOf({Enumerated("WaveType", wave.WaveType, static_cast<int32_t>(WaveType::Boss)),
+                               Finite("WaveDelay", wave.WaveDelay)}))
+        return error;
+    if (!wave.Enemies) return std::nullopt;
+    for (size_t index = 0; index < wave.Enemies->size(); ++index) {
+        const auto& entry = (*wave.Enemies)[index];
+        if (!entry) continue;
+        if (Error error = Within("entry " + std::to_string(index), CheckEntry(*entry))) return error;
+        if (buildEnemies && !buildEnemies->CanSpawn(entry->EnemyID))
+            return "uses EnemyID " + std::to_string(entry->EnemyID) + " that this build cannot spawn";
+    }
+    return std::nullopt;
+}
+
+Error CheckStage(int32_t stageId, const StageConfigDto& stage, bool checkBuildEnemies) {
     if (stage.StageID != stageId)
         return "StageID " + std::to_string(stage.StageID) + " does not match file name " +
                std::to_string(stageId);
     if (!stage.Waves || stage.Waves->empty() ||
         stage.Waves->size() > static_cast<size_t>(RemoteDataFiles::MaxWaves))
         return "wave count out of range";
+    if (Error error = FirstOf({Finite("DefaultWaveDelay", stage.DefaultWaveDelay),
+                               Finite("AttackDistance", stage.AttackDistance),
+                               Multiplier("StageMultiplier", stage.StageMultiplier),
+                               Multiplier("EnemyHealthMultiplier", stage.EnemyHealthMultiplier, 0.01f),
+                               Multiplier("EnemyDamageMultiplier", stage.EnemyDamageMultiplier, 0.01f)}))
+        return error;
     const auto buildEnemies = checkBuildEnemies ? CurrentBuildEnemies() : std::nullopt;
-    if (!IsMultiplier(stage.StageMultiplier) || !IsMultiplier(stage.EnemyHealthMultiplier, 0.01f) ||
-        !IsMultiplier(stage.EnemyDamageMultiplier, 0.01f))
-        return "stage multiplier out of range";
     for (size_t index = 0; index < stage.Waves->size(); ++index) {
         const auto& wave = (*stage.Waves)[index];
-        if (!wave || !wave->Enemies) continue;
-        for (const auto& entry : *wave->Enemies) {
-            if (!entry) continue;
-            if (entry->EnemyCount < 0 || entry->EnemyCount > RemoteDataFiles::MaxEnemyCount ||
-                !IsFiniteAtLeast(entry->DelaySpawn, 0) || !IsFiniteAtLeast(entry->SpawnInterval, 0))
-                return "wave " + std::to_string(index) + ": EnemyCount/delay out of range";
-            if (buildEnemies && !buildEnemies->CanSpawn(entry->EnemyID))
-                return "wave " + std::to_string(index) + " uses EnemyID " + std::to_string(entry->EnemyID) +
-                       " that this build cannot spawn";
-        }
+        if (!wave) continue;
+        if (Error error = Within("wave " + std::to_string(index), CheckWave(*wave, buildEnemies)))
+            return error;
     }
     return std::nullopt;
 }
 
-bool StageDbInRange(const StageDatabaseDto& db) {
-    return IsMultiplier(db.EnemyHealthStageMultiplier) && IsMultiplier(db.EnemyHealthWaveMultiplier) &&
-           IsFiniteAtLeast(db.BossHealthPostPlateauMultiplier, 1) &&
-           IsFiniteAtLeast(db.BossAttackPostPlateauMultiplier, 1) && db.EnemyScalingPlateauStage >= 0 &&
-           IsFiniteAtLeast(db.BossBaseHealth, 0) && IsFiniteAtLeast(db.BossBaseAttack, 0);
+Error CheckStageDb(const StageDatabaseDto& db) {
+    if (db.EnemyScalingPlateauStage < 0) return "EnemyScalingPlateauStage out of range";
+    return FirstOf({Multiplier("EnemyHealthStageMultiplier", db.EnemyHealthStageMultiplier),
+                    Multiplier("EnemyHealthWaveMultiplier", db.EnemyHealthWaveMultiplier),
+                    AtLeast("BossBaseHealth", db.BossBaseHealth, 0),
+                    AtLeast("BossBaseAttack", db.BossBaseAttack, 0),
+                    AtLeast("BossHealthPostPlateauMultiplier", db.BossHealthPostPlateauMultiplier, 1),
+                    AtLeast("BossAttackPostPlateauMultiplier", db.BossAttackPostPlateauMultiplier, 1)});
 }
 
-bool RuleInRange(const SegmentRuleDto& rule) {
-    if (!IsMultiplier(rule.EnemyHealthStageMultiplier) || !IsMultiplier(rule.EnemyHealthWaveMultiplier))
-        return false;
-    if (!rule.StageMultipliers) return true;
+Error CheckRule(const SegmentRuleDto& rule) {
+    if (Error error = FirstOf({Multiplier("EnemyHealthStageMultiplier", rule.EnemyHealthStageMultiplier),
+                               Multiplier("EnemyHealthWaveMultiplier", rule.EnemyHealthWaveMultiplier)}))
+        return error;
+    if (!rule.StageMultipliers) return std::nullopt;
     for (const auto& entry : *rule.StageMultipliers)
-        if (entry && !IsMultiplier(entry->StageMultiplier)) return false;
-    return true;
+        if (entry)
+            if (Error error = Multiplier("StageMultiplier", entry->StageMultiplier)) return error;
+    return std::nullopt;
 }
 
-bool EnemyStatsInRange(const EnemyStatsDto& stats) {
-    return IsFiniteAtLeast(stats.Health, 0) && IsFiniteAtLeast(stats.Damage, 0) &&
-           IsFiniteAtLeast(stats.MovementSpeed, 0) && IsFiniteAtLeast(stats.RatePunch, 0);
+Error CheckDrop(const EnemyDropDto& drop) {
+    return FirstOf({Enumerated("EconomyType", drop.EconomyType, static_cast<int32_t>(EconomyType::Diamond)),
+                    Finite("Amount", drop.Amount), Finite("DropChance", drop.DropChance)});
+}
+
+Error CheckEnemy(const EnemyStatsDto& stats) {
+    if (stats.ShieldCharges < 0) return "ShieldCharges out of range";
+    if (Error error = FirstOf(
+            {AtLeast("Health", stats.Health, 0), AtLeast("Damage", stats.Damage, 0),
+             AtLeast("MovementSpeed", stats.MovementSpeed, 0), AtLeast("RatePunch", stats.RatePunch, 0),
+             Finite("HightForce", stats.HightForce), Finite("AttackRange", stats.AttackRange)}))
+        return error;
+    if (!stats.Drops) return std::nullopt;
+    for (size_t index = 0; index < stats.Drops->size(); ++index) {
+        const auto& drop = (*stats.Drops)[index];
+        if (drop)
+            if (Error error = Within("drop " + std::to_string(index), CheckDrop(*drop))) return error;
+    }
+    return std::nullopt;
 }
 
 // Keeps the record when it passes `check` (which answers the error text, or none).
@@ -166,34 +241,33 @@ std::optional<StageConfigDto> RemoteDataFiles::DecodeStage(int32_t stageId, std:
 
 std::optional<StageDatabaseDto> RemoteDataFiles::DecodeStageDb(std::span<const uint8_t> bytes,
                                                                std::optional<std::string>& error) {
-    return Checked(SafeDecode<StageDatabaseDto>(bytes, error), error,
-                   [](const StageDatabaseDto& db) -> std::optional<std::string> {
-                       if (StageDbInRange(db)) return std::nullopt;
-                       return "stage_db value out of range";
-                   });
+    return Checked(SafeDecode<StageDatabaseDto>(bytes, error), error, CheckStageDb);
 }
 
 std::optional<SegmentConfigDto> RemoteDataFiles::DecodeSegments(std::span<const uint8_t> bytes,
                                                                 std::optional<std::string>& error) {
-    return Checked(SafeDecode<SegmentConfigDto>(bytes, error), error,
-                   [](const SegmentConfigDto& config) -> std::optional<std::string> {
-                       if (!config.Rules) return std::nullopt;
-                       for (const auto& rule : *config.Rules) {
-                           if (rule && !RuleInRange(*rule))
-                               return "segment rule '" + rule->SegmentName.value_or("") +
-                                      "' has a multiplier out of range";
-                       }
-                       return std::nullopt;
-                   });
+    return Checked(
+        SafeDecode<SegmentConfigDto>(bytes, error), error, [](const SegmentConfigDto& config) -> Error {
+            if (!config.Rules) return std::nullopt;
+            for (const auto& rule : *config.Rules)
+                if (rule)
+                    if (Error error =
+                            Within("segment rule '" + rule->SegmentName.value_or("") + "'", CheckRule(*rule)))
+                        return error;
+            return std::nullopt;
+        });
 }
 
 std::optional<EnemyStatsFileDto> RemoteDataFiles::DecodeEnemies(std::span<const uint8_t> bytes,
                                                                 std::optional<std::string>& error) {
     return Checked(SafeDecode<EnemyStatsFileDto>(bytes, error), error,
-                   [](const EnemyStatsFileDto& file) -> std::optional<std::string> {
+                   [](const EnemyStatsFileDto& file) -> Error {
                        if (!file.Enemies) return "no enemy list";
-                       for (const auto& entry : *file.Enemies)
-                           if (!entry || !EnemyStatsInRange(*entry)) return "invalid enemy stats entry";
+                       for (const auto& entry : *file.Enemies) {
+                           if (!entry) return "missing enemy stats entry";
+                           if (Error error = Within("enemy " + std::to_string(entry->ID), CheckEnemy(*entry)))
+                               return error;
+                       }
                        return std::nullopt;
                    });
 }

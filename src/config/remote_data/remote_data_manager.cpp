@@ -6,7 +6,6 @@
 
 #include "config/game_config.h"
 #include "config/remote_data/app_identity.h"
-#include "config/remote_data/remote_core_install.h"
 #include "config/remote_data/remote_data_download.h"
 #include "config/remote_data/remote_data_files.h"
 #include "config/remote_data/remote_data_status.h"
@@ -54,13 +53,24 @@ bool IsStoredIntact(const RemoteFileInfo& entry) {
     return bytes && RemoteDataCodec::HashMatches(RemoteDataCodec::Sha256Hex(*bytes), entry.hash);
 }
 
+// The committed version rejected this very file (same name, same hash): fetching it again would only
+// reject it again.
+bool IsKnownRejected(const CommittedFiles& committed, const RemoteFileInfo& entry) {
+    const auto found = committed.rejected.find(entry.name);
+    return found != committed.rejected.end() && RemoteDataCodec::HashMatches(found->second, entry.hash);
+}
+
 // The installed version is the server's, yet some of its files are gone (deleted while the version stayed
-// recorded): the folder must be synced again rather than reported up to date.
-bool InstalledFilesMissing(const RemoteVersionsData& versions, int localMaster) {
+// recorded): the folder must be synced again rather than reported up to date. A file the commit rejected
+// was never there to go.
+bool InstalledFilesMissing(const RemoteVersionsData& versions, int localMaster,
+                           const CommittedFiles& committed) {
     if (localMaster <= 0 || versions.master_version != localMaster) return false;
-    return std::any_of(versions.files.begin(), versions.files.end(), [](const RemoteFileInfo& entry) {
-        return IsPlanned(entry) && !RemoteDataStore::ReadRaw(entry.name);
-    });
+    return std::any_of(versions.files.begin(), versions.files.end(),
+                       [&committed](const RemoteFileInfo& entry) {
+                           return IsPlanned(entry) && !IsKnownRejected(committed, entry) &&
+                                  !RemoteDataStore::ReadRaw(entry.name);
+                       });
 }
 
 // Tests the condition at once and then once a frame until it holds (true) or the real-time deadline has
@@ -128,6 +138,7 @@ engine::Task<void> RemoteDataManager::RunAsync(Self self, int gen) {
     manager->coreReady_ = true;
     manager->running_ = false;
     manager->planReady_ = true;
+    manager->OnRunEnded();
 }
 
 engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
@@ -147,8 +158,11 @@ engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
     m->isLocal_ = endpoint.IsLocal;
     m->isOverride_ = endpoint.IsOverride;
     if (!m->location_ || m->location_->empty()) {
-        Log(fmt::format("Base URL is empty. Using downloaded/built-in data only (installed v{}).",
-                        RemoteDataStore::MasterVersion()));
+        // Nothing leaves the machine unless a root is named (the settings or OSTIV_REMOTE_DATA_ROOT).
+        m->statusLine_ =
+            fmt::format("Base URL is empty. Using downloaded/built-in data only (installed v{}).",
+                        RemoteDataStore::MasterVersion());
+        Log(m->statusLine_);
         co_return;
     }
     if (!m->isLocal_ && GameConfig::NoInternet()) {
@@ -170,7 +184,8 @@ engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
         co_return;
     }
     const int localMaster = RemoteDataStore::MasterVersion();
-    if (versions->master_version <= localMaster && !InstalledFilesMissing(*versions, localMaster)) {
+    if (versions->master_version <= localMaster &&
+        !InstalledFilesMissing(*versions, localMaster, RemoteDataStore::Committed())) {
         m->statusLine_ = UpToDateText(versions->master_version, localMaster);
         co_return;
     }
@@ -190,7 +205,7 @@ engine::Task<std::optional<RemoteVersionsData>> RemoteDataManager::FetchVersions
     }
     if (!bytes) co_return std::nullopt;
     std::optional<RemoteVersionsData> manifest = ReadManifest(*bytes);
-    if (!manifest) Log("Remote_Versions: empty or wrong layout");
+    if (!manifest) engine::Log::Warning("Remote_Versions: empty or wrong layout, ignored");
     co_return manifest;
 }
 
@@ -199,14 +214,19 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
                                                 int localMaster, int gen) {
     const Self m = std::move(self);
     const std::shared_ptr<const RemoteVersionsData> versions = std::move(versionsIn);
-    NameSet listed;
+    FileHashes listed;
     int maxStageId = 0;
     auto core = std::make_shared<std::vector<RemoteFileInfo>>();
+    const CommittedFiles committed = RemoteDataStore::Committed();
     for (const RemoteFileInfo& entry : versions->files) {
         if (!IsPlanned(entry)) continue;
-        listed.insert(entry.name);
+        listed.insert_or_assign(entry.name, entry.hash);
         int32_t stageId = 0;
         if (RemoteDataFiles::TryGetStageId(entry.name, stageId)) maxStageId = std::max(maxStageId, stageId);
+        if (IsKnownRejected(committed, entry)) {
+            m->rejectedFiles_.insert_or_assign(entry.name, entry.hash);
+            continue;
+        }
         if (IsStoredIntact(entry)) continue;
         if (RemoteDataFiles::IsCore(RemoteDataFiles::KindOf(entry.name))) {
             core->push_back(entry);
@@ -253,7 +273,8 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
             ++m->downloadedCount_;
         } else {
             ++m->rejectedCount_;
-            Log(job.Info.name + " rejected: " + error.value_or(""));
+            m->rejectedFiles_.insert_or_assign(job.Info.name, job.Info.hash);
+            engine::Log::Warning("{} rejected: {}", job.Info.name, error.value_or(""));
         }
         if (job.StageId == current) m->coreReady_ = true;
     }
@@ -262,7 +283,7 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
               networkFailed || coreResult == CoreResult::Rejected);
 }
 
-void RemoteDataManager::Finish(const NameSet& listed, int maxStageId, int masterVersion, bool incomplete) {
+void RemoteDataManager::Finish(const FileHashes& listed, int maxStageId, int masterVersion, bool incomplete) {
     for (const PendingStage& stage : pendingStages_) finishedNames_.insert(stage.Info.name);
     pendingStages_.clear();
     coreReady_ = true;
@@ -272,7 +293,11 @@ void RemoteDataManager::Finish(const NameSet& listed, int maxStageId, int master
     }
     for (const std::string& name : RemoteDataStore::LocalFileNames())
         if (!listed.contains(name)) RemoteDataStore::Delete(name);
-    RemoteDataStore::CommitVersion(masterVersion, maxStageId);
+    CommittedFiles files;
+    files.rejected = {rejectedFiles_.begin(), rejectedFiles_.end()};
+    for (const auto& [name, hash] : listed)
+        if (!rejectedFiles_.contains(name) && RemoteDataStore::Has(name)) files.installed.emplace(name, hash);
+    RemoteDataStore::CommitVersion(masterVersion, maxStageId, files);
     statusLine_ = UpdatedText(masterVersion, downloadedCount_, rejectedCount_);
     OnInstalled();
     if (!isOverride_) OnVersionCommitted(masterVersion);
@@ -296,12 +321,12 @@ engine::Task<CoreResult> RemoteDataManager::DownloadCoreAsync(
         if (!RemoteDataFiles::Validate(entry.name, *bytes, error)) {
             ++m->rejectedCount_;
             m->MarkFinished(*core);
-            Log(entry.name + " rejected: " + error.value_or(""));
+            engine::Log::Warning("{} rejected: {}", entry.name, error.value_or(""));
             co_return CoreResult::Rejected;
         }
         staged.push_back({entry.name, std::move(*bytes)});
     }
-    InstallCoreFiles(staged);
+    RemoteDataStore::WriteSet(staged);
     m->downloadedCount_ += static_cast<int>(staged.size());
     m->MarkFinished(*core);
     m->OnInstalled();
@@ -423,6 +448,7 @@ void RemoteDataManager::ResetRunState() {
     downloadingStage_.clear();
     priorityNames_.clear();
     finishedNames_.clear();
+    rejectedFiles_.clear();
     downloadedCount_ = failedCount_ = rejectedCount_ = 0;
     statusLine_.clear();
     location_.reset();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -67,11 +68,18 @@ public:
     MulticastDelegate<> OnInstalled;
     // Raised with the data version after a commit, unless a test override is in force.
     MulticastDelegate<int> OnVersionCommitted;
+    // Raised once when the current run has ended, whatever its outcome (not by a run a reload replaced);
+    // Outcome and GetStatusSummary then tell how it ended.
+    MulticastDelegate<> OnRunEnded;
+    // The outcome text of the last run ("Updated to vN: …", "Up to date …", "Update incomplete …", no root
+    // configured); empty while a run goes on and after runs that ended with nothing to report.
+    const std::string& Outcome() const { return statusLine_; }
 
 private:
     using Self = std::shared_ptr<RemoteDataManager>;
     using Bytes = std::optional<std::vector<uint8_t>>;
     using NameSet = std::set<std::string, std::less<>>;
+    using FileHashes = std::map<std::string, std::string, std::less<>>;
 
     static engine::Task<void> RunAsync(Self self, int gen);
     static engine::Task<void> RunStepsAsync(Self self, int gen);
@@ -87,7 +95,7 @@ private:
     static engine::Task<std::string> Reload(Self self, double timeoutSeconds);
 
     void StartRun(int gen);
-    void Finish(const NameSet& listed, int maxStageId, int masterVersion, bool incomplete);
+    void Finish(const FileHashes& listed, int maxStageId, int masterVersion, bool incomplete);
     int RequestTimeout() const;
     int32_t CurrentStage() const;
     bool IsStagePending(std::string_view name) const;
@@ -109,6 +117,7 @@ private:
     std::string downloadingStage_;  // taken from pendingStages_, not yet settled
     NameSet priorityNames_;
     NameSet finishedNames_;
+    FileHashes rejectedFiles_;  // stage files of this run's version that failed validation, with their hash
     int downloadedCount_ = 0;
     int failedCount_ = 0;
     int rejectedCount_ = 0;

@@ -1,12 +1,17 @@
 #include "config/remote_data/remote_data_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "config/remote_data/app_identity.h"
 #include "config/remote_data/remote_data_files.h"
+#include "config/remote_data/remote_install_steps.h"
+#include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
@@ -50,6 +55,57 @@ void DeleteAllFiles() {
     for (const char* pattern : {"Remote_*.bytes", "Remote_*.bytes.tmp"})
         for (const auto& path : PersistentFiles::ListFiles(State().folder, pattern))
             PersistentFiles::Delete(path);
+    PersistentFiles::Delete(PathOf(RemoteDataStore::InstallMarkerFile));
+}
+
+std::filesystem::path StagedPathOf(std::string_view fileName) {
+    auto path = PathOf(fileName);
+    path += ".tmp";
+    return path;
+}
+
+// Names listed by the marker that are data file names; nothing when there is no marker.
+std::vector<std::string> MarkedNames() {
+    std::vector<std::string> names;
+    const auto text = PersistentFiles::ReadText(PathOf(RemoteDataStore::InstallMarkerFile));
+    if (!text) return names;
+    size_t start = 0;
+    while (start < text->size()) {
+        const size_t end = std::min(text->find('\n', start), text->size());
+        std::string name = text->substr(start, end - start);
+        if (RemoteDataFiles::KindOf(name) != RemoteDataKind::Unknown) names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
+}
+
+// Renames every staged file of the marked set over its name, then removes the marker. Answers false when a
+// rename failed: the marker then stays, and the next start tries again.
+bool CompleteMarkedSet(const std::vector<std::string>& names) {
+    bool complete = true;
+    for (const std::string& name : names) {
+        const auto staged = StagedPathOf(name);
+        if (PersistentFiles::Exists(staged) && !PersistentFiles::Move(staged, PathOf(name), true))
+            complete = false;
+    }
+    return complete && PersistentFiles::Delete(PathOf(RemoteDataStore::InstallMarkerFile));
+}
+
+// A set whose marker was written is completed; staged files without a marker are from a set that never
+// reached its marker (or from an interrupted single write) and go.
+void RecoverUnfinishedInstall() {
+    if (PersistentFiles::Exists(PathOf(RemoteDataStore::InstallMarkerFile))) {
+        const std::vector<std::string> names = MarkedNames();
+        engine::Log::Warning("Remote data: completing an install interrupted after its marker ({} file(s))",
+                             names.size());
+        if (!CompleteMarkedSet(names)) return;
+    }
+    for (const auto& path : PersistentFiles::ListFiles(State().folder, "Remote_*.bytes.tmp"))
+        PersistentFiles::Delete(path);
+}
+
+std::string ToText(const CommittedFiles& files) {
+    return nlohmann::json{{"installed", files.installed}, {"rejected", files.rejected}}.dump();
 }
 
 void ClearMemory() {
@@ -63,9 +119,10 @@ void ClearMemory() {
     state.stageDbLoaded = state.segmentsLoaded = state.enemiesLoaded = false;
 }
 
-void StoreInstalledVersion(int masterVersion, int maxStageId) {
+void StoreInstalledVersion(int masterVersion, int maxStageId, const CommittedFiles& files = {}) {
     PlayerPrefs::SetInt(RemoteDataStore::MasterVersionKey, masterVersion);
     PlayerPrefs::SetInt(RemoteDataStore::MaxStageIdKey, maxStageId);
+    PlayerPrefs::SetString(RemoteDataStore::CommittedFilesKey, ToText(files));
 }
 
 void Index(const std::string& fileName) {
@@ -95,6 +152,7 @@ void EnsureInit() {
         PlayerPrefs::SetString(RemoteDataStore::BundleVersionKey, appVersion);
         PlayerPrefs::Save();
     }
+    RecoverUnfinishedInstall();
     state.fileNames.clear();
     state.stageIds.clear();
     for (const auto& path : PersistentFiles::ListFiles(state.folder, "Remote_*.bytes"))
@@ -253,6 +311,40 @@ void RemoteDataStore::Write(std::string_view fileName, std::span<const uint8_t> 
     Invalidate(fileName);
 }
 
+void RemoteDataStore::WriteSet(const std::vector<StagedFile>& files) {
+    EnsureInit();
+    for (const StagedFile& file : files)
+        if (RemoteDataFiles::KindOf(file.name) == RemoteDataKind::Unknown)
+            throw std::invalid_argument("not a remote data file name: " + file.name);
+    std::string marker;
+    const auto dropStaged = [&files] {
+        for (const StagedFile& file : files) PersistentFiles::Delete(StagedPathOf(file.name));
+    };
+    for (const StagedFile& file : files) {
+        InstallStepHook()(InstallStep::Staging);
+        if (!PersistentFiles::WriteBytes(StagedPathOf(file.name), file.bytes)) {
+            dropStaged();
+            throw std::runtime_error("cannot write remote data file " + file.name);
+        }
+        marker += file.name + "\n";
+    }
+    InstallStepHook()(InstallStep::Marking);
+    if (!PersistentFiles::WriteTextAtomic(PathOf(InstallMarkerFile), marker)) {
+        dropStaged();
+        throw std::runtime_error("cannot write the install marker");
+    }
+    for (const StagedFile& file : files) {
+        InstallStepHook()(InstallStep::Renaming);
+        if (!PersistentFiles::Move(StagedPathOf(file.name), PathOf(file.name), true))
+            throw std::runtime_error("cannot install remote data file " + file.name +
+                                     "; the next start completes it");
+        Index(file.name);
+        Invalidate(file.name);
+    }
+    InstallStepHook()(InstallStep::Unmarking);
+    PersistentFiles::Delete(PathOf(InstallMarkerFile));
+}
+
 void RemoteDataStore::Delete(std::string_view fileName) {
     EnsureInit();
     if (RemoteDataFiles::KindOf(fileName) == RemoteDataKind::Unknown) return;
@@ -261,14 +353,32 @@ void RemoteDataStore::Delete(std::string_view fileName) {
     Invalidate(fileName);
 }
 
-void RemoteDataStore::Reject(std::string_view fileName, std::string_view) {
+void RemoteDataStore::Reject(std::string_view fileName, std::string_view reason) {
+    engine::Log::Warning("{} rejected, the built-in data stands in: {}", fileName, reason);
     Delete(fileName);
 }
 
-void RemoteDataStore::CommitVersion(int masterVersion, int maxStageId) {
+void RemoteDataStore::CommitVersion(int masterVersion, int maxStageId, const CommittedFiles& files) {
     EnsureInit();
-    StoreInstalledVersion(masterVersion, maxStageId < 0 ? 0 : maxStageId);
+    StoreInstalledVersion(masterVersion, maxStageId < 0 ? 0 : maxStageId, files);
     PlayerPrefs::Save();
+}
+
+CommittedFiles RemoteDataStore::Committed() {
+    EnsureInit();
+    const std::string text = PlayerPrefs::GetString(CommittedFilesKey);
+    CommittedFiles files;
+    if (text.empty()) return files;
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        json.at("installed").get_to(files.installed);
+        json.at("rejected").get_to(files.rejected);
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("{}: unreadable record, treated as empty: {}", CommittedFilesKey,
+                             failure.what());
+        return {};
+    }
+    return files;
 }
 
 void RemoteDataStore::WipeAll() {

@@ -48,10 +48,15 @@ struct RemoteVersionIndex {
         std::vector<std::optional<RemoteVersionEntry>>{};
 };
 
-// Members are matched by exact name; others are ignored. Both throw nlohmann::json::exception on text that
-// is not JSON or a member of the wrong type, and answer none when the text holds no object.
+// Members are matched by exact name; others are ignored. Both answer none (empty or wrong layout) when the
+// text holds no object or nests deeper than a few dozen levels (refused before parsing), and throw a
+// std::exception naming the fault on text that is not JSON or a member of the wrong kind, including a
+// number that is not a whole number in range (true, 4.9, 1e20 and 4294967300 are never converted).
 std::optional<RemoteVersionsData> ParseRemoteVersions(std::string_view text);
 std::optional<RemoteVersionIndex> ParseRemoteVersionIndex(std::string_view text);
+// As ParseRemoteVersions, and none too when the "files" member is absent: the manifest as the manager
+// reads it (the manager takes a thrown failure as a wrong layout too).
+std::optional<RemoteVersionsData> ReadManifestText(std::string_view text);
 
 // Indented JSON with the members in declaration order.
 std::string ToJson(const RemoteVersionsData& manifest);

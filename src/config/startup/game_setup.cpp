@@ -12,6 +12,7 @@
 #include "config/config_holder.h"
 #include "config/content/content_services.h"
 #include "config/content/content_update_checker.h"
+#include "config/economy/content_loading.h"
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
@@ -122,6 +123,7 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);
     CreateLongLivedManagers(content->builtIn, contentFolder);
+    LoadGameContent(contentFolder);
     AccountLinkManager::Init();
 
     UseConfigHolderEnemiesForValidation();

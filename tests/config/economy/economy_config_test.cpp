@@ -2,14 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/economy/content_loading.h"
 #include "config/economy/economy_json.h"
 #include "config/presentation/presentation_json.h"
+#include "config/startup/game_setup.h"
+#include "core/game_event_bus.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "progression/hero_database.h"
+#include "shop/iap_category_name.h"
+#include "shop/purchase_manager.h"
 
 namespace game {
 namespace {
@@ -89,29 +96,122 @@ TEST(AvatarConfigSOTest, TheFirstEntryOfAnIdWinsAndAnEditRenumbers) {
     EXPECT_EQ(avatars.GetAvatarConfigByID(2)->AvatarIcon, "c");
 }
 
-TEST(ContentLoadingTest, TheShippedFilesLoadIntoTheHolder) {
-    engine::TestHost host;
-    ConfigHolder* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-    LoadEconomyContent(*holder, OSTIV_CONTENT_DIR);
+// What the game's own set-up holds from the shipped content.
+class GameSetUpContentTest : public ::testing::Test {
+protected:
+    GameSetUpContentTest() { SetUpGame(OSTIV_CONTENT_DIR); }
+    ~GameSetUpContentTest() override { GameEventBus::GetAllIAPProducts = {}; }
+    engine::TestHost host_;
+};
+
+TEST_F(GameSetUpContentTest, TheStoreCatalogueReachesThePurchaseManagerAndTheEventBus) {
+    engine::Ref<PurchaseManager> purchases = PurchaseManager::Instance();
+    ASSERT_TRUE(purchases);
+    ASSERT_GE(purchases->Products.size(), 20u);
+    ASSERT_TRUE(GameEventBus::GetAllIAPProducts);
+    EXPECT_EQ(GameEventBus::GetAllIAPProducts().size(), purchases->Products.size());
+    std::set<std::string> ids;
+    std::set<IAPCategory> categories;
+    for (const IAPProduct& product : purchases->Products) {
+        SCOPED_TRACE(product.ProductID);
+        EXPECT_TRUE(
+            std::regex_match(product.ProductID, std::regex(R"(com\.brackwell\.ostiv\.[a-z]+\.[0-9]+)")));
+        EXPECT_TRUE(ids.insert(product.ProductID).second) << "one product per id";
+        EXPECT_TRUE(categories.insert(product.Category).second) << "one product per category";
+        EXPECT_NE(IAPCategoryName(product.Category), std::to_string(static_cast<int32_t>(product.Category)))
+            << "a named category";
+        EXPECT_GT(product.RealPrice, 0.f);
+        EXPECT_LT(product.RealPrice, 100.f);
+        for (const RewardItemPtr& reward : product.Rewards) {
+            ASSERT_TRUE(reward);
+            EXPECT_GT(reward->Quantity, 0);
+        }
+    }
+    EXPECT_TRUE(ids.contains("com.brackwell.ostiv.gem.1"));
+    // Gem packs cost more as they grow, and never give fewer gems per dollar.
+    float lastPrice = 0, lastRate = 0;
+    for (IAPCategory gems : {IAPCategory::Gem80, IAPCategory::Gem500, IAPCategory::Gem1200,
+                             IAPCategory::Gem2500, IAPCategory::Gem6500, IAPCategory::Gem14000}) {
+        const IAPProduct* pack = LoadedContent::Current().IAPProducts->GetIAPProductByCategory(gems);
+        ASSERT_NE(pack, nullptr) << IAPCategoryName(gems);
+        ASSERT_EQ(pack->Rewards.size(), 1u);
+        EXPECT_EQ(pack->Rewards[0]->RewardType, RewardType::Gem);
+        const float rate = static_cast<float>(pack->Rewards[0]->Quantity) / pack->RealPrice;
+        EXPECT_GT(pack->RealPrice, lastPrice);
+        EXPECT_GE(rate, lastRate);
+        lastPrice = pack->RealPrice;
+        lastRate = rate;
+    }
+}
+
+TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheSetUpTheHearts) {
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    ASSERT_TRUE(holder);
     ASSERT_TRUE(holder->CardPackSO && holder->ChestConfigSO && holder->FreeGoldConfigSO &&
                 holder->FreeGemConfigSO && holder->RewardIconDatabase && holder->AvatarConfigSO &&
                 holder->FrameConfigSO);
+    IAPProductSO& catalogue = *LoadedContent::Current().IAPProducts;
+    for (CardType type : {CardType::EnergyCard, CardType::GemCard, CardType::EnergyChallengeCard,
+                          CardType::EquipmentChallengeCard, CardType::AllChallengeCard, CardType::PetCard,
+                          CardType::SpeedCard}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const CardBaseSO* card = holder->CardPackSO->GetCard(type);
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(catalogue.GetIAPProductByCategory(card->category), nullptr) << "the product that sells it";
+        EXPECT_EQ(holder->CardPackSO->GetCardByCategory(card->category), card);
+    }
     EXPECT_TRUE(
         std::dynamic_pointer_cast<SpeedCardModel>(holder->CardPackSO->GetCardModel(CardType::SpeedCard)));
-    EXPECT_NE(holder->ChestConfigSO->Get(KeyType::Gold), nullptr);
+    for (KeyType key : {KeyType::Silver, KeyType::Gold}) {
+        const ChestTypeConfig* chest = holder->ChestConfigSO->Get(key);
+        ASSERT_NE(chest, nullptr);
+        EXPECT_GT(chest->GemCost, 0);
+        EXPECT_FALSE(chest->Drops.empty());
+    }
+    EXPECT_GT(holder->ChestConfigSO->Get(KeyType::Gold)->GemCost,
+              holder->ChestConfigSO->Get(KeyType::Silver)->GemCost);
+    EXPECT_GT(holder->FreeGoldConfigSO->FreeGoldAmount, 0);
+    EXPECT_GT(holder->FreeGemConfigSO->FreeGemAmount, 0);
 
-    auto catalogue = LoadContentObject<IAPProductSO>(OSTIV_CONTENT_DIR, "IAPProductSO");
-    ASSERT_TRUE(catalogue);
-    const IAPProduct* gold = catalogue->GetIAPProductByCategory(IAPCategory::Gold300);
-    ASSERT_NE(gold, nullptr);
-    ASSERT_EQ(gold->Rewards.size(), 1u);
-    EXPECT_EQ(gold->Rewards[0]->RewardType, RewardType::Gold);
-    EXPECT_TRUE(LoadContentObject<HeartConfigSO>(OSTIV_CONTENT_DIR, "HeartConfigSO"));
-    auto vfx = LoadContentObject<HeroTakeDamageVfxConfigSO>(OSTIV_CONTENT_DIR, "HeroTakeDamageVfxConfigSO");
-    ASSERT_TRUE(vfx);
-    EXPECT_EQ(vfx->PlayerDamageFlashColor(), Color(1, 0, 0, 1));
-    EXPECT_TRUE(
-        LoadContentObject<HeroHealthFeedbackConfigSO>(OSTIV_CONTENT_DIR, "HeroHealthFeedbackConfigSO"));
+    const auto& hearts = LoadedContent::Current().HeartConfig;
+    ASSERT_TRUE(hearts);
+    const auto& tiers = hearts->EnergyMultiplierTiers;
+    ASSERT_FALSE(tiers.empty());
+    EXPECT_GE(hearts->MaxHeart, tiers.back().RequiredEnergy / 4) << "the top tier is within reach";
+
+    const auto& gift = LoadedContent::Current().DailyGift;
+    ASSERT_TRUE(gift);
+    ASSERT_FALSE(gift->WeeklyRewards.empty());
+    EXPECT_EQ(gift->WeeklyRewards[0].DailyRewards.size(), 7u);
+    ASSERT_TRUE(LoadedContent::Current().HeroTakeDamageVfx);
+    EXPECT_EQ(LoadedContent::Current().HeroTakeDamageVfx->PlayerDamageFlashColor(), Color(1, 0, 0, 1));
+    EXPECT_TRUE(LoadedContent::Current().HeroHealthFeedback);
+    EXPECT_FALSE(LoadedContent::Current().HeroAssets.empty());
+}
+
+TEST(LayerReferenceSOTest, TheLastEntryOfAScreenTypeWins) {
+    LayerBase* first = reinterpret_cast<LayerBase*>(0x10);
+    LayerBase* second = reinterpret_cast<LayerBase*>(0x20);
+    LayerReferenceSO screens;
+    screens.layerReferenceList = {
+        {LayerType::ShopLayer, first}, {LayerType::MainMenuLayer, first}, {LayerType::ShopLayer, second}};
+    EXPECT_EQ(screens.GetLayerBase(LayerType::ShopLayer), second);
+    EXPECT_EQ(screens.GetLayerBase(LayerType::MainMenuLayer), first);
+    EXPECT_EQ(screens.GetLayerBase(LayerType::HeartLayer), nullptr);
+    EXPECT_EQ(screens.LayerBaseDictionary().size(), 2u);
+}
+
+TEST(HeroAssetConfigTest, TheHeroDatabaseFindsAHerosAssets) {
+    HeroDatabaseSO heroes;
+    heroes.HeroAssets = {{1, "a", "b"}, {2, "c", "d"}, {2, "e", "f"}};
+    ASSERT_NE(heroes.TryGetHeroAssets(2), nullptr);
+    EXPECT_EQ(heroes.TryGetHeroAssets(2)->UnlockedHeroIcon, "c");
+    EXPECT_EQ(heroes.TryGetHeroAssets(3), nullptr);
+    HeroAssetConfig fromContent =
+        nlohmann::json::parse(R"({"HeroID": 4, "LockedHeroIcon": "x"})").get<HeroAssetConfig>();
+    EXPECT_EQ(fromContent.HeroID, 4);
+    EXPECT_EQ(fromContent.LockedHeroIcon, "x");
+    EXPECT_EQ(fromContent.HeroTemplate, nullptr);
 }
 
 TEST(ContentLoadingTest, MissingFieldsKeepDefaultsAndUnfitFilesLoadNothing) {

@@ -127,6 +127,17 @@ TEST_F(CompletedStageRepairTest, RecordsTheMilestonesOfCompletedStagesOnce) {
     EXPECT_EQ(DataManager::PlayerData->UnlockedProgressionLayers->back(), LayerType::PetLayer);
 }
 
+TEST_F(CompletedStageRepairTest, InitializingTheHoldersLookupsRunsTheRepair) {
+    holder_->ProgressionBarConfigSO->Milestones = std::vector{Milestone(1, 1, Layer(LayerType::ShopLayer)),
+                                                              Milestone(2, 5, Layer(LayerType::PetLayer))};
+    DataManager::PlayerData->UnlockedProgressionMilestoneIds.reset();
+    DataManager::PlayerData->UnlockedProgressionLayers.reset();
+    holder_->InitializeDictionaries();
+    ASSERT_TRUE(DataManager::PlayerData->UnlockedProgressionMilestoneIds.has_value());
+    EXPECT_EQ(*DataManager::PlayerData->UnlockedProgressionMilestoneIds, std::vector<int32_t>{1});
+    EXPECT_EQ(*DataManager::PlayerData->UnlockedProgressionLayers, std::vector{LayerType::ShopLayer});
+}
+
 TEST_F(CompletedStageRepairTest, NothingIsRecordedWithoutACompletedStageOrConfiguration) {
     holder_->ProgressionBarConfigSO->Milestones = std::vector{Milestone(1, 1, Layer(LayerType::PetLayer))};
     DataManager::PlayerData->LevelDisplay = 1;

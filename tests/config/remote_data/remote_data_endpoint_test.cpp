@@ -33,7 +33,7 @@ TEST_F(RemoteDataEndpointTest, ShippedSettingsLoadWithTheirValues) {
     const auto loaded = RemoteDataSettingsSO::Load(OSTIV_CONTENT_DIR);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_TRUE(loaded->Enabled);
-    EXPECT_FALSE(loaded->BaseUrl.empty());
+    EXPECT_EQ(loaded->BaseUrl, "") << "no root unless one is configured";
     EXPECT_EQ(loaded->VersionsFileName, "Remote_Versions.json");
     EXPECT_EQ(loaded->VersionIndexFileName, "versions.json");
     EXPECT_EQ(loaded->RequestTimeoutSeconds, 10);

@@ -1,6 +1,8 @@
 #include "config/remote_data/remote_data_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -8,7 +10,9 @@
 #include <vector>
 
 #include "config/remote_data/app_identity.h"
+#include "config/remote_data/remote_data_codec.h"
 #include "config/remote_data/remote_data_files.h"
+#include "config/remote_data/remote_install_steps.h"
 #include "engine/platform/persistent_files.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/test_host.h"
@@ -234,6 +238,87 @@ TEST_F(RemoteDataStoreTest, CommitAndWipeAll) {
     EXPECT_EQ(Current(), (Revisions{0, 0, 0}));
     EXPECT_FALSE(RemoteDataStore::ReadRaw("Remote_Segments.bytes").has_value()) << "not initialised yet";
     EXPECT_TRUE(RemoteDataStore::Has("Remote_Segments.bytes")) << "no second wipe after WipeAll";
+}
+
+// The three core files, with every value of the set marked by `mark`.
+std::vector<StagedFile> CoreSet(float mark) {
+    StageDatabaseDto db;
+    db.BossBaseHealth = mark;
+    SegmentRuleDto rule;
+    rule.SegmentName = std::to_string(mark);
+    SegmentConfigDto segments;
+    segments.Rules = {rule};
+    EnemyStatsDto enemy;
+    enemy.Health = mark;
+    return {{RemoteDataFiles::StageDbFile, RemoteDataCodec::Encode(db)},
+            {RemoteDataFiles::SegmentFile, RemoteDataCodec::Encode(segments)},
+            {RemoteDataFiles::EnemyFile,
+             RemoteDataCodec::Encode(EnemyStatsFileDto{std::vector<Nested<EnemyStatsDto>>{enemy}})}};
+}
+
+TEST_F(RemoteDataStoreTest, AKillAtAnyPointOfASetInstallServesTheOldSetOrTheNewNeverAMix) {
+    constexpr int kKilled = 41, kFinished = 42;
+    const std::vector<StagedFile> oldSet = CoreSet(100), newSet = CoreSet(200);
+    int points = 0;
+    for (int killAt = 0;; ++killAt) {
+        SCOPED_TRACE("killed before step " + std::to_string(killAt));
+        RemoteDataStore::WipeAll();
+        RemoteDataStore::WriteSet(oldSet);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int step = 0;
+            InstallStepHook() = [&step, killAt](InstallStep) {
+                if (step++ == killAt) _exit(kKilled);
+            };
+            RemoteDataStore::WriteSet(newSet);
+            _exit(kFinished);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const int code = WEXITSTATUS(status);
+        ASSERT_TRUE(code == kKilled || code == kFinished) << code;
+
+        Restart();
+        std::vector<std::vector<uint8_t>> served;
+        for (const StagedFile& file : oldSet) {
+            ASSERT_TRUE(RemoteDataStore::Has(file.name)) << file.name;
+            served.push_back(*RemoteDataStore::ReadRaw(file.name));
+        }
+        const auto bytesOf = [](const std::vector<StagedFile>& set) {
+            std::vector<std::vector<uint8_t>> bytes;
+            for (const StagedFile& file : set) bytes.push_back(file.bytes);
+            return bytes;
+        };
+        const bool isOld = served == bytesOf(oldSet), isNew = served == bytesOf(newSet);
+        EXPECT_TRUE(isOld || isNew) << "a mixed set is served";
+        EXPECT_TRUE(PersistentFiles::ListFiles(host_->dataFolder(), "Remote_*.tmp").empty());
+        EXPECT_FALSE(OnDisk(RemoteDataStore::InstallMarkerFile));
+        if (code == kFinished) {
+            EXPECT_TRUE(isNew);
+            break;
+        }
+        // Once the marker is written the set is completed at the next start; before, it is dropped.
+        EXPECT_EQ(isNew, killAt > static_cast<int>(newSet.size()))
+            << "marker written at step " << newSet.size();
+        ++points;
+    }
+    EXPECT_EQ(points, 2 * static_cast<int>(newSet.size()) + 2)
+        << "each staging, the marker, each rename, the end";
+    EXPECT_EQ(RemoteDataStore::GetStageDb()->BossBaseHealth, 200);
+}
+
+TEST_F(RemoteDataStoreTest, ASetThatCannotBeStagedLeavesTheStoredFilesAlone) {
+    const std::vector<StagedFile> oldSet = CoreSet(100);
+    RemoteDataStore::WriteSet(oldSet);
+    ASSERT_TRUE(PersistentFiles::CreateDirectory(host_->dataFolder() / "Remote_Enemies.bytes.tmp"));
+    EXPECT_THROW(RemoteDataStore::WriteSet(CoreSet(200)), std::runtime_error);
+    for (const StagedFile& file : oldSet)
+        EXPECT_EQ(RemoteDataStore::ReadRaw(file.name), file.bytes) << file.name;
+    EXPECT_FALSE(OnDisk("Remote_StageDb.bytes.tmp"));
+    EXPECT_FALSE(OnDisk(RemoteDataStore::InstallMarkerFile));
 }
 
 }  // namespace

@@ -81,6 +81,15 @@ TEST_F(RemoteVersionCatalogTest, FailuresComeBackAsTheirTexts) {
         {"wrong member type", R"({"entries": [{"version": 2}]})", false, RemoteDataSettingsSO{},
          "Lỗi đọc versions.json: "},
         {"missing file", "", true, named, "Không tải được index.json: "},
+        {"nested a million deep",
+         "{\"entries\": " + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}", false,
+         RemoteDataSettingsSO{}, "versions.json rỗng hoặc sai định dạng."},
+        {"data version not a whole number", R"({"entries": [{"path": "a", "masterVersion": 4.9}]})", false,
+         RemoteDataSettingsSO{}, "Lỗi đọc versions.json: "},
+        {"data version out of range", R"({"entries": [{"path": "a", "masterVersion": 1e20}]})", false,
+         RemoteDataSettingsSO{}, "Lỗi đọc versions.json: "},
+        {"data version true", R"({"entries": [{"path": "a", "masterVersion": true}]})", false,
+         RemoteDataSettingsSO{}, "Lỗi đọc versions.json: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

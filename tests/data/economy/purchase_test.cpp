@@ -59,6 +59,43 @@ TEST_F(PurchaseTest, APurchaseWhoseGrantIsRefusedIsStillRecordedSavedAndReported
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem), 0);
 }
 
+TEST_F(PurchaseTest, ARetriedTransactionIsRecordedOnceAndGrantedAtMostOnce) {
+    const IAPProduct gold =
+        Product(IAPCategory::Gold300, "com.brackwell.ostiv.gold.1", {Reward(RewardType::Gold, 300)});
+    Buy(gold);
+    Buy(gold);
+    ASSERT_EQ(outcomes_.size(), 2u);
+    EXPECT_TRUE(outcomes_[0].Granted);
+    EXPECT_TRUE(outcomes_[1].Granted) << "the retry learns that the purchase is granted";
+    EXPECT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
+    EXPECT_EQ(DataManager::PlayerData->GameResources->GetResource(ResourceTypes::Gold), 300);
+}
+
+TEST_F(PurchaseTest, ARetryAfterARefusedGrantGrantsOnceWithoutRecordingAgain) {
+    auto& owned = *DataManager::PlayerData->EquipmentOwnedList;
+    DataManager::PlayerData->NextEquipmentOwnerId = std::numeric_limits<int64_t>::max();
+    owned.push_back(
+        EquipmentItemSaveData{std::numeric_limits<int64_t>::max(), 1, RarityType::Common, false, 0});
+    const IAPProduct starter = Product(IAPCategory::StarterPack, "starter",
+                                       {Reward(RewardType::Equipment, 1, 1), Reward(RewardType::Gem, 5)});
+    Buy(starter);
+    ASSERT_EQ(outcomes_.size(), 1u);
+    ASSERT_FALSE(outcomes_[0].Granted);
+
+    owned.pop_back();
+    DataManager::PlayerData->NextEquipmentOwnerId = 1;
+    Buy(starter);
+    Buy(starter);
+    ASSERT_EQ(outcomes_.size(), 3u);
+    EXPECT_TRUE(outcomes_[1].Granted);
+    EXPECT_TRUE(outcomes_[2].Granted);
+    EXPECT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
+    EXPECT_EQ(DataManager::PlayerData->GameResources->GetResource(ResourceTypes::Gem), 5);
+    auto saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->TransactionDataList->size(), 1u);
+}
+
 TEST_F(PurchaseTest, PurchasesWithoutProductOrRewardsStillFinish) {
     IAPProduct empty = Product(IAPCategory::StarterPack, "empty", {});
     Buy(empty);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "config/remote_data/remote_data_endpoint.h"
 #include "config/remote_data/remote_data_store.h"
@@ -33,7 +34,8 @@ TEST_F(RemoteDataManagerTest, NoRootOrNoNetworkFetchesNothing) {
     settings_.BaseUrl = "  ";
     EXPECT_EQ(
         RunToEnd(),
-        "RemoteData: installed v0, files 0, to download 0, downloaded 0, failed 0, rejected 0, idle, remote");
+        "RemoteData: installed v0, files 0, to download 0, downloaded 0, failed 0, rejected 0, idle, remote\n"
+        "Base URL is empty. Using downloaded/built-in data only (installed v0).");
     EXPECT_EQ(Manager().CurrentLocation(), "");
 
     settings_.BaseUrl = site_->RootUrl();
@@ -88,6 +90,35 @@ TEST_F(RemoteDataManagerTest, TestRootsOverrideTheSettings) {
         EXPECT_EQ(committed, 0);
         ++version;
     }
+}
+
+// The shipped settings name no root: an unconfigured game sends no request anywhere and says so when its
+// check ends; OSTIV_REMOTE_DATA_ROOT names one.
+TEST_F(RemoteDataManagerTest, ShippedSettingsNameNoRootSoOnlyTheEnvironmentSendsRequests) {
+    const auto shipped = RemoteDataSettingsSO::Load(OSTIV_CONTENT_DIR);
+    ASSERT_TRUE(shipped.has_value());
+    EXPECT_TRUE(shipped->Enabled);
+    EXPECT_EQ(shipped->BaseUrl, "");
+    settings_ = *shipped;
+    unsetenv(kRemoteDataRootVariable);
+    Publish(3);
+    Restart();
+    std::vector<std::string> outcomes;
+    Manager().OnRunEnded += engine::Delegate<>::Closure([&] { outcomes.push_back(Manager().Outcome()); });
+    RunToEnd();
+    EXPECT_EQ(outcomes, std::vector<std::string>{
+                            "Base URL is empty. Using downloaded/built-in data only (installed v0)."});
+    EXPECT_TRUE(site_->Targets().empty());
+    EXPECT_EQ(Manager().CurrentLocation(), "");
+
+    ASSERT_EQ(setenv(kRemoteDataRootVariable, site_->RootUrl().c_str(), 1), 0);
+    Restart();
+    outcomes.clear();
+    Manager().OnRunEnded += engine::Delegate<>::Closure([&] { outcomes.push_back(Manager().Outcome()); });
+    RunToEnd();
+    unsetenv(kRemoteDataRootVariable);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"Updated to v3: 6 downloaded, 0 rejected."});
+    EXPECT_EQ(site_->RequestsFor("Remote_Versions.json"), 1);
 }
 
 TEST(RunEndpointTest, EnvironmentRootKeepsTheVersionFolder) {

@@ -184,6 +184,68 @@ TEST_F(RemoteDataManagerTest, InvalidFilesAreRejected) {
     EXPECT_EQ(RemoteDataStore::GetStage(2)->StageMultiplier, 3) << "the older copy stays";
 }
 
+TEST_F(RemoteDataManagerTest, AHostileManifestIsAWrongLayoutAndChangesNothing) {
+    Publish(3);
+    const auto manifestFile = site_->folder() / kVersionPath / "Remote_Versions.json";
+    const std::string files = R"("files": [{"name": "Remote_StageDb.bytes", "hash": "00"}])";
+    const std::string texts[] = {
+        "{\"files\": " + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}",
+        "{\"master_version\": 1e20, " + files + "}",
+        "{\"master_version\": 4294967300, " + files + "}",
+        "{\"master_version\": true, " + files + "}",
+        "{\"master_version\": 4.9, " + files + "}",
+    };
+    int requests = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_TRUE(PersistentFiles::WriteText(manifestFile, text));
+        Restart();
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), "");
+        EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+        EXPECT_TRUE(RemoteDataStore::LocalFileNames().empty());
+        EXPECT_EQ(site_->RequestsFor("Remote_Versions.json"), ++requests) << "read once, not fetched again";
+    }
+}
+
+TEST_F(RemoteDataManagerTest, AStageTheCommitRejectedIsRememberedByItsHash) {
+    Publish(3);
+    site_->Replace(kVersionPath, "Remote_Stage_2.bytes", {1, 2, 3});
+    RunToEnd();
+    ASSERT_EQ(StatusLine(), "Updated to v3: 5 downloaded, 1 rejected.");
+    const CommittedFiles committed = RemoteDataStore::Committed();
+    EXPECT_EQ(committed.rejected.size(), 1u);
+    EXPECT_EQ(committed.rejected.count("Remote_Stage_2.bytes"), 1u);
+    EXPECT_EQ(committed.installed.size(), 5u);
+    EXPECT_EQ(committed.installed.count("Remote_Stage_2.bytes"), 0u);
+
+    const size_t before = site_->Targets().size();
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Up to date (server v3, installed v3).");
+    ASSERT_EQ(site_->Targets().size(), before + 1) << "only the manifest";
+    EXPECT_TRUE(site_->Targets().back().starts_with("/1.4.2/android/Remote_Versions.json"))
+        << site_->Targets().back();
+
+    // The next version keeps the same bad stage: it is not fetched again and stays remembered (the
+    // segments file is unchanged too).
+    Publish(4);
+    site_->Replace(kVersionPath, "Remote_Stage_2.bytes", {1, 2, 3});
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v4: 4 downloaded, 0 rejected.");
+    EXPECT_EQ(site_->RequestsFor("Remote_Stage_2.bytes"), 1);
+    EXPECT_EQ(RemoteDataStore::Committed().rejected, committed.rejected);
+
+    // Once mended, it is fetched and installed.
+    Publish(5);
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Updated to v5: 5 downloaded, 0 rejected.");
+    EXPECT_TRUE(Stored("Remote_Stage_2.bytes"));
+    EXPECT_TRUE(RemoteDataStore::Committed().rejected.empty());
+}
+
 TEST_F(RemoteDataManagerTest, CoreWriteFailureKeepsTheEarlierCoreFiles) {
     Publish(1);
     RunToEnd();

@@ -69,5 +69,45 @@ TEST(ReadManifestTest, NeedsAnObjectWithAFilesList) {
         EXPECT_FALSE(ReadManifest(bytes(text)).has_value()) << text;
 }
 
+// A document nested `levels` deep: an object whose member holds arrays inside arrays.
+std::string Nested(const std::string& member, size_t levels) {
+    return "{\"" + member + "\": " + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
+TEST(ReadManifestTest, VersionsMustBeWholeNumbersInRange) {
+    auto read = [](const std::string& text) {
+        return ReadManifest(std::vector<uint8_t>(text.begin(), text.end()));
+    };
+    for (const char* version : {"1e20", "4294967300", "2147483648", "-2147483649", "true", "4.9", "\"4\""}) {
+        SCOPED_TRACE(version);
+        EXPECT_FALSE(read(std::string("{\"master_version\": ") + version + ", \"files\": []}").has_value());
+        EXPECT_FALSE(read(std::string("{\"schema\": ") + version + ", \"files\": []}").has_value());
+    }
+    for (const char* size : {"1e20", "true", "4.9", "\"4\""}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(
+            read(std::string("{\"files\": [{\"name\": \"Remote_Stage_1.bytes\", \"size\": ") + size + "}]}")
+                .has_value());
+    }
+    const auto largest = read("{\"master_version\": 2147483647, \"files\": [{\"size\": 4294967300}]}");
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->master_version, 2147483647);
+    EXPECT_EQ(largest->files.at(0).size, 4294967300);
+}
+
+TEST(ReadManifestTest, DeepNestingIsAWrongLayoutWithoutACrash) {
+    auto read = [](const std::string& text) {
+        return ReadManifest(std::vector<uint8_t>(text.begin(), text.end()));
+    };
+    EXPECT_FALSE(read(Nested("files", 1'000'000)).has_value());
+    EXPECT_FALSE(read(Nested("other", 200'000).insert(1, "\"files\": [], ")).has_value());
+    // Brackets inside texts are not nesting.
+    const auto text = read("{\"app_version\": \"" + std::string(100, '[') + "\\\"\", \"files\": [[], {}]}");
+    EXPECT_FALSE(text.has_value()) << "a file entry that is an array is a wrong layout";
+    const auto quoted = read("{\"app_version\": \"" + std::string(100, '[') + "\\\"\", \"files\": [{}]}");
+    ASSERT_TRUE(quoted.has_value());
+    EXPECT_EQ(quoted->app_version, std::string(100, '[') + "\"");
+}
+
 }  // namespace
 }  // namespace game

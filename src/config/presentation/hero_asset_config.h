@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "config/sprite.h"
+
+namespace game {
+
+class PlayerControl;
+class SkillUpgradeDatabaseSO;
+class HeroMasteryConfigSO;
+
+// The assets of one hero, kept by the hero database. The icons are asset addresses from content; the template
+// and the two tables are set by whoever builds the hero's objects (none until then).
+struct HeroAssetConfig {
+    int HeroID = 0;
+    Sprite UnlockedHeroIcon;
+    Sprite LockedHeroIcon;
+    PlayerControl* HeroTemplate = nullptr;  // a scene template, owned by its scene
+    std::shared_ptr<SkillUpgradeDatabaseSO> SkillUpgradeDatabase;
+    std::shared_ptr<HeroMasteryConfigSO> MasteryConfig;
+};
+
+}  // namespace game
