@@ -178,14 +178,17 @@ bool StartSequence::RetryFailedStep() {
     return true;
 }
 
-void StartSequence::GuardAgainstUnseenServerRecord() {
-    if (DataManager::ExistPlayerData || !engine::PlayerPrefs::HasKey(DataManager::InitDataLocalKey)) return;
-    // This device held the player's record and can no longer read it: the server's copy is the player's,
-    // so the server is asked, and nothing uploads, before a new account could replace it.
-    engine::Log::Warning(
-        "Start-up: the player's save is unreadable; the game server's record is asked for first");
-    engine::PlayerPrefs::DeleteKey(DataManager::InitDataLocalKey);
-    engine::PlayerPrefs::SetInt(ServerRecordUnseenKey, 1);
+void StartSequence::SettleOwnRecordMark(bool wasMarked) {
+    if (!wasMarked) return;
+    if (!saveLoaded_ || DataManager::ExistPlayerData) {
+        engine::PlayerPrefs::SetInt(DataManager::InitDataLocalKey, 1);
+    } else {
+        // This device held the player's record and can no longer read it: the server's copy is the
+        // player's, so the server is asked before a new account could replace it.
+        engine::Log::Warning(
+            "Start-up: the player's save is unreadable; the game server's record is asked for first");
+        engine::PlayerPrefs::SetInt(ServerRecordUnseenKey, 1);
+    }
     engine::PlayerPrefs::Save();
 }
 
@@ -233,13 +236,16 @@ engine::Task<std::optional<bool>> StartSequence::RunCheckAsync(std::string name,
 engine::Task<void> StartSequence::RunAsync() {
     const std::shared_ptr<StartSequence> self = shared_from_this();
     SetProgress(0.0f);
+    // Nothing uploads while the save loads: an account the load makes for an unreadable save must not
+    // replace the server's record. The mark is given back once the load found the save readable.
+    const bool ownRecordMarked = engine::PlayerPrefs::HasKey(DataManager::InitDataLocalKey);
+    engine::PlayerPrefs::DeleteKey(DataManager::InitDataLocalKey);
     const std::function<void()> loadSave = [] { DataManager::InitData(); };
     saveLoaded_ = RunStep("InitData", loadSave) || RunStep("InitData", loadSave);
     if (!saveLoaded_) {
         engine::Log::Error("Start-up: the save could not be loaded; no account is written during this start");
-    } else {
-        RunStep("UnseenServerRecord", &GuardAgainstUnseenServerRecord);
     }
+    SettleOwnRecordMark(ownRecordMarked);
     RunStep("RemoteDataBegin", [] { RemoteDataManager::Instance().Begin(CurrentStageProvider()); });
     RunStep("TimeService", [] { TimeService::Init(); });
     RunStep("FeatureServices", [] {

@@ -78,8 +78,9 @@ private:
     // Ends the start on an error the player can act on: logged, shown on the loading screen when there is
     // one, with `retry` kept for RetryFailedStep.
     static void OfferRetry(const std::string& error, std::function<void()> retry);
-    // Marks a device whose own record became unreadable, so the server is asked before any upload.
-    static void GuardAgainstUnseenServerRecord();
+    // After the load: gives the "InitDataLocalKey_VQ" mark back when the save was readable (or not loaded
+    // at all); for a save that became unreadable it stays away, so the server is asked before any upload.
+    void SettleOwnRecordMark(bool wasMarked);
     engine::Task<void> FetchServerRecordAsync();
     engine::Task<void> WaitForCoreRemoteDataAsync();
     engine::Task<void> WriteNewAccountInBackground(PlayerData record);
