@@ -81,6 +81,13 @@ engine::Task<bool> WriteNewAccount(PlayerData record) {
     co_return false;
 }
 
+// The login milestone of a new account, told from the write's outcome.
+std::string NewAccountMilestone(std::string_view situation, bool written) {
+    return fmt::format(
+        "login: {}, {}", situation,
+        written ? "new account written" : "new account not written (the save failed), kept in memory");
+}
+
 std::function<void()>& PendingRetry() {
     static std::function<void()> retry;
     return retry;
@@ -281,9 +288,7 @@ engine::Task<void> StartSequence::RunAsync() {
             std::function<engine::Task<void>()> create = [self] { return self->CreateNewAccountLocal(); };
             engine::Task<bool> created = RunStepAsync("CreateNewAccountLocal", std::move(create));
             co_await std::move(created);
-            Note(newAccountWritten_
-                     ? "login: offline, new account written"
-                     : "login: offline, new account not written (the save failed), kept in memory");
+            Note(NewAccountMilestone("offline", newAccountWritten_));
         }
     } else {
         RunStep("Ads", [] { AdMediationManager::Instance()->Initialize(); });
@@ -357,12 +362,9 @@ engine::Task<void> StartSequence::CreateNewAccountLocal() {
     std::optional<PlayerData> record = DataManager::PlayerData;
     if (!record) record = LocalDatabaseManager::CreateNewAcc();
     if (!record) throw std::runtime_error("no new account could be made");
-    engine::Task<LocalDatabaseManager::SaveOutcome> save = LocalDatabaseManager::SavePlayerData(*record);
-    const LocalDatabaseManager::SaveOutcome outcome = co_await std::move(save);
-    if (outcome == LocalDatabaseManager::SaveOutcome::Failed) {
-        engine::Log::Error("Start-up: the new account could not be written; it stays in memory");
-    }
-    newAccountWritten_ = outcome != LocalDatabaseManager::SaveOutcome::Failed;
+    const std::shared_ptr<StartSequence> self = shared_from_this();
+    engine::Task<bool> write = WriteNewAccount(*record);
+    newAccountWritten_ = co_await std::move(write);
     UserBehaviorTracker::SendNewAccountTracking();
 }
 
@@ -370,8 +372,7 @@ engine::Task<void> StartSequence::WriteNewAccountInBackground(PlayerData record)
     const std::shared_ptr<StartSequence> self = shared_from_this();
     engine::Task<bool> write = WriteNewAccount(std::move(record));
     const bool written = co_await std::move(write);
-    Note(written ? "login: no server answer, new account written"
-                 : "login: no server answer, new account not written (the save failed), kept in memory");
+    Note(NewAccountMilestone("no server answer", written));
 }
 
 void StartSequence::TryLoginAccount() {
