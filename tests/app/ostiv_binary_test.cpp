@@ -116,6 +116,14 @@ TEST_F(OstivBinaryTest, ARefusingGameServerStillEndsTheStartInTheFirstRun) {
     EXPECT_TRUE(run.Told("start-up: login: no server answer, new account written")) << run.output;
 }
 
+TEST_F(OstivBinaryTest, OnlineWithoutAConfiguredGameServerNoServerIsAsked) {
+    const JobRun run = RunOstiv({{"OSTIV_NETWORK", "online"}});
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(run.Told("waiting: connecting to the game server")) << run.output;
+    EXPECT_TRUE(run.Told("start-up: first run started")) << run.output;
+}
+
 TEST_F(OstivBinaryTest, AGameServerThatNeverAnswersIsWaitedForItsTimeOutAndTheStartGoesOn) {
     SilentServer silent;
     ASSERT_NE(silent.port(), 0);

@@ -253,6 +253,7 @@ engine::Task<void> StartSequence::RunAsync() {
         engine::Log::Error("Start-up: the save could not be loaded; no account is written during this start");
     }
     SettleOwnRecordMark(ownRecordMarked);
+    remoteDataBegun_ = engine::WallClock::Now();
     RunStep("RemoteDataBegin", [] { RemoteDataManager::Instance().Begin(CurrentStageProvider()); });
     RunStep("TimeService", [] { TimeService::Init(); });
     RunStep("FeatureServices", [] {
@@ -453,14 +454,12 @@ engine::Task<void> StartSequence::LoadingLastStep() {
 
 engine::Task<void> StartSequence::WaitForCoreRemoteDataAsync() {
     const std::shared_ptr<StartSequence> self = shared_from_this();
-    RemoteDataManager& remoteData = RemoteDataManager::Instance();
-    const auto begun = engine::WallClock::Now();
-    engine::Task<bool> ready = remoteData.WaitForCoreReadyAsync();
+    engine::Task<bool> ready = RemoteDataManager::Instance().WaitForCoreReadyAsync();
     const bool inTime = co_await std::move(ready);
-    if (inTime || !remoteData.IsBusy()) co_return;
+    if (inTime || !RemoteDataManager::Instance().IsBusy()) co_return;
     // The check bounds its wait by frame time, which a fixed step races through; the transfers run on the
-    // wall clock, so the start grants them their time on that clock.
-    const double waited = std::chrono::duration<double>(engine::WallClock::Now() - begun).count();
+    // wall clock, so the start grants them their time on that clock, counted from the check's start.
+    const double waited = std::chrono::duration<double>(engine::WallClock::Now() - remoteDataBegun_).count();
     std::function<bool()> settled = [] {
         const RemoteDataManager& manager = RemoteDataManager::Instance();
         return manager.IsCoreReady() || !manager.IsBusy();

@@ -10,6 +10,7 @@
 #include "data/records/player_data.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
+#include "engine/tasks/wall_clock_wait.h"
 
 namespace game {
 
@@ -103,6 +104,7 @@ private:
     bool newAccountWritten_ = false;
     // Set once the login has settled: a server answer arriving later is ignored.
     bool loginSettled_ = false;
+    engine::WallClock::Clock::time_point remoteDataBegun_;
 };
 
 }  // namespace game

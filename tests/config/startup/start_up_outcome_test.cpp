@@ -42,10 +42,6 @@ TEST_P(StartUpEssentialStepTest, FailingEveryAttemptEndsOnAnErrorWithARetry) {
     };
     engine::LogCapture log;
     std::string statusAtEnd;
-    StartSequence::OnEnded = [&](StartEnd end) {
-        ended = end;
-        statusAtEnd = LoadingStatus();
-    };
     BeginStart(false);
     StartSequence::OnEnded = [&](StartEnd end) {
         ended = end;
