@@ -7,4 +7,6 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)" --target ostiv
 # Offline unless the player asks otherwise (OSTIV_NETWORK=online).
 export OSTIV_NETWORK=${OSTIV_NETWORK:-offline}
+# The job runs until the start has ended (main menu or first run), however long the servers take within
+# their time-outs, and then to 600 frames; an unfinished start or a failed save at quit exits non-zero.
 exec ./build/release/ostiv --headless --fixed-step --frames 600 "$@"

@@ -1,46 +1,125 @@
 #include <chrono>
+#include <exception>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "account/game_server_settings.h"
 #include "app/command_line.h"
+#include "config/remote_data/remote_data_manager.h"
 #include "config/startup/game_setup.h"
 #include "config/startup/start_sequence.h"
 #include "core/scene/scene_name.h"
 #include "data/data_manager.h"
+#include "engine/frame_pacer.h"
 #include "engine/host.h"
 #include "engine/platform/log.h"
-#include "engine/platform/player_prefs.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time.h"
+#include "engine/tasks/unhandled_task_errors.h"
+#include "engine/tasks/wall_clock_wait.h"
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Wall-clock time the start may take beyond its waits on the outside world.
+constexpr double kStartMarginSeconds = 30;
+// Wall-clock time the save at quit may take beyond the game server's time-out.
+constexpr double kQuitSaveMarginSeconds = 5;
 
-// Steps frames until the frame limit or a quit request; in real time unless fixed-step.
-int64_t RunFrames(engine::Host& host, const app::CommandLine& options) {
-    using Clock = std::chrono::steady_clock;
-    auto nextFrame = Clock::now();
-    int64_t stepped = 0;
-    while (!host.QuitRequested() && (!options.frames || stepped < *options.frames)) {
-        if (!options.fixedStep) {
-            std::this_thread::sleep_until(nextFrame);
-            nextFrame +=
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
+enum ExitCode : int { kExitOk = 0, kExitStartUnfinished = 3, kExitStartFailed = 4, kExitSaveFailed = 5 };
+
+// Steps the host one frame: a fixed 1/60 s as fast as possible, or paced by the monotonic clock.
+class FrameStepper {
+public:
+    FrameStepper(engine::Host& host, bool fixedStep)
+        : host_(host), fixedStep_(fixedStep), pacer_(kFrameSeconds) {}
+
+    void Step() {
+        if (fixedStep_) {
+            host_.Step(kFrameSeconds);
+            return;
         }
-        host.Step(kFrameSeconds);
-        ++stepped;
+        const engine::PacedFrame frame = pacer_.Next();
+        host_.Step(frame.deltaTime, frame.realSeconds);
     }
-    return stepped;
+
+    // A frame while only the outside world is awaited: a fixed step yields the processor a little.
+    void StepWhileWaiting() {
+        if (fixedStep_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+
+private:
+    engine::Host& host_;
+    bool fixedStep_;
+    engine::FramePacer pacer_;
+};
+
+double StartLimitSeconds() {
+    return game::GameServerSettings::Current().RequestTimeoutSeconds +
+           game::StartSequence::kServerWaitMarginSeconds + game::StartSequence::CoreRemoteDataWaitSeconds +
+           kStartMarginSeconds;
 }
 
-// Writes the save on quit, stepping frames until the write sequence has finished.
-void SaveOnQuit(engine::Host& host) {
-    if (!game::DataManager::PlayerData) return;
-    engine::Task<void> save = game::DataManager::SavePlayerData();
-    constexpr int kMaxFrames = 600;
-    for (int i = 0; i < kMaxFrames && !save.IsCompleted(); ++i) host.Step(kFrameSeconds);
-    if (!save.IsCompleted()) engine::Log::Error("The save did not finish within {} frames", kMaxFrames);
+struct StartWatch {
+    std::optional<game::StartEnd> ended;
+    std::string lastMilestone;
+    std::string lastError;
+};
+
+// Steps until the start has ended and the frame limit is reached, or a quit request; false when the start
+// did not end within its wall-clock limit.
+bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine& options,
+               const StartWatch& start, int64_t& stepped) {
+    const auto startDeadline =
+        engine::WallClock::Now() + std::chrono::duration_cast<engine::WallClock::Clock::duration>(
+                                       engine::WallClock::Seconds(StartLimitSeconds()));
+    while (!host.QuitRequested()) {
+        const bool framesDone = options.frames && stepped >= *options.frames;
+        if (start.ended && framesDone) break;
+        if (!start.ended && engine::WallClock::Now() >= startDeadline) return false;
+        if (framesDone) {
+            stepper.StepWhileWaiting();
+        } else {
+            stepper.Step();
+        }
+        ++stepped;
+    }
+    return true;
+}
+
+engine::Task<void> CaptureFailure(engine::Task<bool> save, std::shared_ptr<std::optional<bool>> finished,
+                                  std::shared_ptr<std::string> failure) {
+    try {
+        const bool inTime = co_await std::move(save);
+        *finished = inTime;
+    } catch (...) {
+        *failure = engine::DescribeFailure(std::current_exception());
+        *finished = true;
+    }
+}
+
+// Writes the save on quit and waits for it, the upload included, a bounded wall-clock time.
+int SaveOnQuit(FrameStepper& stepper) {
+    if (!game::DataManager::PlayerData) return kExitOk;
+    const double limit = game::GameServerSettings::Current().RequestTimeoutSeconds + kQuitSaveMarginSeconds;
+    auto finished = std::make_shared<std::optional<bool>>();
+    auto failure = std::make_shared<std::string>();
+    engine::Task<void> save = CaptureFailure(
+        engine::WithWallClockLimit(game::DataManager::SavePlayerData(), engine::WallClock::Seconds(limit)),
+        finished, failure);
+    while (!save.IsCompleted()) stepper.StepWhileWaiting();
+    if (!failure->empty()) {
+        std::cout << "ostiv: the save at quit failed: " << *failure << "\n";
+        return kExitSaveFailed;
+    }
+    if (!finished->value_or(false)) {
+        std::cout << "ostiv: the save at quit did not finish within " << limit << " s\n";
+        return kExitSaveFailed;
+    }
+    return kExitOk;
 }
 
 }  // namespace
@@ -55,19 +134,41 @@ int main(int argc, char** argv) {
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
     engine::Host host(std::move(hostOptions));
-    game::StartSequence::OnMilestone = [](const std::string& milestone) {
+    StartWatch start;
+    game::StartSequence::OnMilestone = [&start](const std::string& milestone) {
+        start.lastMilestone = milestone;
+        if (milestone.rfind("error: ", 0) == 0) start.lastError = milestone.substr(7);
         std::cout << "start-up: " << milestone << std::endl;
     };
+    game::StartSequence::OnEnded = [&start](game::StartEnd end) { start.ended = end; };
     game::SetUpGame(OSTIV_CONTENT_DIR);
     engine::SceneManager::LoadSceneAsync(game::SceneNameText(game::SCENE_NAME::S_Loading),
                                          engine::LoadSceneMode::Single);
 
-    const int64_t stepped = RunFrames(host, options);
-    SaveOnQuit(host);
+    FrameStepper stepper(host, options.fixedStep);
+    int64_t stepped = 0;
+    int exitCode = kExitOk;
+    if (!RunFrames(host, stepper, options, start, stepped)) {
+        std::cout << "ostiv: the start did not finish within " << StartLimitSeconds()
+                  << " s (last milestone: " << start.lastMilestone
+                  << "); the save at quit is skipped, the player's record was not settled\n";
+        exitCode = kExitStartUnfinished;
+    } else {
+        if (start.ended == game::StartEnd::Failed) {
+            std::cout << "ostiv: the start ended on an error: " << start.lastError << "\n";
+            exitCode = kExitStartFailed;
+        }
+        const int saved = SaveOnQuit(stepper);
+        if (exitCode == kExitOk) exitCode = saved;
+    }
+    if (game::RemoteDataManager::Instance().IsBusy()) {
+        std::cout << "start-up: remote data: still running at quit ("
+                  << game::RemoteDataManager::Instance().GetStatusSummary() << ")\n";
+    }
     host.Quit();
     const std::string scene = engine::SceneManager::GetActiveScene()->name();
     host.Shutdown();
     std::cout << "ostiv: stepped " << stepped << " frames, scene " << scene << ", data folder "
               << options.dataDir.string() << "\n";
-    return 0;
+    return exitCode;
 }

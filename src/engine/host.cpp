@@ -66,24 +66,29 @@ void Host::SetTimeScale(float scale) {
     time_.timeScale = scale;
 }
 
-void Host::AdvanceTime(float dt) {
+void Host::AdvanceTime(float dt, double realSeconds) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
+    if (!std::isfinite(realSeconds) || realSeconds < 0.0) realSeconds = 0.0;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += dt;
-    time_.realtimeSinceStartup += dt;
+    time_.realtimeSinceStartup += realSeconds;
     ++time_.frameCount;
     world_.BeginFrame(time_.time);
 }
 
 void Host::Step(float dt) {
+    Step(dt, dt);
+}
+
+void Host::Step(float dt, double realSeconds) {
     if (stepping_) {
         Log::Error("Host::Step called during a frame");
         return;
     }
     stepping_ = true;
-    AdvanceTime(dt);
+    AdvanceTime(dt, realSeconds);
     tasks_->OnFrameBegin(time_);
     for (const auto& hook : inputHooks_) GuardedCall("input hook", hook);
     world_.RunStarts();

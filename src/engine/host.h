@@ -39,7 +39,9 @@ struct HostOptions {
 // clears it.
 //
 // Step(dt) runs, in this order:
-//   1 time            FrameTime advances (scaled delta = dt * timeScale)
+//   1 time            FrameTime advances (scaled delta = dt * timeScale; realtimeSinceStartup by the real
+//                     seconds, which equal dt unless the caller measured them); the task scheduler opens
+//                     the frame, so a wait started anywhere in it counts from this frame
 //   2 input           the input hooks, in the order added
 //   3 first frame     Start of behaviours that are live and have not started
 //   4 tasks           OnTaskPhase of every frame service, in registration order
@@ -56,7 +58,10 @@ public:
     static Host* Current();
 
     // One frame of dt unscaled seconds (negative or not finite counts as 0). Ignored while a frame runs.
+    // Without realSeconds the frame took dt of real time (a fixed step); a real-time loop passes the
+    // measured length, which may exceed a capped dt.
     void Step(float dt);
+    void Step(float dt, double realSeconds);
     const FrameTime& frameTime() const { return time_; }
     float timeScale() const { return time_.timeScale; }
     // Negative or not finite values are refused.
@@ -88,7 +93,7 @@ public:
 private:
     struct Booted {};
     static Booted Boot(HostOptions& options);
-    void AdvanceTime(float dt);
+    void AdvanceTime(float dt, double realSeconds);
 
     Booted booted_;                         // first member: boot runs before the world exists
     std::unique_ptr<TaskScheduler> tasks_;  // outlives the world's teardown

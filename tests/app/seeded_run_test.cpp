@@ -66,7 +66,7 @@ struct SeededRun {
 // One run of the game with `seed` on a data folder of its own; empty output when it did not exit 0.
 SeededRun RunSeeded(const fs::path& dataDir, uint64_t seed) {
     const fs::path outputFile = dataDir.string() + ".out";
-    const std::string command = "OSTIV_NETWORK=offline timeout 120 '" + std::string(OSTIV_EXECUTABLE) +
+    const std::string command = "OSTIV_NETWORK=offline timeout 120 '" + std::string(OSTIV_BINARY) +
                                 "' --headless --fixed-step --frames 300 --seed " + std::to_string(seed) +
                                 " --data-dir '" + dataDir.string() + "' >'" + outputFile.string() + "' 2>&1";
     if (std::system(command.c_str()) != 0) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,18 +38,31 @@ engine::Task<void> Capture(engine::Task<T> task, std::shared_ptr<Outcome<T>> out
 
 }  // namespace detail
 
-// Steps the host, pausing briefly between frames so worker threads and servers get on, until the task
-// ends; gives its result or throws its failure. Throws when it has not ended within a few seconds.
+// How long a test waits, in wall-clock time, for something outside the simulation (a server, a worker
+// thread): long enough for a loaded machine, short enough to fail a hung test plainly.
+inline constexpr std::chrono::seconds kWallClockPatience{30};
+
+// Steps the host, pausing briefly between frames so worker threads and servers get on, until the
+// predicate holds (checked before each frame); false when `patience` of wall-clock time ran out first.
+inline bool StepUntilOrWallClockLimit(engine::TestHost& host, const std::function<bool()>& predicate,
+                                      std::chrono::steady_clock::duration patience = kWallClockPatience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        host.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Steps the host as above until the task ends; gives its result or throws its failure. Throws when it has
+// not ended within the wall-clock patience.
 template <class T>
 T AwaitOnHost(engine::TestHost& host, engine::Task<T> task) {
-    constexpr int kMaxFrames = 5000;
     auto outcome = std::make_shared<detail::Outcome<T>>();
     engine::Task<void> capture = detail::Capture(std::move(task), outcome);
-    for (int frame = 0; frame < kMaxFrames && !capture.IsCompleted(); ++frame) {
-        host.Step();
-        if (!capture.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!capture.IsCompleted()) throw std::runtime_error("the task did not end");
+    if (!StepUntilOrWallClockLimit(host, [&] { return capture.IsCompleted(); }))
+        throw std::runtime_error("the task did not end");
     if (outcome->error) std::rethrow_exception(outcome->error);
     if constexpr (!std::is_void_v<T>) return std::move(*outcome->value);
 }

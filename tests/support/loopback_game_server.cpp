@@ -55,6 +55,7 @@ void LoopbackGameServer::Route(const std::string& path,
                                Reply (LoopbackGameServer::*handle)(const httplib::Request&)) {
     http_.server().Post(path, [this, handle](const httplib::Request& request, httplib::Response& response) {
         Answer answer;
+        std::chrono::milliseconds delay{0};
         {
             std::lock_guard lock(mutex_);
             ReceivedRequest received{request.path, {}, {request.body.begin(), request.body.end()}};
@@ -62,7 +63,9 @@ void LoopbackGameServer::Route(const std::string& path,
             for (const auto& [key, value] : request.headers) received.headers.emplace_back(key, value);
             lastRequest_ = std::move(received);
             answer = answer_;
+            delay = answerDelay_;
         }
+        if (delay.count() > 0) http_.Hold(delay);
         switch (answer) {
             case Answer::NoContent204:
                 response.status = 204;
@@ -163,6 +166,11 @@ LoopbackGameServer::Reply LoopbackGameServer::RemoveRoute(const httplib::Request
 void LoopbackGameServer::SetAnswer(Answer answer) {
     std::lock_guard lock(mutex_);
     answer_ = answer;
+}
+
+void LoopbackGameServer::SetAnswerDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    answerDelay_ = delay;
 }
 
 void LoopbackGameServer::PutDeviceSave(const std::string& deviceId, std::string json) {

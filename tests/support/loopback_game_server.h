@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -37,6 +38,8 @@ public:
     int RequestCount() const { return http_.RequestCount(); }
 
     void SetAnswer(Answer answer);
+    // Every request is held this long (at most LoopbackHttpServer::kMaxHold) before it is answered.
+    void SetAnswerDelay(std::chrono::milliseconds delay);
     void PutDeviceSave(const std::string& deviceId, std::string json);
     void PutAccountSave(ExternalAuthProvider provider, const std::string& externalId, AccountSave save);
     std::optional<std::string> DeviceSave(const std::string& deviceId) const;
@@ -65,6 +68,7 @@ private:
     const std::string removalKey_;
     mutable std::mutex mutex_;
     Answer answer_ = Answer::Normal;
+    std::chrono::milliseconds answerDelay_{0};
     std::map<std::string, std::string> deviceSaves_;
     std::map<AccountKey, AccountSave> accountSaves_;
     std::map<std::string, AccountKey> deviceLinks_;

@@ -17,6 +17,7 @@
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
 #include "config/startup/download_data_manager.h"
+#include "config/startup/start_sequence.h"
 #include "config/startup/ui_loading_layer.h"
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_name.h"
@@ -131,6 +132,9 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     RemoteDataManager& remoteData = RemoteDataManager::Instance();
     RemoteDataManager::SetSettingsSource(
         [contentFolder] { return RemoteDataSettingsSO::Load(contentFolder); });
+    if (std::optional<RemoteDataSettingsSO> settings = RemoteDataSettingsSO::Load(contentFolder)) {
+        StartSequence::CoreRemoteDataWaitSeconds = settings->CoreTimeoutSeconds;
+    }
     remoteData.OnInstalled += engine::Action::Static<&RefreshSegmentAfterInstall>();
 
     RegisterGameScenes();

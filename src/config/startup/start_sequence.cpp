@@ -1,11 +1,16 @@
 #include "config/startup/start_sequence.h"
 
+#include <chrono>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "account/account_link_manager.h"
 #include "account/account_sync_flow.h"
+#include "account/game_server_settings.h"
 #include "account/google_play_games_auth_provider.h"
 #include "analytics_sdk/tallybin_manager.h"
 #include "config/config_holder.h"
@@ -22,8 +27,10 @@
 #include "data/local_database_manager.h"
 #include "enemies/enemy_pool_prewarm.h"
 #include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tasks/wall_clock_wait.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/piggy_bank/piggy_bank_energy_service.h"
 #include "run/environment_control.h"
@@ -65,13 +72,25 @@ T& Required(engine::Ref<T> instance, const char* name) {
     return *instance.Get();
 }
 
-// Writes a record without anyone waiting; a failed write is logged.
-engine::Task<void> WriteInBackground(PlayerData record) {
+// Writes a new account; false (logged) when the write failed and the account lives only in memory.
+engine::Task<bool> WriteNewAccount(PlayerData record) {
     engine::Task<LocalDatabaseManager::SaveOutcome> save = LocalDatabaseManager::SavePlayerData(record);
     const LocalDatabaseManager::SaveOutcome outcome = co_await std::move(save);
-    if (outcome == LocalDatabaseManager::SaveOutcome::Failed) {
-        engine::Log::Error("Start-up: the new account could not be written; it stays in memory");
-    }
+    if (outcome != LocalDatabaseManager::SaveOutcome::Failed) co_return true;
+    engine::Log::Error("Start-up: the new account could not be written; it stays in memory");
+    co_return false;
+}
+
+// The login milestone of a new account, told from the write's outcome.
+std::string NewAccountMilestone(std::string_view situation, bool written) {
+    return fmt::format(
+        "login: {}, {}", situation,
+        written ? "new account written" : "new account not written (the save failed), kept in memory");
+}
+
+std::function<void()>& PendingRetry() {
+    static std::function<void()> retry;
+    return retry;
 }
 
 void LogStepFailure(std::string_view name, std::string_view reason) {
@@ -81,12 +100,50 @@ void LogStepFailure(std::string_view name, std::string_view reason) {
 const engine::StaticResetRegistration kReset{"StartSequence", [] {
                                                  StartSequence::OnMilestone = nullptr;
                                                  StartSequence::BeforeStep = nullptr;
+                                                 StartSequence::OnEnded = nullptr;
+                                                 PendingRetry() = nullptr;
                                              }};
 
 std::string ProgressText(float fraction) {
     char text[16];
     std::snprintf(text, sizeof(text), "%.1f", fraction);
     return text;
+}
+
+void ShowStatus(const std::string& text) {
+    if (UILoadingLayer::SetStatus) UILoadingLayer::SetStatus(text);
+}
+
+// What the start goes on with: the check's outcome when it has one, else what is installed.
+std::string RemoteDataText(const RemoteDataManager& remoteData) {
+    const std::string summary = remoteData.GetStatusSummary();
+    const size_t outcome = summary.find('\n');
+    if (outcome != std::string::npos) return summary.substr(outcome + 1);
+    if (remoteData.IsBusy()) return "still checking (" + summary + ")";
+    const int installed = remoteData.InstalledMasterVersion();
+    if (installed <= 0) return "built-in data, no download";
+    return fmt::format("installed v{}, no download", installed);
+}
+
+// The check goes on after the start's bounded wait; its outcome is told when it ends.
+engine::Task<void> NoteRemoteDataOutcomeWhenDone(std::function<void(const std::string&)> note) {
+    co_await engine::WaitUntil([] { return !RemoteDataManager::Instance().IsBusy(); });
+    note("remote data: " + RemoteDataText(RemoteDataManager::Instance()));
+}
+
+// Shows the time left on the loading screen once a second of wall-clock time until `ended`.
+engine::Task<void> ShowServerWait(std::shared_ptr<const bool> ended,
+                                  engine::WallClock::Clock::time_point deadline) {
+    while (!*ended) {
+        const double left = std::chrono::duration<double>(deadline - engine::WallClock::Now()).count();
+        ShowStatus(fmt::format("connecting to the game server ({} s left)",
+                               std::max(0, static_cast<int>(std::ceil(left)))));
+        std::function<bool()> done = [ended] { return *ended; };
+        engine::Task<bool> second =
+            engine::WaitUntilOrWallClockLimit(std::move(done), std::chrono::seconds(1));
+        co_await std::move(second);
+    }
+    ShowStatus("");
 }
 
 }  // namespace
@@ -97,9 +154,49 @@ void StartSequence::Note(const std::string& milestone) {
 }
 
 void StartSequence::SetProgress(float fraction) {
-    const bool shown = static_cast<bool>(UILoadingLayer::SetProgress);
-    if (shown) UILoadingLayer::SetProgress(fraction);
-    Note("progress " + ProgressText(fraction) + (shown ? "" : " (loading screen gone)"));
+    if (!UILoadingLayer::SetProgress) {
+        engine::Log::Debug("Start-up: progress {} dropped, the loading screen is gone",
+                           ProgressText(fraction));
+        return;
+    }
+    UILoadingLayer::SetProgress(fraction);
+    Note("progress " + ProgressText(fraction));
+}
+
+void StartSequence::End(StartEnd end) {
+    if (OnEnded) OnEnded(end);
+}
+
+void StartSequence::OfferRetry(const std::string& error, std::function<void()> retry) {
+    engine::Log::Error("Start-up: {}; a retry is offered", error);
+    PendingRetry() = std::move(retry);
+    ShowStatus(error + ". Tap to retry.");
+    Note("error: " + error + ", retry offered");
+    End(StartEnd::Failed);
+}
+
+bool StartSequence::RetryFailedStep() {
+    std::function<void()> retry = std::move(PendingRetry());
+    PendingRetry() = nullptr;
+    if (!retry) return false;
+    ShowStatus("");
+    Note("retry");
+    retry();
+    return true;
+}
+
+void StartSequence::SettleOwnRecordMark(bool wasMarked) {
+    if (!wasMarked) return;
+    if (!saveLoaded_ || DataManager::ExistPlayerData) {
+        engine::PlayerPrefs::SetInt(DataManager::InitDataLocalKey, 1);
+    } else {
+        // This device held the player's record and can no longer read it: the server's copy is the
+        // player's, so the server is asked before a new account could replace it.
+        engine::Log::Warning(
+            "Start-up: the player's save is unreadable; the game server's record is asked for first");
+        engine::PlayerPrefs::SetInt(ServerRecordUnseenKey, 1);
+    }
+    engine::PlayerPrefs::Save();
 }
 
 bool StartSequence::RunStep(std::string_view name, const std::function<void()>& action) {
@@ -146,11 +243,17 @@ engine::Task<std::optional<bool>> StartSequence::RunCheckAsync(std::string name,
 engine::Task<void> StartSequence::RunAsync() {
     const std::shared_ptr<StartSequence> self = shared_from_this();
     SetProgress(0.0f);
+    // Nothing uploads while the save loads: an account the load makes for an unreadable save must not
+    // replace the server's record. The mark is given back once the load found the save readable.
+    const bool ownRecordMarked = engine::PlayerPrefs::HasKey(DataManager::InitDataLocalKey);
+    engine::PlayerPrefs::DeleteKey(DataManager::InitDataLocalKey);
     const std::function<void()> loadSave = [] { DataManager::InitData(); };
     saveLoaded_ = RunStep("InitData", loadSave) || RunStep("InitData", loadSave);
     if (!saveLoaded_) {
         engine::Log::Error("Start-up: the save could not be loaded; no account is written during this start");
     }
+    SettleOwnRecordMark(ownRecordMarked);
+    remoteDataBegun_ = engine::WallClock::Now();
     RunStep("RemoteDataBegin", [] { RemoteDataManager::Instance().Begin(CurrentStageProvider()); });
     RunStep("TimeService", [] { TimeService::Init(); });
     RunStep("FeatureServices", [] {
@@ -186,26 +289,63 @@ engine::Task<void> StartSequence::RunAsync() {
             std::function<engine::Task<void>()> create = [self] { return self->CreateNewAccountLocal(); };
             engine::Task<bool> created = RunStepAsync("CreateNewAccountLocal", std::move(create));
             co_await std::move(created);
-            Note("login: offline, new account written");
+            Note(NewAccountMilestone("offline", newAccountWritten_));
         }
     } else {
         RunStep("Ads", [] { AdMediationManager::Instance()->Initialize(); });
         co_await engine::DelayFrame(kStepFrames);
-        std::function<engine::Task<void>()> fetch = [self] {
-            return DataManager::GetPlayerData(
-                [self](PlayerData record) { self->OnGetPlayerDataDone(std::move(record)); },
-                [self](int64_t code) { self->OnGetPlayerDataFail(code); });
-        };
+        std::function<engine::Task<void>()> fetch = [self] { return self->FetchServerRecordAsync(); };
         engine::Task<bool> fetched = RunStepAsync("ServerRecord", std::move(fetch));
         co_await std::move(fetched);
         RunStep("ServerLoginStep", [] {
             UserBehaviorTracker::SendLoginLoadStepTracking("Get PlayerData from Server", kStatusOk);
         });
         SetProgress(0.5f);
-        RunStep("Login", [self] { self->TryLoginAccount(); });
+        RunStep("Login", [self] {
+            self->loginSettled_ = true;
+            self->TryLoginAccount();
+        });
     }
     engine::Task<void> last = LoadingLastStep();
     co_await std::move(last);
+}
+
+engine::Task<void> StartSequence::FetchServerRecordAsync() {
+    const std::shared_ptr<StartSequence> self = shared_from_this();
+    engine::Task<void> fetch = DataManager::GetPlayerData(
+        [self](PlayerData record) {
+            if (!self->loginSettled_) self->OnGetPlayerDataDone(std::move(record));
+        },
+        [self](int64_t code) {
+            if (!self->loginSettled_) self->OnGetPlayerDataFail(code);
+        });
+    if (fetch.IsCompleted()) {
+        co_await std::move(fetch);
+        co_return;
+    }
+    // The request has its own time-out; the start never waits much longer than that, in any frame mode.
+    const double limit = GameServerSettings::Current().RequestTimeoutSeconds + kServerWaitMarginSeconds;
+    Note(fmt::format("waiting: connecting to the game server, at most {} s", std::ceil(limit)));
+    auto ended = std::make_shared<bool>(false);
+    ShowServerWait(ended,
+                   engine::WallClock::Now() + std::chrono::duration_cast<engine::WallClock::Clock::duration>(
+                                                  engine::WallClock::Seconds(limit)))
+        .Forget();
+    engine::Task<bool> limited =
+        engine::WithWallClockLimit(std::move(fetch), engine::WallClock::Seconds(limit));
+    bool inTime = false;
+    try {
+        inTime = co_await std::move(limited);
+    } catch (...) {
+        *ended = true;
+        throw;
+    }
+    *ended = true;
+    if (!inTime) {
+        engine::Log::Warning(
+            "Start-up: the game server did not answer within {} s; the start goes on without it", limit);
+        Note("game server: no answer in time");
+    }
 }
 
 void StartSequence::OnGetPlayerDataDone(PlayerData record) {
@@ -223,12 +363,17 @@ engine::Task<void> StartSequence::CreateNewAccountLocal() {
     std::optional<PlayerData> record = DataManager::PlayerData;
     if (!record) record = LocalDatabaseManager::CreateNewAcc();
     if (!record) throw std::runtime_error("no new account could be made");
-    engine::Task<LocalDatabaseManager::SaveOutcome> save = LocalDatabaseManager::SavePlayerData(*record);
-    const LocalDatabaseManager::SaveOutcome outcome = co_await std::move(save);
-    if (outcome == LocalDatabaseManager::SaveOutcome::Failed) {
-        engine::Log::Error("Start-up: the new account could not be written; it stays in memory");
-    }
+    const std::shared_ptr<StartSequence> self = shared_from_this();
+    engine::Task<bool> write = WriteNewAccount(*record);
+    newAccountWritten_ = co_await std::move(write);
     UserBehaviorTracker::SendNewAccountTracking();
+}
+
+engine::Task<void> StartSequence::WriteNewAccountInBackground(PlayerData record) {
+    const std::shared_ptr<StartSequence> self = shared_from_this();
+    engine::Task<bool> write = WriteNewAccount(std::move(record));
+    const bool written = co_await std::move(write);
+    Note(NewAccountMilestone("no server answer", written));
 }
 
 void StartSequence::TryLoginAccount() {
@@ -236,10 +381,17 @@ void StartSequence::TryLoginAccount() {
     if (!serverAnswered) {
         if (DataManager::ExistPlayerData) {
             Note("login: local save kept");
-        } else {
-            if (DataManager::PlayerData) WriteInBackground(*DataManager::PlayerData).Forget();
-            Note("login: no server answer, new account written");
+        } else if (DataManager::PlayerData) {
+            WriteNewAccountInBackground(*DataManager::PlayerData).Forget();
         }
+        return;
+    }
+    const bool serverRecordUnseen = engine::PlayerPrefs::HasKey(ServerRecordUnseenKey);
+    engine::PlayerPrefs::DeleteKey(ServerRecordUnseenKey);
+    if (DataManager::ExistPlayerData && serverRecordUnseen && server) {
+        // The local save is an account made while the player's own record could not be read.
+        DataManager::SetPlayerDataOverride(server);
+        Note("login: server record installed over the account made without it");
         return;
     }
     if (DataManager::ExistPlayerData) {
@@ -270,6 +422,7 @@ engine::Task<void> StartSequence::LoadingLastStep() {
     const std::optional<bool> reloading = co_await std::move(applied);
     if (reloading.value_or(false)) {
         Note("server save applied, the game reloads");
+        End(StartEnd::Reloading);
         co_return;
     }
 
@@ -284,17 +437,40 @@ engine::Task<void> StartSequence::LoadingLastStep() {
     const std::optional<bool> goOn = co_await std::move(chosen);
     if (!goOn.value_or(true)) {
         Note("the save choice ended this start");
+        End(StartEnd::SaveChoiceEnded);
         co_return;
     }
 
-    std::function<engine::Task<void>()> coreData = []() -> engine::Task<void> {
-        engine::Task<bool> ready = RemoteDataManager::Instance().WaitForCoreReadyAsync();
-        co_await std::move(ready);
-    };
+    std::function<engine::Task<void>()> coreData = [self] { return self->WaitForCoreRemoteDataAsync(); };
     engine::Task<bool> coreWaited = RunStepAsync("CoreRemoteData", std::move(coreData));
     co_await std::move(coreWaited);
-    Note("remote data: " + RemoteDataManager::Instance().GetStatusSummary());
+    RemoteDataManager& remoteData = RemoteDataManager::Instance();
+    Note("remote data: " + RemoteDataText(remoteData));
+    if (remoteData.IsBusy()) NoteRemoteDataOutcomeWhenDone(&StartSequence::Note).Forget();
 
+    engine::Task<void> finish = LoadMainSceneAndFinishAsync();
+    co_await std::move(finish);
+}
+
+engine::Task<void> StartSequence::WaitForCoreRemoteDataAsync() {
+    const std::shared_ptr<StartSequence> self = shared_from_this();
+    engine::Task<bool> ready = RemoteDataManager::Instance().WaitForCoreReadyAsync();
+    const bool inTime = co_await std::move(ready);
+    if (inTime || !RemoteDataManager::Instance().IsBusy()) co_return;
+    // The check bounds its wait by frame time, which a fixed step races through; the transfers run on the
+    // wall clock, so the start grants them their time on that clock, counted from the check's start.
+    const double waited = std::chrono::duration<double>(engine::WallClock::Now() - remoteDataBegun_).count();
+    std::function<bool()> settled = [] {
+        const RemoteDataManager& manager = RemoteDataManager::Instance();
+        return manager.IsCoreReady() || !manager.IsBusy();
+    };
+    engine::Task<bool> wait = engine::WaitUntilOrWallClockLimit(
+        std::move(settled), engine::WallClock::Seconds(CoreRemoteDataWaitSeconds - waited));
+    co_await std::move(wait);
+}
+
+engine::Task<void> StartSequence::LoadMainSceneAndFinishAsync() {
+    const std::shared_ptr<StartSequence> self = shared_from_this();
     SetProgress(0.6f);
     bool loading = false;
     for (int attempt = 1; attempt <= kEssentialStepAttempts && !loading; ++attempt) {
@@ -303,7 +479,11 @@ engine::Task<void> StartSequence::LoadingLastStep() {
         engine::Task<bool> started = RunStepAsync("LoadMainScene", std::move(start));
         loading = co_await std::move(started);
     }
-    if (!loading) engine::Log::Error("Start-up: the main scene could not be loaded");
+    if (!loading) {
+        OfferRetry("the main scene could not be loaded",
+                   [self] { self->LoadMainSceneAndFinishAsync().Forget(); });
+        co_return;
+    }
 
     SetProgress(0.7f);
     co_await engine::DelayFrame(kStepFrames);
@@ -378,10 +558,11 @@ engine::Task<void> StartSequence::ShowMainMenu() {
         if (attempt > 1) co_await engine::NextFrame();
         if (RunStep("ShowMainMenu", [self] { self->ShowMainMenuOnce(); })) {
             Note("main menu shown");
+            End(StartEnd::MainMenu);
             co_return;
         }
     }
-    engine::Log::Error("Start-up: the main menu could not be shown");
+    OfferRetry("the main menu could not be shown", [self] { self->ShowMainMenu().Forget(); });
 }
 
 void StartSequence::ShowMainMenuOnce() {
@@ -400,10 +581,12 @@ engine::Task<void> StartSequence::OnLoadSceneMainFinished() {
     const bool ran = RunStep("StartFirstRun", [self, &started] { started = self->StartFirstRunOnce(); });
     if (started) {
         Note("first run started");
+        End(StartEnd::FirstRun);
         co_return;
     }
     if (ran && StartGameButton::HasInsufficientEnergy()) {
         Note("first run not started: not enough energy, energy offered");
+        End(StartEnd::EnergyOffered);
         co_return;
     }
     engine::Log::Warning("Start-up: the first run could not start; showing the main menu");

@@ -7,7 +7,10 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"UILoadingLayer", [] { UILoadingLayer::SetProgress = nullptr; }};
+const engine::StaticResetRegistration kReset{"UILoadingLayer", [] {
+                                                 UILoadingLayer::SetProgress = nullptr;
+                                                 UILoadingLayer::SetStatus = nullptr;
+                                             }};
 
 }  // namespace
 
@@ -17,12 +20,16 @@ void UILoadingLayer::Awake() {
     SetProgress = [self](float value) {
         if (self) self->SetProgressValue(value);
     };
+    SetStatus = [self](const std::string& text) {
+        if (self) self->SetStatusText(text);
+    };
 }
 
 void UILoadingLayer::OnDestroy() {
     if (live_.Raw() != this) return;
     live_ = {};
     SetProgress = nullptr;
+    SetStatus = nullptr;
 }
 
 void UILoadingLayer::SetProgressValue(float value) {

@@ -46,8 +46,11 @@ TEST_F(StartUpTest, OfflineFirstStartWritesANewAccountAndGoesStraightToTheFirstR
 
     EXPECT_TRUE(SaveFileExists(host_));
     EXPECT_TRUE(Has("login: offline, new account written"));
-    EXPECT_EQ(Progress(), (Values{"0.0", "0.1", "0.2", "0.6", "0.7", "0.8", "1.0"}));
+    // The bar is gone with the loading scene before 0.8; what it no longer shows is not told.
+    EXPECT_EQ(Progress(), (Values{"0.0", "0.1", "0.2", "0.6", "0.7"}));
+    EXPECT_TRUE(Has("remote data: built-in data, no download"));
     EXPECT_TRUE(Has("first run started"));
+    EXPECT_EQ(ended, StartEnd::FirstRun);
     EXPECT_FALSE(Has("main menu shown"));
     EXPECT_EQ(LoginSteps(), (std::vector<std::string>{"Get PlayerData from Local", "Show Game Play"}));
     EXPECT_EQ(EventCount("new_account"), 1);
@@ -112,7 +115,8 @@ TEST_F(StartUpTest, OnlineDeviceWithoutSaveTakesTheServersRecord) {
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(DataManager::InitDataLocalKey));
     EXPECT_TRUE(SaveFileExists(host_));
     EXPECT_TRUE(Has("main menu shown"));
-    EXPECT_EQ(Progress(), (Values{"0.0", "0.1", "0.2", "0.5", "0.6", "0.7", "0.8", "1.0"}));
+    EXPECT_EQ(Progress(), (Values{"0.0", "0.1", "0.2", "0.5", "0.6", "0.7"}));
+    ASSERT_NE(GameplayManager::CurrentStageConfig, nullptr);
     EXPECT_EQ(GameplayManager::CurrentStageConfig->StageID, 7);
 }
 
@@ -142,9 +146,9 @@ TEST_P(StartUpServerFailureTest, KeepsTheAccountTheLoadMade) {
     }
     Start(true);
 
-    EXPECT_TRUE(Has("login: no server answer, new account written"));
     EXPECT_TRUE(Has("first run started"));
-    host_.StepUntil([this] { return SaveFileExists(host_); }, 600);
+    ASSERT_TRUE(StepUntilOrWallClockLimit(
+        host_, [this] { return Has("login: no server answer, new account written"); }));
     EXPECT_TRUE(SaveFileExists(host_));
 }
 
@@ -165,10 +169,7 @@ TEST_F(StartUpTest, OnlineDeviceWhoseSaveIsThePlayersDoesNotAskTheServer) {
 
 TEST_F(StartUpTest, CancelledSaveChoiceWaitNeverLoadsTheMainScene) {
     GiveDeviceASave();
-    engine::DeviceInfo::SetReachabilityOverride(false);
-    StartSequence::OnMilestone = [this](const std::string& milestone) { milestones.push_back(milestone); };
-    SetUpGame(OSTIV_CONTENT_DIR);
-    engine::SceneManager::LoadSceneAsync(SceneNameText(SCENE_NAME::S_Loading), engine::LoadSceneMode::Single);
+    BeginStart(false);
     ASSERT_TRUE(host_.StepUntil([this] { return Reached("progress 0.2"); }, kMaxFrames));
     engine::Destroy(engine::GameObject::Find("DownloadDataManager"));
     ASSERT_TRUE(host_.StepUntil([this] { return Has("the save choice ended this start"); }, kMaxFrames));

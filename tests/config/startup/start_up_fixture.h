@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         StartSequence::OnMilestone = nullptr;
         StartSequence::BeforeStep = nullptr;
+        StartSequence::OnEnded = nullptr;
         GameServerTest::TearDown();
     }
 
@@ -41,12 +43,22 @@ protected:
         Await(LocalDatabaseManager::SavePlayerData(*record));
     }
 
-    // Starts the game and steps until the start has run its course.
+    // Starts the game and steps until the start has ended somewhere; the game server answers in wall-clock
+    // time, so the wait is bounded on that clock.
     void Start(bool online) {
+        BeginStart(online);
+        ASSERT_TRUE(StepUntilOrWallClockLimit(host_, [this] { return ended.has_value(); }))
+            << "the start did not end; milestones: " << ::testing::PrintToString(milestones);
+        host_.Step(10);
+    }
+
+    // Sets the game up and loads the loading scene, recording what the start tells.
+    void BeginStart(bool online) {
         engine::DeviceInfo::SetReachabilityOverride(online);
         StartSequence::OnMilestone = [this](const std::string& milestone) {
             milestones.push_back(milestone);
         };
+        StartSequence::OnEnded = [this](StartEnd end) { ended = end; };
         SetUpGame(OSTIV_CONTENT_DIR);
         // The remote data site is not part of these tests: its check ends at once.
         RemoteDataManager::SetSettingsSource([] {
@@ -56,11 +68,6 @@ protected:
         });
         engine::SceneManager::LoadSceneAsync(SceneNameText(SCENE_NAME::S_Loading),
                                              engine::LoadSceneMode::Single);
-        const bool ended = host_.StepUntil(
-            [this] { return Reached("progress 1.0") || Has("the save choice ended this start"); },
-            kMaxFrames);
-        ASSERT_TRUE(ended) << "the start did not end; milestones: " << ::testing::PrintToString(milestones);
-        host_.Step(10);
     }
 
     // The id the game sends for this device; the load may wipe the stored copy, never the id itself.
@@ -75,7 +82,13 @@ protected:
                            [&](const std::string& milestone) { return milestone.rfind(prefix, 0) == 0; });
     }
 
-    // The progress values in the order they were reached, shown or not.
+    // Where a milestone stands among the others; -1 when it was not told.
+    int IndexOf(const std::string& milestone) const {
+        const auto found = std::find(milestones.begin(), milestones.end(), milestone);
+        return found == milestones.end() ? -1 : static_cast<int>(found - milestones.begin());
+    }
+
+    // The progress values the loading bar showed, in order.
     std::vector<std::string> Progress() const {
         std::vector<std::string> values;
         for (const std::string& milestone : milestones) {
@@ -103,6 +116,7 @@ protected:
     }
 
     std::vector<std::string> milestones;
+    std::optional<StartEnd> ended;
 };
 
 }  // namespace game::testing

@@ -39,9 +39,18 @@ TEST_F(UILoadingLayerTest, ZeroJumpsAndOtherValuesFillOverAFifthOfASecond) {
     EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
 }
 
+TEST_F(UILoadingLayerTest, TheStatusLineShowsWhileTheScreenLives) {
+    ASSERT_TRUE(UILoadingLayer::SetStatus);
+    UILoadingLayer::SetStatus("connecting to the game server (12 s left)");
+    EXPECT_EQ(layer->StatusText(), "connecting to the game server (12 s left)");
+    UILoadingLayer::SetStatus("");
+    EXPECT_EQ(layer->StatusText(), "");
+}
+
 TEST_F(UILoadingLayerTest, ProgressGoesNowhereOnceTheScreenIsGone) {
     engine::DestroyImmediate(layer->gameObject());
     EXPECT_FALSE(UILoadingLayer::SetProgress);
+    EXPECT_FALSE(UILoadingLayer::SetStatus);
 }
 
 }  // namespace

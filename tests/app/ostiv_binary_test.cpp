@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/loopback_game_server.h"
+#include "support/loopback_remote_data_site.h"
+
+namespace game::testing {
+namespace {
+
+constexpr const char* kApiKey = "6f1c2a9e-3b4d-4e5f-8a7b-9c0d1e2f3a4b";
+
+struct JobRun {
+    int exitCode = -1;
+    std::string output;
+
+    bool Told(const std::string& line) const { return output.find(line) != std::string::npos; }
+};
+
+// Runs the game's main job as a player does, in a fresh data folder, with the given environment. The job
+// bounds its own start and quit in wall-clock time; `timeout` only guards against a hung binary.
+class OstivBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-binary-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    JobRun RunOstiv(const std::vector<std::pair<std::string, std::string>>& environment,
+                    const std::string& dataDir = "") const {
+        // Nothing may reach outside this machine: the remote data root is a missing local folder unless set.
+        // The child's leak check skips only OpenSSL's own exit-time thread state (see the file).
+        std::string command =
+            "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY OSTIV_REMOTE_DATA_ROOT='" +
+            (folder_ / "no-remote-data").string() +
+            "' LSAN_OPTIONS='suppressions=" OSTIV_TESTS_DIR "/app/lsan_libcrypto.supp'";
+        for (const auto& [name, value] : environment) command += " " + name + "='" + value + "'";
+        command += " timeout 240 '" OSTIV_BINARY "' --headless --fixed-step --frames 300 --data-dir '" +
+                   (dataDir.empty() ? (folder_ / "data").string() : dataDir) + "' 2>&1";
+        JobRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        std::array<char, 4096> buffer{};
+        size_t read = 0;
+        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.output.append(buffer.data(), read);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    static std::vector<std::pair<std::string, std::string>> Online(const std::string& serverUrl) {
+        return {{"OSTIV_NETWORK", "online"},
+                {"OSTIV_GAME_SERVER_URL", serverUrl},
+                {"OSTIV_GAME_SERVER_API_KEY", kApiKey}};
+    }
+
+    static bool StartEnded(const JobRun& run) {
+        return run.Told("start-up: first run started") || run.Told("start-up: main menu shown");
+    }
+
+    std::filesystem::path folder_;
+};
+
+// Accepts connections (the kernel's backlog) and never reads or answers them.
+class SilentServer {
+public:
+    SilentServer() {
+        socket_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(socket_, 16) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            return;
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (socket_ >= 0) close(socket_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(OstivBinaryTest, ARefusingGameServerStillEndsTheStartInTheFirstRun) {
+    const JobRun run = RunOstiv(Online("http://127.0.0.1:1/"));  // nothing listens there
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("start-up: first run started")) << run.output;
+    EXPECT_TRUE(run.Told("start-up: login: no server answer, new account written")) << run.output;
+}
+
+TEST_F(OstivBinaryTest, OnlineWithoutAConfiguredGameServerNoServerIsAsked) {
+    const JobRun run = RunOstiv({{"OSTIV_NETWORK", "online"}});
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(run.Told("waiting: connecting to the game server")) << run.output;
+    EXPECT_TRUE(run.Told("start-up: first run started")) << run.output;
+}
+
+TEST_F(OstivBinaryTest, AGameServerThatNeverAnswersIsWaitedForItsTimeOutAndTheStartGoesOn) {
+    SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    const JobRun run = RunOstiv(Online("http://127.0.0.1:" + std::to_string(silent.port()) + "/"));
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(StartEnded(run)) << run.output;
+    EXPECT_TRUE(run.Told("start-up: waiting: connecting to the game server")) << run.output;
+    EXPECT_TRUE(run.Told("start-up: login: no server answer")) << run.output;
+}
+
+TEST_F(OstivBinaryTest, AGameServerAnsweringAfterTwoSecondsIsHeard) {
+    LoopbackGameServer server(kApiKey, "removal-key");
+    server.SetAnswerDelay(std::chrono::seconds(2));
+    const JobRun run = RunOstiv(Online(server.BaseUrl()));
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("start-up: login: the server has no record, new account installed")) << run.output;
+    EXPECT_TRUE(StartEnded(run)) << run.output;
+}
+
+TEST_F(OstivBinaryTest, AnUnwritableDataFolderToldAsAFailedSaveAndAFailingQuit) {
+    const JobRun run = RunOstiv({{"OSTIV_NETWORK", "offline"}}, "/dev/null/ostiv-data");
+
+    EXPECT_TRUE(run.Told("start-up: login: offline, new account not written (the save failed)"))
+        << run.output;
+    EXPECT_FALSE(run.Told("new account written")) << run.output;
+    EXPECT_TRUE(run.Told("ostiv: the save at quit failed")) << run.output;
+    EXPECT_NE(run.exitCode, 0) << run.output;
+}
+
+TEST_F(OstivBinaryTest, AFixedStepStartInstallsANewRemoteDataVersionAndTellsTheOutcome) {
+    LoopbackRemoteDataSite site(folder_ / "site");
+    site.Publish("1.0.0/android",
+                 {{"master_version", 2},
+                  {"min_app_version", "1.0"},
+                  {"stage_db", {{"BossBaseHealth", 200}}},
+                  {"segments", {{"Rules", nlohmann::json::array()}}},
+                  {"enemies", {{"Enemies", {{{"ID", 3}, {"Health", 20}}}}}},
+                  {"stages",
+                   {{{"StageID", 1},
+                     {"StageMultiplier", 2},
+                     {"Waves", {{{"WaveID", "W1"}, {"Enemies", {{{"EnemyID", 3}, {"EnemyCount", 5}}}}}}}}}}});
+    const JobRun run = RunOstiv({{"OSTIV_NETWORK", "online"}, {"OSTIV_REMOTE_DATA_ROOT", site.RootUrl()}});
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("start-up: remote data: Updated to v2")) << run.output;
+    EXPECT_TRUE(StartEnded(run)) << run.output;
+}
+
+}  // namespace
+}  // namespace game::testing
