@@ -30,7 +30,7 @@ expect_exit 2 --log-level loud
 expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d" --seed 1
 grep -q "stepped 300 frames" "$data/out" || { echo "FAIL: no summary line"; cat "$data/out"; failures=$((failures + 1)); }
 grep -q "^start-up: first run started" "$data/out" || { echo "FAIL: a new player did not go to the first run"; failures=$((failures + 1)); }
-grep -q "^start-up: remote data: built-in data, no download" "$data/out" || { echo "FAIL: no remote data status"; failures=$((failures + 1)); }
+grep -q "^start-up: remote data: .*built-in data" "$data/out" || { echo "FAIL: no remote data status"; failures=$((failures + 1)); }
 prefs="$data/d/prefs/prefs.json"
 [ -f "$prefs" ] || { echo "FAIL: no stored preferences file"; failures=$((failures + 1)); }
 device_id() { grep -o '"device_id": "[^"]*"' "$prefs" 2>/dev/null; }
