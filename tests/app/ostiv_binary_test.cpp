@@ -48,11 +48,9 @@ protected:
     JobRun RunOstiv(const std::vector<std::pair<std::string, std::string>>& environment,
                     const std::string& dataDir = "") const {
         // Nothing may reach outside this machine: the remote data root is a missing local folder unless set.
-        // The child's leak check skips only OpenSSL's own exit-time thread state (see the file).
         std::string command =
             "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY OSTIV_REMOTE_DATA_ROOT='" +
-            (folder_ / "no-remote-data").string() +
-            "' LSAN_OPTIONS='suppressions=" OSTIV_TESTS_DIR "/app/lsan_libcrypto.supp'";
+            (folder_ / "no-remote-data").string() + "'";
         for (const auto& [name, value] : environment) command += " " + name + "='" + value + "'";
         command += " timeout 240 '" OSTIV_BINARY "' --headless --fixed-step --frames 300 --data-dir '" +
                    (dataDir.empty() ? (folder_ / "data").string() : dataDir) + "' 2>&1";

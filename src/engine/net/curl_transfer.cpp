@@ -15,11 +15,6 @@ namespace {
 // An answer larger than this is refused rather than held in memory.
 constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
 
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct EasyDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -137,9 +132,14 @@ HttpResponse Failure(std::string error) {
 
 }  // namespace
 
+void InitialiseHttpTransfers() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>& abort, TransferSink* sink) {
     if (!HasHttpScheme(request.url)) return Failure("only http and https addresses are sent");
-    InitialiseCurlOnce();
+    InitialiseHttpTransfers();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) return Failure("the HTTP client could not be created");
     auto headers = BuildHeaderList(request.headers);

@@ -19,6 +19,10 @@ public:
     virtual bool Data(const char* data, size_t length) = 0;
 };
 
+// Sets up the HTTP library once; PerformTransfer calls it too. Call it on the main thread before any thread
+// that transfers exists: the library's exit-time clean-up then runs after those threads have ended.
+void InitialiseHttpTransfers();
+
 // Runs one request to its end on the calling thread, blocking. Setting `abort` ends it early with
 // status 0. Only http and https are spoken; peers are always verified; redirects are not followed.
 // With a sink, the body goes to it and the response's body stays empty.

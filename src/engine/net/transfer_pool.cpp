@@ -21,6 +21,8 @@ void FinishUnstarted(PendingTransfer& transfer) {
 }  // namespace
 
 TransferPool& TransferPool::Shared() {
+    // Set up before the pool, so the library is cleaned up at exit only after the pool joined its workers.
+    [[maybe_unused]] static const bool httpReady = (InitialiseHttpTransfers(), true);
     static TransferPool pool;
     return pool;
 }
