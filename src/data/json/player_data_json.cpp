@@ -13,9 +13,10 @@ std::string PlayerDataToJson(const PlayerData& record) {
         return object.dump();
     } catch (const nlohmann::json::type_error& error) {
         // Stored texts keep the bytes they were saved with, which need not be UTF-8.
-        engine::Log::Warning("The save holds a text that is not UTF-8 ({}); writing it with U+FFFD in place "
-                             "of the bad bytes",
-                             error.what());
+        engine::Log::Warning(
+            "The save holds a text that is not UTF-8 ({}); writing it with U+FFFD in place "
+            "of the bad bytes",
+            error.what());
     }
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -52,7 +52,8 @@ struct Value<T> {
             return J(static_cast<std::underlying_type_t<T>>(value));
         } else if constexpr (std::is_floating_point_v<T>) {
             if (std::isfinite(value)) return J(value);
-            engine::Log::Warning("A saved number is not finite ({}); written as {}", value, kNonFiniteFallback);
+            engine::Log::Warning("A saved number is not finite ({}); written as {}", value,
+                                 kNonFiniteFallback);
             return J(static_cast<T>(kNonFiniteFallback));
         } else {
             return J(value);
