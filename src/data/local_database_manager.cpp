@@ -53,6 +53,11 @@ std::optional<PlayerData> LocalDatabaseManager::LoadPlayerData() {
 }
 
 std::optional<PlayerData> LocalDatabaseManager::ReadPlayerFile(const Path& path) {
+    const std::optional<uint64_t> size = PersistentFiles::FileSize(path);
+    if (size && *size > kMaxSaveFileBytes) {
+        engine::Log::Error("Save file {} is too large to be a save ({} bytes)", path.string(), *size);
+        return std::nullopt;
+    }
     auto bytes = PersistentFiles::ReadBytes(path);
     if (!bytes) {
         engine::Log::Error("Save file {} cannot be read", path.string());
@@ -82,6 +87,9 @@ void LocalDatabaseManager::SetAside(const Path& path) {
 
 void LocalDatabaseManager::WritePlayerFile(const PlayerData& record) {
     std::vector<uint8_t> bytes = EncodePlayerData(record);
+    if (bytes.size() > kMaxSaveFileBytes)
+        throw SaveWriteError("The player data is too large to be saved (" + std::to_string(bytes.size()) +
+                             " bytes)");
     // The atomic write flushes the file and its folder, so the rename below never exposes a partial file.
     if (!PersistentFiles::WriteAtomic(kTemporaryFileName, bytes))
         throw SaveWriteError("The temporary save file cannot be written");

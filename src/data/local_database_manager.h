@@ -25,6 +25,10 @@ public:
     // Files that could not be loaded are renamed to this name followed by a number, never deleted.
     static constexpr const char* kUnreadableFilePrefix = "playerData_VQ.dat.unreadable-";
 
+    // Larger files are never read (they are set aside) and larger records never written (the previous
+    // save stays), so a file cannot ask the decoder for more than a bounded amount of memory.
+    static constexpr uint64_t kMaxSaveFileBytes = uint64_t{8} << 20;
+
     enum class SaveOutcome { Written, Skipped, Failed };
 
     // The main file's record, else the backup's; a file that exists but yields no record is set aside

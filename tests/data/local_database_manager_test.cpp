@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -202,6 +204,66 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"BothMissing", std::nullopt, std::nullopt, std::nullopt, 0},
                       LoadCase{"BothUnreadable", kCorrupt, std::vector<uint8_t>{}, std::nullopt, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save whose transaction list holds `absent` absent entries: one byte each on disk, a whole record each in
+// memory.
+std::vector<uint8_t> ElementBomb(int32_t absent) {
+    PlayerData withoutList;
+    withoutList.TransactionDataList.reset();
+    PlayerData withOne;
+    withOne.TransactionDataList.emplace(1);
+    const std::vector<uint8_t> reference = EncodePlayerData(withoutList);
+    std::vector<uint8_t> bytes = EncodePlayerData(withOne);
+    const auto count = std::ranges::mismatch(reference, bytes).in2 - bytes.begin();
+    std::memcpy(bytes.data() + count, &absent, sizeof absent);
+    bytes.insert(bytes.begin() + count + sizeof absent, static_cast<size_t>(absent) - 1, 0xFF);
+    return bytes;
+}
+
+TEST_F(LocalDatabaseManagerTest, OversizedAndElementBombFilesAreSetAside) {
+    const std::vector<uint8_t> bomb = ElementBomb(1'000'000);
+    ASSERT_LT(bomb.size(), LocalDatabaseManager::kMaxSaveFileBytes);
+    ASSERT_FALSE(DecodePlayerData(bomb).Ok());
+    struct Case {
+        const char* name;
+        bool oversizedMain;
+        std::optional<std::vector<uint8_t>> main;
+        std::optional<std::vector<uint8_t>> backup;
+        std::optional<std::string> loaded;
+        size_t setAside;
+    };
+    const Case cases[] = {
+        {"oversized main, good backup", true, std::nullopt, Bytes("B"), "B", 1},
+        {"bomb main, good backup", false, bomb, Bytes("B"), "B", 1},
+        {"oversized main, bomb backup", true, std::nullopt, bomb, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& aside : AsideFiles()) PersistentFiles::Delete(aside);
+        if (c.main) ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, *c.main));
+        if (c.oversizedMain) {
+            // Sparse: the size says 20 MB without writing them.
+            ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, Bytes("A")));
+            std::filesystem::resize_file(PersistentFiles::Resolve(kMain), 20u << 20);
+        }
+        if (c.backup) ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, *c.backup));
+        engine::LogCapture log;
+
+        auto record = LocalDatabaseManager::LoadPlayerData();
+
+        EXPECT_EQ(record ? record->NickName : std::nullopt, c.loaded);
+        EXPECT_EQ(AsideFiles().size(), c.setAside);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Save file"));
+    }
+}
+
+TEST_F(LocalDatabaseManagerTest, RecordTooLargeForTheFileIsNotWrittenAndThePreviousSaveStays) {
+    Save(a_);
+    PlayerData huge = RecordNamed("huge");
+    huge.AvatarOwnedList = std::vector<int32_t>(LocalDatabaseManager::kMaxSaveFileBytes / sizeof(int32_t));
+    EXPECT_EQ(Save(huge), Outcome::Failed);
+    EXPECT_EQ(NickIn(kMain), "A");
+}
 
 TEST_F(LocalDatabaseManagerTest, SaveAfterBackupLoadKeepsTheGoodBackup) {
     ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, kCorrupt));

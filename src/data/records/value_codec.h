@@ -105,6 +105,7 @@ struct ValueCodec<std::optional<std::vector<E>>> {
     static void Read(ByteReader& in, std::optional<std::vector<E>>& list) {
         const auto count = in.ReadFixed<int32_t>();
         in.RequireCount(count, ValueCodec<E>::kMinSize, "list");
+        in.ChargeMemory(count, sizeof(E));
         if (count == -1) {
             list.reset();
             return;
@@ -154,6 +155,7 @@ struct ValueCodec<std::optional<OrderedMap<K, V>>> {
     static void Read(ByteReader& in, std::optional<OrderedMap<K, V>>& map) {
         const auto count = in.ReadFixed<int32_t>();
         in.RequireCount(count, EntryMinSize(), "dictionary");
+        in.ChargeMemory(count, kEntryMemory);
         if (count == -1) {
             map.reset();
             return;
@@ -177,6 +179,9 @@ struct ValueCodec<std::optional<OrderedMap<K, V>>> {
     }
 
 private:
+    // The entry itself and the node of the duplicate-key check.
+    static constexpr size_t kEntryMemory = sizeof(std::pair<K, V>) + sizeof(K) + 4 * sizeof(void*);
+
     static constexpr size_t EntryMinSize() {
         if constexpr (kPacked) {
             return PairLayout<Keys::kSize, Values::kSize>::kSize;
