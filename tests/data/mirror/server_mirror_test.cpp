@@ -121,6 +121,29 @@ TEST_F(ServerMirrorTest, UploadsCarryTheRecordToTheAccountItBelongsTo) {
     EXPECT_EQ(PlayerDataFromJson(*server_.DeviceSave(kDeviceId)).NickName, "guest");
 }
 
+TEST_F(ServerMirrorTest, SaveWithATextThatIsNotUtf8StillUploads) {
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "guest");
+        Link(linked);
+        DataManager::PlayerData->NickName = std::string("bad\xFF") + (linked ? "linked" : "guest");
+        const int requestsBefore = server_.RequestCount();
+
+        Await(DataManager::SavePlayerData());
+
+        EXPECT_EQ(server_.RequestCount(), requestsBefore + 1);
+        EXPECT_FALSE(Pending());
+        std::optional<std::string> json = server_.DeviceSave(kDeviceId);
+        if (linked) {
+            auto saved = server_.AccountSaveOf(ExternalAuthProvider::Google, kExternalId);
+            ASSERT_TRUE(saved);
+            json = saved->json;
+        }
+        ASSERT_TRUE(json);
+        EXPECT_EQ(PlayerDataFromJson(*json).NickName,
+                  std::string("bad\uFFFD") + (linked ? "linked" : "guest"));
+    }
+}
+
 engine::Task<void> SaveThreeTimes() {
     engine::Task<void> first = DataManager::SavePlayerData();
     engine::Task<void> second = DataManager::SavePlayerData();
