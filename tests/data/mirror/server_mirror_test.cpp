@@ -42,6 +42,8 @@ protected:
         PlayerPrefs::SetString(SessionManager::kExternalIdKey, kExternalId);
         PlayerPrefs::SetInt(SessionManager::kProviderKey, static_cast<int>(ExternalAuthProvider::Google));
         SessionManager::Restore();
+        // Freshly in sync, so the upload goes out without asking the server about a conflict first.
+        AccountSyncFlow::MarkServerInSync();
     }
 
     static bool Pending() { return PlayerPrefs::HasKey(DataManager::PendingServerSaveKey); }
