@@ -28,6 +28,8 @@ protected:
         PlayerPrefs::SetString(SessionManager::kExternalIdKey, kExternalId);
         PlayerPrefs::SetInt(SessionManager::kProviderKey, static_cast<int>(ExternalAuthProvider::Google));
         DataManager::InitData();
+        // Saves the load started end before the local save becomes the player's record.
+        Await(DataManager::SavePlayerData());
         DataManager::PlayerData->DeviceId = kDeviceId;
         PlayerPrefs::SetInt(DataManager::InitDataLocalKey, 1);
     }

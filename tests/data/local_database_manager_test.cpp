@@ -64,14 +64,37 @@ TEST_F(LocalDatabaseManagerTest, RefusedReplaceFallsBackAndTheMainStillDecodes) 
     EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
 }
 
-TEST_F(LocalDatabaseManagerTest, TwoSavesInOneFrameRunAsTwoWholeWrites) {
-    auto first = testing::Start(LocalDatabaseManager::SavePlayerData(a_));
-    auto second = testing::Start(LocalDatabaseManager::SavePlayerData(b_));
-    ASSERT_TRUE(host_.StepUntil([&] { return first->done && second->done; }, 10));
-    EXPECT_EQ(first->value, Outcome::Written);
-    EXPECT_EQ(second->value, Outcome::Written);
-    EXPECT_EQ(NickIn(kMain), "B");
-    EXPECT_EQ(NickIn(kBackup), "A");
+TEST_F(LocalDatabaseManagerTest, BurstOfSavesKeepsOrderAndTheLastWinsOnDisk) {
+    int writes = 0;
+    LocalDatabaseManager::SetReplaceFunction([&](auto& source, auto& destination, auto& backup) {
+        ++writes;
+        return PersistentFiles::Replace(source, destination, backup);
+    });
+    Save(RecordNamed("before"));
+    constexpr int kBurst = 10;
+    std::vector<std::shared_ptr<testing::Finished<Outcome>>> saves;
+    std::vector<PlayerData> records;
+    for (int i = 0; i < kBurst; ++i) records.push_back(RecordNamed("save " + std::to_string(i)));
+    // Each save reads its record before it returns to this loop, so reusing the storage is safe.
+    for (const PlayerData& record : records)
+        saves.push_back(testing::Start(LocalDatabaseManager::SavePlayerData(record)));
+    records.clear();
+    ASSERT_TRUE(testing::StepUntilInWallTime(
+        host_, [&] { return std::ranges::all_of(saves, [](const auto& save) { return save->done; }); }));
+
+    for (const auto& save : saves) EXPECT_EQ(save->value, Outcome::Written);
+    EXPECT_EQ(NickIn(kMain), "save 9");
+    // Saves queued behind a running write fold into one.
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, kBurst);
+    EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
+}
+
+TEST_F(LocalDatabaseManagerTest, SaveCompletesOnlyOnceItsRecordIsOnDisk) {
+    auto save = testing::Start(LocalDatabaseManager::SavePlayerData(a_));
+    ASSERT_TRUE(testing::StepUntilInWallTime(host_, [&] { return save->done; }));
+    // Read without draining the writer: the completion itself vouches for the file.
+    EXPECT_EQ(testing::NickIn(kMain), "A");
 }
 
 TEST_F(LocalDatabaseManagerTest, FailedWriteIsReportedAndLeavesThePreviousSave) {

@@ -54,6 +54,8 @@ protected:
             PlayerPrefs::SetInt(SessionManager::kProviderKey, static_cast<int>(ExternalAuthProvider::Google));
         }
         DataManager::InitData();
+        // Saves the load started end before the local save becomes the player's record.
+        testing::AwaitOnHost(host_, DataManager::SavePlayerData());
         PlayerPrefs::SetInt(DataManager::InitDataLocalKey, 1);
         PlayerPrefs::DeleteKey(DataManager::PendingServerSaveKey);
     }
