@@ -49,30 +49,30 @@ struct SaveFilePaths {
     LocalDatabaseManager::Path main = PersistentFiles::Resolve(LocalDatabaseManager::kMainFileName);
     LocalDatabaseManager::Path temporary = PersistentFiles::Resolve(LocalDatabaseManager::kTemporaryFileName);
     LocalDatabaseManager::Path backup = PersistentFiles::Resolve(LocalDatabaseManager::kBackupFileName);
-    // The atomic write's own scratch file.
+    // The scratch file of the atomic write that earlier versions made of the temporary file.
     LocalDatabaseManager::Path scratch =
         PersistentFiles::Resolve(std::string(LocalDatabaseManager::kTemporaryFileName) + ".tmp");
 };
 
-// The write sequence, on the writer thread: the temporary file (flushed with its folder), then the swap
-// that keeps the old main file as the backup. Throws SaveWriteError.
+// The write sequence, on the writer thread: the temporary file flushed to the disk, the swap that keeps
+// the old main file as the backup, then one flush of the folder that makes the swap durable. The
+// temporary file is never read, so a stop while it is written loses nothing. Throws SaveWriteError.
 void WriteSaveFiles(const SaveFilePaths& paths, const std::vector<uint8_t>& bytes,
                     const LocalDatabaseManager::ReplaceFunction& replace) {
-    // The atomic write flushes the file and its folder, so the rename below never exposes a partial file.
-    if (!PersistentFiles::WriteAtomic(paths.temporary, bytes))
+    if (!PersistentFiles::WriteBytesDurably(paths.temporary, bytes))
         throw SaveWriteError("The temporary save file cannot be written");
     if (!PersistentFiles::Exists(paths.main)) {
         if (!PersistentFiles::Move(paths.temporary, paths.main, true))
             throw SaveWriteError("The temporary save file cannot be moved to the save file");
-        return;
+    } else if (!replace(paths.temporary, paths.main, paths.backup)) {
+        engine::Log::Warning("Save file replace refused; copying the backup and moving the new save in");
+        // The main file stays in place until the rename over it, so a stop here leaves a loadable save.
+        if (!PersistentFiles::Copy(paths.main, paths.backup, true))
+            throw SaveWriteError("The save backup cannot be made");
+        if (!PersistentFiles::Move(paths.temporary, paths.main, true))
+            throw SaveWriteError("The temporary save file cannot be moved to the save file");
     }
-    if (replace(paths.temporary, paths.main, paths.backup)) return;
-    engine::Log::Warning("Save file replace refused; copying the backup and moving the new save in");
-    // The main file stays in place until the rename over it, so a stop here leaves a loadable save.
-    if (!PersistentFiles::Copy(paths.main, paths.backup, true))
-        throw SaveWriteError("The save backup cannot be made");
-    if (!PersistentFiles::Move(paths.temporary, paths.main, true))
-        throw SaveWriteError("The temporary save file cannot be moved to the save file");
+    PersistentFiles::SyncFolder(paths.main.parent_path());
 }
 
 void DeleteSaveFiles(const SaveFilePaths& paths) {
