@@ -10,13 +10,15 @@ namespace game {
 
 // Keeps the device's save and the linked account's server save in step. Main thread only.
 //
-// The save-choice popup, the game reload and the record comparison that decides whether a server save is
-// one this device already knows belong to the account flow that is still to come; until it arrives the
-// paths that need them do nothing, as noted on each operation.
+// A conflict (the server holds a save this device does not know) makes a save choice pending, which holds
+// every account upload back until the player chooses. The save-choice popup, the game reload and applying
+// the server's save belong to the account flow that is still to come; until it arrives a pending choice
+// is only answered at the next start ("PendingUseServerSave_VQ").
 class AccountSyncFlow {
 public:
     static constexpr const char* kOwnUploadedAtKey = "OwnUploadedAt_VQ";
     static constexpr const char* kPendingUseServerSaveKey = "PendingUseServerSave_VQ";
+    static constexpr const char* kKnownServerSaveKey = "KnownServerSave_VQ";
     // How long after a sync mark the server counts as agreeing without asking.
     static constexpr double kInSyncSeconds = 3.0;
 
@@ -31,24 +33,33 @@ public:
     // Records the real time since start-up of this successful sync.
     static void MarkServerInSync();
     static std::optional<double> LastSyncRealtime();
-    // Nothing watches for a refused upload yet (the save-choice flow starts the watch), so this notes
-    // nothing for now.
+    // A refusal (400 to 499) while an unlink runs is noted; the unlink may then go on without the upload.
     static void NoteUploadFailed(int status);
 
-    // False within kInSyncSeconds of the last sync mark. Otherwise false as well: a disagreement is only
-    // learned by the save-choice flow, and the server is not asked here.
+    // True while a save choice is pending. False within kInSyncSeconds of the last sync mark. Otherwise
+    // the server is asked (CheckSaveConflictAsync) and the answer is whether a choice is now pending or the
+    // server refused during an unlink.
     static engine::Task<bool> HasUnresolvedConflictAsync();
 
-    // Comparing the account's server save with the local one and opening the save-choice popup come with
-    // the save-choice flow; until then this does nothing and sends nothing.
+    // With a linked account, online, a local save, saving not locked, no upload running and no choice
+    // pending: fetches the account's server save. One this device knows marks the server in sync; an
+    // unknown one makes a save choice pending. Nothing changes when the answer is not 200, is not a save,
+    // or an upload began or ended while the request ran.
     static engine::Task<void> CheckSaveConflictAsync();
+
+    static bool IsChoicePending();
+    // The unlink of the account flow brackets itself with these.
+    static void BeginUnlink();
+    static void EndUnlink();
+    static bool ServerRefusedDuringUnlink();
 
     // Without "PendingUseServerSave_VQ": false. Without a linked account the mark is deleted: false.
     // Offline: false. Applying the server's save needs the save store and the game reload, which are not
     // wired yet: the mark stays and the answer is false.
     static engine::Task<bool> TryApplyServerSaveOnOpenAsync();
 
-    // No save-choice decision can be pending yet: false when the token is canceled, true otherwise.
+    // The save-choice popup does not exist yet, so a pending choice is not waited for: false when the token
+    // is canceled, true otherwise.
     static engine::Task<bool> WaitForSaveChoiceAsync(engine::CancellationToken token);
 };
 

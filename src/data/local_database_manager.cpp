@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/records/player_data_codec.h"
+#include "data/save_file_writer.h"
 #include "data/save_write_error.h"
 #include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
@@ -28,6 +29,8 @@ StoreState& State() {
 }
 
 void ResetStore() {
+    // Whatever the previous boot asked for is on disk before this one reads anything.
+    SaveFileWriter::Shared().Shutdown();
     StoreState& state = State();
     if (state.writeLock->IsTaken()) state.writeLock = new engine::AsyncLock();
     state.replaced = false;
@@ -41,9 +44,55 @@ bool PlatformReplace(const LocalDatabaseManager::Path& source, const LocalDataba
     return PersistentFiles::Replace(source, destination, backup);
 }
 
+// The save files at their full paths, taken on the main thread: the writer thread never reads the root.
+struct SaveFilePaths {
+    LocalDatabaseManager::Path main = PersistentFiles::Resolve(LocalDatabaseManager::kMainFileName);
+    LocalDatabaseManager::Path temporary = PersistentFiles::Resolve(LocalDatabaseManager::kTemporaryFileName);
+    LocalDatabaseManager::Path backup = PersistentFiles::Resolve(LocalDatabaseManager::kBackupFileName);
+    // The scratch file of the atomic write that earlier versions made of the temporary file.
+    LocalDatabaseManager::Path scratch =
+        PersistentFiles::Resolve(std::string(LocalDatabaseManager::kTemporaryFileName) + ".tmp");
+};
+
+// The write sequence, on the writer thread: the temporary file flushed to the disk, the swap that keeps
+// the old main file as the backup, then one flush of the folder that makes the swap durable. The
+// temporary file is never read, so a stop while it is written loses nothing. Throws SaveWriteError.
+void WriteSaveFiles(const SaveFilePaths& paths, const std::vector<uint8_t>& bytes,
+                    const LocalDatabaseManager::ReplaceFunction& replace) {
+    if (!PersistentFiles::WriteBytesDurably(paths.temporary, bytes))
+        throw SaveWriteError("The temporary save file cannot be written");
+    if (!PersistentFiles::Exists(paths.main)) {
+        if (!PersistentFiles::Move(paths.temporary, paths.main, true))
+            throw SaveWriteError("The temporary save file cannot be moved to the save file");
+    } else if (!replace(paths.temporary, paths.main, paths.backup)) {
+        engine::Log::Warning("Save file replace refused; copying the backup and moving the new save in");
+        // The main file stays in place until the rename over it, so a stop here leaves a loadable save.
+        if (!PersistentFiles::Copy(paths.main, paths.backup, true))
+            throw SaveWriteError("The save backup cannot be made");
+        if (!PersistentFiles::Move(paths.temporary, paths.main, true))
+            throw SaveWriteError("The temporary save file cannot be moved to the save file");
+    }
+    PersistentFiles::SyncFolder(paths.main.parent_path());
+}
+
+void DeleteSaveFiles(const SaveFilePaths& paths) {
+    for (const auto& path : {paths.main, paths.temporary, paths.backup, paths.scratch}) {
+        if (!PersistentFiles::Delete(path))
+            engine::Log::Warning("Save file {} could not be deleted", path.string());
+    }
+}
+
+engine::Task<void> WaitForWriter(SaveFileWriter::Job job) {
+    std::shared_ptr<SaveFileWriter::Ticket> ticket = SaveFileWriter::Shared().Submit(std::move(job));
+    engine::Task<void> written = SaveFileWriter::Shared().WaitAsync(std::move(ticket));
+    co_await std::move(written);
+}
+
 }  // namespace
 
 std::optional<PlayerData> LocalDatabaseManager::LoadPlayerData() {
+    // A load sees every save asked for before it.
+    SaveFileWriter::Shared().Drain();
     for (const char* name : {kMainFileName, kBackupFileName}) {
         if (!PersistentFiles::Exists(name)) continue;
         if (auto record = ReadPlayerFile(name)) return record;
@@ -53,6 +102,11 @@ std::optional<PlayerData> LocalDatabaseManager::LoadPlayerData() {
 }
 
 std::optional<PlayerData> LocalDatabaseManager::ReadPlayerFile(const Path& path) {
+    const std::optional<uint64_t> size = PersistentFiles::FileSize(path);
+    if (size && *size > kMaxSaveFileBytes) {
+        engine::Log::Error("Save file {} is too large to be a save ({} bytes)", path.string(), *size);
+        return std::nullopt;
+    }
     auto bytes = PersistentFiles::ReadBytes(path);
     if (!bytes) {
         engine::Log::Error("Save file {} cannot be read", path.string());
@@ -80,24 +134,15 @@ void LocalDatabaseManager::SetAside(const Path& path) {
     }
 }
 
-void LocalDatabaseManager::WritePlayerFile(const PlayerData& record) {
+SaveFileWriter::Job LocalDatabaseManager::WriteJob(const PlayerData& record) {
     std::vector<uint8_t> bytes = EncodePlayerData(record);
-    // The atomic write flushes the file and its folder, so the rename below never exposes a partial file.
-    if (!PersistentFiles::WriteAtomic(kTemporaryFileName, bytes))
-        throw SaveWriteError("The temporary save file cannot be written");
-    if (!PersistentFiles::Exists(kMainFileName)) {
-        if (!PersistentFiles::Move(kTemporaryFileName, kMainFileName, true))
-            throw SaveWriteError("The temporary save file cannot be moved to the save file");
-        return;
-    }
-    const ReplaceFunction& replace = State().replace ? State().replace : ReplaceFunction(&PlatformReplace);
-    if (replace(kTemporaryFileName, kMainFileName, kBackupFileName)) return;
-    engine::Log::Warning("Save file replace refused; copying the backup and moving the new save in");
-    // The main file stays in place until the rename over it, so a stop here leaves a loadable save.
-    if (!PersistentFiles::Copy(kMainFileName, kBackupFileName, true))
-        throw SaveWriteError("The save backup cannot be made");
-    if (!PersistentFiles::Move(kTemporaryFileName, kMainFileName, true))
-        throw SaveWriteError("The temporary save file cannot be moved to the save file");
+    if (bytes.size() > kMaxSaveFileBytes)
+        throw SaveWriteError("The player data is too large to be saved (" + std::to_string(bytes.size()) +
+                             " bytes)");
+    ReplaceFunction replace = State().replace ? State().replace : ReplaceFunction(&PlatformReplace);
+    return [paths = SaveFilePaths(), bytes = std::move(bytes), replace = std::move(replace)] {
+        WriteSaveFiles(paths, bytes, replace);
+    };
 }
 
 engine::Task<LocalDatabaseManager::SaveOutcome> LocalDatabaseManager::SavePlayerData(
@@ -117,27 +162,38 @@ engine::Task<bool> LocalDatabaseManager::SavePlayerTransactionAsync(const Player
     auto permit = co_await State().writeLock->WaitAsync();
     if (State().replaced) co_return false;
     bool changeStarted = false;
+    std::exception_ptr error;
     try {
         if (change) {
             changeStarted = true;
             if (!change()) co_return false;
         }
-        WritePlayerFile(record);
+        SaveFileWriter::Job job = WriteJob(record);
+        // The writer keeps the order from here on, so the next save may queue behind this one.
+        permit.Release();
+        co_await WaitForWriter(std::move(job));
     } catch (...) {
-        if (changeStarted && undo) undo();
-        throw;
+        error = std::current_exception();
     }
-    co_return true;
+    if (!error) co_return true;
+    if (changeStarted && undo) undo();
+    std::rethrow_exception(error);
 }
 
 engine::Task<void> LocalDatabaseManager::ReplacePlayerFileAsync(const PlayerData& record) {
     auto permit = co_await State().writeLock->WaitAsync();
     bool wasReplaced = std::exchange(State().replaced, false);
+    std::exception_ptr error;
     try {
-        WritePlayerFile(record);
+        // Held until the record is on disk: saves behind it find the replaced flag set.
+        SaveFileWriter::Job job = WriteJob(record);
+        co_await WaitForWriter(std::move(job));
     } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
         State().replaced = wasReplaced;
-        throw;
+        std::rethrow_exception(error);
     }
     State().replaced = true;
 }
@@ -145,7 +201,8 @@ engine::Task<void> LocalDatabaseManager::ReplacePlayerFileAsync(const PlayerData
 engine::Task<void> LocalDatabaseManager::WipePlayerFilesAsync() {
     auto permit = co_await State().writeLock->WaitAsync();
     State().replaced = true;
-    ResetAllData();
+    SaveFileWriter::Job wipe = [paths = SaveFilePaths()] { DeleteSaveFiles(paths); };
+    co_await WaitForWriter(std::move(wipe));
 }
 
 void LocalDatabaseManager::ResetReplacedFlag() {
@@ -157,11 +214,12 @@ bool LocalDatabaseManager::IsReplaced() {
 }
 
 void LocalDatabaseManager::ResetAllData() {
-    std::string atomicScratch = std::string(kTemporaryFileName) + ".tmp";
-    for (const std::string& name : {std::string(kMainFileName), std::string(kTemporaryFileName),
-                                    std::string(kBackupFileName), atomicScratch}) {
-        if (!PersistentFiles::Delete(name)) engine::Log::Warning("Save file {} could not be deleted", name);
-    }
+    SaveFileWriter::Shared().Drain();
+    DeleteSaveFiles(SaveFilePaths());
+}
+
+void LocalDatabaseManager::ShutdownWriter() {
+    SaveFileWriter::Shared().Shutdown();
 }
 
 void LocalDatabaseManager::SetReplaceFunction(ReplaceFunction replace) {

@@ -5,14 +5,17 @@
 #include <optional>
 
 #include "data/records/player_data.h"
+#include "data/save_file_writer.h"
 #include "engine/tasks/task.h"
 
 namespace game {
 
 // The only code that touches the save file. One record lives in "playerData_VQ.dat" of the persistent
-// data folder; every write goes through "playerData_VQ.dat.tmp", keeps the previous save as
-// "playerData_VQ.dat.bak", and holds the one-permit write lock. Records passed to the saves must outlive
-// them.
+// data folder; every write goes through "playerData_VQ.dat.tmp" and keeps the previous save as
+// "playerData_VQ.dat.bak". A save encodes its record on the main thread under the one-permit write lock
+// and hands the bytes to the background writer, which writes in order and lets a newer record take the
+// place of one still waiting; the save completes on the main thread once its record (or a newer one) is
+// on disk. A record passed to a save must live until the save holds the write lock; it is not read after.
 class LocalDatabaseManager {
 public:
     using Path = std::filesystem::path;
@@ -24,6 +27,10 @@ public:
     static constexpr const char* kBackupFileName = "playerData_VQ.dat.bak";
     // Files that could not be loaded are renamed to this name followed by a number, never deleted.
     static constexpr const char* kUnreadableFilePrefix = "playerData_VQ.dat.unreadable-";
+
+    // Larger files are never read (they are set aside) and larger records never written (the previous
+    // save stays), so a file cannot ask the decoder for more than a bounded amount of memory.
+    static constexpr uint64_t kMaxSaveFileBytes = uint64_t{8} << 20;
 
     enum class SaveOutcome { Written, Skipped, Failed };
 
@@ -55,10 +62,13 @@ public:
     // The platform's replace-with-backup used by the write sequence; none restores it.
     static void SetReplaceFunction(ReplaceFunction replace);
 
+    // Stops the background writer after it wrote everything asked for; the next save starts it again.
+    static void ShutdownWriter();
+
 private:
-    // Encodes, writes the temporary file (flushed with its folder), then swaps it in keeping a backup.
-    // Throws SaveWriteError. Run only under the write lock.
-    static void WritePlayerFile(const PlayerData& record);
+    // Encodes the record on the calling thread into the writer's job; throws SaveWriteError when it is too
+    // large. Run only under the write lock.
+    static SaveFileWriter::Job WriteJob(const PlayerData& record);
     static std::optional<PlayerData> ReadPlayerFile(const Path& path);
     static void SetAside(const Path& path);
 };

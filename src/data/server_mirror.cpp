@@ -51,7 +51,6 @@ engine::Task<void> UploadLinkedSave(int64_t uploadedAt, std::string body) {
         AccountSyncFlow::MarkServerInSync();
     } else {
         AccountSyncFlow::NoteUploadFailed(status);
-        SetServerSavePending(true);
     }
 }
 
@@ -125,6 +124,9 @@ engine::Task<void> DataManager::UploadToGameServer() {
     }
     const int64_t uploadedAt = PlayerData->UpdatedAt;
     std::string body = PlayerDataToJson(*PlayerData);
+    // Marked before sending and cleared only by a success, so an upload cut off by a quit, a crash or a
+    // failure (the guest's included) is sent again by the pending-save retry.
+    SetServerSavePending(true);
     if (SessionManager::IsActive()) {
         co_await UploadLinkedSave(uploadedAt, std::move(body));
         co_return;
@@ -132,8 +134,7 @@ engine::Task<void> DataManager::UploadToGameServer() {
     std::string path = GuestSavePath;
     std::string deviceId = GameConfig::DeviceId();
     bool saved = co_await RequestResponseHandler::SaveToApi(path, deviceId, body);
-    // A failed guest upload is marked too, so the pending-save retry sends it again.
-    SetServerSavePending(!saved);
+    if (saved) SetServerSavePending(false);
 }
 
 engine::Task<void> DataManager::SavePlayerDataOverwritingServerAsync() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/local_database_manager.h"
+#include "data/save_file_writer.h"
 #include "data/save_test_support.h"
 #include "data/save_write_error.h"
 #include "engine/platform/device_info.h"
@@ -57,6 +58,7 @@ TEST_F(DataManagerTest, UnreadableSaveAndBackupAreKeptAsideAndANewAccountStarts)
     EXPECT_EQ(DataManager::PlayerData->NickName->rfind("KW_", 0), 0u);
     EXPECT_EQ(DataManager::PlayerData->GameResources->GetResource(ResourceTypes::Gold), 50);
     EXPECT_EQ(PersistentFiles::ListFiles("", "playerData_VQ.dat.unreadable-*").size(), 2u);
+    SaveFileWriter::Shared().Drain();
     EXPECT_EQ(NickIn(kMain), DataManager::PlayerData->NickName);  // the starter pack's clock saved it
     EXPECT_TRUE(PersistentFiles::Exists("Remote_StageDb.bytes"));
     EXPECT_EQ(PlayerPrefs::GetInt(DataManager::InitDataLocalKey), 1);
@@ -78,8 +80,12 @@ TEST_F(DataManagerTest, SavesDuringAnUploadShareOneMoreUpload) {
     auto first = testing::Start(DataManager::SavePlayerData());
     auto second = testing::Start(DataManager::SavePlayerData());
     auto third = testing::Start(DataManager::SavePlayerData());
-    host_.Step();
-    EXPECT_EQ(writes, 3);
+    // The saves asked for in one frame resume in one later frame: the first uploads, the others join.
+    ASSERT_TRUE(host_.StepUntil([&] { return uploads_ == 1; }, 10));
+    // Writes queued behind a running one fold into one.
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, 3);
+    EXPECT_EQ(testing::NickIn(kMain), DataManager::PlayerData->NickName);
     EXPECT_EQ(uploads_, 1);
 
     ReleaseUpload(0);
@@ -88,7 +94,8 @@ TEST_F(DataManagerTest, SavesDuringAnUploadShareOneMoreUpload) {
     EXPECT_FALSE(first->done || second->done || third->done);
 
     ReleaseUpload(1);
-    ASSERT_TRUE(host_.StepUntil([&] { return first->done && second->done && third->done; }, 10));
+    ASSERT_TRUE(
+        testing::StepUntilInWallTime(host_, [&] { return first->done && second->done && third->done; }));
     EXPECT_EQ(uploads_, 2);
     EXPECT_FALSE(first->error || second->error || third->error);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -62,14 +64,37 @@ TEST_F(LocalDatabaseManagerTest, RefusedReplaceFallsBackAndTheMainStillDecodes) 
     EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
 }
 
-TEST_F(LocalDatabaseManagerTest, TwoSavesInOneFrameRunAsTwoWholeWrites) {
-    auto first = testing::Start(LocalDatabaseManager::SavePlayerData(a_));
-    auto second = testing::Start(LocalDatabaseManager::SavePlayerData(b_));
-    ASSERT_TRUE(host_.StepUntil([&] { return first->done && second->done; }, 10));
-    EXPECT_EQ(first->value, Outcome::Written);
-    EXPECT_EQ(second->value, Outcome::Written);
-    EXPECT_EQ(NickIn(kMain), "B");
-    EXPECT_EQ(NickIn(kBackup), "A");
+TEST_F(LocalDatabaseManagerTest, BurstOfSavesKeepsOrderAndTheLastWinsOnDisk) {
+    int writes = 0;
+    LocalDatabaseManager::SetReplaceFunction([&](auto& source, auto& destination, auto& backup) {
+        ++writes;
+        return PersistentFiles::Replace(source, destination, backup);
+    });
+    Save(RecordNamed("before"));
+    constexpr int kBurst = 10;
+    std::vector<std::shared_ptr<testing::Finished<Outcome>>> saves;
+    std::vector<PlayerData> records;
+    for (int i = 0; i < kBurst; ++i) records.push_back(RecordNamed("save " + std::to_string(i)));
+    // Each save reads its record before it returns to this loop, so reusing the storage is safe.
+    for (const PlayerData& record : records)
+        saves.push_back(testing::Start(LocalDatabaseManager::SavePlayerData(record)));
+    records.clear();
+    ASSERT_TRUE(testing::StepUntilInWallTime(
+        host_, [&] { return std::ranges::all_of(saves, [](const auto& save) { return save->done; }); }));
+
+    for (const auto& save : saves) EXPECT_EQ(save->value, Outcome::Written);
+    EXPECT_EQ(NickIn(kMain), "save 9");
+    // Saves queued behind a running write fold into one.
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, kBurst);
+    EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
+}
+
+TEST_F(LocalDatabaseManagerTest, SaveCompletesOnlyOnceItsRecordIsOnDisk) {
+    auto save = testing::Start(LocalDatabaseManager::SavePlayerData(a_));
+    ASSERT_TRUE(testing::StepUntilInWallTime(host_, [&] { return save->done; }));
+    // Read without draining the writer: the completion itself vouches for the file.
+    EXPECT_EQ(testing::NickIn(kMain), "A");
 }
 
 TEST_F(LocalDatabaseManagerTest, FailedWriteIsReportedAndLeavesThePreviousSave) {
@@ -202,6 +227,66 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"BothMissing", std::nullopt, std::nullopt, std::nullopt, 0},
                       LoadCase{"BothUnreadable", kCorrupt, std::vector<uint8_t>{}, std::nullopt, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save whose transaction list holds `absent` absent entries: one byte each on disk, a whole record each in
+// memory.
+std::vector<uint8_t> ElementBomb(int32_t absent) {
+    PlayerData withoutList;
+    withoutList.TransactionDataList.reset();
+    PlayerData withOne;
+    withOne.TransactionDataList.emplace(1);
+    const std::vector<uint8_t> reference = EncodePlayerData(withoutList);
+    std::vector<uint8_t> bytes = EncodePlayerData(withOne);
+    const auto count = std::ranges::mismatch(reference, bytes).in2 - bytes.begin();
+    std::memcpy(bytes.data() + count, &absent, sizeof absent);
+    bytes.insert(bytes.begin() + count + sizeof absent, static_cast<size_t>(absent) - 1, 0xFF);
+    return bytes;
+}
+
+TEST_F(LocalDatabaseManagerTest, OversizedAndElementBombFilesAreSetAside) {
+    const std::vector<uint8_t> bomb = ElementBomb(1'000'000);
+    ASSERT_LT(bomb.size(), LocalDatabaseManager::kMaxSaveFileBytes);
+    ASSERT_FALSE(DecodePlayerData(bomb).Ok());
+    struct Case {
+        const char* name;
+        bool oversizedMain;
+        std::optional<std::vector<uint8_t>> main;
+        std::optional<std::vector<uint8_t>> backup;
+        std::optional<std::string> loaded;
+        size_t setAside;
+    };
+    const Case cases[] = {
+        {"oversized main, good backup", true, std::nullopt, Bytes("B"), "B", 1},
+        {"bomb main, good backup", false, bomb, Bytes("B"), "B", 1},
+        {"oversized main, bomb backup", true, std::nullopt, bomb, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& aside : AsideFiles()) PersistentFiles::Delete(aside);
+        if (c.main) ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, *c.main));
+        if (c.oversizedMain) {
+            // Sparse: the size says 20 MB without writing them.
+            ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, Bytes("A")));
+            std::filesystem::resize_file(PersistentFiles::Resolve(kMain), 20u << 20);
+        }
+        if (c.backup) ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, *c.backup));
+        engine::LogCapture log;
+
+        auto record = LocalDatabaseManager::LoadPlayerData();
+
+        EXPECT_EQ(record ? record->NickName : std::nullopt, c.loaded);
+        EXPECT_EQ(AsideFiles().size(), c.setAside);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Save file"));
+    }
+}
+
+TEST_F(LocalDatabaseManagerTest, RecordTooLargeForTheFileIsNotWrittenAndThePreviousSaveStays) {
+    Save(a_);
+    PlayerData huge = RecordNamed("huge");
+    huge.AvatarOwnedList = std::vector<int32_t>(LocalDatabaseManager::kMaxSaveFileBytes / sizeof(int32_t));
+    EXPECT_EQ(Save(huge), Outcome::Failed);
+    EXPECT_EQ(NickIn(kMain), "A");
+}
 
 TEST_F(LocalDatabaseManagerTest, SaveAfterBackupLoadKeepsTheGoodBackup) {
     ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, kCorrupt));

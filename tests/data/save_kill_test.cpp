@@ -23,7 +23,8 @@ PlayerData LargeRecord(const char* name, int first) {
     return record;
 }
 
-// Saves A and B in turn until killed; writes one byte to `ready` after the first save.
+// Saves A and B in turn on the background writer until killed; writes one byte to `ready` after the
+// first save was handed to the writer.
 [[noreturn]] void SaveInALoop(const PlayerData& a, const PlayerData& b, int ready) {
     for (int i = 0; i < 100000; ++i) {
         LocalDatabaseManager::SavePlayerData(i % 2 ? a : b).Forget();
@@ -38,6 +39,8 @@ TEST(SaveKillTest, EveryKillLeavesTheOldOrTheNewRecord) {
     const PlayerData b = LargeRecord("B", 1000000);
     ASSERT_EQ(testing::RunToEnd(host, LocalDatabaseManager::SavePlayerData(a)).value,
               LocalDatabaseManager::SaveOutcome::Written);
+    // A forked child has no writer thread: with this one stopped, the child's first save starts its own.
+    LocalDatabaseManager::ShutdownWriter();
 
     std::mt19937 random(20260101);
     std::uniform_int_distribution<int> delayMicros(0, 4000);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "data/local_database_manager.h"
@@ -52,11 +55,24 @@ std::shared_ptr<Finished<T>> Start(engine::Task<T> task) {
     return out;
 }
 
+// Steps the host until the predicate holds or the wall-clock bound has passed; saves finish on the
+// writer thread, so their end is waited for in real time. False when the bound passed first.
+inline bool StepUntilInWallTime(engine::TestHost& host, const std::function<bool()>& predicate,
+                                std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        host.Step();
+        if (!predicate()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 // Steps the host until the task has finished.
 template <class T>
-Finished<T> RunToEnd(engine::TestHost& host, engine::Task<T> task, int maxFrames = 600) {
+Finished<T> RunToEnd(engine::TestHost& host, engine::Task<T> task) {
     auto out = Start(std::move(task));
-    EXPECT_TRUE(host.StepUntil([&] { return out->done; }, maxFrames)) << "the task did not finish";
+    EXPECT_TRUE(StepUntilInWallTime(host, [&] { return out->done; })) << "the task did not finish";
     return *out;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <limits>
@@ -14,6 +15,7 @@
 
 #include "data/json/record_json_names.h"
 #include "data/records/value_codec.h"
+#include "engine/platform/log.h"
 
 namespace game {
 
@@ -38,6 +40,9 @@ constexpr std::size_t NameCount() {
     return std::size(JsonNames<R>::kNames);
 }
 
+// A number JSON cannot hold (NaN, infinity) is written as this, so the text stays readable.
+inline constexpr double kNonFiniteFallback = 0.0;
+
 // Numbers and enumerations as JSON numbers, flags as JSON booleans.
 template <FixedValue T>
 struct Value<T> {
@@ -45,6 +50,11 @@ struct Value<T> {
     static J Write(const T& value) {
         if constexpr (std::is_enum_v<T>) {
             return J(static_cast<std::underlying_type_t<T>>(value));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (std::isfinite(value)) return J(value);
+            engine::Log::Warning("A saved number is not finite ({}); written as {}", value,
+                                 kNonFiniteFallback);
+            return J(static_cast<T>(kNonFiniteFallback));
         } else {
             return J(value);
         }
@@ -56,6 +66,8 @@ struct Value<T> {
             if (!json.is_boolean()) throw RecordJsonError("expected true or false");
             value = json.template get<bool>();
         } else if constexpr (std::is_floating_point_v<T>) {
+            // Older writers put null for a number JSON cannot hold: the value keeps its default.
+            if (json.is_null()) return;
             if (!json.is_number()) throw RecordJsonError("expected a number");
             value = json.template get<T>();
         } else {

@@ -19,6 +19,15 @@ void ByteReader::RequireCount(int64_t count, size_t minSize, const char* what) c
     }
 }
 
+void ByteReader::ChargeMemory(int64_t count, size_t itemSize) {
+    if (count <= 0) return;
+    const auto items = static_cast<uint64_t>(count);
+    if (itemSize != 0 && items > memoryLeft_ / itemSize) {
+        Fail(DecodeErrorCode::OverMemoryBudget, "the decoded values would exceed the memory budget");
+    }
+    memoryLeft_ -= static_cast<size_t>(items * itemSize);
+}
+
 uint8_t ByteReader::ReadByte() {
     Require(1);
     return data_[position_++];
@@ -74,6 +83,7 @@ std::optional<std::string> ByteReader::ReadText() {
     if (header == 0) return std::string();
     if (header > 0) {
         RequireCount(header, 2, "text");
+        ChargeMemory(header, 3);
         const uint8_t* units = data_.data() + position_;
         position_ += 2 * static_cast<size_t>(header);
         return Utf16LeToUtf8(units, static_cast<size_t>(header));
@@ -81,6 +91,7 @@ std::optional<std::string> ByteReader::ReadText() {
     const int32_t byteCount = ~header;
     const auto utf16Length = ReadFixed<int32_t>();
     RequireCount(byteCount, 1, "text");
+    ChargeMemory(byteCount, 1);
     if (utf16Length < 0 || static_cast<uint64_t>(utf16Length) > 3 * static_cast<uint64_t>(Remaining()) + 3) {
         Fail(DecodeErrorCode::TextLengthTooLarge, "text declares an impossible UTF-16 length");
     }

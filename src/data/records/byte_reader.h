@@ -13,9 +13,15 @@
 namespace game {
 
 // Bounds-checked little-endian cursor over encoded bytes; every failure throws DecodeFailure.
+//
+// Every list, dictionary and text charges the memory its decoded values take against a budget before any
+// of them is built: one byte on disk (an absent record) can stand for hundreds in memory.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const uint8_t> data) : data_(data) {}
+    static constexpr size_t kDefaultMemoryBudget = size_t{64} << 20;
+
+    explicit ByteReader(std::span<const uint8_t> data, size_t memoryBudget = kDefaultMemoryBudget)
+        : data_(data), memoryLeft_(memoryBudget) {}
 
     [[noreturn]] static void Fail(DecodeErrorCode code, const std::string& message);
 
@@ -45,11 +51,15 @@ public:
     // Fails unless `count` items of at least `minSize` bytes each can still follow.
     void RequireCount(int64_t count, size_t minSize, const char* what) const;
 
+    // Takes `count` items of `itemSize` bytes of memory from the budget; fails when it would run out.
+    void ChargeMemory(int64_t count, size_t itemSize);
+
 private:
     void Require(size_t count) const;
 
     std::span<const uint8_t> data_;
     size_t position_ = 0;
+    size_t memoryLeft_;
 };
 
 }  // namespace game

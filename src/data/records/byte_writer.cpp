@@ -9,19 +9,35 @@ void ByteWriter::WriteBytes(const void* data, size_t size) {
     bytes_.insert(bytes_.end(), begin, begin + size);
 }
 
+void ByteWriter::InsertAt(size_t position, const void* data, size_t size) {
+    const auto* begin = static_cast<const uint8_t*>(data);
+    bytes_.insert(bytes_.begin() + static_cast<std::ptrdiff_t>(position), begin, begin + size);
+}
+
 void ByteWriter::WriteVarInt(int32_t value) {
+    uint8_t encoded[kMaxVarIntSize];
+    WriteBytes(encoded, EncodeVarInt(value, encoded));
+}
+
+size_t ByteWriter::EncodeVarInt(int32_t value, uint8_t* out) {
     if (value >= -120 && value <= 127) {
-        WriteFixed(static_cast<int8_t>(value));
-    } else if (value >= INT8_MIN && value <= INT8_MAX) {
-        WriteByte(0x86);
-        WriteFixed(static_cast<int8_t>(value));
-    } else if (value >= INT16_MIN && value <= INT16_MAX) {
-        WriteByte(0x84);
-        WriteFixed(static_cast<int16_t>(value));
-    } else {
-        WriteByte(0x82);
-        WriteFixed(value);
+        out[0] = static_cast<uint8_t>(value);
+        return 1;
     }
+    if (value >= INT8_MIN && value <= INT8_MAX) {
+        out[0] = 0x86;
+        out[1] = static_cast<uint8_t>(value);
+        return 2;
+    }
+    if (value >= INT16_MIN && value <= INT16_MAX) {
+        const auto narrow = static_cast<int16_t>(value);
+        out[0] = 0x84;
+        std::memcpy(out + 1, &narrow, sizeof narrow);
+        return 3;
+    }
+    out[0] = 0x82;
+    std::memcpy(out + 1, &value, sizeof value);
+    return 5;
 }
 
 void ByteWriter::WriteText(const std::optional<std::string>& text) {

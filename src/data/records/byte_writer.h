@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -17,6 +18,8 @@ class ByteWriter {
 public:
     void WriteByte(uint8_t value) { bytes_.push_back(value); }
     void WriteBytes(const void* data, size_t size);
+    // Puts the bytes in front of what was written from `position` on.
+    void InsertAt(size_t position, const void* data, size_t size);
     void WriteZeros(size_t count) { bytes_.insert(bytes_.end(), count, 0); }
 
     template <typename T>
@@ -25,12 +28,17 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             WriteByte(value ? 1 : 0);
         } else {
-            WriteBytes(&value, sizeof(T));
+            const size_t at = bytes_.size();
+            bytes_.resize(at + sizeof(T));
+            std::memcpy(bytes_.data() + at, &value, sizeof(T));
         }
     }
 
     // Member lengths: one byte for -120..127, else 0x86 + int8, 0x84 + int16 or 0x82 + int32.
     void WriteVarInt(int32_t value);
+    static constexpr size_t kMaxVarIntSize = 5;
+    // The same bytes into `out` (room for kMaxVarIntSize); answers how many.
+    static size_t EncodeVarInt(int32_t value, uint8_t* out);
 
     // Absent: -1; empty: 0; otherwise the UTF-8 form (complemented byte count, UTF-16 length, bytes).
     void WriteText(const std::optional<std::string>& text);

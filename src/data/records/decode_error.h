@@ -18,6 +18,7 @@ enum class DecodeErrorCode {
     LengthBeyondData,    // member lengths adding up to more than the bytes left
     DuplicateKey,        // a dictionary holding the same key twice
     AbsentKey,           // a dictionary key text that is absent
+    OverMemoryBudget,    // the decoded values would take more memory than a decode may use
 };
 
 struct DecodeError {

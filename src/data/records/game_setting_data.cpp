@@ -1,6 +1,7 @@
 #include "data/records/game_setting_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/player_prefs.h"
 
@@ -14,18 +15,24 @@ constexpr const char* kSoundKey = "IsPlaySound";
 constexpr const char* kVibrationKey = "IsPlayVibration";
 constexpr const char* kMusicVolumeKey = "MusicVolume";
 constexpr const char* kSoundVolumeKey = "SoundVolume";
+constexpr float kDefaultVolume = 1.0f;
 
 void StoreFlag(const char* key, bool& flag, bool on) {
     flag = on;
     PlayerPrefs::SetInt(key, on ? 1 : 0);
 }
 
+// Into 0 to 1; NaN, which std::clamp lets through, becomes the default.
+float ClampVolume(float volume) {
+    return std::isnan(volume) ? kDefaultVolume : std::clamp(volume, 0.0f, 1.0f);
+}
+
 float ReadVolume(const char* key) {
-    return std::clamp(PlayerPrefs::GetFloat(key, 1.0f), 0.0f, 1.0f);
+    return ClampVolume(PlayerPrefs::GetFloat(key, kDefaultVolume));
 }
 
 float StoreVolume(const char* key, float volume) {
-    const float clamped = std::clamp(volume, 0.0f, 1.0f);
+    const float clamped = ClampVolume(volume);
     PlayerPrefs::SetFloat(key, clamped);
     return clamped;
 }

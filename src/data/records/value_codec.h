@@ -105,6 +105,7 @@ struct ValueCodec<std::optional<std::vector<E>>> {
     static void Read(ByteReader& in, std::optional<std::vector<E>>& list) {
         const auto count = in.ReadFixed<int32_t>();
         in.RequireCount(count, ValueCodec<E>::kMinSize, "list");
+        in.ChargeMemory(count, sizeof(E));
         if (count == -1) {
             list.reset();
             return;
@@ -154,6 +155,7 @@ struct ValueCodec<std::optional<OrderedMap<K, V>>> {
     static void Read(ByteReader& in, std::optional<OrderedMap<K, V>>& map) {
         const auto count = in.ReadFixed<int32_t>();
         in.RequireCount(count, EntryMinSize(), "dictionary");
+        in.ChargeMemory(count, kEntryMemory);
         if (count == -1) {
             map.reset();
             return;
@@ -177,6 +179,9 @@ struct ValueCodec<std::optional<OrderedMap<K, V>>> {
     }
 
 private:
+    // The entry itself and the node of the duplicate-key check.
+    static constexpr size_t kEntryMemory = sizeof(std::pair<K, V>) + sizeof(K) + 4 * sizeof(void*);
+
     static constexpr size_t EntryMinSize() {
         if constexpr (kPacked) {
             return PairLayout<Keys::kSize, Values::kSize>::kSize;
@@ -215,25 +220,31 @@ private:
     ByteWriter& out_;
 };
 
-// Writes every value into a scratch buffer first, noting each member's byte length.
+// Writes the values in place, noting each member's byte length, then puts the lengths in front of them.
 class PrefixedMemberWriter {
 public:
+    explicit PrefixedMemberWriter(ByteWriter& out) : out_(out), valuesStart_(out.Size()) {}
     template <typename T>
     void Member(const T& value) {
-        const size_t before = values_.Size();
-        ValueCodec<T>::Write(values_, value);
-        lengths_.push_back(static_cast<int32_t>(values_.Size() - before));
+        const size_t before = out_.Size();
+        ValueCodec<T>::Write(out_, value);
+        lengths_[count_++] = static_cast<int32_t>(out_.Size() - before);
     }
-    void Gap() { lengths_.push_back(0); }
+    void Gap() { lengths_[count_++] = 0; }
 
-    void Flush(ByteWriter& out) const {
-        for (int32_t length : lengths_) out.WriteVarInt(length);
-        out.WriteBytes(values_.Bytes().data(), values_.Size());
+    void Finish() {
+        uint8_t encoded[kMemberLimit * ByteWriter::kMaxVarIntSize];
+        size_t size = 0;
+        for (int i = 0; i < count_; ++i) size += ByteWriter::EncodeVarInt(lengths_[i], encoded + size);
+        out_.InsertAt(valuesStart_, encoded, size);
     }
 
 private:
-    ByteWriter values_;
-    std::vector<int32_t> lengths_;
+    ByteWriter& out_;
+    size_t valuesStart_;
+    // Only the first count_ are ever read.
+    int32_t lengths_[kMemberLimit];
+    int count_ = 0;
 };
 
 // Reads the members the data carries; the others are set to zero, false or absent.
@@ -292,9 +303,9 @@ void WriteRecord(ByteWriter& out, const R* record) {
         PlainMemberWriter writer(out);
         R::Describe(writer, *record);
     } else {
-        PrefixedMemberWriter writer;
+        PrefixedMemberWriter writer(out);
         R::Describe(writer, *record);
-        writer.Flush(out);
+        writer.Finish();
     }
 }
 

@@ -74,7 +74,7 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes, bool sync) 
 }
 
 // Makes a rename inside folder survive a power cut; a failure only weakens that guarantee.
-void SyncFolder(const fs::path& folder) {
+void SyncFolderAt(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -166,8 +166,16 @@ bool PersistentFiles::WriteAtomic(const Path& path, std::span<const uint8_t> byt
         Delete(temporary);
         return false;
     }
-    SyncFolder(full.parent_path());
+    SyncFolderAt(full.parent_path());
     return true;
+}
+
+bool PersistentFiles::WriteBytesDurably(const Path& path, std::span<const uint8_t> bytes) {
+    return WriteFile(Resolve(path), bytes, true);
+}
+
+void PersistentFiles::SyncFolder(const Path& folder) {
+    SyncFolderAt(Resolve(folder));
 }
 
 bool PersistentFiles::WriteTextAtomic(const Path& path, std::string_view text) {

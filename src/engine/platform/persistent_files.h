@@ -30,6 +30,10 @@ public:
     // Writes path + ".tmp", flushes it to the disk, then renames it over path, so path holds either the
     // old content or the new, never a part.
     static bool WriteAtomic(const Path& path, std::span<const uint8_t> bytes);
+    // Creates or truncates the file and flushes it to the disk before answering; no rename.
+    static bool WriteBytesDurably(const Path& path, std::span<const uint8_t> bytes);
+    // Flushes the folder's entries, so renames and links made in it survive a power cut.
+    static void SyncFolder(const Path& folder);
     static bool WriteTextAtomic(const Path& path, std::string_view text);
 
     // destination gets source's content, the old destination is kept as backup (when one is named)

@@ -10,6 +10,7 @@
 #include "config/config_holder.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
+#include "data/save_file_writer.h"
 #include "data/save_test_support.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -57,9 +58,9 @@ protected:
         return *holder;
     }
 
-    // Steps until the save file holds a record; that record, or none.
+    // The record of the save file once every save asked for so far is written, or none.
     std::optional<PlayerData> SavedRecord() {
-        host_.StepUntil([] { return RecordInFile(LocalDatabaseManager::kMainFileName).has_value(); }, 60);
+        SaveFileWriter::Shared().Drain();
         return RecordInFile(LocalDatabaseManager::kMainFileName);
     }
 

@@ -4,8 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "data/json/record_json.h"
 
@@ -74,6 +77,164 @@ PlayerData FullyPopulated() {
     Populate populate;
     populate.Fill(record);
     return *record;
+}
+
+// The property names the game server keeps a record under, in member order.
+const std::vector<std::string> kPlayerDataPropertyNames = {
+    "DeviceId",
+    "CreateTimeString",
+    "NickName",
+    "LevelDisplay",
+    "LevelProgress",
+    "IsNative",
+    "RemoveImperativeAds",
+    "RateUsValue",
+    "DayPlayCount",
+    "LastLoginTimeString",
+    "IsLoseFirst",
+    "ClaimWinFree",
+    "TimePlayInGame",
+    "LastGetFreeGoldTimeString",
+    "CurrentHeart",
+    "MaxHeart",
+    "InfiniteHeartTimeString",
+    "TransactionDataList",
+    "TutorialDataList",
+    "AvatarId",
+    "AvatarOwnedList",
+    "NewAvatarOwnedList",
+    "FrameId",
+    "FrameOwnedList",
+    "NewFrameOwnedList",
+    "PackAppearanceData",
+    "DailyGiftData",
+    "BoosterData",
+    "LastWeekBoughtWeekendSale",
+    "SubscriptionDataList",
+    "googleId",
+    "gameCenterId",
+    "googleLinkedAt",
+    "gameCenterLinkedAt",
+    "googleUnlinkedAt",
+    "gameCenterUnlinkedAt",
+    "PlayerStats",
+    "PlayerUpgradeStats",
+    "GameResources",
+    "MainMenuUpgradeData",
+    "SelectedHeroId",
+    "EnergyClaimedWinCount",
+    "EnergyRewardedAdDateString",
+    "EnergyRewardedAdCount",
+    "SelectedEnergyMultiplierTier",
+    "LastEnergyConsumeTimeString",
+    "GemFreeClaimDateString",
+    "GemRewardedAdDateString",
+    "GemRewardedAdCount",
+    "HeroMasteryDataList",
+    "CompletedRunCount",
+    "LastEndGameInterstitialRun",
+    "HasShownFirstEndGameInterstitial",
+    "LastRemoveAdsPopupDateString",
+    "EnemyKillHighScore",
+    "LegacyUnlockedProgressionMilestoneIds",
+    "UnlockedProgressionLayers",
+    "HasInitializedHeartFromProgression",
+    "UnlockedProgressionMilestoneIds",
+    "EnergyRewardedAdCooldownStartTimeString",
+    "GemRewardedAdCooldownStartTimeString",
+    "EndGameRewardedAdDateUtcString",
+    "EndGameRewardedAdCount",
+    "StageAttempt",
+    "StagePurchaseStageOffer",
+    "HasShownStarterPackOffer",
+    "CardPassEndTimes",
+    "CardPassLastClaimDays",
+    "EquipmentOwnedList",
+    "EquippedEquipmentSlotList",
+    "NextEquipmentOwnerId",
+    "ChestAdQuotaList",
+    "ChallengeProgressList",
+    "PiggyBankEnergyCurrentPoint",
+    "PiggyBankEnergyCurrentTierId",
+    "PiggyBankEnergyHasShownUnlockPopup",
+    "StageAttemptStageNumber",
+    "ChallengeStagePlayCounts",
+    "EquipmentOpenCount",
+    "EquipmentMergeCount",
+    "SilverChestOpenCount",
+    "GoldChestOpenCount",
+    "CurrentGrowthFundStage",
+    "GrowthFundClaimedFreeIds",
+    "GrowthFundClaimedPurchaseIds",
+    "CampaignWaveProgressStage",
+    "CampaignWaveProgressCount",
+    "GrowthFundShownStage",
+    "PetData",
+    "DeluxeStarterPackClaimedDays",
+    "DeluxeStarterPackLastClaimDay",
+    "DeluxeStarterPackShownAfterGame",
+    "DeluxeStarterPackPurchaseDay",
+    "DeluxeStarterPackClaimedMask",
+    "UpdatedAt",
+    "LuckySpinData",
+    "TrackedSegmentId",
+    "FirstAppVersion",
+    "TrackedAppVersion",
+    "FortuneData",
+    "CarnivalData",
+    "X2SpeedEndTimeSeconds",
+    "X2SpeedStarterGranted",
+    "X2SpeedFrozenSinceSeconds",
+    "X2SpeedFundSource",
+    "X2SpeedStarterPending",
+};
+
+TEST(PlayerDataJsonTest, PropertyNamesAreTheServersInMemberOrder) {
+    const nlohmann::ordered_json written = nlohmann::ordered_json::parse(PlayerDataToJson(FullyPopulated()));
+    std::vector<std::string> emitted;
+    for (auto it = written.begin(); it != written.end(); ++it) emitted.push_back(it.key());
+    EXPECT_EQ(emitted, kPlayerDataPropertyNames);
+}
+
+TEST(PlayerDataJsonTest, AccountLinksReadFromTheServersNames) {
+    const PlayerData read =
+        PlayerDataFromJson(R"({"googleId":"g-7","gameCenterId":"c-8","googleLinkedAt":1714000000001,)"
+                           R"("gameCenterLinkedAt":1714000000002,"googleUnlinkedAt":1714000000003,)"
+                           R"("gameCenterUnlinkedAt":1714000000004})");
+    EXPECT_EQ(read.GoogleId, "g-7");
+    EXPECT_EQ(read.GameCenterId, "c-8");
+    EXPECT_EQ(read.GoogleLinkedAtUnixMs, 1714000000001);
+    EXPECT_EQ(read.GameCenterLinkedAtUnixMs, 1714000000002);
+    EXPECT_EQ(read.GoogleUnlinkedAtUnixMs, 1714000000003);
+    EXPECT_EQ(read.GameCenterUnlinkedAtUnixMs, 1714000000004);
+    EXPECT_EQ(PlayerDataFromJson(PlayerDataToJson(read)), read);
+}
+
+TEST(PlayerDataJsonTest, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
+    PlayerData record;
+    record.NickName = std::string("ab\xFF") + "c\xC3";
+    std::string json;
+    ASSERT_NO_THROW(json = PlayerDataToJson(record));
+    EXPECT_EQ(PlayerDataFromJson(json).NickName, "ab\uFFFDc\uFFFD");
+}
+
+TEST(PlayerDataJsonTest, NonFiniteNumbersTravelAsTheFallbackAndNullReadsAsTheDefault) {
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (float value : values) {
+        SCOPED_TRACE(value);
+        PlayerData record;
+        record.TimePlayInGame = value;
+        record.PlayerStats->RatePunch = value;
+        const std::string json = PlayerDataToJson(record);
+        const PlayerData read = PlayerDataFromJson(json);
+        EXPECT_EQ(read.TimePlayInGame, 0.0f);
+        EXPECT_EQ(read.PlayerStats->RatePunch, 0.0f);
+    }
+    const PlayerData fromNull =
+        PlayerDataFromJson(R"({"TimePlayInGame":null,"PlayerStats":{"RatePunch":null}})");
+    EXPECT_EQ(fromNull.TimePlayInGame, PlayerData().TimePlayInGame);
+    EXPECT_EQ(fromNull.PlayerStats->RatePunch, PlayerStats().RatePunch);
 }
 
 TEST(PlayerDataJsonTest, EveryMemberOfEveryNestedRecordRoundTrips) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/records/game_setting_data.h"
 #include "data/records/language_name.h"
 #include "engine/platform/player_prefs.h"
@@ -60,6 +62,18 @@ TEST_F(GameSettingDataTest, StoredVolumeOutOfRangeReadsClamped) {
     PlayerPrefs::SetFloat("SoundVolume", -1.0f);
     EXPECT_EQ(GameSettingData::MusicVolume(), 1.0f);
     EXPECT_EQ(GameSettingData::SoundVolume(), 0.0f);
+}
+
+TEST_F(GameSettingDataTest, NanVolumeReadsAndStoresAsTheDefault) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    PlayerPrefs::SetFloat("MusicVolume", nan);
+    PlayerPrefs::SetFloat("SoundVolume", nan);
+    EXPECT_EQ(GameSettingData::MusicVolume(), 1.0f);
+    EXPECT_EQ(GameSettingData::SoundVolume(), 1.0f);
+
+    GameSettingData::SetMusicVolume(nan);
+    EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume", -1), 1.0f);
+    EXPECT_TRUE(GameSettingData::IsPlayMusic);
 }
 
 TEST(LanguageNameTest, MapsDisplayNamesToCodesExactly) {
