@@ -157,16 +157,7 @@ TEST_F(OstivBinaryTest, AnUnwritableDataFolderToldAsAFailedSaveAndAFailingQuit) 
 
 TEST_F(OstivBinaryTest, AFixedStepStartInstallsANewRemoteDataVersionAndTellsTheOutcome) {
     LoopbackRemoteDataSite site(folder_ / "site");
-    site.Publish("1.0.0/android",
-                 {{"master_version", 2},
-                  {"min_app_version", "1.0"},
-                  {"stage_db", {{"BossBaseHealth", 200}}},
-                  {"segments", {{"Rules", nlohmann::json::array()}}},
-                  {"enemies", {{"Enemies", {{{"ID", 3}, {"Health", 20}}}}}},
-                  {"stages",
-                   {{{"StageID", 1},
-                     {"StageMultiplier", 2},
-                     {"Waves", {{{"WaveID", "W1"}, {"Enemies", {{{"EnemyID", 3}, {"EnemyCount", 5}}}}}}}}}}});
+    site.Publish("1.0.0/android", LoopbackRemoteDataSite::SampleVersion(2, {1}));
     const JobRun run = RunOstiv({{"OSTIV_NETWORK", "online"}, {"OSTIV_REMOTE_DATA_ROOT", site.RootUrl()}});
 
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -37,6 +37,24 @@ LoopbackRemoteDataSite::~LoopbackRemoteDataSite() {
     released_.notify_all();
 }
 
+nlohmann::json LoopbackRemoteDataSite::SampleVersion(int masterVersion, const std::vector<int>& stages) {
+    nlohmann::json description = {
+        {"master_version", masterVersion},
+        {"min_app_version", "1.0"},
+        {"stage_db", {{"BossBaseHealth", 100 * masterVersion}}},
+        {"segments", {{"Rules", nlohmann::json::array()}}},
+        {"enemies", {{"Enemies", {{{"ID", 3}, {"Health", 10 * masterVersion}}}}}},
+        {"stages", nlohmann::json::array()},
+    };
+    for (int stage : stages) {
+        description["stages"].push_back(
+            {{"StageID", stage},
+             {"StageMultiplier", masterVersion},
+             {"Waves", {{{"WaveID", "W1"}, {"Enemies", {{{"EnemyID", 3}, {"EnemyCount", 5}}}}}}}});
+    }
+    return description;
+}
+
 RemoteVersionsData LoopbackRemoteDataSite::Publish(const std::string& versionPath,
                                                    const nlohmann::json& description) {
     return ExportVersionFolder(description, folder_ / versionPath);

@@ -36,6 +36,10 @@ public:
     std::string RootUrl() const { return server_.BaseUrl(); }
     const std::filesystem::path& folder() const { return folder_; }
 
+    // A small version description: master version N, enemy 3 with health 10 * N, and the given stages of one
+    // wave of five of that enemy (multiplier N).
+    static nlohmann::json SampleVersion(int masterVersion, const std::vector<int>& stages);
+
     // Exports a version folder (see ExportVersionFolder) below the site's folder.
     RemoteVersionsData Publish(const std::string& versionPath, const nlohmann::json& description);
     // Puts these bytes under the name in a published version folder and lists them with their hash.

@@ -171,16 +171,7 @@ TEST_F(StartUpTest, ASilentGameServerIsWaitedForVisiblyAndTheStartGoesOn) {
 TEST_F(StartUpTest, TheCoreRemoteDataIsWaitedForInWallClockTimeWhateverTheStep) {
     AppIdentity::SetVersion("1.4.2");
     LoopbackRemoteDataSite site(host_.dataFolder() / "site");
-    site.Publish("1.4.2/android",
-                 {{"master_version", 2},
-                  {"min_app_version", "1.0"},
-                  {"stage_db", {{"BossBaseHealth", 200}}},
-                  {"segments", {{"Rules", nlohmann::json::array()}}},
-                  {"enemies", {{"Enemies", {{{"ID", 3}, {"Health", 20}}}}}},
-                  {"stages",
-                   {{{"StageID", 1},
-                     {"StageMultiplier", 2},
-                     {"Waves", {{{"WaveID", "W1"}, {"Enemies", {{{"EnemyID", 3}, {"EnemyCount", 5}}}}}}}}}}});
+    site.Publish("1.4.2/android", LoopbackRemoteDataSite::SampleVersion(2, {1}));
     site.SetFault("Remote_StageDb.bytes", SiteFault::Stall, 1);
     GiveDeviceASave();
     int installedAtSceneLoad = -1;

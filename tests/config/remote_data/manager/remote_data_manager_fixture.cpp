@@ -28,26 +28,8 @@ void RemoteDataManagerTest::TearDown() {
     AppIdentity::SetVersion(AppIdentity::kDefaultVersion);
 }
 
-nlohmann::json RemoteDataManagerTest::Description(int masterVersion, const std::vector<int>& stages) {
-    nlohmann::json description = {
-        {"master_version", masterVersion},
-        {"min_app_version", "1.0"},
-        {"stage_db", {{"BossBaseHealth", 100 * masterVersion}}},
-        {"segments", {{"Rules", nlohmann::json::array()}}},
-        {"enemies", {{"Enemies", {{{"ID", 3}, {"Health", 10 * masterVersion}}}}}},
-        {"stages", nlohmann::json::array()},
-    };
-    for (int stage : stages) {
-        description["stages"].push_back(
-            {{"StageID", stage},
-             {"StageMultiplier", masterVersion},
-             {"Waves", {{{"WaveID", "W1"}, {"Enemies", {{{"EnemyID", 3}, {"EnemyCount", 5}}}}}}}});
-    }
-    return description;
-}
-
 RemoteVersionsData RemoteDataManagerTest::Publish(int masterVersion, const std::vector<int>& stages) {
-    return site_->Publish(kVersionPath, Description(masterVersion, stages));
+    return site_->Publish(kVersionPath, LoopbackRemoteDataSite::SampleVersion(masterVersion, stages));
 }
 
 void RemoteDataManagerTest::Restart() {

@@ -25,8 +25,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A valid folder: stage database, segments, enemies and the given stages, in that order.
-    static nlohmann::json Description(int masterVersion, const std::vector<int>& stages);
     RemoteVersionsData Publish(int masterVersion, const std::vector<int>& stages = {1, 2, 3});
 
     // Another start of the game over the same folder and preferences.
