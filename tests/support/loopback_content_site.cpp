@@ -40,6 +40,18 @@ LoopbackContentSite::LoopbackContentSite() {
     server_.Start();
 }
 
+LoopbackContentSite::~LoopbackContentSite() {
+    HoldAnswers(false);
+}
+
+void LoopbackContentSite::HoldAnswers(bool hold) {
+    {
+        std::lock_guard lock(mutex_);
+        holdAnswers_ = hold;
+    }
+    answersReleased_.notify_all();
+}
+
 void LoopbackContentSite::Put(const std::string& name, std::vector<uint8_t> bytes) {
     PutText(name, std::string(bytes.begin(), bytes.end()));
 }
@@ -101,7 +113,8 @@ std::vector<std::string> LoopbackContentSite::RequestedNames() const {
 }
 
 void LoopbackContentSite::Serve(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    answersReleased_.wait(lock, [this] { return !holdAnswers_; });
     const std::string range = request.get_header_value("Range");
     const std::string ifRange = request.get_header_value("If-Range");
     rangeHeaders_.push_back(range);

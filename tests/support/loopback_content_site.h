@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -20,6 +21,7 @@ namespace game::testing {
 class LoopbackContentSite {
 public:
     LoopbackContentSite();
+    ~LoopbackContentSite();
 
     void Put(const std::string& name, std::vector<uint8_t> bytes);
     void PutText(const std::string& name, const std::string& text);
@@ -33,6 +35,8 @@ public:
     // so.
     void AnswerNextFromByte(size_t start);
     void SetHonourIfRange(bool honour);
+    // While held, requests wait unanswered, so a test can act while a request is surely in flight.
+    void HoldAnswers(bool hold);
     // The quoted ETag of the file's current version.
     std::string ETagOf(const std::string& name) const;
 
@@ -47,6 +51,8 @@ private:
     void Serve(const httplib::Request& request, httplib::Response& response);
 
     mutable std::mutex mutex_;
+    std::condition_variable answersReleased_;
+    bool holdAnswers_ = false;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> versions_;
     bool honourIfRange_ = true;

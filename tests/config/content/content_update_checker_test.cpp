@@ -27,11 +27,13 @@ protected:
         checker->OnCheckError.Add([this](const std::string& error) { events.push_back("error: " + error); });
     }
 
-    // Two calls in quick succession, the second while the first waits.
+    // Two calls in quick succession, the second while the first waits for the site.
     void CheckTwice() {
+        site.HoldAnswers(true);
         engine::Task<void> first = checker->CheckForContentUpdatesAsync();
         engine::Task<void> second = checker->CheckForContentUpdatesAsync();
         EXPECT_TRUE(second.IsCompleted());
+        site.HoldAnswers(false);
         Await(std::move(first));
         EXPECT_FALSE(checker->isChecking());
     }
