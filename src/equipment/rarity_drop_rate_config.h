@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/rarity_type.h"
+#include "core/rarity_type.h"
 
 namespace game {
 

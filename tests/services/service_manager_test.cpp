@@ -1,4 +1,4 @@
-#include "core/service_manager.h"
+#include "services/service_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config/content/ui/map_selection_ui.h"
+#include "screens/download/map_selection_ui.h"
 
 #include <map>
 #include <string>

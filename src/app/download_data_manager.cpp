@@ -1,4 +1,4 @@
-#include "config/startup/download_data_manager.h"
+#include "app/download_data_manager.h"
 
 #include "engine/platform/static_resets.h"
 

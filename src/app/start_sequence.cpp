@@ -1,4 +1,4 @@
-#include "config/startup/start_sequence.h"
+#include "app/start_sequence.h"
 
 #include <chrono>
 #include <cmath>
@@ -13,11 +13,11 @@
 #include "account/game_server_settings.h"
 #include "account/google_play_games_auth_provider.h"
 #include "analytics_sdk/tallybin_manager.h"
+#include "app/download_data_manager.h"
+#include "app/ui_loading_layer.h"
 #include "config/config_holder.h"
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
-#include "config/startup/download_data_manager.h"
-#include "config/startup/ui_loading_layer.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/game_state_manager.h"

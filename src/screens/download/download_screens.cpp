@@ -1,4 +1,4 @@
-#include "config/content/ui/download_screens.h"
+#include "screens/download/download_screens.h"
 
 #include <string>
 #include <utility>

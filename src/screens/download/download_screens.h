@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "config/content/ui/download_manager_ui.h"
-#include "config/content/ui/map_download_data.h"
-#include "config/content/ui/map_selection_ui.h"
 #include "engine/object.h"
 #include "engine/scene/game_object.h"
+#include "screens/download/download_manager_ui.h"
+#include "screens/download/map_download_data.h"
+#include "screens/download/map_selection_ui.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/state/main_menu_state.h"
+#include "run/states/main_menu_state.h"
 
 #include "core/game_event_bus.h"
 #include "engine/platform/log.h"

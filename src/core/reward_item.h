@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "equipment/rarity_type.h"
-#include "progression/reward_type.h"
+#include "core/rarity_type.h"
+#include "core/reward_type.h"
 
 namespace game {
 

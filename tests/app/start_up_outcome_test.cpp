@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/download_data_manager.h"
+#include "app/start_up_fixture.h"
+#include "app/ui_loading_layer.h"
 #include "config/remote_data/app_identity.h"
-#include "config/startup/download_data_manager.h"
-#include "config/startup/start_up_fixture.h"
-#include "config/startup/ui_loading_layer.h"
 #include "data/json/player_data_json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"

@@ -1,4 +1,4 @@
-#include "config/content/ui/download_item_ui.h"
+#include "screens/download/download_item_ui.h"
 
 #include "engine/text/string_format.h"
 

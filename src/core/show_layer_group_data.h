@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/layer_group_type.h"
-#include "ui/layer_type.h"
+#include "core/layer_group_type.h"
+#include "core/layer_type.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "config/startup/ui_loading_layer.h"
+#include "app/ui_loading_layer.h"
 
 #include "engine/platform/static_resets.h"
 #include "ui/widgets/slider_validator.h"

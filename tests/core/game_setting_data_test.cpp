@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "data/records/game_setting_data.h"
+#include "core/game_setting_data.h"
 #include "data/records/language_name.h"
 #include "engine/platform/player_prefs.h"
 

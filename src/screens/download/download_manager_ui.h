@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "config/content/ui/download_item_ui.h"
-#include "config/content/ui/map_download_data.h"
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/image.h"  // the slider needs the whole image type
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "screens/download/download_item_ui.h"
+#include "screens/download/map_download_data.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/state/game_play_state.h"
+#include "run/states/game_play_state.h"
 
 #include "engine/platform/log.h"
 #include "ui/layer_manager.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "progression/reward_item.h"
-#include "shop/iap_category.h"
+#include "core/iap_category.h"
+#include "core/reward_item.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "app/download_data_manager.h"
+#include "app/start_up_fixture.h"
 #include "config/content/download_manager.h"
 #include "config/stage_config.h"
-#include "config/startup/download_data_manager.h"
-#include "config/startup/start_up_fixture.h"
 #include "core/state/game_state_manager.h"
 #include "data/json/player_data_json.h"
 #include "engine/platform/log.h"

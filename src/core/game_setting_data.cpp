@@ -1,4 +1,4 @@
-#include "data/records/game_setting_data.h"
+#include "core/game_setting_data.h"
 
 #include <algorithm>
 #include <cmath>

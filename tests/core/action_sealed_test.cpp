@@ -1,4 +1,4 @@
-#include "ui/action_sealed.h"
+#include "core/action_sealed.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config/content/ui/download_manager_ui.h"
+#include "screens/download/download_manager_ui.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "config/startup/ui_loading_layer.h"
+#include "app/ui_loading_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,14 @@
 #include "config/content/content_delivery_locations.h"
 #include "config/content/content_update_checker.h"
 #include "config/content/download_manager.h"
-#include "config/content/ui/download_item_ui.h"
-#include "config/content/ui/download_manager_ui.h"
-#include "config/content/ui/download_screens.h"
-#include "config/content/ui/map_selection_ui.h"
 #include "engine/content/content_delivery_fixture.h"
 #include "engine/platform/device_info.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "screens/download/download_item_ui.h"
+#include "screens/download/download_manager_ui.h"
+#include "screens/download/download_screens.h"
+#include "screens/download/map_selection_ui.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 
 namespace game::testing {

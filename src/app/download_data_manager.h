@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "config/startup/start_sequence.h"
+#include "app/start_sequence.h"
 #include "data/records/player_data.h"
 #include "engine/scene/behaviour.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "account/game_server_fixture.h"
+#include "app/game_setup.h"
+#include "app/start_sequence.h"
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
-#include "config/startup/game_setup.h"
-#include "config/startup/start_sequence.h"
 #include "core/scene/scene_name.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
