@@ -5,7 +5,7 @@
 #include "core/game_event_bus.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
-#include "events/event_payloads.h"
+#include "data/event_payloads.h"
 #include "offers/energy/heart_system.h"
 #include "services/analytics_service_manager.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/event_names.h"
+#include "data/event_payloads.h"
 #include "engine/object.h"
-#include "events/event_payloads.h"
 #include "offers/growth_fund_stage_model.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "core/event_names.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
+#include "data/event_payloads.h"
 #include "engine/platform/static_resets.h"
-#include "events/event_payloads.h"
 #include "offers/passes/card_pass_service.h"
 
 namespace game {

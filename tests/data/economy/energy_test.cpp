@@ -4,7 +4,7 @@
 #include "core/event_names.h"
 #include "core/game_event_bus.h"
 #include "data/economy/economy_fixture.h"
-#include "events/event_payloads.h"
+#include "data/event_payloads.h"
 
 namespace game {
 namespace {

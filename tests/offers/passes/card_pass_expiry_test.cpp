@@ -7,10 +7,10 @@
 #include "core/event_names.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
+#include "data/event_payloads.h"
 #include "data/local_database_manager.h"
 #include "engine/delegate.h"
 #include "engine/test_host.h"
-#include "events/event_payloads.h"
 #include "offers/passes/card_pass_service.h"
 
 namespace game {
