@@ -1,20 +1,11 @@
 #!/usr/bin/env bash
 # Checks the floors of src/ from the includes: a file may include its own floor and the floors below it,
 # never a floor above. Lists every include that runs up and exits non-zero if there is one.
-# The table is the README's "Architecture" section; CMakeLists.txt builds one library per floor from it.
+# The table is scripts/floors.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# One line per floor, lowest first: the floor's name, then the folders of src/ on it.
-floors=(
-    "engine engine"
-    "core core"
-    "modules ui events analytics_sdk devtools"
-    "game account config data equipment offers pets progression services shop"
-    "run run enemies"
-    "screens screens"
-    "app app"
-)
+mapfile -t floors < <(grep -vE '^\s*(#|$)' scripts/floors.txt)
 
 declare -A floor_of   # folder -> floor index
 declare -A floor_name # floor index -> name
