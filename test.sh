@@ -8,6 +8,7 @@ jobs=$(nproc)
 tests=0
 
 ./scripts/check_layers.sh
+./scripts/check_headers.sh
 ./scripts/check_format.sh
 
 build_and_test() {
@@ -22,9 +23,9 @@ build_and_test() {
     tests=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
 }
 
-build_and_test build/release Release
+build_and_test build/release Release -DOSTIV_TESTS=ON -DOSTIV_BENCH=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF
+    build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF -DOSTIV_TESTS=ON
 
 ./scripts/run_fuzzers.sh
 echo "test.sh: ${tests} passed, 0 failed"

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/action_sealed.h"
 #include "core/event_manager.h"
-#include "ui/action_sealed.h"
 
 namespace {
 

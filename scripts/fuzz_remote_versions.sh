@@ -6,8 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
 out=build/fuzz_remote_versions
-flags=(-std=c++20 -O1 -g -Isrc -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all)
-
 mkdir -p "$out/manifest/seeds" "$out/manifest/corpus" "$out/version_catalogue/seeds" "$out/version_catalogue/corpus"
 deep=$(printf '%*s' 5000 '' | tr ' ' '[')
 printf '%s' '{"schema": 1, "master_version": 3, "min_app_version": "1.0", "files": [{"name": "Remote_Stage_1.bytes", "hash": "ab12", "size": 40}, null]}' \
@@ -17,11 +15,11 @@ printf '%s' '{"schema": 1, "entries": [{"version": "1.4.2", "platform": "android
     >"$out/version_catalogue/seeds/valid.json"
 printf '%s' "{\"entries\": $deep}" >"$out/version_catalogue/seeds/deep.json"
 
+source scripts/build_fuzzers.sh
+build_fuzzers manifest_fuzzer version_catalogue_fuzzer
 for target in manifest version_catalogue; do
-    clang++ "${flags[@]}" -fsanitize=fuzzer "fuzz/${target}_fuzzer.cpp" src/config/remote_data/remote_versions_json.cpp \
-        -o "$out/${target}_fuzzer"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$out/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+        "build/fuzzers/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$out/$target-" "$out/$target/corpus" "$out/$target/seeds"
 done
 echo "fuzz_remote_versions.sh: no crash, leak or hang in ${seconds}s per target"

@@ -8,9 +8,9 @@
 
 #include "account/game_server_settings.h"
 #include "app/command_line.h"
+#include "app/game_setup.h"
+#include "app/start_sequence.h"
 #include "config/remote_data/remote_data_manager.h"
-#include "config/startup/game_setup.h"
-#include "config/startup/start_sequence.h"
 #include "core/scene/scene_name.h"
 #include "data/data_manager.h"
 #include "engine/frame_pacer.h"

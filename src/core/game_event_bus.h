@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/action_sealed.h"
 #include "core/bottom_bar_tab_type.h"
+#include "core/carnival_go_target.h"
+#include "core/fortune_type.h"
+#include "core/iap_category.h"
+#include "core/iap_product.h"
 #include "core/multicast_delegate.h"
+#include "core/reward_type.h"
+#include "core/show_layer_group_data.h"
 #include "engine/delegate.h"
 #include "engine/scene/math_types.h"
-#include "events/carnival/carnival_go_target.h"
-#include "events/fortune/fortune_type.h"
-#include "progression/reward_type.h"
-#include "shop/iap_category.h"
-#include "shop/iap_product.h"
-#include "ui/action_sealed.h"
-#include "ui/show_layer_group_data.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "ui/action_sealed.h"
+#include "core/action_sealed.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "data/data_manager.h"
 
 #include "account/session_manager.h"
+#include "core/game_setting_data.h"
 #include "data/data_manager_state.h"
 #include "data/local_database_manager.h"
-#include "data/records/game_setting_data.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"

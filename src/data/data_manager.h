@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/iap_category.h"
 #include "core/multicast_delegate.h"
 #include "data/economy_types.h"
 #include "data/records/player_data.h"
 #include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
-#include "shop/iap_category.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "core/event_manager.h"
 #include "core/event_names.h"
-#include "core/event_payloads.h"
 #include "core/game_event_bus.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
+#include "data/event_payloads.h"
 #include "offers/energy/heart_system.h"
 #include "services/analytics_service_manager.h"
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "core/iap_product.h"
+#include "core/reward_item.h"
 #include "equipment/equipment_operation_failure.h"
 #include "events/carnival/challenge_type.h"
-#include "progression/reward_item.h"
-#include "shop/iap_product.h"
 #include "ui/popup_reward_layer_data.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shop/iap_category.h"
+#include "core/iap_category.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/reward_item.h"
+#include "core/reward_item.h"
 
 namespace game {
 

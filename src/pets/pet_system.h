@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/reward_item.h"
+#include "core/reward_item.h"
 
 namespace game {
 

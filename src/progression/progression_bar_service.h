@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layer_type.h"
+#include "core/layer_type.h"
 
 namespace game {
 

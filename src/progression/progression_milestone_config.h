@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/progression_unlock/progression_unlock_target_base.h"
-#include "ui/layer_type.h"
+#include "core/layer_type.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "core/data_with_option.h"
 #include "core/product_list.h"
+#include "core/reward_item.h"
 #include "data/records/resource_data.h"
 #include "progression/reward_grant_context.h"
-#include "progression/reward_item.h"
 
 namespace game {
 

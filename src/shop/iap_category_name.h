@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shop/iap_category.h"
+#include "core/iap_category.h"
 
 namespace game {
 

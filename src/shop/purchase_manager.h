@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/iap_product.h"
 #include "core/mono_singleton.h"
-#include "shop/iap_product.h"
 
 namespace game {
 

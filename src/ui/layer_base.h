@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/layer_type.h"
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_event.h"
-#include "ui/layer_type.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <deque>
 
 #include "core/mono_singleton.h"
+#include "core/show_layer_group_data.h"
 #include "engine/object.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/popup_reward_layer_data.h"
-#include "ui/show_layer_group_data.h"
 
 namespace game {
 

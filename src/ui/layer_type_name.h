@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/layer_type.h"
+#include "core/layer_type.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/reward_item.h"
 #include "engine/delegate.h"
-#include "progression/reward_item.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "core/action_sealed.h"
 #include "core/event_manager.h"
 #include "core/multicast_delegate.h"
 #include "core/object_action_manager.h"
 #include "core/state/game_state_manager.h"
 #include "engine/object.h"
-#include "ui/action_sealed.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/event_names.h"
-#include "core/event_payloads.h"
+#include "data/event_payloads.h"
 #include "engine/object.h"
 #include "offers/growth_fund_stage_model.h"
 

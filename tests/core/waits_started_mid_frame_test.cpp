@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/action_sealed.h"
 #include "core/pool/pool_holder.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/test_host.h"
 #include "engine/time.h"
-#include "ui/action_sealed.h"
 
 namespace game {
 namespace {

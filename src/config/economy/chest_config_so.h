@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/rarity_type.h"
 #include "equipment/key_type.h"
-#include "equipment/rarity_type.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "progression/reward_item.h"
+#include "core/reward_item.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/lazy_map.h"
-#include "shop/iap_product.h"
+#include "core/iap_product.h"
 
 namespace game {
 

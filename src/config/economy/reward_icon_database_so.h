@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "config/sprite.h"
+#include "core/reward_type.h"
 #include "data/records/resource_data.h"
 #include "equipment/key_type.h"
-#include "progression/reward_type.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/lazy_map.h"
-#include "ui/layer_type.h"
+#include "core/layer_type.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/game_event_bus.h"
+#include "core/game_setting_data.h"
 #include "core/state/game_state_manager.h"
-#include "data/records/game_setting_data.h"
 #include "engine/delegate.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/action_sealed.h"
 #include "core/mono_singleton.h"
 #include "core/state/game_state.h"
 #include "core/state/game_state_base.h"
 #include "engine/object.h"
-#include "ui/action_sealed.h"
 
 namespace game {
 

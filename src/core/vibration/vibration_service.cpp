@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/records/game_setting_data.h"
+#include "core/game_setting_data.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
 

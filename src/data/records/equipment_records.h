@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/rarity_type.h"
 #include "data/records/record_types.h"
 #include "equipment/equipment_type.h"
-#include "equipment/rarity_type.h"
 
 namespace game {
 

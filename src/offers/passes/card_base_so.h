@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/iap_category.h"
+#include "core/reward_item.h"
 #include "offers/passes/card_type.h"
-#include "progression/reward_item.h"
-#include "shop/iap_category.h"
 
 namespace game {
 

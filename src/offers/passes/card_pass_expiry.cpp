@@ -3,9 +3,9 @@
 
 #include "core/event_manager.h"
 #include "core/event_names.h"
-#include "core/event_payloads.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
+#include "data/event_payloads.h"
 #include "engine/platform/static_resets.h"
 #include "offers/passes/card_pass_service.h"
 

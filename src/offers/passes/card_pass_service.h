@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "core/iap_category.h"
 #include "core/multicast_delegate.h"
 #include "offers/passes/card_type.h"
-#include "shop/iap_category.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/content/ui/download_screens.h"
 #include "engine/object.h"
+#include "screens/download/download_screens.h"
 #include "ui/layer_base.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/iap_product.h"
+#include "core/iap_product.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
 #pragma once
 
 // The screen kinds have one definition.
-#include "ui/layer_type.h"
+#include "core/layer_type.h"

@@ -5,12 +5,12 @@
 #include <regex>
 #include <set>
 
+#include "app/game_setup.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/economy/content_loading.h"
 #include "config/economy/economy_json.h"
 #include "config/presentation/presentation_json.h"
-#include "config/startup/game_setup.h"
 #include "core/game_event_bus.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"

@@ -8,11 +8,11 @@
 
 #include "core/exceptions.h"
 #include "core/game_event_bus.h"
-#include "core/state/game_play_state.h"
-#include "core/state/main_menu_state.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
 #include "run/gameplay_manager.h"
+#include "run/states/game_play_state.h"
+#include "run/states/main_menu_state.h"
 #include "ui/layer_manager.h"
 #include "ui/ui_event_manager.h"
 

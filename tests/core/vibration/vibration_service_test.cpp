@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_setting_data.h"
 #include "core/vibration/vibration_android.h"
 #include "core/vibration/vibration_runtime.h"
-#include "data/records/game_setting_data.h"
 #include "engine/haptics/recording_vibrator.h"
 #include "engine/test_host.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/event_manager.h"
 #include "core/event_names.h"
-#include "core/event_payloads.h"
 #include "core/game_event_bus.h"
 #include "data/economy/economy_fixture.h"
+#include "data/event_payloads.h"
 
 namespace game {
 namespace {

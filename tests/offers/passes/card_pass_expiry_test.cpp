@@ -5,9 +5,9 @@
 
 #include "core/event_manager.h"
 #include "core/event_names.h"
-#include "core/event_payloads.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
+#include "data/event_payloads.h"
 #include "data/local_database_manager.h"
 #include "engine/delegate.h"
 #include "engine/test_host.h"

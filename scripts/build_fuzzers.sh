@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures the fuzzer build (clang, OSTIV_FUZZ) once and builds the named fuzz targets into build/fuzzers.
+# Sourced by the fuzz_*.sh scripts after they cd to the repository root; prints nothing but errors.
+build_fuzzers() {
+    cmake -S . -B build/fuzzers -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DOSTIV_FUZZ=ON -DOSTIV_TESTS=OFF -DOSTIV_BENCH=OFF >/dev/null
+    cmake --build build/fuzzers -j "$(nproc)" --target "$@" >/dev/null
+}

@@ -1,0 +1,147 @@
+#include "app/game_setup.h"
+
+#include <memory>
+#include <optional>
+
+#include "account/account_link_manager.h"
+#include "account/request_response_handler.h"
+#include "analytics_sdk/tallybin_manager.h"
+#include "app/download_data_manager.h"
+#include "app/start_sequence.h"
+#include "app/ui_loading_layer.h"
+#include "config/build_enemy_source.h"
+#include "config/builtin/builtin_content.h"
+#include "config/check_game_update.h"
+#include "config/config_holder.h"
+#include "config/content/content_services.h"
+#include "config/content/content_update_checker.h"
+#include "config/economy/content_loading.h"
+#include "config/game_config.h"
+#include "config/remote_data/remote_data_manager.h"
+#include "config/remote_data/remote_data_settings.h"
+#include "core/scene/game_scenes.h"
+#include "core/scene/scene_name.h"
+#include "core/sound/sound_content.h"
+#include "core/sound/sound_manager_setup.h"
+#include "core/state/game_state_manager.h"
+#include "core/time/game_time_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/slider.h"
+#include "run/environment_control.h"
+#include "run/gameplay_manager.h"
+#include "run/states/game_play_state.h"
+#include "run/states/main_menu_state.h"
+#include "screens/main_menu/ui_main_menu_layer.h"
+#include "services/analytics_service_manager.h"
+#include "services/attribution_manager.h"
+#include "services/service_manager.h"
+#include "shop/purchase_manager.h"
+#include "ui/layer_manager.h"
+#include "ui/ui_event_manager.h"
+#include "ui/widgets/slider_validator.h"
+
+namespace game {
+
+namespace {
+
+struct SceneContent {
+    BuiltInContent builtIn;
+    std::optional<SoundContent> sound;
+};
+
+void RefreshSegmentAfterInstall() {
+    if (auto holder = ConfigHolder::Instance()) holder->RefreshUserSegment();
+}
+
+void CreateLongLivedManagers(const BuiltInContent& content, const std::filesystem::path& contentFolder) {
+    engine::GameObject* root = engine::GameObject::Create("GameRoot");
+    engine::SceneManager::DontDestroyOnLoad(root);
+    // First: outside services' answers reach the game through its main-thread queue.
+    root->AddComponent<GameTimeManager>();
+    content.AssignTo(*root->AddComponent<ConfigHolder>());
+    root->AddComponent<AnalyticsServiceManager>();
+    root->AddComponent<AttributionManager>();
+    root->AddComponent<PurchaseManager>();
+    root->AddComponent<TallybinManager>();
+    engine::ContentDelivery::Get()->Configure(ContentServices::LoadSettings(contentFolder));
+    root->AddComponent<ContentUpdateChecker>();
+    root->AddComponent<ContentServices>();
+    // Last: it wires the managers above to one another when it wakes.
+    root->AddComponent<ServiceManager>();
+}
+
+void BuildLoadingScene(engine::Scene& scene) {
+    engine::GameObject::Create("DownloadDataManager", &scene)->AddComponent<DownloadDataManager>();
+    engine::GameObject* screen = engine::GameObject::Create("UILoadingLayer", &scene);
+    screen->AddComponent<engine::Canvas>();
+    engine::GameObject* bar = engine::GameObject::Create("ProgressBar", &scene);
+    bar->transform()->SetParent(screen->transform(), false);
+    bar->AddComponent<engine::Slider>();
+    auto* slider = bar->AddComponent<SliderValidator>();
+    screen->AddComponent<UILoadingLayer>()->progressSlider = slider;
+}
+
+void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
+    engine::GameObject* gameplayObject = engine::GameObject::Create("GameplayManager", &scene);
+    auto* gameplay = gameplayObject->AddComponent<GameplayManager>();
+    engine::GameObject* arena = engine::GameObject::Create("Environment", &scene);
+    auto* environment = arena->AddComponent<EnvironmentControl>();
+    environment->mapDatabase = content.builtIn.MapDatabase;
+    gameplay->environmentControl = environment;
+
+    engine::GameObject* states = engine::GameObject::Create("GameStateManager", &scene);
+    auto* stateManager = states->AddComponent<GameStateManager>();
+    stateManager->gameStateBases = {states->AddComponent<MainMenuState>(),
+                                    states->AddComponent<GamePlayState>()};
+
+    engine::GameObject* layers = engine::GameObject::Create("LayerManager", &scene);
+    layers->AddComponent<engine::Canvas>();
+    layers->AddComponent<engine::CanvasGroup>();
+    layers->AddComponent<LayerManager>();
+    engine::GameObject* mainMenu = engine::GameObject::Create("UIMainMenuLayer", &scene);
+    mainMenu->transform()->SetParent(layers->transform(), false);
+    auto* menu = mainMenu->AddComponent<UIMainMenuLayer>();
+    menu->SetCanvas(mainMenu->AddComponent<engine::Canvas>());
+    menu->SetCanvasGroup(mainMenu->AddComponent<engine::CanvasGroup>());
+    menu->downloadScreens = DownloadScreens::BuildUnder(*mainMenu, DownloadScreens::OfferedMaps());
+
+    engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);
+    auto* eventManager = events->AddComponent<UIEventManager>();
+    auto* updateCheck = events->AddComponent<CheckGameUpdate>();
+    if (content.builtIn.VersionData) updateCheck->VersionDataSO = *content.builtIn.VersionData;
+    eventManager->gameEvents = {updateCheck};
+
+    if (content.sound) CreateSoundManager(*content.sound, &scene);
+}
+
+}  // namespace
+
+void SetUpGame(const std::filesystem::path& contentFolder) {
+    auto content = std::make_shared<SceneContent>();
+    content->builtIn = BuiltInContent::Load(contentFolder);
+    content->sound = SoundContent::Load(contentFolder);
+    CreateLongLivedManagers(content->builtIn, contentFolder);
+    LoadGameContent(contentFolder);
+    AccountLinkManager::Init();
+
+    UseConfigHolderEnemiesForValidation();
+    RequestResponseHandler::SetDeviceIdSource(&GameConfig::DeviceId);
+    RemoteDataManager& remoteData = RemoteDataManager::Instance();
+    RemoteDataManager::SetSettingsSource(
+        [contentFolder] { return RemoteDataSettingsSO::Load(contentFolder); });
+    if (std::optional<RemoteDataSettingsSO> settings = RemoteDataSettingsSO::Load(contentFolder)) {
+        StartSequence::CoreRemoteDataWaitSeconds = settings->CoreTimeoutSeconds;
+    }
+    remoteData.OnInstalled += engine::Action::Static<&RefreshSegmentAfterInstall>();
+
+    RegisterGameScenes();
+    engine::SceneManager::RegisterSceneBuilder(SceneNameText(SCENE_NAME::S_Loading), &BuildLoadingScene);
+    engine::SceneManager::RegisterSceneBuilder(
+        SceneNameText(SCENE_NAME::S_Main),
+        [content](engine::Scene& scene) { BuildMainScene(scene, *content); });
+}
+
+}  // namespace game

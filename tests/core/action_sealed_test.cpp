@@ -1,0 +1,184 @@
+#include "core/action_sealed.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/test_host.h"
+#include "ui/t_utility.h"
+
+namespace game {
+namespace {
+
+// Handlers that write their name into a shared log when called.
+struct Recorder {
+    std::vector<std::string>* log;
+    std::string name;
+    void Hit() { log->push_back(name); }
+    void Take(int value) { log->push_back(name + std::to_string(value)); }
+    void Fail() {
+        log->push_back(name);
+        throw std::runtime_error("handler failure");
+    }
+};
+
+using Action0 = ActionSealed<>;
+
+class ActionSealedTest : public ::testing::Test {
+protected:
+    Recorder& Make(const std::string& name) { return recorders_.emplace_back(Recorder{&log, name}); }
+    static Action0::Handler Hit(Recorder& r) { return Action0::Handler::Bind<&Recorder::Hit>(&r); }
+
+    std::vector<std::string> log;
+
+private:
+    std::deque<Recorder> recorders_;
+};
+
+TEST_F(ActionSealedTest, FreedSlotIsReusedByTheNextRegistration) {
+    Recorder &a = Make("A"), &b = Make("B"), &c = Make("C"), &d = Make("D");
+    Action0 event;
+    for (Recorder* r : {&a, &b, &c}) event.Register(Hit(*r));
+    event.UnRegister(Hit(b));
+    event.Register(Hit(d));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "D", "C"}));
+}
+
+TEST_F(ActionSealedTest, EqualHandlersShareOneEntryAndAFreshOneUnregisters) {
+    Recorder& a = Make("A");
+    Action0 event;
+    event.Register(Hit(a));
+    event.Register(Hit(a));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"A"}));
+
+    event.UnRegister(Hit(a));
+    EXPECT_TRUE(event.Actions().Empty());
+
+    // Each closure is its own identity: another closure with the same body removes nothing.
+    auto closure = [this] { return Action0::Handler::Closure([this] { log.push_back("closure"); }); };
+    event.Register(closure());
+    event.UnRegister(closure());
+    EXPECT_EQ(event.Actions().Size(), 1u);
+}
+
+TEST_F(ActionSealedTest, RaiseWalksTheHandlersRegisteredWhenItStarted) {
+    Recorder &a = Make("A"), &b = Make("B"), &late = Make("late");
+    Action0 event;
+    event.Register(Action0::Handler::Closure([&] {
+        log.push_back("first");
+        event.UnRegister(Hit(b));
+        event.Register(Hit(late));
+    }));
+    event.Register(Hit(a));
+    event.Register(Hit(b));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "A", "B"}));
+
+    log.clear();
+    event.Invoke();
+    // "late" took the slot B freed.
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "A", "late"}));
+}
+
+// The 32-bit identity hash of a handler on `target` (method part left out: it is the same for both).
+uint32_t TargetHash32(const void* target) {
+    uint64_t x = reinterpret_cast<uintptr_t>(target);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    return static_cast<uint32_t>(x);
+}
+
+TEST(ActionSealedKeyTest, HandlersWhose32BitHashesCollideRegisterAndUnregisterApart) {
+    // Among 2^19 targets two 32-bit hashes collide all but surely (about 32 pairs are expected).
+    struct Tally {
+        int hits = 0;
+        void Hit() { ++hits; }
+    };
+    std::vector<Tally> targets(size_t{1} << 19);
+    std::vector<std::pair<uint32_t, size_t>> hashes;
+    hashes.reserve(targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) hashes.emplace_back(TargetHash32(&targets[i]), i);
+    std::sort(hashes.begin(), hashes.end());
+    auto pair = std::adjacent_find(hashes.begin(), hashes.end(),
+                                   [](const auto& a, const auto& b) { return a.first == b.first; });
+    ASSERT_NE(pair, hashes.end());
+    Tally& one = targets[pair->second];
+    Tally& other = targets[std::next(pair)->second];
+
+    Action0 event;
+    event.Register(Action0::Handler::Bind<&Tally::Hit>(&one));
+    event.Register(Action0::Handler::Bind<&Tally::Hit>(&other));
+    event.Invoke();
+    EXPECT_EQ(one.hits, 1);
+    EXPECT_EQ(other.hits, 1);
+
+    event.UnRegister(Action0::Handler::Bind<&Tally::Hit>(&other));
+    event.Invoke();
+    EXPECT_EQ(one.hits, 2);
+    EXPECT_EQ(other.hits, 1);
+}
+
+TEST_F(ActionSealedTest, FailingHandlerDoesNotStopTheOthers) {
+    Recorder &bad = Make("bad"), &a = Make("A");
+    ActionSealed<int> event;
+    event.Register(ActionSealed<int>::Handler::Bind<&Recorder::Take>(&a));
+    event.Register(ActionSealed<int>::Handler::Closure([&](int) { bad.Fail(); }));
+    event.Register(ActionSealed<int>::Handler::Bind<&Recorder::Take>(&a));  // equal: ignored
+    EXPECT_NO_THROW(event.Invoke(7));
+    EXPECT_EQ(log, (std::vector<std::string>{"A7", "bad"}));
+}
+
+TEST_F(ActionSealedTest, EmptyHandlerIsRejectedAndLeavesTheRegistryAlone) {
+    engine::LogCapture capture;
+    ActionSealed<int, std::string> event;
+    event.Register(ActionSealed<int, std::string>::Handler());
+    EXPECT_TRUE(event.Actions().Empty());
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "empty handler"));
+
+    event.Register(ActionSealed<int, std::string>::Handler::Closure(
+        [&](int value, std::string text) { log.push_back(text + std::to_string(value)); }));
+    event.UnRegister(ActionSealed<int, std::string>::Handler());
+    EXPECT_EQ(event.Actions().Size(), 1u);
+    event.Invoke(2, "x");
+    EXPECT_EQ(log, (std::vector<std::string>{"x2"}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ActionSealedAsyncTest, InvokeAsyncRaisesAtTheNextFrameOverTheHandlersRegisteredThen) {
+    engine::TestHost test;
+    std::vector<std::string> log;
+    Recorder early{&log, "early"};
+    ActionSealed<int> registry;
+    registry.InvokeAsync(7).Forget();
+    registry.Register(
+        ActionSealed<int>::Handler::Bind<&Recorder::Take>(&early));  // same frame, after the call
+    EXPECT_TRUE(log.empty());
+    test.Step();
+    EXPECT_EQ(log, std::vector<std::string>{"early7"});
+}
+
+TEST(TUtilityTest, TryCancelCancelsAndIgnoresNone) {
+    engine::CancellationTokenSource source;
+    const engine::CancellationToken token = source.Token();
+    T_Utility::TryCancel(&source);
+    EXPECT_TRUE(token.IsCancellationRequested());
+    T_Utility::TryCancel(nullptr);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "services/service_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "analytics_sdk/tallybin_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/sandbox_ad_mediation.h"
+#include "engine/services/sandbox_attribution.h"
+#include "engine/services/sandbox_services_core.h"
+#include "services/ad_mediation_manager.h"
+#include "services/ad_revenue_cap.h"
+#include "services/attribution_manager.h"
+#include "services/services_fixture.h"
+
+namespace game {
+namespace {
+
+engine::Attribution Named(const char* network) {
+    engine::Attribution attribution;
+    attribution.network = network;
+    return attribution;
+}
+
+class ServiceManagerTest : public testing::ServicesFixture {
+protected:
+    ServiceManagerTest() {
+        engine::OutsideServices::Install(core);
+        engine::OutsideServices::Install(attributionService);
+    }
+
+    ServiceManager* AddServiceManager() {
+        return engine::GameObject::Create("services")->AddComponent<ServiceManager>();
+    }
+    AttributionManager* AddAttributionManager() {
+        return engine::GameObject::Create("attribution")->AddComponent<AttributionManager>();
+    }
+    std::vector<std::string> AnalyticsNetworks() const {
+        std::vector<std::string> networks;
+        for (const auto& attribution : analytics->Attributions()) networks.push_back(attribution.network);
+        return networks;
+    }
+
+    std::shared_ptr<engine::SandboxServicesCore> core = std::make_shared<engine::SandboxServicesCore>();
+    std::shared_ptr<engine::SandboxAttribution> attributionService =
+        std::make_shared<engine::SandboxAttribution>();
+};
+
+TEST_F(ServiceManagerTest, EarlyAttributionIsHandedOverOnceWhenAnalyticsIsReady) {
+    attributionService->options.fail = true;  // only the attributions raised here
+    AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
+    AttributionManager* attribution = AddAttributionManager();
+    ServiceManager* services = AddServiceManager();
+
+    engine::Attribution first = Named("first"), second = Named("second"), late = Named("late");
+    attribution->OnAttributionChanged.Invoke(&first);
+    attribution->OnAttributionChanged.Invoke(&second);  // replaces the first
+    EXPECT_EQ(services->PendingAttribution()->network, "second");
+
+    StartAnalytics(*analyticsManager);
+    EXPECT_TRUE(services->AnalyticsReady());
+    EXPECT_FALSE(services->PendingAttribution());
+    analyticsManager->OnAnalyticsInitialized.Invoke();  // a second readiness hands nothing over again
+    attribution->OnAttributionChanged.Invoke(&late);
+    EXPECT_EQ(AnalyticsNetworks(), (std::vector<std::string>{"second", "late"}));
+}
+
+TEST_F(ServiceManagerTest, ReadinessBeforeAnyAttributionHandsOverNone) {
+    attributionService->options.fail = true;
+    AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
+    AddAttributionManager();
+    ServiceManager* services = AddServiceManager();
+    StartAnalytics(*analyticsManager);
+    EXPECT_TRUE(services->AnalyticsReady());
+    EXPECT_TRUE(AnalyticsNetworks().empty());
+}
+
+TEST_F(ServiceManagerTest, AdsReadyStartsAttributionWhoseAnswerReachesAnalytics) {
+    auto ads = std::make_shared<engine::SandboxAdMediation>();
+    ads->options.answerFrames = 20;  // analytics is ready first
+    engine::OutsideServices::Install(ads);
+    AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
+    AddAttributionManager();
+    AddServiceManager();
+    StartAnalytics(*analyticsManager);
+    EXPECT_EQ(attributionService->StartCount(), 0);
+
+    ASSERT_TRUE(host.StepUntil([&] { return !AnalyticsNetworks().empty(); }, 30));
+    EXPECT_EQ(attributionService->StartCount(), 1);
+    EXPECT_EQ(AnalyticsNetworks(), std::vector<std::string>{"Organic"});
+    EXPECT_EQ(core->Environments(), std::vector<std::string>{"production"});
+}
+
+TEST_F(ServiceManagerTest, ImpressionsReachEveryWiredSinkUntilDestroyed) {
+    AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
+    AddAttributionManager();
+    TallybinManager* tallybin = engine::GameObject::Create("sdk")->AddComponent<TallybinManager>();
+    ServiceManager* services = AddServiceManager();
+    EXPECT_TRUE(services->AdEventsHooked());
+    StartAnalytics(*analyticsManager);
+
+    BaseAdManager& ads = *AdMediationManager::Instance();
+    engine::AdImpression impression;
+    impression.revenue = 0.5;
+    ads.OnBackgroundAdImpression.Invoke(impression);
+    auto impressionEvents = [&] {
+        size_t count = 0;
+        for (const auto& event : analytics->Events()) count += event.name == "ad_impression";
+        return count;
+    };
+    EXPECT_EQ(impressionEvents(), 1u);
+    EXPECT_EQ(attributionService->ReportedRevenue().size(), 1u);
+    EXPECT_EQ(tallybin->AdImpressionCount(), 1);
+
+    engine::DestroyImmediate(services->gameObject());
+    ads.OnBackgroundAdImpression.Invoke(impression);
+    EXPECT_FALSE(ads.OnBackgroundAdImpression.HasListeners());
+    EXPECT_FALSE(ads.OnAdInitialized.HasListeners());
+    EXPECT_EQ(impressionEvents(), 1u);
+    EXPECT_EQ(tallybin->AdImpressionCount(), 1);
+}
+
+TEST_F(ServiceManagerTest, WithoutAttributionManagerAdsReadyDoesNothing) {
+    AddServiceManager();
+    EXPECT_TRUE(AdRevenueCap::IsLoaded());
+    host.Step(10);
+    EXPECT_TRUE(static_cast<AdMediationManager*>(AdMediationManager::Instance())->IsInitialized());
+    EXPECT_EQ(attributionService->StartCount(), 0);
+}
+
+TEST_F(ServiceManagerTest, SecondManagerDestroysItselfBeforeWiring) {
+    ServiceManager* first = AddServiceManager();
+    engine::GameObject* secondObject = engine::GameObject::Create("second");
+    engine::Ref<engine::GameObject> second = secondObject;
+    secondObject->AddComponent<ServiceManager>();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(ServiceManager::Instance().Get(), first);
+    // Only the first subscribed to the ad manager.
+    BaseAdManager& ads = *AdMediationManager::Instance();
+    engine::DestroyImmediate(first->gameObject());
+    EXPECT_FALSE(ads.OnAdInitialized.HasListeners());
+    EXPECT_TRUE(ServiceManager::Instance().IsSet());
+    EXPECT_FALSE(ServiceManager::Instance());
+}
+
+TEST_F(ServiceManagerTest, ServicesCoreFailureStillReportsSuccessAndAThrowReportsError) {
+    ServiceManager* services = AddServiceManager();
+    struct Outcome {
+        int successes = 0;
+        std::vector<std::string> errors;
+    };
+    for (bool throws : {false, true}) {
+        core->options.fail = true;
+        core->throwOnStart = throws;
+        Outcome outcome;
+        services->Initialize([&] { ++outcome.successes; },
+                             [&](const std::string& message) { outcome.errors.push_back(message); });
+        host.Step(core->options.answerFrames);
+        EXPECT_EQ(outcome.successes, throws ? 0 : 1);
+        EXPECT_EQ(outcome.errors.size(), throws ? 1u : 0u);
+    }
+}
+
+}  // namespace
+}  // namespace game
