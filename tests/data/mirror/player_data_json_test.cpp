@@ -20,7 +20,7 @@ namespace {
 class Populate {
 public:
     template <class T>
-    void Member(T& value) {
+    void Member(const char*, T& value) {
         Fill(value);
     }
     void Gap() {}
