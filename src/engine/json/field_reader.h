@@ -223,13 +223,18 @@ void ReadValue(const J& json, T& value, FieldContext& context) {
     ValueReader<T>::Read(json, value, context);
 }
 
-// A whole document under the policy above.
+// A whole document under the policy above, read over `value`: members it lacks keep their values there.
+// A null document is a wrong type, never a default.
+template <class J, class T>
+void ReadDocument(const J& json, T& value, NullMember null = NullMember::KeepsDefault) {
+    FieldContext context(null);
+    ValueReader<T>::Read(json, value, context);
+}
+
 template <class T, class J>
 T ReadDocument(const J& json, NullMember null = NullMember::KeepsDefault) {
-    FieldContext context(null);
     T value{};
-    // A null document is a wrong type, never a default.
-    ValueReader<T>::Read(json, value, context);
+    ReadDocument(json, value, null);
     return value;
 }
 
