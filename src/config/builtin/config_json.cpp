@@ -7,6 +7,7 @@
 namespace game {
 namespace {
 
+using engine::json::ReadMember;
 using nlohmann::json;
 
 // A list whose null entries are missing ones.
@@ -20,19 +21,19 @@ void ReadList(const json& object, const char* key, std::vector<std::optional<T>>
 
 EnemyStatsExtra ExtraFromJson(const json& object) {
     EnemyStatsExtra extra;
-    ReadField(object, "HealthExtra", extra.HealthExtra);
-    ReadField(object, "DamageExtra", extra.DamageExtra);
-    ReadField(object, "MovementSpeedExtra", extra.MovementSpeedExtra);
-    ReadField(object, "RatePunchExtra", extra.RatePunchExtra);
+    ReadMember(object, "HealthExtra", extra.HealthExtra);
+    ReadMember(object, "DamageExtra", extra.DamageExtra);
+    ReadMember(object, "MovementSpeedExtra", extra.MovementSpeedExtra);
+    ReadMember(object, "RatePunchExtra", extra.RatePunchExtra);
     return extra;
 }
 
 WayEnemy WayEnemyFromJson(const json& object) {
     WayEnemy entry;
-    ReadField(object, "EnemyID", entry.EnemyID);
-    ReadField(object, "EnemyCount", entry.EnemyCount);
-    ReadField(object, "DelaySpawn", entry.DelaySpawn);
-    ReadField(object, "SpawnInterval", entry.SpawnInterval);
+    ReadMember(object, "EnemyID", entry.EnemyID);
+    ReadMember(object, "EnemyCount", entry.EnemyCount);
+    ReadMember(object, "DelaySpawn", entry.DelaySpawn);
+    ReadMember(object, "SpawnInterval", entry.SpawnInterval);
     if (const auto extra = object.find("StatsExtra"); extra != object.end() && !extra->is_null())
         entry.StatsExtra = ExtraFromJson(*extra);
     return entry;
@@ -40,64 +41,64 @@ WayEnemy WayEnemyFromJson(const json& object) {
 
 StageEnemyConfig WaveFromJson(const json& object) {
     StageEnemyConfig wave;
-    ReadField(object, "WaveID", wave.WaveID);
-    ReadField(object, "WaveType", wave.WaveType);
-    ReadField(object, "WaveDelay", wave.WaveDelay);
-    ReadField(object, "EnemyCountRemain", wave.EnemyCountRemain);
+    ReadMember(object, "WaveID", wave.WaveID);
+    ReadMember(object, "WaveType", wave.WaveType);
+    ReadMember(object, "WaveDelay", wave.WaveDelay);
+    ReadMember(object, "EnemyCountRemain", wave.EnemyCountRemain);
     ReadList(object, "WayEnemies", wave.WayEnemies, WayEnemyFromJson);
     return wave;
 }
 
 EnemyConfigs EnemyFromJson(const json& object) {
     EnemyConfigs enemy;
-    ReadField(object, "name", enemy.name);
-    ReadField(object, "ID", enemy.ID);
-    ReadField(object, "Health", enemy.Health);
-    ReadField(object, "Damage", enemy.Damage);
-    ReadField(object, "MovementSpeed", enemy.MovementSpeed);
-    ReadField(object, "RatePunch", enemy.RatePunch);
-    ReadField(object, "HightForce", enemy.HightForce);
-    ReadField(object, "AttackRange", enemy.AttackRange);
-    ReadField(object, "ShieldCharges", enemy.ShieldCharges);
+    ReadMember(object, "name", enemy.name);
+    ReadMember(object, "ID", enemy.ID);
+    ReadMember(object, "Health", enemy.Health);
+    ReadMember(object, "Damage", enemy.Damage);
+    ReadMember(object, "MovementSpeed", enemy.MovementSpeed);
+    ReadMember(object, "RatePunch", enemy.RatePunch);
+    ReadMember(object, "HightForce", enemy.HightForce);
+    ReadMember(object, "AttackRange", enemy.AttackRange);
+    ReadMember(object, "ShieldCharges", enemy.ShieldCharges);
     if (const auto drops = object.find("EconomyDrops"); drops != object.end()) {
         for (const auto& entry : *drops) {
             EnemyEconomyDrop drop;
-            ReadField(entry, "EconomyType", drop.EconomyType);
-            ReadField(entry, "Amount", drop.Amount);
-            ReadField(entry, "DropChance", drop.DropChance);
+            ReadMember(entry, "EconomyType", drop.EconomyType);
+            ReadMember(entry, "Amount", drop.Amount);
+            ReadMember(entry, "DropChance", drop.DropChance);
             enemy.EconomyDrops.push_back(drop);
         }
     }
-    ReadField(object, "ProjectileAttackDefinition", enemy.ProjectileAttackDefinition);
-    ReadField(object, "AttackStatusEffect", enemy.AttackStatusEffect);
-    ReadField(object, "BossSkills", enemy.BossSkills);
-    ReadField(object, "BossPattern", enemy.BossPattern);
+    ReadMember(object, "ProjectileAttackDefinition", enemy.ProjectileAttackDefinition);
+    ReadMember(object, "AttackStatusEffect", enemy.AttackStatusEffect);
+    ReadMember(object, "BossSkills", enemy.BossSkills);
+    ReadMember(object, "BossPattern", enemy.BossPattern);
     return enemy;
 }
 
 UserSegmentDate DateFromJson(const json& object) {
     UserSegmentDate date;
-    ReadField(object, "Enabled", date.Enabled);
-    ReadField(object, "Year", date.Year);
-    ReadField(object, "Month", date.Month);
-    ReadField(object, "Day", date.Day);
+    ReadMember(object, "Enabled", date.Enabled);
+    ReadMember(object, "Year", date.Year);
+    ReadMember(object, "Month", date.Month);
+    ReadMember(object, "Day", date.Day);
     return date;
 }
 
 UserSegmentRule RuleFromJson(const json& object) {
     UserSegmentRule rule;
-    ReadField(object, "SegmentName", rule.SegmentName);
+    ReadMember(object, "SegmentName", rule.SegmentName);
     if (const auto start = object.find("StartDate"); start != object.end())
         rule.StartDate = DateFromJson(*start);
     if (const auto end = object.find("EndDate"); end != object.end()) rule.EndDate = DateFromJson(*end);
     if (const auto data = object.find("Data"); data != object.end() && data->is_object()) {
-        ReadField(*data, "EnemyHealthStageMultiplier", rule.Data->EnemyHealthStageMultiplier);
-        ReadField(*data, "EnemyHealthWaveMultiplier", rule.Data->EnemyHealthWaveMultiplier);
+        ReadMember(*data, "EnemyHealthStageMultiplier", rule.Data->EnemyHealthStageMultiplier);
+        ReadMember(*data, "EnemyHealthWaveMultiplier", rule.Data->EnemyHealthWaveMultiplier);
         if (const auto overrides = data->find("StageMultipliers"); overrides != data->end()) {
             for (const auto& entry : *overrides) {
                 StageMultiplierOverride stageOverride;
-                ReadField(entry, "StageID", stageOverride.StageID);
-                ReadField(entry, "StageMultiplier", stageOverride.StageMultiplier);
+                ReadMember(entry, "StageID", stageOverride.StageID);
+                ReadMember(entry, "StageMultiplier", stageOverride.StageMultiplier);
                 rule.Data->StageMultipliers.push_back(stageOverride);
             }
         }
@@ -115,28 +116,28 @@ std::shared_ptr<MapTemplate> MapFromJson(const json& object, const char* key) {
 
 StageConfigSO StageFromJson(const json& object) {
     StageConfigSO stage;
-    ReadField(object, "name", stage.name);
-    ReadField(object, "StageID", stage.StageID);
-    ReadField(object, "StageName", stage.StageName);
-    ReadField(object, "DefaultWaveDelay", stage.DefaultWaveDelay);
+    ReadMember(object, "name", stage.name);
+    ReadMember(object, "StageID", stage.StageID);
+    ReadMember(object, "StageName", stage.StageName);
+    ReadMember(object, "DefaultWaveDelay", stage.DefaultWaveDelay);
     ReadList(object, "StageEnemyConfigs", stage.StageEnemyConfigs, WaveFromJson);
-    ReadField(object, "AttackDistance", stage.AttackDistance);
-    ReadField(object, "StageMultiplier", stage.StageMultiplier);
-    ReadField(object, "EnemyHealthMultiplier", stage.EnemyHealthMultiplier);
-    ReadField(object, "EnemyDamageMultiplier", stage.EnemyDamageMultiplier);
+    ReadMember(object, "AttackDistance", stage.AttackDistance);
+    ReadMember(object, "StageMultiplier", stage.StageMultiplier);
+    ReadMember(object, "EnemyHealthMultiplier", stage.EnemyHealthMultiplier);
+    ReadMember(object, "EnemyDamageMultiplier", stage.EnemyDamageMultiplier);
     return stage;
 }
 
 StageDatabaseSO StageDatabaseFromJson(const json& object) {
     StageDatabaseSO database;
-    ReadField(object, "name", database.name);
-    ReadField(object, "EnemyHealthStageMultiplier", database.EnemyHealthStageMultiplier);
-    ReadField(object, "EnemyHealthWaveMultiplier", database.EnemyHealthWaveMultiplier);
-    ReadField(object, "EnemyScalingPlateauStage", database.EnemyScalingPlateauStage);
-    ReadField(object, "BossBaseHealth", database.BossBaseHealth);
-    ReadField(object, "BossBaseAttack", database.BossBaseAttack);
-    ReadField(object, "BossHealthPostPlateauMultiplier", database.BossHealthPostPlateauMultiplier);
-    ReadField(object, "BossAttackPostPlateauMultiplier", database.BossAttackPostPlateauMultiplier);
+    ReadMember(object, "name", database.name);
+    ReadMember(object, "EnemyHealthStageMultiplier", database.EnemyHealthStageMultiplier);
+    ReadMember(object, "EnemyHealthWaveMultiplier", database.EnemyHealthWaveMultiplier);
+    ReadMember(object, "EnemyScalingPlateauStage", database.EnemyScalingPlateauStage);
+    ReadMember(object, "BossBaseHealth", database.BossBaseHealth);
+    ReadMember(object, "BossBaseAttack", database.BossBaseAttack);
+    ReadMember(object, "BossHealthPostPlateauMultiplier", database.BossHealthPostPlateauMultiplier);
+    ReadMember(object, "BossAttackPostPlateauMultiplier", database.BossAttackPostPlateauMultiplier);
     return database;
 }
 
@@ -149,8 +150,8 @@ EnemyDatabaseSO EnemyDatabaseFromJson(const json& object) {
     if (const auto templates = object.find("EnemyTemplates"); templates != object.end()) {
         for (const auto& entry : *templates) {
             EnemyTemplateEntry spawn;
-            ReadField(entry, "EnemyID", spawn.EnemyID);
-            ReadField(entry, "Template", spawn.Template);
+            ReadMember(entry, "EnemyID", spawn.EnemyID);
+            ReadMember(entry, "Template", spawn.Template);
             database.EnemyTemplates.push_back(spawn);
         }
     }
@@ -159,21 +160,21 @@ EnemyDatabaseSO EnemyDatabaseFromJson(const json& object) {
 
 UserSegmentConfigSO UserSegmentConfigFromJson(const json& object) {
     UserSegmentConfigSO segments;
-    ReadField(object, "name", segments.name);
-    ReadField(object, "Enabled", segments.Enabled);
+    ReadMember(object, "name", segments.name);
+    ReadMember(object, "Enabled", segments.Enabled);
     ReadList(object, "Rules", segments.Config.Rules, RuleFromJson);
     return segments;
 }
 
 LevelConfigSO LevelConfigFromJson(const json& object) {
     LevelConfigSO levels;
-    ReadField(object, "LevelStartLoopCampaign", levels.LevelStartLoopCampaign);
+    ReadMember(object, "LevelStartLoopCampaign", levels.LevelStartLoopCampaign);
     if (const auto list = object.find("LevelConfigDataList"); list != object.end()) {
         for (const auto& entry : *list) {
             LevelConfigData level;
-            ReadField(entry, "GoldReward", level.GoldReward);
-            ReadField(entry, "LevelIcon", level.LevelIcon);
-            ReadField(entry, "LevelType", level.LevelType);
+            ReadMember(entry, "GoldReward", level.GoldReward);
+            ReadMember(entry, "LevelIcon", level.LevelIcon);
+            ReadMember(entry, "LevelType", level.LevelType);
             levels.LevelConfigDataList.push_back(level);
         }
     }
@@ -183,8 +184,8 @@ LevelConfigSO LevelConfigFromJson(const json& object) {
 
 VersionDataSO VersionDataFromJson(const json& object) {
     VersionDataSO version;
-    ReadField(object, "BundleVersion", version.BundleVersion);
-    ReadField(object, "BundleVersionCode", version.BundleVersionCode);
+    ReadMember(object, "BundleVersion", version.BundleVersion);
+    ReadMember(object, "BundleVersionCode", version.BundleVersionCode);
     return version;
 }
 
@@ -194,7 +195,7 @@ MapDatabaseSO MapDatabaseFromJson(const json& object) {
     if (const auto list = object.find("StageMaps"); list != object.end()) {
         for (const auto& entry : *list) {
             StageMapEntry stageMap;
-            ReadField(entry, "StageID", stageMap.StageID);
+            ReadMember(entry, "StageID", stageMap.StageID);
             stageMap.MapTemplate = MapFromJson(entry, "MapTemplate");
             maps._stageMaps.emplace_back(std::move(stageMap));
         }
@@ -207,8 +208,8 @@ EconomyDatabaseSO EconomyDatabaseFromJson(const json& object) {
     if (const auto list = object.find("EconomyTemplates"); list != object.end()) {
         for (const auto& entry : *list) {
             EconomyControl pickup;
-            ReadField(entry, "name", pickup.name);
-            ReadField(entry, "economyType", pickup.economyType);
+            ReadMember(entry, "name", pickup.name);
+            ReadMember(entry, "economyType", pickup.economyType);
             economy.EconomyTemplates.push_back(std::make_shared<EconomyControl>(pickup));
         }
     }

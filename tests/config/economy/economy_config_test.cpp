@@ -207,8 +207,8 @@ TEST(HeroAssetConfigTest, TheHeroDatabaseFindsAHerosAssets) {
     ASSERT_NE(heroes.TryGetHeroAssets(2), nullptr);
     EXPECT_EQ(heroes.TryGetHeroAssets(2)->UnlockedHeroIcon, "c");
     EXPECT_EQ(heroes.TryGetHeroAssets(3), nullptr);
-    HeroAssetConfig fromContent =
-        nlohmann::json::parse(R"({"HeroID": 4, "LockedHeroIcon": "x"})").get<HeroAssetConfig>();
+    const auto fromContent = engine::json::ReadDocument<HeroAssetConfig>(
+        nlohmann::json::parse(R"({"HeroID": 4, "LockedHeroIcon": "x"})"));
     EXPECT_EQ(fromContent.HeroID, 4);
     EXPECT_EQ(fromContent.LockedHeroIcon, "x");
     EXPECT_EQ(fromContent.HeroTemplate, nullptr);
