@@ -230,5 +230,16 @@ TEST(ContentLoadingTest, MissingFieldsKeepDefaultsAndUnfitFilesLoadNothing) {
     EXPECT_FALSE(LoadContentObject<HeartConfigSO>(folder, "Absent"));
 }
 
+TEST(ContentLoadingTest, NumbersAnIntegerCannotHoldAreRefusedNotConverted) {
+    engine::TestHost host;
+    const auto folder = host.dataFolder();
+    const char* const values[] = {"4.9", "true", "4294967300"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        std::ofstream(folder / "Hearts.json") << R"({"MaxHeart": )" << value << "}";
+        EXPECT_FALSE(LoadContentObject<HeartConfigSO>(folder, "Hearts"));
+    }
+}
+
 }  // namespace
 }  // namespace game
