@@ -44,7 +44,7 @@ public:
     NullMember Null() const { return null_; }
     [[noreturn]] void Fail(const std::string& problem) const { throw FieldError(path_, problem); }
 
-    // Appends ".name" or "[index]" to the path for the life of the returned guard.
+    // Appends ".name" or "[index]" to the path while the step lives.
     class Step {
     public:
         Step(FieldContext& context, const char* name) : context_(context), size_(context.path_.size()) {

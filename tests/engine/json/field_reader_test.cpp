@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Extra: expected an object"},
         FieldCase{"DocumentOfAnotherKind", "[]", kDefault, std::nullopt, "", "expected an object"},
         FieldCase{"NullDocument", "null", kDefault, std::nullopt, "", "expected an object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FieldReaderRequiredTest, AMissingRequiredMemberIsAnErrorAtItsPath) {
     FieldContext context(NullMember::Rejected, "catalog");
