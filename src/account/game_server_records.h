@@ -16,8 +16,8 @@ struct PayloadData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.DeviceId);
-        v.Member(self.Json);
+        v.Member("DeviceId", self.DeviceId);
+        v.Member("Json", self.Json);
     }
     bool operator==(const PayloadData&) const = default;
 };
@@ -30,9 +30,9 @@ struct ExternalSignInPayload {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Provider);
-        v.Member(self.ExternalId);
-        v.Member(self.DeviceId);
+        v.Member("Provider", self.Provider);
+        v.Member("ExternalId", self.ExternalId);
+        v.Member("DeviceId", self.DeviceId);
     }
     bool operator==(const ExternalSignInPayload&) const = default;
 };
@@ -46,10 +46,10 @@ struct ExternalLinkPayload {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Provider);
-        v.Member(self.DeviceId);
-        v.Member(self.ExternalId);
-        v.Member(self.Force);
+        v.Member("Provider", self.Provider);
+        v.Member("DeviceId", self.DeviceId);
+        v.Member("ExternalId", self.ExternalId);
+        v.Member("Force", self.Force);
     }
     bool operator==(const ExternalLinkPayload&) const = default;
 };
@@ -61,8 +61,8 @@ struct ExternalUnlinkPayload {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Provider);
-        v.Member(self.DeviceId);
+        v.Member("Provider", self.Provider);
+        v.Member("DeviceId", self.DeviceId);
     }
     bool operator==(const ExternalUnlinkPayload&) const = default;
 };
@@ -76,10 +76,10 @@ struct ExternalSavePayload {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Provider);
-        v.Member(self.ExternalId);
-        v.Member(self.DeviceId);
-        v.Member(self.Json);
+        v.Member("Provider", self.Provider);
+        v.Member("ExternalId", self.ExternalId);
+        v.Member("DeviceId", self.DeviceId);
+        v.Member("Json", self.Json);
     }
     bool operator==(const ExternalSavePayload&) const = default;
 };
@@ -91,8 +91,8 @@ struct ExternalGetPayload {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Provider);
-        v.Member(self.ExternalId);
+        v.Member("Provider", self.Provider);
+        v.Member("ExternalId", self.ExternalId);
     }
     bool operator==(const ExternalGetPayload&) const = default;
 };

@@ -19,6 +19,14 @@ struct EnemyStatsExtra {
     float RatePunchExtra = 0;
 
     bool operator==(const EnemyStatsExtra&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("HealthExtra", self.HealthExtra);
+        v.Member("DamageExtra", self.DamageExtra);
+        v.Member("MovementSpeedExtra", self.MovementSpeedExtra);
+        v.Member("RatePunchExtra", self.RatePunchExtra);
+    }
 };
 
 struct EnemyEconomyDrop {
@@ -27,6 +35,13 @@ struct EnemyEconomyDrop {
     float DropChance = 100;  // percent
 
     bool operator==(const EnemyEconomyDrop&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("EconomyType", self.EconomyType);
+        v.Member("Amount", self.Amount);
+        v.Member("DropChance", self.DropChance);
+    }
 };
 
 // One enemy's configuration. The attack and boss fields are only carried along by copies.
@@ -48,12 +63,36 @@ public:
     std::string BossPattern;
 
     bool operator==(const EnemyConfigs&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("name", self.name);
+        v.Member("ID", self.ID);
+        v.Member("Health", self.Health);
+        v.Member("Damage", self.Damage);
+        v.Member("MovementSpeed", self.MovementSpeed);
+        v.Member("RatePunch", self.RatePunch);
+        v.Member("HightForce", self.HightForce);
+        v.Member("AttackRange", self.AttackRange);
+        v.Member("ShieldCharges", self.ShieldCharges);
+        v.Member("EconomyDrops", self.EconomyDrops);
+        v.Member("ProjectileAttackDefinition", self.ProjectileAttackDefinition);
+        v.Member("AttackStatusEffect", self.AttackStatusEffect);
+        v.Member("BossSkills", self.BossSkills);
+        v.Member("BossPattern", self.BossPattern);
+    }
 };
 
 // The spawnable scene template of an enemy, named by its asset; an empty name is an unset template.
 struct EnemyTemplateEntry {
     int32_t EnemyID = 0;
     std::string Template;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("EnemyID", self.EnemyID);
+        v.Member("Template", self.Template);
+    }
 };
 
 // The built-in enemy configurations and templates.
@@ -70,6 +109,13 @@ public:
 private:
     std::unordered_map<int32_t, std::shared_ptr<EnemyConfigs>> configsById_;
     std::unordered_map<int32_t, size_t> templatesById_;
+
+public:
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Enemies", self.Enemies);
+        v.Member("EnemyTemplates", self.EnemyTemplates);
+    }
 };
 
 }  // namespace game

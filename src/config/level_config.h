@@ -13,6 +13,13 @@ struct LevelConfigData {
     int32_t GoldReward = 0;
     std::string LevelIcon;
     game::LevelType LevelType = game::LevelType::None;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("GoldReward", self.GoldReward);
+        v.Member("LevelIcon", self.LevelIcon);
+        v.Member("LevelType", self.LevelType);
+    }
 };
 
 // The campaign levels; levels past the list loop over its last ones.
@@ -25,6 +32,13 @@ public:
     const LevelConfigData* GetLevelConfigData(int32_t levelId) const;
     // Sets every entry's Level to its 1-based position.
     void Renumber();
+
+    // Renumber() after reading.
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("LevelStartLoopCampaign", self.LevelStartLoopCampaign);
+        v.Member("LevelConfigDataList", self.LevelConfigDataList);
+    }
 };
 
 }  // namespace game

@@ -20,6 +20,15 @@ struct WayEnemy {
     float SpawnInterval = 0;
 
     bool operator==(const WayEnemy&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("EnemyID", self.EnemyID);
+        v.Member("EnemyCount", self.EnemyCount);
+        v.Member("DelaySpawn", self.DelaySpawn);
+        v.Member("SpawnInterval", self.SpawnInterval);
+        v.Member("StatsExtra", self.StatsExtra);
+    }
 };
 
 // One wave; all its entries start together.
@@ -33,6 +42,15 @@ struct StageEnemyConfig {
     int TotalEnemyCount() const;
 
     bool operator==(const StageEnemyConfig&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("WaveID", self.WaveID);
+        v.Member("WaveType", self.WaveType);
+        v.Member("WaveDelay", self.WaveDelay);
+        v.Member("EnemyCountRemain", self.EnemyCountRemain);
+        v.Member("WayEnemies", self.WayEnemies);
+    }
 };
 
 // One campaign stage.
@@ -51,6 +69,19 @@ public:
     int TotalEnemyCount() const;
 
     bool operator==(const StageConfigSO&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("name", self.name);
+        v.Member("StageID", self.StageID);
+        v.Member("StageName", self.StageName);
+        v.Member("DefaultWaveDelay", self.DefaultWaveDelay);
+        v.Member("StageEnemyConfigs", self.StageEnemyConfigs);
+        v.Member("AttackDistance", self.AttackDistance);
+        v.Member("StageMultiplier", self.StageMultiplier);
+        v.Member("EnemyHealthMultiplier", self.EnemyHealthMultiplier);
+        v.Member("EnemyDamageMultiplier", self.EnemyDamageMultiplier);
+    }
 };
 
 }  // namespace game

@@ -41,6 +41,20 @@ private:
 
     std::unordered_map<int32_t, std::shared_ptr<StageConfigSO>> stageConfigsDict_;
     std::optional<std::vector<std::shared_ptr<StageConfigSO>>> sortedStages_;
+
+public:
+    // The constants; the stages come from files of their own.
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("name", self.name);
+        v.Member("EnemyHealthStageMultiplier", self.EnemyHealthStageMultiplier);
+        v.Member("EnemyHealthWaveMultiplier", self.EnemyHealthWaveMultiplier);
+        v.Member("EnemyScalingPlateauStage", self.EnemyScalingPlateauStage);
+        v.Member("BossBaseHealth", self.BossBaseHealth);
+        v.Member("BossBaseAttack", self.BossBaseAttack);
+        v.Member("BossHealthPostPlateauMultiplier", self.BossHealthPostPlateauMultiplier);
+        v.Member("BossAttackPostPlateauMultiplier", self.BossAttackPostPlateauMultiplier);
+    }
 };
 
 }  // namespace game

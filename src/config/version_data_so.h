@@ -8,6 +8,12 @@ namespace game {
 struct VersionDataSO {
     std::string BundleVersion;
     int BundleVersionCode = 0;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("BundleVersion", self.BundleVersion);
+        v.Member("BundleVersionCode", self.BundleVersionCode);
+    }
 };
 
 }  // namespace game

@@ -37,6 +37,19 @@ struct IAPProduct {
     // Product shown instead while the weekend sale runs; None for no sale variant.
     IAPCategory SaleCategory = IAPCategory::None;
     game::StoreProductType StoreProductType = game::StoreProductType::Consumable;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Category", self.Category);
+        v.Member("Name", self.Name);
+        v.Member("ProductID", self.ProductID);
+        v.Member("ProductType", self.ProductType);
+        v.Member("Rewards", self.Rewards);
+        v.Member("RealPrice", self.RealPrice);
+        v.Member("SaleRate", self.SaleRate);
+        v.Member("SaleCategory", self.SaleCategory);
+        v.Member("StoreProductType", self.StoreProductType);
+    }
 };
 
 }  // namespace game

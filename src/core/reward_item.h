@@ -17,6 +17,14 @@ struct RewardItem {
     game::RarityType RarityType = game::RarityType::Common;
 
     bool operator==(const RewardItem&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("RewardType", self.RewardType);
+        v.Member("ItemId", self.ItemId);
+        v.Member("Quantity", self.Quantity);
+        v.Member("RarityType", self.RarityType);
+    }
 };
 
 // Reward lists hand items out by pointer so that an absent entry stays expressible.

@@ -26,6 +26,14 @@ struct UserSegmentDate {
     std::string ToString() const;
 
     bool operator==(const UserSegmentDate&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Enabled", self.Enabled);
+        v.Member("Year", self.Year);
+        v.Member("Month", self.Month);
+        v.Member("Day", self.Day);
+    }
 };
 
 // Replaces one stage's own StageMultiplier for the players of a segment.
@@ -34,6 +42,12 @@ struct StageMultiplierOverride {
     float StageMultiplier = 1.5f;
 
     bool operator==(const StageMultiplierOverride&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("StageID", self.StageID);
+        v.Member("StageMultiplier", self.StageMultiplier);
+    }
 };
 
 struct UserSegmentData {
@@ -45,6 +59,13 @@ struct UserSegmentData {
     bool TryGetStageMultiplier(int32_t stageId, float& multiplier) const;
 
     bool operator==(const UserSegmentData&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("EnemyHealthStageMultiplier", self.EnemyHealthStageMultiplier);
+        v.Member("EnemyHealthWaveMultiplier", self.EnemyHealthWaveMultiplier);
+        v.Member("StageMultipliers", self.StageMultipliers);
+    }
 };
 
 struct UserSegmentRule {
@@ -60,6 +81,14 @@ struct UserSegmentRule {
     bool Contains(const engine::DateTime& createTime) const;
 
     bool operator==(const UserSegmentRule&) const = default;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("SegmentName", self.SegmentName);
+        v.Member("StartDate", self.StartDate);
+        v.Member("EndDate", self.EndDate);
+        v.Member("Data", self.Data);
+    }
 };
 
 struct UserSegmentConfig {
@@ -86,6 +115,13 @@ public:
     const UserSegmentRule* Resolve(const PlayerData* playerData) const;
     // Why Resolve found no segment.
     std::string DescribeNoSegment(const PlayerData* playerData) const;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("name", self.name);
+        v.Member("Enabled", self.Enabled);
+        v.Member("Rules", self.Config.Rules);
+    }
 };
 
 }  // namespace game

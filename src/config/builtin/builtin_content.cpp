@@ -35,7 +35,7 @@ std::shared_ptr<T> LoadObject(const std::filesystem::path& folder, const std::st
     if (!json) return nullptr;
     try {
         return std::make_shared<T>(fromJson(*json));
-    } catch (const nlohmann::json::exception& failure) {
+    } catch (const std::exception& failure) {
         engine::Log::Warning("Content file " + path.string() + " is malformed: " + failure.what());
         return nullptr;
     }

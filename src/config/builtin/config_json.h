@@ -12,8 +12,9 @@
 
 namespace game {
 
-// Reading of the built-in configuration objects from their JSON form. Members a file lacks keep the
-// type's defaults; a member of the wrong type throws nlohmann::json::exception.
+// Reading of the built-in configuration objects from their JSON form through the JSON field reader.
+// Members a file lacks, or sets to null, keep the type's defaults; a member of the wrong type throws a
+// std::exception naming its path.
 StageConfigSO StageFromJson(const nlohmann::json& json);
 // The constants only; the stage list is a list of stage file names, read by the content loader.
 StageDatabaseSO StageDatabaseFromJson(const nlohmann::json& json);

@@ -45,6 +45,11 @@ class CardPackSO {
 public:
     std::vector<std::shared_ptr<CardBaseSO>> CardList;
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("CardList", self.CardList);
+    }
+
     const PositionMap<CardType>& CardDictionary();
     CardBaseSO* GetCard(CardType cardType);
     std::shared_ptr<CardModel> GetCardModel(CardType cardType);

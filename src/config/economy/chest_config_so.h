@@ -14,6 +14,13 @@ struct ChestDropRate {
     ChestDropKind DropKind = ChestDropKind::Equipment;
     RarityType Rarity = RarityType::Common;
     float Weight = 0.0f;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("DropKind", self.DropKind);
+        v.Member("Rarity", self.Rarity);
+        v.Member("Weight", self.Weight);
+    }
 };
 
 struct ChestTypeConfig {
@@ -26,6 +33,18 @@ struct ChestTypeConfig {
     int RubyMin = 0;
     int RubyMax = 0;
     std::vector<ChestDropRate> Drops;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("KeyType", self.KeyType);
+        v.Member("GemCost", self.GemCost);
+        v.Member("AdsLimit", self.AdsLimit);
+        v.Member("AdsCooldownHours", self.AdsCooldownHours);
+        v.Member("PityEnabled", self.PityEnabled);
+        v.Member("RubyMin", self.RubyMin);
+        v.Member("RubyMax", self.RubyMax);
+        v.Member("Drops", self.Drops);
+    }
 };
 
 class ChestConfigSO {
@@ -34,6 +53,12 @@ public:
 
     // The first chest of that key type, or none.
     const ChestTypeConfig* Get(KeyType keyType) const;
+
+public:
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("ChestTypes", self.ChestTypes);
+    }
 };
 
 }  // namespace game

@@ -14,11 +14,12 @@ namespace {
 
 struct HeroAssetTable {
     std::vector<HeroAssetConfig> HeroAssets;
-};
 
-void from_json(const nlohmann::json& json, HeroAssetTable& table) {
-    ReadField(json, "HeroAssets", table.HeroAssets);
-}
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("HeroAssets", self.HeroAssets);
+    }
+};
 
 void UseCatalogue(const std::shared_ptr<IAPProductSO>& catalogue) {
     if (!catalogue) return;

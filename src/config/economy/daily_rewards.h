@@ -9,16 +9,33 @@ namespace game {
 struct DailyReward {
     int DayNumber = 0;
     RewardList RewardItems;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("DayNumber", self.DayNumber);
+        v.Member("RewardItems", self.RewardItems);
+    }
 };
 
 struct WeeklyReward {
     int ID = 0;
     std::vector<DailyReward> DailyRewards;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("ID", self.ID);
+        v.Member("DailyRewards", self.DailyRewards);
+    }
 };
 
 // The daily gift's weeks of rewards, in the order they are given.
 struct DailyGiftConfigSO {
     std::vector<WeeklyReward> WeeklyRewards;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("WeeklyRewards", self.WeeklyRewards);
+    }
 };
 
 }  // namespace game

@@ -10,6 +10,13 @@ struct EnergyMultiplierTier {
     float RewardMultiplier = 1.0f;
     // Energy the player must hold to pick the tier.
     int RequiredEnergy = 0;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("EnergyCost", self.EnergyCost);
+        v.Member("RewardMultiplier", self.RewardMultiplier);
+        v.Member("RequiredEnergy", self.RequiredEnergy);
+    }
 };
 
 // Energy (hearts) configuration.
@@ -27,6 +34,18 @@ struct HeartConfigSO {
     int RewardedEnergyAdsCooldownHours = 4;
     std::vector<EnergyMultiplierTier> EnergyMultiplierTiers = {
         {1, 1.0f, 0}, {2, 2.5f, 5}, {3, 4.0f, 15}, {5, 10.0f, 30}, {10, 25.0f, 80}};
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("MaxHeart", self.MaxHeart);
+        v.Member("RecoverTime", self.RecoverTime);
+        v.Member("EnergyHardCap", self.EnergyHardCap);
+        v.Member("EnergyUnlockClaimedWins", self.EnergyUnlockClaimedWins);
+        v.Member("RewardedEnergyAmount", self.RewardedEnergyAmount);
+        v.Member("RewardedEnergyDailyLimit", self.RewardedEnergyDailyLimit);
+        v.Member("RewardedEnergyAdsCooldownHours", self.RewardedEnergyAdsCooldownHours);
+        v.Member("EnergyMultiplierTiers", self.EnergyMultiplierTiers);
+    }
 };
 
 }  // namespace game

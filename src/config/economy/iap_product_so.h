@@ -24,6 +24,12 @@ public:
 private:
     PositionMap<std::string> iapProductDictionary_;
     PositionMap<IAPCategory> iapCategoryDictionary_;
+
+public:
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("IAPProductList", self.IAPProductList);
+    }
 };
 
 }  // namespace game

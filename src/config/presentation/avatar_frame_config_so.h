@@ -12,12 +12,26 @@ struct AvatarConfigSOData {
     int ID = 0;
     Sprite AvatarIcon;
     game::Price Price;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("ID", self.ID);
+        v.Member("AvatarIcon", self.AvatarIcon);
+        v.Member("Price", self.Price);
+    }
 };
 
 struct FrameConfigSOData {
     int ID = 0;
     Sprite FrameIcon;
     game::Price Price;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("ID", self.ID);
+        v.Member("FrameIcon", self.FrameIcon);
+        v.Member("Price", self.Price);
+    }
 };
 
 // The profile avatars; id 0 is owned by every player.
@@ -38,6 +52,12 @@ public:
 
 private:
     ProfileItemConfig<AvatarConfigSOData> avatarConfigs_;
+
+public:
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("avatarConfigList", self.avatarConfigList);
+    }
 };
 
 // The profile frames; id 0 is owned by every player.
@@ -56,6 +76,12 @@ public:
 
 private:
     ProfileItemConfig<FrameConfigSOData> frameConfigs_;
+
+public:
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("frameConfigList", self.frameConfigList);
+    }
 };
 
 }  // namespace game

@@ -19,6 +19,13 @@ struct HeroAssetConfig {
     PlayerControl* HeroTemplate = nullptr;  // a scene template, owned by its scene
     std::shared_ptr<SkillUpgradeDatabaseSO> SkillUpgradeDatabase;
     std::shared_ptr<HeroMasteryConfigSO> MasteryConfig;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("HeroID", self.HeroID);
+        v.Member("UnlockedHeroIcon", self.UnlockedHeroIcon);
+        v.Member("LockedHeroIcon", self.LockedHeroIcon);
+    }
 };
 
 }  // namespace game

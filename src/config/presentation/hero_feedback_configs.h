@@ -19,6 +19,15 @@ public:
     float FadeInDuration() const { return fadeInDuration; }
     float HoldDuration() const { return holdDuration; }
     float FadeOutDuration() const { return fadeOutDuration; }
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("playerDamageFlashColor", self.playerDamageFlashColor);
+        v.Member("maxVfxAlpha", self.maxVfxAlpha);
+        v.Member("fadeInDuration", self.fadeInDuration);
+        v.Member("holdDuration", self.holdDuration);
+        v.Member("fadeOutDuration", self.fadeOutDuration);
+    }
 };
 
 // Colours of the floating healing and damage numbers on the hero.
@@ -29,6 +38,12 @@ public:
 
     Color HealingTextColor() const { return healingTextColor; }
     Color DamageTextColor() const { return damageTextColor; }
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("healingTextColor", self.healingTextColor);
+        v.Member("damageTextColor", self.damageTextColor);
+    }
 };
 
 }  // namespace game

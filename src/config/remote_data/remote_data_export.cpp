@@ -6,7 +6,8 @@
 
 #include "config/remote_data/remote_data_codec.h"
 #include "config/remote_data/remote_data_files.h"
-#include "config/remote_data/remote_data_records_json.h"
+#include "config/remote_data/remote_data_records.h"
+#include "engine/json/field_reader.h"
 #include "engine/platform/persistent_files.h"
 
 namespace game {
@@ -21,15 +22,9 @@ struct FileToWrite {
 
 template <typename R>
 FileToWrite Encoded(const json& description, std::string name) {
-    R record;
-    RemoteData::FromJson(description, record);
+    // A record of the site's own data: null where a value belongs is an error, as in a download.
+    const R record = engine::json::ReadDocument<R>(description, engine::json::NullMember::Rejected);
     return {std::move(name), RemoteDataCodec::Encode(record)};
-}
-
-std::optional<std::string> OptionalText(const json& description, const char* name) {
-    const auto found = description.find(name);
-    if (found == description.end() || found->is_null()) return std::nullopt;
-    return found->get<std::string>();
 }
 
 std::vector<FileToWrite> FilesOf(const json& description) {
@@ -62,10 +57,10 @@ void WriteOrThrow(const std::filesystem::path& path, std::span<const uint8_t> by
 RemoteVersionsData ExportVersionFolder(const json& description, const std::filesystem::path& folder) {
     if (!description.is_object()) throw std::runtime_error("the description must be a JSON object");
     RemoteVersionsData manifest;
-    manifest.master_version = description.value("master_version", 0);
-    manifest.min_app_version = OptionalText(description, "min_app_version");
-    manifest.app_version = OptionalText(description, "app_version");
-    manifest.exported_at_utc = OptionalText(description, "exported_at_utc");
+    engine::json::ReadMember(description, "master_version", manifest.master_version);
+    engine::json::ReadMember(description, "min_app_version", manifest.min_app_version);
+    engine::json::ReadMember(description, "app_version", manifest.app_version);
+    engine::json::ReadMember(description, "exported_at_utc", manifest.exported_at_utc);
 
     const std::vector<FileToWrite> files = FilesOf(description);
     for (const FileToWrite& file : files) {

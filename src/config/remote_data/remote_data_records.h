@@ -24,15 +24,15 @@ struct StageWayEnemyDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.EnemyID);
-        v.Member(self.EnemyCount);
-        v.Member(self.DelaySpawn);
-        v.Member(self.SpawnInterval);
-        v.Member(self.HasExtra);
-        v.Member(self.HealthExtra);
-        v.Member(self.DamageExtra);
-        v.Member(self.MovementSpeedExtra);
-        v.Member(self.RatePunchExtra);
+        v.Member("EnemyID", self.EnemyID);
+        v.Member("EnemyCount", self.EnemyCount);
+        v.Member("DelaySpawn", self.DelaySpawn);
+        v.Member("SpawnInterval", self.SpawnInterval);
+        v.Member("HasExtra", self.HasExtra);
+        v.Member("HealthExtra", self.HealthExtra);
+        v.Member("DamageExtra", self.DamageExtra);
+        v.Member("MovementSpeedExtra", self.MovementSpeedExtra);
+        v.Member("RatePunchExtra", self.RatePunchExtra);
     }
     bool operator==(const StageWayEnemyDto&) const = default;
 };
@@ -47,11 +47,11 @@ struct StageWaveDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.WaveID);
-        v.Member(self.WaveType);
-        v.Member(self.WaveDelay);
-        v.Member(self.EnemyCountRemain);
-        v.Member(self.Enemies);
+        v.Member("WaveID", self.WaveID);
+        v.Member("WaveType", self.WaveType);
+        v.Member("WaveDelay", self.WaveDelay);
+        v.Member("EnemyCountRemain", self.EnemyCountRemain);
+        v.Member("Enemies", self.Enemies);
     }
     bool operator==(const StageWaveDto&) const = default;
 };
@@ -69,14 +69,14 @@ struct StageConfigDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.StageID);
-        v.Member(self.StageName);
-        v.Member(self.DefaultWaveDelay);
-        v.Member(self.AttackDistance);
-        v.Member(self.StageMultiplier);
-        v.Member(self.EnemyHealthMultiplier);
-        v.Member(self.EnemyDamageMultiplier);
-        v.Member(self.Waves);
+        v.Member("StageID", self.StageID);
+        v.Member("StageName", self.StageName);
+        v.Member("DefaultWaveDelay", self.DefaultWaveDelay);
+        v.Member("AttackDistance", self.AttackDistance);
+        v.Member("StageMultiplier", self.StageMultiplier);
+        v.Member("EnemyHealthMultiplier", self.EnemyHealthMultiplier);
+        v.Member("EnemyDamageMultiplier", self.EnemyDamageMultiplier);
+        v.Member("Waves", self.Waves);
     }
     bool operator==(const StageConfigDto&) const = default;
 };
@@ -94,13 +94,13 @@ struct StageDatabaseDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.EnemyHealthStageMultiplier);
-        v.Member(self.EnemyHealthWaveMultiplier);
-        v.Member(self.EnemyScalingPlateauStage);
-        v.Member(self.BossBaseHealth);
-        v.Member(self.BossBaseAttack);
-        v.Member(self.BossHealthPostPlateauMultiplier);
-        v.Member(self.BossAttackPostPlateauMultiplier);
+        v.Member("EnemyHealthStageMultiplier", self.EnemyHealthStageMultiplier);
+        v.Member("EnemyHealthWaveMultiplier", self.EnemyHealthWaveMultiplier);
+        v.Member("EnemyScalingPlateauStage", self.EnemyScalingPlateauStage);
+        v.Member("BossBaseHealth", self.BossBaseHealth);
+        v.Member("BossBaseAttack", self.BossBaseAttack);
+        v.Member("BossHealthPostPlateauMultiplier", self.BossHealthPostPlateauMultiplier);
+        v.Member("BossAttackPostPlateauMultiplier", self.BossAttackPostPlateauMultiplier);
     }
     bool operator==(const StageDatabaseDto&) const = default;
 };
@@ -112,8 +112,8 @@ struct SegmentStageMultiplierDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.StageID);
-        v.Member(self.StageMultiplier);
+        v.Member("StageID", self.StageID);
+        v.Member("StageMultiplier", self.StageMultiplier);
     }
     bool operator==(const SegmentStageMultiplierDto&) const = default;
 };
@@ -137,18 +137,18 @@ struct SegmentRuleDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.SegmentName);
-        v.Member(self.StartEnabled);
-        v.Member(self.StartYear);
-        v.Member(self.StartMonth);
-        v.Member(self.StartDay);
-        v.Member(self.EndEnabled);
-        v.Member(self.EndYear);
-        v.Member(self.EndMonth);
-        v.Member(self.EndDay);
-        v.Member(self.EnemyHealthStageMultiplier);
-        v.Member(self.EnemyHealthWaveMultiplier);
-        v.Member(self.StageMultipliers);
+        v.Member("SegmentName", self.SegmentName);
+        v.Member("StartEnabled", self.StartEnabled);
+        v.Member("StartYear", self.StartYear);
+        v.Member("StartMonth", self.StartMonth);
+        v.Member("StartDay", self.StartDay);
+        v.Member("EndEnabled", self.EndEnabled);
+        v.Member("EndYear", self.EndYear);
+        v.Member("EndMonth", self.EndMonth);
+        v.Member("EndDay", self.EndDay);
+        v.Member("EnemyHealthStageMultiplier", self.EnemyHealthStageMultiplier);
+        v.Member("EnemyHealthWaveMultiplier", self.EnemyHealthWaveMultiplier);
+        v.Member("StageMultipliers", self.StageMultipliers);
     }
     bool operator==(const SegmentRuleDto&) const = default;
 };
@@ -160,8 +160,8 @@ struct SegmentConfigDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Enabled);
-        v.Member(self.Rules);
+        v.Member("Enabled", self.Enabled);
+        v.Member("Rules", self.Rules);
     }
     bool operator==(const SegmentConfigDto&) const = default;
 };
@@ -174,9 +174,9 @@ struct EnemyDropDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.EconomyType);
-        v.Member(self.Amount);
-        v.Member(self.DropChance);
+        v.Member("EconomyType", self.EconomyType);
+        v.Member("Amount", self.Amount);
+        v.Member("DropChance", self.DropChance);
     }
     bool operator==(const EnemyDropDto&) const = default;
 };
@@ -195,15 +195,15 @@ struct EnemyStatsDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.ID);
-        v.Member(self.Health);
-        v.Member(self.Damage);
-        v.Member(self.MovementSpeed);
-        v.Member(self.RatePunch);
-        v.Member(self.HightForce);
-        v.Member(self.AttackRange);
-        v.Member(self.ShieldCharges);
-        v.Member(self.Drops);
+        v.Member("ID", self.ID);
+        v.Member("Health", self.Health);
+        v.Member("Damage", self.Damage);
+        v.Member("MovementSpeed", self.MovementSpeed);
+        v.Member("RatePunch", self.RatePunch);
+        v.Member("HightForce", self.HightForce);
+        v.Member("AttackRange", self.AttackRange);
+        v.Member("ShieldCharges", self.ShieldCharges);
+        v.Member("Drops", self.Drops);
     }
     bool operator==(const EnemyStatsDto&) const = default;
 };
@@ -214,7 +214,7 @@ struct EnemyStatsFileDto {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Enemies);
+        v.Member("Enemies", self.Enemies);
     }
     bool operator==(const EnemyStatsFileDto&) const = default;
 };

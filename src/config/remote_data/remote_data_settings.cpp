@@ -4,36 +4,15 @@
 
 #include "config/remote_data/app_identity.h"
 #include "config/remote_data/text_trim.h"
+#include "engine/json/field_reader.h"
 #include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
 
 namespace game {
-namespace {
-
-template <typename T>
-void ReadMember(const nlohmann::json& json, const char* name, T& field) {
-    if (const auto found = json.find(name); found != json.end() && !found->is_null()) found->get_to(field);
-}
-
-}  // namespace
 
 std::optional<RemoteDataSettingsSO> RemoteDataSettingsSO::FromJson(std::string_view json) {
     try {
-        const auto parsed = nlohmann::json::parse(json);
-        if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
-        RemoteDataSettingsSO settings;
-        ReadMember(parsed, "Enabled", settings.Enabled);
-        ReadMember(parsed, "BaseUrl", settings.BaseUrl);
-        ReadMember(parsed, "VersionPathTemplate", settings.VersionPathTemplate);
-        ReadMember(parsed, "EditorPlatformFolder", settings.EditorPlatformFolder);
-        ReadMember(parsed, "VersionsFileName", settings.VersionsFileName);
-        ReadMember(parsed, "VersionIndexFileName", settings.VersionIndexFileName);
-        ReadMember(parsed, "UseLocalFolderInEditor", settings.UseLocalFolderInEditor);
-        ReadMember(parsed, "LocalFolder", settings.LocalFolder);
-        ReadMember(parsed, "CoreTimeoutSeconds", settings.CoreTimeoutSeconds);
-        ReadMember(parsed, "EnsureTimeoutSeconds", settings.EnsureTimeoutSeconds);
-        ReadMember(parsed, "RequestTimeoutSeconds", settings.RequestTimeoutSeconds);
-        return settings;
+        return engine::json::ReadDocument<RemoteDataSettingsSO>(nlohmann::json::parse(json));
     } catch (const std::exception& failure) {
         engine::Log::Warning("{}: unreadable settings: {}", ResourceName, failure.what());
         return std::nullopt;

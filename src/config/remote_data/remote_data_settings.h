@@ -24,6 +24,21 @@ public:
     float EnsureTimeoutSeconds = 1.5f;
     int RequestTimeoutSeconds = 10;
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Enabled", self.Enabled);
+        v.Member("BaseUrl", self.BaseUrl);
+        v.Member("VersionPathTemplate", self.VersionPathTemplate);
+        v.Member("EditorPlatformFolder", self.EditorPlatformFolder);
+        v.Member("VersionsFileName", self.VersionsFileName);
+        v.Member("VersionIndexFileName", self.VersionIndexFileName);
+        v.Member("UseLocalFolderInEditor", self.UseLocalFolderInEditor);
+        v.Member("LocalFolder", self.LocalFolder);
+        v.Member("CoreTimeoutSeconds", self.CoreTimeoutSeconds);
+        v.Member("EnsureTimeoutSeconds", self.EnsureTimeoutSeconds);
+        v.Member("RequestTimeoutSeconds", self.RequestTimeoutSeconds);
+    }
+
     bool IsLocalMode() const { return false; }
 
     // contentFolder/"RemoteDataSettings.json"; members it lacks keep their defaults. None when the file is

@@ -13,6 +13,13 @@ struct RemoteFileInfo {
     std::string name;
     std::string hash;
     int64_t size = 0;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("name", self.name);
+        v.Member("hash", self.hash);
+        v.Member("size", self.size);
+    }
     bool operator==(const RemoteFileInfo&) const = default;
 };
 
@@ -24,6 +31,16 @@ struct RemoteVersionsData {
     std::optional<std::string> app_version;
     std::optional<std::string> exported_at_utc;
     std::vector<RemoteFileInfo> files;
+
+    // The files list is read apart: its null entries are dropped.
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("schema", self.schema);
+        v.Member("master_version", self.master_version);
+        v.Member("min_app_version", self.min_app_version);
+        v.Member("app_version", self.app_version);
+        v.Member("exported_at_utc", self.exported_at_utc);
+    }
     bool operator==(const RemoteVersionsData&) const = default;
 };
 
@@ -38,6 +55,15 @@ struct RemoteVersionEntry {
 
     // "{version}  (data v{masterVersion})"
     std::string Label() const;
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("version", self.version);
+        v.Member("platform", self.platform);
+        v.Member("path", self.path);
+        v.Member("masterVersion", self.masterVersion);
+        v.Member("minAppVersion", self.minAppVersion);
+        v.Member("exportedAtUtc", self.exportedAtUtc);
+    }
     bool operator==(const RemoteVersionEntry&) const = default;
 };
 
@@ -46,6 +72,12 @@ struct RemoteVersionIndex {
     // An absent entry stays none; a catalogue without "entries" has no list.
     std::optional<std::vector<std::optional<RemoteVersionEntry>>> entries =
         std::vector<std::optional<RemoteVersionEntry>>{};
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("schema", self.schema);
+        v.Member("entries", self.entries);
+    }
 };
 
 // Members are matched by exact name; others are ignored. Both answer none (empty or wrong layout) when the

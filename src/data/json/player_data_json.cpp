@@ -24,7 +24,7 @@ std::string PlayerDataToJson(const PlayerData& record) {
 PlayerData PlayerDataFromJson(std::string_view json) {
     // Ordered, so dictionaries keep the order they were written in.
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) throw RecordJsonError("the save text is not JSON");
+    if (parsed.is_discarded()) throw RecordJsonError("", "the save text is not JSON");
     return record_json::ReadObject<PlayerData>(parsed);
 }
 

@@ -15,9 +15,9 @@ struct CarnivalTaskSave {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.TaskId);
-        v.Member(self.Progress);
-        v.Member(self.Claimed);
+        v.Member("TaskId", self.TaskId);
+        v.Member("Progress", self.Progress);
+        v.Member("Claimed", self.Claimed);
     }
     bool operator==(const CarnivalTaskSave&) const = default;
 };
@@ -29,8 +29,8 @@ struct CarnivalPackSave {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.PackId);
-        v.Member(self.PurchaseCount);
+        v.Member("PackId", self.PackId);
+        v.Member("PurchaseCount", self.PurchaseCount);
     }
     bool operator==(const CarnivalPackSave&) const = default;
 };
@@ -43,9 +43,9 @@ struct CarnivalRewardSave {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.RewardTypeValue);
-        v.Member(self.ItemId);
-        v.Member(self.Quantity);
+        v.Member("RewardTypeValue", self.RewardTypeValue);
+        v.Member("ItemId", self.ItemId);
+        v.Member("Quantity", self.Quantity);
     }
     bool operator==(const CarnivalRewardSave&) const = default;
 };
@@ -63,14 +63,14 @@ struct CarnivalSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.HasStarted);
-        v.Member(self.StartDayTimestamp);
-        v.Member(self.Settled);
-        v.Member(self.SummaryShown);
-        v.Member(self.Tasks);
-        v.Member(self.ClaimedMilestones);
-        v.Member(self.Packs);
-        v.Member(self.SummaryRewards);
+        v.Member("HasStarted", self.HasStarted);
+        v.Member("StartDayTimestamp", self.StartDayTimestamp);
+        v.Member("Settled", self.Settled);
+        v.Member("SummaryShown", self.SummaryShown);
+        v.Member("Tasks", self.Tasks);
+        v.Member("ClaimedMilestones", self.ClaimedMilestones);
+        v.Member("Packs", self.Packs);
+        v.Member("SummaryRewards", self.SummaryRewards);
     }
     bool operator==(const CarnivalSaveData&) const = default;
 };

@@ -28,16 +28,16 @@ struct ChallengeProgressData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.ChallengeType);
-        v.Member(self.HighestClearedDifficulty);
-        v.Member(self.BonusClaimedDifficulties);
-        v.Member(self.AttemptsRemaining);
-        v.Member(self.LastDailyRecoveryUnixMs);
-        v.Member(self.ExtraAttemptsUsedToday);
-        v.Member(self.CardAttemptsGranted);
-        v.Member(self.CardAttemptsCreditedEndTimeSeconds);
+        v.Member("ChallengeType", self.ChallengeType);
+        v.Member("HighestClearedDifficulty", self.HighestClearedDifficulty);
+        v.Member("BonusClaimedDifficulties", self.BonusClaimedDifficulties);
+        v.Member("AttemptsRemaining", self.AttemptsRemaining);
+        v.Member("LastDailyRecoveryUnixMs", self.LastDailyRecoveryUnixMs);
+        v.Member("ExtraAttemptsUsedToday", self.ExtraAttemptsUsedToday);
+        v.Member("CardAttemptsGranted", self.CardAttemptsGranted);
+        v.Member("CardAttemptsCreditedEndTimeSeconds", self.CardAttemptsCreditedEndTimeSeconds);
         int32_t currentDifficulty = self.CurrentDifficulty();  // written as computed; read and dropped
-        v.Member(currentDifficulty);
+        v.Member("CurrentDifficulty", currentDifficulty);
     }
     bool operator==(const ChallengeProgressData&) const = default;
 };

@@ -19,11 +19,11 @@ struct EquipmentItemSaveData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.OwnerId);
-        v.Member(self.ItemId);
-        v.Member(self.RarityType);
-        v.Member(self.IsNew);
-        v.Member(self.AcquiredAtUnixMs);
+        v.Member("OwnerId", self.OwnerId);
+        v.Member("ItemId", self.ItemId);
+        v.Member("RarityType", self.RarityType);
+        v.Member("IsNew", self.IsNew);
+        v.Member("AcquiredAtUnixMs", self.AcquiredAtUnixMs);
     }
     bool operator==(const EquipmentItemSaveData&) const = default;
 };
@@ -37,9 +37,9 @@ struct EquippedEquipmentSlotSaveData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.EquipmentType);
-        v.Member(self.OwnerId);
-        v.Member(self.Level);
+        v.Member("EquipmentType", self.EquipmentType);
+        v.Member("OwnerId", self.OwnerId);
+        v.Member("Level", self.Level);
     }
     bool operator==(const EquippedEquipmentSlotSaveData&) const = default;
 };

@@ -18,10 +18,10 @@ struct FortuneDailyShopSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.DayKey);
-        v.Member(self.FreeClaimCount);
-        v.Member(self.RewardedAdClaimCount);
-        v.Member(self.GemPurchaseCount);
+        v.Member("DayKey", self.DayKey);
+        v.Member("FreeClaimCount", self.FreeClaimCount);
+        v.Member("RewardedAdClaimCount", self.RewardedAdClaimCount);
+        v.Member("GemPurchaseCount", self.GemPurchaseCount);
     }
     bool operator==(const FortuneDailyShopSaveData&) const = default;
 };
@@ -41,15 +41,15 @@ struct FortuneStateSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.PityCount);
-        v.Member(self.TotalSuccessfulSpins);
-        v.Member(self.ClaimedMilestoneIds);
-        v.Member(self.ExchangePurchaseCountByOfferId);
-        v.Member(self.IapPurchaseCountByCategory);
-        v.Member(self.QuestProgressById);
-        v.Member(self.ClaimedQuestIds);
-        v.Member(self.DailyShop);
-        v.Member(self.BannerOpened);
+        v.Member("PityCount", self.PityCount);
+        v.Member("TotalSuccessfulSpins", self.TotalSuccessfulSpins);
+        v.Member("ClaimedMilestoneIds", self.ClaimedMilestoneIds);
+        v.Member("ExchangePurchaseCountByOfferId", self.ExchangePurchaseCountByOfferId);
+        v.Member("IapPurchaseCountByCategory", self.IapPurchaseCountByCategory);
+        v.Member("QuestProgressById", self.QuestProgressById);
+        v.Member("ClaimedQuestIds", self.ClaimedQuestIds);
+        v.Member("DailyShop", self.DailyShop);
+        v.Member("BannerOpened", self.BannerOpened);
     }
     bool operator==(const FortuneStateSaveData&) const = default;
 };
@@ -66,12 +66,12 @@ struct FortunePendingRewardSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.FortuneTypeId);
-        v.Member(self.QuestId);
-        v.Member(self.RewardTypeId);
-        v.Member(self.ItemId);
-        v.Member(self.Quantity);
-        v.Member(self.RarityTypeId);
+        v.Member("FortuneTypeId", self.FortuneTypeId);
+        v.Member("QuestId", self.QuestId);
+        v.Member("RewardTypeId", self.RewardTypeId);
+        v.Member("ItemId", self.ItemId);
+        v.Member("Quantity", self.Quantity);
+        v.Member("RarityTypeId", self.RarityTypeId);
     }
     bool operator==(const FortunePendingRewardSaveData&) const = default;
 };
@@ -90,13 +90,13 @@ struct FortuneSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.HasInitialized);
-        v.Member(self.CurrentRotationIndex);
-        v.Member(self.CurrentSequence);
-        v.Member(self.SessionStartTimestamp);
-        v.Member(self.SessionEndTimestamp);
-        v.Member(self.StateByType);
-        v.Member(self.PendingQuestRewards);
+        v.Member("HasInitialized", self.HasInitialized);
+        v.Member("CurrentRotationIndex", self.CurrentRotationIndex);
+        v.Member("CurrentSequence", self.CurrentSequence);
+        v.Member("SessionStartTimestamp", self.SessionStartTimestamp);
+        v.Member("SessionEndTimestamp", self.SessionEndTimestamp);
+        v.Member("StateByType", self.StateByType);
+        v.Member("PendingQuestRewards", self.PendingQuestRewards);
     }
     bool operator==(const FortuneSaveData&) const = default;
 };

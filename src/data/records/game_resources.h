@@ -26,7 +26,7 @@ struct GameResources {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Resources);
+        v.Member("Resources", self.Resources);
     }
     bool operator==(const GameResources&) const = default;
 };

@@ -17,11 +17,11 @@ struct MainMenuUpgradeData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.MaxHpLevel);
-        v.Member(self.IncomeLevel);
-        v.Member(self.PowerUpLevel);
-        v.Member(self.LastStageId);
-        v.Member(self.IsUnlocked);
+        v.Member("MaxHpLevel", self.MaxHpLevel);
+        v.Member("IncomeLevel", self.IncomeLevel);
+        v.Member("PowerUpLevel", self.PowerUpLevel);
+        v.Member("LastStageId", self.LastStageId);
+        v.Member("IsUnlocked", self.IsUnlocked);
     }
     bool operator==(const MainMenuUpgradeData&) const = default;
 };
@@ -34,8 +34,8 @@ struct HeroMasteryData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.HeroID);
-        v.Member(self.LevelMastery);
+        v.Member("HeroID", self.HeroID);
+        v.Member("LevelMastery", self.LevelMastery);
     }
     bool operator==(const HeroMasteryData&) const = default;
 };

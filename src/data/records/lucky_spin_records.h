@@ -15,8 +15,8 @@ struct LuckySpinWheelPitySaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.WheelId);
-        v.Member(self.ConsecutiveMissCount);
+        v.Member("WheelId", self.WheelId);
+        v.Member("ConsecutiveMissCount", self.ConsecutiveMissCount);
     }
     bool operator==(const LuckySpinWheelPitySaveData&) const = default;
 };
@@ -29,9 +29,9 @@ struct LuckySpinQuestProgressSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.QuestId);
-        v.Member(self.Progress);
-        v.Member(self.IsClaimed);
+        v.Member("QuestId", self.QuestId);
+        v.Member("Progress", self.Progress);
+        v.Member("IsClaimed", self.IsClaimed);
     }
     bool operator==(const LuckySpinQuestProgressSaveData&) const = default;
 };
@@ -52,16 +52,16 @@ struct LuckySpinSessionSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.SessionId);
-        v.Member(self.WheelId);
-        v.Member(self.TotalSuccessfulSpins);
-        v.Member(self.ClaimedMilestoneIds);
-        v.Member(self.QuestProgressList);
-        v.Member(self.LastResultSlotId);
-        v.Member(self.IapPurchaseCountByCategory);
-        v.Member(self.ExchangePurchaseCountByOfferId);
-        v.Member(self.SelectedQuestIds);
-        v.Member(self.QuestsInitialized);
+        v.Member("SessionId", self.SessionId);
+        v.Member("WheelId", self.WheelId);
+        v.Member("TotalSuccessfulSpins", self.TotalSuccessfulSpins);
+        v.Member("ClaimedMilestoneIds", self.ClaimedMilestoneIds);
+        v.Member("QuestProgressList", self.QuestProgressList);
+        v.Member("LastResultSlotId", self.LastResultSlotId);
+        v.Member("IapPurchaseCountByCategory", self.IapPurchaseCountByCategory);
+        v.Member("ExchangePurchaseCountByOfferId", self.ExchangePurchaseCountByOfferId);
+        v.Member("SelectedQuestIds", self.SelectedQuestIds);
+        v.Member("QuestsInitialized", self.QuestsInitialized);
     }
     bool operator==(const LuckySpinSessionSaveData&) const = default;
 };
@@ -78,12 +78,12 @@ struct LuckySpinDailyShopSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.DayKey);
-        v.Member(self.DailyFreeClaimCount);
-        v.Member(self.LastDailyFreeClaimTimestamp);
-        v.Member(self.RewardedAdClaimCount);
-        v.Member(self.LastRewardedAdClaimTimestamp);
-        v.Member(self.GemPurchaseCount);
+        v.Member("DayKey", self.DayKey);
+        v.Member("DailyFreeClaimCount", self.DailyFreeClaimCount);
+        v.Member("LastDailyFreeClaimTimestamp", self.LastDailyFreeClaimTimestamp);
+        v.Member("RewardedAdClaimCount", self.RewardedAdClaimCount);
+        v.Member("LastRewardedAdClaimTimestamp", self.LastRewardedAdClaimTimestamp);
+        v.Member("GemPurchaseCount", self.GemPurchaseCount);
     }
     bool operator==(const LuckySpinDailyShopSaveData&) const = default;
 };
@@ -97,9 +97,9 @@ struct LuckySpinDailyQuestSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.DayKey);
-        v.Member(self.ActiveQuestIds);
-        v.Member(self.QuestProgressList);
+        v.Member("DayKey", self.DayKey);
+        v.Member("ActiveQuestIds", self.ActiveQuestIds);
+        v.Member("QuestProgressList", self.QuestProgressList);
     }
     bool operator==(const LuckySpinDailyQuestSaveData&) const = default;
 };
@@ -114,10 +114,10 @@ struct LuckySpinPendingRewardData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.RewardTypeValue);
-        v.Member(self.ItemId);
-        v.Member(self.Quantity);
-        v.Member(self.RequiresGrant);
+        v.Member("RewardTypeValue", self.RewardTypeValue);
+        v.Member("ItemId", self.ItemId);
+        v.Member("Quantity", self.Quantity);
+        v.Member("RequiresGrant", self.RequiresGrant);
     }
     bool operator==(const LuckySpinPendingRewardData&) const = default;
 };
@@ -145,22 +145,22 @@ struct LuckySpinSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.HasInitialized);
-        v.Member(self.TokenAmount);
-        v.Member(self.CurrentRotationIndex);
-        v.Member(self.CurrentSessionSequence);
-        v.Member(self.CurrentSessionId);
-        v.Member(self.SessionStartTimestamp);
-        v.Member(self.SessionEndTimestamp);
-        v.Member(self.LastSettledSessionId);
-        v.Member(self.WheelPityDataById);
-        v.Member(self.CurrentSessionData);
-        v.Member(self.DailyShopData);
-        v.Member(self.PendingSessionRewards);
-        v.Member(self.EquipmentTokenAmount);
-        v.Member(self.PetTokenAmount);
-        v.Member(self.AppliedSessionScheduleVersion);
-        v.Member(self.DailyQuestData);
+        v.Member("HasInitialized", self.HasInitialized);
+        v.Member("TokenAmount", self.TokenAmount);
+        v.Member("CurrentRotationIndex", self.CurrentRotationIndex);
+        v.Member("CurrentSessionSequence", self.CurrentSessionSequence);
+        v.Member("CurrentSessionId", self.CurrentSessionId);
+        v.Member("SessionStartTimestamp", self.SessionStartTimestamp);
+        v.Member("SessionEndTimestamp", self.SessionEndTimestamp);
+        v.Member("LastSettledSessionId", self.LastSettledSessionId);
+        v.Member("WheelPityDataById", self.WheelPityDataById);
+        v.Member("CurrentSessionData", self.CurrentSessionData);
+        v.Member("DailyShopData", self.DailyShopData);
+        v.Member("PendingSessionRewards", self.PendingSessionRewards);
+        v.Member("EquipmentTokenAmount", self.EquipmentTokenAmount);
+        v.Member("PetTokenAmount", self.PetTokenAmount);
+        v.Member("AppliedSessionScheduleVersion", self.AppliedSessionScheduleVersion);
+        v.Member("DailyQuestData", self.DailyQuestData);
     }
     bool operator==(const LuckySpinSaveData&) const = default;
 };

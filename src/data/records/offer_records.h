@@ -13,7 +13,7 @@ struct BoosterData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.SampleBooster);
+        v.Member("SampleBooster", self.SampleBooster);
     }
     bool operator==(const BoosterData&) const = default;
 };
@@ -28,10 +28,10 @@ struct DailyGiftSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.WeekId);
-        v.Member(self.DayProcess);
-        v.Member(self.DayClaimed);
-        v.Member(self.LastClaimDailyGiftTimeString);
+        v.Member("WeekId", self.WeekId);
+        v.Member("DayProcess", self.DayProcess);
+        v.Member("DayClaimed", self.DayClaimed);
+        v.Member("LastClaimDailyGiftTimeString", self.LastClaimDailyGiftTimeString);
     }
     bool operator==(const DailyGiftSaveData&) const = default;
 };

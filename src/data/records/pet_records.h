@@ -17,11 +17,11 @@ struct PetProgressData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.PetId);
-        v.Member(self.Shards);
-        v.Member(self.Owned);
-        v.Member(self.Level);
-        v.Member(self.IsNew);
+        v.Member("PetId", self.PetId);
+        v.Member("Shards", self.Shards);
+        v.Member("Owned", self.Owned);
+        v.Member("Level", self.Level);
+        v.Member("IsNew", self.IsNew);
     }
     bool operator==(const PetProgressData&) const = default;
 };
@@ -35,9 +35,9 @@ struct PetOfferClaimData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.OfferId);
-        v.Member(self.PeriodKey);
-        v.Member(self.Count);
+        v.Member("OfferId", self.OfferId);
+        v.Member("PeriodKey", self.PeriodKey);
+        v.Member("Count", self.Count);
     }
     bool operator==(const PetOfferClaimData&) const = default;
 };
@@ -57,17 +57,17 @@ struct PetSaveData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Pets);
-        v.Member(self.EquippedPetIds);
-        v.Member(self.TotalSummonXp);
+        v.Member("Pets", self.Pets);
+        v.Member("EquippedPetIds", self.EquippedPetIds);
+        v.Member("TotalSummonXp", self.TotalSummonXp);
         v.Gap();
         v.Gap();
-        v.Member(self.AdsUsed);
-        v.Member(self.AdsDate);
-        v.Member(self.AdsCooldownStart);
-        v.Member(self.OfferClaims);
-        v.Member(self.CompletedOperations);
-        v.Member(self.LegacyMigrated);
+        v.Member("AdsUsed", self.AdsUsed);
+        v.Member("AdsDate", self.AdsDate);
+        v.Member("AdsCooldownStart", self.AdsCooldownStart);
+        v.Member("OfferClaims", self.OfferClaims);
+        v.Member("CompletedOperations", self.CompletedOperations);
+        v.Member("LegacyMigrated", self.LegacyMigrated);
     }
     bool operator==(const PetSaveData&) const = default;
 };

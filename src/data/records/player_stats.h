@@ -24,17 +24,17 @@ struct PlayerStats {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.DamagePunch);
-        v.Member(self.RangePunch);
-        v.Member(self.CriticalChange);
-        v.Member(self.CriticalDamage);
-        v.Member(self.KnockBack);
-        v.Member(self.LifeSteal);
-        v.Member(self.RatePunch);
-        v.Member(self.Health);
-        v.Member(self.MaxEnemiesHitLeft);
-        v.Member(self.MaxEnemiesHitRight);
-        v.Member(self.GoldMul);
+        v.Member("DamagePunch", self.DamagePunch);
+        v.Member("RangePunch", self.RangePunch);
+        v.Member("CriticalChange", self.CriticalChange);
+        v.Member("CriticalDamage", self.CriticalDamage);
+        v.Member("KnockBack", self.KnockBack);
+        v.Member("LifeSteal", self.LifeSteal);
+        v.Member("RatePunch", self.RatePunch);
+        v.Member("Health", self.Health);
+        v.Member("MaxEnemiesHitLeft", self.MaxEnemiesHitLeft);
+        v.Member("MaxEnemiesHitRight", self.MaxEnemiesHitRight);
+        v.Member("GoldMul", self.GoldMul);
     }
     bool operator==(const PlayerStats&) const = default;
 };
@@ -53,14 +53,14 @@ struct PlayerUpgradeStats {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.RatePunch);
-        v.Member(self.MaxEnemiesHitLeft);
-        v.Member(self.MaxEnemiesHitRight);
-        v.Member(self.ExpMul);
-        v.Member(self.GoldMul);
-        v.Member(self.SkillOwnedList);
-        v.Member(self.PassiveOwnedList);
-        v.Member(self.PetOwnedList);
+        v.Member("RatePunch", self.RatePunch);
+        v.Member("MaxEnemiesHitLeft", self.MaxEnemiesHitLeft);
+        v.Member("MaxEnemiesHitRight", self.MaxEnemiesHitRight);
+        v.Member("ExpMul", self.ExpMul);
+        v.Member("GoldMul", self.GoldMul);
+        v.Member("SkillOwnedList", self.SkillOwnedList);
+        v.Member("PassiveOwnedList", self.PassiveOwnedList);
+        v.Member("PetOwnedList", self.PetOwnedList);
     }
     bool operator==(const PlayerUpgradeStats&) const = default;
 };

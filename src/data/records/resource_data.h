@@ -29,9 +29,9 @@ struct ResourceData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.ResourceType);
-        v.Member(self.Value);
-        v.Member(self.ResId);
+        v.Member("ResourceType", self.ResourceType);
+        v.Member("Value", self.Value);
+        v.Member("ResId", self.ResId);
     }
     bool operator==(const ResourceData&) const = default;
 };

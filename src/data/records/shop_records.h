@@ -17,9 +17,9 @@ struct TransactionData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.ProductId);
-        v.Member(self.TransactionId);
-        v.Member(self.Receipt);
+        v.Member("ProductId", self.ProductId);
+        v.Member("TransactionId", self.TransactionId);
+        v.Member("Receipt", self.Receipt);
     }
     bool operator==(const TransactionData&) const = default;
 };
@@ -40,12 +40,12 @@ struct PackAppearanceData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.ProductId);
-        v.Member(self.DisplayCount);
-        v.Member(self.LastDisplayTime);
-        v.Member(self.IsIgnoredLastTime);
-        v.Member(self.CooldownStartTime);
-        v.Member(self.LastSkipCount);
+        v.Member("ProductId", self.ProductId);
+        v.Member("DisplayCount", self.DisplayCount);
+        v.Member("LastDisplayTime", self.LastDisplayTime);
+        v.Member("IsIgnoredLastTime", self.IsIgnoredLastTime);
+        v.Member("CooldownStartTime", self.CooldownStartTime);
+        v.Member("LastSkipCount", self.LastSkipCount);
     }
     bool operator==(const PackAppearanceData&) const = default;
 };
@@ -57,7 +57,7 @@ struct PackAppearanceSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Data);
+        v.Member("Data", self.Data);
     }
     bool operator==(const PackAppearanceSaveData&) const = default;
 };

@@ -16,8 +16,8 @@ struct TutorialSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.TutorialID);
-        v.Member(self.StepComplete);
+        v.Member("TutorialID", self.TutorialID);
+        v.Member("StepComplete", self.StepComplete);
     }
     bool operator==(const TutorialSaveData&) const = default;
 };
@@ -34,12 +34,12 @@ struct SubscriptionSaveData {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.ProductID);
-        v.Member(self.TransactionID);
-        v.Member(self.Store);
-        v.Member(self.Payload);
-        v.Member(self.JwsRepresentation);
-        v.Member(self.ExpiryTimeMs);
+        v.Member("ProductID", self.ProductID);
+        v.Member("TransactionID", self.TransactionID);
+        v.Member("Store", self.Store);
+        v.Member("Payload", self.Payload);
+        v.Member("JwsRepresentation", self.JwsRepresentation);
+        v.Member("ExpiryTimeMs", self.ExpiryTimeMs);
     }
     bool operator==(const SubscriptionSaveData&) const = default;
 };
@@ -54,10 +54,10 @@ struct ChestAdQuotaSaveData {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.KeyType);
-        v.Member(self.ViewedAdsCount);
-        v.Member(self.CooldownStartTimeString);
-        v.Member(self.LastViewedAdsDateString);
+        v.Member("KeyType", self.KeyType);
+        v.Member("ViewedAdsCount", self.ViewedAdsCount);
+        v.Member("CooldownStartTimeString", self.CooldownStartTimeString);
+        v.Member("LastViewedAdsDateString", self.LastViewedAdsDateString);
     }
     bool operator==(const ChestAdQuotaSaveData&) const = default;
 };

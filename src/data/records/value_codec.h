@@ -26,7 +26,7 @@ struct ValueCodec;
 class MemberCounter {
 public:
     template <typename T>
-    void Member(const T&) {
+    void Member(const char*, const T&) {
         ++count_;
     }
     // A member position that holds no value (written with length 0).
@@ -211,7 +211,7 @@ class PlainMemberWriter {
 public:
     explicit PlainMemberWriter(ByteWriter& out) : out_(out) {}
     template <typename T>
-    void Member(const T& value) {
+    void Member(const char*, const T& value) {
         ValueCodec<T>::Write(out_, value);
     }
     void Gap() {}
@@ -225,7 +225,7 @@ class PrefixedMemberWriter {
 public:
     explicit PrefixedMemberWriter(ByteWriter& out) : out_(out), valuesStart_(out.Size()) {}
     template <typename T>
-    void Member(const T& value) {
+    void Member(const char*, const T& value) {
         const size_t before = out_.Size();
         ValueCodec<T>::Write(out_, value);
         lengths_[count_++] = static_cast<int32_t>(out_.Size() - before);
@@ -252,7 +252,7 @@ class PlainMemberReader {
 public:
     PlainMemberReader(ByteReader& in, int carried) : in_(in), carried_(carried) {}
     template <typename T>
-    void Member(T& value) {
+    void Member(const char*, T& value) {
         if (index_++ < carried_) {
             ValueCodec<T>::Read(in_, value);
         } else {
@@ -272,7 +272,7 @@ class PrefixedMemberReader {
 public:
     PrefixedMemberReader(ByteReader& in, const std::vector<int64_t>& lengths) : in_(in), lengths_(lengths) {}
     template <typename T>
-    void Member(T& value) {
+    void Member(const char*, T& value) {
         const bool carried = index_ < lengths_.size() && lengths_[index_] != 0;
         ++index_;
         if (carried) {

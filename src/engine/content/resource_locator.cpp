@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/field_reader.h"
+
 namespace engine {
 namespace {
-
-using nlohmann::json;
 
 constexpr std::string_view kBaseToken = "{base}";
 
@@ -32,116 +32,93 @@ bool IsHttpUrl(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
-// A string member; absent gives fallback, any other type fails.
-bool ReadString(const json& object, const char* name, std::string& out, bool required) {
-    const auto found = object.find(name);
-    if (found == object.end()) return !required;
-    if (!found->is_string()) return false;
-    out = found->get<std::string>();
-    return true;
-}
+// The catalog is downloaded: null where a value belongs is refused like a wrong type. Each reader throws
+// json::FieldError naming the member's path.
+using CatalogReader = json::FieldReader<nlohmann::json>;
 
-bool ReadStringList(const json& object, const char* name, std::vector<std::string>& out) {
-    const auto found = object.find(name);
-    if (found == object.end()) return true;
-    if (!found->is_array()) return false;
-    for (const json& item : *found) {
-        if (!item.is_string()) return false;
-        out.push_back(item.get<std::string>());
-    }
-    return true;
-}
-
-std::optional<BundleInfo> ReadBundle(const json& item, std::string_view baseUrl, std::string& error) {
+BundleInfo ReadBundle(const nlohmann::json& item, std::string_view baseUrl, json::FieldContext& context) {
     BundleInfo bundle;
-    if (!item.is_object() || !ReadString(item, "name", bundle.name, true) ||
-        !ReadString(item, "url", bundle.url, true) || !ReadString(item, "hash", bundle.hash, false)) {
-        error = "a bundle needs a string name and url";
-        return std::nullopt;
-    }
-    if (!IsSafeFileName(bundle.name) || (!bundle.hash.empty() && !IsSafeFileName(bundle.hash))) {
-        error = "bundle name or hash is not a plain file name: " + bundle.name;
-        return std::nullopt;
-    }
+    CatalogReader fields(item, context);
+    fields.Required("name", bundle.name);
+    fields.Required("url", bundle.url);
+    fields.Member("hash", bundle.hash);
+    fields.Member("size", bundle.size);
+    if (!IsSafeFileName(bundle.name) || (!bundle.hash.empty() && !IsSafeFileName(bundle.hash)))
+        context.Fail("bundle name or hash is not a plain file name: " + bundle.name);
     bundle.url = WithBase(bundle.url, baseUrl);
-    if (!IsHttpUrl(bundle.url)) {
-        error = "bundle url is not http or https: " + bundle.name;
-        return std::nullopt;
-    }
-    if (const auto size = item.find("size"); size != item.end()) {
-        if (!size->is_number_integer() || size->get<int64_t>() < 0) {
-            error = "bundle size is not a count of bytes: " + bundle.name;
-            return std::nullopt;
-        }
-        bundle.size = size->get<int64_t>();
-    }
+    if (!IsHttpUrl(bundle.url)) context.Fail("bundle url is not http or https: " + bundle.name);
+    if (bundle.size < 0) context.Fail("bundle size is not a count of bytes: " + bundle.name);
     return bundle;
+}
+
+std::map<std::string, BundleInfo, std::less<>> ReadBundles(const nlohmann::json& root,
+                                                           std::string_view baseUrl,
+                                                           json::FieldContext& context) {
+    std::map<std::string, BundleInfo, std::less<>> bundles;
+    const auto list = root.find("bundles");
+    if (list == root.end()) return bundles;
+    json::FieldContext::Step inBundles(context, "bundles");
+    if (!list->is_array()) context.Fail("expected a list");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        json::FieldContext::Step inBundle(context, i);
+        BundleInfo bundle = ReadBundle((*list)[i], baseUrl, context);
+        const std::string name = bundle.name;
+        if (!bundles.emplace(name, std::move(bundle)).second) context.Fail("bundle listed twice: " + name);
+    }
+    return bundles;
 }
 
 }  // namespace
 
 std::shared_ptr<const ResourceLocator> ResourceLocator::Parse(std::string_view text, std::string_view baseUrl,
                                                               std::string& error) {
-    const json root = json::parse(text, nullptr, false);
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = "catalog is not a JSON object";
         return nullptr;
     }
-    auto locator = std::make_shared<ResourceLocator>();
-    if (!ReadString(root, "catalogId", locator->id_, true) || locator->id_.empty()) {
-        error = "catalog has no catalogId";
+    try {
+        auto locator = std::make_shared<ResourceLocator>();
+        json::FieldContext context(json::NullMember::Rejected);
+        CatalogReader catalog(root, context);
+        catalog.Required("catalogId", locator->id_);
+        if (locator->id_.empty()) context.Fail("catalog has no catalogId");
+        const auto bundles = ReadBundles(root, baseUrl, context);
+        const auto entries = root.find("entries");
+        json::FieldContext::Step inEntries(context, "entries");
+        if (entries == root.end() || !entries->is_array()) context.Fail("catalog has no list of entries");
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            json::FieldContext::Step inEntry(context, i);
+            Entry entry;
+            ResourceLocation& location = entry.location;
+            std::vector<std::string> dependencies;
+            CatalogReader fields((*entries)[i], context);
+            fields.Required("key", location.primaryKey);
+            fields.Required("internalId", location.internalId);
+            fields.Member("type", location.type);
+            fields.Member("labels", entry.labels);
+            fields.Member("dependencies", dependencies);
+            if (location.primaryKey.empty()) context.Fail("an entry needs a key");
+            location.internalId = WithBase(location.internalId, baseUrl);
+            for (const std::string& name : dependencies) {
+                const auto bundle = bundles.find(name);
+                if (bundle == bundles.end())
+                    context.Fail("entry " + location.primaryKey + " depends on an unknown bundle: " + name);
+                location.dependencies.push_back(bundle->second);
+            }
+            locator->entries_.push_back(std::move(entry));
+        }
+        auto addKey = [&](const std::string& key) {
+            if (std::ranges::find(locator->keys_, key) == locator->keys_.end()) locator->keys_.push_back(key);
+        };
+        for (const Entry& entry : locator->entries_) addKey(entry.location.primaryKey);
+        for (const Entry& entry : locator->entries_) std::ranges::for_each(entry.labels, addKey);
+        return locator;
+    } catch (const json::FieldError& failure) {
+        // Handed back to the caller, which logs it with the catalog's address.
+        error = failure.what();
         return nullptr;
     }
-    std::map<std::string, BundleInfo, std::less<>> bundles;
-    if (const auto list = root.find("bundles"); list != root.end()) {
-        if (!list->is_array()) {
-            error = "bundles is not a list";
-            return nullptr;
-        }
-        for (const json& item : *list) {
-            auto bundle = ReadBundle(item, baseUrl, error);
-            if (!bundle) return nullptr;
-            const std::string name = bundle->name;
-            if (!bundles.emplace(name, std::move(*bundle)).second) {
-                error = "bundle listed twice: " + name;
-                return nullptr;
-            }
-        }
-    }
-    const auto entries = root.find("entries");
-    if (entries == root.end() || !entries->is_array()) {
-        error = "catalog has no list of entries";
-        return nullptr;
-    }
-    for (const json& item : *entries) {
-        Entry entry;
-        ResourceLocation& location = entry.location;
-        std::vector<std::string> dependencies;
-        if (!item.is_object() || !ReadString(item, "key", location.primaryKey, true) ||
-            location.primaryKey.empty() || !ReadString(item, "internalId", location.internalId, true) ||
-            !ReadString(item, "type", location.type, false) ||
-            !ReadStringList(item, "labels", entry.labels) ||
-            !ReadStringList(item, "dependencies", dependencies)) {
-            error = "an entry needs a key, an internalId and lists of strings";
-            return nullptr;
-        }
-        location.internalId = WithBase(location.internalId, baseUrl);
-        for (const std::string& name : dependencies) {
-            const auto bundle = bundles.find(name);
-            if (bundle == bundles.end()) {
-                error = "entry " + location.primaryKey + " depends on an unknown bundle: " + name;
-                return nullptr;
-            }
-            location.dependencies.push_back(bundle->second);
-        }
-        locator->entries_.push_back(std::move(entry));
-    }
-    auto addKey = [&](const std::string& key) {
-        if (std::ranges::find(locator->keys_, key) == locator->keys_.end()) locator->keys_.push_back(key);
-    };
-    for (const Entry& entry : locator->entries_) addKey(entry.location.primaryKey);
-    for (const Entry& entry : locator->entries_) std::ranges::for_each(entry.labels, addKey);
-    return locator;
 }
 
 bool ResourceLocator::Locate(std::string_view key, std::string_view type,

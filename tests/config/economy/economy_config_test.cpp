@@ -207,8 +207,8 @@ TEST(HeroAssetConfigTest, TheHeroDatabaseFindsAHerosAssets) {
     ASSERT_NE(heroes.TryGetHeroAssets(2), nullptr);
     EXPECT_EQ(heroes.TryGetHeroAssets(2)->UnlockedHeroIcon, "c");
     EXPECT_EQ(heroes.TryGetHeroAssets(3), nullptr);
-    HeroAssetConfig fromContent =
-        nlohmann::json::parse(R"({"HeroID": 4, "LockedHeroIcon": "x"})").get<HeroAssetConfig>();
+    const auto fromContent = engine::json::ReadDocument<HeroAssetConfig>(
+        nlohmann::json::parse(R"({"HeroID": 4, "LockedHeroIcon": "x"})"));
     EXPECT_EQ(fromContent.HeroID, 4);
     EXPECT_EQ(fromContent.LockedHeroIcon, "x");
     EXPECT_EQ(fromContent.HeroTemplate, nullptr);
@@ -228,6 +228,17 @@ TEST(ContentLoadingTest, MissingFieldsKeepDefaultsAndUnfitFilesLoadNothing) {
     EXPECT_FALSE(LoadContentObject<HeartConfigSO>(folder, "Wrong"));
     EXPECT_FALSE(LoadContentObject<HeartConfigSO>(folder, "Broken"));
     EXPECT_FALSE(LoadContentObject<HeartConfigSO>(folder, "Absent"));
+}
+
+TEST(ContentLoadingTest, NumbersAnIntegerCannotHoldAreRefusedNotConverted) {
+    engine::TestHost host;
+    const auto folder = host.dataFolder();
+    const char* const values[] = {"4.9", "true", "4294967300"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        std::ofstream(folder / "Hearts.json") << R"({"MaxHeart": )" << value << "}";
+        EXPECT_FALSE(LoadContentObject<HeartConfigSO>(folder, "Hearts"));
+    }
 }
 
 }  // namespace

@@ -31,13 +31,13 @@ struct OlderStage {
     static constexpr RecordForm kForm = RecordForm::LengthPrefixed;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.StageID);
-        v.Member(self.StageName);
-        v.Member(self.DefaultWaveDelay);
-        v.Member(self.AttackDistance);
-        v.Member(self.StageMultiplier);
-        v.Member(self.EnemyHealthMultiplier);
-        v.Member(self.EnemyDamageMultiplier);
+        v.Member("StageID", self.StageID);
+        v.Member("StageName", self.StageName);
+        v.Member("DefaultWaveDelay", self.DefaultWaveDelay);
+        v.Member("AttackDistance", self.AttackDistance);
+        v.Member("StageMultiplier", self.StageMultiplier);
+        v.Member("EnemyHealthMultiplier", self.EnemyHealthMultiplier);
+        v.Member("EnemyDamageMultiplier", self.EnemyDamageMultiplier);
     }
 };
 
@@ -50,7 +50,7 @@ struct NewerRule {
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         SegmentRuleDto::Describe(v, self.known);
-        v.Member(self.Extra);
+        v.Member("Extra", self.Extra);
     }
 };
 

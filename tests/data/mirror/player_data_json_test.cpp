@@ -20,7 +20,7 @@ namespace {
 class Populate {
 public:
     template <class T>
-    void Member(T& value) {
+    void Member(const char*, T& value) {
         Fill(value);
     }
     void Gap() {}
@@ -284,6 +284,20 @@ TEST(PlayerDataJsonTest, TextsOfAnotherShapeAreRefused) {
         R"({"UpdatedAt":-1,"NextEquipmentOwnerId":"1"})",
     };
     for (const char* text : texts) EXPECT_THROW(PlayerDataFromJson(text), RecordJsonError) << text;
+}
+
+TEST(PlayerDataJsonTest, NullReadsAsTheMembersDefaultAndErrorsNameTheMembersPath) {
+    const PlayerData fromNull = PlayerDataFromJson(
+        R"({"LevelDisplay":null,"IsNative":null,"PlayerStats":{"MaxEnemiesHitLeft":null}})");
+    EXPECT_EQ(fromNull.LevelDisplay, PlayerData().LevelDisplay);
+    EXPECT_EQ(fromNull.IsNative, PlayerData().IsNative);
+    EXPECT_EQ(fromNull.PlayerStats, PlayerData().PlayerStats);
+    try {
+        PlayerDataFromJson(R"({"PlayerStats":{"RatePunch":"fast"}})");
+        ADD_FAILURE() << "a text was read as a number";
+    } catch (const RecordJsonError& error) {
+        EXPECT_STREQ(error.what(), "PlayerStats.RatePunch: expected a number");
+    }
 }
 
 }  // namespace

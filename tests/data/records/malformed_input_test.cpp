@@ -19,7 +19,7 @@ struct CardPasses {
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member(self.Ends);
+        v.Member("Ends", self.Ends);
     }
 };
 

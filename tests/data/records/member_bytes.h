@@ -11,7 +11,7 @@ namespace game::testing {
 class MemberBytes {
 public:
     template <typename T>
-    void Member(const T& value) {
+    void Member(const char*, const T& value) {
         ByteWriter out;
         ValueCodec<T>::Write(out, value);
         members.push_back(out.Take());
@@ -25,7 +25,7 @@ public:
 class ZeroMemberBytes {
 public:
     template <typename T>
-    void Member(const T&) {
+    void Member(const char*, const T&) {
         ByteWriter out;
         ValueCodec<T>::Write(out, T{});
         members.push_back(out.Take());
