@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/guarded_call.h"
+
 namespace game {
 
 namespace {
@@ -132,6 +134,7 @@ void EventManager::EmitData(std::string_view eventName, std::any data) {
         try {
             listener();
         } catch (...) {
+            engine::LogCaughtFailure(fmt::format("EventManager: a listener of '{}'", eventName));
         }
     }
 }

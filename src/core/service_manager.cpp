@@ -6,6 +6,7 @@
 #include "analytics_sdk/tallybin_manager.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/services/outside_services.h"
 #include "services/ad_mediation_manager.h"
 #include "services/ad_revenue_cap.h"
@@ -25,6 +26,7 @@ engine::Task<void> CallWhenEnded(engine::Task<void> initialization, std::functio
     try {
         co_await std::move(task);
     } catch (...) {
+        engine::LogCaughtFailure("ServiceManager: a service's initialisation (the start goes on)");
     }
     if (callback) callback();
 }

@@ -13,6 +13,7 @@
 #include "config/remote_data/remote_run_endpoint.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/time.h"
 
@@ -424,12 +425,10 @@ int RemoteDataManager::RequestTimeout() const {
 
 int32_t RemoteDataManager::CurrentStage() const {
     if (!currentStageProvider_) return 1;
-    try {
-        const int32_t stage = currentStageProvider_();
-        return stage < 2 ? 1 : stage;
-    } catch (...) {
-        return 1;
-    }
+    int32_t stage = 1;
+    engine::GuardedCall("RemoteDataManager: the current stage provider (stage 1 is used)",
+                        [&] { stage = currentStageProvider_(); });
+    return stage < 2 ? 1 : stage;
 }
 
 bool RemoteDataManager::IsStagePending(std::string_view name) const {
