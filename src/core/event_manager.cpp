@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/static_resets.h"
 #include "engine/scene/guarded_call.h"
 
 namespace game {
@@ -31,7 +32,11 @@ struct BusState {
 };
 
 BusState& State() {
-    static BusState* state = new BusState();  // lives as long as the process
+    static BusState* state = [] {
+        auto* made = new BusState();  // lives as long as the process
+        engine::StaticResets::Register("EventManager", &EventManager::ClearAll);
+        return made;
+    }();
     return *state;
 }
 

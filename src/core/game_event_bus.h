@@ -8,6 +8,7 @@
 #include "core/bottom_bar_tab_type.h"
 #include "core/multicast_delegate.h"
 #include "engine/delegate.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/math_types.h"
 #include "events/carnival/carnival_go_target.h"
 #include "events/fortune/fortune_type.h"
@@ -26,6 +27,9 @@ public:
     GameEventBus() = delete;
 
     using Event = MulticastDelegate<>;
+
+    // Drops every handler and query hook; runs at each host boot.
+    static void ResetOnPlay();
 
     // Profile.
     static inline MulticastDelegate<int> OnSelectAvatarCell;
@@ -101,6 +105,10 @@ public:
     static inline Event OnLuckySpinClaimableChanged;
     static inline Event OnLuckySpinTokenChanged;
     static inline MulticastDelegate<RewardType> OnLuckySpinExchangeTokenChanged;
+
+private:
+    // Defined wherever the bus is used, so the reset is registered whenever the bus is linked in.
+    static inline const engine::StaticResetRegistration resetAtBoot_{"GameEventBus", &ResetOnPlay};
 };
 
 }  // namespace game

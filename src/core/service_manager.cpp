@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/guarded_call.h"
@@ -19,6 +20,8 @@ namespace {
 
 using engine::Delegate;
 using Impression = const engine::AdImpression&;
+
+const engine::StaticResetRegistration kReset{"ServiceManager", &ServiceManager::ResetOnPlay};
 
 engine::Task<void> CallWhenEnded(engine::Task<void> initialization, std::function<void()> onEnded) {
     engine::Task<void> task = std::move(initialization);
