@@ -132,8 +132,8 @@ engine::Task<void> RemoteDataManager::RunAsync(Self self, int gen) {
     try {
         engine::Task<void> steps = RunStepsAsync(manager, gen);
         co_await std::move(steps);
-    } catch (const std::exception& failure) {
-        Log(failure.what());
+    } catch (...) {
+        engine::LogCaughtFailure("RemoteDataManager: the remote data update (the installed data stays)");
     }
     if (gen != manager->generation_) co_return;
     manager->coreReady_ = true;
@@ -177,11 +177,16 @@ engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
     engine::Task<std::optional<RemoteVersionsData>> fetch = FetchVersionsAsync(m);
     std::optional<RemoteVersionsData> versions = co_await std::move(fetch);
     if (!versions || gen != m->generation_) co_return;
-    if (versions->schema > SchemaVersion) co_return;
+    if (versions->schema > SchemaVersion) {
+        engine::Log::Warning("Remote_Versions: schema {} is newer than this app reads ({}), ignored",
+                             versions->schema, SchemaVersion);
+        co_return;
+    }
     const std::string appVersion = AppIdentity::Version();
     const std::string minimum = versions->min_app_version.value_or("");
     if (!RemoteDataCodec::IsAppVersionAtLeast(appVersion, minimum)) {
-        Log("Update requires app >= " + minimum + " (this is " + appVersion + "). Ignored.");
+        engine::Log::Warning("Remote_Versions: update requires app >= {} (this is {}), ignored", minimum,
+                             appVersion);
         co_return;
     }
     const int localMaster = RemoteDataStore::MasterVersion();
