@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "core/data_with_option.h"
 #include "core/factory_type_scanner.h"
 #include "core/slot_map.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
 
@@ -75,7 +77,15 @@ private:
     };
 
     static Maps& State() {
-        static Maps maps;
+        static Maps maps = [] {
+            // Instances an earlier host made are dropped at boot; the next use builds the maps again.
+            engine::StaticResets::Register(std::string("CacheFactoryGeneric<") + typeid(TBase).name() + ">",
+                                           [] {
+                                               State().registeredModules.Clear();
+                                               State().typeDict.reset();
+                                           });
+            return Maps{};
+        }();
         return maps;
     }
 };

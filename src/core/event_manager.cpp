@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/static_resets.h"
+#include "engine/scene/guarded_call.h"
+
 namespace game {
 
 namespace {
@@ -29,7 +32,11 @@ struct BusState {
 };
 
 BusState& State() {
-    static BusState* state = new BusState();  // lives as long as the process
+    static BusState* state = [] {
+        auto* made = new BusState();  // lives as long as the process
+        engine::StaticResets::Register("EventManager", &EventManager::ClearAll);
+        return made;
+    }();
     return *state;
 }
 
@@ -132,6 +139,7 @@ void EventManager::EmitData(std::string_view eventName, std::any data) {
         try {
             listener();
         } catch (...) {
+            engine::LogCaughtFailure(fmt::format("EventManager: a listener of '{}'", eventName));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/product_list.h"
+#include "engine/scene/guarded_call.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct ScannedProduct {
 };
 
 // Walks the product list of TBase in order, making one instance of each class as the consumer advances.
-// A class whose construction throws is skipped silently.
+// A class whose construction throws is logged and skipped.
 class FactoryTypeScanner {
 public:
     template <class TBase>
@@ -46,11 +47,11 @@ public:
             void MakeNext() {
                 current_.reset();
                 for (; !rest_.empty(); rest_ = rest_.subspan(1)) {
-                    try {
-                        current_.emplace(ScannedProduct<TBase>{rest_.front(), rest_.front().make()});
-                        return;
-                    } catch (...) {
-                    }
+                    const bool made =
+                        engine::GuardedCall("FactoryTypeScanner: making a listed class (skipped)", [this] {
+                            current_.emplace(ScannedProduct<TBase>{rest_.front(), rest_.front().make()});
+                        });
+                    if (made) return;
                 }
             }
 

@@ -15,6 +15,7 @@
 #include "core/reward_type.h"
 #include "core/show_layer_group_data.h"
 #include "engine/delegate.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/math_types.h"
 
 namespace game {
@@ -26,6 +27,9 @@ public:
     GameEventBus() = delete;
 
     using Event = MulticastDelegate<>;
+
+    // Drops every handler and query hook; runs at each host boot.
+    static void ResetOnPlay();
 
     // Profile.
     static inline MulticastDelegate<int> OnSelectAvatarCell;
@@ -101,6 +105,10 @@ public:
     static inline Event OnLuckySpinClaimableChanged;
     static inline Event OnLuckySpinTokenChanged;
     static inline MulticastDelegate<RewardType> OnLuckySpinExchangeTokenChanged;
+
+private:
+    // Defined wherever the bus is used, so the reset is registered whenever the bus is linked in.
+    static inline const engine::StaticResetRegistration resetAtBoot_{"GameEventBus", &ResetOnPlay};
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <typeinfo>
+
 #include "engine/object.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +20,7 @@ public:
     static engine::Ref<T> Instance() { return instance_; }
 
     void Awake() override {
+        (void)&resetAtBoot_;
         T* self = static_cast<T*>(this);
         if (instance_ && instance_.Raw() != self) {
             engine::Destroy(gameObject());
@@ -33,6 +38,9 @@ protected:
 
 private:
     static inline engine::Ref<T> instance_;
+    // A slot of an earlier host never stands for this one's manager.
+    static inline const engine::StaticResetRegistration resetAtBoot_{
+        std::string("MonoSingleton<") + typeid(T).name() + ">", [] { instance_ = {}; }};
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "core/action_sealed.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
 
@@ -15,7 +18,15 @@ public:
     using Callback = engine::Delegate<int32_t, T>;
 
     static ObjectActionManager& Instance() {
-        static ObjectActionManager* instance = new ObjectActionManager();  // lives as long as the process
+        static ObjectActionManager* instance = [] {
+            auto* made = new ObjectActionManager();  // lives as long as the process
+            // Handlers of an earlier host are dropped at boot; the map nodes stay, as a Bind may be running.
+            engine::StaticResets::Register(std::string("ObjectActionManager<") + typeid(T).name() + ">",
+                                           [made] {
+                                               for (auto& entry : made->registries_) entry.second.Clear();
+                                           });
+            return made;
+        }();
         return *instance;
     }
 

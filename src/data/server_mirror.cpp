@@ -10,6 +10,7 @@
 #include "data/data_manager_state.h"
 #include "data/json/player_data_json.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/scene/guarded_call.h"
 
 namespace game {
 
@@ -62,13 +63,10 @@ bool DeliverLinkedCopy(const ExternalGetResult& fetched, const std::function<voi
         return true;
     }
     if (fetched.status != 200 || !fetched.json || fetched.json->empty()) return false;
-    bool delivered = false;
-    try {
+    const bool delivered = engine::GuardedCall("Reading the linked account's copy (reported as failed)", [&] {
         PlayerData record = PlayerDataFromJson(*fetched.json);
         if (onDone) onDone(std::move(record));
-        delivered = true;
-    } catch (...) {
-    }
+    });
     if (!delivered && onFail) onFail(500);
     return true;
 }

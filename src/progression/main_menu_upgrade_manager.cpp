@@ -1,8 +1,15 @@
 #include "progression/main_menu_upgrade_manager.h"
 
 #include "data/data_manager.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
+namespace {
+
+const engine::StaticResetRegistration kReset{"MainMenuUpgradeManager.OnUpgradesChanged",
+                                             [] { MainMenuUpgradeManager::OnUpgradesChanged.Clear(); }};
+
+}  // namespace
 
 void MainMenuUpgradeManager::ResetUpgrades() {
     if (!DataManager::PlayerData || !DataManager::PlayerData->MainMenuUpgradeData) return;

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/services/outside_services.h"
 #include "services/ad_mediation_manager.h"
 #include "services/ad_revenue_cap.h"
@@ -19,12 +21,15 @@ namespace {
 using engine::Delegate;
 using Impression = const engine::AdImpression&;
 
+const engine::StaticResetRegistration kReset{"ServiceManager", &ServiceManager::ResetOnPlay};
+
 engine::Task<void> CallWhenEnded(engine::Task<void> initialization, std::function<void()> onEnded) {
     engine::Task<void> task = std::move(initialization);
     std::function<void()> callback = std::move(onEnded);
     try {
         co_await std::move(task);
     } catch (...) {
+        engine::LogCaughtFailure("ServiceManager: a service's initialisation (the start goes on)");
     }
     if (callback) callback();
 }

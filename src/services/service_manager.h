@@ -23,6 +23,8 @@ public:
 
     // The registered instance; not cleared when it is destroyed, so it then reads as missing.
     static engine::Ref<ServiceManager> Instance() { return instance_; }
+    // Forgets an earlier host's instance; runs at each boot.
+    static void ResetOnPlay() { instance_ = {}; }
 
     // Starts the services core; onSuccess once it ends in any outcome, onError when it cannot start.
     void Initialize(std::function<void()> onSuccess, std::function<void(const std::string&)> onError);

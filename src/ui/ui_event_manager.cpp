@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/guarded_call.h"
+
 namespace game {
 
 void UIEventManager::CheckRequireAndStart(bool /*isActive*/) {
@@ -15,11 +17,10 @@ void UIEventManager::CheckRequireAndStart(bool /*isActive*/) {
     UIEventBase* first = nullptr;
     for (const auto& candidate : candidates) {
         UIEventBase* event = candidate.Get();
-        try {
-            if (!event->CheckRequire()) continue;
-        } catch (...) {
-            continue;
-        }
+        bool required = false;
+        engine::GuardedCall("UIEventManager: a UI event's requirement check (the event is left out)",
+                            [&] { required = event->CheckRequire(); });
+        if (!required) continue;
         if (previous != nullptr) {
             previous->EndEvent = [next = engine::Ref<UIEventBase>(event)] {
                 if (next) next->Play();

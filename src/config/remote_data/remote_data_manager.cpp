@@ -13,6 +13,7 @@
 #include "config/remote_data/remote_run_endpoint.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/time.h"
 
@@ -131,8 +132,8 @@ engine::Task<void> RemoteDataManager::RunAsync(Self self, int gen) {
     try {
         engine::Task<void> steps = RunStepsAsync(manager, gen);
         co_await std::move(steps);
-    } catch (const std::exception& failure) {
-        Log(failure.what());
+    } catch (...) {
+        engine::LogCaughtFailure("RemoteDataManager: the remote data update (the installed data stays)");
     }
     if (gen != manager->generation_) co_return;
     manager->coreReady_ = true;
@@ -176,11 +177,16 @@ engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
     engine::Task<std::optional<RemoteVersionsData>> fetch = FetchVersionsAsync(m);
     std::optional<RemoteVersionsData> versions = co_await std::move(fetch);
     if (!versions || gen != m->generation_) co_return;
-    if (versions->schema > SchemaVersion) co_return;
+    if (versions->schema > SchemaVersion) {
+        engine::Log::Warning("Remote_Versions: schema {} is newer than this app reads ({}), ignored",
+                             versions->schema, SchemaVersion);
+        co_return;
+    }
     const std::string appVersion = AppIdentity::Version();
     const std::string minimum = versions->min_app_version.value_or("");
     if (!RemoteDataCodec::IsAppVersionAtLeast(appVersion, minimum)) {
-        Log("Update requires app >= " + minimum + " (this is " + appVersion + "). Ignored.");
+        engine::Log::Warning("Remote_Versions: update requires app >= {} (this is {}), ignored", minimum,
+                             appVersion);
         co_return;
     }
     const int localMaster = RemoteDataStore::MasterVersion();
@@ -424,12 +430,10 @@ int RemoteDataManager::RequestTimeout() const {
 
 int32_t RemoteDataManager::CurrentStage() const {
     if (!currentStageProvider_) return 1;
-    try {
-        const int32_t stage = currentStageProvider_();
-        return stage < 2 ? 1 : stage;
-    } catch (...) {
-        return 1;
-    }
+    int32_t stage = 1;
+    engine::GuardedCall("RemoteDataManager: the current stage provider (stage 1 is used)",
+                        [&] { stage = currentStageProvider_(); });
+    return stage < 2 ? 1 : stage;
 }
 
 bool RemoteDataManager::IsStagePending(std::string_view name) const {

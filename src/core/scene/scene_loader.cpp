@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/frame_waits.h"
 
@@ -174,11 +175,10 @@ void SceneLoader::ResetState() {
 
 void SceneLoader::Cancel(Loading& loading) {
     if (!loading.config->CanBeCancelled || loading.source->IsCancellationRequested()) return;
-    try {
+    engine::GuardedCall("SceneLoader: cancelling a loading", [&] {
         loading.source->Cancel();
         loading.source->Dispose();
-    } catch (...) {
-    }
+    });
 }
 
 void SceneLoader::CancelAllLoadings() {

@@ -3,8 +3,15 @@
 #include <fmt/format.h>
 
 #include "core/exceptions.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
+namespace {
+
+const engine::StaticResetRegistration kReset{"GameStateManager.OnGameStateChange",
+                                             [] { GameStateManager::OnGameStateChange.Clear(); }};
+
+}  // namespace
 
 void GameStateManager::PlayState(GameState state) {
     if (GameStateBase* old = GetGameState(CurrentGameState)) old->TryExit();

@@ -1,5 +1,6 @@
 #include "core/text/text_utility.h"
 
+#include "engine/scene/guarded_call.h"
 #include "engine/text/culture.h"
 #include "engine/text/format_error.h"
 #include "engine/text/localization.h"
@@ -39,14 +40,14 @@ constexpr ShortSuffix kSuffixes[] = {
 }  // namespace
 
 std::string TextUtility::GetI2(std::string_view term) {
-    try {
+    // A failing lookup shows the key, like a missing term.
+    std::string shown(term);
+    engine::GuardedCall("TextUtility::GetI2: a localisation lookup", [&] {
         if (auto text = engine::Localization::Main().TryGet(term); text && !text->empty()) {
-            return WithLineBreaks(*text);
+            shown = WithLineBreaks(*text);
         }
-    } catch (...) {
-        // A failing lookup shows the key, like a missing term.
-    }
-    return std::string(term);
+    });
+    return shown;
 }
 
 std::string TextUtility::GetI2FormatList(std::string_view term, std::span<const engine::FormatArg> formats) {

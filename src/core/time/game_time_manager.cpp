@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/platform/static_resets.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/task.h"
 #include "engine/time.h"
@@ -76,6 +77,8 @@ void GameTimeManager::RunQueuedActions() {
             try {
                 action();
             } catch (...) {
+                engine::LogCaughtFailure(
+                    "GameTimeManager: a queued main-thread action (the rest wait for the next frame)");
                 std::lock_guard lock(queue.mutex);
                 batch.insert(batch.end(), std::make_move_iterator(queue.actions.begin()),
                              std::make_move_iterator(queue.actions.end()));

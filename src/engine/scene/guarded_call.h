@@ -1,20 +1,29 @@
 #pragma once
 
 #include "engine/platform/log.h"
+#include "engine/tasks/unhandled_task_errors.h"
 
 #include <exception>
+#include <string_view>
 
 namespace engine {
 
-// Runs one callback of an object; a failure is logged and does not stop the rest of the frame.
+// Inside a catch block only: logs the failure being handled under `what` (the context: whose call, what
+// the code does instead). For code that cannot hand its work to GuardedCall, such as a coroutine that
+// awaits inside the try.
+inline void LogCaughtFailure(std::string_view what) {
+    Log::Error("{} failed: {}", what, DescribeFailure(std::current_exception()));
+}
+
+// Runs one callback; a failure is logged under `what` and contained. True when the call returned.
 template <class F>
-void GuardedCall(const char* what, F&& call) {
+bool GuardedCall(std::string_view what, F&& call) {
     try {
         call();
-    } catch (const std::exception& e) {
-        Log::Error("{} failed: {}", what, e.what());
+        return true;
     } catch (...) {
-        Log::Error("{} failed", what);
+        LogCaughtFailure(what);
+        return false;
     }
 }
 

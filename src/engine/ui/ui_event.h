@@ -1,42 +1,33 @@
 #pragma once
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "engine/delegate.h"
-#include "engine/scene/guarded_call.h"
+#include "engine/signal.h"
 
 namespace engine {
 
 // A list of listeners a widget raises (a button's click, a slider's change). A listener equal to one
-// already added (same target and method) is not added twice. Invoke calls a snapshot of the list in
-// order, skips listeners whose target was destroyed, and logs a failing listener and goes on.
+// already added (same target and method) is not added twice. Invoke calls the listeners present when it
+// begins, in order, skips listeners whose target was destroyed, and logs a failing listener and goes on.
 template <class... Args>
 class UIEvent {
 public:
     using Listener = Delegate<Args...>;
 
     void AddListener(Listener listener) {
-        if (listener.IsEmpty() || Contains(listener)) return;
-        listeners_.push_back(std::move(listener));
+        if (!listener.IsEmpty()) (void)listeners_.Connect(listener);
     }
-    void RemoveListener(const Listener& listener) { std::erase(listeners_, listener); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    bool Contains(const Listener& listener) const {
-        return std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end();
-    }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
+    void RemoveListener(const Listener& listener) { listeners_.Disconnect(listener); }
+    void RemoveAllListeners() { listeners_.DisconnectAll(); }
+    bool Contains(const Listener& listener) const { return listeners_.Contains(listener); }
+    int listenerCount() const { return static_cast<int>(listeners_.Size()); }
 
-    void Invoke(Args... args) const {
-        const std::vector<Listener> snapshot = listeners_;
-        for (const Listener& listener : snapshot) {
-            if (listener.IsTargetDestroyed()) continue;
-            GuardedCall("UI event listener", [&] { listener(args...); });
-        }
-    }
+    void Invoke(Args... args) const { listeners_.Raise(args...); }
 
 private:
-    std::vector<Listener> listeners_;
+    Signal<Args...> listeners_{
+        "UI event listener", {SignalRules::Order::Connected, SignalRules::RemovalDuringRaise::AfterTheRaise}};
 };
 
 }  // namespace engine

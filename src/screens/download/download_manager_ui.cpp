@@ -62,18 +62,9 @@ void DownloadManagerUI::Subscribe() {
 }
 
 void DownloadManagerUI::Unsubscribe() {
-    // The manager may have gone before the screen; only the live one is touched.
-    if (manager_ && DownloadManager::Instance() == manager_) {
-        manager_->OnTaskAdded.Remove(subscriptions_.added);
-        manager_->OnTaskProgress.Remove(subscriptions_.progress);
-        manager_->OnTaskCompleted.Remove(subscriptions_.completed);
-        manager_->OnTaskError.Remove(subscriptions_.error);
-    }
+    // A connection outlives its signal harmlessly, so a manager gone before the screen is fine.
+    subscriptions_ = {};
     manager_ = nullptr;
-    if (checker_) {
-        checker_->OnUpdateAvailable.Remove(subscriptions_.updates);
-        checker_->OnNoUpdatesAvailable.Remove(subscriptions_.noUpdates);
-    }
     checker_ = nullptr;
 }
 

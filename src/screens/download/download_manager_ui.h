@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
+#include "engine/signal.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"  // the slider needs the whole image type
 #include "engine/ui/slider.h"
@@ -64,8 +65,8 @@ public:
 
 private:
     struct Subscriptions {
-        int added = 0, progress = 0, completed = 0, error = 0;
-        int updates = 0, noUpdates = 0;
+        engine::ScopedConnection added, progress, completed, error;
+        engine::ScopedConnection updates, noUpdates;
     };
 
     void Subscribe();

@@ -5,6 +5,7 @@
 
 #include "config/remote_data/remote_data_codec.h"
 #include "config/remote_data/remote_data_store.h"
+#include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
 #include "remote_data_manager_fixture.h"
 
@@ -84,13 +85,15 @@ TEST_F(RemoteDataManagerTest, ManifestsTheGameMayNotUseAreIgnored) {
     struct Case {
         const char* name;
         nlohmann::json change;
+        const char* warning;
     };
     const Case cases[] = {
-        {"newer layout", {{"schema", 2}}},
-        {"newer app needed", {{"min_app_version", "1.5.0"}}},
+        {"newer layout", {{"schema", 2}}, "schema 2 is newer"},
+        {"newer app needed", {{"min_app_version", "1.5.0"}}, "update requires app >= 1.5.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::LogCapture capture;
         Publish(3, {1});
         const auto path = site_->folder() / kVersionPath / "Remote_Versions.json";
         nlohmann::json manifest = nlohmann::json::parse(*PersistentFiles::ReadText(path));
@@ -101,6 +104,7 @@ TEST_F(RemoteDataManagerTest, ManifestsTheGameMayNotUseAreIgnored) {
         EXPECT_EQ(StatusLine(), "");
         EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
         EXPECT_TRUE(site_->RequestedNames("Remote_S").empty());
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, c.warning));
     }
 }
 

@@ -1,0 +1,273 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/delegate.h"
+#include "engine/platform/log.h"
+#include "engine/scene/guarded_call.h"
+
+namespace engine {
+
+namespace signal_detail {
+
+// One connected handler as its connections see it; `connected` turns false once, when it is taken off.
+struct Link {
+    std::atomic<bool> connected{true};
+    virtual ~Link() = default;
+};
+
+// The signal side a connection reaches back to.
+class Owner {
+public:
+    virtual void Detach(const Link* link) = 0;
+
+protected:
+    ~Owner() = default;
+};
+
+}  // namespace signal_detail
+
+// A handle on one connected handler. Copyable; it does not keep the handler or the signal alive, and
+// disconnecting after the signal is gone does nothing. Any thread.
+class Connection {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<signal_detail::Link> link, std::weak_ptr<signal_detail::Owner> owner)
+        : link_(std::move(link)), owner_(std::move(owner)) {}
+
+    void Disconnect() {
+        const std::shared_ptr<signal_detail::Link> link = link_.lock();
+        link_.reset();
+        if (!link || !link->connected.exchange(false)) return;
+        if (const auto owner = owner_.lock()) owner->Detach(link.get());
+    }
+    bool Connected() const {
+        const auto link = link_.lock();
+        return link && link->connected.load() && !owner_.expired();
+    }
+
+private:
+    std::weak_ptr<signal_detail::Link> link_;
+    std::weak_ptr<signal_detail::Owner> owner_;
+};
+
+// A connection that disconnects when it goes out of scope: the subscriber's lifetime ends the subscription.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    ScopedConnection(Connection connection) : connection_(std::move(connection)) {}
+    ScopedConnection(ScopedConnection&& other) noexcept : connection_(std::exchange(other.connection_, {})) {}
+    ScopedConnection& operator=(ScopedConnection&& other) noexcept {
+        if (this != &other) {
+            connection_.Disconnect();
+            connection_ = std::exchange(other.connection_, {});
+        }
+        return *this;
+    }
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ~ScopedConnection() { connection_.Disconnect(); }
+
+    void Disconnect() { connection_.Disconnect(); }
+    bool Connected() const { return connection_.Connected(); }
+
+private:
+    Connection connection_;
+};
+
+// How a signal orders its handlers and treats a removal made while it is raised.
+struct SignalRules {
+    enum class Order {
+        // Handlers run in the order they were connected.
+        Connected,
+        // A new handler takes the place the most recent removal freed, else goes last.
+        FreedPlaceFirst,
+    };
+    enum class RemovalDuringRaise {
+        // A handler taken off during a raise is not called by the rest of it (its target may be gone).
+        TakesEffectAtOnce,
+        // A raise calls every handler connected when it began.
+        AfterTheRaise,
+    };
+    enum class Duplicates {
+        // A handler equal to one connected is not connected again; Connect returns an empty connection.
+        HeldOnce,
+        // Each connection of an equal handler counts (and is called); a removal by handler takes off the
+        // most recent one.
+        EachCounted,
+    };
+    Order order = Order::Connected;
+    RemovalDuringRaise removal = RemovalDuringRaise::TakesEffectAtOnce;
+    Duplicates duplicates = Duplicates::HeldOnce;
+};
+
+// The one event type: a list of handlers raised together.
+// - Duplicates (handlers of the same method, target and life token) follow SignalRules::Duplicates,
+//   by default held once.
+// - A failing handler is contained and logged under the signal's name; the others are still called.
+// - A handler whose target engine object was destroyed is skipped and dropped.
+// - Handlers connected during a raise wait for the next one.
+// Connect, disconnect and raise may run on any thread and from inside a handler: a raise walks the
+// list current when it began (copy on write). Handlers run on the raising thread.
+template <class... Args>
+class Signal {
+public:
+    using Handler = Delegate<Args...>;
+
+    // `name` says in the log whose handler failed; it must outlive the signal (a literal).
+    explicit Signal(const char* name = "Signal handler", SignalRules rules = {})
+        : state_(std::make_shared<State>(name, rules)) {}
+    // A copy (a cloned widget's event) holds the same handlers, connected anew: connections to the original
+    // do not reach it.
+    Signal(const Signal& other) : state_(std::make_shared<State>(other.state_->name, other.state_->rules)) {
+        const auto slots = other.state_->Current();
+        for (const auto& entry : *slots) {
+            if (entry) (void)state_->Add(entry->handler);
+        }
+    }
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() { DisconnectAll(); }
+
+    [[nodiscard]] Connection Connect(const Handler& handler) {
+        if (handler.IsEmpty()) {
+            Log::Error("{}: an empty handler was passed; ignored", state_->name);
+            return {};
+        }
+        return state_->Add(handler);
+    }
+
+    // Takes off the handler equal to this one (the most recent, where duplicates count), if connected.
+    void Disconnect(const Handler& handler) { state_->Remove(handler.Id()); }
+    void DisconnectAll() { state_->Clear(); }
+
+    void Raise(Args... args) const {
+        const auto slots = state_->Current();
+        bool sawDead = false;
+        const bool removalAtOnce =
+            state_->rules.removal == SignalRules::RemovalDuringRaise::TakesEffectAtOnce;
+        for (const auto& entry : *slots) {
+            if (!entry || (removalAtOnce && !entry->connected.load())) continue;
+            if (entry->handler.IsTargetDestroyed()) {
+                sawDead = true;
+                continue;
+            }
+            GuardedCall(state_->name, [&] { entry->handler(args...); });
+        }
+        if (sawDead) state_->DropDead();
+    }
+
+    bool Contains(const Handler& handler) const {
+        const auto slots = state_->Current();
+        const auto id = handler.Id();
+        return std::any_of(slots->begin(), slots->end(),
+                           [&id](const auto& e) { return e && e->handler.Id() == id; });
+    }
+    size_t Size() const {
+        const auto slots = state_->Current();
+        return static_cast<size_t>(
+            std::count_if(slots->begin(), slots->end(), [](const auto& e) { return e; }));
+    }
+    bool Empty() const { return Size() == 0; }
+
+private:
+    struct Entry : signal_detail::Link {
+        explicit Entry(const Handler& h) : handler(h) {}
+        Handler handler;
+    };
+    using Slots = std::vector<std::shared_ptr<Entry>>;
+
+    struct State final : signal_detail::Owner, std::enable_shared_from_this<State> {
+        State(const char* n, SignalRules r) : name(n), rules(r) {}
+
+        std::shared_ptr<const Slots> Current() const {
+            std::lock_guard lock(mutex);
+            return slots;
+        }
+
+        Connection Add(const Handler& handler) {
+            auto entry = std::make_shared<Entry>(handler);
+            {
+                std::lock_guard lock(mutex);
+                const auto id = handler.Id();
+                if (rules.duplicates == SignalRules::Duplicates::HeldOnce) {
+                    for (const auto& e : *slots) {
+                        if (e && e->handler.Id() == id) return {};
+                    }
+                }
+                auto next = std::make_shared<Slots>(*slots);
+                if (rules.order == SignalRules::Order::FreedPlaceFirst && !freed.empty()) {
+                    (*next)[freed.back()] = entry;
+                    freed.pop_back();
+                } else {
+                    next->push_back(entry);
+                }
+                slots = std::move(next);
+            }
+            return Connection(entry, std::weak_ptr<signal_detail::Owner>(this->shared_from_this()));
+        }
+
+        void Detach(const signal_detail::Link* link) override {
+            RemoveWhere([link](const Entry& e) { return &e == link; });
+        }
+        void Remove(const typename Handler::Identity& id) {
+            std::lock_guard lock(mutex);
+            const Entry* latest = nullptr;
+            for (const auto& e : *slots) {
+                if (e && e->handler.Id() == id) latest = e.get();
+            }
+            RemoveLocked([latest](const Entry& e) { return &e == latest; });
+        }
+        void DropDead() {
+            RemoveWhere([](const Entry& e) { return e.handler.IsTargetDestroyed(); });
+        }
+        void Clear() {
+            std::lock_guard lock(mutex);
+            for (const auto& e : *slots) {
+                if (e) e->connected.store(false);
+            }
+            slots = std::make_shared<const Slots>();
+            freed.clear();
+        }
+
+        template <class Match>
+        void RemoveWhere(const Match& match) {
+            std::lock_guard lock(mutex);
+            RemoveLocked(match);
+        }
+        template <class Match>
+        void RemoveLocked(const Match& match) {
+            auto next = std::make_shared<Slots>(*slots);
+            bool changed = false;
+            for (size_t i = 0; i < next->size(); ++i) {
+                auto& e = (*next)[i];
+                if (!e || !match(*e)) continue;
+                e->connected.store(false);
+                e.reset();
+                freed.push_back(i);
+                changed = true;
+            }
+            if (!changed) return;
+            if (rules.order == SignalRules::Order::Connected) {
+                std::erase(*next, nullptr);
+                freed.clear();
+            }
+            slots = std::move(next);
+        }
+
+        const char* name;
+        const SignalRules rules;
+        mutable std::mutex mutex;
+        std::shared_ptr<const Slots> slots = std::make_shared<const Slots>();
+        std::vector<size_t> freed;  // places emptied, most recent last (FreedPlaceFirst only)
+    };
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace engine

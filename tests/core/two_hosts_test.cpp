@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/cache_factory_generic.h"
+#include "core/data_with_option.h"
+#include "core/event_manager.h"
+#include "core/game_event_bus.h"
+#include "core/mono_singleton.h"
+#include "core/object_action_manager.h"
+#include "core/product_list.h"
+#include "core/state/game_state_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
+
+namespace game {
+
+class BootModuleBase : public DataWithOption<int> {
+protected:
+    using DataWithOption::DataWithOption;
+};
+
+class BootModule : public BootModuleBase {
+public:
+    BootModule() : BootModuleBase(1) {}
+};
+
+template <>
+struct ProductList<BootModuleBase> : Products<BootModuleBase, BootModule> {};
+
+namespace {
+
+class BootManager : public MonoSingleton<BootManager> {};
+
+struct FlightRect {
+    float x = 0;
+};
+
+using Cache = CacheFactoryGeneric<int, BootModuleBase>;
+constexpr const char* kEvent = "TwoHostsTestEvent";
+constexpr int32_t kKey = 7;
+
+// What the first host's handlers record; a second host must never add to it.
+struct Heard {
+    std::vector<std::string> calls;
+};
+
+void SubscribeEverywhere(Heard& heard) {
+    const auto note = [&heard](std::string what) {
+        return engine::Action::Closure([&heard, what] { heard.calls.push_back(what); });
+    };
+    GameEventBus::OnGoldChange += note("OnGoldChange");
+    GameEventBus::OnLanguageChanged.Register(ActionSealed<std::string>::Handler::Closure(
+        [&heard](std::string) { heard.calls.push_back("language"); }));
+    GameEventBus::GetAllIAPProducts = [] { return std::vector<IAPProduct>(1); };
+    GameStateManager::OnGameStateChange.Register(
+        ActionSealed<GameState>::Handler::Closure([&heard](GameState) { heard.calls.push_back("state"); }));
+    EventManager::Register(kEvent, note("EventManager"));
+    ObjectActionManager<FlightRect>::Instance().Append(
+        kKey, ObjectActionManager<FlightRect>::Callback::Closure(
+                  [&heard](int32_t, FlightRect) { heard.calls.push_back("flight"); }));
+}
+
+void RaiseEverywhere() {
+    GameEventBus::OnGoldChange();
+    GameEventBus::OnLanguageChanged.Invoke("en");
+    GameStateManager::OnGameStateChange.Invoke(GameState::MainMenu);
+    EventManager::Emit(kEvent);
+    ObjectActionManager<FlightRect>::Instance().Bind(kKey, FlightRect{});
+}
+
+TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
+    Heard heard;
+    std::shared_ptr<BootModuleBase> firstModule;
+    {
+        engine::TestHost first;
+        SubscribeEverywhere(heard);
+        engine::GameObject::Create("manager")->AddComponent<BootManager>();
+        ASSERT_TRUE(BootManager::Instance());
+        firstModule = Cache::GetModule(1);
+        ASSERT_NE(firstModule, nullptr);
+        RaiseEverywhere();
+        ASSERT_EQ(heard.calls.size(), 5u);  // every handler was live in the first host
+    }
+
+    engine::TestHost second;
+    heard.calls.clear();
+    RaiseEverywhere();
+    EXPECT_TRUE(heard.calls.empty());
+    EXPECT_FALSE(GameEventBus::OnGoldChange.HasListeners());
+    EXPECT_FALSE(GameEventBus::GetAllIAPProducts);
+    EXPECT_TRUE(GameEventBus::OnLanguageChanged.Actions().Empty());
+    EXPECT_TRUE(GameStateManager::OnGameStateChange.Actions().Empty());
+    EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EXPECT_FALSE(BootManager::Instance());
+    const std::shared_ptr<BootModuleBase> secondModule = Cache::GetModule(1);
+    ASSERT_NE(secondModule, nullptr);
+    EXPECT_NE(secondModule, firstModule);  // made anew, not the first host's instance
+}
+
+}  // namespace
+}  // namespace game
