@@ -55,7 +55,6 @@ TEST_F(TaskRuntimeTest, AwaiterGetsTheResultOrTheFailure) {
         std::string outcome;
         auto awaiter = [](Case c, std::string& outcome) -> Task<void> {
             try {
-                // GCC 12 runs both arms of a conditional that is a co_await operand.
                 Task<int> child = c.fails ? FailAfter(c.frames, "child failed") : ValueAfter(c.frames, 7);
                 outcome = std::to_string(co_await std::move(child));
             } catch (const std::runtime_error& e) {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A coroutine returning Task must take its parameters by value: a reference parameter may dangle once
+# the coroutine first suspends (the caller's object can be replaced or destroyed while it waits).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bad=$(find src bench tools -name '*.h' -o -name '*.cpp' 2>/dev/null | sort | xargs perl -0777 -ne '
+    my $text = $_;
+    $text =~ s{//[^\n]*}{}g;
+    $text =~ s{/\*.*?\*/}{}gs;
+    while ($text =~ /\bTask\s*(<(?:[^<>]++|(?1))*>)?\s+((?:\w+::)*\w+)\s*(\(((?:[^()]++|(?3))*)\))/g) {
+        my ($name, $params, $at) = ($2, $4, $-[0]);
+        (my $top = $params) =~ s/<(?:[^<>]++|(?0))*>//g;
+        $top =~ s/\((?:[^()]++|(?0))*\)//g;
+        next unless $top =~ /&/;
+        my $line = 1 + (() = substr($text, 0, $at) =~ /\n/g);
+        $params =~ s/\s+/ /g;
+        print "$ARGV:$line: $name($params)\n";
+    }' || true)
+if [ -n "$bad" ]; then
+    echo "Task functions taking a reference parameter (take it by value):"; echo "$bad"; exit 1
+fi
