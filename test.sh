@@ -10,6 +10,7 @@ tests=0
 ./scripts/check_layers.sh
 ./scripts/check_headers.sh
 ./scripts/check_format.sh
+./scripts/check_task_parameters.sh
 
 build_and_test() {
     local dir=$1 type=$2

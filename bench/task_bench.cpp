@@ -10,11 +10,11 @@
 
 namespace {
 
-engine::Task<void> StepEveryFrame(engine::CancellationToken token, int64_t& steps) {
+engine::Task<void> StepEveryFrame(engine::CancellationToken token, int64_t* steps) {
     for (;;) {
         bool stepped = co_await engine::NextFrame(token).SuppressCancellation();
         if (!stepped) co_return;
-        ++steps;
+        ++*steps;
     }
 }
 
@@ -23,7 +23,7 @@ void BM_TaskPhaseResumesWaitingTasks(benchmark::State& state) {
     engine::TaskScheduler scheduler;
     engine::CancellationTokenSource stop;
     int64_t steps = 0;
-    for (int64_t i = 0; i < state.range(0); ++i) StepEveryFrame(stop.Token(), steps).Forget();
+    for (int64_t i = 0; i < state.range(0); ++i) StepEveryFrame(stop.Token(), &steps).Forget();
     engine::FrameTime time;
     for (auto _ : state) {
         time.frameCount += 1;

@@ -9,8 +9,13 @@
 
 #include "core/iap_category.h"
 #include "core/multicast_delegate.h"
+#include "data/balances.h"
+#include "data/change_flags.h"
 #include "data/economy_types.h"
+#include "data/energy_balance.h"
 #include "data/records/player_data.h"
+#include "data/reward_transaction.h"
+#include "data/run_statistics.h"
 #include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
 
@@ -100,29 +105,41 @@ public:
     static void ActivePackStarter();
 
     // ---- Balances, energy, reward claims, purchases, profile and run statistics ----
+    // Balances, energy, the reward transaction and run statistics forward to their parts.
 
-    static int GetResourceAmount(ResourceTypes resourceType, int resId = 0);
-    static void ChangeResource(ResourceTypes resourceType, int amount, bool activeEvent, bool isSave,
-                               int resId = 0);
-    static void ChangeGold(int amount, bool activeEvent, bool isSave);
-    // Takes the whole gold balance away.
-    static void ResetStageGold(bool activeEvent, bool isSave);
-    // Only the sample booster has a stock; it never goes below 0.
-    static void ChangeBooster(RewardType type, int amount, bool activeEvent, bool isSave);
-    static void UpdateTallybinBoosterBalance(RewardType type);
-    // After a pet command changed the record through its own save: marks it for upload and refreshes the
-    // gem, egg and food displays.
-    static void NotifyPetDataChanged();
+    static int GetResourceAmount(ResourceTypes resourceType, int resId = 0) {
+        return Balances::GetResourceAmount(resourceType, resId);
+    }
+    static void ChangeResource(ResourceTypes resourceType, int amount, ActiveEvent activeEvent, IsSave isSave,
+                               int resId = 0) {
+        Balances::ChangeResource(resourceType, amount, activeEvent, isSave, resId);
+    }
+    static void ChangeGold(int amount, ActiveEvent activeEvent, IsSave isSave) {
+        Balances::ChangeGold(amount, activeEvent, isSave);
+    }
+    static void ResetStageGold(ActiveEvent activeEvent, IsSave isSave) {
+        Balances::ResetStageGold(activeEvent, isSave);
+    }
+    static void ChangeBooster(RewardType type, int amount, ActiveEvent activeEvent, IsSave isSave) {
+        Balances::ChangeBooster(type, amount, activeEvent, isSave);
+    }
+    static void UpdateTallybinBoosterBalance(RewardType type) {
+        Balances::UpdateTallybinBoosterBalance(type);
+    }
+    static void NotifyPetDataChanged() { Balances::NotifyPetDataChanged(); }
 
-    static void ChangeHeart(int heartAmount, bool isSave);
-    // A grant: up to the hard cap.
-    static void AddEnergy(int amount, bool isSave, bool activeEvent);
-    static void ClampEnergyToStorageCap(bool isSave);
-    // Natural recovery: never above the recovery cap.
-    static void ValidateHeartRecover(int heartRecover, bool isSave);
-    // Raises MaxHeart to max(1, maxHeart); never lowers it.
-    static void ValidateMaxHeart(int maxHeart);
-    static void NotifyHeartDataChanged();
+    static void ChangeHeart(int heartAmount, IsSave isSave) {
+        EnergyBalance::ChangeHeart(heartAmount, isSave);
+    }
+    static void AddEnergy(int amount, IsSave isSave, ActiveEvent activeEvent) {
+        EnergyBalance::AddEnergy(amount, isSave, activeEvent);
+    }
+    static void ClampEnergyToStorageCap(IsSave isSave) { EnergyBalance::ClampEnergyToStorageCap(isSave); }
+    static void ValidateHeartRecover(int heartRecover, IsSave isSave) {
+        EnergyBalance::ValidateHeartRecover(heartRecover, isSave);
+    }
+    static void ValidateMaxHeart(int maxHeart) { EnergyBalance::ValidateMaxHeart(maxHeart); }
+    static void NotifyHeartDataChanged() { EnergyBalance::NotifyHeartDataChanged(); }
 
     // Grants the rewards and shows the reward popup; onDone gets the outcome once: when the popup closes,
     // at once when the claim is refused or empty, or when a claim held for a pet change is dropped.
@@ -138,23 +155,35 @@ public:
     static void ClaimWithoutPopup(const RewardList& rewards, const std::string& source,
                                   const std::string& productId, const std::string& placement,
                                   SilentClaimDone finish);
-    static bool CanClaimRewards(const RewardList& rewards);
-    // Replaces pet shard rewards of the list in place by shards of concrete pets.
-    static void ResolveShardRewards(RewardList& rewards, const std::string& logTag);
-    // The whole transaction; on refusal nothing is granted and `refusal` says why.
-    static bool TryClaimReward(const RewardList& rewards, const std::string& source,
-                               const std::string& productId, const std::string& placement,
-                               RewardList& resolved, engine::Action& deferred, std::string& refusal);
+    static bool CanClaimRewards(const RewardList& rewards) {
+        return RewardTransaction::CanClaimRewards(rewards);
+    }
+    static void ResolveShardRewards(RewardList& rewards, const std::string& logTag) {
+        RewardTransaction::ResolveShardRewards(rewards, logTag);
+    }
+    static RewardTransactionResult TryClaimReward(const RewardList& rewards, const std::string& source,
+                                                  const std::string& productId,
+                                                  const std::string& placement) {
+        return RewardTransaction::TryClaimReward(rewards, source, productId, placement);
+    }
     static bool TryValidateRewardTransaction(const RewardList& rewards,
                                              std::shared_ptr<EquipmentService>& service,
-                                             EquipmentOperationFailure& failure);
-    // Adds the equipment rewards; a refusal part-way removes what it added and restores the owner-id counter.
-    static bool TryCommitEquipmentRewards(const RewardList& rewards, EquipmentService* service);
-    static int GetEquipmentBalanceBeforeTransaction(const RewardList& rewards);
+                                             EquipmentOperationFailure& failure) {
+        return RewardTransaction::TryValidateRewardTransaction(rewards, service, failure);
+    }
+    static bool TryCommitEquipmentRewards(const RewardList& rewards, EquipmentService* service) {
+        return RewardTransaction::TryCommitEquipmentRewards(rewards, service);
+    }
+    static int GetEquipmentBalanceBeforeTransaction(const RewardList& rewards) {
+        return RewardTransaction::GetEquipmentBalanceBeforeTransaction(rewards);
+    }
     static bool TryCreateEquipmentRewardService(std::shared_ptr<EquipmentService>& service,
-                                                EquipmentOperationFailure& failure);
-    // New copies of the present items, in order.
-    static RewardList CreateRewardSnapshot(const RewardList& rewards);
+                                                EquipmentOperationFailure& failure) {
+        return RewardTransaction::TryCreateEquipmentRewardService(service, failure);
+    }
+    static RewardList CreateRewardSnapshot(const RewardList& rewards) {
+        return RewardTransaction::CreateRewardSnapshot(rewards);
+    }
     static bool ShouldWaitForPetRewardTransaction(const RewardList& rewards);
     // Waits a frame at a time until pets are done changing or the record was replaced; runs claim only for
     // the same record, else dropped.
@@ -185,39 +214,53 @@ public:
     static void EquipFrame(int id);
     static void ChangeName(const std::string& name);
 
-    static void ChangeLevel(int levelUp, bool isSave, bool resetStageGold);
+    static void ChangeLevel(int levelUp, IsSave isSave, bool resetStageGold);
     static int IncrementStageAttempt();
     static int IncrementChallengeStagePlay(ChallengeType challengeType, int difficulty);
-    static void UpdateClaimWinFree(bool isSave);
+    static void UpdateClaimWinFree(IsSave isSave);
 
     // Told (total count, count of this process, stage id); safe to add and remove from any thread.
-    using RunCountCallback = engine::Delegate<int, int, int>;
-    static void AddOnRunStartedEvent(const RunCountCallback& callback);
-    static void RemoveOnRunStartedEvent(const RunCountCallback& callback);
-    static void AddOnPlayerDeathRecordedEvent(const RunCountCallback& callback);
-    static void RemoveOnPlayerDeathRecordedEvent(const RunCountCallback& callback);
-    static inline int SessionRunsStarted = 0;
-    static inline int SessionAutoPlayRunsStarted = 0;
-    static inline int SessionPlayerDeaths = 0;
-    static inline int SessionAutoPlayPlayerDeaths = 0;
-    static void RecordRunStarted(int stageId, bool isAutoPlay);
-    static void RecordPlayerDeath(int stageId, bool isAutoPlay);
-    static void RecordStageStart(int stageId);
-    static void RecordStageWin(int stageId);
-    static void RecordStageLose(int stageId);
-    static int GetStageStartCount(int stageId);
-    static int GetStageWinCount(int stageId);
-    static int GetStageLoseCount(int stageId);
-    static int TotalRunsStarted();
-    static void SetTotalRunsStarted(int value);
-    static int TotalAutoPlayRunsStarted();
-    static void SetTotalAutoPlayRunsStarted(int value);
-    static int TotalPlayerDeaths();
-    static void SetTotalPlayerDeaths(int value);
-    static int TotalAutoPlayPlayerDeaths();
-    static void SetTotalAutoPlayPlayerDeaths(int value);
-    static void ResetSessionRunsCounter();
-    static void ResetTotalRunsCounter();
+    using RunCountCallback = RunStatistics::RunCountCallback;
+    static void AddOnRunStartedEvent(const RunCountCallback& callback) {
+        RunStatistics::AddOnRunStartedEvent(callback);
+    }
+    static void RemoveOnRunStartedEvent(const RunCountCallback& callback) {
+        RunStatistics::RemoveOnRunStartedEvent(callback);
+    }
+    static void AddOnPlayerDeathRecordedEvent(const RunCountCallback& callback) {
+        RunStatistics::AddOnPlayerDeathRecordedEvent(callback);
+    }
+    static void RemoveOnPlayerDeathRecordedEvent(const RunCountCallback& callback) {
+        RunStatistics::RemoveOnPlayerDeathRecordedEvent(callback);
+    }
+    static inline int& SessionRunsStarted = RunStatistics::SessionRunsStarted;
+    static inline int& SessionAutoPlayRunsStarted = RunStatistics::SessionAutoPlayRunsStarted;
+    static inline int& SessionPlayerDeaths = RunStatistics::SessionPlayerDeaths;
+    static inline int& SessionAutoPlayPlayerDeaths = RunStatistics::SessionAutoPlayPlayerDeaths;
+    static void RecordRunStarted(int stageId, bool isAutoPlay) {
+        RunStatistics::RecordRunStarted(stageId, isAutoPlay);
+    }
+    static void RecordPlayerDeath(int stageId, bool isAutoPlay) {
+        RunStatistics::RecordPlayerDeath(stageId, isAutoPlay);
+    }
+    static void RecordStageStart(int stageId) { RunStatistics::RecordStageStart(stageId); }
+    static void RecordStageWin(int stageId) { RunStatistics::RecordStageWin(stageId); }
+    static void RecordStageLose(int stageId) { RunStatistics::RecordStageLose(stageId); }
+    static int GetStageStartCount(int stageId) { return RunStatistics::GetStageStartCount(stageId); }
+    static int GetStageWinCount(int stageId) { return RunStatistics::GetStageWinCount(stageId); }
+    static int GetStageLoseCount(int stageId) { return RunStatistics::GetStageLoseCount(stageId); }
+    static int TotalRunsStarted() { return RunStatistics::TotalRunsStarted(); }
+    static void SetTotalRunsStarted(int value) { RunStatistics::SetTotalRunsStarted(value); }
+    static int TotalAutoPlayRunsStarted() { return RunStatistics::TotalAutoPlayRunsStarted(); }
+    static void SetTotalAutoPlayRunsStarted(int value) { RunStatistics::SetTotalAutoPlayRunsStarted(value); }
+    static int TotalPlayerDeaths() { return RunStatistics::TotalPlayerDeaths(); }
+    static void SetTotalPlayerDeaths(int value) { RunStatistics::SetTotalPlayerDeaths(value); }
+    static int TotalAutoPlayPlayerDeaths() { return RunStatistics::TotalAutoPlayPlayerDeaths(); }
+    static void SetTotalAutoPlayPlayerDeaths(int value) {
+        RunStatistics::SetTotalAutoPlayPlayerDeaths(value);
+    }
+    static void ResetSessionRunsCounter() { RunStatistics::ResetSessionRunsCounter(); }
+    static void ResetTotalRunsCounter() { RunStatistics::ResetTotalRunsCounter(); }
 
 private:
     friend struct DataManagerState;

@@ -91,7 +91,7 @@ void DataManager::ChangeName(const std::string& name) {
     SavePlayerData().Forget();
 }
 
-void DataManager::ChangeLevel(int levelUp, bool isSave, bool resetStageGold) {
+void DataManager::ChangeLevel(int levelUp, IsSave isSave, bool resetStageGold) {
     if (levelUp == 0 || !PlayerData) return;
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     int stageCount = holder ? holder->StageCount() : 0;
@@ -102,10 +102,10 @@ void DataManager::ChangeLevel(int levelUp, bool isSave, bool resetStageGold) {
                            std::max(1, PlayerData->LevelDisplay));
     engine::PlayerPrefs::SetInt(HighestStageUnlockKey, highest);
     AnalyticsServiceManager::SetUserProperty(HighestStageUnlockKey, std::to_string(highest));
-    if (resetStageGold) ResetStageGold(true, false);
+    if (resetStageGold) ResetStageGold(ActiveEvent::Yes, IsSave::No);
     MainMenuUpgradeManager::ResetUpgrades();
     ProgressionBarService::ResetHighScoreForNewStage();
-    if (isSave) SavePlayerData().Forget();
+    if (isSave == IsSave::Yes) SavePlayerData().Forget();
 }
 
 int DataManager::IncrementStageAttempt() {
@@ -138,10 +138,10 @@ int DataManager::IncrementChallengeStagePlay(ChallengeType challengeType, int di
     return count;
 }
 
-void DataManager::UpdateClaimWinFree(bool isSave) {
+void DataManager::UpdateClaimWinFree(IsSave isSave) {
     if (!PlayerData) return;
     PlayerData->ClaimWinFree += 1;
-    if (isSave) SavePlayerData().Forget();
+    if (isSave == IsSave::Yes) SavePlayerData().Forget();
 }
 
 }  // namespace game

@@ -1,42 +1,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/config_holder.h"
-#include "core/cache_factory_generic.h"
 #include "data/data_manager.h"
 #include "engine/tasks/frame_waits.h"
-#include "equipment/equipment_item_view.h"
-#include "equipment/equipment_service.h"
 #include "pets/pet_shard_rewards.h"
 #include "pets/pet_system.h"
-#include "progression/reward_grant_logic.h"
-#include "shop/chest_shop_service.h"
 #include "ui/layer_manager.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kDroppedForNewRecord = "The player record changed while the claim waited for pets.";
-
-bool HoldsAbsentItem(const RewardList& rewards) {
-    return std::any_of(rewards.begin(), rewards.end(), [](const RewardItemPtr& item) { return !item; });
-}
-
-bool IsEquipment(const RewardItemPtr& item) {
-    return item && item->RewardType == RewardType::Equipment;
-}
-
-bool IsDefinedKeyType(int32_t id) {
-    return id == static_cast<int32_t>(KeyType::Silver) || id == static_cast<int32_t>(KeyType::Gold);
-}
-
-std::string DescribeRefusal(EquipmentOperationFailure failure) {
-    if (failure == EquipmentOperationFailure::ClaimTooLarge)
-        return "The rewards cannot be granted: one claim may add at most " +
-               std::to_string(EquipmentService::MaxItemsPerGrant) + " equipment items.";
-    return "The rewards cannot be granted (equipment failure " +
-           std::to_string(static_cast<int32_t>(failure)) + ").";
-}
 
 // Runs the claim once pets are done, or tells the caller it was dropped.
 void HoldForPets(engine::Action claim, engine::Action dropped) {
@@ -46,14 +20,6 @@ void HoldForPets(engine::Action claim, engine::Action dropped) {
 }
 
 }  // namespace
-
-RewardList DataManager::CreateRewardSnapshot(const RewardList& rewards) {
-    RewardList snapshot;
-    for (const RewardItemPtr& item : rewards) {
-        if (item) snapshot.push_back(std::make_shared<RewardItem>(*item));
-    }
-    return snapshot;
-}
 
 bool DataManager::ShouldWaitForPetRewardTransaction(const RewardList& rewards) {
     return PetSystem::IsMutating &&
@@ -100,18 +66,16 @@ void DataManager::ClaimReward(const RewardList& rewards, RewardClaimDone onDone,
             engine::Action::Closure([done] { done(RewardClaimOutcome::Refuse(kDroppedForNewRecord)); }));
         return;
     }
-    RewardList resolved;
-    engine::Action deferred;
-    std::string refusal;
-    if (!TryClaimReward(snapshot, source, "", placement, resolved, deferred, refusal)) {
-        done(RewardClaimOutcome::Refuse(refusal));
+    RewardTransactionResult claim = TryClaimReward(snapshot, source, "", placement);
+    if (!claim.Granted) {
+        done(RewardClaimOutcome::Refuse(claim.Refusal));
         return;
     }
     PopupRewardLayerData popup;
     popup.RewardItems = displayRewards ? PetShardRewards::CreateDisplayRewards(
-                                             CreateRewardSnapshot(*displayRewards), resolved)
-                                       : resolved;
-    popup.CloseAction = engine::Action::Closure([deferred, done] {
+                                             CreateRewardSnapshot(*displayRewards), claim.Resolved)
+                                       : claim.Resolved;
+    popup.CloseAction = engine::Action::Closure([deferred = claim.Deferred, done] {
         deferred();
         done(RewardClaimOutcome::Grant());
     });
@@ -137,13 +101,11 @@ void DataManager::ClaimWithoutPopup(const RewardList& rewards, const std::string
                     }));
         return;
     }
-    RewardList resolved;
-    engine::Action deferred;
-    std::string refusal;
-    if (TryClaimReward(rewards, source, productId, placement, resolved, deferred, refusal)) {
-        finish(RewardClaimOutcome::Grant(), deferred);
+    RewardTransactionResult claim = TryClaimReward(rewards, source, productId, placement);
+    if (claim.Granted) {
+        finish(RewardClaimOutcome::Grant(), claim.Deferred);
     } else {
-        finish(RewardClaimOutcome::Refuse(refusal), engine::Action{});
+        finish(RewardClaimOutcome::Refuse(claim.Refusal), engine::Action{});
     }
 }
 
@@ -165,130 +127,6 @@ engine::Action DataManager::OnClaimReward(const RewardList& rewards, const std::
                       });
     handover->returned = true;
     return handover->deferred;
-}
-
-bool DataManager::TryClaimReward(const RewardList& rewards, const std::string& source,
-                                 const std::string& productId, const std::string& placement,
-                                 RewardList& resolved, engine::Action& deferred, std::string& refusal) {
-    deferred = {};
-    resolved.clear();
-    refusal.clear();
-    if (HoldsAbsentItem(rewards)) {
-        refusal = "The reward list holds an absent item.";
-        return false;
-    }
-    if (!PetSystem::TryResolveShardRewards(CreateRewardSnapshot(rewards), resolved, refusal)) return false;
-    std::shared_ptr<EquipmentService> service;
-    EquipmentOperationFailure failure = EquipmentOperationFailure::None;
-    if (!TryValidateRewardTransaction(resolved, service, failure)) {
-        refusal = DescribeRefusal(failure);
-        return false;
-    }
-    if (!TryCommitEquipmentRewards(resolved, service.get())) {
-        refusal = "The equipment rewards could not be added.";
-        return false;
-    }
-    RewardGrantContext context(source, placement, productId, GetEquipmentBalanceBeforeTransaction(resolved));
-    if (std::any_of(resolved.begin(), resolved.end(), IsEquipment)) context.MarkEquipmentGranted();
-    const auto& modules = CacheFactoryGeneric<RewardType, RewardGrantLogic>::GetRegisteredModules();
-    for (const RewardItemPtr& item : resolved) {
-        if (const auto* module = modules.Find(item->RewardType)) (*module)->Grant(*item, context);
-    }
-    SavePlayerData().Forget();
-    if (context.HasEquipmentReward()) EquipmentItemView::NotifyEquipmentChanged();
-    deferred = context.DeferredActions();
-    return true;
-}
-
-bool DataManager::CanClaimRewards(const RewardList& rewards) {
-    if (HoldsAbsentItem(rewards)) return false;
-    std::shared_ptr<EquipmentService> service;
-    EquipmentOperationFailure failure = EquipmentOperationFailure::None;
-    return TryValidateRewardTransaction(rewards, service, failure);
-}
-
-void DataManager::ResolveShardRewards(RewardList& rewards, const std::string&) {
-    bool hasShard = std::any_of(rewards.begin(), rewards.end(), [](const RewardItemPtr& item) {
-        return PetShardRewards::IsShardReward(item.get());
-    });
-    if (!hasShard) return;
-    RewardList resolved;
-    std::string error;
-    if (PetSystem::TryResolveShardRewards(rewards, resolved, error)) rewards = std::move(resolved);
-}
-
-bool DataManager::TryValidateRewardTransaction(const RewardList& rewards,
-                                               std::shared_ptr<EquipmentService>& service,
-                                               EquipmentOperationFailure& failure) {
-    service = nullptr;
-    failure = EquipmentOperationFailure::None;
-    if (!PlayerData) {
-        failure = EquipmentOperationFailure::PlayerDataUnavailable;
-        return false;
-    }
-    int64_t total = 0;
-    const RewardItem* first = nullptr;
-    for (const RewardItemPtr& item : rewards) {
-        if (!item) {
-            failure = EquipmentOperationFailure::InvalidConfiguration;
-            return false;
-        }
-        if (item->RewardType == RewardType::Chest) {
-            if (item->Quantity < 1 || !IsDefinedKeyType(item->ItemId) ||
-                !ChestShopService::CanOpenRewardChests(static_cast<KeyType>(item->ItemId), item->Quantity)) {
-                failure = EquipmentOperationFailure::InvalidConfiguration;
-                return false;
-            }
-        } else if (item->RewardType == RewardType::Equipment) {
-            if (!service && !TryCreateEquipmentRewardService(service, failure)) return false;
-            if (item->Quantity < 1) {
-                failure = EquipmentOperationFailure::InvalidGrantQuantity;
-                return false;
-            }
-            // Bounded before any owner id is looked for: the whole claim is checked once below.
-            total += item->Quantity;
-            if (total > EquipmentService::MaxItemsPerGrant) {
-                failure = EquipmentOperationFailure::ClaimTooLarge;
-                return false;
-            }
-            if (!service->CanGrantKind(&*PlayerData, item->ItemId, item->RarityType, failure)) return false;
-            if (first == nullptr) first = item.get();
-        }
-    }
-    if (first == nullptr) return true;
-    return service->CanGrant(&*PlayerData, first->ItemId, first->RarityType, total, failure);
-}
-
-bool DataManager::TryCreateEquipmentRewardService(std::shared_ptr<EquipmentService>& service,
-                                                  EquipmentOperationFailure& failure) {
-    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
-    if (!holder || !holder->EquipmentDatabase) {
-        failure = EquipmentOperationFailure::EquipmentDatabaseUnavailable;
-        return false;
-    }
-    service = std::make_shared<EquipmentService>(holder->EquipmentDatabase);
-    return true;
-}
-
-bool DataManager::TryCommitEquipmentRewards(const RewardList& rewards, EquipmentService* service) {
-    if (!PlayerData) return false;
-    if (std::none_of(rewards.begin(), rewards.end(), IsEquipment)) return true;
-    if (service == nullptr || !PlayerData->EquipmentOwnedList) return false;
-    std::vector<EquipmentGrant> grants;
-    for (const RewardItemPtr& item : rewards)
-        if (IsEquipment(item)) grants.push_back({item->ItemId, item->RarityType, item->Quantity});
-    EquipmentOperationFailure failure = EquipmentOperationFailure::None;
-    return service->TryGrantAll(&*PlayerData, grants, failure);
-}
-
-int DataManager::GetEquipmentBalanceBeforeTransaction(const RewardList& rewards) {
-    int64_t balance = PlayerData && PlayerData->EquipmentOwnedList
-                          ? static_cast<int64_t>(PlayerData->EquipmentOwnedList->size())
-                          : 0;
-    for (const RewardItemPtr& item : rewards) {
-        if (IsEquipment(item)) balance -= item->Quantity;
-    }
-    return static_cast<int>(balance);
 }
 
 }  // namespace game

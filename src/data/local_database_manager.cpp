@@ -145,10 +145,10 @@ SaveFileWriter::Job LocalDatabaseManager::WriteJob(const PlayerData& record) {
     };
 }
 
-engine::Task<LocalDatabaseManager::SaveOutcome> LocalDatabaseManager::SavePlayerData(
-    const PlayerData& record) {
+engine::Task<LocalDatabaseManager::SaveOutcome> LocalDatabaseManager::SavePlayerData(PlayerData record) {
     try {
-        bool written = co_await SavePlayerTransactionAsync(record, nullptr, nullptr);
+        engine::Task<bool> transaction = SavePlayerTransactionAsync(std::move(record), nullptr, nullptr);
+        bool written = co_await std::move(transaction);
         co_return written ? SaveOutcome::Written : SaveOutcome::Skipped;
     } catch (const std::exception& error) {
         engine::Log::Error("Saving the player data failed: {}", error.what());
@@ -156,8 +156,8 @@ engine::Task<LocalDatabaseManager::SaveOutcome> LocalDatabaseManager::SavePlayer
     co_return SaveOutcome::Failed;
 }
 
-engine::Task<bool> LocalDatabaseManager::SavePlayerTransactionAsync(const PlayerData& record,
-                                                                    std::function<bool()> change,
+engine::Task<bool> LocalDatabaseManager::SavePlayerTransactionAsync(PlayerData record,
+                                                                    std::function<bool(PlayerData&)> change,
                                                                     std::function<void()> undo) {
     auto permit = co_await State().writeLock->WaitAsync();
     if (State().replaced) co_return false;
@@ -166,7 +166,7 @@ engine::Task<bool> LocalDatabaseManager::SavePlayerTransactionAsync(const Player
     try {
         if (change) {
             changeStarted = true;
-            if (!change()) co_return false;
+            if (!change(record)) co_return false;
         }
         SaveFileWriter::Job job = WriteJob(record);
         // The writer keeps the order from here on, so the next save may queue behind this one.
@@ -180,7 +180,7 @@ engine::Task<bool> LocalDatabaseManager::SavePlayerTransactionAsync(const Player
     std::rethrow_exception(error);
 }
 
-engine::Task<void> LocalDatabaseManager::ReplacePlayerFileAsync(const PlayerData& record) {
+engine::Task<void> LocalDatabaseManager::ReplacePlayerFileAsync(PlayerData record) {
     auto permit = co_await State().writeLock->WaitAsync();
     bool wasReplaced = std::exchange(State().replaced, false);
     std::exception_ptr error;

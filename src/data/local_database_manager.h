@@ -42,16 +42,17 @@ public:
 
     // The transactional save without a change step. Skipped while the replaced flag is set; a failure is
     // logged and answered as Failed.
-    static engine::Task<SaveOutcome> SavePlayerData(const PlayerData& record);
-    // Under the write lock: runs `change` (false: nothing is written), then writes. True when written;
-    // false while the replaced flag is set. On an error the undo step runs if the change had started, and
-    // the error passes on.
-    static engine::Task<bool> SavePlayerTransactionAsync(const PlayerData& record,
-                                                         std::function<bool()> change,
+    // The record is copied at the call: a save queued behind the lock writes what it was handed.
+    static engine::Task<SaveOutcome> SavePlayerData(PlayerData record);
+    // Under the write lock: runs `change` on the record to be written (false: nothing is written), then
+    // writes it. True when written; false while the replaced flag is set. On an error the undo step runs if
+    // the change had started, and the error passes on.
+    static engine::Task<bool> SavePlayerTransactionAsync(PlayerData record,
+                                                         std::function<bool(PlayerData&)> change,
                                                          std::function<void()> undo);
     // Under the write lock: writes the record and sets the replaced flag. A failure leaves the flag as it
     // was and reaches the caller.
-    static engine::Task<void> ReplacePlayerFileAsync(const PlayerData& record);
+    static engine::Task<void> ReplacePlayerFileAsync(PlayerData record);
     // Under the write lock: sets the replaced flag and deletes the save files.
     static engine::Task<void> WipePlayerFilesAsync();
     static void ResetReplacedFlag();

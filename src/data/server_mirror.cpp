@@ -33,7 +33,6 @@ bool IsLinkedUploadSuccess(int32_t status) {
 
 // The linked account's upload; the account flow always learns that it ended.
 engine::Task<void> UploadLinkedSave(int64_t uploadedAt, std::string body) {
-    // Arguments live in named locals: GCC 12 frees temporaries of a co_await expression too early.
     ExternalAuthProvider provider = *SessionManager::LinkedProvider();
     Text externalId = SessionManager::LinkedExternalId();
     int32_t status = 0;

@@ -7,7 +7,7 @@ namespace game {
 
 template <RewardType Reward, ResourceTypes Resource>
 void ResourceGrantLogic<Reward, Resource>::Grant(const RewardItem& item, RewardGrantContext&) {
-    DataManager::ChangeResource(Resource, item.Quantity, true, false, item.ItemId);
+    DataManager::ChangeResource(Resource, item.Quantity, ActiveEvent::Yes, IsSave::No, item.ItemId);
 }
 
 template class ResourceGrantLogic<RewardType::Gold, ResourceTypes::Gold>;
@@ -21,7 +21,7 @@ template class ResourceGrantLogic<RewardType::Food, ResourceTypes::Food>;
 void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context) {
     if (!DataManager::PlayerData) return;
     const int before = DataManager::PlayerData->CurrentHeart;
-    DataManager::AddEnergy(item.Quantity, false, false);
+    DataManager::AddEnergy(item.Quantity, IsSave::No, ActiveEvent::No);
     const int received = DataManager::PlayerData->CurrentHeart - before;
     // The hearts count now; who shows them hears of it once the claim is saved.
     context.DeferUntilSaved(engine::Action::Closure([received] {
@@ -32,7 +32,7 @@ void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context
 }
 
 void SampleBoosterGrantLogic::Grant(const RewardItem& item, RewardGrantContext&) {
-    DataManager::ChangeBooster(RewardType::SampleBooster, item.Quantity, true, false);
+    DataManager::ChangeBooster(RewardType::SampleBooster, item.Quantity, ActiveEvent::Yes, IsSave::No);
 }
 
 void EquipmentGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context) {

@@ -79,9 +79,9 @@ protected:
         begin();
     }
 
-    static engine::Task<> NoteEnd(engine::Task<> wait, int64_t& endFrame) {
+    static engine::Task<> NoteEnd(engine::Task<> wait, int64_t* endFrame) {
         co_await std::move(wait);
-        endFrame = Frame();
+        *endFrame = Frame();
     }
 
     engine::TestHost test;
@@ -102,8 +102,8 @@ TEST_P(WaitsStartedMidFrameTest, WaitEndsCountedFromTheFrameThatStartsIt) {
     registry.Register(ActionSealed<>::Handler::Closure([&invokeEnd] { invokeEnd = Frame(); }));
     BeginInNextFrame([&] {
         startFrame = Frame();
-        NoteEnd(AwaitNextFrame(), nextFrameEnd).Forget();
-        NoteEnd(AwaitOneSecond(), delayEnd).Forget();
+        NoteEnd(AwaitNextFrame(), &nextFrameEnd).Forget();
+        NoteEnd(AwaitOneSecond(), &delayEnd).Forget();
         registry.InvokeAsync().Forget();
     });
     test.Step(70);

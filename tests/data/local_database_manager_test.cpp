@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -108,7 +109,7 @@ TEST_F(LocalDatabaseManagerTest, FailedWriteIsReportedAndLeavesThePreviousSave) 
 
     bool undone = false;
     auto transaction = RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
-                                           b_, [] { return true; }, [&] { undone = true; }));
+                                           b_, [](PlayerData&) { return true; }, [&] { undone = true; }));
     EXPECT_TRUE(transaction.error);
     EXPECT_TRUE(undone);
 }
@@ -117,22 +118,24 @@ TEST_F(LocalDatabaseManagerTest, TransactionRunsItsChangeStepUnderTheLock) {
     Save(a_);
     bool undone = false;
     auto refused = RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
-                                       b_, [] { return false; }, [&] { undone = true; }));
+                                       b_, [](PlayerData&) { return false; }, [&] { undone = true; }));
     EXPECT_EQ(refused.value, false);
     EXPECT_FALSE(undone);
     EXPECT_EQ(NickIn(kMain), "A");
     EXPECT_FALSE(PersistentFiles::Exists(kBackup));
 
-    auto failing = RunToEnd(
-        host_, LocalDatabaseManager::SavePlayerTransactionAsync(
-                   b_, []() -> bool { throw std::runtime_error("change failed"); }, [&] { undone = true; }));
+    auto failing =
+        RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
+                            b_, [](PlayerData&) -> bool { throw std::runtime_error("change failed"); },
+                            [&] { undone = true; }));
     EXPECT_TRUE(failing.error);
     EXPECT_TRUE(undone);
     EXPECT_EQ(NickIn(kMain), "A");
 
-    PlayerData changing = RecordNamed("before");
-    auto changed = RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
-                                       changing, [&] { return changing.NickName = "after", true; }, nullptr));
+    auto changed =
+        RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
+                            RecordNamed("before"),
+                            [](PlayerData& record) { return record.NickName = "after", true; }, nullptr));
     EXPECT_EQ(changed.value, true);
     EXPECT_EQ(NickIn(kMain), "after");
 }
@@ -148,6 +151,25 @@ TEST_F(LocalDatabaseManagerTest, ReplaceLocksOrdinarySavesUntilTheFlagIsReset) {
 
     LocalDatabaseManager::ResetReplacedFlag();
     EXPECT_EQ(Save(a_), Outcome::Written);
+}
+
+TEST_F(LocalDatabaseManagerTest, SaveQueuedBehindAFailedReplaceWritesTheRecordItWasHanded) {
+    Save(a_);
+    int replaces = 0;
+    LocalDatabaseManager::SetReplaceFunction([&](auto&, auto&, auto&) -> bool {
+        if (++replaces == 1) throw std::runtime_error("disk full");
+        return false;  // refused: the save falls back to copying
+    });
+    auto replaced = testing::Start(LocalDatabaseManager::ReplacePlayerFileAsync(b_));
+    auto queued = std::make_unique<PlayerData>(RecordNamed("queued"));
+    auto save = testing::Start(LocalDatabaseManager::SavePlayerData(*queued));
+    // The caller's record is gone before the save gets the lock.
+    queued.reset();
+    ASSERT_TRUE(testing::StepUntilInWallTime(host_, [&] { return replaced->done && save->done; }));
+
+    EXPECT_TRUE(replaced->error);
+    EXPECT_EQ(save->value, Outcome::Written);
+    EXPECT_EQ(NickIn(kMain), "queued");
 }
 
 TEST_F(LocalDatabaseManagerTest, FailedReplaceLeavesTheWipeLockInPlace) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,24 +35,24 @@ struct Finished<void> {
 };
 
 template <class T>
-engine::Task<void> Watch(engine::Task<T> task, Finished<T>& out) {
+engine::Task<void> Watch(engine::Task<T> task, std::shared_ptr<Finished<T>> out) {
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(task);
         } else {
-            out.value = co_await std::move(task);
+            out->value = co_await std::move(task);
         }
     } catch (...) {
-        out.error = std::current_exception();
+        out->error = std::current_exception();
     }
-    out.done = true;
+    out->done = true;
 }
 
 // Starts watching a task; the result fills in as the host steps.
 template <class T>
 std::shared_ptr<Finished<T>> Start(engine::Task<T> task) {
     auto out = std::make_shared<Finished<T>>();
-    Watch(std::move(task), *out).Forget();
+    Watch(std::move(task), out).Forget();
     return out;
 }
 

@@ -112,46 +112,56 @@ Task<ContentOperation<std::vector<ResourceLocatorPtr>>> ContentDelivery::Initial
     co_return Succeed(std::move(loaded));
 }
 
-Task<std::string> ContentDelivery::FetchText(std::string url, std::string& error) {
+Task<ContentDelivery::FetchedText> ContentDelivery::FetchText(std::string url) {
     HttpRequest request;
     request.url = url;
     request.timeoutSeconds = settings_.requestTimeoutSeconds;
     Task<HttpResponse> sending = HttpClient::SendAsync(std::move(request), lifetime_.Token());
     HttpResponse response = co_await std::move(sending);
     if (response.status != 200 || !response.error.empty()) {
-        error = url + ": " +
-                (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error);
-        co_return std::string();
+        co_return FetchedText{
+            {},
+            url + ": " +
+                (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error)};
     }
-    co_return std::move(response.body);
+    co_return FetchedText{std::move(response.body), {}};
 }
 
-Task<bool> ContentDelivery::FetchCatalog(FetchedCatalog& fetched, std::string& error) {
-    Task<std::string> hashing = FetchText(WithoutCatalogSuffix(fetched.url) + kHashSuffix, error);
-    const std::string published = co_await std::move(hashing);
-    fetched.hash = Trimmed(published);
-    if (!error.empty()) co_return false;
-    if (fetched.hash.empty()) {
-        error = fetched.url + ": the published catalog version is empty";
-        co_return false;
+Task<ContentDelivery::FetchedCatalog> ContentDelivery::FetchCatalog(std::string url) {
+    FetchedCatalog fetched;
+    fetched.url = std::move(url);
+    Task<FetchedText> hashing = FetchText(WithoutCatalogSuffix(fetched.url) + kHashSuffix);
+    FetchedText published = co_await std::move(hashing);
+    fetched.hash = Trimmed(published.text);
+    if (!published.error.empty()) {
+        fetched.error = std::move(published.error);
+        co_return fetched;
     }
-    Task<std::string> reading = FetchText(fetched.url, error);
-    fetched.json = co_await std::move(reading);
-    if (!error.empty()) co_return false;
+    if (fetched.hash.empty()) {
+        fetched.error = fetched.url + ": the published catalog version is empty";
+        co_return fetched;
+    }
+    Task<FetchedText> reading = FetchText(fetched.url);
+    FetchedText catalog = co_await std::move(reading);
+    if (!catalog.error.empty()) {
+        fetched.error = std::move(catalog.error);
+        co_return fetched;
+    }
+    fetched.json = std::move(catalog.text);
     std::string parseError;
     fetched.locator = ResourceLocator::Parse(fetched.json, FolderOf(fetched.url), parseError);
-    if (!fetched.locator) error = fetched.url + ": malformed catalog: " + parseError;
-    co_return fetched.locator != nullptr;
+    if (!fetched.locator) fetched.error = fetched.url + ": malformed catalog: " + parseError;
+    co_return fetched;
 }
 
 Task<ContentOperation<std::vector<std::string>>> ContentDelivery::CheckForCatalogUpdates() {
     std::vector<std::string> updatable;
     for (const std::string& url : settings_.remoteCatalogUrls) {
-        std::string error;
-        Task<std::string> hashing = FetchText(WithoutCatalogSuffix(url) + kHashSuffix, error);
-        const std::string published = co_await std::move(hashing);
-        const std::string hash = Trimmed(published);
-        if (!error.empty()) co_return Fail("catalog check failed: " + error, std::move(updatable));
+        Task<FetchedText> hashing = FetchText(WithoutCatalogSuffix(url) + kHashSuffix);
+        FetchedText published = co_await std::move(hashing);
+        if (!published.error.empty())
+            co_return Fail("catalog check failed: " + published.error, std::move(updatable));
+        const std::string hash = Trimmed(published.text);
         const auto applied = appliedHashes_.find(url);
         if (applied == appliedHashes_.end() || applied->second != hash) updatable.push_back(url);
     }
@@ -163,13 +173,12 @@ Task<ContentOperation<std::vector<ResourceLocatorPtr>>> ContentDelivery::UpdateC
     std::vector<FetchedCatalog> fetched;
     for (const std::string& id : catalogIds) {
         if (!IsRemoteCatalog(id)) co_return Fail<std::vector<ResourceLocatorPtr>>("unknown catalog: " + id);
-        FetchedCatalog& catalog = fetched.emplace_back();
-        catalog.url = id;
-        std::string error;
-        Task<bool> fetching = FetchCatalog(catalog, error);
-        const bool ok = co_await std::move(fetching);
+        Task<FetchedCatalog> fetching = FetchCatalog(id);
+        FetchedCatalog catalog = co_await std::move(fetching);
         // Nothing is applied unless every catalogue arrived whole: the loaded ones stay in use.
-        if (!ok) co_return Fail<std::vector<ResourceLocatorPtr>>("catalog update failed: " + error);
+        if (!catalog.error.empty())
+            co_return Fail<std::vector<ResourceLocatorPtr>>("catalog update failed: " + catalog.error);
+        fetched.push_back(std::move(catalog));
     }
     std::vector<ResourceLocatorPtr> updated;
     for (FetchedCatalog& catalog : fetched) {
@@ -232,10 +241,11 @@ Task<ContentOperation<std::vector<std::string>>> ContentDelivery::DownloadDepend
     if (!CollectBundles(keys, bundles, error)) co_return Fail("download: " + error, std::move(downloaded));
     for (const BundleInfo& bundle : bundles) {
         if (BundleCache::IsCached(bundle)) continue;
-        Task<std::string> fetching = FetchText(bundle.url, error);
-        const std::string body = co_await std::move(fetching);
-        if (!error.empty())
-            co_return Fail("download of " + bundle.name + " failed: " + error, std::move(downloaded));
+        Task<FetchedText> fetching = FetchText(bundle.url);
+        FetchedText fetched = co_await std::move(fetching);
+        if (!fetched.error.empty())
+            co_return Fail("download of " + bundle.name + " failed: " + fetched.error, std::move(downloaded));
+        const std::string& body = fetched.text;
         // A cut or padded answer is never cached as the bundle.
         if (bundle.size > 0 && static_cast<int64_t>(body.size()) != bundle.size) {
             co_return Fail("download of " + bundle.name + " has " + std::to_string(body.size()) +

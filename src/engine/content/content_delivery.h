@@ -69,11 +69,18 @@ public:
     int openOperationCount() const { return *openOperations_; }
 
 private:
+    // A fetched text, or the error that stopped it (then the text is empty).
+    struct FetchedText {
+        std::string text;
+        std::string error;
+    };
+    // A remote catalogue; `error` is empty exactly when its version, text and locator all arrived.
     struct FetchedCatalog {
         std::string url;
         std::string hash;
         std::string json;
         ResourceLocatorPtr locator;
+        std::string error;
     };
 
     template <class T>
@@ -83,8 +90,8 @@ private:
     template <class T>
     ContentOperation<T> Fail(std::string error, T result = {}) const;
 
-    Task<std::string> FetchText(std::string url, std::string& error);
-    Task<bool> FetchCatalog(FetchedCatalog& fetched, std::string& error);
+    Task<FetchedText> FetchText(std::string url);
+    Task<FetchedCatalog> FetchCatalog(std::string url);
     void AddLocator(ResourceLocatorPtr locator);
     bool IsRemoteCatalog(const std::string& url) const;
     // The keys' bundles, each once; false with error for a key found nowhere.

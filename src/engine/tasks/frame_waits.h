@@ -21,8 +21,6 @@ enum class DelayType {
 // An awaitable wait on the current scheduler. Awaiting it throws OperationCanceledException when the
 // token is canceled (the coroutine resumes at once); `co_await wait.SuppressCancellation()` instead
 // answers true when the wait ended and false when it was canceled.
-// GCC 12 miscompiles a co_await inside an if/while condition or a ?: operand (the coroutine is
-// left unresumable or both arms run): store the awaited value in a local first.
 template <class Condition, bool Quiet = false>
 class [[nodiscard]] FrameWait final : public detail::FrameWaitNode {
 public:

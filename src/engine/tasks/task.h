@@ -1,5 +1,14 @@
 #pragma once
 
+// Rules for every coroutine of the project, forced by GCC 12:
+// - Await in two steps: a Task and the arguments of the call that makes it go in named locals first,
+//   then `co_await` it in a statement of its own, storing the value in a local (a frame wait, which
+//   cannot be moved, is awaited as made, in a statement of its own too). GCC 12 miscompiles a co_await
+//   inside an if/while condition or a ?: operand (the coroutine is left unresumable or both arms run)
+//   and frees temporaries of a co_await expression too early.
+// - Take parameters by value: a reference parameter may dangle once the coroutine first suspends
+//   (scripts/check_task_parameters.sh rejects a Task function taking one).
+
 #include <coroutine>
 #include <exception>
 #include <memory>

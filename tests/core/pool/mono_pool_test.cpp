@@ -22,13 +22,13 @@ struct Answer {
     std::string failure;
 };
 
-engine::Task<void> Collect(engine::Task<Item*> task, Answer& answer) {
+engine::Task<void> Collect(engine::Task<Item*> task, Answer* answer) {
     try {
-        answer.item = co_await std::move(task);
+        answer->item = co_await std::move(task);
     } catch (const std::exception& error) {
-        answer.failure = error.what();
+        answer->failure = error.what();
     }
-    answer.done = true;
+    answer->done = true;
 }
 
 class MonoPoolTest : public ::testing::Test {
@@ -164,13 +164,13 @@ TEST_F(MonoPoolTest, GetAsyncAnswersAFreeObjectAtOnceAndAClonedOneAFrameLater) {
     pool.BeginSetup();
 
     Answer free;
-    engine::Task<void> first = Collect(pool.GetAsync(true, other), free);
+    engine::Task<void> first = Collect(pool.GetAsync(true, other), &free);
     EXPECT_TRUE(free.done);
     EXPECT_EQ(free.item, owned);
     EXPECT_EQ(owned->transform()->parent(), elsewhere);  // left where it was
 
     Answer cloned;
-    engine::Task<void> second = Collect(pool.GetAsync(false, other), cloned);
+    engine::Task<void> second = Collect(pool.GetAsync(false, other), &cloned);
     EXPECT_FALSE(cloned.done);
     host.Step(1.0f / 60);
     ASSERT_TRUE(cloned.done);
@@ -184,7 +184,7 @@ TEST_F(MonoPoolTest, GetAsyncAnswersAFreeObjectAtOnceAndAClonedOneAFrameLater) {
 TEST_F(MonoPoolTest, GetAsyncFailsWithoutATemplateToClone) {
     engine::DestroyImmediate(itemTemplate->gameObject());
     Answer answer;
-    engine::Task<void> task = Collect(pool.GetAsync(), answer);
+    engine::Task<void> task = Collect(pool.GetAsync(), &answer);
     EXPECT_TRUE(answer.done);
     EXPECT_EQ(answer.item, nullptr);
     EXPECT_FALSE(answer.failure.empty());
@@ -205,7 +205,7 @@ TEST_F(MonoPoolTest, WaitingTasksOutliveTheirPool) {
     auto owned = std::make_unique<MonoPool<Item>>(itemTemplate, list);
     engine::Task<void> filling = owned->InitPoolAsync(3);
     Answer answer;
-    engine::Task<void> getting = Collect(owned->GetAsync(), answer);
+    engine::Task<void> getting = Collect(owned->GetAsync(), &answer);
     owned.reset();
     host.Step(1.0f / 60);
     EXPECT_TRUE(filling.IsCompleted());

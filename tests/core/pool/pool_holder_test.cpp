@@ -220,7 +220,7 @@ TEST_F(PoolHolderTest, PrewarmReplacesDestroyedIdleObjects) {
 TEST_F(PoolHolderTest, CanceledPrewarmFailsAndKeepsWhatItMade) {
     engine::CancellationTokenSource source;
     std::string outcome;
-    engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4, source.Token()), outcome);
+    engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4, source.Token()), &outcome);
     source.Cancel();
     host.Step(kFrame);
     EXPECT_EQ(outcome, "canceled");
@@ -229,14 +229,14 @@ TEST_F(PoolHolderTest, CanceledPrewarmFailsAndKeepsWhatItMade) {
     source = engine::CancellationTokenSource();
     source.Cancel();
     std::string early;
-    engine::Task<void> canceledFirst = Watch(holder->PrewarmAsync(shot, 12, {}, 4, source.Token()), early);
+    engine::Task<void> canceledFirst = Watch(holder->PrewarmAsync(shot, 12, {}, 4, source.Token()), &early);
     EXPECT_EQ(early, "canceled");
     EXPECT_EQ(Prewarmed(), 4);
 }
 
 TEST_F(PoolHolderTest, PrewarmEndsWhenTheHolderIsDestroyed) {
     std::string outcome;
-    engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4), outcome);
+    engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4), &outcome);
     engine::DestroyImmediate(holder->gameObject());
     host.Step(kFrame);
     host.Step(kFrame);

@@ -130,7 +130,7 @@ TEST_F(PoolManagerTest, CanceledOrOrphanedPrewarmAsyncEndsNormally) {
     engine::CancellationTokenSource source;
     std::string canceled;
     engine::Task<void> watched =
-        testing::Watch(manager->PrewarmAsync<Enemy>(enemy, 10, Initialise, 4, source.Token()), canceled);
+        testing::Watch(manager->PrewarmAsync<Enemy>(enemy, 10, Initialise, 4, source.Token()), &canceled);
     source.Cancel();
     host.Step(kFrame);
     EXPECT_EQ(canceled, "done");
@@ -139,7 +139,7 @@ TEST_F(PoolManagerTest, CanceledOrOrphanedPrewarmAsyncEndsNormally) {
     Enemy* other = MakeTemplate();
     std::string orphaned;
     engine::Task<void> watchedOrphan =
-        testing::Watch(manager->PrewarmAsync<Enemy>(other, 10, Initialise, 4), orphaned);
+        testing::Watch(manager->PrewarmAsync<Enemy>(other, 10, Initialise, 4), &orphaned);
     engine::DestroyImmediate(manager->gameObject());
     host.Step(kFrame);
     EXPECT_EQ(orphaned, "done");

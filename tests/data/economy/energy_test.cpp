@@ -24,13 +24,13 @@ protected:
 
 TEST_F(EnergyTest, SpendingMoreThanHeldLeavesZeroAndReportsWhatWasTaken) {
     DataManager::PlayerData->CurrentHeart = 3;
-    DataManager::ChangeHeart(-5, false);
+    DataManager::ChangeHeart(-5, IsSave::No);
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 0);
     ASSERT_EQ(deducted_.size(), 1u);
     EXPECT_EQ(deducted_[0].Amount, 3);
     EXPECT_EQ(deducted_[0].BalanceAfter, 0);
 
-    DataManager::ChangeHeart(5, false);
+    DataManager::ChangeHeart(5, IsSave::No);
     EXPECT_EQ(deducted_.size(), 1u);
     EXPECT_EQ(LastUserProperty("energy"), std::optional<std::string>("5"));
 }
@@ -39,9 +39,9 @@ TEST_F(EnergyTest, GrantsStopAtTheHardCapAndTellWhatWasAdded) {
     std::vector<int> received;
     HeartSystem::OnEnergyReceivedAction = [&](int amount) { received.push_back(amount); };
     DataManager::PlayerData->CurrentHeart = 995;
-    DataManager::AddEnergy(10, false, true);
+    DataManager::AddEnergy(10, IsSave::No, ActiveEvent::Yes);
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 999);
-    DataManager::AddEnergy(10, false, true);
+    DataManager::AddEnergy(10, IsSave::No, ActiveEvent::Yes);
     EXPECT_EQ(received, std::vector<int>{4});
 }
 
@@ -53,7 +53,7 @@ TEST_F(EnergyTest, TheEnergySystemSetsTheCaps) {
     hearts->EnergyPassBonus = 40;
     host_.Step();
     DataManager::PlayerData->CurrentHeart = 10;
-    DataManager::AddEnergy(100, false, false);
+    DataManager::AddEnergy(100, IsSave::No, ActiveEvent::No);
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 60);  // the recovery cap lifts the hard cap
 }
 
@@ -68,7 +68,7 @@ class HeartRecoverTest : public EnergyTest, public ::testing::WithParamInterface
 TEST_P(HeartRecoverTest, NaturalRecoveryStopsAtTheRecoveryCap) {
     DataManager::PlayerData->MaxHeart = 20;
     DataManager::PlayerData->CurrentHeart = GetParam().current;
-    DataManager::ValidateHeartRecover(GetParam().recover, false);
+    DataManager::ValidateHeartRecover(GetParam().recover, IsSave::No);
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, GetParam().expected);
 }
 
@@ -85,14 +85,14 @@ TEST_F(EnergyTest, MaxHeartOnlyRisesAndStorageClampTrimsStoredEnergy) {
     EXPECT_EQ(DataManager::PlayerData->MaxHeart, 12);
 
     DataManager::PlayerData->CurrentHeart = 1500;
-    DataManager::ClampEnergyToStorageCap(false);
+    DataManager::ClampEnergyToStorageCap(IsSave::No);
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 999);
 }
 
 TEST_F(EnergyTest, AFailingEnergyDisplayDoesNotStopTheChange) {
     GameEventBus::OnHeartDataChange += engine::Action::Closure([] { throw std::runtime_error("display"); });
     DataManager::PlayerData->CurrentHeart = 4;
-    EXPECT_NO_THROW(DataManager::ChangeHeart(-1, false));
+    EXPECT_NO_THROW(DataManager::ChangeHeart(-1, IsSave::No));
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 3);
     GameEventBus::OnHeartDataChange.Clear();
 }

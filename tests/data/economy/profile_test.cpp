@@ -40,7 +40,7 @@ TEST_P(ChangeLevelTest, TheStageIndexWrapsOverTheConfiguredStages) {
     }
     DataManager::PlayerData->LevelProgress = c.progress;
     DataManager::PlayerData->LevelDisplay = 20;
-    DataManager::ChangeLevel(c.levelUp, false, false);
+    DataManager::ChangeLevel(c.levelUp, IsSave::No, false);
     EXPECT_EQ(DataManager::PlayerData->LevelProgress, c.expectedProgress);
     EXPECT_EQ(DataManager::PlayerData->LevelDisplay, 20 + c.levelUp);
     EXPECT_EQ(completed_, c.completed ? 1 : 0);
@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangeLevelTest,
 
 TEST_F(ChangeLevelTest, HighestStageUnlockOnlyRisesAndTheStageGoldIsTaken) {
     DataManager::PlayerData->LevelDisplay = 5;
-    DataManager::ChangeGold(70, false, false);
-    DataManager::ChangeLevel(1, false, true);
+    DataManager::ChangeGold(70, ActiveEvent::No, IsSave::No);
+    DataManager::ChangeLevel(1, IsSave::No, true);
     EXPECT_EQ(PlayerPrefs::GetInt(DataManager::HighestStageUnlockKey), 6);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 0);
-    DataManager::ChangeLevel(-3, false, false);
+    DataManager::ChangeLevel(-3, IsSave::No, false);
     EXPECT_EQ(DataManager::PlayerData->LevelDisplay, 3);
     EXPECT_EQ(PlayerPrefs::GetInt(DataManager::HighestStageUnlockKey), 6);
     EXPECT_EQ(LastUserProperty(DataManager::HighestStageUnlockKey), std::optional<std::string>("6"));

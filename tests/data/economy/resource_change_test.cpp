@@ -49,7 +49,7 @@ protected:
 
 TEST_P(ResourceChangeTest, RaisesItsNotificationReportsItsBalanceAndOnlyGoldReachesTheSdk) {
     const ResourceCase& c = GetParam();
-    DataManager::ChangeResource(c.type, 7, true, false, 0);
+    DataManager::ChangeResource(c.type, 7, ActiveEvent::Yes, IsSave::No, 0);
 
     std::vector<std::string> expected;
     if (c.notification) expected.push_back(c.notification);
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ResourceChangeTest,
                          [](const auto& info) { return std::string(info.param.analyticsName); });
 
 TEST_F(ResourceChangeTest, KeyOfAnotherIdReportsTheBalanceOfIdZero) {
-    DataManager::ChangeResource(ResourceTypes::Key, 3, true, false, 0);
-    DataManager::ChangeResource(ResourceTypes::Key, 1, true, false, 1);
+    DataManager::ChangeResource(ResourceTypes::Key, 3, ActiveEvent::Yes, IsSave::No, 0);
+    DataManager::ChangeResource(ResourceTypes::Key, 1, ActiveEvent::Yes, IsSave::No, 1);
     EXPECT_TRUE(raised_.empty());
     EXPECT_EQ(LastUserProperty("key"), std::optional<std::string>("3"));
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Key, 1), 1);
@@ -80,19 +80,19 @@ TEST_F(ResourceChangeTest, KeyOfAnotherIdReportsTheBalanceOfIdZero) {
 TEST_F(ResourceChangeTest, OnlySpentGemsReachTheCarnival) {
     std::vector<std::pair<CarnivalTaskType, int>> reports;
     CarnivalRuntime::Bridge = [&](CarnivalTaskType type, int amount) { reports.emplace_back(type, amount); };
-    DataManager::ChangeResource(ResourceTypes::Gem, 100, false, false, 0);
-    DataManager::ChangeResource(ResourceTypes::Gem, 30, false, false, 0);
-    DataManager::ChangeResource(ResourceTypes::Gem, -30, false, false, 0);
-    DataManager::ChangeResource(ResourceTypes::Gold, -30, false, false, 0);
+    DataManager::ChangeResource(ResourceTypes::Gem, 100, ActiveEvent::No, IsSave::No, 0);
+    DataManager::ChangeResource(ResourceTypes::Gem, 30, ActiveEvent::No, IsSave::No, 0);
+    DataManager::ChangeResource(ResourceTypes::Gem, -30, ActiveEvent::No, IsSave::No, 0);
+    DataManager::ChangeResource(ResourceTypes::Gold, -30, ActiveEvent::No, IsSave::No, 0);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], std::make_pair(CarnivalTaskType::SpendGems, 30));
 }
 
 TEST_F(ResourceChangeTest, GoldWithoutNotificationStillUpdatesTheSdkAndStageResetEmptiesIt) {
-    DataManager::ChangeGold(40, false, false);
+    DataManager::ChangeGold(40, ActiveEvent::No, IsSave::No);
     EXPECT_TRUE(raised_.empty());
     EXPECT_EQ(sdk_->BalanceCoin(), std::optional<int>(40));
-    DataManager::ResetStageGold(true, false);
+    DataManager::ResetStageGold(ActiveEvent::Yes, IsSave::No);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 0);
     EXPECT_EQ(sdk_->BalanceCoin(), std::optional<int>(0));
     EXPECT_EQ(raised_, std::vector<std::string>{"Gold"});
@@ -100,15 +100,15 @@ TEST_F(ResourceChangeTest, GoldWithoutNotificationStillUpdatesTheSdkAndStageRese
 
 TEST_F(ResourceChangeTest, SampleBoosterNeverGoesBelowZeroAndReportsItsStock) {
     DataManager::PlayerData->BoosterData.reset();
-    DataManager::ChangeBooster(RewardType::SampleBooster, 2, false, false);
-    DataManager::ChangeBooster(RewardType::SampleBooster, -5, false, false);
+    DataManager::ChangeBooster(RewardType::SampleBooster, 2, ActiveEvent::No, IsSave::No);
+    DataManager::ChangeBooster(RewardType::SampleBooster, -5, ActiveEvent::No, IsSave::No);
     EXPECT_EQ(DataManager::PlayerData->BoosterData->SampleBooster, 0);
     EXPECT_EQ(sdk_->BalanceBooster("sample"), std::optional<int>(0));
 }
 
 TEST_F(ResourceChangeTest, WithoutARecordNothingChangesOrIsRaised) {
     DataManager::PlayerData.reset();
-    DataManager::ChangeResource(ResourceTypes::Gem, 5, true, true, 0);
+    DataManager::ChangeResource(ResourceTypes::Gem, 5, ActiveEvent::Yes, IsSave::Yes, 0);
     EXPECT_TRUE(raised_.empty());
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 0);
 }

@@ -202,6 +202,26 @@ TEST_F(DeferredClaimTest, TheSilentClaimReturnsTheActionsDeferredByItsModules) {
     EXPECT_EQ(notices_, std::vector<std::string>{"received 3"});
 }
 
+TEST_F(DeferredClaimTest, TheTransactionAnswersWhatItGrantedOrWhyItRefused) {
+    RewardTransactionResult granted = DataManager::TryClaimReward(
+        {Reward(RewardType::Energy, 3), Reward(RewardType::Gem, 5)}, "test", "id", "shop");
+    EXPECT_TRUE(granted.Granted);
+    EXPECT_EQ(granted.Resolved.size(), 2u);
+    EXPECT_TRUE(granted.Refusal.empty());
+    ASSERT_FALSE(granted.Deferred.IsEmpty());
+    EXPECT_TRUE(notices_.empty());
+    granted.Deferred();
+    EXPECT_EQ(notices_, std::vector<std::string>{"received 3"});
+
+    RewardTransactionResult refused =
+        DataManager::TryClaimReward({Reward(RewardType::Gem, 5), nullptr}, "test", "id", "shop");
+    EXPECT_FALSE(refused.Granted);
+    EXPECT_TRUE(refused.Resolved.empty());
+    EXPECT_TRUE(refused.Deferred.IsEmpty());
+    EXPECT_EQ(refused.Refusal, "The reward list holds an absent item.");
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 5);
+}
+
 TEST_F(DeferredClaimTest, ASilentPassPurchaseRunsTheDeferredNoticeBeforeItAnswers) {
     auto cards = std::make_shared<CardPackSO>();
     auto card = std::make_shared<EnergyCardSO>();

@@ -14,15 +14,15 @@ namespace {
 class AsyncLockTest : public testing::TaskTest {
 protected:
     // Holds the lock for one frame and notes when it got and gave it back.
-    static Task<void> Critical(AsyncLock& lock, std::string name, std::vector<std::string>& log,
+    static Task<void> Critical(AsyncLock* lock, std::string name, std::vector<std::string>* log,
                                CancellationToken token = {}) {
         try {
-            auto releaser = co_await lock.WaitAsync(token);
-            log.push_back(name + " in");
+            auto releaser = co_await lock->WaitAsync(token);
+            log->push_back(name + " in");
             co_await NextFrame();
-            log.push_back(name + " out");
+            log->push_back(name + " out");
         } catch (const OperationCanceledException&) {
-            log.push_back(name + " canceled");
+            log->push_back(name + " canceled");
         }
     }
 
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(AsyncLockTest, WaitersGetThePermitInArrivalOrderOneAtATime) {
-    for (const char* name : {"a", "b", "c"}) Critical(lock_, name, log_).Forget();
+    for (const char* name : {"a", "b", "c"}) Critical(&lock_, name, &log_).Forget();
     EXPECT_EQ(log_, std::vector<std::string>{"a in"});
     Steps(3);
     EXPECT_EQ(log_, (std::vector<std::string>{"a in", "a out", "b in", "b out", "c in", "c out"}));
@@ -40,9 +40,9 @@ TEST_F(AsyncLockTest, WaitersGetThePermitInArrivalOrderOneAtATime) {
 
 TEST_F(AsyncLockTest, CanceledWaiterLeavesTheQueueWithoutThePermit) {
     CancellationTokenSource source;
-    Critical(lock_, "a", log_).Forget();
-    Critical(lock_, "b", log_, source.Token()).Forget();
-    Critical(lock_, "c", log_).Forget();
+    Critical(&lock_, "a", &log_).Forget();
+    Critical(&lock_, "b", &log_, source.Token()).Forget();
+    Critical(&lock_, "c", &log_).Forget();
     source.Cancel();
     EXPECT_EQ(log_, (std::vector<std::string>{"a in", "b canceled"}));
     Steps(2);
@@ -51,16 +51,16 @@ TEST_F(AsyncLockTest, CanceledWaiterLeavesTheQueueWithoutThePermit) {
 }
 
 TEST_F(AsyncLockTest, ReleaserGivesThePermitBackOnce) {
-    auto body = [](AsyncLock& lock, std::vector<std::string>& log) -> Task<void> {
-        auto releaser = co_await lock.WaitAsync();
+    auto body = [](AsyncLock* lock, std::vector<std::string>* log) -> Task<void> {
+        auto releaser = co_await lock->WaitAsync();
         AsyncLock::Releaser moved = std::move(releaser);
         moved.Release();
-        log.push_back(lock.IsTaken() ? "taken" : "free");
+        log->push_back(lock->IsTaken() ? "taken" : "free");
         moved.Release();
-        auto again = co_await lock.WaitAsync();
-        log.push_back(lock.IsTaken() ? "taken" : "free");
+        auto again = co_await lock->WaitAsync();
+        log->push_back(lock->IsTaken() ? "taken" : "free");
     };
-    body(lock_, log_).Forget();
+    body(&lock_, &log_).Forget();
     EXPECT_EQ(log_, (std::vector<std::string>{"free", "taken"}));
     EXPECT_FALSE(lock_.IsTaken());
 }

@@ -20,15 +20,16 @@ protected:
         std::optional<std::thread::id> thread;
     };
 
-    static Task<void> Await(Task<int> pending, Seen& seen) {
+    static Task<void> Await(Task<int> pending, Seen* seen) {
         try {
-            seen.outcome = std::to_string(co_await std::move(pending));
+            int value = co_await std::move(pending);
+            seen->outcome = std::to_string(value);
         } catch (const OperationCanceledException&) {
-            seen.outcome = "canceled";
+            seen->outcome = "canceled";
         } catch (const std::runtime_error& e) {
-            seen.outcome = e.what();
+            seen->outcome = e.what();
         }
-        seen.thread = std::this_thread::get_id();
+        seen->thread = std::this_thread::get_id();
     }
 };
 
@@ -48,7 +49,7 @@ TEST_F(CompletionSourceTest, FirstOutcomeWinsAndReachesTheAwaiter) {
         SCOPED_TRACE(c.outcome);
         CompletionSource<int> source;
         Seen seen;
-        Task<void> task = Await(source.Task(), seen);
+        Task<void> task = Await(source.Task(), &seen);
         EXPECT_TRUE(c.first(source));
         EXPECT_FALSE(c.second(source));
         EXPECT_TRUE(task.IsCompleted());
@@ -59,8 +60,8 @@ TEST_F(CompletionSourceTest, FirstOutcomeWinsAndReachesTheAwaiter) {
 TEST_F(CompletionSourceTest, SetFromAnotherThreadResumesOnTheMainThreadInTheNextPhase) {
     CompletionSource<int> source;
     Seen first, second;
-    Task<void> a = Await(source.Task(), first);
-    Task<void> b = Await(source.Task(), second);
+    Task<void> a = Await(source.Task(), &first);
+    Task<void> b = Await(source.Task(), &second);
     std::thread([source]() mutable { source.TrySetResult(42); }).join();
     EXPECT_FALSE(a.IsCompleted());
     EXPECT_FALSE(b.IsCompleted());
@@ -75,7 +76,7 @@ TEST_F(CompletionSourceTest, AwaitingAnAlreadySetSourceDoesNotWait) {
     CompletionSource<int> source;
     source.TrySetResult(3);
     Seen seen;
-    Task<void> task = Await(source.Task(), seen);
+    Task<void> task = Await(source.Task(), &seen);
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(seen.outcome, "3");
 }
@@ -83,7 +84,7 @@ TEST_F(CompletionSourceTest, AwaitingAnAlreadySetSourceDoesNotWait) {
 TEST_F(CompletionSourceTest, DroppingEveryCopyUnsetCancelsTheAwaiters) {
     Seen seen;
     std::optional<CompletionSource<int>> source(std::in_place);
-    Task<void> task = Await(source->Task(), seen);
+    Task<void> task = Await(source->Task(), &seen);
     EXPECT_FALSE(task.IsCompleted());
     source.reset();
     EXPECT_TRUE(task.IsCompleted());
@@ -93,11 +94,11 @@ TEST_F(CompletionSourceTest, DroppingEveryCopyUnsetCancelsTheAwaiters) {
 TEST_F(CompletionSourceTest, VoidSourceCompletes) {
     CompletionSource<> source;
     bool done = false;
-    auto wait = [](CompletionSource<> source, bool& done) -> Task<void> {
+    auto wait = [](CompletionSource<> source, bool* done) -> Task<void> {
         co_await source.Task();
-        done = true;
+        *done = true;
     };
-    wait(source, done).Forget();
+    wait(source, &done).Forget();
     EXPECT_TRUE(source.TrySetResult());
     EXPECT_TRUE(done);
 }
@@ -119,12 +120,12 @@ TEST(CompletionSourceSchedulerEndTest, SchedulerThatEndsDropsItsAwaitersAndALate
                 bool* gone;
                 ~OnFrameEnd() { *gone = true; }
             };
-            auto wait = [](Task<int> pending, bool& resumed, bool& gone) -> Task<void> {
-                OnFrameEnd end{&gone};
+            auto wait = [](Task<int> pending, bool* resumed, bool* gone) -> Task<void> {
+                OnFrameEnd end{gone};
                 co_await std::move(pending);
-                resumed = true;
+                *resumed = true;
             };
-            wait(source.Task(), resumed, frameGone).Forget();
+            wait(source.Task(), &resumed, &frameGone).Forget();
             if (c.setFromAnotherThreadFirst)
                 std::thread([source]() mutable { source.TrySetResult(1); }).join();
         }

@@ -16,7 +16,7 @@ constexpr int64_t kNever = -1;
 
 struct WaitCase {
     std::string name;
-    std::function<Task<void>(const bool& flag)> wait;
+    std::function<Task<void>(const bool* flag)> wait;
     float timeScale;
     int64_t endPhase;  // phase in which the wait ends (0 = before the first phase, at once)
 
@@ -24,15 +24,16 @@ struct WaitCase {
 };
 
 // Records the phase in which the wait ended.
-Task<void> RecordEnd(std::function<Task<void>(const bool&)> wait, const bool& flag,
-                     const TaskScheduler& scheduler, int64_t& endPhase) {
-    co_await wait(flag);
-    endPhase = scheduler.PhaseCount();
+Task<void> RecordEnd(std::function<Task<void>(const bool*)> wait, const bool* flag,
+                     const TaskScheduler* scheduler, int64_t* endPhase) {
+    Task<void> waiting = wait(flag);
+    co_await std::move(waiting);
+    *endPhase = scheduler->PhaseCount();
 }
 
 template <class MakeWait>
-std::function<Task<void>(const bool&)> Awaiting(MakeWait make) {
-    return [make](const bool& flag) -> Task<void> { co_await make(flag); };
+std::function<Task<void>(const bool*)> Awaiting(MakeWait make) {
+    return [make](const bool* flag) -> Task<void> { co_await make(*flag); };
 }
 
 class FrameWaitsTest : public testing::TaskTest, public ::testing::WithParamInterface<WaitCase> {};
@@ -41,7 +42,7 @@ TEST_P(FrameWaitsTest, EndsInTheExpectedPhase) {
     const WaitCase& c = GetParam();
     bool flag = false;
     int64_t endPhase = kNever;
-    RecordEnd(c.wait, flag, scheduler_, endPhase).Forget();
+    RecordEnd(c.wait, &flag, &scheduler_, &endPhase).Forget();
     for (int i = 0; i < 8 && endPhase == kNever; ++i) {
         if (Phase() == 2) flag = true;
         Step(0.25, c.timeScale);

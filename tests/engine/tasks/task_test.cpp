@@ -33,12 +33,12 @@ Task<int> CanceledAfter(int frames) {
 
 TEST_F(TaskRuntimeTest, RunsEagerlyUpToItsFirstWait) {
     std::vector<std::string> steps;
-    auto body = [](std::vector<std::string>& steps) -> Task<void> {
-        steps.push_back("start");
+    auto body = [](std::vector<std::string>* steps) -> Task<void> {
+        steps->push_back("start");
         co_await NextFrame();
-        steps.push_back("resumed");
+        steps->push_back("resumed");
     };
-    Task<void> task = body(steps);
+    Task<void> task = body(&steps);
     EXPECT_EQ(steps, std::vector<std::string>{"start"});
     Step();
     EXPECT_EQ(steps, (std::vector<std::string>{"start", "resumed"}));
@@ -53,16 +53,16 @@ TEST_F(TaskRuntimeTest, AwaiterGetsTheResultOrTheFailure) {
     for (Case c : {Case{0, false}, Case{2, false}, Case{0, true}, Case{2, true}}) {
         SCOPED_TRACE(::testing::Message() << "frames " << c.frames << " fails " << c.fails);
         std::string outcome;
-        auto awaiter = [](Case c, std::string& outcome) -> Task<void> {
+        auto awaiter = [](Case c, std::string* outcome) -> Task<void> {
             try {
-                // GCC 12 runs both arms of a conditional that is a co_await operand.
                 Task<int> child = c.fails ? FailAfter(c.frames, "child failed") : ValueAfter(c.frames, 7);
-                outcome = std::to_string(co_await std::move(child));
+                int value = co_await std::move(child);
+                *outcome = std::to_string(value);
             } catch (const std::runtime_error& e) {
-                outcome = e.what();
+                *outcome = e.what();
             }
         };
-        Task<void> task = awaiter(c, outcome);
+        Task<void> task = awaiter(c, &outcome);
         Steps(c.frames);
         EXPECT_TRUE(task.IsCompleted());
         EXPECT_EQ(outcome, c.fails ? "child failed" : "7");
@@ -115,19 +115,20 @@ TEST_F(TaskRuntimeTest, DestroyingTheSchedulerDestroysWaitingChains) {
     };
     int alive = 0;
     bool resumed = false;
-    auto child = [](int& alive) -> Task<void> {
-        Alive guard(alive);
+    auto child = [](int* alive) -> Task<void> {
+        Alive guard(*alive);
         co_await DelayFrame(100);
     };
-    auto parent = [&child](int& alive, bool& resumed) -> Task<void> {
-        Alive guard(alive);
-        co_await child(alive);
-        resumed = true;
+    auto parent = [&child](int* alive, bool* resumed) -> Task<void> {
+        Alive guard(*alive);
+        Task<void> waiting = child(alive);
+        co_await std::move(waiting);
+        *resumed = true;
     };
     {
         TaskScheduler local;
         ASSERT_EQ(TaskScheduler::Current(), &local);
-        parent(alive, resumed).Forget();
+        parent(&alive, &resumed).Forget();
         EXPECT_EQ(alive, 2);
     }
     EXPECT_EQ(alive, 0);
@@ -137,14 +138,15 @@ TEST_F(TaskRuntimeTest, DestroyingTheSchedulerDestroysWaitingChains) {
 
 TEST_F(TaskRuntimeTest, WhenAllWaitsForEveryTaskAndKeepsTheOrder) {
     std::vector<int> results;
-    auto all = [](std::vector<int>& results) -> Task<void> {
+    auto all = [](std::vector<int>* results) -> Task<void> {
         std::vector<Task<int>> tasks;
         tasks.push_back(ValueAfter(3, 1));
         tasks.push_back(ValueAfter(1, 2));
         tasks.push_back(ValueAfter(0, 3));
-        results = co_await WhenAll(std::move(tasks));
+        Task<std::vector<int>> joined = WhenAll(std::move(tasks));
+        *results = co_await std::move(joined);
     };
-    Task<void> task = all(results);
+    Task<void> task = all(&results);
     Steps(2);
     EXPECT_FALSE(task.IsCompleted());
     Step();
@@ -153,7 +155,7 @@ TEST_F(TaskRuntimeTest, WhenAllWaitsForEveryTaskAndKeepsTheOrder) {
 
 TEST_F(TaskRuntimeTest, WhenAllThrowsTheFirstFailureAfterAllEnded) {
     std::string caught;
-    auto all = [](std::string& caught) -> Task<void> {
+    auto all = [](std::string* caught) -> Task<void> {
         std::vector<Task<int>> tasks;
         tasks.push_back(ValueAfter(3, 1));
         tasks.push_back(FailAfter(1, "first"));
@@ -161,10 +163,10 @@ TEST_F(TaskRuntimeTest, WhenAllThrowsTheFirstFailureAfterAllEnded) {
         try {
             co_await WhenAll(std::move(tasks));
         } catch (const std::runtime_error& e) {
-            caught = e.what();
+            *caught = e.what();
         }
     };
-    Task<void> task = all(caught);
+    Task<void> task = all(&caught);
     Steps(2);
     EXPECT_FALSE(task.IsCompleted());
     Step();

@@ -57,11 +57,11 @@ std::vector<CancelCase> AllCases() {
 
 class WaitCancellationTest : public testing::TaskTest, public ::testing::WithParamInterface<CancelCase> {
 protected:
-    void Start(CancellationToken token) { task_ = Run(*this, std::move(token)); }
+    void Start(CancellationToken token) { task_ = Run(this, std::move(token)); }
 
-    static Task<void> Run(WaitCancellationTest& self, CancellationToken token) {
-        self.result_ = co_await GetParam().wait(std::move(token));
-        self.resumedOn_ = std::this_thread::get_id();
+    static Task<void> Run(WaitCancellationTest* self, CancellationToken token) {
+        self->result_ = co_await GetParam().wait(std::move(token));
+        self->resumedOn_ = std::this_thread::get_id();
     }
 
     bool Done() const { return task_.IsCompleted(); }

@@ -15,12 +15,12 @@ namespace {
 using namespace std::chrono_literals;
 
 template <class T>
-Task<void> Collect(Task<T> task, std::optional<T>& value, std::exception_ptr& error) {
+Task<void> Collect(Task<T> task, std::optional<T>* value, std::exception_ptr* error) {
     try {
         T answer = co_await std::move(task);
-        value.emplace(std::move(answer));
+        value->emplace(std::move(answer));
     } catch (...) {
-        error = std::current_exception();
+        *error = std::current_exception();
     }
 }
 
@@ -29,7 +29,7 @@ template <class T>
 T AwaitResult(Task<T> task) {
     std::optional<T> value;
     std::exception_ptr error;
-    Task<void> collected = Collect(std::move(task), value, error);
+    Task<void> collected = Collect(std::move(task), &value, &error);
     EXPECT_TRUE(collected.IsCompleted());
     if (error) std::rethrow_exception(error);
     return std::move(*value);

@@ -1,3 +1,5 @@
+#include "data/balances.h"
+
 #include "analytics_sdk/tallybin_manager.h"
 #include "core/event_manager.h"
 #include "core/event_names.h"
@@ -37,57 +39,59 @@ void RaiseBalanceChanged(ResourceTypes type) {
 
 }  // namespace
 
-int DataManager::GetResourceAmount(ResourceTypes resourceType, int resId) {
-    if (!PlayerData || !PlayerData->GameResources) return 0;
-    return PlayerData->GameResources->GetResource(resourceType, resId);
+int Balances::GetResourceAmount(ResourceTypes resourceType, int resId) {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->GameResources) return 0;
+    return DataManager::PlayerData->GameResources->GetResource(resourceType, resId);
 }
 
-void DataManager::ChangeResource(ResourceTypes resourceType, int amount, bool activeEvent, bool isSave,
-                                 int resId) {
-    if (!PlayerData) return;
-    if (!PlayerData->GameResources) PlayerData->GameResources.emplace();
-    PlayerData->GameResources->ChangeResource(resourceType, amount, resId);
+void Balances::ChangeResource(ResourceTypes resourceType, int amount, ActiveEvent activeEvent, IsSave isSave,
+                              int resId) {
+    if (!DataManager::PlayerData) return;
+    if (!DataManager::PlayerData->GameResources) DataManager::PlayerData->GameResources.emplace();
+    DataManager::PlayerData->GameResources->ChangeResource(resourceType, amount, resId);
     AnalyticsServiceManager::UpdateResourceBalanceUserProperty(resourceType, GetResourceAmount(resourceType));
     if (amount < 0 && resourceType == ResourceTypes::Gem)
         CarnivalRuntime::Report(CarnivalTaskType::SpendGems, -amount);
-    if (activeEvent) RaiseBalanceChanged(resourceType);
+    if (activeEvent == ActiveEvent::Yes) RaiseBalanceChanged(resourceType);
     if (resourceType == ResourceTypes::Gold) {
         engine::Ref<TallybinManager> sdk = TallybinManager::Instance();
         if (sdk && sdk->IsInitialized()) sdk->SetBalanceCoin(GetResourceAmount(ResourceTypes::Gold));
     }
-    if (isSave) SavePlayerData().Forget();
+    if (isSave == IsSave::Yes) DataManager::SavePlayerData().Forget();
 }
 
-void DataManager::ChangeGold(int amount, bool activeEvent, bool isSave) {
+void Balances::ChangeGold(int amount, ActiveEvent activeEvent, IsSave isSave) {
     ChangeResource(ResourceTypes::Gold, amount, activeEvent, isSave, 0);
 }
 
-void DataManager::ResetStageGold(bool activeEvent, bool isSave) {
+void Balances::ResetStageGold(ActiveEvent activeEvent, IsSave isSave) {
     int balance = GetResourceAmount(ResourceTypes::Gold);
     if (balance > 0) ChangeGold(-balance, activeEvent, isSave);
 }
 
-void DataManager::ChangeBooster(RewardType type, int amount, bool activeEvent, bool isSave) {
-    if (!PlayerData) return;
-    if (!PlayerData->BoosterData) PlayerData->BoosterData.emplace();
+void Balances::ChangeBooster(RewardType type, int amount, ActiveEvent activeEvent, IsSave isSave) {
+    if (!DataManager::PlayerData) return;
+    if (!DataManager::PlayerData->BoosterData) DataManager::PlayerData->BoosterData.emplace();
     if (type == RewardType::SampleBooster) {
-        int64_t stock = static_cast<int64_t>(PlayerData->BoosterData->SampleBooster) + amount;
-        PlayerData->BoosterData->SampleBooster =
+        int64_t stock = static_cast<int64_t>(DataManager::PlayerData->BoosterData->SampleBooster) + amount;
+        DataManager::PlayerData->BoosterData->SampleBooster =
             static_cast<int32_t>(std::clamp<int64_t>(stock, 0, INT32_MAX));
     }
     UpdateTallybinBoosterBalance(type);
-    if (activeEvent) GameEventBus::OnBoosterDataChanged.Invoke(type);
-    if (isSave) SavePlayerData().Forget();
+    if (activeEvent == ActiveEvent::Yes) GameEventBus::OnBoosterDataChanged.Invoke(type);
+    if (isSave == IsSave::Yes) DataManager::SavePlayerData().Forget();
 }
 
-void DataManager::UpdateTallybinBoosterBalance(RewardType type) {
+void Balances::UpdateTallybinBoosterBalance(RewardType type) {
     engine::Ref<TallybinManager> sdk = TallybinManager::Instance();
-    if (!sdk || !PlayerData || !PlayerData->BoosterData || type != RewardType::SampleBooster) return;
-    sdk->SetBalanceBooster("sample", PlayerData->BoosterData->SampleBooster);
+    if (!sdk || !DataManager::PlayerData || !DataManager::PlayerData->BoosterData ||
+        type != RewardType::SampleBooster)
+        return;
+    sdk->SetBalanceBooster("sample", DataManager::PlayerData->BoosterData->SampleBooster);
 }
 
-void DataManager::NotifyPetDataChanged() {
-    engine::PlayerPrefs::SetInt(PendingServerSaveKey, 1);
+void Balances::NotifyPetDataChanged() {
+    engine::PlayerPrefs::SetInt(DataManager::PendingServerSaveKey, 1);
     GameEventBus::OnGemChange.Invoke();
     EventManager::Emit(EventName::EggChange);
     GameEventBus::OnFoodChange.Invoke();

@@ -1,3 +1,5 @@
+#include "data/run_statistics.h"
+
 #include <algorithm>
 #include <string>
 
@@ -41,45 +43,45 @@ void CountStage(const char* prefix, int stageId, int current) {
 
 }  // namespace
 
-void DataManager::AddOnRunStartedEvent(const RunCountCallback& callback) {
+void RunStatistics::AddOnRunStartedEvent(const RunCountCallback& callback) {
     RunStarted().Add(callback);
 }
-void DataManager::RemoveOnRunStartedEvent(const RunCountCallback& callback) {
+void RunStatistics::RemoveOnRunStartedEvent(const RunCountCallback& callback) {
     RunStarted().Remove(callback);
 }
-void DataManager::AddOnPlayerDeathRecordedEvent(const RunCountCallback& callback) {
+void RunStatistics::AddOnPlayerDeathRecordedEvent(const RunCountCallback& callback) {
     PlayerDeathRecorded().Add(callback);
 }
-void DataManager::RemoveOnPlayerDeathRecordedEvent(const RunCountCallback& callback) {
+void RunStatistics::RemoveOnPlayerDeathRecordedEvent(const RunCountCallback& callback) {
     PlayerDeathRecorded().Remove(callback);
 }
 
-int DataManager::TotalRunsStarted() {
+int RunStatistics::TotalRunsStarted() {
     return PlayerPrefs::GetInt(kTotalRunsStarted, 0);
 }
-void DataManager::SetTotalRunsStarted(int value) {
+void RunStatistics::SetTotalRunsStarted(int value) {
     StoreTotal(kTotalRunsStarted, value);
 }
-int DataManager::TotalAutoPlayRunsStarted() {
+int RunStatistics::TotalAutoPlayRunsStarted() {
     return PlayerPrefs::GetInt(kAutoPlayRunsStarted, 0);
 }
-void DataManager::SetTotalAutoPlayRunsStarted(int value) {
+void RunStatistics::SetTotalAutoPlayRunsStarted(int value) {
     StoreTotal(kAutoPlayRunsStarted, value);
 }
-int DataManager::TotalPlayerDeaths() {
+int RunStatistics::TotalPlayerDeaths() {
     return PlayerPrefs::GetInt(kTotalPlayerDeaths, 0);
 }
-void DataManager::SetTotalPlayerDeaths(int value) {
+void RunStatistics::SetTotalPlayerDeaths(int value) {
     StoreTotal(kTotalPlayerDeaths, value);
 }
-int DataManager::TotalAutoPlayPlayerDeaths() {
+int RunStatistics::TotalAutoPlayPlayerDeaths() {
     return PlayerPrefs::GetInt(kAutoPlayPlayerDeaths, 0);
 }
-void DataManager::SetTotalAutoPlayPlayerDeaths(int value) {
+void RunStatistics::SetTotalAutoPlayPlayerDeaths(int value) {
     StoreTotal(kAutoPlayPlayerDeaths, value);
 }
 
-void DataManager::RecordRunStarted(int stageId, bool isAutoPlay) {
+void RunStatistics::RecordRunStarted(int stageId, bool isAutoPlay) {
     SessionRunsStarted += 1;
     int total = TotalRunsStarted() + 1;
     SetTotalRunsStarted(total);
@@ -91,7 +93,7 @@ void DataManager::RecordRunStarted(int stageId, bool isAutoPlay) {
     RunStarted().Invoke(total, SessionRunsStarted, stageId);
 }
 
-void DataManager::RecordPlayerDeath(int stageId, bool isAutoPlay) {
+void RunStatistics::RecordPlayerDeath(int stageId, bool isAutoPlay) {
     SessionPlayerDeaths += 1;
     int total = TotalPlayerDeaths() + 1;
     SetTotalPlayerDeaths(total);
@@ -103,38 +105,39 @@ void DataManager::RecordPlayerDeath(int stageId, bool isAutoPlay) {
     PlayerDeathRecorded().Invoke(total, SessionPlayerDeaths, stageId);
 }
 
-void DataManager::RecordStageStart(int stageId) {
+void RunStatistics::RecordStageStart(int stageId) {
     CountStage("Stage_Start_Count_", stageId, GetStageStartCount(stageId));
 }
-void DataManager::RecordStageWin(int stageId) {
+void RunStatistics::RecordStageWin(int stageId) {
     CountStage("Stage_Win_Count_", stageId, GetStageWinCount(stageId));
 }
-void DataManager::RecordStageLose(int stageId) {
+void RunStatistics::RecordStageLose(int stageId) {
     CountStage("Stage_Lose_Count_", stageId, GetStageLoseCount(stageId));
 }
 
-int DataManager::GetStageWinCount(int stageId) {
+int RunStatistics::GetStageWinCount(int stageId) {
     return PlayerPrefs::GetInt(StageKey("Stage_Win_Count_", stageId), 0);
 }
-int DataManager::GetStageLoseCount(int stageId) {
+int RunStatistics::GetStageLoseCount(int stageId) {
     return PlayerPrefs::GetInt(StageKey("Stage_Lose_Count_", stageId), 0);
 }
 
-int DataManager::GetStageStartCount(int stageId) {
+int RunStatistics::GetStageStartCount(int stageId) {
     int stored = PlayerPrefs::GetInt(StageKey("Stage_Start_Count_", stageId), 0);
     if (stored != 0) return std::max(0, stored);
-    if (PlayerData && stageId == PlayerData->LevelProgress) return std::max(1, PlayerData->StageAttempt);
+    const auto& record = DataManager::PlayerData;
+    if (record && stageId == record->LevelProgress) return std::max(1, record->StageAttempt);
     return 0;
 }
 
-void DataManager::ResetSessionRunsCounter() {
+void RunStatistics::ResetSessionRunsCounter() {
     SessionRunsStarted = 0;
     SessionAutoPlayRunsStarted = 0;
     SessionPlayerDeaths = 0;
     SessionAutoPlayPlayerDeaths = 0;
 }
 
-void DataManager::ResetTotalRunsCounter() {
+void RunStatistics::ResetTotalRunsCounter() {
     SetTotalRunsStarted(0);
     SetTotalAutoPlayRunsStarted(0);
     SetTotalPlayerDeaths(0);

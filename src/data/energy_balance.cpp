@@ -1,3 +1,5 @@
+#include "data/energy_balance.h"
+
 #include <algorithm>
 
 #include "core/event_manager.h"
@@ -24,55 +26,55 @@ int RecoveryCap(const PlayerData& record) {
 
 }  // namespace
 
-void DataManager::ChangeHeart(int heartAmount, bool isSave) {
-    if (!PlayerData) return;
-    int before = PlayerData->CurrentHeart;
+void EnergyBalance::ChangeHeart(int heartAmount, IsSave isSave) {
+    if (!DataManager::PlayerData) return;
+    int before = DataManager::PlayerData->CurrentHeart;
     int after = EnergySystemRules::ClampStoredEnergy(before, heartAmount, HardCap());
-    PlayerData->CurrentHeart = after;
+    DataManager::PlayerData->CurrentHeart = after;
     AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(after);
     NotifyHeartDataChanged();
     if (before - after > 0)
         EventManager::EmitData(EventName::DeductEnergy, DeductEnergyEvent{before - after, after});
-    if (isSave) SavePlayerData().Forget();
+    if (isSave == IsSave::Yes) DataManager::SavePlayerData().Forget();
 }
 
-void DataManager::AddEnergy(int amount, bool isSave, bool activeEvent) {
-    if (amount <= 0 || !PlayerData) return;
-    int before = PlayerData->CurrentHeart;
+void EnergyBalance::AddEnergy(int amount, IsSave isSave, ActiveEvent activeEvent) {
+    if (amount <= 0 || !DataManager::PlayerData) return;
+    int before = DataManager::PlayerData->CurrentHeart;
     int after = EnergySystemRules::ClampStoredEnergy(before, amount, HardCap());
-    PlayerData->CurrentHeart = after;
+    DataManager::PlayerData->CurrentHeart = after;
     AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(after);
-    if (activeEvent) {
+    if (activeEvent == ActiveEvent::Yes) {
         NotifyHeartDataChanged();
         if (after - before > 0 && HeartSystem::OnEnergyReceivedAction)
             HeartSystem::OnEnergyReceivedAction(after - before);
     }
-    if (isSave) SavePlayerData().Forget();
+    if (isSave == IsSave::Yes) DataManager::SavePlayerData().Forget();
 }
 
-void DataManager::ClampEnergyToStorageCap(bool isSave) {
-    if (!PlayerData) return;
-    int clamped = std::clamp(PlayerData->CurrentHeart, 0, std::max(0, HardCap()));
-    if (clamped == PlayerData->CurrentHeart) return;
-    PlayerData->CurrentHeart = clamped;
+void EnergyBalance::ClampEnergyToStorageCap(IsSave isSave) {
+    if (!DataManager::PlayerData) return;
+    int clamped = std::clamp(DataManager::PlayerData->CurrentHeart, 0, std::max(0, HardCap()));
+    if (clamped == DataManager::PlayerData->CurrentHeart) return;
+    DataManager::PlayerData->CurrentHeart = clamped;
     AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(clamped);
     NotifyHeartDataChanged();
-    if (isSave) SavePlayerData().Forget();
+    if (isSave == IsSave::Yes) DataManager::SavePlayerData().Forget();
 }
 
-void DataManager::ValidateHeartRecover(int heartRecover, bool isSave) {
-    if (heartRecover <= 0 || !PlayerData) return;
-    int room = std::max(0, RecoveryCap(*PlayerData) - PlayerData->CurrentHeart);
+void EnergyBalance::ValidateHeartRecover(int heartRecover, IsSave isSave) {
+    if (heartRecover <= 0 || !DataManager::PlayerData) return;
+    int room = std::max(0, RecoveryCap(*DataManager::PlayerData) - DataManager::PlayerData->CurrentHeart);
     int recovered = std::min(heartRecover, room);
     if (recovered > 0) ChangeHeart(recovered, isSave);
 }
 
-void DataManager::ValidateMaxHeart(int maxHeart) {
-    if (!PlayerData) return;
-    PlayerData->MaxHeart = std::max(PlayerData->MaxHeart, std::max(1, maxHeart));
+void EnergyBalance::ValidateMaxHeart(int maxHeart) {
+    if (!DataManager::PlayerData) return;
+    DataManager::PlayerData->MaxHeart = std::max(DataManager::PlayerData->MaxHeart, std::max(1, maxHeart));
 }
 
-void DataManager::NotifyHeartDataChanged() {
+void EnergyBalance::NotifyHeartDataChanged() {
     try {
         GameEventBus::OnHeartDataChange.Invoke();
     } catch (...) {

@@ -1,0 +1,170 @@
+#include "data/reward_transaction.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/config_holder.h"
+#include "core/cache_factory_generic.h"
+#include "data/data_manager.h"
+#include "equipment/equipment_item_view.h"
+#include "equipment/equipment_service.h"
+#include "pets/pet_shard_rewards.h"
+#include "pets/pet_system.h"
+#include "progression/reward_grant_logic.h"
+#include "shop/chest_shop_service.h"
+
+namespace game {
+namespace {
+
+bool HoldsAbsentItem(const RewardList& rewards) {
+    return std::any_of(rewards.begin(), rewards.end(), [](const RewardItemPtr& item) { return !item; });
+}
+
+bool IsEquipment(const RewardItemPtr& item) {
+    return item && item->RewardType == RewardType::Equipment;
+}
+
+bool IsDefinedKeyType(int32_t id) {
+    return id == static_cast<int32_t>(KeyType::Silver) || id == static_cast<int32_t>(KeyType::Gold);
+}
+
+std::string DescribeRefusal(EquipmentOperationFailure failure) {
+    if (failure == EquipmentOperationFailure::ClaimTooLarge)
+        return "The rewards cannot be granted: one claim may add at most " +
+               std::to_string(EquipmentService::MaxItemsPerGrant) + " equipment items.";
+    return "The rewards cannot be granted (equipment failure " +
+           std::to_string(static_cast<int32_t>(failure)) + ").";
+}
+
+RewardTransactionResult Refused(std::string reason) {
+    return {false, {}, {}, std::move(reason)};
+}
+
+}  // namespace
+
+RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewards,
+                                                          const std::string& source,
+                                                          const std::string& productId,
+                                                          const std::string& placement) {
+    if (HoldsAbsentItem(rewards)) return Refused("The reward list holds an absent item.");
+    RewardList resolved;
+    std::string refusal;
+    if (!PetSystem::TryResolveShardRewards(CreateRewardSnapshot(rewards), resolved, refusal))
+        return Refused(std::move(refusal));
+    std::shared_ptr<EquipmentService> service;
+    EquipmentOperationFailure failure = EquipmentOperationFailure::None;
+    if (!TryValidateRewardTransaction(resolved, service, failure)) return Refused(DescribeRefusal(failure));
+    if (!TryCommitEquipmentRewards(resolved, service.get()))
+        return Refused("The equipment rewards could not be added.");
+    RewardGrantContext context(source, placement, productId, GetEquipmentBalanceBeforeTransaction(resolved));
+    if (std::any_of(resolved.begin(), resolved.end(), IsEquipment)) context.MarkEquipmentGranted();
+    const auto& modules = CacheFactoryGeneric<RewardType, RewardGrantLogic>::GetRegisteredModules();
+    for (const RewardItemPtr& item : resolved) {
+        if (const auto* module = modules.Find(item->RewardType)) (*module)->Grant(*item, context);
+    }
+    DataManager::SavePlayerData().Forget();
+    if (context.HasEquipmentReward()) EquipmentItemView::NotifyEquipmentChanged();
+    return {true, std::move(resolved), context.DeferredActions(), {}};
+}
+
+bool RewardTransaction::CanClaimRewards(const RewardList& rewards) {
+    if (HoldsAbsentItem(rewards)) return false;
+    std::shared_ptr<EquipmentService> service;
+    EquipmentOperationFailure failure = EquipmentOperationFailure::None;
+    return TryValidateRewardTransaction(rewards, service, failure);
+}
+
+void RewardTransaction::ResolveShardRewards(RewardList& rewards, const std::string&) {
+    bool hasShard = std::any_of(rewards.begin(), rewards.end(), [](const RewardItemPtr& item) {
+        return PetShardRewards::IsShardReward(item.get());
+    });
+    if (!hasShard) return;
+    RewardList resolved;
+    std::string error;
+    if (PetSystem::TryResolveShardRewards(rewards, resolved, error)) rewards = std::move(resolved);
+}
+
+bool RewardTransaction::TryValidateRewardTransaction(const RewardList& rewards,
+                                                     std::shared_ptr<EquipmentService>& service,
+                                                     EquipmentOperationFailure& failure) {
+    service = nullptr;
+    failure = EquipmentOperationFailure::None;
+    if (!DataManager::PlayerData) {
+        failure = EquipmentOperationFailure::PlayerDataUnavailable;
+        return false;
+    }
+    int64_t total = 0;
+    const RewardItem* first = nullptr;
+    for (const RewardItemPtr& item : rewards) {
+        if (!item) {
+            failure = EquipmentOperationFailure::InvalidConfiguration;
+            return false;
+        }
+        if (item->RewardType == RewardType::Chest) {
+            if (item->Quantity < 1 || !IsDefinedKeyType(item->ItemId) ||
+                !ChestShopService::CanOpenRewardChests(static_cast<KeyType>(item->ItemId), item->Quantity)) {
+                failure = EquipmentOperationFailure::InvalidConfiguration;
+                return false;
+            }
+        } else if (item->RewardType == RewardType::Equipment) {
+            if (!service && !TryCreateEquipmentRewardService(service, failure)) return false;
+            if (item->Quantity < 1) {
+                failure = EquipmentOperationFailure::InvalidGrantQuantity;
+                return false;
+            }
+            // Bounded before any owner id is looked for: the whole claim is checked once below.
+            total += item->Quantity;
+            if (total > EquipmentService::MaxItemsPerGrant) {
+                failure = EquipmentOperationFailure::ClaimTooLarge;
+                return false;
+            }
+            if (!service->CanGrantKind(&*DataManager::PlayerData, item->ItemId, item->RarityType, failure))
+                return false;
+            if (first == nullptr) first = item.get();
+        }
+    }
+    if (first == nullptr) return true;
+    return service->CanGrant(&*DataManager::PlayerData, first->ItemId, first->RarityType, total, failure);
+}
+
+bool RewardTransaction::TryCreateEquipmentRewardService(std::shared_ptr<EquipmentService>& service,
+                                                        EquipmentOperationFailure& failure) {
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    if (!holder || !holder->EquipmentDatabase) {
+        failure = EquipmentOperationFailure::EquipmentDatabaseUnavailable;
+        return false;
+    }
+    service = std::make_shared<EquipmentService>(holder->EquipmentDatabase);
+    return true;
+}
+
+bool RewardTransaction::TryCommitEquipmentRewards(const RewardList& rewards, EquipmentService* service) {
+    if (!DataManager::PlayerData) return false;
+    if (std::none_of(rewards.begin(), rewards.end(), IsEquipment)) return true;
+    if (service == nullptr || !DataManager::PlayerData->EquipmentOwnedList) return false;
+    std::vector<EquipmentGrant> grants;
+    for (const RewardItemPtr& item : rewards)
+        if (IsEquipment(item)) grants.push_back({item->ItemId, item->RarityType, item->Quantity});
+    EquipmentOperationFailure failure = EquipmentOperationFailure::None;
+    return service->TryGrantAll(&*DataManager::PlayerData, grants, failure);
+}
+
+int RewardTransaction::GetEquipmentBalanceBeforeTransaction(const RewardList& rewards) {
+    int64_t balance = DataManager::PlayerData && DataManager::PlayerData->EquipmentOwnedList
+                          ? static_cast<int64_t>(DataManager::PlayerData->EquipmentOwnedList->size())
+                          : 0;
+    for (const RewardItemPtr& item : rewards) {
+        if (IsEquipment(item)) balance -= item->Quantity;
+    }
+    return static_cast<int>(balance);
+}
+
+RewardList RewardTransaction::CreateRewardSnapshot(const RewardList& rewards) {
+    RewardList snapshot;
+    for (const RewardItemPtr& item : rewards) {
+        if (item) snapshot.push_back(std::make_shared<RewardItem>(*item));
+    }
+    return snapshot;
+}
+
+}  // namespace game

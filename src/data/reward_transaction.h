@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/delegate.h"
+#include "equipment/equipment_operation_failure.h"
+#include "progression/reward_item.h"
+
+namespace game {
+
+class EquipmentService;
+
+// How one reward transaction ended. Granted: the list as granted (pet shards resolved) and the actions
+// to run afterwards. Refused: nothing was granted and `Refusal` says why.
+struct RewardTransactionResult {
+    bool Granted = false;
+    RewardList Resolved;
+    engine::Action Deferred;
+    std::string Refusal;
+};
+
+// Grants a reward list to the record as one transaction: every item is checked first, the equipment is
+// committed (or rolled back) as a whole, then each item goes to its grant module. Main thread.
+class RewardTransaction {
+public:
+    RewardTransaction() = delete;
+
+    static RewardTransactionResult TryClaimReward(const RewardList& rewards, const std::string& source,
+                                                  const std::string& productId, const std::string& placement);
+    // Grants nothing.
+    static bool CanClaimRewards(const RewardList& rewards);
+    static bool TryValidateRewardTransaction(const RewardList& rewards,
+                                             std::shared_ptr<EquipmentService>& service,
+                                             EquipmentOperationFailure& failure);
+    // Adds the equipment rewards; a refusal part-way removes what it added and restores the owner-id counter.
+    static bool TryCommitEquipmentRewards(const RewardList& rewards, EquipmentService* service);
+    static int GetEquipmentBalanceBeforeTransaction(const RewardList& rewards);
+    static bool TryCreateEquipmentRewardService(std::shared_ptr<EquipmentService>& service,
+                                                EquipmentOperationFailure& failure);
+    // New copies of the present items, in order.
+    static RewardList CreateRewardSnapshot(const RewardList& rewards);
+    // Replaces pet shard rewards of the list in place by shards of concrete pets.
+    static void ResolveShardRewards(RewardList& rewards, const std::string& logTag);
+};
+
+}  // namespace game
