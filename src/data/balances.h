@@ -2,7 +2,7 @@
 
 #include "data/change_flags.h"
 #include "data/records/resource_data.h"
-#include "progression/reward_type.h"
+#include "core/reward_type.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/delegate.h"
 #include "equipment/equipment_operation_failure.h"
-#include "progression/reward_item.h"
+#include "core/reward_item.h"
 
 namespace game {
 

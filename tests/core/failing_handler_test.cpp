@@ -13,7 +13,7 @@
 #include "data/run_count_callbacks.h"
 #include "engine/platform/log.h"
 #include "engine/ui/ui_event.h"
-#include "ui/action_sealed.h"
+#include "core/action_sealed.h"
 
 namespace game {
 namespace {
