@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/multicast_delegate.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ public:
     static inline MulticastDelegate<> OnEquipmentChanged;
 
     static void NotifyEquipmentChanged() { OnEquipmentChanged.Invoke(); }
+
+private:
+    // Defined wherever the views' event is used, so every boot starts with no listener.
+    static inline const engine::StaticResetRegistration resetAtBoot_{"EquipmentItemView.OnEquipmentChanged",
+                                                                     [] { OnEquipmentChanged.Clear(); }};
 };
 
 }  // namespace game

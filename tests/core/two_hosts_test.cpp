@@ -15,6 +15,8 @@
 #include "core/state/game_state_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "equipment/equipment_item_view.h"
+#include "progression/main_menu_upgrade_manager.h"
 
 namespace game {
 
@@ -53,6 +55,8 @@ void SubscribeEverywhere(Heard& heard) {
         return engine::Action::Closure([&heard, what] { heard.calls.push_back(what); });
     };
     GameEventBus::OnGoldChange += note("OnGoldChange");
+    EquipmentItemView::OnEquipmentChanged += note("OnEquipmentChanged");
+    MainMenuUpgradeManager::OnUpgradesChanged += note("OnUpgradesChanged");
     GameEventBus::OnLanguageChanged.Register(ActionSealed<std::string>::Handler::Closure(
         [&heard](std::string) { heard.calls.push_back("language"); }));
     GameEventBus::GetAllIAPProducts = [] { return std::vector<IAPProduct>(1); };
@@ -66,6 +70,8 @@ void SubscribeEverywhere(Heard& heard) {
 
 void RaiseEverywhere() {
     GameEventBus::OnGoldChange();
+    EquipmentItemView::NotifyEquipmentChanged();
+    MainMenuUpgradeManager::OnUpgradesChanged();
     GameEventBus::OnLanguageChanged.Invoke("en");
     GameStateManager::OnGameStateChange.Invoke(GameState::MainMenu);
     EventManager::Emit(kEvent);
@@ -83,7 +89,7 @@ TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
         firstModule = Cache::GetModule(1);
         ASSERT_NE(firstModule, nullptr);
         RaiseEverywhere();
-        ASSERT_EQ(heard.calls.size(), 5u);  // every handler was live in the first host
+        ASSERT_EQ(heard.calls.size(), 7u);  // every handler was live in the first host
     }
 
     engine::TestHost second;
