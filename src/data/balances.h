@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/reward_type.h"
 #include "data/change_flags.h"
 #include "data/records/resource_data.h"
-#include "core/reward_type.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/reward_item.h"
 #include "engine/delegate.h"
 #include "equipment/equipment_operation_failure.h"
-#include "core/reward_item.h"
 
 namespace game {
 

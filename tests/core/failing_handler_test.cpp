@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "config/content/listener_list.h"
+#include "core/action_sealed.h"
 #include "core/event_manager.h"
 #include "core/multicast_delegate.h"
 #include "core/time/time_event.h"
 #include "data/run_count_callbacks.h"
 #include "engine/platform/log.h"
 #include "engine/ui/ui_event.h"
-#include "core/action_sealed.h"
 
 namespace game {
 namespace {
