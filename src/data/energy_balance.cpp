@@ -75,11 +75,8 @@ void EnergyBalance::ValidateMaxHeart(int maxHeart) {
 }
 
 void EnergyBalance::NotifyHeartDataChanged() {
-    try {
-        GameEventBus::OnHeartDataChange.Invoke();
-    } catch (...) {
-        // A failing display must not undo the energy change.
-    }
+    // The bus contains and logs a failing listener, so a display cannot undo the energy change.
+    GameEventBus::OnHeartDataChange.Invoke();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/run_count_callbacks.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,15 @@ void CountStage(const char* prefix, int stageId, int current) {
     PlayerPrefs::SetInt(StageKey(prefix, stageId), current + 1);
     PlayerPrefs::Save();
 }
+
+// Each boot is a new session with no listeners of the last one.
+void ResetRunStatistics() {
+    RunStarted().Clear();
+    PlayerDeathRecorded().Clear();
+    RunStatistics::ResetSessionRunsCounter();
+}
+
+const engine::StaticResetRegistration kReset{"RunStatistics", &ResetRunStatistics};
 
 }  // namespace
 
