@@ -3,11 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,18 +15,12 @@
 
 #include "support/loopback_game_server.h"
 #include "support/loopback_remote_data_site.h"
+#include "support/ostiv_job.h"
 
 namespace game::testing {
 namespace {
 
 constexpr const char* kApiKey = "6f1c2a9e-3b4d-4e5f-8a7b-9c0d1e2f3a4b";
-
-struct JobRun {
-    int exitCode = -1;
-    std::string output;
-
-    bool Told(const std::string& line) const { return output.find(line) != std::string::npos; }
-};
 
 // Runs the game's main job as a player does, in a fresh data folder, with the given environment. The job
 // bounds its own start and quit in wall-clock time; `timeout` only guards against a hung binary.
@@ -45,28 +36,14 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    JobRun RunOstiv(const std::vector<std::pair<std::string, std::string>>& environment,
-                    const std::string& dataDir = "") const {
+    JobRun RunOstiv(JobEnvironment environment, const std::string& dataDir = "") const {
         // Nothing may reach outside this machine: the remote data root is a missing local folder unless set.
-        std::string command =
-            "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY OSTIV_REMOTE_DATA_ROOT='" +
-            (folder_ / "no-remote-data").string() + "'";
-        for (const auto& [name, value] : environment) command += " " + name + "='" + value + "'";
-        command += " timeout 240 '" OSTIV_BINARY "' --headless --fixed-step --frames 300 --data-dir '" +
-                   (dataDir.empty() ? (folder_ / "data").string() : dataDir) + "' 2>&1";
-        JobRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        std::array<char, 4096> buffer{};
-        size_t read = 0;
-        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), read);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        environment.insert(environment.begin(),
+                           {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "no-remote-data").string()});
+        return RunOstivJob(environment, dataDir.empty() ? (folder_ / "data").string() : dataDir);
     }
 
-    static std::vector<std::pair<std::string, std::string>> Online(const std::string& serverUrl) {
+    static JobEnvironment Online(const std::string& serverUrl) {
         return {{"OSTIV_NETWORK", "online"},
                 {"OSTIV_GAME_SERVER_URL", serverUrl},
                 {"OSTIV_GAME_SERVER_API_KEY", kApiKey}};

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +12,7 @@
 #include "data/json/player_data_json.h"
 #include "data/records/player_data_codec.h"
 #include "engine/test_host.h"
+#include "support/ostiv_job.h"
 
 namespace game {
 namespace {
@@ -65,16 +65,14 @@ struct SeededRun {
 
 // One run of the game with `seed` on a data folder of its own; empty output when it did not exit 0.
 SeededRun RunSeeded(const fs::path& dataDir, uint64_t seed) {
-    const fs::path outputFile = dataDir.string() + ".out";
-    const std::string command = "OSTIV_NETWORK=offline timeout 120 '" + std::string(OSTIV_BINARY) +
-                                "' --headless --fixed-step --frames 300 --seed " + std::to_string(seed) +
-                                " --data-dir '" + dataDir.string() + "' >'" + outputFile.string() + "' 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        ADD_FAILURE() << "ostiv failed:\n" << ReadFile(outputFile);
+    const testing::JobRun job = testing::RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(),
+                                                     "--seed " + std::to_string(seed));
+    if (job.exitCode != 0) {
+        ADD_FAILURE() << "ostiv failed:\n" << job.output;
         return {};
     }
     const std::string deviceId = ReadFile(dataDir / "device_id");
-    SeededRun run{Masked(ReadFile(outputFile), dataDir, deviceId), {}};
+    SeededRun run{Masked(job.output, dataDir, deviceId), {}};
     const std::string bytes = ReadFile(dataDir / "playerData_VQ.dat");
     DecodeResult<PlayerData> decoded =
         DecodePlayerData(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
