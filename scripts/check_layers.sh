@@ -1,49 +1,60 @@
 #!/usr/bin/env bash
 # Checks the floors of src/ from the includes: a file may include its own floor and the floors below it,
 # never a floor above. Lists every include that runs up and exits non-zero if there is one.
-# The table is scripts/floors.txt.
+# The table is scripts/floors.txt; a folder there may be a sub-folder (data/records), and a file belongs to
+# the floor of the longest folder that holds it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-mapfile -t floors < <(grep -vE '^\s*(#|$)' scripts/floors.txt)
-
-declare -A floor_of   # folder -> floor index
-declare -A floor_name # floor index -> name
-for i in "${!floors[@]}"; do
-    read -r name folders <<<"${floors[$i]}"
-    floor_name[$i]=$name
-    for folder in $folders; do floor_of[$folder]=$i; done
-done
 
 status=0
 for dir in src/*/; do
     folder=$(basename "$dir")
-    if [ -z "${floor_of[$folder]+set}" ]; then
-        echo "src/$folder has no floor: add it to the table in scripts/check_layers.sh and the README"
+    if ! grep -qE "^[a-z_]+( .*)? $folder( |$)" scripts/floors.txt; then
+        echo "src/$folder has no floor: add it to scripts/floors.txt and the README"
         status=1
     fi
 done
 
-up=()
-while IFS=: read -r file line text; do
-    from=${file#src/}
-    from=${from%%/*}
-    to=$(sed -nE 's/^\s*#\s*include\s*"([^/"]+)\/.*/\1/p' <<<"$text")
-    [ -n "${floor_of[$from]+set}" ] || continue
-    [ -n "$to" ] && [ -n "${floor_of[$to]+set}" ] || continue
-    if [ "${floor_of[$to]}" -gt "${floor_of[$from]}" ]; then
-        up+=("$file:$line: ${floor_name[${floor_of[$from]}]} includes ${floor_name[${floor_of[$to]}]}: ${text#"${text%%[![:space:]]*}"}")
-    fi
-done < <(grep -rnE '^\s*#\s*include\s*"' src || true)
+report=$({ grep -rnE '^\s*#\s*include\s*"' src || true; } | awk -v table=scripts/floors.txt '
+    BEGIN {
+        n = 0
+        while ((getline row < table) > 0) {
+            if (row ~ /^[ \t]*(#|$)/) continue
+            count = split(row, words, /[ \t]+/)
+            name[n] = words[1]
+            for (w = 2; w <= count; w++) floor_of[words[w]] = n
+            n++
+        }
+    }
+    # The floor of a path under src/, from the longest folder of the table that holds it; -1 for none.
+    function floor_of_path(path,    dir) {
+        dir = path
+        while (sub(/\/[^\/]*$/, "", dir)) {
+            if (dir in floor_of) return floor_of[dir]
+        }
+        return -1
+    }
+    {
+        split($0, parts, ":")
+        file = parts[1]
+        text = substr($0, length(parts[1]) + length(parts[2]) + 3)
+        from = floor_of_path(substr(file, 5))
+        if (from < 0) next
+        if (!match(text, /"[^"]+"/)) next
+        to = floor_of_path(substr(text, RSTART + 1, RLENGTH - 2))
+        if (to > from) {
+            sub(/^[ \t]+/, "", text)
+            printf "  %s:%s: %s includes %s: %s\n", file, parts[2], name[from], name[to], text
+        }
+    }')
 
 # Nothing but the tests includes app/: it wires the floors together at start-up.
-while IFS= read -r hit; do
-    up+=("$hit: includes app")
-done < <(grep -rnE '^\s*#\s*include\s*"app/' bench fuzz tools 2>/dev/null || true)
+app=$(grep -rnE '^\s*#\s*include\s*"app/' bench fuzz tools 2>/dev/null | sed 's/^/  /; s/$/: includes app/' || true)
+report=$(printf '%s\n%s' "$report" "$app" | sed '/^$/d')
 
-if [ ${#up[@]} -gt 0 ]; then
+if [ -n "$report" ]; then
     echo "Includes that run up the floors:"
-    printf '  %s\n' "${up[@]}"
+    echo "$report"
     status=1
 fi
 exit $status

@@ -6,16 +6,17 @@
 #include "account/account_link_manager.h"
 #include "account/request_response_handler.h"
 #include "analytics_sdk/tallybin_manager.h"
+#include "app/check_game_update.h"
+#include "app/content_loading.h"
 #include "app/download_data_manager.h"
+#include "app/feature_links.h"
 #include "app/start_sequence.h"
 #include "app/ui_loading_layer.h"
 #include "config/build_enemy_source.h"
 #include "config/builtin/builtin_content.h"
-#include "config/check_game_update.h"
 #include "config/config_holder.h"
 #include "config/content/content_services.h"
 #include "config/content/content_update_checker.h"
-#include "config/economy/content_loading.h"
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
@@ -120,6 +121,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
 }  // namespace
 
 void SetUpGame(const std::filesystem::path& contentFolder) {
+    LinkFeatures();
     auto content = std::make_shared<SceneContent>();
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);

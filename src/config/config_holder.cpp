@@ -2,10 +2,9 @@
 
 #include "config/economy_database.h"
 #include "config/enemy_config.h"
+#include "config/equipment_database.h"
 #include "config/remote_data/remote_config_resolver.h"
 #include "config/stage_database.h"
-#include "data/data_manager.h"
-#include "equipment/equipment_database.h"
 
 namespace game {
 namespace {
@@ -15,10 +14,28 @@ ConfigHolder::SegmentTracker& Tracker() {
     return tracker;
 }
 
+ConfigHolder::PlayerDataSource& PlayerDataSourceSlot() {
+    static ConfigHolder::PlayerDataSource source;
+    return source;
+}
+
+ConfigHolder::ContentRepairs& ContentRepairsSlot() {
+    static ConfigHolder::ContentRepairs repairs;
+    return repairs;
+}
+
 }  // namespace
 
 void ConfigHolder::SetSegmentTracker(SegmentTracker tracker) {
     Tracker() = std::move(tracker);
+}
+
+void ConfigHolder::SetPlayerDataSource(PlayerDataSource source) {
+    PlayerDataSourceSlot() = std::move(source);
+}
+
+void ConfigHolder::SetContentRepairs(ContentRepairs repairs) {
+    ContentRepairsSlot() = std::move(repairs);
 }
 
 void ConfigHolder::Awake() {
@@ -63,7 +80,7 @@ std::optional<std::string> ConfigHolder::ActiveUserSegmentName() const {
 
 void ConfigHolder::RefreshUserSegment() {
     const auto segments = ActiveUserSegmentConfig();
-    const PlayerData* playerData = DataManager::PlayerData ? &*DataManager::PlayerData : nullptr;
+    const PlayerData* playerData = PlayerDataSourceSlot() ? PlayerDataSourceSlot()() : nullptr;
     const UserSegmentRule* rule = segments ? segments->Resolve(playerData) : nullptr;
     activeSegmentRule_ = rule ? std::optional<UserSegmentRule>(*rule) : std::nullopt;
     if (Tracker()) Tracker()(ActiveUserSegmentName());
@@ -75,9 +92,8 @@ void ConfigHolder::InitializeDictionaries() {
     RefreshUserSegment();
     if (EconomyDatabase) EconomyDatabase->Initialize();
     if (EquipmentDatabase) EquipmentDatabase->Initialize();
-    DataManager::RepairEquipmentSaveDataAfterConfigLoad(true);
-    // After every lookup is built: the repair reads the active stage database and the milestones.
-    DataManager::RepairCompletedStageFeatureUnlocks(true);
+    // After every lookup is built: the repairs read the active stage database and the milestones.
+    if (ContentRepairsSlot()) ContentRepairsSlot()();
 }
 
 }  // namespace game

@@ -9,10 +9,10 @@
 #include "config/economy/chest_config_so.h"
 #include "config/economy/free_reward_configs.h"
 #include "config/economy/reward_icon_database_so.h"
+#include "config/pet_database_so.h"
 #include "config/presentation/avatar_frame_config_so.h"
+#include "config/remote_data/user_segment.h"
 #include "core/mono_singleton.h"
-#include "pets/pet_database_so.h"
-#include "services/user_segment.h"
 
 namespace game {
 
@@ -102,6 +102,12 @@ public:
     // Receives the active segment's name (none without a segment) at every RefreshUserSegment.
     using SegmentTracker = std::function<void(const std::optional<std::string>&)>;
     static void SetSegmentTracker(SegmentTracker tracker);
+    // The player's record the segments are chosen by (none: no record yet), and the save repairs that run
+    // once the lookups are built; both wired by the game's set-up.
+    using PlayerDataSource = std::function<const PlayerData*()>;
+    static void SetPlayerDataSource(PlayerDataSource source);
+    using ContentRepairs = std::function<void()>;
+    static void SetContentRepairs(ContentRepairs repairs);
 
     void Awake() override;
 

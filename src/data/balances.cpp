@@ -5,9 +5,9 @@
 #include "core/event_names.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 #include "engine/platform/player_prefs.h"
 #include "events/carnival/carnival_runtime.h"
-#include "services/analytics_service_manager.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,8 @@ void Balances::ChangeResource(ResourceTypes resourceType, int amount, ActiveEven
     if (!DataManager::PlayerData) return;
     if (!DataManager::PlayerData->GameResources) DataManager::PlayerData->GameResources.emplace();
     DataManager::PlayerData->GameResources->ChangeResource(resourceType, amount, resId);
-    AnalyticsServiceManager::UpdateResourceBalanceUserProperty(resourceType, GetResourceAmount(resourceType));
+    if (const auto& tell = DataManagerLinks::Get().ResourceBalanceChanged)
+        tell(resourceType, GetResourceAmount(resourceType));
     if (amount < 0 && resourceType == ResourceTypes::Gem)
         CarnivalRuntime::Report(CarnivalTaskType::SpendGems, -amount);
     if (activeEvent == ActiveEvent::Yes) RaiseBalanceChanged(resourceType);

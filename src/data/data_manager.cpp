@@ -1,6 +1,6 @@
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 
-#include "account/session_manager.h"
 #include "core/game_setting_data.h"
 #include "data/data_manager_state.h"
 #include "data/local_database_manager.h"
@@ -65,7 +65,7 @@ void DataManager::InitPlayerDataLocal() {
         for (const std::string& key : PlayerProgressPrefKeys()) PlayerPrefs::DeleteKey(key);
         PlayerPrefs::Save();
     }
-    SessionManager::Restore();
+    if (auto channel = DataManagerLinks::Get().CloudSave) channel->RestoreSession();
     if (!PlayerData) {
         PlayerData = LocalDatabaseManager::CreateNewAcc();
         if (!PlayerData) engine::Log::Error("No player data: the new account could not be made");

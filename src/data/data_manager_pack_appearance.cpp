@@ -1,9 +1,9 @@
+#include "config/economy/iap_category_name.h"
 #include "core/game_event_bus.h"
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
 #include "devtools/development_tool_controller.h"
 #include "engine/platform/player_prefs.h"
-#include "shop/iap_category_name.h"
 
 namespace game {
 namespace {

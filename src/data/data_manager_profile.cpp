@@ -5,13 +5,15 @@
 #include "core/event_names.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 #include "engine/platform/player_prefs.h"
-#include "progression/main_menu_upgrade_manager.h"
-#include "progression/progression_bar_service.h"
-#include "services/analytics_service_manager.h"
 
 namespace game {
 namespace {
+
+void TellUserProperty(const std::string& name, const std::string& value) {
+    if (const auto& tell = DataManagerLinks::Get().UserPropertyChanged) tell(name, value);
+}
 
 // Removes the id from a list of new items; true when it was there.
 bool RemoveFromNew(List<int32_t>& newItems, int id) {
@@ -101,10 +103,9 @@ void DataManager::ChangeLevel(int levelUp, IsSave isSave, bool resetStageGold) {
     int highest = std::max(engine::PlayerPrefs::GetInt(HighestStageUnlockKey, 1),
                            std::max(1, PlayerData->LevelDisplay));
     engine::PlayerPrefs::SetInt(HighestStageUnlockKey, highest);
-    AnalyticsServiceManager::SetUserProperty(HighestStageUnlockKey, std::to_string(highest));
+    TellUserProperty(HighestStageUnlockKey, std::to_string(highest));
     if (resetStageGold) ResetStageGold(ActiveEvent::Yes, IsSave::No);
-    MainMenuUpgradeManager::ResetUpgrades();
-    ProgressionBarService::ResetHighScoreForNewStage();
+    if (const auto& reached = DataManagerLinks::Get().NewStageReached) reached();
     if (isSave == IsSave::Yes) SavePlayerData().Forget();
 }
 
@@ -120,7 +121,7 @@ int DataManager::IncrementStageAttempt() {
         return std::max(0, PlayerData->StageAttempt);
     }
     PlayerData->StageAttempt = std::max(0, PlayerData->StageAttempt) + 1;
-    AnalyticsServiceManager::SetUserProperty("stage_attempt", std::to_string(PlayerData->StageAttempt));
+    TellUserProperty("stage_attempt", std::to_string(PlayerData->StageAttempt));
     SavePlayerData().Forget();
     return PlayerData->StageAttempt;
 }

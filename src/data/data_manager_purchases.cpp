@@ -1,11 +1,10 @@
 #include <algorithm>
 
+#include "config/economy/iap_category_name.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 #include "engine/platform/static_resets.h"
-#include "offers/passes/card_pass_service.h"
-#include "services/analytics_service_manager.h"
-#include "shop/iap_category_name.h"
 
 namespace game {
 namespace {
@@ -65,12 +64,15 @@ void AddCatalogueView(const std::vector<IAPProduct>& catalogue, const std::set<s
 }
 
 void RecordWeekendSalePurchase(const IAPProduct& iapProduct) {
-    engine::Ref<AnalyticsServiceManager> analytics = AnalyticsServiceManager::Instance();
-    if (!analytics || analytics->GetWeekendSaleTypeValue() != 2 || !analytics->IsWeekendSaleActive() ||
-        iapProduct.SaleRate <= 0) {
-        return;
-    }
-    DataManager::PlayerData->LastWeekBoughtWeekendSale = analytics->GetCurrentWeekId();
+    const auto& weekOf = DataManagerLinks::Get().WeekendSaleWeekOf;
+    if (!weekOf) return;
+    if (std::optional<int> week = weekOf(iapProduct))
+        DataManager::PlayerData->LastWeekBoughtWeekendSale = *week;
+}
+
+bool IsSilentRewardPurchase(IAPCategory category) {
+    const auto& silent = DataManagerLinks::Get().IsSilentRewardPurchase;
+    return silent && silent(category);
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
         transaction.Receipt = receipt;
         transaction.TransactionId = transactionId;
         PlayerData->TransactionDataList->push_back(transaction);
-        AnalyticsServiceManager::UpdatePurchaseCountUserProperty();
+        if (const auto& tell = DataManagerLinks::Get().PurchaseCountChanged) tell();
         RecordWeekendSalePurchase(*iapProduct);
         // The purchase is kept whatever becomes of its rewards.
         SavePlayerData().Forget();
@@ -113,7 +115,7 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
         return;
     }
     const std::string source = placement == "carnival" ? "carnival_pack" : "purchase_iap";
-    if (CardPassService::IsSilentRewardPurchase(iapProduct->Category)) {
+    if (IsSilentRewardPurchase(iapProduct->Category)) {
         ClaimWithoutPopup(iapProduct->Rewards, source, iapProduct->ProductID, placement,
                           [done](const RewardClaimOutcome& outcome, const engine::Action& deferred) {
                               deferred();

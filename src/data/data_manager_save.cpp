@@ -1,8 +1,8 @@
 #include <exception>
 
-#include "account/session_manager.h"
 #include "config/game_config.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 #include "data/data_manager_state.h"
 #include "data/local_database_manager.h"
 #include "data/save_write_error.h"
@@ -93,7 +93,7 @@ engine::Task<void> DataManager::WipeLocalPlayerDataAsync() {
     co_await LocalDatabaseManager::WipePlayerFilesAsync();
     for (const std::string& key : PlayerProgressPrefKeys()) PlayerPrefs::DeleteKey(key);
     PlayerPrefs::DeleteKey(InitDataLocalKey);
-    SessionManager::Clear();
+    if (auto channel = DataManagerLinks::Get().CloudSave) channel->ClearSession();
     PlayerPrefs::Save();
     std::optional<game::PlayerData> fresh = LocalDatabaseManager::CreateNewAcc();
     // Memory still holds the unlinked account, so saving stays locked until the next load even when

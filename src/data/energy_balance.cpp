@@ -7,21 +7,24 @@
 #include "core/game_event_bus.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 #include "data/event_payloads.h"
-#include "offers/energy/heart_system.h"
-#include "services/analytics_service_manager.h"
 
 namespace game {
 namespace {
 
 int HardCap() {
-    engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
-    return hearts ? hearts->EnergyHardCap() : HeartSystem::kDefaultHardCap;
+    const auto& cap = DataManagerLinks::Get().EnergyHardCap;
+    return cap ? cap() : EnergySystemRules::DefaultEnergyHardCap;
 }
 
 int RecoveryCap(const PlayerData& record) {
-    engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
-    return hearts ? hearts->RecoveryCap() : std::max(1, record.MaxHeart);
+    const auto& cap = DataManagerLinks::Get().EnergyRecoveryCap;
+    return cap ? cap(record) : std::max(1, record.MaxHeart);
+}
+
+void TellEnergyBalance(int balance) {
+    if (const auto& tell = DataManagerLinks::Get().EnergyBalanceChanged) tell(balance);
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ void EnergyBalance::ChangeHeart(int heartAmount, IsSave isSave) {
     int before = DataManager::PlayerData->CurrentHeart;
     int after = EnergySystemRules::ClampStoredEnergy(before, heartAmount, HardCap());
     DataManager::PlayerData->CurrentHeart = after;
-    AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(after);
+    TellEnergyBalance(after);
     NotifyHeartDataChanged();
     if (before - after > 0)
         EventManager::EmitData(EventName::DeductEnergy, DeductEnergyEvent{before - after, after});
@@ -43,11 +46,11 @@ void EnergyBalance::AddEnergy(int amount, IsSave isSave, ActiveEvent activeEvent
     int before = DataManager::PlayerData->CurrentHeart;
     int after = EnergySystemRules::ClampStoredEnergy(before, amount, HardCap());
     DataManager::PlayerData->CurrentHeart = after;
-    AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(after);
+    TellEnergyBalance(after);
     if (activeEvent == ActiveEvent::Yes) {
         NotifyHeartDataChanged();
-        if (after - before > 0 && HeartSystem::OnEnergyReceivedAction)
-            HeartSystem::OnEnergyReceivedAction(after - before);
+        const auto& received = DataManagerLinks::Get().EnergyReceived;
+        if (after - before > 0 && received) received(after - before);
     }
     if (isSave == IsSave::Yes) DataManager::SavePlayerData().Forget();
 }
@@ -57,7 +60,7 @@ void EnergyBalance::ClampEnergyToStorageCap(IsSave isSave) {
     int clamped = std::clamp(DataManager::PlayerData->CurrentHeart, 0, std::max(0, HardCap()));
     if (clamped == DataManager::PlayerData->CurrentHeart) return;
     DataManager::PlayerData->CurrentHeart = clamped;
-    AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(clamped);
+    TellEnergyBalance(clamped);
     NotifyHeartDataChanged();
     if (isSave == IsSave::Yes) DataManager::SavePlayerData().Forget();
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "config/config_holder.h"
+#include "config/equipment_database.h"
 #include "data/data_manager.h"
-#include "equipment/equipment_database.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "data/records/card_type.h"
 #include "data/records/resource_data.h"
 #include "events/carnival/carnival_task_type.h"
-#include "offers/passes/card_type.h"
 
 namespace game {
 

@@ -1,9 +1,8 @@
 #include <algorithm>
 
 #include "config/config_holder.h"
+#include "config/progression_unlock/progression_bar_config.h"
 #include "data/data_manager.h"
-#include "progression/progression_bar_config.h"
-#include "progression/progression_bar_service.h"
 
 namespace game {
 
@@ -23,7 +22,7 @@ bool DataManager::RepairCompletedStageFeatureUnlocks(bool saveIfChanged) {
     for (const auto& milestone : *config->Milestones) {
         if (!milestone || milestone->MilestoneId <= 0) continue;
         if (milestone->TargetStageId < 1 || milestone->TargetStageId > lastCompletedStage) continue;
-        if (!ProgressionBarService::IsUnlockTargetValid(milestone.get())) continue;
+        if (!milestone->HasValidUnlockTarget()) continue;
         if (!ProgressionBarConfigSO::TryGetTargetEnemyKills(milestone.get(), stages.get())) continue;
         if (std::find(unlocked.begin(), unlocked.end(), milestone->MilestoneId) == unlocked.end()) {
             unlocked.push_back(milestone->MilestoneId);

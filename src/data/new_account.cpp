@@ -2,12 +2,12 @@
 
 #include "config/config_holder.h"
 #include "config/game_config.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "core/time/date_time_helper.h"
 #include "data/local_database_manager.h"
 #include "data/records/player_default_config.h"
 #include "engine/platform/guid.h"
 #include "engine/platform/log.h"
-#include "services/remote_config_datas.h"
 
 namespace game {
 namespace {

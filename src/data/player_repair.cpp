@@ -1,10 +1,10 @@
 #include <vector>
 
 #include "config/config_holder.h"
+#include "config/hero_database.h"
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
 #include "data/records/player_default_config.h"
-#include "progression/hero_database.h"
 
 namespace game {
 

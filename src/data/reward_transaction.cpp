@@ -6,12 +6,12 @@
 #include "config/config_holder.h"
 #include "core/cache_factory_generic.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
+#include "data/reward_grant_logic.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/equipment_service.h"
 #include "pets/pet_shard_rewards.h"
 #include "pets/pet_system.h"
-#include "progression/reward_grant_logic.h"
-#include "shop/chest_shop_service.h"
 
 namespace game {
 namespace {
@@ -34,6 +34,11 @@ std::string DescribeRefusal(EquipmentOperationFailure failure) {
                std::to_string(EquipmentService::MaxItemsPerGrant) + " equipment items.";
     return "The rewards cannot be granted (equipment failure " +
            std::to_string(static_cast<int32_t>(failure)) + ").";
+}
+
+bool CanOpenRewardChests(KeyType key, int count) {
+    const auto& canOpen = DataManagerLinks::Get().CanOpenRewardChests;
+    return canOpen && canOpen(key, count);
 }
 
 RewardTransactionResult Refused(std::string reason) {
@@ -102,7 +107,7 @@ bool RewardTransaction::TryValidateRewardTransaction(const RewardList& rewards,
         }
         if (item->RewardType == RewardType::Chest) {
             if (item->Quantity < 1 || !IsDefinedKeyType(item->ItemId) ||
-                !ChestShopService::CanOpenRewardChests(static_cast<KeyType>(item->ItemId), item->Quantity)) {
+                !CanOpenRewardChests(static_cast<KeyType>(item->ItemId), item->Quantity)) {
                 failure = EquipmentOperationFailure::InvalidConfiguration;
                 return false;
             }

@@ -1,12 +1,10 @@
-#include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
-#include "account/account_sync_flow.h"
-#include "account/request_response_handler.h"
-#include "account/session_manager.h"
 #include "config/game_config.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 #include "data/data_manager_state.h"
 #include "data/json/player_data_json.h"
 #include "engine/platform/player_prefs.h"
@@ -27,46 +25,28 @@ void SetServerSavePending(bool pending) {
     PlayerPrefs::Save();
 }
 
-bool IsLinkedUploadSuccess(int32_t status) {
-    return status == 200 || status == 204;
-}
-
-// The linked account's upload; the account flow always learns that it ended.
-engine::Task<void> UploadLinkedSave(int64_t uploadedAt, std::string body) {
-    ExternalAuthProvider provider = *SessionManager::LinkedProvider();
-    Text externalId = SessionManager::LinkedExternalId();
-    int32_t status = 0;
-    std::exception_ptr error;
-    AccountSyncFlow::BeginServerUpload();
-    try {
-        status = co_await RequestResponseHandler::ExternalSaveAsync(provider, externalId, body);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    const bool success = IsLinkedUploadSuccess(status);
-    AccountSyncFlow::EndServerUpload(uploadedAt, success);
-    if (error) std::rethrow_exception(error);
-    if (success) {
-        SetServerSavePending(false);
-        AccountSyncFlow::MarkServerInSync();
-    } else {
-        AccountSyncFlow::NoteUploadFailed(status);
-    }
+// Held by each task for its whole run.
+std::shared_ptr<CloudSaveChannel> Channel() {
+    return DataManagerLinks::Get().CloudSave;
 }
 
 // Reads the linked account's copy for GetPlayerData; false when the guest copy is to be fetched instead.
-bool DeliverLinkedCopy(const ExternalGetResult& fetched, const std::function<void(PlayerData)>& onDone,
+// A copy that cannot be read is reported as failed; what the caller does with a good one is its own.
+bool DeliverLinkedCopy(const LinkedSaveCopy& fetched, const std::function<void(PlayerData)>& onDone,
                        const std::function<void(int64_t)>& onFail) {
     if (fetched.status == 0) {
         if (onFail) onFail(0);
         return true;
     }
     if (fetched.status != 200 || !fetched.json || fetched.json->empty()) return false;
-    const bool delivered = engine::GuardedCall("Reading the linked account's copy (reported as failed)", [&] {
-        PlayerData record = PlayerDataFromJson(*fetched.json);
-        if (onDone) onDone(std::move(record));
-    });
-    if (!delivered && onFail) onFail(500);
+    std::optional<PlayerData> record;
+    engine::GuardedCall("Reading the linked account's copy (reported as failed)",
+                        [&] { record = PlayerDataFromJson(*fetched.json); });
+    if (!record) {
+        if (onFail) onFail(500);
+        return true;
+    }
+    if (onDone) onDone(std::move(*record));
     return true;
 }
 
@@ -76,17 +56,15 @@ engine::Task<void> DataManager::GetPlayerData(std::function<void(game::PlayerDat
                                               std::function<void(int64_t)> onFail) {
     std::function<void(game::PlayerData)> done = std::move(onDone);
     std::function<void(int64_t)> fail = std::move(onFail);
-    if (GameConfig::NoInternet() || PlayerPrefs::HasKey(InitDataLocalKey)) co_return;
-    if (SessionManager::IsActive()) {
-        ExternalAuthProvider provider = *SessionManager::LinkedProvider();
-        Text externalId = SessionManager::LinkedExternalId();
-        ExternalGetResult fetched = co_await RequestResponseHandler::ExternalGetAsync(provider, externalId);
+    std::shared_ptr<CloudSaveChannel> channel = Channel();
+    if (GameConfig::NoInternet() || PlayerPrefs::HasKey(InitDataLocalKey) || channel == nullptr) co_return;
+    if (channel->IsLinked()) {
+        LinkedSaveCopy fetched = co_await channel->GetLinkedCopyAsync();
         if (DeliverLinkedCopy(fetched, done, fail)) co_return;
     }
     std::string path = GuestGetPath;
     std::string deviceId = GameConfig::DeviceId();
-    std::string noBody;
-    co_await RequestResponseHandler::MakeApiRequest<game::PlayerData>(path, deviceId, noBody, done, fail);
+    co_await channel->GetGuestCopyAsync(path, deviceId, done, fail);
 }
 
 engine::Task<void> DataManager::SavePlayerDataToServerThrottled() {
@@ -111,8 +89,10 @@ engine::Task<void> DataManager::SavePlayerDataToServer() {
 
 engine::Task<void> DataManager::UploadToGameServer() {
     DataManagerState& state = DataManagerState::Get();
-    if (SessionManager::IsActive() && !state.overwritingServer) {
-        bool conflict = co_await AccountSyncFlow::HasUnresolvedConflictAsync();
+    std::shared_ptr<CloudSaveChannel> channel = Channel();
+    if (channel == nullptr) co_return;
+    if (channel->IsLinked() && !state.overwritingServer) {
+        bool conflict = co_await channel->HasUnresolvedConflictAsync();
         if (state.saveLocked || !PlayerData) co_return;
         if (conflict) {
             SetServerSavePending(true);
@@ -124,13 +104,14 @@ engine::Task<void> DataManager::UploadToGameServer() {
     // Marked before sending and cleared only by a success, so an upload cut off by a quit, a crash or a
     // failure (the guest's included) is sent again by the pending-save retry.
     SetServerSavePending(true);
-    if (SessionManager::IsActive()) {
-        co_await UploadLinkedSave(uploadedAt, std::move(body));
+    if (channel->IsLinked()) {
+        bool uploaded = co_await channel->UploadLinkedCopyAsync(uploadedAt, std::move(body));
+        if (uploaded) SetServerSavePending(false);
         co_return;
     }
     std::string path = GuestSavePath;
     std::string deviceId = GameConfig::DeviceId();
-    bool saved = co_await RequestResponseHandler::SaveToApi(path, deviceId, body);
+    bool saved = co_await channel->SaveGuestCopyAsync(path, deviceId, std::move(body));
     if (saved) SetServerSavePending(false);
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "config/equipment_database.h"
 #include "data/records/player_data.h"
-#include "equipment/equipment_database.h"
 #include "equipment/equipment_operation_failure.h"
 
 namespace game {

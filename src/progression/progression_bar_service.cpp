@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/config_holder.h"
+#include "config/progression_unlock/progression_bar_config.h"
 #include "data/data_manager.h"
-#include "progression/progression_bar_config.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ ProgressionBarConfigSO* ProgressionBarService::GetConfig() {
 }
 
 bool ProgressionBarService::IsUnlockTargetValid(const ProgressionMilestoneConfig* milestone) {
-    return milestone && milestone->UnlockTarget() && milestone->UnlockTarget()->IsValid();
+    return milestone && milestone->HasValidUnlockTarget();
 }
 
 bool ProgressionBarService::IsMilestoneUnlocked(const ProgressionMilestoneConfig* milestone) {

@@ -1,13 +1,13 @@
 #include "run/gameplay_manager.h"
 
+#include "config/hero_database.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "config/stage_config.h"
 #include "data/data_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
-#include "progression/hero_database.h"
 #include "run/environment_control.h"
-#include "services/remote_config_datas.h"
 
 namespace game {
 

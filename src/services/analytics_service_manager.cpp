@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "config/config_holder.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
 #include "engine/text/date_time.h"
-#include "services/remote_config_datas.h"
 #include "services/user_behavior_tracker.h"
 
 namespace game {

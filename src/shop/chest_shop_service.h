@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/key_type.h"
+#include "data/records/key_type.h"
 
 namespace game {
 

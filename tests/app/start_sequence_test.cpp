@@ -10,6 +10,7 @@
 #include "app/download_data_manager.h"
 #include "app/start_up_fixture.h"
 #include "config/content/download_manager.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "config/stage_config.h"
 #include "core/state/game_state_manager.h"
 #include "data/json/player_data_json.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/game_object.h"
 #include "run/gameplay_manager.h"
 #include "services/analytics_service_manager.h"
-#include "services/remote_config_datas.h"
 #include "shop/purchase_manager.h"
 
 namespace game::testing {

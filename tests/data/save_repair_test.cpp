@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "config/config_holder.h"
+#include "config/equipment_database.h"
+#include "config/hero_database.h"
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "equipment/equipment_database.h"
-#include "progression/hero_database.h"
 
 namespace game {
 namespace {

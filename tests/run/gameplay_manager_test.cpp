@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "config/hero_database.h"
 #include "config/stage_config.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "progression/hero_database.h"
 #include "run/environment_control.h"
 
 namespace game {

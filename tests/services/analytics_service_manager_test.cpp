@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/remote_data/remote_config_datas.h"
 #include "engine/platform/player_prefs.h"
-#include "services/remote_config_datas.h"
 #include "services/services_fixture.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "config/enemy_config.h"
 #include "config/level_config.h"
 #include "config/map_database.h"
+#include "config/remote_data/user_segment.h"
 #include "config/stage_database.h"
 #include "config/version_data_so.h"
-#include "services/user_segment.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "config/economy/card_base_so.h"
 #include "config/lazy_map.h"
-#include "offers/passes/card_base_so.h"
 
 namespace game {
 

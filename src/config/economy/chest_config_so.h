@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/rarity_type.h"
-#include "equipment/key_type.h"
+#include "data/records/key_type.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "config/economy/reward_icon_database_so.h"
 
 #include "config/config_holder.h"
-#include "pets/pet_database_so.h"
+#include "config/pet_database_so.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "config/sprite.h"
 #include "core/reward_type.h"
+#include "data/records/key_type.h"
 #include "data/records/resource_data.h"
-#include "equipment/key_type.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "config/presentation/price.h"
 #include "config/presentation/profile_item_config.h"
 #include "config/sprite.h"
-#include "shop/price.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "config/progression_unlock/game_speed_progression_unlock_config.h"
+#include "config/progression_unlock/progression_unlock_links.h"
 #include "config/progression_unlock/rogue_like_action_progression_unlock_config.h"
-#include "progression/progression_bar_service.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ std::string GameSpeedProgressionUnlockConfig::DescribeTarget() const {
 }
 
 bool GameSpeedProgressionUnlockConfig::IsTargetUnlocked(const ProgressionMilestoneConfig& milestone) const {
-    return ProgressionBarService::IsMilestoneUnlocked(&milestone);
+    return ProgressionUnlockLinks::MilestoneUnlocked(milestone);
 }
 
 std::string RogueLikeActionProgressionUnlockConfig::LegacyTargetKey() const {
@@ -26,7 +26,7 @@ std::string RogueLikeActionProgressionUnlockConfig::DescribeTarget() const {
 
 bool RogueLikeActionProgressionUnlockConfig::IsTargetUnlocked(
     const ProgressionMilestoneConfig& milestone) const {
-    return ProgressionBarService::IsMilestoneUnlocked(&milestone);
+    return ProgressionUnlockLinks::MilestoneUnlocked(milestone);
 }
 
 }  // namespace game

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/progression_unlock/progression_unlock_links.h"
 #include "data/records/player_data.h"
-#include "progression/progression_bar_service.h"
-#include "services/user_behavior_tracker.h"
 #include "ui/layer_type_name.h"
 
 namespace game {
@@ -27,16 +26,19 @@ std::string LayerProgressionUnlockConfig::DescribeTarget() const {
 }
 
 bool LayerProgressionUnlockConfig::IsTargetUnlocked(const ProgressionMilestoneConfig&) const {
-    return ProgressionBarService::IsLayerUnlocked(TargetLayerType);
+    const auto& unlocked = ProgressionUnlockLinks::Get().IsLayerUnlocked;
+    return unlocked && unlocked(TargetLayerType);
 }
 
 void LayerProgressionUnlockConfig::OnMilestoneUnlocked(const ProgressionMilestoneConfig&,
                                                        PlayerData* playerData) {
     if (!RecordLayer(playerData)) return;
+    const auto& tell = ProgressionUnlockLinks::Get().ChallengeUnlocked;
+    if (!tell) return;
     if (TargetLayerType == LayerType::EquipmentChallengeLayer) {
-        UserBehaviorTracker::SendUnlockChallengeTracking(ChallengeType::Equipment);
+        tell(ChallengeType::Equipment);
     } else if (TargetLayerType == LayerType::EnergyChallengeLayer) {
-        UserBehaviorTracker::SendUnlockChallengeTracking(ChallengeType::Energy);
+        tell(ChallengeType::Energy);
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "config/enemy_config.h"
 #include "config/remote_data/remote_data_records.h"
+#include "config/remote_data/user_segment.h"
 #include "config/stage_database.h"
-#include "services/user_segment.h"
 
 namespace game {
 

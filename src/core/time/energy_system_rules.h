@@ -12,6 +12,9 @@ namespace game {
 // Pure rules of energy (hearts), daily quotas and rewarded-ad cooldowns.
 class EnergySystemRules {
 public:
+    // The storage cap when no heart configuration says otherwise.
+    static constexpr int DefaultEnergyHardCap = 999;
+
     // "yyyy-MM-dd" of the date part, invariant culture.
     static std::string GetDateKey(engine::DateTime dateTime);
     // True when the saved key is empty or not today's key.

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/rarity_type.h"
+#include "data/records/equipment_type.h"
 #include "data/records/record_types.h"
-#include "equipment/equipment_type.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/records/key_type.h"
 #include "data/records/record_types.h"
 #include "data/records/resource_data.h"
-#include "equipment/key_type.h"
 
 namespace game {
 

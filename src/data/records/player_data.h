@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/card_type.h"
 #include "data/records/carnival_records.h"
 #include "data/records/challenge_progress_data.h"
 #include "data/records/equipment_records.h"
@@ -18,7 +19,6 @@
 #include "data/records/shop_records.h"
 #include "data/records/small_save_records.h"
 #include "events/carnival/challenge_type.h"
-#include "offers/passes/card_type.h"
 #include "ui/layers/layer_type.h"
 
 namespace game {

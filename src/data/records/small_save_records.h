@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/records/key_type.h"
 #include "data/records/record_types.h"
-#include "equipment/key_type.h"
 
 namespace game {
 

@@ -5,13 +5,14 @@
 
 #include "config/economy/heart_config_so.h"
 #include "core/mono_singleton.h"
+#include "core/time/energy_system_rules.h"
 
 namespace game {
 
 // The energy system.
 class HeartSystem : public MonoSingleton<HeartSystem> {
 public:
-    static constexpr int kDefaultHardCap = 999;
+    static constexpr int kDefaultHardCap = EnergySystemRules::DefaultEnergyHardCap;
 
     std::shared_ptr<HeartConfigSO> HeartConfig;
     // Extra recovery cap of an active energy pass; a negative value adds nothing.

@@ -4,7 +4,7 @@
 
 #include "core/iap_category.h"
 #include "core/multicast_delegate.h"
-#include "offers/passes/card_type.h"
+#include "data/records/card_type.h"
 
 namespace game {
 

@@ -5,17 +5,17 @@
 #include <regex>
 #include <set>
 
+#include "app/content_loading.h"
 #include "app/game_setup.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
-#include "config/economy/content_loading.h"
 #include "config/economy/economy_json.h"
+#include "config/economy/iap_category_name.h"
+#include "config/hero_database.h"
 #include "config/presentation/presentation_json.h"
 #include "core/game_event_bus.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "progression/hero_database.h"
-#include "shop/iap_category_name.h"
 #include "shop/purchase_manager.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include "config/config_holder.h"
 #include "config/progression_unlock/game_speed_progression_unlock_config.h"
 #include "config/progression_unlock/layer_progression_unlock_config.h"
+#include "config/progression_unlock/progression_bar_config.h"
 #include "config/stage_database.h"
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "progression/progression_bar_config.h"
 
 namespace game {
 namespace {

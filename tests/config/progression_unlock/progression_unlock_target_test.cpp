@@ -5,10 +5,10 @@
 
 #include "config/progression_unlock/game_speed_progression_unlock_config.h"
 #include "config/progression_unlock/layer_progression_unlock_config.h"
+#include "config/progression_unlock/progression_milestone_config.h"
 #include "config/progression_unlock/rogue_like_action_progression_unlock_config.h"
 #include "data/records/player_data.h"
 #include "engine/test_host.h"
-#include "progression/progression_milestone_config.h"
 #include "services/user_behavior_tracker.h"
 
 namespace game {

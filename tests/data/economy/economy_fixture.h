@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "config/config_holder.h"
+#include "config/equipment_database.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "data/save_file_writer.h"
 #include "data/save_test_support.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "equipment/equipment_database.h"
 #include "events/carnival/carnival_runtime.h"
 #include "offers/energy/heart_system.h"
 #include "pets/pet_system.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "account/account_sync_flow.h"
@@ -238,6 +239,19 @@ TEST_F(ServerMirrorTest, FetchPrefersTheLinkedCopyAndFallsBackToTheGuestCopy) {
         EXPECT_EQ(*DataManager::PlayerData, local);
         EXPECT_EQ(engine::PersistentFiles::ReadBytes(LocalDatabaseManager::kMainFileName), fileBefore);
     }
+}
+
+TEST_F(ServerMirrorTest, AFailingReceiverOfTheLinkedCopyIsNotToldTheServerFailed) {
+    server_.PutAccountSave(ExternalAuthProvider::Google, kExternalId,
+                           {PlayerDataToJson(testing::RecordNamed("linked-copy")), ""});
+    PlayerPrefs::DeleteKey(DataManager::InitDataLocalKey);
+    Link(true);
+    std::optional<int64_t> failure;
+    std::function<void(PlayerData)> onDone = [](PlayerData) { throw std::runtime_error("receiver failed"); };
+    std::function<void(int64_t)> onFail = [&failure](int64_t code) { failure = code; };
+
+    EXPECT_THROW(Await(DataManager::GetPlayerData(onDone, onFail)), std::runtime_error);
+    EXPECT_EQ(failure, std::nullopt);
 }
 
 TEST_F(ServerMirrorTest, FetchAsksNothingOnceTheLocalSaveIsThePlayers) {

@@ -4,7 +4,7 @@
 #include "core/product_list.h"
 #include "core/reward_item.h"
 #include "data/records/resource_data.h"
-#include "progression/reward_grant_context.h"
+#include "data/reward_grant_context.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "core/iap_category.h"
 #include "core/reward_item.h"
-#include "offers/passes/card_type.h"
+#include "data/records/card_type.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "services/remote_config_datas.h"
+#include "config/remote_data/remote_config_datas.h"
 
 #include <charconv>
 

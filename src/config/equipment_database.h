@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "equipment/equipment_type.h"
+#include "data/records/equipment_type.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "progression/reward_grant_logic.h"
+#include "data/reward_grant_logic.h"
 
 #include "data/data_manager.h"
-#include "offers/energy/heart_system.h"
+#include "data/data_manager_links.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context
     // The hearts count now; who shows them hears of it once the claim is saved.
     context.DeferUntilSaved(engine::Action::Closure([received] {
         DataManager::NotifyHeartDataChanged();
-        if (received > 0 && HeartSystem::OnEnergyReceivedAction)
-            HeartSystem::OnEnergyReceivedAction(received);
+        const auto& tell = DataManagerLinks::Get().EnergyReceived;
+        if (received > 0 && tell) tell(received);
     }));
 }
 

@@ -1,4 +1,4 @@
-#include "shop/iap_category_name.h"
+#include "config/economy/iap_category_name.h"
 
 namespace game {
 

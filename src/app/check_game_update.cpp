@@ -1,4 +1,4 @@
-#include "config/check_game_update.h"
+#include "app/check_game_update.h"
 
 #include <charconv>
 #include <exception>

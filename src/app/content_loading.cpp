@@ -1,12 +1,12 @@
-#include "config/economy/content_loading.h"
+#include "app/content_loading.h"
 
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
+#include "config/hero_database.h"
 #include "config/presentation/presentation_json.h"
 #include "core/game_event_bus.h"
 #include "offers/energy/heart_system.h"
-#include "progression/hero_database.h"
 #include "shop/purchase_manager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "equipment/equipment_database.h"
+#include "config/equipment_database.h"
 
 namespace game {
 

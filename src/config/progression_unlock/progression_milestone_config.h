@@ -22,6 +22,8 @@ struct ProgressionMilestoneConfig {
     int32_t legacyTargetPetSlotIndex = 0;
 
     ProgressionUnlockTargetBase* UnlockTarget() const { return unlockTarget.get(); }
+    // A target is set and its own settings are usable.
+    bool HasValidUnlockTarget() const { return unlockTarget && unlockTarget->IsValid(); }
 };
 
 }  // namespace game

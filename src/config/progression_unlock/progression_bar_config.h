@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "config/progression_unlock/progression_milestone_config.h"
 #include "config/stage_config.h"
-#include "progression/progression_milestone_config.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "progression/hero_database.h"
+#include "config/hero_database.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "progression/reward_grant_context.h"
+#include "data/reward_grant_context.h"
 
 #include <utility>
 

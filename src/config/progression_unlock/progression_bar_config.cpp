@@ -1,4 +1,4 @@
-#include "progression/progression_bar_config.h"
+#include "config/progression_unlock/progression_bar_config.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "config/remote_show_inter_lose_game.h"
+#include "services/remote_show_inter_lose_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "offers/passes/card_base_so.h"
+#include "config/economy/card_base_so.h"
 
 namespace game {
 

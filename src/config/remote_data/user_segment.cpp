@@ -1,4 +1,4 @@
-#include "services/user_segment.h"
+#include "config/remote_data/user_segment.h"
 
 #include <fmt/format.h>
 

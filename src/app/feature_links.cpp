@@ -1,0 +1,85 @@
+#include "app/feature_links.h"
+
+#include <memory>
+
+#include "account/account_cloud_save.h"
+#include "config/config_holder.h"
+#include "config/progression_unlock/progression_unlock_links.h"
+#include "core/time/energy_system_rules.h"
+#include "data/data_manager.h"
+#include "data/data_manager_links.h"
+#include "offers/energy/heart_system.h"
+#include "offers/passes/card_pass_service.h"
+#include "progression/main_menu_upgrade_manager.h"
+#include "progression/progression_bar_service.h"
+#include "services/analytics_service_manager.h"
+#include "services/user_behavior_tracker.h"
+#include "shop/chest_shop_service.h"
+
+namespace game {
+namespace {
+
+void LinkAnalytics(DataManagerLinks& links) {
+    links.ResourceBalanceChanged = &AnalyticsServiceManager::UpdateResourceBalanceUserProperty;
+    links.EnergyBalanceChanged = &AnalyticsServiceManager::UpdateEnergyBalanceUserProperty;
+    links.UserPropertyChanged = &AnalyticsServiceManager::SetUserProperty;
+    links.PurchaseCountChanged = &AnalyticsServiceManager::UpdatePurchaseCountUserProperty;
+    links.WeekendSaleWeekOf = [](const IAPProduct& product) -> std::optional<int> {
+        engine::Ref<AnalyticsServiceManager> analytics = AnalyticsServiceManager::Instance();
+        if (!analytics || analytics->GetWeekendSaleTypeValue() != 2 || !analytics->IsWeekendSaleActive() ||
+            product.SaleRate <= 0)
+            return std::nullopt;
+        return analytics->GetCurrentWeekId();
+    };
+}
+
+void LinkEnergy(DataManagerLinks& links) {
+    links.EnergyHardCap = [] {
+        engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
+        return hearts ? hearts->EnergyHardCap() : EnergySystemRules::DefaultEnergyHardCap;
+    };
+    links.EnergyRecoveryCap = [](const PlayerData& record) {
+        engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
+        return hearts ? hearts->RecoveryCap() : std::max(1, record.MaxHeart);
+    };
+    links.EnergyReceived = [](int amount) {
+        if (HeartSystem::OnEnergyReceivedAction) HeartSystem::OnEnergyReceivedAction(amount);
+    };
+}
+
+void LinkSaveHolder() {
+    DataManagerLinks& links = DataManagerLinks::Get();
+    LinkAnalytics(links);
+    LinkEnergy(links);
+    links.IsSilentRewardPurchase = &CardPassService::IsSilentRewardPurchase;
+    links.CanOpenRewardChests = &ChestShopService::CanOpenRewardChests;
+    links.NewStageReached = [] {
+        MainMenuUpgradeManager::ResetUpgrades();
+        ProgressionBarService::ResetHighScoreForNewStage();
+    };
+    links.CloudSave = std::make_shared<AccountCloudSave>();
+}
+
+void LinkConfiguration() {
+    ConfigHolder::SetPlayerDataSource(
+        []() -> const PlayerData* { return DataManager::PlayerData ? &*DataManager::PlayerData : nullptr; });
+    ConfigHolder::SetContentRepairs([] {
+        DataManager::RepairEquipmentSaveDataAfterConfigLoad(true);
+        DataManager::RepairCompletedStageFeatureUnlocks(true);
+    });
+    ProgressionUnlockLinks& unlocks = ProgressionUnlockLinks::Get();
+    unlocks.IsMilestoneUnlocked = [](const ProgressionMilestoneConfig& milestone) {
+        return ProgressionBarService::IsMilestoneUnlocked(&milestone);
+    };
+    unlocks.IsLayerUnlocked = &ProgressionBarService::IsLayerUnlocked;
+    unlocks.ChallengeUnlocked = &UserBehaviorTracker::SendUnlockChallengeTracking;
+}
+
+}  // namespace
+
+void LinkFeatures() {
+    LinkSaveHolder();
+    LinkConfiguration();
+}
+
+}  // namespace game

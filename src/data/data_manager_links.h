@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/iap_category.h"
+#include "core/iap_product.h"
+#include "core/reward_item.h"
+#include "data/cloud_save_channel.h"
+#include "data/records/key_type.h"
+#include "data/records/resource_data.h"
+
+namespace game {
+
+struct PlayerData;
+
+// What the save holder asks of the feature classes above it (analytics, energy, shop, passes, pets,
+// progression, the account). The game's set-up fills the slots once; they are wiring, not state, so a
+// new boot keeps them. An empty slot skips its step or gives the fall-back its comment names.
+struct DataManagerLinks {
+    // Analytics user properties.
+    std::function<void(ResourceTypes, int)> ResourceBalanceChanged;
+    std::function<void(int)> EnergyBalanceChanged;
+    std::function<void(const std::string&, const std::string&)> UserPropertyChanged;
+    std::function<void()> PurchaseCountChanged;
+    // The week to record as the last weekend-sale purchase when this purchase is one; nothing otherwise.
+    std::function<std::optional<int>(const IAPProduct&)> WeekendSaleWeekOf;
+
+    // Energy: the storage cap (fall-back 999), the recovery cap (fall-back the record's MaxHeart, at least
+    // 1) and what to tell when energy was received.
+    std::function<int()> EnergyHardCap;
+    std::function<int(const PlayerData&)> EnergyRecoveryCap;
+    std::function<void(int)> EnergyReceived;
+
+    // A purchase of this category is granted without the reward popup (fall-back: never).
+    std::function<bool(IAPCategory)> IsSilentRewardPurchase;
+    // Reward chests of this key can be opened (fall-back: never, so the claim is refused).
+    std::function<bool(KeyType, int)> CanOpenRewardChests;
+    // A new stage was reached: the menu upgrades and the run's high score start again.
+    std::function<void()> NewStageReached;
+
+    // The game server and the signed-in account; without it nothing is fetched or uploaded.
+    std::shared_ptr<CloudSaveChannel> CloudSave;
+
+    static DataManagerLinks& Get();
+};
+
+}  // namespace game
