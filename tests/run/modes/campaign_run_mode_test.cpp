@@ -153,5 +153,21 @@ TEST_F(CampaignRunModeTest, ResolvesTheStageOfTheProgressAndConvertsOnlyWins) {
     EXPECT_EQ(mode.GetEndGameRewardConverter(true), nullptr);
 }
 
+TEST_F(CampaignRunModeTest, TheOtherAnswersAreTheRunMachinerysDefaults) {
+    bool isLoss = true;
+    EXPECT_FALSE(mode.TryGetForcedOutcome(isLoss));
+    EXPECT_FALSE(isLoss) << "no stale outcome is left in the caller's flag";
+    EXPECT_TRUE(mode.IsLoss(true));
+    EXPECT_FALSE(mode.IsLoss(false));
+    RewardList rewards;
+    mode.GetEndGameRewards(false, &rewards);
+    mode.GetEndGameFirstClearRewards(false, &rewards);
+    mode.GetEndGameRewards(false, nullptr);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(mode.GameplayLayerType(), LayerType::GamePlayLayer);
+    EXPECT_FALSE(mode.GetPreRunUpgradeRule().IsEnabled());
+    EXPECT_EQ(mode.GetTrackingContext(), RunModeTrackingContext::Normal());
+}
+
 }  // namespace
 }  // namespace game
