@@ -18,8 +18,8 @@ std::shared_ptr<StageDatabaseSO> ActiveStageDatabase() {
     return holder ? holder->ActiveStageDatabase() : nullptr;
 }
 
-// The stage scaled: the player's progress (at least 1); without a save, the current stage's id.
-int32_t ScalingStageIdFromProgress(const StageConfigSO* stage) {
+// The stage the scaling counts from: the player's progress (at least 1), else the current stage's id.
+int32_t ProgressStageId(const StageConfigSO* stage) {
     if (DataManager::PlayerData) return std::max(DataManager::PlayerData->LevelProgress, 1);
     return stage ? std::max(stage->StageID, 1) : 1;
 }
@@ -40,7 +40,7 @@ EnemyScaling CampaignRunMode::GetEnemyScaling(int32_t waveIndex) {
     const engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     const std::shared_ptr<StageDatabaseSO> database = holder ? holder->ActiveStageDatabase() : nullptr;
     const std::shared_ptr<StageConfigSO> stage = GameplayManager::CurrentStageConfig;
-    const int32_t stageId = ScalingStageIdFromProgress(stage.get());
+    const int32_t stageId = ProgressStageId(stage.get());
 
     const UserSegmentData* segment = holder ? holder->ActiveUserSegment() : nullptr;
     float stageGrowth = database ? database->EnemyHealthStageMultiplier : 1;
@@ -59,7 +59,7 @@ EnemyScaling CampaignRunMode::GetEnemyScaling(int32_t waveIndex) {
     const int32_t scalingStage = database ? database->ScalingStageId(stageId) : stageId;
     const int32_t stageExponent = scalingStage - 1;
 
-    EnemyScaling scaling{
+    const EnemyScaling scaling{
         healthBase * GrowthPower(waveGrowth, waveIndex) * GrowthPower(stageGrowth, stageExponent),
         attackBase * GrowthPower(attackGrowth, stageExponent), 0, 0};
     LogScaling(stageId, waveIndex);
@@ -69,7 +69,7 @@ EnemyScaling CampaignRunMode::GetEnemyScaling(int32_t waveIndex) {
 EnemyScaling CampaignRunMode::GetBossScalingBonus() const {
     const std::shared_ptr<StageDatabaseSO> database = ActiveStageDatabase();
     if (!database) return EnemyScaling::None;
-    const int32_t stageId = ScalingStageIdFromProgress(GameplayManager::CurrentStageConfig.get());
+    const int32_t stageId = ProgressStageId(GameplayManager::CurrentStageConfig.get());
     return {database->BossHealthPlateauBonus(stageId), database->BossAttackPlateauBonus(stageId),
             std::max(database->BossBaseHealth, 0.0f), std::max(database->BossBaseAttack, 0.0f)};
 }
