@@ -36,7 +36,7 @@ TEST(EnemyDatabaseSOTest, AShortenedTemplateListNeverLeavesALookupPastItsEnd) {
     EnemyDatabaseSO database;
     database.EnemyPrefabs = {{1, "Enemy_A"}, {2, "Enemy_B"}};
     database.Initialize();
-    database.EnemyPrefabs.clear();
+    std::vector<EnemyPrefabConfig>().swap(database.EnemyPrefabs);  // frees the list's storage
     // Answered from the lookup built last, which owns its names.
     EXPECT_EQ(database.GetEnemyPrefab(2), "Enemy_B");
     EXPECT_EQ(database.GetEnemyPrefab(3), std::nullopt);
