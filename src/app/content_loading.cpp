@@ -38,6 +38,7 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
         LoadContentObject<RewardIconDatabaseSO>(contentFolder, "RewardIconDatabaseSO");
     holder.AvatarConfigSO = LoadContentObject<AvatarConfigSO>(contentFolder, "AvatarConfigSO");
     holder.FrameConfigSO = LoadContentObject<FrameConfigSO>(contentFolder, "FrameConfigSO");
+    holder.GameFeelConfig = LoadContentObject<GameFeelConfigSO>(contentFolder, "GameFeelConfigSO");
 }
 
 LoadedContent& LoadedContent::Current() {

@@ -15,8 +15,8 @@ namespace game {
 
 class ConfigHolder;
 
-// Fills the holder's economy, shop and profile configuration from the content folder's files, one per
-// object ("CardPackSO.json", ...). An object whose file is missing or unfit stays unset.
+// Fills the holder's economy, shop, profile and game-feel configuration from the content folder's files,
+// one per object ("CardPackSO.json", ...). An object whose file is missing or unfit stays unset.
 void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
 
 // The configuration loaded at the game's set-up for the objects that hold it but are made later or

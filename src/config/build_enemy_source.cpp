@@ -12,8 +12,8 @@ BuildEnemyDatabase DescribeBuildEnemies(const EnemyDatabaseSO& database) {
         described.EnemyIds->push_back(enemy ? std::optional<int32_t>(enemy->ID) : std::nullopt);
     }
     described.SpawnTemplates.emplace();
-    for (const EnemyTemplateEntry& entry : database.EnemyTemplates) {
-        described.SpawnTemplates->push_back({entry.EnemyID, !entry.Template.empty()});
+    for (const EnemyPrefabConfig& entry : database.EnemyPrefabs) {
+        described.SpawnTemplates->push_back({entry.EnemyID, !entry.EnemyPrefab.empty()});
     }
     return described;
 }

@@ -61,8 +61,8 @@ std::shared_ptr<EnemyConfigs> ConfigHolder::GetEnemyConfig(int32_t id) const {
     return RemoteConfigResolver::ResolveEnemy(id, EnemyDatabase->GetEnemyConfig(id));
 }
 
-const EnemyTemplateEntry* ConfigHolder::GetEnemyTemplate(int32_t id) const {
-    return EnemyDatabase ? EnemyDatabase->GetEnemyTemplate(id) : nullptr;
+std::optional<std::string> ConfigHolder::GetEnemyPrefab(int32_t id) const {
+    return EnemyDatabase ? EnemyDatabase->GetEnemyPrefab(id) : std::nullopt;
 }
 
 std::shared_ptr<UserSegmentConfigSO> ConfigHolder::ActiveUserSegmentConfig() const {

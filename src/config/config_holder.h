@@ -49,7 +49,6 @@ class StageDatabaseSO;
 class StageOfferConfigSO;
 class UISkillTooltip;
 class UIGrowthTooltip;
-struct EnemyTemplateEntry;
 struct PlayerDefaultConfigSO;
 
 // The one access point to the game's configuration objects. Each reference is set when the game is
@@ -116,7 +115,8 @@ public:
     int StageCount() const;
     std::shared_ptr<StageConfigSO> GetStageConfig(int32_t id) const;
     std::shared_ptr<EnemyConfigs> GetEnemyConfig(int32_t id) const;
-    const EnemyTemplateEntry* GetEnemyTemplate(int32_t id) const;
+    // The name of the enemy's template; none without a database or template.
+    std::optional<std::string> GetEnemyPrefab(int32_t id) const;
     std::shared_ptr<UserSegmentConfigSO> ActiveUserSegmentConfig() const;
     const UserSegmentData* ActiveUserSegment() const;
     std::optional<std::string> ActiveUserSegmentName() const;

@@ -2,26 +2,45 @@
 
 namespace game {
 
+void EnemyAttackStatusEffect::ApplyTo(DamageInfo& info) const {
+    if (!IsActive()) return;
+    info.StatusEffect = Effect;
+    info.StatusDuration = Duration;
+    if (Effect == PlayerStatusEffectType::Frozen) {
+        info.AttackSpeedReductionPercent = AttackSpeedReductionPercent;
+        return;
+    }
+    info.DotDamage = DotDamagePerSecond;
+    info.DotDuration = Duration;
+    if (Effect == PlayerStatusEffectType::Poison && UsePoisonPalette) {
+        info.HasPoisonPalette = true;
+        info.PoisonColor = PoisonColor;
+        info.PoisonDeepColor = PoisonDeepColor;
+    } else if (Effect == PlayerStatusEffectType::Burning) {
+        info.HealReductionPercent = HealReductionPercent;
+    }
+}
+
 void EnemyDatabaseSO::Initialize() {
-    configsById_.clear();
-    templatesById_.clear();
+    enemyConfigsDict_.clear();
     for (const auto& enemy : Enemies)
-        if (enemy) configsById_.insert_or_assign(enemy->ID, enemy);
-    for (size_t i = 0; i < EnemyTemplates.size(); ++i)
-        if (!EnemyTemplates[i].Template.empty())
-            templatesById_.insert_or_assign(EnemyTemplates[i].EnemyID, i);
+        if (enemy) enemyConfigsDict_.insert_or_assign(enemy->ID, enemy);
+    enemyPrefabsDict_.clear();
+    for (const EnemyPrefabConfig& entry : EnemyPrefabs)
+        if (!entry.EnemyPrefab.empty()) enemyPrefabsDict_.insert_or_assign(entry.EnemyID, entry.EnemyPrefab);
 }
 
 std::shared_ptr<EnemyConfigs> EnemyDatabaseSO::GetEnemyConfig(int32_t id) {
-    if (!configsById_.contains(id)) Initialize();
-    const auto found = configsById_.find(id);
-    return found == configsById_.end() ? nullptr : found->second;
+    if (!enemyConfigsDict_.contains(id)) Initialize();
+    const auto found = enemyConfigsDict_.find(id);
+    return found == enemyConfigsDict_.end() ? nullptr : found->second;
 }
 
-const EnemyTemplateEntry* EnemyDatabaseSO::GetEnemyTemplate(int32_t id) {
-    if (!templatesById_.contains(id)) Initialize();
-    const auto found = templatesById_.find(id);
-    return found == templatesById_.end() ? nullptr : &EnemyTemplates[found->second];
+std::optional<std::string> EnemyDatabaseSO::GetEnemyPrefab(int32_t id) {
+    if (!enemyPrefabsDict_.contains(id)) Initialize();
+    const auto found = enemyPrefabsDict_.find(id);
+    if (found == enemyPrefabsDict_.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace game

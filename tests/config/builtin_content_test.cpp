@@ -26,7 +26,7 @@ TEST(BuiltInContentTest, ShippedCampaignIsCompleteAndGrowsHarder) {
         for (const auto& wave : stage.StageEnemyConfigs)
             for (const auto& entry : wave->WayEnemies) {
                 EXPECT_TRUE(content.EnemyDatabase->GetEnemyConfig(entry->EnemyID)) << entry->EnemyID;
-                EXPECT_TRUE(content.EnemyDatabase->GetEnemyTemplate(entry->EnemyID)) << entry->EnemyID;
+                EXPECT_TRUE(content.EnemyDatabase->GetEnemyPrefab(entry->EnemyID)) << entry->EnemyID;
             }
         EXPECT_TRUE(content.MapDatabase->GetMapTemplateOrDefault(stage.StageID));
     }

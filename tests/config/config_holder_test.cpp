@@ -60,7 +60,7 @@ TEST_F(AssembledHolderTest, OfflineItServesTheShippedObjects) {
     EXPECT_EQ(holder_->StageCount(), 10);
     EXPECT_EQ(holder_->GetStageConfig(10)->StageName, "Lich Citadel");
     EXPECT_EQ(holder_->GetEnemyConfig(9), holder_->EnemyDatabase->Enemies[8]);
-    EXPECT_EQ(holder_->GetEnemyTemplate(9)->Template, "Enemy_SlimeKing");
+    EXPECT_EQ(holder_->GetEnemyPrefab(9), "Enemy_SlimeKing");
     EXPECT_EQ(holder_->GetEnemyConfig(77), nullptr);
     EXPECT_EQ(holder_->ActiveUserSegmentConfig(), holder_->UserSegmentConfig);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/content_object.h"
+#include "config/presentation/presentation_json.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,11 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 #include "engine/platform/guid.h"
@@ -21,6 +24,7 @@ struct DeviceState {
     std::filesystem::path idFolder;
     std::string id;
     std::optional<bool> reachabilityOverride;
+    std::optional<int32_t> memoryOverride;
 };
 
 DeviceState& State() {
@@ -52,6 +56,14 @@ bool SystemReportsNetwork() {
     }
     freeifaddrs(list);
     return reachable;
+}
+
+int32_t SystemReportsMemoryMegabytes() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    const long long megabytes = static_cast<long long>(pages) * pageSize / (1024 * 1024);
+    return static_cast<int32_t>(std::min<long long>(megabytes, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -89,6 +101,21 @@ void DeviceInfo::SetReachabilityOverride(std::optional<bool> reachable) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.reachabilityOverride = reachable;
+}
+
+int32_t DeviceInfo::SystemMemorySize() {
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        if (state.memoryOverride) return *state.memoryOverride;
+    }
+    return SystemReportsMemoryMegabytes();
+}
+
+void DeviceInfo::SetSystemMemoryOverride(std::optional<int32_t> megabytes) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.memoryOverride = megabytes;
 }
 
 }  // namespace engine

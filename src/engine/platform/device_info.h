@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ public:
     static bool IsNetworkReachable();
     // A fixed answer for IsNetworkReachable; nothing goes back to asking the system.
     static void SetReachabilityOverride(std::optional<bool> reachable);
+    // The device's physical memory in megabytes; 0 when the system does not tell.
+    static int32_t SystemMemorySize();
+    // A fixed answer for SystemMemorySize (tests); none goes back to asking the system.
+    static void SetSystemMemoryOverride(std::optional<int32_t> megabytes);
 };
 
 }  // namespace engine

@@ -45,6 +45,15 @@ TEST(DeviceInfoTest, ReachabilityOverrideWinsUntilCleared) {
     DeviceInfo::IsNetworkReachable();
 }
 
+TEST(DeviceInfoTest, SystemMemoryIsTheMachinesUntilOverridden) {
+    const int32_t machine = DeviceInfo::SystemMemorySize();
+    EXPECT_GT(machine, 0) << "the build machine reports its memory";
+    DeviceInfo::SetSystemMemoryOverride(0);
+    EXPECT_EQ(DeviceInfo::SystemMemorySize(), 0);
+    DeviceInfo::SetSystemMemoryOverride(std::nullopt);
+    EXPECT_EQ(DeviceInfo::SystemMemorySize(), machine);
+}
+
 // Sets or clears environment variables for one test and puts them back.
 class EnvironmentOverride {
 public:
