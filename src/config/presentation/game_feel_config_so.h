@@ -7,7 +7,7 @@
 #include "config/progression_unlock/unlock_flags.h"
 #include "config/sprite.h"
 #include "engine/platform/math.h"
-#include "services/user_segment.h"
+#include "config/remote_data/user_segment.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config_holder.h"
-#include "config/economy/content_loading.h"
+#include "app/content_loading.h"
 #include "engine/platform/device_info.h"
 #include "engine/test_host.h"
 
