@@ -31,10 +31,6 @@ struct Font::Face {
     int ascent = 0;
     int descent = 0;
     int lineGap = 0;
-
-    int GlyphIndex(char32_t codepoint) const {
-        return stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
-    }
 };
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
@@ -77,21 +73,32 @@ Font::Font(std::string name, std::unique_ptr<Face> face)
 
 Font::~Font() = default;
 
+Font::Entry& Font::Lookup(char32_t codepoint) const {
+    auto [it, added] = entries_.try_emplace(codepoint);
+    Entry& entry = it->second;
+    if (added) {
+        entry.glyphIndex = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+        int leftBearing = 0;
+        stbtt_GetGlyphHMetrics(&face_->info, entry.glyphIndex, &entry.advanceUnits, &leftBearing);
+    }
+    return entry;
+}
+
 bool Font::HasGlyph(char32_t codepoint) const {
-    return face_->GlyphIndex(codepoint) != 0;
+    return Lookup(codepoint).glyphIndex != 0;
 }
 
 float Font::Advance(char32_t codepoint, float size) const {
-    int advance = 0;
-    int leftBearing = 0;
-    stbtt_GetGlyphHMetrics(&face_->info, face_->GlyphIndex(codepoint), &advance, &leftBearing);
-    return static_cast<float>(advance) * face_->unitScale * size;
+    return static_cast<float>(Lookup(codepoint).advanceUnits) * face_->unitScale * size;
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-    const int units =
-        stbtt_GetGlyphKernAdvance(&face_->info, face_->GlyphIndex(left), face_->GlyphIndex(right));
-    return static_cast<float>(units) * face_->unitScale * size;
+    const uint64_t pair = (static_cast<uint64_t>(left) << 32) | right;
+    auto [it, added] = kerningUnits_.try_emplace(pair);
+    if (added)
+        it->second =
+            stbtt_GetGlyphKernAdvance(&face_->info, Lookup(left).glyphIndex, Lookup(right).glyphIndex);
+    return static_cast<float>(it->second) * face_->unitScale * size;
 }
 
 FontLineMetrics Font::LineMetrics(float size) const {
@@ -101,9 +108,12 @@ FontLineMetrics Font::LineMetrics(float size) const {
 }
 
 const FontGlyph& Font::Glyph(char32_t codepoint) {
-    auto [it, added] = glyphs_.try_emplace(codepoint);
-    if (added) DrawIntoAtlas(face_->GlyphIndex(codepoint), it->second);
-    return it->second;
+    Entry& entry = Lookup(codepoint);
+    if (!entry.drawn) {
+        entry.drawn = true;
+        DrawIntoAtlas(entry.glyphIndex, entry.glyph);
+    }
+    return entry.glyph;
 }
 
 void Font::DrawIntoAtlas(int glyphIndex, FontGlyph& glyph) {

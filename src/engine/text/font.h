@@ -72,12 +72,23 @@ public:
 
 private:
     struct Face;
+    // What is known of a codepoint: looked up in the font once, drawn into the atlas on first use.
+    struct Entry {
+        int glyphIndex = 0;
+        int advanceUnits = 0;
+        bool drawn = false;
+        FontGlyph glyph;
+    };
+
     Font(std::string name, std::unique_ptr<Face> face);
+    Entry& Lookup(char32_t codepoint) const;
     void DrawIntoAtlas(int glyphIndex, FontGlyph& glyph);
 
     std::string name_;
     std::unique_ptr<Face> face_;
-    std::unordered_map<char32_t, FontGlyph> glyphs_;
+    // Caches of what the font file answers (the lookups are slow), filled by const queries too.
+    mutable std::unordered_map<char32_t, Entry> entries_;
+    mutable std::unordered_map<uint64_t, int> kerningUnits_;
     GlyphAtlas atlas_;
     // Where the next glyph goes: a shelf of rows at shelfTop_, filled to shelfX_.
     int shelfX_ = 0;

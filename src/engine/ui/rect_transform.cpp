@@ -39,16 +39,18 @@ bool RectTransform::IsScreenSized() const {
 }
 
 RectPlacement RectTransform::Placement() const {
+    if (IsScreenSized()) return PlaceOverScreen();
     const RectTransform* parent = parentRect();
     return PlaceInside(parent != nullptr ? parent->Placement() : RectPlacement::Screen());
 }
 
+RectPlacement RectTransform::PlaceOverScreen() const {
+    const Vector2 screen = Screen::size();
+    const Vector2 min = -screen * pivot_;
+    return {screen * pivot_, glm::mat2{1.0f}, {min.x, min.y, screen.x, screen.y}};
+}
+
 RectPlacement RectTransform::PlaceInside(const RectPlacement& parent) const {
-    if (IsScreenSized()) {
-        const Vector2 screen = Screen::size();
-        const Vector2 min = -screen * pivot_;
-        return {screen * pivot_, glm::mat2{1.0f}, {min.x, min.y, screen.x, screen.y}};
-    }
     const Vector2 outerMin = parent.local.min();
     const Vector2 outerSize = parent.local.size();
     const Vector2 anchorLow = outerMin + outerSize * anchorMin_;

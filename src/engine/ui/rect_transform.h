@@ -36,9 +36,11 @@ public:
 
     // How this rectangle maps to the screen, walking up its parents.
     RectPlacement Placement() const;
-    // The same, given where the parent's rectangle lies (RectPlacement::Screen() without a RectTransform
-    // parent); lets a walk down the hierarchy place each rectangle once.
+    // Where it lies given where its parent's rectangle lies (RectPlacement::Screen() without a RectTransform
+    // parent), for a walk down the hierarchy that places each rectangle once. A root canvas instead
+    // covers the screen (PlaceOverScreen); the walk knows which it is.
     RectPlacement PlaceInside(const RectPlacement& parent) const;
+    RectPlacement PlaceOverScreen() const;
 
     // The RectTransform of the parent object, or nullptr.
     RectTransform* parentRect() const;

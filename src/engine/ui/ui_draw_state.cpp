@@ -1,6 +1,7 @@
 #include "engine/ui/ui_draw_state.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -9,9 +10,46 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
+
+namespace {
+
+// The UI components of one object, found in one pass over its components. The exact types of the final
+// classes are compared first: a failed dynamic_cast costs a string compare per base, and this walk runs
+// over every object every frame.
+struct UiParts {
+    const Canvas* canvas = nullptr;
+    const RectTransform* rect = nullptr;
+    float groupAlpha = 1.0f;
+    bool groupsPassRaycasts = true;
+
+    void Collect(const GameObject& object, std::vector<Graphic*>& graphics) {
+        for (Component* component : object.GetComponents<Component>()) {
+            const std::type_info& type = typeid(*component);
+            if (type == typeid(Transform)) continue;
+            if (type == typeid(RectTransform)) {
+                rect = rect != nullptr ? rect : static_cast<const RectTransform*>(component);
+            } else if (type == typeid(Canvas)) {
+                canvas = canvas != nullptr ? canvas : static_cast<const Canvas*>(component);
+            } else if (type == typeid(CanvasGroup)) {
+                const auto* group = static_cast<const CanvasGroup*>(component);
+                if (!group->enabled()) continue;
+                groupAlpha *= group->alpha();
+                groupsPassRaycasts = groupsPassRaycasts && group->blocksRaycasts();
+            } else if (type == typeid(Image) || type == typeid(Text)) {
+                graphics.push_back(static_cast<Graphic*>(component));
+            } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+                graphics.push_back(graphic);
+            }
+        }
+    }
+};
+
+}  // namespace
 
 // Walks the hierarchy once, top down, carrying what the ancestors decide (canvas order, group alpha and
 // raycasts, the parent's placement), so each rectangle is placed once.
@@ -27,23 +65,24 @@ public:
         RectPlacement parent;
     };
 
-    void Visit(GameObject& object, Branch branch) {
+    void Visit(const GameObject& object, Branch branch) {
         if (!object.activeSelf()) return;
-        if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-            if (!canvas->isActiveAndEnabled()) return;
-            if (!branch.underCanvas || canvas->overrideSorting())
-                branch.sortingOrder = canvas->sortingOrder();
+        graphics_.clear();
+        UiParts parts;
+        parts.Collect(object, graphics_);
+        const bool rootCanvas = parts.canvas != nullptr && !branch.underCanvas;
+        if (parts.canvas != nullptr) {
+            if (!parts.canvas->isActiveAndEnabled()) return;
+            if (rootCanvas || parts.canvas->overrideSorting())
+                branch.sortingOrder = parts.canvas->sortingOrder();
             branch.underCanvas = true;
         }
-        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            branch.alpha *= group->alpha();
-            branch.raycastsPass = branch.raycastsPass && group->blocksRaycasts();
-        }
-        const RectTransform* rect = object.GetComponent<RectTransform>();
-        const RectPlacement placement =
-            rect != nullptr ? rect->PlaceInside(branch.parent) : RectPlacement::Screen();
-        if (branch.underCanvas && rect != nullptr) AddGraphics(object, branch, placement);
+        branch.alpha *= parts.groupAlpha;
+        branch.raycastsPass = branch.raycastsPass && parts.groupsPassRaycasts;
+        RectPlacement placement = RectPlacement::Screen();
+        if (parts.rect != nullptr)
+            placement = rootCanvas ? parts.rect->PlaceOverScreen() : parts.rect->PlaceInside(branch.parent);
+        if (branch.underCanvas && parts.rect != nullptr) AddGraphics(branch, placement);
         branch.parent = placement;
         const Transform* transform = object.transform();
         for (int i = 0; i < transform->childCount(); ++i)
@@ -51,13 +90,15 @@ public:
     }
 
 private:
-    void AddGraphics(GameObject& object, const Branch& branch, const RectPlacement& placement) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    // The graphics_ of the object being visited.
+    void AddGraphics(const Branch& branch, const RectPlacement& placement) {
+        const ScreenCorners corners = placement.Corners();
+        for (Graphic* graphic : graphics_) {
             if (!graphic->isActiveAndEnabled()) continue;
             UiDrawItem& item = state_.items_.emplace_back();
             item.graphic = graphic;
             item.sortingOrder = branch.sortingOrder;
-            item.corners = placement.Corners();
+            item.corners = corners;
             item.color = graphic->color();
             item.color.a *= branch.alpha;
             item.material = graphic->material();
@@ -71,6 +112,8 @@ private:
 
     UiDrawState& state_;
     Detail detail_;
+    // Scratch for one object at a time, kept to spare an allocation per object.
+    std::vector<Graphic*> graphics_;
 };
 
 UiDrawState UiDrawState::Capture(Detail detail) {
@@ -87,9 +130,11 @@ void UiDrawState::Rebuild(Detail detail) {
     for (Scene* scene : World::Current().scenes().All()) {
         for (GameObject* root : scene->GetRootGameObjects()) builder.Visit(*root, top);
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
+    const auto byOrder = [](const UiDrawItem& a, const UiDrawItem& b) {
         return a.sortingOrder < b.sortingOrder;
-    });
+    };
+    if (!std::is_sorted(items_.begin(), items_.end(), byOrder))
+        std::stable_sort(items_.begin(), items_.end(), byOrder);
 }
 
 const UiDrawItem* UiDrawState::Find(const Graphic* graphic) const {
