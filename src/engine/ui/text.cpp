@@ -33,7 +33,8 @@ const Material* Text::material() const {
 }
 
 void Text::WriteDrawing(UiDrawWriter& writer) const {
-    if (!writer.WantsGlyphs()) return;
+    if (!writer.WantsGlyphs() || font() == nullptr) return;
+    writer.item().glyphAtlas = &font()->atlas();
     // Laid out in the rectangle, placed from its bottom-left.
     const Rect& local = writer.placement().local;
     const Vector2 offset = local.min();

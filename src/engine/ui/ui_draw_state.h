@@ -13,6 +13,7 @@ namespace engine {
 
 class Graphic;
 class Material;
+struct GlyphAtlas;
 
 // A glyph of a label on screen; its atlas rectangle is in the pixels of its font's atlas (rows from the
 // top, atlasMin at corners[1], the top-left).
@@ -38,8 +39,10 @@ struct UiDrawItem {
     const Material* material = nullptr;
     // A raycast target with every canvas group above letting raycasts through.
     bool raycastable = false;
+    // A label's glyphs (UiDrawState::GlyphsOf) and the atlas their rectangles point into.
     uint32_t firstGlyph = 0;
     uint32_t glyphCount = 0;
+    const GlyphAtlas* glyphAtlas = nullptr;
 };
 
 // What the UI of the current world shows, in drawing order: canvases by rising sorting order, and inside

@@ -136,6 +136,7 @@ TEST_F(UiDrawStateTest, LabelGlyphsTurnWithTheirRectangle) {
     ASSERT_EQ(upright.items().size(), 1u);
     EXPECT_EQ(upright.items()[0].material, Font::Default()->material().get());
     EXPECT_EQ(upright.items()[0].material->mainTexture(), "DejaVuSans Atlas");
+    EXPECT_EQ(upright.items()[0].glyphAtlas, &Font::Default()->atlas());
     const std::vector<UiGlyphQuad> before(upright.GlyphsOf(upright.items()[0]).begin(),
                                           upright.GlyphsOf(upright.items()[0]).end());
     ASSERT_EQ(before.size(), 2u);  // the space has no ink
@@ -153,6 +154,28 @@ TEST_F(UiDrawStateTest, LabelGlyphsTurnWithTheirRectangle) {
         for (size_t i = 0; i < 4; ++i) mirrored[i] = 2.0f * centre - before[g].corners[i];
         ExpectCorners(after[g].corners, mirrored);
     }
+}
+
+TEST_F(UiDrawStateTest, LabelIsLaidOutAgainWhenItsRectangleTextOrSizeChanges) {
+    ASSERT_NE(Font::Default(), nullptr);
+    GameObject* label = GameObject::Create("label");
+    label->SetParent(UIBuilder::MakeCanvas("canvas", 0), false);
+    auto* rect = label->AddComponent<RectTransform>();
+    rect->SetSizeDelta({1000, 100});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("one two");
+    const Vector2 wide = text->preferredSize();
+    EXPECT_EQ(text->layout().lines.size(), 1u);
+
+    rect->SetSizeDelta({wide.x - 1, 100});
+    EXPECT_EQ(text->layout().lines.size(), 2u);
+    EXPECT_EQ(text->preferredSize().x, wide.x);  // the unwrapped width
+    EXPECT_EQ(UiDrawState::Capture().items()[0].glyphCount, 6u);
+    text->SetText("one");
+    EXPECT_EQ(text->layout().lines.size(), 1u);
+    const float one = text->preferredSize().x;
+    text->SetFontSize(72);
+    EXPECT_FLOAT_EQ(text->preferredSize().x, 2 * one);
 }
 
 }  // namespace
