@@ -31,18 +31,21 @@ bool SendPress(Vector2 point) {
     return true;
 }
 
+// The first object of that name that draws something, itself or below it.
+GameObject* FindDrawnObject(const UiDrawState& state, std::string_view name) {
+    for (const UiDrawItem& item : state.items()) {
+        for (Transform* at = item.graphic->transform(); at != nullptr; at = at->parent()) {
+            if (at->gameObject()->name() == name) return at->gameObject();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 UiPress UiDriver::Press(std::string_view objectName) const {
     const UiDrawState state = UiDrawState::Capture(UiDrawState::Detail::HitTestOnly);
-    GameObject* target = nullptr;
-    for (const UiDrawItem& item : state.items()) {
-        for (Transform* at = item.graphic->transform(); at != nullptr && target == nullptr;
-             at = at->parent()) {
-            if (at->gameObject()->name() == objectName) target = at->gameObject();
-        }
-        if (target != nullptr) break;
-    }
+    GameObject* target = FindDrawnObject(state, objectName);
     if (target == nullptr)
         return Failure(fmt::format(
             "no drawn object is named '{}' (missing, inactive or under a disabled canvas)", objectName));
