@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fx/material.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "engine/text/font.h"
@@ -91,6 +92,8 @@ TEST_F(UiDrawStateTest, ColourAlphaCarriesTheEnabledGroupsAbove) {
     icon->GetComponent<Image>()->SetColor({1, 0.5f, 0.25f, 0.5f});
     icon->GetComponent<Image>()->SetSprite("coin");
     icon->GetComponent<Image>()->SetFillAmount(0.3f);
+    const auto material = std::make_shared<const Material>("glow", "");
+    icon->GetComponent<Image>()->SetMaterial(material);
 
     const UiDrawState state = UiDrawState::Capture();
     ASSERT_EQ(DrawnNames(state), (std::vector<std::string>{"panel", "icon"}));
@@ -99,6 +102,8 @@ TEST_F(UiDrawStateTest, ColourAlphaCarriesTheEnabledGroupsAbove) {
     EXPECT_EQ(drawn.color, (Vector4{1, 0.5f, 0.25f, 0.125f}));
     EXPECT_EQ(drawn.sprite, "coin");
     EXPECT_FLOAT_EQ(drawn.fillAmount, 0.3f);
+    EXPECT_EQ(drawn.material, material.get());
+    EXPECT_EQ(state.items()[0].material, nullptr);  // the default
     EXPECT_FALSE(drawn.clip.has_value());
 }
 
