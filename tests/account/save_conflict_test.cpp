@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownCase{"OwnUploadFromElsewhere", "device-2", 12, "12", false, "device-2|12"},
                       KnownCase{"NoDeviceId", std::nullopt, 13, "", false, ""},
                       KnownCase{"AnotherDevice", "device-2", 14, "13", true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveConflictTest, ConflictHoldsTheUploadBackAndTheServerSaveStays) {
     PutServerSave("device-2", 99);

@@ -54,7 +54,9 @@ TEST_P(StartUpEssentialStepTest, FailingEveryAttemptEndsOnAnErrorWithARetry) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a retry is offered"));
     EXPECT_TRUE(Reached("error: "));
     EXPECT_FALSE(Has("main menu shown"));
-    if (failing == "LoadMainScene") EXPECT_NE(statusAtEnd.find("could not be loaded"), std::string::npos);
+    if (failing == "LoadMainScene") {
+        EXPECT_NE(statusAtEnd.find("could not be loaded"), std::string::npos);
+    }
 
     faulty = false;
     ended.reset();

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-LevelConfigSO Levels(int count, int loopStart) {
+LevelConfigSO Levels(size_t count, int loopStart) {
     LevelConfigSO levels;
     levels.LevelStartLoopCampaign = loopStart;
     levels.LevelConfigDataList.resize(count);

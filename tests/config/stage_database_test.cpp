@@ -32,7 +32,7 @@ TEST(StageDatabaseTest, UnknownIdsWrapAroundTheListAndNonPositiveOnesGiveNone) {
         if (c.expectedIndex < 0) {
             EXPECT_EQ(stage, nullptr) << c.id;
         } else {
-            EXPECT_EQ(stage, forty.Stages[c.expectedIndex]) << c.id;
+            EXPECT_EQ(stage, forty.Stages[static_cast<size_t>(c.expectedIndex)]) << c.id;
         }
     }
     EXPECT_EQ(WithStages(1).GetStageConfig(0)->StageID, 1);

@@ -126,7 +126,7 @@ TEST_P(DeadListenerTest, NewTargetAtADeadOnesAddressIsItsOwnListener) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegistry, DeadListenerTest, ::testing::ValuesIn(Registries()),
-                         [](const ::testing::TestParamInfo<Registry>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Registry>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace game

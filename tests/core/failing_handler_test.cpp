@@ -98,7 +98,7 @@ TEST_P(FailingHandlerTest, IsLoggedAndTheOthersAreStillCalledOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEventType, FailingHandlerTest, ::testing::ValuesIn(EventTypes()),
-                         [](const ::testing::TestParamInfo<EventType>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<EventType>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPhase, WaitsStartedMidFrameTest,
                          ::testing::Values(Row{"Start", StartPhase::Start},
                                            Row{"InputHook", StartPhase::InputHook},
                                            Row{"Task", StartPhase::Task}, Row{"Update", StartPhase::Update}),
-                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Row>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace game

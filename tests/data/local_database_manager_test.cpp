@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"MainHoldsNoRecord", std::vector<uint8_t>{0xFF}, Bytes("B"), "B", 1},
                       LoadCase{"BothMissing", std::nullopt, std::nullopt, std::nullopt, 0},
                       LoadCase{"BothUnreadable", kCorrupt, std::vector<uint8_t>{}, std::nullopt, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A save whose transaction list holds `absent` absent entries: one byte each on disk, a whole record each in
 // memory.
@@ -285,13 +285,17 @@ TEST_F(LocalDatabaseManagerTest, OversizedAndElementBombFilesAreSetAside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& aside : AsideFiles()) PersistentFiles::Delete(aside);
-        if (c.main) ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, *c.main));
+        if (c.main) {
+            ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, *c.main));
+        }
         if (c.oversizedMain) {
             // Sparse: the size says 20 MB without writing them.
             ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, Bytes("A")));
             std::filesystem::resize_file(PersistentFiles::Resolve(kMain), 20u << 20);
         }
-        if (c.backup) ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, *c.backup));
+        if (c.backup) {
+            ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, *c.backup));
+        }
         engine::LogCapture log;
 
         auto record = LocalDatabaseManager::LoadPlayerData();

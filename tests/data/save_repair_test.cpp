@@ -67,7 +67,7 @@ TEST_P(EquipmentRepairTest, NormalisesOwnedItemsSlotsAndNextOwnerId) {
     for (const auto& item : *record.EquipmentOwnedList) owners.push_back(item->OwnerId);
     EXPECT_EQ(owners, c.expectedOwners);
     ASSERT_EQ(record.EquippedEquipmentSlotList->size(), 6u);
-    for (int type = 0; type < 6; ++type) {
+    for (size_t type = 0; type < 6; ++type) {
         const auto& slot = *(*record.EquippedEquipmentSlotList)[type];
         EXPECT_EQ(slot.EquipmentType, static_cast<T>(type));
         EXPECT_EQ(slot.OwnerId, c.expectedSlotOwners[type]) << "slot " << type;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {0, 0, 0, 1, 0, 0},
                                     {},
                                     3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class PlayerRepairTest : public ::testing::Test {
 protected:

@@ -12,7 +12,7 @@ namespace {
 
 // Records its phase and the frame it saw.
 struct RecordingService : FrameService {
-    explicit RecordingService(Log* log) : log(log) {}
+    explicit RecordingService(Log* into) : log(into) {}
     void OnTaskPhase(const FrameTime& time) override {
         log->push_back("tasks@" + std::to_string(time.frameCount));
     }
@@ -21,7 +21,7 @@ struct RecordingService : FrameService {
 };
 
 struct Phases : Behaviour {
-    explicit Phases(Log* log) : log(log) {}
+    explicit Phases(Log* into) : log(into) {}
     void Start() override { log->push_back("start"); }
     void Update() override { log->push_back("update"); }
     void LateUpdate() override { log->push_back("late"); }

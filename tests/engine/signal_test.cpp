@@ -152,7 +152,7 @@ TEST(SignalTest, ConnectsAndDisconnectsFromSeveralThreadsWhileRaisedLoseNone) {
     constexpr int kThreads = 4, kPerThread = 200;
     std::vector<std::vector<Connection>> kept(kThreads);
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
+    for (size_t t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i) {
                 auto connection = signal.Connect(Signal<>::Handler::Closure([&] { ++calls; }));

@@ -22,9 +22,10 @@ int HexValue(char c) {
 std::string FileUriFromAbsolutePath(const std::filesystem::path& path) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string uri = "file://";
-    for (unsigned char c : path.generic_string()) {
+    for (const char ch : path.generic_string()) {
+        const auto c = static_cast<unsigned char>(ch);  // the byte, so a UTF-8 one escapes as two hex digits
         if (IsUriPathCharacter(c)) {
-            uri.push_back(static_cast<char>(c));
+            uri.push_back(ch);
         } else {
             uri.push_back('%');
             uri.push_back(kDigits[c >> 4]);

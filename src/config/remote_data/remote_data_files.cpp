@@ -251,9 +251,9 @@ std::optional<SegmentConfigDto> RemoteDataFiles::DecodeSegments(std::span<const 
             if (!config.Rules) return std::nullopt;
             for (const auto& rule : *config.Rules)
                 if (rule)
-                    if (Error error =
+                    if (Error fault =
                             Within("segment rule '" + rule->SegmentName.value_or("") + "'", CheckRule(*rule)))
-                        return error;
+                        return fault;
             return std::nullopt;
         });
 }
@@ -265,8 +265,8 @@ std::optional<EnemyStatsFileDto> RemoteDataFiles::DecodeEnemies(std::span<const 
                        if (!file.Enemies) return "no enemy list";
                        for (const auto& entry : *file.Enemies) {
                            if (!entry) return "missing enemy stats entry";
-                           if (Error error = Within("enemy " + std::to_string(entry->ID), CheckEnemy(*entry)))
-                               return error;
+                           if (Error fault = Within("enemy " + std::to_string(entry->ID), CheckEnemy(*entry)))
+                               return fault;
                        }
                        return std::nullopt;
                    });

@@ -38,9 +38,9 @@ std::optional<Guid> ParseDigits(std::string_view text, bool hyphenated) {
 
 Guid Guid::NewGuid(RandomSource& random) {
     std::array<uint8_t, 16> bytes{};
-    for (int half = 0; half < 2; ++half) {
+    for (size_t half = 0; half < 2; ++half) {
         uint64_t word = random.NextUInt64();
-        for (int i = 0; i < 8; ++i) bytes[half * 8 + i] = static_cast<uint8_t>(word >> (8 * i));
+        for (size_t i = 0; i < 8; ++i) bytes[half * 8 + i] = static_cast<uint8_t>(word >> (8 * i));
     }
     bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);

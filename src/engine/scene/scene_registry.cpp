@@ -138,7 +138,8 @@ bool SceneRegistry::Advance(Operation& operation) {
         // A held-back load whose handle nobody keeps can never be allowed to finish (its loader gave up).
         if (!handle.allowSceneActivation() && operation.handle.use_count() == 1) return true;
         operation.framesLoaded = std::min(operation.framesLoaded + 1, loadFrames_);
-        handle.SetProgress(kHeldProgress * static_cast<float>(operation.framesLoaded) / loadFrames_);
+        handle.SetProgress(kHeldProgress * static_cast<float>(operation.framesLoaded) /
+                           static_cast<float>(loadFrames_));
         if (operation.framesLoaded < loadFrames_ || !handle.allowSceneActivation()) return false;
     }
     Build(operation);

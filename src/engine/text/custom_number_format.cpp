@@ -82,7 +82,7 @@ std::string FormatCustomNumber(DecimalDigits number, std::string_view format, co
     std::string integer;
     for (int i = 0; i < number.scale; ++i) integer += number.DigitAt(i);
     if (static_cast<int>(integer.size()) < layout.integerMinimum) {
-        integer.insert(0, layout.integerMinimum - integer.size(), '0');
+        integer.insert(0, static_cast<size_t>(layout.integerMinimum) - integer.size(), '0');
     }
     std::string fraction;
     for (int i = 0; i < layout.fractionMaximum; ++i) fraction += number.DigitAt(number.scale + i);
@@ -92,9 +92,10 @@ std::string FormatCustomNumber(DecimalDigits number, std::string_view format, co
 
     std::string out = number.negative && !number.IsZero() ? culture.negativeSign : "";
     const int integerLength = static_cast<int>(integer.size());
-    // Appends the integer digit `position` places left of the point, with its group separator.
+    // Appends the integer digit `position` (0 <= position < integerLength) places left of the point, with its
+    // group separator.
     auto appendIntegerDigit = [&](int position) {
-        out += integer[integerLength - 1 - position];
+        out += integer[static_cast<size_t>(integerLength - 1 - position)];
         if (layout.grouping && position > 0 && position % 3 == 0) out += culture.groupSeparator;
     };
     bool overflowWritten = false;
@@ -107,7 +108,7 @@ std::string FormatCustomNumber(DecimalDigits number, std::string_view format, co
         }
     };
     int integerIndex = 0;
-    int fractionIndex = 0;
+    size_t fractionIndex = 0;
     bool afterPoint = false;
     Walk(
         format, [&](char c) { out += c; },
@@ -116,7 +117,7 @@ std::string FormatCustomNumber(DecimalDigits number, std::string_view format, co
                 case '0':
                 case '#':
                     if (afterPoint) {
-                        if (fractionIndex < static_cast<int>(fraction.size())) out += fraction[fractionIndex];
+                        if (fractionIndex < fraction.size()) out += fraction[fractionIndex];
                         ++fractionIndex;
                     } else {
                         appendOverflow();

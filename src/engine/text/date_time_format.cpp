@@ -9,7 +9,7 @@ namespace {
 
 void AppendPadded(std::string& out, int64_t value, int width) {
     const std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < width) out.append(static_cast<size_t>(width) - digits.size(), '0');
     out += digits;
 }
 
@@ -28,7 +28,7 @@ void AppendFraction(std::string& out, int64_t ticks, int count, bool trimZeros) 
     if (count > 7) throw FormatError("too many fraction digits in date-time pattern");
     std::string digits = std::to_string(ticks % TimeSpan::TicksPerSecond);
     digits.insert(0, 7 - digits.size(), '0');
-    digits.resize(count);
+    digits.resize(static_cast<size_t>(count));  // a piece has at least one letter
     if (trimZeros) {
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
         if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
@@ -56,14 +56,15 @@ std::string DateTime::Format(std::string_view pattern, const Culture& culture) c
                 if (n <= 2) {
                     AppendPadded(out, Month(), n);
                 } else {
-                    out += (n == 3 ? culture.abbreviatedMonthNames : culture.monthNames)[Month() - 1];
+                    const auto& names = n == 3 ? culture.abbreviatedMonthNames : culture.monthNames;
+                    out += names[static_cast<size_t>(Month() - 1)];
                 }
                 break;
             case 'd':
                 if (n <= 2) {
                     AppendPadded(out, Day(), n);
                 } else {
-                    const int weekday = static_cast<int>(DayOfWeek());
+                    const auto weekday = static_cast<size_t>(DayOfWeek());
                     out += (n == 3 ? culture.abbreviatedDayNames : culture.dayNames)[weekday];
                 }
                 break;

@@ -1,5 +1,6 @@
 #include <array>
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -55,6 +56,8 @@ public:
         int64_t value = 0;
         int read = 0;
         while (read < maximum && at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+            // No field is that long; stop before the value overflows.
+            if (value > (std::numeric_limits<int64_t>::max() - 9) / 10) return std::nullopt;
             value = value * 10 + (text_[at_++] - '0');
             ++read;
         }
@@ -78,16 +81,17 @@ public:
     // The index of the longest name matching here, ignoring case.
     template <size_t N>
     std::optional<int> Name(const std::array<std::string, N>& names) {
-        std::optional<int> best;
+        std::optional<size_t> best;
         for (size_t i = 0; i < N; ++i) {
             const std::string& name = names[i];
             if (EqualsIgnoreCase(text_.substr(at_, name.size()), name) &&
                 (!best || name.size() > names[*best].size())) {
-                best = static_cast<int>(i);
+                best = i;
             }
         }
-        if (best) at_ += names[*best].size();
-        return best;
+        if (!best) return std::nullopt;
+        at_ += names[*best].size();
+        return static_cast<int>(*best);  // a dozen names at most
     }
 
 private:
@@ -99,7 +103,7 @@ private:
 bool ReadField(Cursor& in, const DateTimePatternPiece& piece, const Culture& culture, Fields& fields) {
     const int n = piece.count;
     auto store = [](std::optional<int64_t> value, int& target) {
-        if (!value) return false;
+        if (!value || *value > std::numeric_limits<int>::max()) return false;
         target = static_cast<int>(*value);
         return true;
     };

@@ -86,14 +86,15 @@ void DecimalDigits::RoundToSignificant(int count) {
         scale = 0;
         return;
     }
-    if (count >= static_cast<int>(digits.size())) return;
-    const bool up = digits[count] >= '5';
-    digits.resize(count);
+    const auto keep = static_cast<size_t>(count);
+    if (keep >= digits.size()) return;
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
     if (up) {
-        int i = count - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
+        size_t end = keep;  // the carry goes into digits[end - 1]
+        while (end > 0 && digits[end - 1] == '9') digits[--end] = '0';
+        if (end > 0) {
+            ++digits[end - 1];
         } else {
             digits.insert(digits.begin(), '1');
             ++scale;

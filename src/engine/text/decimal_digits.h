@@ -26,7 +26,8 @@ struct DecimalDigits {
     void RoundToDecimals(int decimals) { RoundToSignificant(scale + decimals); }
     // The digit at `index` (0 = first significant digit); '0' beyond the stored digits.
     char DigitAt(int index) const {
-        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
+        if (index < 0 || index >= static_cast<int>(digits.size())) return '0';
+        return digits[static_cast<size_t>(index)];
     }
 };
 

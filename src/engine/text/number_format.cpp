@@ -99,7 +99,7 @@ std::string FormatStandard(const NumberSource& source, StandardFormat format, co
             if (!source.integer) throw FormatError("\"D\" needs an integer");
             std::string digits = source.exact.IsZero() ? "0" : IntegerDigits(source.exact);
             if (static_cast<int>(digits.size()) < format.precision) {
-                digits.insert(0, format.precision - digits.size(), '0');
+                digits.insert(0, static_cast<size_t>(format.precision) - digits.size(), '0');
             }
             return SignFor(source.exact, culture) + digits;
         }
@@ -111,7 +111,8 @@ std::string FormatStandard(const NumberSource& source, StandardFormat format, co
             if (format.precision <= 0) {
                 if (source.integer)
                     return General(source.exact, static_cast<int>(source.exact.scale), culture);
-                return General(source.shortest, std::max<int>(source.shortest.digits.size(), 15), culture);
+                return General(source.shortest, std::max(static_cast<int>(source.shortest.digits.size()), 15),
+                               culture);
             }
             DecimalDigits rounded = source.exact;
             rounded.RoundToSignificant(format.precision);

@@ -88,7 +88,7 @@ std::string FormatComposite(const Culture& culture, std::string_view pattern,
             continue;
         }
         ItemReader reader(pattern, i + 1);
-        const int index = reader.Number(kMaxIndex);
+        const auto index = static_cast<size_t>(reader.Number(kMaxIndex));
         reader.SkipSpaces();
         int alignment = 0;
         if (reader.Take(',')) {
@@ -100,7 +100,7 @@ std::string FormatComposite(const Culture& culture, std::string_view pattern,
         std::string_view itemPattern;
         if (reader.Take(':')) itemPattern = reader.Pattern();
         if (!reader.Take('}')) throw FormatError("unterminated format item");
-        if (static_cast<size_t>(index) >= args.size()) throw FormatError("format index beyond the arguments");
+        if (index >= args.size()) throw FormatError("format index beyond the arguments");
         AppendAligned(out, args[index].ToText(itemPattern, culture), alignment);
         i = reader.Position();
     }

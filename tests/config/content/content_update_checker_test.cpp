@@ -74,9 +74,9 @@ TEST_F(ContentUpdateCheckerTest, FailuresRaiseOneCheckError) {
         std::string expected;
     };
     const Case cases[] = {
-        {"version unreachable", [](LoopbackContentSite& site) { site.FailNext(1); }, "HTTP 500"},
+        {"version unreachable", [](LoopbackContentSite& target) { target.FailNext(1); }, "HTTP 500"},
         {"malformed catalogue",
-         [](LoopbackContentSite& site) { site.PutText("catalog.json", "{\"catalogId\": 3}"); },
+         [](LoopbackContentSite& target) { target.PutText("catalog.json", "{\"catalogId\": 3}"); },
          ContentUpdateChecker::kUpdateFailedMessage},
     };
     for (const Case& c : cases) {

@@ -111,22 +111,24 @@ TEST(RangedAnswerTest, ValidatorIsTheStrongETagElseLastModified) {
 }
 
 TEST(RangedAnswerTest, NothingLeftToSendCompletesOnlyAWholeFile) {
+    // The headers come before the ask: the other order makes GCC 12 at -O3 warn falsely that the ask's
+    // validator may be used uninitialised.
     const struct {
         const char* name;
-        RangedAsk ask;
         Headers headers;
+        RangedAsk ask;
         AnswerVerdict verdict;
     } cases[] = {
         {"announced size reached",
-         {5000, 0, ""},
          {{"Content-Range", "bytes */5000"}},
+         {5000, 0, ""},
          AnswerVerdict::AlreadyWhole},
-        {"known size reached", {5000, 5000, ""}, {}, AnswerVerdict::AlreadyWhole},
-        {"size unknown", {5000, 0, ""}, {}, AnswerVerdict::Restart},
-        {"more on disk", {6000, 0, ""}, {{"Content-Range", "bytes */5000"}}, AnswerVerdict::Restart},
-        {"same size, new version", {5000, 5000, "\"v1\""}, {{"ETag", "\"v2\""}}, AnswerVerdict::Restart},
-        {"empty file", {0, 0, ""}, {{"Content-Range", "bytes */0"}}, AnswerVerdict::AlreadyWhole},
-        {"from byte 0, size unknown", {0, 0, ""}, {}, AnswerVerdict::Refuse},
+        {"known size reached", {}, {5000, 5000, ""}, AnswerVerdict::AlreadyWhole},
+        {"size unknown", {}, {5000, 0, ""}, AnswerVerdict::Restart},
+        {"more on disk", {{"Content-Range", "bytes */5000"}}, {6000, 0, ""}, AnswerVerdict::Restart},
+        {"same size, new version", {{"ETag", "\"v2\""}}, {5000, 5000, "\"v1\""}, AnswerVerdict::Restart},
+        {"empty file", {{"Content-Range", "bytes */0"}}, {0, 0, ""}, AnswerVerdict::AlreadyWhole},
+        {"from byte 0, size unknown", {}, {0, 0, ""}, AnswerVerdict::Refuse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,7 +63,8 @@ TEST_F(RemoteConfigResolverTest, DownloadedStagesReplaceTheirIdAndAppendTheRest)
     std::vector<int32_t> ids;
     for (const auto& stage : database->Stages) ids.push_back(stage->StageID);
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
-    for (int index : {0, 1, 3, 9}) EXPECT_EQ(database->Stages[index], builtIn()->Stages[index]) << index;
+    for (size_t index : {0u, 1u, 3u, 9u})
+        EXPECT_EQ(database->Stages[index], builtIn()->Stages[index]) << index;
     EXPECT_EQ(database->Stages[2]->name, "Stage_3(Remote)");
     EXPECT_EQ(database->Stages[10]->name, "Stage_12(Remote)");
     EXPECT_EQ(database->Stages[2]->StageEnemyConfigs.size(), 1u);

@@ -77,7 +77,8 @@ TEST_F(RemoteDataEndpointTest, VersionPathAndPlatformFolder) {
     AppIdentity::SetPlatform(RuntimePlatform::Desktop);
     settings_.EditorPlatformFolder = "  webgl ";
     EXPECT_EQ(settings_.GetPlatformFolder(), "webgl");
-    settings_.EditorPlatformFolder = " ";
+    // A string, not the literal: assigning " " here trips a false GCC 12 -Wrestrict at -O3.
+    settings_.EditorPlatformFolder = std::string(" ");
     EXPECT_EQ(settings_.GetPlatformFolder(), "android");
 }
 

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TwinCase{"VariantLater", false, {"regular"}, {"regular"}},
                       TwinCase{"VariantBoughtLater", false, {"variant"}, {"regular", "variant"}},
                       TwinCase{"NotInCatalogue", false, {"old"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PurchaseTest, WithoutACatalogueTheBoughtIdsCount) {
     AddTransaction("a");

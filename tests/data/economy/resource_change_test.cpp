@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ResourceChangeTest,
                                            ResourceCase{ResourceTypes::Food, "Food", "food", false},
                                            ResourceCase{ResourceTypes::Sun, nullptr, "sun", false},
                                            ResourceCase{ResourceTypes::Key, nullptr, "key", false}),
-                         [](const auto& info) { return std::string(info.param.analyticsName); });
+                         [](const auto& row) { return std::string(row.param.analyticsName); });
 
 TEST_F(ResourceChangeTest, KeyOfAnotherIdReportsTheBalanceOfIdZero) {
     DataManager::ChangeResource(ResourceTypes::Key, 3, ActiveEvent::Yes, IsSave::No, 0);

@@ -156,10 +156,11 @@ TEST_F(RewardClaimTest, AClaimBeyondTheBoundIsRefusedWithItsReason) {
         EXPECT_EQ(outcomes_[0].Granted, c.granted);
         EXPECT_EQ(DataManager::PlayerData->EquipmentOwnedList->size(),
                   c.granted ? static_cast<size_t>(bound) : 0u);
-        if (!c.granted)
+        if (!c.granted) {
             EXPECT_NE(outcomes_[0].Reason.find("at most " + std::to_string(bound) + " equipment items"),
                       std::string::npos)
                 << outcomes_[0].Reason;
+        }
     }
 }
 

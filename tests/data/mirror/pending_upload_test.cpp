@@ -94,7 +94,7 @@ TEST_P(SlowFailingServerTest, UploadCutOffOrRefusedLeavesThePendingMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GuestAndLinked, SlowFailingServerTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Linked" : "Guest"; });
+                         [](const auto& row) { return row.param ? "Linked" : "Guest"; });
 
 }  // namespace
 }  // namespace game

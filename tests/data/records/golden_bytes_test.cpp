@@ -152,7 +152,7 @@ TEST(GoldenBytesTest, NewPlayerDataStartsWithMemberCountAndAbsentTexts) {
     const std::vector<uint8_t> prefix = FromHex(
         "6A FF FF FF FF FF FF FF FF FF FF FF FF 01 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00");
     ASSERT_GE(bytes.size(), prefix.size());
-    EXPECT_EQ(ToHex(std::vector<uint8_t>(bytes.begin(), bytes.begin() + prefix.size())), ToHex(prefix));
+    EXPECT_EQ(ToHex(std::vector<uint8_t>(bytes.data(), bytes.data() + prefix.size())), ToHex(prefix));
 }
 
 TEST(GoldenBytesTest, PetSaveDataWritesEmptyLengthsForItsTwoGaps) {

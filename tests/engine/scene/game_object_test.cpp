@@ -8,7 +8,7 @@ namespace engine::testing {
 namespace {
 
 struct Marker : Behaviour {
-    explicit Marker(int id) : id(id) {}
+    explicit Marker(int markerId) : id(markerId) {}
     int id;
 };
 

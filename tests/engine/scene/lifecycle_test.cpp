@@ -113,7 +113,7 @@ TEST_F(LifecycleTest, OnlyBehavioursThatOverrideUpdateAreOnFrameLists) {
 
 // Adds a recorder to its object on its first update and removes itself on its second.
 struct Churn : Behaviour {
-    explicit Churn(Log* log) : log(log) {}
+    explicit Churn(Log* into) : log(into) {}
     void Update() override {
         log->push_back("churn");
         if (++updates == 1) gameObject()->AddComponent<Recorder>(log, "new");

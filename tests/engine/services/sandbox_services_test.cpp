@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {.answerFrames = 3, .fail = false, .answerOffMainThread = false}},
                       InitCase{"Worker", {.answerFrames = 2, .fail = false, .answerOffMainThread = true}},
                       InitCase{"Failing", {.answerFrames = 1, .fail = true, .answerOffMainThread = false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SandboxAdMediationTest, ShowsOnlyOnceReadyAndReportsTheImpressionFirst) {
     TestHost host;

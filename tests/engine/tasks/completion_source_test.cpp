@@ -94,9 +94,9 @@ TEST_F(CompletionSourceTest, DroppingEveryCopyUnsetCancelsTheAwaiters) {
 TEST_F(CompletionSourceTest, VoidSourceCompletes) {
     CompletionSource<> source;
     bool done = false;
-    auto wait = [](CompletionSource<> source, bool* done) -> Task<void> {
-        co_await source.Task();
-        *done = true;
+    auto wait = [](CompletionSource<> awaited, bool* finished) -> Task<void> {
+        co_await awaited.Task();
+        *finished = true;
     };
     wait(source, &done).Forget();
     EXPECT_TRUE(source.TrySetResult());
@@ -120,10 +120,10 @@ TEST(CompletionSourceSchedulerEndTest, SchedulerThatEndsDropsItsAwaitersAndALate
                 bool* gone;
                 ~OnFrameEnd() { *gone = true; }
             };
-            auto wait = [](Task<int> pending, bool* resumed, bool* gone) -> Task<void> {
+            auto wait = [](Task<int> pending, bool* reached, bool* gone) -> Task<void> {
                 OnFrameEnd end{gone};
                 co_await std::move(pending);
-                *resumed = true;
+                *reached = true;
             };
             wait(source.Task(), &resumed, &frameGone).Forget();
             if (c.setFromAnotherThreadFirst)

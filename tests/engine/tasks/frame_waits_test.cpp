@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Awaiting([](const bool& flag) { return WaitUntil([&flag] { return flag; }); }), 1, 3},
         WaitCase{"WaitUntilTrueIsImmediate",
                  Awaiting([](const bool&) { return WaitUntil([] { return true; }); }), 1, 0}),
-    [](const ::testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<WaitCase>& row) { return row.param.name; });
 
 using FrameWaitsPhaseTest = testing::TaskTest;
 

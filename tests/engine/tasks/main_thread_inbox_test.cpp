@@ -17,7 +17,7 @@ TEST_F(MainThreadInboxTest, WorkPostedFromWorkersRunsOnTheMainThreadInTheNextPha
     std::vector<std::vector<int>> seen(kWorkers);
     std::vector<std::thread::id> threads;
     std::vector<std::thread> workers;
-    for (int w = 0; w < kWorkers; ++w) {
+    for (size_t w = 0; w < kWorkers; ++w) {
         workers.emplace_back([this, w, &seen, &threads] {
             for (int i = 0; i < kItems; ++i) {
                 scheduler_.Post([w, i, &seen, &threads] {
@@ -34,7 +34,7 @@ TEST_F(MainThreadInboxTest, WorkPostedFromWorkersRunsOnTheMainThreadInTheNextPha
     for (std::thread::id id : threads) EXPECT_EQ(id, std::this_thread::get_id());
     for (const auto& items : seen) {
         ASSERT_EQ(items.size(), static_cast<size_t>(kItems));
-        for (int i = 0; i < kItems; ++i) EXPECT_EQ(items[i], i);
+        for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], static_cast<int>(i));
     }
 }
 

@@ -33,10 +33,10 @@ Task<int> CanceledAfter(int frames) {
 
 TEST_F(TaskRuntimeTest, RunsEagerlyUpToItsFirstWait) {
     std::vector<std::string> steps;
-    auto body = [](std::vector<std::string>* steps) -> Task<void> {
-        steps->push_back("start");
+    auto body = [](std::vector<std::string>* trace) -> Task<void> {
+        trace->push_back("start");
         co_await NextFrame();
-        steps->push_back("resumed");
+        trace->push_back("resumed");
     };
     Task<void> task = body(&steps);
     EXPECT_EQ(steps, std::vector<std::string>{"start"});
@@ -53,13 +53,14 @@ TEST_F(TaskRuntimeTest, AwaiterGetsTheResultOrTheFailure) {
     for (Case c : {Case{0, false}, Case{2, false}, Case{0, true}, Case{2, true}}) {
         SCOPED_TRACE(::testing::Message() << "frames " << c.frames << " fails " << c.fails);
         std::string outcome;
-        auto awaiter = [](Case c, std::string* outcome) -> Task<void> {
+        auto awaiter = [](Case row, std::string* result) -> Task<void> {
             try {
-                Task<int> child = c.fails ? FailAfter(c.frames, "child failed") : ValueAfter(c.frames, 7);
+                Task<int> child =
+                    row.fails ? FailAfter(row.frames, "child failed") : ValueAfter(row.frames, 7);
                 int value = co_await std::move(child);
-                *outcome = std::to_string(value);
+                *result = std::to_string(value);
             } catch (const std::runtime_error& e) {
-                *outcome = e.what();
+                *result = e.what();
             }
         };
         Task<void> task = awaiter(c, &outcome);
@@ -115,15 +116,15 @@ TEST_F(TaskRuntimeTest, DestroyingTheSchedulerDestroysWaitingChains) {
     };
     int alive = 0;
     bool resumed = false;
-    auto child = [](int* alive) -> Task<void> {
-        Alive guard(*alive);
+    auto child = [](int* living) -> Task<void> {
+        Alive guard(*living);
         co_await DelayFrame(100);
     };
-    auto parent = [&child](int* alive, bool* resumed) -> Task<void> {
-        Alive guard(*alive);
-        Task<void> waiting = child(alive);
+    auto parent = [&child](int* living, bool* reached) -> Task<void> {
+        Alive guard(*living);
+        Task<void> waiting = child(living);
         co_await std::move(waiting);
-        *resumed = true;
+        *reached = true;
     };
     {
         TaskScheduler local;
@@ -138,13 +139,13 @@ TEST_F(TaskRuntimeTest, DestroyingTheSchedulerDestroysWaitingChains) {
 
 TEST_F(TaskRuntimeTest, WhenAllWaitsForEveryTaskAndKeepsTheOrder) {
     std::vector<int> results;
-    auto all = [](std::vector<int>* results) -> Task<void> {
+    auto all = [](std::vector<int>* into) -> Task<void> {
         std::vector<Task<int>> tasks;
         tasks.push_back(ValueAfter(3, 1));
         tasks.push_back(ValueAfter(1, 2));
         tasks.push_back(ValueAfter(0, 3));
         Task<std::vector<int>> joined = WhenAll(std::move(tasks));
-        *results = co_await std::move(joined);
+        *into = co_await std::move(joined);
     };
     Task<void> task = all(&results);
     Steps(2);
@@ -155,7 +156,7 @@ TEST_F(TaskRuntimeTest, WhenAllWaitsForEveryTaskAndKeepsTheOrder) {
 
 TEST_F(TaskRuntimeTest, WhenAllThrowsTheFirstFailureAfterAllEnded) {
     std::string caught;
-    auto all = [](std::string* caught) -> Task<void> {
+    auto all = [](std::string* message) -> Task<void> {
         std::vector<Task<int>> tasks;
         tasks.push_back(ValueAfter(3, 1));
         tasks.push_back(FailAfter(1, "first"));
@@ -163,7 +164,7 @@ TEST_F(TaskRuntimeTest, WhenAllThrowsTheFirstFailureAfterAllEnded) {
         try {
             co_await WhenAll(std::move(tasks));
         } catch (const std::runtime_error& e) {
-            *caught = e.what();
+            *message = e.what();
         }
     };
     Task<void> task = all(&caught);

@@ -112,7 +112,7 @@ TEST_P(WaitCancellationTest, ApplicationQuitCancelsWaitsOnItsToken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WaitCancellationTest, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CancelCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace engine

@@ -123,6 +123,21 @@ TEST(DateTimeParseTest, ExactPatternsRefuseTextThatDoesNotFit) {
     EXPECT_TRUE(DateTime::TryParseExact("Mon, 2024-01-01", "ddd, yyyy-MM-dd", Culture::EnUS()));
 }
 
+TEST(DateTimeParseTest, LongDigitFieldsThatOverflowAreRefused) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {"4294969296", "yyyyyyyyyy"},                      // 2^32 + 2000, not the year 2000
+        {"99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"},  // beyond 64 bits
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(DateTime::TryParseExact(c.text, c.pattern, Culture::EnUS())) << c.text;
+    }
+    EXPECT_TRUE(DateTime::TryParseExact("00000000000000002024", "yyyyyyyyyyyyyyyyyyyy", Culture::EnUS()));
+}
+
 TEST_F(FixedClockTest, MissingDateFieldsComeFromTheLocalDate) {
     EXPECT_EQ(DateTime::ParseExact("13:05:09 29/02", "HH:mm:ss dd/MM", Culture::EnUS()),
               DateTime(2024, 2, 29, 13, 5, 9));

@@ -59,7 +59,7 @@ TEST_P(EaseTest, StartsAtZeroEndsAtOneAndPassesItsMidpoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEases, EaseTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace engine::testing

@@ -38,7 +38,7 @@ TEST_F(TweenTest, MovesEachFrameAndLandsExactlyOnTheEndInTheLastFrame) {
         EXPECT_EQ(completions, frame >= 4 ? 1 : 0) << "frame " << frame;
     }
     ASSERT_EQ(seen.size(), 6u);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(seen[i], 2.0f * (i + 1), 1e-4f);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(seen[i], 2.0f * static_cast<float>(i + 1), 1e-4f);
     EXPECT_EQ(seen[4], 10.0f);
     EXPECT_EQ(seen[5], 10.0f);
     EXPECT_FALSE(tween.IsActive());

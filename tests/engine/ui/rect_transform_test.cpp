@@ -60,8 +60,8 @@ TEST_P(RectTransformTest, PlacesTheRectangleInsideTheRootCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnchorsAndPivots, RectTransformTest, ::testing::ValuesIn(kCases),
-                         [](const auto& test) {
-                             std::string name = test.param.name;
+                         [](const auto& row) {
+                             std::string name = row.param.name;
                              for (char& ch : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }
