@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "config/stage_config.h"
+#include "data/data_manager.h"
+#include "data/local_database_manager.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/tasks/task.h"
 #include "engine/test_host.h"
 #include "engine/time.h"
+#include "pets/pet_combat_runtime.h"
 #include "progression/hero_database.h"
+#include "progression/progression_bar_service.h"
 #include "recording_run_mode.h"
 #include "run/environment_control.h"
 #include "run/modes/run_mode_type.h"
@@ -328,6 +332,22 @@ TEST_F(GameplayManagerTest, TheRunModeIsACampaignUntilSetAndIsDroppedInTheMainMe
     gameplay->ChangeState(GameplayState::Ready);
     gameplay->ChangeState(GameplayState::MainMenu);
     EXPECT_NE(&gameplay->RunMode(), raw);
+}
+
+TEST_F(GameplayManagerTest, EndGameEndsThePetsRunAndCommitsTheProgression) {
+    DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+    StartLoop();
+    PetCombatRuntime::StartForPlayer(gameplay->PlayerInstance(), GameplayManager::OnUpdateEvent);
+    ProgressionBarService::BeginRun();
+    DataManager::PlayerData->EnemyKillHighScore = 12;
+    DataManager::PlayerData->UpdatedAt = 0;
+    host.Step();
+    EXPECT_FLOAT_EQ(PetCombatRuntime::CombatSeconds(), 0.25f);
+
+    gameplay->ChangeState(GameplayState::EndGame);
+    EXPECT_FALSE(PetCombatRuntime::IsRunning());
+    EXPECT_NE(DataManager::PlayerData->UpdatedAt, 0);  // saved
+    DataManager::PlayerData.reset();
 }
 
 }  // namespace

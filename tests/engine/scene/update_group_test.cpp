@@ -16,7 +16,7 @@ template <int Group, int LateGroup>
 struct Grouped : Behaviour {
     static constexpr int kUpdateGroup = Group;
     static constexpr int kLateUpdateGroup = LateGroup;
-    Grouped(Log* log, std::string tag) : log(log), tag(std::move(tag)) {}
+    Grouped(Log* logTo, std::string name) : log(logTo), tag(std::move(name)) {}
     void Update() override { log->push_back(tag + ":update"); }
     void LateUpdate() override { log->push_back(tag + ":late"); }
     Log* log;
@@ -24,7 +24,7 @@ struct Grouped : Behaviour {
 };
 
 struct Ungrouped : Behaviour {
-    Ungrouped(Log* log, std::string tag) : log(log), tag(std::move(tag)) {}
+    Ungrouped(Log* logTo, std::string name) : log(logTo), tag(std::move(name)) {}
     void Update() override { log->push_back(tag + ":update"); }
     Log* log;
     std::string tag;
@@ -37,7 +37,7 @@ struct DerivedGrouped : Grouped<-5, 0> {
 
 // Writes "tag:animate" when the animation phase advances it.
 struct AnimatedProbe : AnimatedComponent {
-    AnimatedProbe(Log* log, std::string tag) : log(log), tag(std::move(tag)) {}
+    AnimatedProbe(Log* logTo, std::string name) : log(logTo), tag(std::move(name)) {}
     void AdvanceAnimation(const FrameTime&) override { log->push_back(tag + ":animate"); }
     Log* log;
     std::string tag;
@@ -46,7 +46,7 @@ struct AnimatedProbe : AnimatedComponent {
 // Enables a behaviour of a group not yet made, during its own update.
 struct GroupMaker : Behaviour {
     static constexpr int kUpdateGroup = -20;
-    explicit GroupMaker(Log* log) : log(log) {}
+    explicit GroupMaker(Log* logTo) : log(logTo) {}
     void Update() override {
         log->push_back("maker:update");
         if (!made) gameObject()->AddComponent<Grouped<-30, 0>>(log, "new");
