@@ -98,6 +98,7 @@ void Host::Step(float dt, double realSeconds) {
         GuardedCall("OnTaskPhase", [&] { service->OnTaskPhase(time_); });
     }
     world_.RunUpdates();
+    world_.RunAnimations(time_);
     world_.RunLateUpdates();
     world_.RunEndOfFrame();
     stepping_ = false;

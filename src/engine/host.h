@@ -45,9 +45,12 @@ struct HostOptions {
 //   2 input           the input hooks, in the order added
 //   3 first frame     Start of behaviours that are live and have not started
 //   4 tasks           OnTaskPhase of every frame service, in registration order
-//   5 update          Update of live, started behaviours that override it
-//   6 late update     LateUpdate likewise
-//   7 end of frame    delayed destroys that are due, pending destroys, then scene loads and unloads
+//   5 update          Update of live, started behaviours that override it, by update group (ascending),
+//                     each group in enable order (scene/update_group.h)
+//   6 animation       AdvanceAnimation of animated components on live objects (particle systems,
+//                     animators), in creation order; animation events fire here
+//   7 late update     LateUpdate of live, started behaviours, by late-update group likewise
+//   8 end of frame    delayed destroys that are due, pending destroys, then scene loads and unloads
 class Host {
 public:
     explicit Host(HostOptions options = {});

@@ -25,6 +25,12 @@ public:
     static int GetShopUnlockCompletedRuns();
     // A new stage starts its kill high score from 0.
     static void ResetHighScoreForNewStage();
+
+    // A run starts: what the progression holds now is what CommitRun compares against.
+    static void BeginRun();
+    // The run ends: saves the save record when the run changed its progression (kill high score, unlocked
+    // milestones or screens) since BeginRun; nothing without a run begun or a save record.
+    static void CommitRun();
 };
 
 }  // namespace game

@@ -1,32 +1,307 @@
 #include "run/gameplay_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "config/hero_database.h"
 #include "config/remote_data/remote_config_datas.h"
 #include "config/stage_config.h"
+#include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
+#include "engine/time.h"
+#include "pets/pet_combat_runtime.h"
+#include "progression/progression_bar_service.h"
 #include "run/environment_control.h"
+#include "run/modes/run_mode_factory.h"
+#include "services/playtime_tracker.h"
 
 namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"GameplayManager",
-                                             [] { GameplayManager::CurrentStageConfig.reset(); }};
+const engine::StaticResetRegistration kReset{"GameplayManager", [] {
+                                                 GameplayManager::OnUpdateEvent.Clear();
+                                                 GameplayManager::OnWaveStarted.Clear();
+                                                 GameplayManager::OnTimeMultiChanged.Clear();
+                                                 GameplayManager::OnRunGameStartLogged.Clear();
+                                                 GameplayManager::CurrentStageConfig.reset();
+                                             }};
 
 int SelectedHeroId() {
     return DataManager::PlayerData ? DataManager::PlayerData->SelectedHeroId
                                    : RemoteConfigDatas::GetHeroIDStart();
 }
 
+// A difference below a millionth of the larger magnitude, with a floor for values near 0.
+bool ApproximatelyEqual(float a, float b) {
+    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     std::numeric_limits<float>::denorm_min() * 8.0f);
+    return std::fabs(b - a) < tolerance;
+}
+
+// Saves and sets the change-in-progress bookkeeping; restores it however the change ends.
+class StateChangeScope {
+public:
+    StateChangeScope(bool& changing, GameplayState& entering, GameplayState state)
+        : changing_(changing), entering_(entering), savedChanging_(changing), savedEntering_(entering) {
+        changing_ = true;
+        entering_ = state;
+    }
+    StateChangeScope(const StateChangeScope&) = delete;
+    StateChangeScope& operator=(const StateChangeScope&) = delete;
+    ~StateChangeScope() {
+        changing_ = savedChanging_;
+        entering_ = savedEntering_;
+    }
+
+private:
+    bool& changing_;
+    GameplayState& entering_;
+    bool savedChanging_;
+    GameplayState savedEntering_;
+};
+
 }  // namespace
 
+GameplayManager::GameplayManager() = default;
+GameplayManager::~GameplayManager() = default;
+
 void GameplayManager::ChangeState(GameplayState state) {
-    state_ = state;
-    if (state != GameplayState::MainMenu) CancelPrewarm();
+    const GameplayState current = isChangingState_ ? stateBeingEntered_ : state_;
+    if (state == current) return;
+    const bool runClosed = state_ == GameplayState::MainMenu || state_ == GameplayState::EndGame;
+    if (runClosed && (state == GameplayState::Pause || state == GameplayState::Loop)) {
+        engine::Log::Warning("GameplayManager: {} refused in {}; no run is in progress",
+                             GameplayStateName(state), GameplayStateName(state_));
+        return;
+    }
+    // Leaving Reviving cancels the revive sequence once there is one.
+    const StateChangeScope scope(isChangingState_, stateBeingEntered_, state);
+    if (state != GameplayState::MainMenu) {
+        CancelPrewarm();
+        state_ = state;
+    }
+    EnterState(state);
 }
+
+void GameplayManager::EnterState(GameplayState state) {
+    switch (state) {
+        case GameplayState::MainMenu:
+            EnterMainMenu();
+            return;
+        // The level load, which ends by requesting Ready (or MainMenu), comes with run start.
+        case GameplayState::LoadLevel:
+            return;
+        case GameplayState::Ready:
+            EnterReady();
+            return;
+        case GameplayState::Loop:
+            EnterLoop();
+            return;
+        case GameplayState::Pause:
+            EnterPause();
+            return;
+        case GameplayState::EndGame:
+            EnterEndGame();
+            return;
+        case GameplayState::Reviving:
+            EnterReviving();
+            return;
+    }
+}
+
+// The death and spawn sequences, abandoned-run tracking, the equipment snapshot, the waves, drops,
+// enemies, skills, the hero's return and the next-run prewarm join this entry with their collaborators.
+void GameplayManager::EnterMainMenu() {
+    state_ = GameplayState::MainMenu;
+    runMode_.reset();
+    if (environmentControl) environmentControl->LoadMapForCurrentLevelProgress();
+    animationPause_.hero = false;
+}
+
+void GameplayManager::EnterReady() {
+    totalTime_ = 0.0f;
+    timeDelta_ = 0.0f;
+    ChangeState(TryActivatePendingMainMenuRun() ? GameplayState::Loop : GameplayState::MainMenu);
+}
+
+// The run's start tracking (when no play id is active) joins this entry with run tracking.
+void GameplayManager::EnterLoop() {
+    SyncAnimationPauseForTimeScale();
+}
+
+// Freezing enemy movement for external displacement joins this entry with the enemy registry.
+void GameplayManager::EnterPause() {
+    animationPause_ = {.hero = true, .enemies = true};
+}
+
+void GameplayManager::EnterEndGame() {
+    PetCombatRuntime::EndRun();
+    // Without a hero's combat stats the hero counts as alive.
+    const bool heroIsDead = false;
+    const bool isLoss = hasForcedOutcome_ ? forcedOutcomeIsLoss_ : RunMode().IsLoss(heroIsDead);
+    ProgressionBarService::CommitRun();
+    RunMode().OnRunFinished(isLoss);
+}
+
+void GameplayManager::EnterReviving() {
+    animationPause_ = {.hero = false, .enemies = true};
+}
+
+bool GameplayManager::PauseGameplay() {
+    if (state_ != GameplayState::Loop) return false;
+    ChangeState(GameplayState::Pause);
+    return state_ == GameplayState::Pause;
+}
+
+bool GameplayManager::ResumeGameplay() {
+    if (state_ != GameplayState::Pause) return false;
+    ChangeState(GameplayState::Loop);
+    return state_ == GameplayState::Loop;
+}
+
+bool GameplayManager::ResumeGameplayAfterCombatInterruption() {
+    if (state_ == GameplayState::Pause) {
+        ChangeState(GameplayState::Loop);
+        if (state_ != GameplayState::Loop) return false;
+    } else if (state_ != GameplayState::Loop) {
+        return false;
+    }
+    // The hero's combat interruption (InterruptCombat) joins here with the hero.
+    return true;
+}
+
+bool GameplayManager::ResumeGameplayFromRoguelikeOffer() {
+    // The level-up offer system is told its offer closed once it exists.
+    return ResumeGameplayAfterCombatInterruption();
+}
+
+bool GameplayManager::IsGameplayPaused() const {
+    switch (state_) {
+        case GameplayState::Loop:
+            return timeMulti_ <= 0.0f;
+        case GameplayState::Pause:
+        case GameplayState::Reviving:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GameplayManager::SetTimeMulti(float value) {
+    if (!std::isfinite(value)) {
+        engine::Log::Warning("GameplayManager: time multiplier {} refused; it stays {}", value, timeMulti_);
+        return;
+    }
+    value = std::max(value, 0.0f);
+    if (ApproximatelyEqual(value, timeMulti_)) return;
+    timeMulti_ = value;
+    SyncAnimationPauseForTimeScale();
+    OnTimeMultiChanged(value);
+}
+
+float GameplayManager::CurrentTimeMulti() {
+    const engine::Ref<GameplayManager> instance = Instance();
+    return instance ? instance->timeMulti_ : 1.0f;
+}
+
+float GameplayManager::GameplayDeltaTime() {
+    const engine::Ref<GameplayManager> instance = Instance();
+    if (instance && instance->IsGameplayPaused()) return 0.0f;
+    return engine::Time::deltaTime() * CurrentTimeMulti();
+}
+
+double GameplayManager::GameplayTime() {
+    const engine::Ref<GameplayManager> instance = Instance();
+    return instance ? static_cast<double>(instance->totalTime_) : engine::Time::time();
+}
+
+void GameplayManager::GameplaySecondsCondition::Start(const engine::TaskScheduler&) {
+    end = GameplayTime() + seconds;
+}
+
+bool GameplayManager::GameplaySecondsCondition::IsDue(const engine::FrameTime&, int64_t) const {
+    return GameplayTime() >= end;
+}
+
+GameplayManager::GameplaySecondsWait GameplayManager::WaitGameplaySeconds(float seconds,
+                                                                          engine::CancellationToken token) {
+    return GameplaySecondsWait(GameplaySecondsCondition{std::max(static_cast<double>(seconds), 0.0)},
+                               std::move(token));
+}
+
+void GameplayManager::SyncAnimationPauseForTimeScale() {
+    if (state_ == GameplayState::Loop || state_ == GameplayState::Pause) {
+        const bool paused = state_ != GameplayState::Loop || timeMulti_ <= 0.0f;
+        animationPause_ = {.hero = paused, .enemies = paused};
+    } else if (state_ == GameplayState::Reviving) {
+        animationPause_ = {.hero = false, .enemies = true};
+    }
+}
+
+RunModeBase& GameplayManager::RunMode() {
+    if (!runMode_) runMode_ = RunModeFactory::Get(RunModeType::Campaign);
+    return *runMode_;
+}
+
+void GameplayManager::SetRunMode(std::unique_ptr<RunModeBase> runMode) {
+    runMode_ = std::move(runMode);
+    runStageConfig_.reset();
+    CurrentStageConfig.reset();
+}
+
+std::shared_ptr<StageConfigSO> GameplayManager::CurrentStage() const {
+    return runStageConfig_ ? runStageConfig_ : CurrentStageConfig;
+}
+
+// One frame, in the update group of the run manager (first of the frame's updates, see
+// run/run_update_groups.h). The whole frame runs in this order:
+//   host phases   time, input, first-frame hooks, task continuations (in the order their waits were
+//                 registered), update, animation, late update, end of frame;
+//   update        (a) this loop: GP_Utitlities::ResetCache, then steps 1 to 11 below; (b) the hero's
+//                 in-run stats; (c) hero projectiles; (d) enemy projectiles; (e) every other behaviour,
+//                 each group in enable order;
+//   animation     particle systems and animators advance; animation events fire, animator by animator in
+//                 creation order;
+//   late update   the collision system (RemoveInvalidColliders, EvaluateCollisions), then presentation.
+// Loop steps: 1 the run's real duration; 2 outside Loop the frame ends here (queued knockbacks in Pause
+// and Reviving come with the enemy registry); 3 the gameplay delta; 4 wave progression; 5 the run mode's
+// OnRunUpdate; 6 its forced outcome; 7 the enemy registry completes last frame's movement job; 8 the hero;
+// 9 the enemies; 10 OnUpdateEvent; 11 the registry schedules this frame's movement job, then the rules.
+// Steps 8 to 11 are skipped once the state leaves Loop; the movement job is pending from step 11 to step 7
+// of the next frame. Waves, the hero and the enemy registry fill steps 4 and 7 to 11 as they come.
+void GameplayManager::Update() {
+    GP_Utitlities::ResetCache();
+    if (state_ == GameplayState::Loop && hasApplicationFocus_ && !isApplicationPaused_ &&
+        !PlaytimeTracker::IsWatchingAds) {
+        runGameplaySeconds_ += engine::Time::deltaTime();
+    }
+    if (state_ != GameplayState::Loop) return;
+
+    timeDelta_ = engine::Time::deltaTime() * timeMulti_;
+    totalTime_ += timeDelta_;
+    RunMode().OnRunUpdate(timeDelta_);
+    if (!hasForcedOutcome_ && !isPlayerDeathSequenceRunning_) {
+        bool isLoss = false;
+        if (RunMode().TryGetForcedOutcome(isLoss)) {
+            hasForcedOutcome_ = true;
+            forcedOutcomeIsLoss_ = isLoss;
+            ChangeState(GameplayState::EndGame);
+            return;
+        }
+    }
+    if (state_ != GameplayState::Loop) return;
+    OnUpdateEvent(timeDelta_);
+    if (state_ == GameplayState::Loop) CheckGameRules();
+}
+
+// The hero's death (which starts the death sequence) and the completion of every wave with no enemy left
+// (which ends the run) are tested here once the hero and the waves exist; until then no rule ends a run.
+void GameplayManager::CheckGameRules() {}
 
 engine::CancellationToken GameplayManager::PrewarmCancellationToken() {
     if (state_ != GameplayState::MainMenu) {

@@ -1,32 +1,121 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/mono_singleton.h"
+#include "core/multicast_delegate.h"
+#include "engine/frame_time.h"
 #include "engine/object.h"
 #include "engine/scene/game_object.h"
 #include "engine/tasks/cancellation.h"
+#include "engine/tasks/frame_waits.h"
 #include "run/gameplay_state.h"
+#include "run/run_update_groups.h"
 
 namespace game {
 
 class EnvironmentControl;
+class RunModeBase;
 class StageConfigSO;
 struct HeroConfig;
 
-// Owner of the run; exists once the main scene is loaded. Callers skip it when it does not exist.
+// Owner of the run: its state, its gameplay clock and speed multiplier, its run mode. Exists once the main
+// scene is loaded; callers skip it when it does not exist. Main thread only.
 class GameplayManager : public MonoSingleton<GameplayManager> {
 public:
+    static constexpr int kUpdateGroup = kGameplayManagerUpdateGroup;
+
+    // Raised once per combat frame with the gameplay delta (pets, billboards, the in-run skill bar).
+    static inline MulticastDelegate<float> OnUpdateEvent;
+    // Raised when a wave starts, with its 1-based number.
+    static inline MulticastDelegate<int> OnWaveStarted;
+    // Raised with the new multiplier whenever TimeMulti changes.
+    static inline MulticastDelegate<float> OnTimeMultiChanged;
+    // Raised with the play id once the run's start was logged.
+    static inline MulticastDelegate<std::string> OnRunGameStartLogged;
     // The stage the next run plays; the start-up sequence sets it to the player's current stage.
     static inline std::shared_ptr<StageConfigSO> CurrentStageConfig;
 
     // The arena; may be unset.
     engine::Ref<EnvironmentControl> environmentControl;
 
+    GameplayManager();
+    ~GameplayManager() override;
+
     GameplayState CurrentState() const { return state_; }
-    // Leaving MainMenu cancels the main-menu prewarm.
+    // Enters a state and runs its entry action. A request for the current state (while a change is under
+    // way: for the state being entered) is ignored; Pause and Loop are refused, and logged, in MainMenu
+    // and EndGame, so that no late request reopens a finished run. Entry actions may request other
+    // states (nested calls); a failing entry action restores the bookkeeping and propagates.
     void ChangeState(GameplayState state);
+    // Loop → Pause; true when the state is Pause afterwards.
+    bool PauseGameplay();
+    // Pause → Loop; true when the state is Loop afterwards.
+    bool ResumeGameplay();
+    // Pause → Loop, or stays in Loop; false in any other state or when Loop did not stick.
+    bool ResumeGameplayAfterCombatInterruption();
+    // The level-up offer closed: as ResumeGameplayAfterCombatInterruption.
+    bool ResumeGameplayFromRoguelikeOffer();
+    // Pause and Reviving; Loop at a multiplier of 0.
+    bool IsGameplayPaused() const;
+
+    float TimeMulti() const { return timeMulti_; }
+    // Negative values count as 0; values that are not finite are refused (logged); a value approximately
+    // equal to the current one changes nothing. Otherwise stores it, re-synchronises the animation pause
+    // and raises OnTimeMultiChanged.
+    void SetTimeMulti(float value);
+    void AdjustTimeScale(float amount) { SetTimeMulti(timeMulti_ + amount); }
+    // Gameplay seconds since the run became ready, and of the current frame.
+    float TotalTime() const { return totalTime_; }
+    float TimeDelta() const { return timeDelta_; }
+    // Real seconds spent in Loop while the application was in front and no advert showed.
+    float RunGameplaySeconds() const { return runGameplaySeconds_; }
+
+    // The instance's multiplier; 1 without an instance.
+    static float CurrentTimeMulti();
+    // The engine's frame time × CurrentTimeMulti; 0 while the gameplay is paused, so skill timers and boss
+    // waits stand still in Pause and Reviving.
+    static float GameplayDeltaTime();
+    // The instance's TotalTime; the engine's time since start without an instance.
+    static double GameplayTime();
+
+    // Ends at the first step (a task phase) at which GameplayTime has reached its value when the wait began
+    // plus `seconds` (negative counts as 0). A zero wait ends at once.
+    struct GameplaySecondsCondition {
+        double seconds;
+        double end = 0;
+
+        bool IsDueAtOnce() const { return !(seconds > 0); }
+        void Start(const engine::TaskScheduler&);
+        bool IsDue(const engine::FrameTime&, int64_t) const;
+    };
+    using GameplaySecondsWait = engine::FrameWait<GameplaySecondsCondition>;
+    static GameplaySecondsWait WaitGameplaySeconds(float seconds, engine::CancellationToken token = {});
+
+    // Whether the hero's animator and the enemy registry are paused; they take this when they join the run.
+    struct AnimationPause {
+        bool hero = false;
+        bool enemies = false;
+        friend bool operator==(const AnimationPause&, const AnimationPause&) = default;
+    };
+    const AnimationPause& RunAnimationPause() const { return animationPause_; }
+    // Loop and Pause: both paused unless in Loop above a multiplier of 0; Reviving: the hero plays, the
+    // enemies are paused; other states: unchanged.
+    void SyncAnimationPauseForTimeScale();
+
+    // The run mode; a campaign mode is made and kept when none is set.
+    RunModeBase& RunMode();
+    // Stores the mode for the next run and forgets the chosen stage.
+    void SetRunMode(std::unique_ptr<RunModeBase> runMode);
+    // The running run's stage, else the stage chosen for the next run.
+    std::shared_ptr<StageConfigSO> CurrentStage() const;
+    bool IsPlayerDeathSequenceRunning() const { return isPlayerDeathSequenceRunning_; }
+
+    // The run's end rules, asked once per combat frame (Loop only).
+    void CheckGameRules();
+
     // In MainMenu the token of a source made on first request; in any other state an already-cancelled one.
     engine::CancellationToken PrewarmCancellationToken();
 
@@ -41,12 +130,39 @@ public:
     bool StartNewRun(const std::string& playType);
     const std::string& RunEntry() const { return runEntry_; }
 
+    // The frame loop; see gameplay_manager.cpp for the frame order.
+    void Update() override;
+    void OnApplicationFocus(bool focused) override { hasApplicationFocus_ = focused; }
+    void OnApplicationPause(bool paused) override { isApplicationPaused_ = paused; }
     void OnDestroy() override;
 
 private:
+    void EnterState(GameplayState state);
+    void EnterMainMenu();
+    void EnterReady();
+    void EnterLoop();
+    void EnterPause();
+    void EnterEndGame();
+    void EnterReviving();
+    // The energy of a pending run start is spent here; with no run start pending the run simply goes on.
+    bool TryActivatePendingMainMenuRun() { return true; }
     void CancelPrewarm();
 
     GameplayState state_ = GameplayState::MainMenu;
+    bool isChangingState_ = false;
+    GameplayState stateBeingEntered_ = GameplayState::MainMenu;
+    float timeMulti_ = 1.0f;
+    float totalTime_ = 0.0f;
+    float timeDelta_ = 0.0f;
+    float runGameplaySeconds_ = 0.0f;
+    bool hasForcedOutcome_ = false;
+    bool forcedOutcomeIsLoss_ = false;
+    bool isPlayerDeathSequenceRunning_ = false;
+    bool hasApplicationFocus_ = true;
+    bool isApplicationPaused_ = false;
+    AnimationPause animationPause_;
+    std::unique_ptr<RunModeBase> runMode_;
+    std::shared_ptr<StageConfigSO> runStageConfig_;
     std::unique_ptr<engine::CancellationTokenSource> prewarmSource_;
     engine::Ref<engine::GameObject> playerInstance_;
     int playerHeroId_ = 0;

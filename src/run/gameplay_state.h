@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -14,5 +15,25 @@ enum class GameplayState : int32_t {
     EndGame = 5,
     Reviving = 6,
 };
+
+constexpr std::string_view GameplayStateName(GameplayState state) {
+    switch (state) {
+        case GameplayState::MainMenu:
+            return "MainMenu";
+        case GameplayState::LoadLevel:
+            return "LoadLevel";
+        case GameplayState::Ready:
+            return "Ready";
+        case GameplayState::Loop:
+            return "Loop";
+        case GameplayState::Pause:
+            return "Pause";
+        case GameplayState::EndGame:
+            return "EndGame";
+        case GameplayState::Reviving:
+            return "Reviving";
+    }
+    return "unknown";
+}
 
 }  // namespace game

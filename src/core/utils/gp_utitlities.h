@@ -2,7 +2,11 @@
 
 #include <glm/vec3.hpp>
 
+#include <string>
+#include <typeinfo>
+
 #include "engine/object.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
 
@@ -12,12 +16,14 @@ namespace game {
 template <class Hero>
 struct HeroTraits;
 
-// The hero of the current run, read by enemies, bosses and drops. Its position is read once per
-// registration and kept until the next registration or reset.
+// The hero of the current run, read by enemies, bosses and drops. Its position is read once and kept until
+// the next registration or ResetCache (which the run loop calls once per frame); without a hero the last
+// position read stands. Every boot starts with no hero at the origin.
 template <class Hero>
 class HeroRegistry {
 public:
     static void RegisterPlayer(engine::Ref<Hero> player) {
+        (void)&resetAtBoot_;
         hero_ = std::move(player);
         cacheValid_ = false;
     }
@@ -44,16 +50,21 @@ public:
         return hero_.Alive() && HeroTraits<Hero>::IsUntargetable(*hero_.Get());
     }
 
-    static void ResetCache() {
+    // Forgets the cached position only: the registered hero stays.
+    static void ResetCache() { cacheValid_ = false; }
+
+private:
+    static void ResetAtBoot() {
         hero_ = {};
         cacheValid_ = false;
         cachedPosition_ = glm::vec3(0.0f);
     }
 
-private:
     static inline engine::Ref<Hero> hero_;
     static inline glm::vec3 cachedPosition_{0.0f};
     static inline bool cacheValid_ = false;
+    static inline const engine::StaticResetRegistration resetAtBoot_{
+        std::string("HeroRegistry<") + typeid(Hero*).name() + ">", [] { ResetAtBoot(); }};
 };
 
 class PlayerControl;

@@ -42,13 +42,14 @@ protected:
         : Component(other),
           enabled_(other.enabled_),
           wantsUpdate_(other.wantsUpdate_),
-          wantsLateUpdate_(other.wantsLateUpdate_) {}
+          wantsLateUpdate_(other.wantsLateUpdate_),
+          updateGroup_(other.updateGroup_),
+          lateUpdateGroup_(other.lateUpdateGroup_) {}
 
 private:
     friend class GameObject;
     friend class Transform;
     friend class World;
-    friend class BehaviourList;
 
     void RunAwake();
     // OnDestroy when woken, then the destroy cancellation.
@@ -64,6 +65,8 @@ private:
     bool started_ = false;
     bool wantsUpdate_ = false;
     bool wantsLateUpdate_ = false;
+    int updateGroup_ = 0;  // see update_group.h
+    int lateUpdateGroup_ = 0;
     int updateSlot_ = -1;
     int lateUpdateSlot_ = -1;
     std::shared_ptr<CancellationTokenSource> destroyCancellation_;

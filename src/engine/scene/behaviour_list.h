@@ -3,18 +3,30 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/scene/behaviour.h"
-
 namespace engine {
 
-// Behaviours called every frame. Safe against adds and removes during a pass: a removed entry leaves a
-// hole that is swept after the pass, an added one waits for the next pass.
-class BehaviourList {
+// Items called every frame, each knowing its place through a slot member (-1 when absent). Safe against
+// adds and removes during a pass: a removed entry leaves a hole that is swept after the pass, an added one
+// waits for the next pass.
+template <class T>
+class SlotList {
 public:
-    explicit BehaviourList(int Behaviour::*slot) : slot_(slot) {}
+    explicit SlotList(int T::*slot) : slot_(slot) {}
 
-    void Add(Behaviour* behaviour);
-    void Remove(Behaviour* behaviour);
+    void Add(T* item) {
+        if (item->*slot_ >= 0) return;
+        item->*slot_ = static_cast<int>(items_.size());
+        items_.push_back(item);
+    }
+
+    void Remove(T* item) {
+        int& slot = item->*slot_;
+        if (slot < 0) return;
+        items_[static_cast<size_t>(slot)] = nullptr;
+        slot = -1;
+        ++holes_;
+    }
+
     size_t size() const { return items_.size() - holes_; }
 
     template <class F>
@@ -22,19 +34,31 @@ public:
         ++passes_;
         const size_t count = items_.size();
         for (size_t i = 0; i < count; ++i) {
-            if (Behaviour* behaviour = items_[i]) visit(behaviour);
+            if (T* item = items_[i]) visit(item);
         }
         --passes_;
         if (passes_ == 0 && holes_ > 0) Sweep();
     }
 
 private:
-    void Sweep();
+    void Sweep() {
+        size_t kept = 0;
+        for (T* item : items_) {
+            if (item == nullptr) continue;
+            item->*slot_ = static_cast<int>(kept);
+            items_[kept++] = item;
+        }
+        items_.resize(kept);
+        holes_ = 0;
+    }
 
-    std::vector<Behaviour*> items_;
-    int Behaviour::*slot_;
+    std::vector<T*> items_;
+    int T::*slot_;
     size_t holes_ = 0;
     int passes_ = 0;
 };
+
+class Behaviour;
+using BehaviourList = SlotList<Behaviour>;
 
 }  // namespace engine

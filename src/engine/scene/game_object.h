@@ -10,6 +10,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/update_group.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ public:
             behaviour->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>;
             behaviour->wantsLateUpdate_ =
                 !std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>;
+            behaviour->updateGroup_ = UpdateGroupOf<T>();
+            behaviour->lateUpdateGroup_ = LateUpdateGroupOf<T>();
         }
         return Attach(std::move(owned)) ? component : nullptr;
     }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/host.h"
+#include "engine/scene/animated_component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/guarded_call.h"
 #include "engine/scene/scene.h"
@@ -39,7 +40,8 @@ bool IsDestroyable(const Object* object) {
 }  // namespace
 
 World::World(std::string firstSceneName, int sceneLoadFrames)
-    : scenes_(*this, std::move(firstSceneName), sceneLoadFrames) {}
+    : animations_(&AnimatedComponent::animationSlot_),
+      scenes_(*this, std::move(firstSceneName), sceneLoadFrames) {}
 
 World::~World() {
     DestroyEverything();
@@ -144,6 +146,14 @@ void World::RunStarts() {
 void World::RunUpdates() {
     updates_.ForEach([](Behaviour* behaviour) {
         if (behaviour->started_) GuardedCall("Update", [behaviour] { behaviour->Update(); });
+    });
+}
+
+void World::RunAnimations(const FrameTime& time) {
+    animations_.ForEach([&time](AnimatedComponent* component) {
+        const GameObject* owner = component->gameObject();
+        if (component->IsDestroyed() || owner == nullptr || !owner->IsLive()) return;
+        GuardedCall("AdvanceAnimation", [&] { component->AdvanceAnimation(time); });
     });
 }
 

@@ -5,12 +5,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/frame_time.h"
 #include "engine/object.h"
 #include "engine/scene/behaviour_list.h"
+#include "engine/scene/grouped_behaviour_lists.h"
 #include "engine/scene/scene_registry.h"
 
 namespace engine {
 
+class AnimatedComponent;
 class Behaviour;
 class Component;
 class GameObject;
@@ -44,6 +47,8 @@ public:
     void BeginFrame(double time) { time_ = time; }
     void RunStarts();
     void RunUpdates();
+    // Advances the animated components of live objects, in creation order.
+    void RunAnimations(const FrameTime& time);
     void RunLateUpdates();
     void RunEndOfFrame();
 
@@ -56,6 +61,7 @@ public:
     }
 
 private:
+    friend class AnimatedComponent;
     friend class Behaviour;
 
     struct DelayedDestroy {
@@ -69,11 +75,13 @@ private:
     void RunDueDestroys();
     std::vector<Ref<Behaviour>> CollectLiveBehaviours() const;
 
+    // Declared before the objects so that it outlives every component that removes itself from it.
+    SlotList<AnimatedComponent> animations_;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     // Ended objects, kept until the end of the frame so that running calls can finish.
     std::vector<std::unique_ptr<Object>> released_;
-    BehaviourList updates_{&Behaviour::updateSlot_};
-    BehaviourList lateUpdates_{&Behaviour::lateUpdateSlot_};
+    GroupedBehaviourLists updates_{&Behaviour::updateSlot_, &Behaviour::updateGroup_};
+    GroupedBehaviourLists lateUpdates_{&Behaviour::lateUpdateSlot_, &Behaviour::lateUpdateGroup_};
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;

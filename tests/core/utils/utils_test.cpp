@@ -7,6 +7,7 @@
 #include "core/utils/gp_utitlities.h"
 #include "core/utils/int_int_dictionary_wrapper.h"
 #include "core/utils/math_utility.h"
+#include "engine/host.h"
 
 namespace game {
 namespace {
@@ -29,10 +30,10 @@ namespace {
 
 using Registry = HeroRegistry<FakeHero>;
 
+// Each host boot starts the registry with no hero at the origin.
 class HeroRegistryTest : public testing::Test {
 protected:
-    void SetUp() override { Registry::ResetCache(); }
-    void TearDown() override { Registry::ResetCache(); }
+    engine::Host host;
 };
 
 TEST_F(HeroRegistryTest, PositionIsReadOncePerRegistration) {
@@ -47,7 +48,31 @@ TEST_F(HeroRegistryTest, PositionIsReadOncePerRegistration) {
     Registry::UnregisterPlayer(&hero);
     EXPECT_EQ(Registry::GetPlayerControl(), nullptr);
     EXPECT_EQ(Registry::GetPlayerPosition(), glm::vec3(4, 5, 6));
+    Registry::ResetCache();  // without a hero the last position stands
+    EXPECT_EQ(Registry::GetPlayerPosition(), glm::vec3(4, 5, 6));
+}
+
+TEST_F(HeroRegistryTest, TheFrameResetForgetsThePositionButKeepsTheHero) {
+    FakeHero hero;
+    hero.position = {1, 2, 3};
+    Registry::RegisterPlayer(&hero);
+    EXPECT_EQ(Registry::GetPlayerPosition(), glm::vec3(1, 2, 3));
+    hero.position = {4, 5, 6};
     Registry::ResetCache();
+    EXPECT_EQ(Registry::GetPlayerControl(), &hero);
+    EXPECT_EQ(Registry::GetPlayerPosition(), glm::vec3(4, 5, 6));
+}
+
+TEST(HeroRegistryBootTest, ABootForgetsTheHeroAndItsPosition) {
+    FakeHero hero;
+    hero.position = {1, 2, 3};
+    {
+        engine::Host first;
+        Registry::RegisterPlayer(&hero);
+        (void)Registry::GetPlayerPosition();
+    }
+    engine::Host second;
+    EXPECT_EQ(Registry::GetPlayerControl(), nullptr);
     EXPECT_EQ(Registry::GetPlayerPosition(), glm::vec3(0, 0, 0));
 }
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/animated_component.h"
+
+namespace engine {
+
+// Whether a call on a particle system reaches the particle systems on its object's descendants too
+// (inactive ones included).
+enum class ParticleChildren { Include, Exclude };
+
+// What Stop does with the particles already alive: let them live out their lifetime, or remove them.
+enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
+
+// `count` particles emitted `time` seconds into each emission cycle.
+struct ParticleBurst {
+    float time = 0.0f;
+    int count = 0;
+};
+
+// One call made on a particle system, as it recorded it.
+struct ParticleCall {
+    enum class Kind { Play, Stop, StopAndClear, Clear, SetSimulationSpeed };
+    Kind kind = Kind::Play;
+    float value = 0.0f;  // the speed of SetSimulationSpeed; 0 otherwise
+
+    friend bool operator==(const ParticleCall&, const ParticleCall&) = default;
+};
+
+// A headless particle system: it keeps what a renderer would draw from (the live particles' remaining
+// lifetimes) and records every call made on it, so tests read what the game asked of its effects. It
+// advances in the host's animation phase by the frame's scaled delta times its simulation speed, while
+// its object is live. Main thread only.
+class ParticleSystem : public AnimatedComponent {
+public:
+    // Authored settings: what an effect's template gives.
+    float duration = 5.0f;  // seconds of one emission cycle (at least 0.05)
+    bool looping = true;
+    float startLifetime = 5.0f;  // seconds each particle lives
+    float rateOverTime = 0.0f;   // particles per second while emitting
+    std::vector<ParticleBurst> bursts;
+    int maxParticles = 1000;
+
+    // Starts emitting from the start of a cycle; a system already playing goes on unchanged.
+    void Play(ParticleChildren children = ParticleChildren::Include);
+    void Stop(ParticleChildren children = ParticleChildren::Include,
+              ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
+    // Removes the live particles; emission goes on.
+    void Clear(ParticleChildren children = ParticleChildren::Include);
+    // Emitting or holding live particles.
+    bool IsAlive(ParticleChildren children = ParticleChildren::Include) const;
+
+    float simulationSpeed() const { return simulationSpeed_; }
+    // Negative or not finite values count as 0 (the system holds still).
+    void SetSimulationSpeed(float speed);
+
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Seconds into the current emission cycle.
+    float time() const { return time_; }
+
+    // Every call made on this system, oldest first.
+    const std::vector<ParticleCall>& Calls() const { return calls_; }
+
+protected:
+    void AdvanceAnimation(const FrameTime& frame) override;
+
+private:
+    std::vector<ParticleSystem*> Targets(ParticleChildren children) const;
+    void PlayOwn();
+    void StopOwn(ParticleStopBehavior behavior);
+    void ClearOwn();
+    void Age(float seconds);
+    // Emits what the cycle gives between time_ and time_ + seconds, wrapping or ending the cycle.
+    void Emit(float seconds);
+    void EmitBurstsIn(float from, float to);
+    void Spawn(int count);
+
+    float simulationSpeed_ = 1.0f;
+    bool playing_ = false;
+    bool emitting_ = false;
+    float time_ = 0.0f;
+    float rateCarry_ = 0.0f;        // fraction of a particle owed by the rate
+    std::vector<float> particles_;  // remaining lifetime of each live particle
+    std::vector<ParticleCall> calls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include <cstddef>
+#include <optional>
+
+#include "data/data_manager.h"
+#include "engine/platform/static_resets.h"
+#include "progression/progression_bar_service.h"
+
+namespace game {
+
+namespace {
+
+// What a run can change of the progression bar.
+struct ProgressionSnapshot {
+    int32_t killHighScore = 0;
+    size_t unlockedMilestones = 0;
+    size_t unlockedLayers = 0;
+
+    friend bool operator==(const ProgressionSnapshot&, const ProgressionSnapshot&) = default;
+};
+
+template <class T>
+size_t CountOf(const List<T>& list) {
+    return list ? list->size() : 0;
+}
+
+std::optional<ProgressionSnapshot> TakeSnapshot() {
+    const auto& player = DataManager::PlayerData;
+    if (!player) return std::nullopt;
+    return ProgressionSnapshot{player->EnemyKillHighScore, CountOf(player->UnlockedProgressionMilestoneIds),
+                               CountOf(player->UnlockedProgressionLayers)};
+}
+
+std::optional<ProgressionSnapshot> runStart;
+
+const engine::StaticResetRegistration kReset{"ProgressionBarService run", [] { runStart.reset(); }};
+
+}  // namespace
+
+void ProgressionBarService::BeginRun() {
+    runStart = TakeSnapshot();
+}
+
+void ProgressionBarService::CommitRun() {
+    const std::optional<ProgressionSnapshot> now = TakeSnapshot();
+    const bool changed = runStart && now && *now != *runStart;
+    runStart.reset();
+    if (changed) DataManager::SavePlayerData().Forget();
+}
+
+}  // namespace game
