@@ -1,4 +1,4 @@
-#include "ui/layer_base.h"
+#include "ui/layers/layer_base.h"
 
 #include <gtest/gtest.h>
 
