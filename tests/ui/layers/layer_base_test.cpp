@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/delegate.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -11,7 +13,16 @@
 namespace game {
 namespace {
 
-class TestLayer : public LayerBase {};
+// Counts the stack hooks.
+class TestLayer : public LayerBase {
+public:
+    void OnAddToStack() override { ++added; }
+    void OnRemoveFromStack() override { ++removed; }
+    void OnStackClear() override { ++cleared; }
+    int added = 0;
+    int removed = 0;
+    int cleared = 0;
+};
 
 // A layer with its canvas and canvas group on its own object, counting its show and hide events.
 class LayerBaseTest : public ::testing::Test {
@@ -74,6 +85,93 @@ TEST_F(LayerBaseTest, LayerWithoutCanvasOrGroupStillShowsAndHides) {
     bare->ShowLayerAsync();
     EXPECT_TRUE(bare->gameObject()->activeInHierarchy());
     EXPECT_EQ(bare->layerType(), LayerType::None);
+}
+
+TEST_F(LayerBaseTest, ANeverShownLayerHasOrderZeroAndIsNotActive) {
+    EXPECT_EQ(layer->GetSortingOrder(), 0);
+    EXPECT_FALSE(layer->IsActive());
+}
+
+TEST_F(LayerBaseTest, AForcedCloseEmptiesEveryOrderAndHidesTheLayer) {
+    for (int order : {104, 202, 305}) layer->SetSortOrder(order, true);
+    ASSERT_EQ(layer->sortOrderStack(), (std::vector<int>{104, 202, 305}));
+    layer->ShowLayerAsync();
+
+    layer->CloseLayerAsync(true);
+    EXPECT_TRUE(layer->sortOrderStack().empty());
+    EXPECT_EQ(canvas->sortingOrder(), LayerBase::kClosedSortOrder);
+    EXPECT_EQ(layer->cleared, 1);
+    EXPECT_EQ(hides, 1);
+    ExpectVisible(false);
+}
+
+TEST_F(LayerBaseTest, ACloseWithTwoOrdersDropsToTheLowerOneAndStaysVisible) {
+    layer->SetSortOrder(104, true);
+    layer->SetSortOrder(202, true);
+    layer->ShowLayerAsync();
+
+    layer->CloseLayerAsync(false);
+    EXPECT_EQ(layer->sortOrderStack(), std::vector<int>{104});
+    EXPECT_EQ(canvas->sortingOrder(), 104);
+    EXPECT_EQ(layer->removed, 1);
+    EXPECT_EQ(hides, 0);
+    ExpectVisible(true);
+
+    layer->CloseLayerAsync(false);
+    EXPECT_EQ(canvas->sortingOrder(), LayerBase::kClosedSortOrder);
+    EXPECT_EQ(layer->cleared, 1);
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(LayerBaseTest, SetSortOrderRecordsOnlyRisingNewOrders) {
+    layer->SetSortOrder(202, true);
+    EXPECT_EQ(layer->added, 1);
+    layer->SetSortOrder(150, true);  // below the last: placed, not recorded
+    EXPECT_EQ(canvas->sortingOrder(), 150);
+    EXPECT_EQ(layer->sortOrderStack(), std::vector<int>{202});
+
+    layer->SetSortOrder(150, true);  // the order already on the canvas: nothing at all
+    layer->SetSortOrder(300, false);
+    EXPECT_EQ(layer->sortOrderStack(), std::vector<int>{202});
+    EXPECT_EQ(layer->added, 1);
+    EXPECT_TRUE(layer->IsActive());
+}
+
+TEST_F(LayerBaseTest, HighlightRaisesAboveEverythingAndBackOrHidesWithoutAnOrder) {
+    layer->SetHighLight(true);
+    EXPECT_EQ(canvas->sortingOrder(), LayerBase::kHighlightSortOrder);
+    ExpectVisible(true);
+
+    layer->SetHighLight(false);
+    EXPECT_EQ(canvas->sortingOrder(), LayerBase::kClosedSortOrder);
+    ExpectVisible(false);
+
+    layer->SetSortOrder(201, true);
+    layer->SetHighLight(true);
+    layer->SetHighLight(false);
+    EXPECT_EQ(canvas->sortingOrder(), 201);
+    ExpectVisible(true);
+}
+
+TEST_F(LayerBaseTest, ResetTakesItsOwnCanvasAndHidesAndValidationDeactivatesUnlessKept) {
+    engine::GameObject* object = engine::GameObject::Create("fresh");
+    auto* ownCanvas = object->AddComponent<engine::Canvas>();
+    auto* ownGroup = object->AddComponent<engine::CanvasGroup>();
+    auto* fresh = object->AddComponent<TestLayer>();
+    fresh->Reset();
+    EXPECT_EQ(fresh->canvas(), ownCanvas);
+    EXPECT_EQ(fresh->canvasGroup(), ownGroup);
+    EXPECT_TRUE(ownCanvas->overrideSorting());
+    EXPECT_FALSE(ownCanvas->enabled());
+    EXPECT_EQ(ownGroup->alpha(), 0.0f);
+    EXPECT_FALSE(ownGroup->blocksRaycasts());
+
+    fresh->keepPreActive = true;
+    fresh->OnValidate();
+    EXPECT_TRUE(object->activeSelf());
+    fresh->keepPreActive = false;
+    fresh->OnValidate();
+    EXPECT_FALSE(object->activeSelf());
 }
 
 }  // namespace
