@@ -43,6 +43,7 @@
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
+#include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
 
 namespace game {
@@ -84,6 +85,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     bar->AddComponent<engine::Slider>();
     auto* slider = bar->AddComponent<SliderValidator>();
     screen->AddComponent<UILoadingLayer>()->progressSlider = slider;
+    engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
 }
 
 // A plain layer for each type the standing openers name, until its screen is built; the main menu is placed
