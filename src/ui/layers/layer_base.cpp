@@ -64,7 +64,7 @@ void LayerBase::HideLayerWithoutEvent() {
 }
 
 void LayerBase::SetHighLight(bool highlight) {
-    int order =
+    const int order =
         highlight ? kHighlightSortOrder : (sortOrderStack_.empty() ? kClosedSortOrder : GetSortingOrder());
     SetCanvasSortOrder(order);
     const bool visible = CanvasSortOrder() > 0;

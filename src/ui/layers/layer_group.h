@@ -19,7 +19,9 @@ public:
     bool GetLayerBase(LayerType layerType, T*& layerBase) const {
         layerBase = nullptr;
         for (const auto& [type, layer] : layers_) {
-            if (type == layerType) layerBase = dynamic_cast<T*>(layer.Get());
+            if (type != layerType) continue;
+            layerBase = dynamic_cast<T*>(layer.Get());
+            break;
         }
         return layerBase != nullptr;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/ui/rect_transform.h"
@@ -17,6 +19,10 @@ struct ValidationCase {
     LayerGroupType type;
     bool closeAllOtherLayer, closeOtherLayerOver, hideAllOtherLayer, closeAllPopup, addToStack, fixedLayer;
 };
+
+void PrintTo(const ValidationCase& validation, std::ostream* out) {
+    *out << "group type " << static_cast<int>(validation.type);
+}
 
 class ValidateDataTest : public ::testing::TestWithParam<ValidationCase> {};
 

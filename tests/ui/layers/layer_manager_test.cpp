@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -118,6 +119,10 @@ struct GroupRuleCase {
     std::set<LayerType> visible;
     int stacked;
 };
+
+void PrintTo(const GroupRuleCase& rule, std::ostream* out) {
+    *out << rule.name;
+}
 
 constexpr int kClose = -1;
 constexpr int kClosed = LayerBase::kClosedSortOrder;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace game {
@@ -17,6 +18,10 @@ struct FormatCase {
     int32_t places;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& format, std::ostream* out) {
+    *out << format.value << " with " << format.places << " places";
+}
 
 class CompactFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
