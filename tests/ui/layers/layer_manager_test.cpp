@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "core/game_event_bus.h"
@@ -257,7 +258,8 @@ TEST_F(LayerManagerTest, TheClosedGroupIsAnnouncedATickAfterTheCloseAndTheRootCl
 }
 
 TEST_F(LayerManagerTest, ADevelopmentHiddenInRunGroupStaysHidden) {
-    ShowAndSettle(LayerGroupBuilder::Build(LayerGroupType::Root, {InRun, Cur}));
+    ShowLayerGroupDataPtr inRun = LayerGroupBuilder::Build(LayerGroupType::Root, {InRun, Cur});
+    ShowAndSettle(inRun);
     int count = 0;
     ASSERT_TRUE(layers->SetDevelopmentGamePlayGroupUiHidden(true, count));
     EXPECT_EQ(count, 2);
@@ -267,11 +269,23 @@ TEST_F(LayerManagerTest, ADevelopmentHiddenInRunGroupStaysHidden) {
     layers->CloseLastLayerGroup();
     EXPECT_FALSE(Visible(InRun));
     EXPECT_FALSE(Visible(Cur));
+    ShowAndSettle(inRun);  // shown again while remembered
+    EXPECT_FALSE(Visible(InRun));
 
     ASSERT_TRUE(layers->SetDevelopmentGamePlayGroupUiHidden(false, count));
     EXPECT_TRUE(Visible(InRun));
     EXPECT_FALSE(layers->SetDevelopmentGamePlayGroupUiHidden(false, count));
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(LayerManagerTest, ARequestFromAnotherThreadIsQueuedOnTheMainThread) {
+    ShowLayerGroupDataPtr popup = LayerGroupBuilder::Build(LayerGroupType::Popup, P);
+    std::thread requester([&] { layers->ShowGroupLayerAsync(popup); });
+    requester.join();
+    EXPECT_EQ(layers->GetLayerBase(P), nullptr);
+    host.Step(1 + kFramesPerGroup);
+    EXPECT_TRUE(layers->IsTopLayer(P));
+    EXPECT_TRUE(Visible(P));
 }
 
 TEST_F(LayerManagerTest, AFailingGroupIsLoggedAndDroppedAndTheNextShowsAFrameLater) {
