@@ -5,7 +5,7 @@
 
 #include "config/progression_unlock/progression_unlock_links.h"
 #include "data/records/player_data.h"
-#include "ui/layer_type_name.h"
+#include "ui/layers/layer_type_name.h"
 
 namespace game {
 namespace {
