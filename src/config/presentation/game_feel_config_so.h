@@ -5,9 +5,9 @@
 
 #include "config/color.h"
 #include "config/progression_unlock/unlock_flags.h"
+#include "config/remote_data/user_segment.h"
 #include "config/sprite.h"
 #include "engine/platform/math.h"
-#include "config/remote_data/user_segment.h"
 
 namespace game {
 

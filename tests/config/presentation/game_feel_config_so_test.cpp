@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/config_holder.h"
 #include "app/content_loading.h"
+#include "config/config_holder.h"
 #include "engine/platform/device_info.h"
 #include "engine/test_host.h"
 
