@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "account/account_link_manager.h"
 #include "account/request_response_handler.h"
@@ -39,8 +40,10 @@
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
-#include "ui/layer_manager.h"
-#include "ui/ui_event_manager.h"
+#include "ui/events/ui_event_manager.h"
+#include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_type_name.h"
+#include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
 
 namespace game {
@@ -82,6 +85,37 @@ void BuildLoadingScene(engine::Scene& scene) {
     bar->AddComponent<engine::Slider>();
     auto* slider = bar->AddComponent<SliderValidator>();
     screen->AddComponent<UILoadingLayer>()->progressSlider = slider;
+    engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
+}
+
+// A plain layer for each type the standing openers name, until its screen is built; the main menu is placed
+// in the scene instead. The templates sit under an inactive object and never wake.
+std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
+    constexpr LayerType kPlainLayers[] = {LayerType::NavigationBarLayer,
+                                          LayerType::CurrencyLayer,
+                                          LayerType::HeartLayer,
+                                          LayerType::GemLayer,
+                                          LayerType::MaintainInternetLayer,
+                                          LayerType::GamePlayLayer,
+                                          LayerType::CurrencyInGameLayer,
+                                          LayerType::GemGamePlayLayer,
+                                          LayerType::PopupRewardLayer,
+                                          LayerType::CheckUpdateLayer,
+                                          LayerType::PopupBuyEnergyLayer};
+    engine::GameObject* holder = engine::GameObject::Create("LayerTemplates", &scene);
+    holder->SetActive(false);
+    std::vector<LayerReferenceData> templates;
+    for (LayerType layerType : kPlainLayers) {
+        engine::GameObject* object = engine::GameObject::Create(LayerTypeName(layerType), &scene);
+        object->transform()->SetParent(holder->transform(), false);
+        object->AddComponent<engine::Canvas>();
+        object->AddComponent<engine::CanvasGroup>();
+        auto* layer = object->AddComponent<LayerBase>(layerType);
+        layer->Reset();
+        layer->OnValidate();
+        templates.push_back({layerType, layer});
+    }
+    return templates;
 }
 
 void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
@@ -100,13 +134,20 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     engine::GameObject* layers = engine::GameObject::Create("LayerManager", &scene);
     layers->AddComponent<engine::Canvas>();
     layers->AddComponent<engine::CanvasGroup>();
-    layers->AddComponent<LayerManager>();
+    auto* layerManager = layers->AddComponent<LayerManager>();
+    layerManager->Reset();
+    std::shared_ptr<LayerReferenceSO> catalogue = LoadedContent::Current().LayerReferences;
+    catalogue->ReplaceList(BuildLayerTemplates(scene));
+    layerManager->layerReferenceSO = catalogue;
     engine::GameObject* mainMenu = engine::GameObject::Create("UIMainMenuLayer", &scene);
     mainMenu->transform()->SetParent(layers->transform(), false);
     auto* menu = mainMenu->AddComponent<UIMainMenuLayer>();
-    menu->SetCanvas(mainMenu->AddComponent<engine::Canvas>());
-    menu->SetCanvasGroup(mainMenu->AddComponent<engine::CanvasGroup>());
+    mainMenu->AddComponent<engine::Canvas>();
+    mainMenu->AddComponent<engine::CanvasGroup>();
+    menu->keepPreActive = true;
+    menu->Reset();
     menu->downloadScreens = DownloadScreens::BuildUnder(*mainMenu, DownloadScreens::OfferedMaps());
+    layerManager->layerPreload = {{LayerType::MainMenuLayer, menu}};
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);
     auto* eventManager = events->AddComponent<UIEventManager>();

@@ -45,7 +45,8 @@
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_service.h"
 #include "shop/main_menu_offer_rules.h"
 #include "shop/purchase_manager.h"
-#include "ui/layer_manager.h"
+#include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_type_name.h"
 
 namespace game {
 
@@ -557,12 +558,31 @@ engine::Task<void> StartSequence::ShowMainMenu() {
     for (int attempt = 1; attempt <= kEssentialStepAttempts; ++attempt) {
         if (attempt > 1) co_await engine::NextFrame();
         if (RunStep("ShowMainMenu", [self] { self->ShowMainMenuOnce(); })) {
+            // The menu's group goes through the layer queue; the start ends once the queue is idle.
+            co_await engine::WaitUntil([] {
+                engine::Ref<LayerManager> layers = LayerManager::Instance();
+                return !layers || !layers->IsShowing();
+            });
+            if (std::string depths = MainMenuDepths(); !depths.empty()) Note("main menu layers: " + depths);
             Note("main menu shown");
             End(StartEnd::MainMenu);
             co_return;
         }
     }
     OfferRetry("the main menu could not be shown", [self] { self->ShowMainMenu().Forget(); });
+}
+
+std::string StartSequence::MainMenuDepths() {
+    engine::Ref<LayerManager> layers = LayerManager::Instance();
+    if (!layers || !layers->IsTopLayer(LayerType::MainMenuLayer)) return "";
+    std::string depths;
+    for (LayerType layerType : LayerManager::MainMenuLayerTypes()) {
+        const LayerBase* layer = layers->GetLayerBase(layerType);
+        if (layer == nullptr) continue;
+        depths += fmt::format("{}{} {}", depths.empty() ? "" : ", ", LayerTypeName(layerType),
+                              layer->GetSortingOrder());
+    }
+    return depths;
 }
 
 void StartSequence::ShowMainMenuOnce() {

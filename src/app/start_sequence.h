@@ -97,6 +97,8 @@ private:
     engine::Task<void> SettleStageAndPrewarm();
     engine::Task<void> ShowMainMenu();
     void ShowMainMenuOnce();
+    // "MainMenuLayer 101, ...": the depths of the main menu's layers while its group is on top, else "".
+    static std::string MainMenuDepths();
     bool StartFirstRunOnce();
 
     // False when loading the save failed: nothing may then overwrite what is on disk.

@@ -7,7 +7,7 @@
 #include "engine/platform/log.h"
 #include "engine/services/outside_services.h"
 #include "services/analytics_service_manager.h"
-#include "ui/layer_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 

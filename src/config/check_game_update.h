@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/version_data_so.h"
-#include "ui/ui_event_base.h"
+#include "ui/events/ui_event_base.h"
 
 namespace game {
 

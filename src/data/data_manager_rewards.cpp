@@ -5,7 +5,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "pets/pet_shard_rewards.h"
 #include "pets/pet_system.h"
-#include "ui/layer_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/reward_item.h"
 #include "equipment/equipment_operation_failure.h"
 #include "events/carnival/challenge_type.h"
-#include "ui/popup_reward_layer_data.h"
+#include "ui/layers/popup_reward_layer_data.h"
 
 namespace game {
 

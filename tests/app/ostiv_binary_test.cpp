@@ -36,11 +36,11 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    JobRun RunOstiv(JobEnvironment environment, const std::string& dataDir = "") const {
+    JobRun RunOstiv(JobEnvironment environment, const std::string& dataDir = "", int frames = 300) const {
         // Nothing may reach outside this machine: the remote data root is a missing local folder unless set.
         environment.insert(environment.begin(),
                            {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "no-remote-data").string()});
-        return RunOstivJob(environment, dataDir.empty() ? (folder_ / "data").string() : dataDir);
+        return RunOstivJob(environment, dataDir.empty() ? (folder_ / "data").string() : dataDir, "", frames);
     }
 
     static JobEnvironment Online(const std::string& serverUrl) {
@@ -140,6 +140,22 @@ TEST_F(OstivBinaryTest, AFixedStepStartInstallsANewRemoteDataVersionAndTellsTheO
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Told("start-up: remote data: Updated to v2")) << run.output;
     EXPECT_TRUE(StartEnded(run)) << run.output;
+}
+
+TEST_F(OstivBinaryTest, AReturningPlayersMainMenuIsShownOnceItsGroupCompletedAt101To106) {
+    const JobRun first = RunOstiv({{"OSTIV_NETWORK", "offline"}});
+    ASSERT_TRUE(first.Told("start-up: first run started")) << first.output;
+
+    const JobRun menu = RunOstiv({{"OSTIV_NETWORK", "offline"}}, "", 120);
+    EXPECT_EQ(menu.exitCode, 0) << menu.output;
+    const size_t layers = menu.output.find(
+        "start-up: main menu layers: MainMenuLayer 101, NavigationBarLayer 102, CurrencyLayer 103, "
+        "HeartLayer 104, "
+        "GemLayer 105, MaintainInternetLayer 106");
+    const size_t shown = menu.output.find("start-up: main menu shown");
+    ASSERT_NE(layers, std::string::npos) << menu.output;
+    ASSERT_NE(shown, std::string::npos) << menu.output;
+    EXPECT_LT(layers, shown);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/services/outside_services.h"
 #include "services/services_fixture.h"
-#include "ui/layer_manager.h"
+#include "support/counting_layers.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 namespace {
@@ -55,20 +56,22 @@ protected:
         CheckGameUpdate::ForgetShownThisRun();
         engine::DeviceInfo::SetReachabilityOverride(true);
         layers = engine::GameObject::Create("layers")->AddComponent<LayerManager>();
+        layers->layerReferenceSO = catalogue;
         check = engine::GameObject::Create("check")->AddComponent<CheckGameUpdate>();
         check->VersionDataSO = {"1.0.5", 105};
     }
 
-    size_t QueuedUpdateScreens() const {
-        size_t count = 0;
-        for (const auto& group : layers->QueuedGroups()) {
-            count += group.LayerTypes == std::vector<LayerType>{LayerType::CheckUpdateLayer};
-        }
-        return count;
+    // Times the update screen was shown, once the layer queue has had its frames.
+    int ShownUpdateScreens() {
+        host.Step(4);
+        return catalogue->Shows(LayerType::CheckUpdateLayer);
     }
 
     ~CheckGameUpdateFlowTest() override { engine::DeviceInfo::SetReachabilityOverride(std::nullopt); }
 
+    std::shared_ptr<testing::CountingLayerCatalogue> catalogue =
+        std::make_shared<testing::CountingLayerCatalogue>(
+            std::vector<LayerType>{LayerType::CheckUpdateLayer});
     LayerManager* layers = nullptr;
     CheckGameUpdate* check = nullptr;
 };
@@ -82,7 +85,7 @@ TEST_F(CheckGameUpdateFlowTest, ShowsTheUpdateScreenAtMostOncePerProcess) {
 
     ASSERT_TRUE(check->CheckRequire());
     check->Play();
-    EXPECT_EQ(QueuedUpdateScreens(), 1u);
+    EXPECT_EQ(ShownUpdateScreens(), 1);
 
     // The main menu opens again, on a fresh event object too: nothing more.
     EXPECT_FALSE(check->CheckRequire());
@@ -90,7 +93,7 @@ TEST_F(CheckGameUpdateFlowTest, ShowsTheUpdateScreenAtMostOncePerProcess) {
     CheckGameUpdate* later = engine::GameObject::Create("later")->AddComponent<CheckGameUpdate>();
     later->VersionDataSO = {"1.0.5", 105};
     EXPECT_FALSE(later->CheckRequire());
-    EXPECT_EQ(QueuedUpdateScreens(), 1u);
+    EXPECT_EQ(ShownUpdateScreens(), 1);
 }
 
 TEST_F(CheckGameUpdateFlowTest, NeverRequiredOfflineOrWhenNotListed) {

@@ -12,7 +12,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/test_host.h"
-#include "ui/t_utility.h"
+#include "ui/widgets/t_utility.h"
 
 namespace game {
 namespace {

@@ -16,10 +16,10 @@ struct JobRun {
 
 using JobEnvironment = std::vector<std::pair<std::string, std::string>>;
 
-// Runs the built `ostiv` headless in fixed steps for 300 frames on `dataDir`, with the extra arguments after
-// the usual ones. The game server variables of the caller's shell are dropped; `environment` is added last.
-// `timeout` only guards against a hung binary.
+// Runs the built `ostiv` headless in fixed steps for `frames` frames on `dataDir`, with the extra arguments
+// after the usual ones. The game server variables of the caller's shell are dropped; `environment` is added
+// last. `timeout` only guards against a hung binary.
 JobRun RunOstivJob(const JobEnvironment& environment, const std::string& dataDir,
-                   const std::string& extraArguments = "");
+                   const std::string& extraArguments = "", int frames = 300);
 
 }  // namespace game::testing

@@ -1,6 +1,15 @@
 #include "config/presentation/layer_reference_so.h"
 
+#include <utility>
+
+#include "ui/layers/layer_base.h"
+
 namespace game {
+
+void LayerReferenceSO::ReplaceList(std::vector<LayerReferenceData> list) {
+    layerReferenceList = std::move(list);
+    layerReferenceDic_.clear();
+}
 
 const PositionMap<LayerType>& LayerReferenceSO::LayerBaseDictionary() {
     return BuildOnFirstRead(
@@ -10,7 +19,7 @@ const PositionMap<LayerType>& LayerReferenceSO::LayerBaseDictionary() {
 
 LayerBase* LayerReferenceSO::GetLayerBase(LayerType layerType) {
     const LayerReferenceData* entry = EntryAt(LayerBaseDictionary(), layerReferenceList, layerType);
-    return entry ? entry->layerBase : nullptr;
+    return entry ? entry->layerBase.Get() : nullptr;
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "data/records/player_data.h"
 #include "progression/progression_bar_service.h"
 #include "services/user_behavior_tracker.h"
-#include "ui/layer_type_name.h"
+#include "ui/layers/layer_type_name.h"
 
 namespace game {
 namespace {

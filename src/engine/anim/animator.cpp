@@ -114,7 +114,7 @@ void Animator::Play(int stateHash, float startOffsetSeconds) {
 }
 
 void Animator::Play(std::string_view stateName, float startOffsetSeconds) {
-    Play(StateNameHash(stateName), startOffsetSeconds);
+    Play(StateNameToId(stateName), startOffsetSeconds);
 }
 
 void Animator::CrossFadeInFixedTime(int stateHash, float transitionSeconds, float startOffsetSeconds) {
@@ -136,7 +136,7 @@ void Animator::CrossFadeInFixedTime(int stateHash, float transitionSeconds, floa
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds,
                                     float startOffsetSeconds) {
-    CrossFadeInFixedTime(StateNameHash(stateName), transitionSeconds, startOffsetSeconds);
+    CrossFadeInFixedTime(StateNameToId(stateName), transitionSeconds, startOffsetSeconds);
 }
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
@@ -180,49 +180,49 @@ void Animator::SetFloat(int nameHash, float value) {
     SetValue(nameHash, AnimatorParameterType::Float, {.f = value});
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    SetValue(StateNameHash(name), AnimatorParameterType::Float, {.f = value}, name);
+    SetValue(StateNameToId(name), AnimatorParameterType::Float, {.f = value}, name);
 }
 float Animator::GetFloat(int nameHash) const {
     return GetValue(nameHash, AnimatorParameterType::Float).f;
 }
 float Animator::GetFloat(std::string_view name) const {
-    return GetValue(StateNameHash(name), AnimatorParameterType::Float, name).f;
+    return GetValue(StateNameToId(name), AnimatorParameterType::Float, name).f;
 }
 void Animator::SetInteger(int nameHash, int value) {
     SetValue(nameHash, AnimatorParameterType::Int, {.i = value});
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    SetValue(StateNameHash(name), AnimatorParameterType::Int, {.i = value}, name);
+    SetValue(StateNameToId(name), AnimatorParameterType::Int, {.i = value}, name);
 }
 int Animator::GetInteger(int nameHash) const {
     return GetValue(nameHash, AnimatorParameterType::Int).i;
 }
 int Animator::GetInteger(std::string_view name) const {
-    return GetValue(StateNameHash(name), AnimatorParameterType::Int, name).i;
+    return GetValue(StateNameToId(name), AnimatorParameterType::Int, name).i;
 }
 void Animator::SetBool(int nameHash, bool value) {
     SetValue(nameHash, AnimatorParameterType::Bool, {.b = value});
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    SetValue(StateNameHash(name), AnimatorParameterType::Bool, {.b = value}, name);
+    SetValue(StateNameToId(name), AnimatorParameterType::Bool, {.b = value}, name);
 }
 bool Animator::GetBool(int nameHash) const {
     return GetValue(nameHash, AnimatorParameterType::Bool).b;
 }
 bool Animator::GetBool(std::string_view name) const {
-    return GetValue(StateNameHash(name), AnimatorParameterType::Bool, name).b;
+    return GetValue(StateNameToId(name), AnimatorParameterType::Bool, name).b;
 }
 void Animator::SetTrigger(int nameHash) {
     SetValue(nameHash, AnimatorParameterType::Trigger, {.b = true});
 }
 void Animator::SetTrigger(std::string_view name) {
-    SetValue(StateNameHash(name), AnimatorParameterType::Trigger, {.b = true}, name);
+    SetValue(StateNameToId(name), AnimatorParameterType::Trigger, {.b = true}, name);
 }
 void Animator::ResetTrigger(int nameHash) {
     SetValue(nameHash, AnimatorParameterType::Trigger, {.b = false});
 }
 void Animator::ResetTrigger(std::string_view name) {
-    SetValue(StateNameHash(name), AnimatorParameterType::Trigger, {.b = false}, name);
+    SetValue(StateNameToId(name), AnimatorParameterType::Trigger, {.b = false}, name);
 }
 
 void Animator::AdvanceAnimation(const FrameTime& time) {

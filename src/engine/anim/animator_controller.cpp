@@ -123,7 +123,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohman
         const std::optional<AnimatorParameterType> type = ParseType(read.type);
         if (!type)
             throw FieldError(Path(root, "parameters", i, "type"), "expected float, int, bool or trigger");
-        AnimatorControllerParameter parameter{read.name, StateNameHash(read.name), *type};
+        AnimatorControllerParameter parameter{read.name, StateNameToId(read.name), *type};
         if (controller->FindParameter(parameter.nameHash) >= 0)
             throw FieldError(Path(root, "parameters", i, "name"),
                              "a second parameter named '" + read.name + "'");
@@ -137,8 +137,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohman
         StateEntry& read = entry.states[i];
         AnimatorControllerState state;
         state.name = read.name;
-        state.nameHash = StateNameHash(read.name);
-        state.fullPathHash = StateNameHash(entry.layer + "." + read.name);
+        state.nameHash = StateNameToId(read.name);
+        state.fullPathHash = StateNameToId(entry.layer + "." + read.name);
         if (controller->FindState(state.nameHash) >= 0)
             throw FieldError(Path(root, "states", i, "name"), "a second state named '" + read.name + "'");
         if (!std::isfinite(read.length) || read.length < 0.f)
@@ -149,7 +149,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohman
         state.loop = read.loop;
         state.speed = read.speed;
         if (!read.speedParameter.empty()) {
-            state.speedParameter = controller->FindParameter(StateNameHash(read.speedParameter));
+            state.speedParameter = controller->FindParameter(StateNameToId(read.speedParameter));
             if (state.speedParameter < 0 ||
                 controller->parameters_[static_cast<std::size_t>(state.speedParameter)].type !=
                     AnimatorParameterType::Float)
@@ -171,7 +171,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohman
     }
 
     if (!entry.defaultState.empty()) {
-        controller->defaultState_ = controller->FindState(StateNameHash(entry.defaultState));
+        controller->defaultState_ = controller->FindState(StateNameToId(entry.defaultState));
         if (controller->defaultState_ < 0)
             throw FieldError(root + ".defaultState", "no state named '" + entry.defaultState + "'");
     }

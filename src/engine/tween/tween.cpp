@@ -1,5 +1,8 @@
 #include "engine/tween/tween.h"
 
+#include "engine/time.h"
+#include "engine/tween/tween_runner.h"
+
 namespace engine {
 
 Tween& Tween::SetEase(Ease ease) {
@@ -40,6 +43,15 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
     if (core_) core_->onUpdate = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::Start() {
+    TweenRunner* runner = TweenRunner::Current();
+    if (!core_ || core_->scheduled || !core_->IsRunning() || runner == nullptr) return *this;
+    core_->scheduled = true;
+    core_->Start(Time::frameCount());
+    runner->Add(core_);
     return *this;
 }
 

@@ -66,12 +66,16 @@ public:
     // Runs after every value step.
     Tween& OnUpdate(std::function<void()> callback);
 
+    // Starts a tween built without starting (Tweener::Build): it begins in the next frame. Nothing for one
+    // already started or ended.
+    Tween& Start();
     // Stops it; with complete, first jumps to the end value and runs the completion callback.
     void Kill(bool complete = false);
     // Neither completed nor killed.
     bool IsActive() const { return core_ && core_->IsRunning(); }
     bool IsComplete() const { return core_ && core_->IsComplete(); }
     bool IsValid() const { return core_ != nullptr; }
+    bool IsStarted() const { return core_ && core_->scheduled; }
 
     TweenCompletion AwaitCompletion(const CancellationToken& token = {}) const;
 

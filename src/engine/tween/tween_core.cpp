@@ -1,6 +1,8 @@
 #include "engine/tween/tween_core.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::detail {
 
@@ -35,6 +37,18 @@ bool TweenCore::Step(const FrameTime& time) {
     ApplyFraction(EvaluateEase(ease, static_cast<float>(run / duration_)));
     if (onUpdate) onUpdate();
     return true;
+}
+
+int Interpolate(int start, int end, float eased) {
+    const double value = start + (static_cast<double>(end) - start) * static_cast<double>(eased);
+    // An overshooting ease near the ends of the range stays inside it.
+    const double bounded = std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                      static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(std::lround(bounded));
+}
+
+Quaternion Interpolate(const Quaternion& start, const Quaternion& end, float eased) {
+    return glm::slerp(start, end, eased);
 }
 
 void TweenCore::Kill(bool complete) {

@@ -7,6 +7,7 @@
 
 #include "engine/frame_time.h"
 #include "engine/object.h"
+#include "engine/platform/math.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tween/ease.h"
 
@@ -27,6 +28,8 @@ public:
     void Kill(bool complete);
     bool IsRunning() const { return !ended_; }
     bool IsComplete() const { return completed_; }
+    // A tween built without starting waits for Start; it then begins in the frame after `frame`.
+    void Start(int64_t frame) { createdFrame_ = frame; }
 
     Ease ease = Ease::Linear;
     bool unscaled = false;
@@ -37,6 +40,8 @@ public:
     std::shared_ptr<LifeToken> link;
     bool linked = false;
     std::vector<CancellationRegistration> cancellations;
+    // Handed to the runner (at once, or by Start for a tween built without starting).
+    bool scheduled = false;
 
 protected:
     virtual void CaptureStart() = 0;
@@ -54,6 +59,16 @@ private:
     bool completed_ = false;
 };
 
+// The value a fraction of the way from start to end (eased fractions may overshoot [0, 1]).
+template <class T>
+T Interpolate(const T& start, const T& end, float eased) {
+    return start + (end - start) * eased;
+}
+// Whole numbers round to the nearest, halves away from zero.
+int Interpolate(int start, int end, float eased);
+// Rotations turn along the shorter arc.
+Quaternion Interpolate(const Quaternion& start, const Quaternion& end, float eased);
+
 // A tween of one value through a getter and a setter.
 template <class T>
 class ValueTween final : public TweenCore {
@@ -68,7 +83,7 @@ public:
 
 protected:
     void CaptureStart() override { start_ = getter_(); }
-    void ApplyFraction(float eased) override { setter_(start_ + (end_ - start_) * eased); }
+    void ApplyFraction(float eased) override { setter_(Interpolate(start_, end_, eased)); }
     void ApplyEnd() override { setter_(end_); }
 
 private:

@@ -15,6 +15,8 @@ public:
     // Clamped to [0, 1]; NaN counts as 0.
     void SetFillAmount(float amount);
 
+    void WriteDrawing(UiDrawWriter& writer) const override;
+
 private:
     std::string sprite_;
     float fillAmount_ = 1.0f;

@@ -7,19 +7,25 @@
 
 namespace engine {
 
+namespace {
+
+// The transform's own scale and rotation as seen on the screen plane.
+glm::mat2 LocalLinear(const Transform& transform) {
+    const Vector3 scale = transform.localScale();
+    const Quaternion rotation = transform.localRotation();
+    const Vector3 xAxis = rotation * Vector3{scale.x, 0.0f, 0.0f};
+    const Vector3 yAxis = rotation * Vector3{0.0f, scale.y, 0.0f};
+    return glm::mat2{Vector2{xAxis}, Vector2{yAxis}};
+}
+
+}  // namespace
+
 Rect RectTransform::rect() const {
-    const Placement placement = Place();
-    const Vector2 min = -placement.size * pivot_;
-    return {min.x, min.y, placement.size.x, placement.size.y};
+    return Placement().local;
 }
 
 Rect RectTransform::GetScreenRect() const {
-    const Placement placement = Place();
-    const Vector2 a = placement.origin + placement.scale * (-placement.size * pivot_);
-    const Vector2 b = placement.origin + placement.scale * (placement.size * (Vector2{1.0f} - pivot_));
-    const Vector2 low = glm::min(a, b);
-    const Vector2 high = glm::max(a, b);
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return CornersBounds(GetScreenCorners());
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -32,27 +38,29 @@ bool RectTransform::IsScreenSized() const {
     return canvas != nullptr && canvas->isRootCanvas();
 }
 
-RectTransform::Placement RectTransform::Place() const {
+RectPlacement RectTransform::Placement() const {
+    if (IsScreenSized()) return PlaceOverScreen();
     const RectTransform* parent = parentRect();
-    if (IsScreenSized()) {
-        const Vector2 screen = Screen::size();
-        return {screen * pivot_, Vector2{1.0f}, screen};
-    }
-    Placement outer;
-    Vector2 outerMin;
-    if (parent != nullptr) {
-        outer = parent->Place();
-        outerMin = -outer.size * parent->pivot_;
-    } else {
-        outer = {Vector2{0.0f}, Vector2{1.0f}, Screen::size()};
-        outerMin = Vector2{0.0f};
-    }
-    const Vector2 anchorLow = outerMin + outer.size * anchorMin_;
-    const Vector2 anchorHigh = outerMin + outer.size * anchorMax_;
+    return PlaceInside(parent != nullptr ? parent->Placement() : RectPlacement::Screen());
+}
+
+RectPlacement RectTransform::PlaceOverScreen() const {
+    const Vector2 screen = Screen::size();
+    const Vector2 min = -screen * pivot_;
+    return {screen * pivot_, glm::mat2{1.0f}, {min.x, min.y, screen.x, screen.y}};
+}
+
+RectPlacement RectTransform::PlaceInside(const RectPlacement& parent) const {
+    const Vector2 outerMin = parent.local.min();
+    const Vector2 outerSize = parent.local.size();
+    const Vector2 anchorLow = outerMin + outerSize * anchorMin_;
+    const Vector2 anchorHigh = outerMin + outerSize * anchorMax_;
     const Vector2 size = anchorHigh - anchorLow + sizeDelta_;
     const Vector2 pivotPosition = anchorLow + (anchorHigh - anchorLow) * pivot_ + anchoredPosition_;
-    const Vector3 scale = transform()->localScale();
-    return {outer.origin + outer.scale * pivotPosition, outer.scale * Vector2{scale.x, scale.y}, size};
+    const Vector2 min = -size * pivot_;
+    return {parent.ToScreen(pivotPosition),
+            parent.linear * LocalLinear(*transform()),
+            {min.x, min.y, size.x, size.y}};
 }
 
 }  // namespace engine

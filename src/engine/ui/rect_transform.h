@@ -3,6 +3,7 @@
 #include "engine/platform/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/rect_placement.h"
 
 namespace engine {
 
@@ -10,7 +11,8 @@ namespace engine {
 // or an object without a RectTransform parent). The anchors are fractions of the parent's rectangle;
 // the pivot is a fraction of this one; anchoredPosition places the pivot relative to the point between
 // the anchors that the pivot picks; sizeDelta is the size beyond the distance between the anchors.
-// Local scale (x, y) of the transforms is applied about each pivot; rotation is not.
+// Local scale (x, y) and rotation of the transforms are applied about each pivot; a rotation about x or y
+// flattens the rectangle as an orthographic view would.
 class RectTransform final : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -26,21 +28,24 @@ public:
 
     // The rectangle in its own space, whose origin is the pivot.
     Rect rect() const;
-    // The rectangle in screen pixels (origin at the bottom left).
+    // The smallest axis-aligned rectangle around the drawn one, in screen pixels (origin at the bottom left).
     Rect GetScreenRect() const;
-    bool ContainsScreenPoint(Vector2 point) const { return GetScreenRect().Contains(point); }
+    // The drawn corners in screen pixels.
+    ScreenCorners GetScreenCorners() const { return Placement().Corners(); }
+    bool ContainsScreenPoint(Vector2 point) const { return CornersContain(GetScreenCorners(), point); }
+
+    // How this rectangle maps to the screen, walking up its parents.
+    RectPlacement Placement() const;
+    // Where it lies given where its parent's rectangle lies (RectPlacement::Screen() without a RectTransform
+    // parent), for a walk down the hierarchy that places each rectangle once. A root canvas instead
+    // covers the screen (PlaceOverScreen); the walk knows which it is.
+    RectPlacement PlaceInside(const RectPlacement& parent) const;
+    RectPlacement PlaceOverScreen() const;
 
     // The RectTransform of the parent object, or nullptr.
     RectTransform* parentRect() const;
 
 private:
-    // Maps this rectangle's own space to the screen: screen = origin + scale * local.
-    struct Placement {
-        Vector2 origin;
-        Vector2 scale;
-        Vector2 size;
-    };
-    Placement Place() const;
     bool IsScreenSized() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -11,14 +11,14 @@ namespace engine {
 struct RaycastResult {
     Ref<Graphic> graphic;
     int sortingOrder = 0;
-    // Position in drawing order among all graphics (later is drawn on top).
+    // Position in the draw state (later is drawn on top).
     int drawIndex = 0;
 };
 
-// Finds the graphics that take a touch at a screen point: active and enabled, raycastTarget on, under
-// enabled canvases only, with every canvas group above letting raycasts through, and the point inside
-// the rectangle. Drawing order is the higher canvas sorting order first, then hierarchy order (children
-// over their parent, later siblings over earlier ones, later scenes over earlier ones).
+// Finds the graphics that take a touch at a screen point: those of the draw state (UiDrawState) that are
+// raycastable and whose drawn corners hold the point. Top-most is the higher canvas sorting order first,
+// then hierarchy order (children over their parent, later siblings over earlier ones, later scenes over
+// earlier ones).
 class UIRaycaster {
 public:
     // Top-most first.

@@ -1,7 +1,7 @@
 #include "run/states/game_play_state.h"
 
 #include "engine/platform/log.h"
-#include "ui/layer_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 

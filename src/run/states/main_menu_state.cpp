@@ -3,8 +3,8 @@
 #include "core/game_event_bus.h"
 #include "engine/platform/log.h"
 #include "run/gameplay_manager.h"
-#include "ui/layer_manager.h"
-#include "ui/ui_event_manager.h"
+#include "ui/events/ui_event_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 

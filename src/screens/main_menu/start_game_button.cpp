@@ -8,7 +8,7 @@
 #include "data/data_manager.h"
 #include "offers/energy/heart_system.h"
 #include "run/gameplay_manager.h"
-#include "ui/layer_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 

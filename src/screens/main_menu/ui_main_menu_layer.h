@@ -2,7 +2,7 @@
 
 #include "engine/object.h"
 #include "screens/download/download_screens.h"
-#include "ui/layer_base.h"
+#include "ui/layers/layer_base.h"
 
 namespace game {
 

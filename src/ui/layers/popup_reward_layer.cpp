@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "ui/layer_manager.h"
-
 namespace game {
 
 void PopupRewardLayer::Open(PopupRewardLayerData data) {
@@ -20,11 +18,6 @@ void PopupRewardLayer::Close() {
     engine::Action closeAction = std::move(shown_->CloseAction);
     shown_.reset();
     closeAction();
-}
-
-void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown) {
-    PopupRewardLayer::Open(std::move(data));
-    if (onShown) onShown(nullptr);
 }
 
 }  // namespace game

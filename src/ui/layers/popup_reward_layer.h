@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/popup_reward_layer_data.h"
+#include "ui/layers/popup_reward_layer_data.h"
 
 namespace game {
 

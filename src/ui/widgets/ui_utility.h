@@ -2,7 +2,8 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace game {
 
@@ -13,6 +14,10 @@ public:
 
     // Alpha 1 or 0, with interactivity and hit-testing both equal to active. A missing group is ignored.
     static void SetActive(engine::CanvasGroup* canvasGroup, bool active);
+    // The horizontal (or vertical) anchors are not approximately equal, so the rectangle stretches with
+    // its parent. False for a missing rectangle.
+    static bool IsStretchWidth(const engine::RectTransform* rectTransform);
+    static bool IsStretchHeight(const engine::RectTransform* rectTransform);
 };
 
 }  // namespace game

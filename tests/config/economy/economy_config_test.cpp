@@ -12,11 +12,13 @@
 #include "config/economy/economy_json.h"
 #include "config/presentation/presentation_json.h"
 #include "core/game_event_bus.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "progression/hero_database.h"
 #include "shop/iap_category_name.h"
 #include "shop/purchase_manager.h"
+#include "ui/layers/layer_base.h"
 
 namespace game {
 namespace {
@@ -189,9 +191,10 @@ TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheSetUp
     EXPECT_FALSE(LoadedContent::Current().HeroAssets.empty());
 }
 
-TEST(LayerReferenceSOTest, TheLastEntryOfAScreenTypeWins) {
-    LayerBase* first = reinterpret_cast<LayerBase*>(0x10);
-    LayerBase* second = reinterpret_cast<LayerBase*>(0x20);
+TEST(LayerReferenceSOTest, TheLastEntryOfAScreenTypeWinsAndADestroyedTemplateReadsAsNone) {
+    engine::TestHost host;
+    LayerBase* first = engine::GameObject::Create("first")->AddComponent<LayerBase>();
+    LayerBase* second = engine::GameObject::Create("second")->AddComponent<LayerBase>();
     LayerReferenceSO screens;
     screens.layerReferenceList = {
         {LayerType::ShopLayer, first}, {LayerType::MainMenuLayer, first}, {LayerType::ShopLayer, second}};
@@ -199,6 +202,13 @@ TEST(LayerReferenceSOTest, TheLastEntryOfAScreenTypeWins) {
     EXPECT_EQ(screens.GetLayerBase(LayerType::MainMenuLayer), first);
     EXPECT_EQ(screens.GetLayerBase(LayerType::HeartLayer), nullptr);
     EXPECT_EQ(screens.LayerBaseDictionary().size(), 2u);
+
+    engine::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(screens.GetLayerBase(LayerType::ShopLayer), nullptr);
+
+    screens.ReplaceList({{LayerType::HeartLayer, first}});
+    EXPECT_EQ(screens.GetLayerBase(LayerType::HeartLayer), first);
+    EXPECT_EQ(screens.GetLayerBase(LayerType::MainMenuLayer), nullptr);
 }
 
 TEST(HeroAssetConfigTest, TheHeroDatabaseFindsAHerosAssets) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -13,8 +14,9 @@
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
 #include "run/states/main_menu_state.h"
-#include "ui/layer_manager.h"
-#include "ui/ui_event_manager.h"
+#include "support/counting_layers.h"
+#include "ui/events/ui_event_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 namespace {
@@ -54,6 +56,7 @@ protected:
         gamePlay = root->AddComponent<FailingGamePlayState>();
         manager->gameStateBases = {mainMenu, gamePlay};
         layers = root->AddComponent<LayerManager>();
+        layers->layerReferenceSO = catalogue;
         gameplay = root->AddComponent<GameplayManager>();
         GameStateManager::OnGameStateChange.Register(Listener());
         MainMenuState::SkipLayerOnce = false;
@@ -69,15 +72,19 @@ protected:
         return ActionSealed<GameState>::Handler::Bind<&GameStateManagerTest::Heard>(this);
     }
 
-    size_t QueuedGroupsWith(LayerType layer) const {
-        size_t count = 0;
-        for (const ShowLayerGroupData& group : layers->QueuedGroups()) {
-            if (!group.LayerTypes.empty() && group.LayerTypes.front() == layer) ++count;
-        }
-        return count;
+    void StepFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) host.Step(1.0f / 60.0f);
+    }
+    // Times the group led by layer was shown, once the layer queue has had the frames of two groups.
+    int ShownGroupsWith(LayerType layer) {
+        StepFrames(8);
+        return catalogue->Shows(layer);
     }
 
     engine::Host host;
+    std::shared_ptr<testing::CountingLayerCatalogue> catalogue =
+        std::make_shared<testing::CountingLayerCatalogue>(
+            std::vector<LayerType>{LayerType::MainMenuLayer, LayerType::GamePlayLayer});
     GameStateManager* manager = nullptr;
     CountingMainMenuState* mainMenu = nullptr;
     FailingGamePlayState* gamePlay = nullptr;
@@ -91,7 +98,7 @@ TEST_F(GameStateManagerTest, EnteringTheCurrentStateAgainExitsEntersAndNotifiesA
     manager->PlayState(GameState::MainMenu);
 
     EXPECT_EQ(mainMenu->exits, 1);  // the first switch left None, which has no component
-    EXPECT_EQ(QueuedGroupsWith(LayerType::MainMenuLayer), 2u);
+    EXPECT_EQ(ShownGroupsWith(LayerType::MainMenuLayer), 2);
     EXPECT_EQ(heard, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu}));
     EXPECT_TRUE(manager->IsState(GameState::MainMenu));
 }
@@ -102,12 +109,12 @@ TEST_F(GameStateManagerTest, SkipLayerOnceShowsNothingOnceAndClears) {
 
     manager->PlayState(GameState::MainMenu);
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
-    EXPECT_TRUE(layers->QueuedGroups().empty());
+    EXPECT_FALSE(layers->IsShowing());
     EXPECT_FALSE(MainMenuState::SkipLayerOnce);
     EXPECT_EQ(heard, std::vector<GameState>{GameState::MainMenu});
 
     manager->PlayState(GameState::MainMenu);
-    EXPECT_EQ(QueuedGroupsWith(LayerType::MainMenuLayer), 1u);
+    EXPECT_EQ(ShownGroupsWith(LayerType::MainMenuLayer), 1);
 }
 
 TEST_F(GameStateManagerTest, ShownMainMenuStartsItsEventsAndSelectsHome) {
@@ -123,9 +130,10 @@ TEST_F(GameStateManagerTest, ShownMainMenuStartsItsEventsAndSelectsHome) {
         [&tabs](BottomBarTabType tab, bool active) { tabs.emplace_back(tab, active); });
 
     manager->PlayState(GameState::MainMenu);
-    ASSERT_EQ(layers->QueuedGroups().size(), 1u);
+    ASSERT_TRUE(layers->IsShowing());
+    StepFrames(2);
     EXPECT_TRUE(played.empty());  // nothing before the group is shown
-    layers->QueuedGroups().front().OnShowComplete(nullptr);
+    StepFrames(1);
 
     EXPECT_EQ(played, std::vector<int>{2});
     early->EndEvent();
@@ -140,27 +148,27 @@ TEST_F(GameStateManagerTest, FailingEntryIsContainedAndTheSwitchCompletes) {
 
     manager->PlayState(GameState::MainMenu);
     EXPECT_EQ(gamePlay->exits, 1);
-    EXPECT_EQ(QueuedGroupsWith(LayerType::MainMenuLayer), 1u);
+    EXPECT_EQ(ShownGroupsWith(LayerType::MainMenuLayer), 1);
 }
 
 TEST_F(GameStateManagerTest, SetGameStateChangesTheStateOnly) {
     manager->SetGameState(GameState::InGame);
     EXPECT_TRUE(manager->IsState(GameState::InGame));
     EXPECT_TRUE(heard.empty());
-    EXPECT_TRUE(layers->QueuedGroups().empty());
+    EXPECT_FALSE(layers->IsShowing());
 }
 
 TEST_F(GameStateManagerTest, GamePlayStateQueuesTheInRunGroup) {
     manager->gameStateBases = {engine::GameObject::Create("run")->AddComponent<GamePlayState>()};
     manager->PlayState(GameState::InGame);
-    EXPECT_EQ(QueuedGroupsWith(LayerType::GamePlayLayer), 1u);
+    EXPECT_EQ(ShownGroupsWith(LayerType::GamePlayLayer), 1);
 }
 
 TEST_F(GameStateManagerTest, StateWithoutComponentStillSwitchesAndNotifies) {
     manager->gameStateBases = {gamePlay};
     manager->PlayState(GameState::MainMenu);
     EXPECT_TRUE(manager->IsState(GameState::MainMenu));
-    EXPECT_TRUE(layers->QueuedGroups().empty());
+    EXPECT_FALSE(layers->IsShowing());
     EXPECT_EQ(heard, std::vector<GameState>{GameState::MainMenu});
 }
 

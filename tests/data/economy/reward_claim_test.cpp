@@ -6,7 +6,7 @@
 #include "data/economy/economy_fixture.h"
 #include "equipment/equipment_service.h"
 #include "offers/passes/card_pass_service.h"
-#include "ui/layer_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 namespace {

@@ -70,10 +70,10 @@ TEST_F(AnimatorTest, FixedTimeCrossFadeWithStartOffset) {
     animator->Advance(0.3f);
     animator->CrossFadeInFixedTime("Attack", 0.1f, 0.2f);
     ASSERT_TRUE(animator->IsInTransition(0));
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameHash("Movement")));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Movement")));
     AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
-    EXPECT_TRUE(next.IsName(StateNameHash("Attack")));
-    EXPECT_TRUE(next.IsName(StateNameHash("Base Layer.Attack"))) << "full path hash";
+    EXPECT_TRUE(next.IsName(StateNameToId("Attack")));
+    EXPECT_TRUE(next.IsName(StateNameToId("Base Layer.Attack"))) << "full path hash";
     EXPECT_FLOAT_EQ(next.normalizedTime, 0.25f);
     EXPECT_FLOAT_EQ(next.length, 0.8f);
     EXPECT_FALSE(next.loop);
@@ -84,14 +84,14 @@ TEST_F(AnimatorTest, FixedTimeCrossFadeWithStartOffset) {
     animator->Advance(0.05f);
     EXPECT_FALSE(animator->IsInTransition(0));
     const AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
-    EXPECT_TRUE(current.IsName(StateNameHash("Attack")));
+    EXPECT_TRUE(current.IsName(StateNameToId("Attack")));
     EXPECT_FLOAT_EQ(current.normalizedTime, 0.3f / 0.8f);
     EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).shortNameHash, 0);
 
     // A negative offset starts at the beginning; a fade time of 0 switches at once.
-    animator->CrossFadeInFixedTime(StateNameHash("Die"), 0.f, -1.f);
+    animator->CrossFadeInFixedTime(StateNameToId("Die"), 0.f, -1.f);
     EXPECT_FALSE(animator->IsInTransition(0));
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameHash("Die")));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Die")));
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.f);
 }
 
@@ -99,19 +99,19 @@ TEST_F(AnimatorTest, CrossFadeDuringAFadeStartsFromTheStateItWasFadingTo) {
     animator->CrossFadeInFixedTime("Attack", 0.1f);
     animator->Advance(0.02f);
     animator->CrossFadeInFixedTime("Take Damage", 0.1f);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameHash("Attack")));
-    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName(StateNameHash("Take Damage")));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Attack")));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName(StateNameToId("Take Damage")));
 }
 
 TEST_F(AnimatorTest, UnknownStatesChangeNothing) {
-    EXPECT_FALSE(animator->HasState(0, StateNameHash("Fly")));
-    EXPECT_TRUE(animator->HasState(0, StateNameHash("Take Damage")));
-    EXPECT_TRUE(animator->HasState(0, StateNameHash("Base Layer.Die")));
-    EXPECT_FALSE(animator->HasState(1, StateNameHash("Die")));
-    EXPECT_FALSE(animator->HasState(0, StateNameHash("attack"))) << "names are case-sensitive";
+    EXPECT_FALSE(animator->HasState(0, StateNameToId("Fly")));
+    EXPECT_TRUE(animator->HasState(0, StateNameToId("Take Damage")));
+    EXPECT_TRUE(animator->HasState(0, StateNameToId("Base Layer.Die")));
+    EXPECT_FALSE(animator->HasState(1, StateNameToId("Die")));
+    EXPECT_FALSE(animator->HasState(0, StateNameToId("attack"))) << "names are case-sensitive";
     animator->CrossFadeInFixedTime("Fly", 0.1f);
     EXPECT_FALSE(animator->IsInTransition(0));
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameHash("Movement")));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Movement")));
 }
 
 TEST_F(AnimatorTest, SpeedsScaleTheClip) {
@@ -131,7 +131,7 @@ TEST_F(AnimatorTest, SpeedsScaleTheClip) {
 TEST_F(AnimatorTest, ParametersByNameOrHashKeepTheirType) {
     EXPECT_EQ(animator->GetInteger("count"), 3);
     EXPECT_TRUE(animator->GetBool("grounded"));
-    animator->SetFloat(StateNameHash("vel"), 1.f);
+    animator->SetFloat(StateNameToId("vel"), 1.f);
     EXPECT_FLOAT_EQ(animator->GetFloat("vel"), 1.f);
     animator->SetInteger("vel", 7);  // a float parameter: left alone
     EXPECT_FLOAT_EQ(animator->GetFloat("vel"), 1.f);
@@ -139,11 +139,11 @@ TEST_F(AnimatorTest, ParametersByNameOrHashKeepTheirType) {
     EXPECT_FLOAT_EQ(animator->GetFloat("missing"), 0.f);
     animator->SetTrigger("jump");
     EXPECT_TRUE(animator->GetBool("jump"));
-    animator->ResetTrigger(StateNameHash("jump"));
+    animator->ResetTrigger(StateNameToId("jump"));
     EXPECT_FALSE(animator->GetBool("jump"));
     ASSERT_EQ(animator->parameters().size(), 5u);
     EXPECT_EQ(animator->parameters()[1].type, AnimatorParameterType::Float);
-    EXPECT_EQ(animator->parameters()[1].nameHash, StateNameHash("attackspeed"));
+    EXPECT_EQ(animator->parameters()[1].nameHash, StateNameToId("attackspeed"));
 }
 
 TEST_F(AnimatorTest, EventsReachEveryComponentOfTheObjectThatRegisteredThem) {

@@ -82,7 +82,7 @@ TEST_F(TemplateLibraryTest, TemplatesSleepOutsideEverySceneAndCloneAwake) {
     auto* animator = copy->transform()->Find("Model")->gameObject()->GetComponent<anim::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_FLOAT_EQ(animator->speed(), 1.5f);
-    EXPECT_TRUE(animator->HasState(0, anim::StateNameHash("Movement")));
+    EXPECT_TRUE(animator->HasState(0, anim::StateNameToId("Movement")));
 
     // A scene load ends the copy, never the template.
     const Ref<GameObject> copyRef(copy);

@@ -60,8 +60,8 @@ TEST_P(RectTransformTest, PlacesTheRectangleInsideTheRootCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnchorsAndPivots, RectTransformTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              for (char& ch : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }

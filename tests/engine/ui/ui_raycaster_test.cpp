@@ -95,8 +95,8 @@ TEST_P(UIRaycasterTest, TopMostHitFollowsOrderAndFilters) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Routing, UIRaycasterTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Routing, UIRaycasterTest, ::testing::ValuesIn(kCases), [](const auto& test) {
+    std::string name = test.param.name;
     for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     }

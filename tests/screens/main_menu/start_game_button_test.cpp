@@ -11,7 +11,7 @@
 #include "engine/test_host.h"
 #include "offers/energy/heart_system.h"
 #include "run/gameplay_manager.h"
-#include "ui/layer_manager.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(StartGameButtonTest, ShortOfEnergyTheEnergyOfferOpensInstead) {
 
     EXPECT_FALSE(StartGameButton::TryStartGame());
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
-    ASSERT_FALSE(layers->QueuedGroups().empty());
+    EXPECT_TRUE(layers->IsShowing());  // the energy offer's group is under way
     EXPECT_NE(states->CurrentGameState, GameState::InGame);
 
     DataManager::PlayerData->CurrentHeart = 5;

@@ -1,4 +1,4 @@
-#include "ui/layer_type_name.h"
+#include "ui/layers/layer_type_name.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "ui/ui_event_manager.h"
+#include "ui/events/ui_event_manager.h"
 
 #include <algorithm>
 

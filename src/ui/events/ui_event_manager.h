@@ -4,7 +4,7 @@
 
 #include "core/mono_singleton.h"
 #include "engine/object.h"
-#include "ui/ui_event_base.h"
+#include "ui/events/ui_event_base.h"
 
 namespace game {
 

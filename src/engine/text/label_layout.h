@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/math.h"
+
+namespace engine {
+
+class Font;
+
+// Where the block of lines sits in its box: vertically upper, middle or lower, horizontally left,
+// centre or right (each line on its own).
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+struct LabelLayoutSettings {
+    float fontSize = 36.0f;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    // Breaks lines at spaces so they fit the box's width; a word wider than the box keeps a line of its own.
+    bool wrap = true;
+    Vector2 boxSize{0.0f};
+};
+
+// One glyph with ink, in the box's space (origin at its bottom-left, y up); atlas rectangle as in FontGlyph.
+struct LabelGlyph {
+    char32_t codepoint = 0;
+    Vector2 min{0.0f};
+    Vector2 max{0.0f};
+    Vector2 atlasMin{0.0f};
+    Vector2 atlasMax{0.0f};
+};
+
+struct LabelLine {
+    // The line's codepoints in the decoded text (the space it broke at and the "\n" or "\r\n" left out).
+    int firstCodepoint = 0;
+    int codepointCount = 0;
+    // From the pen's start to its end, trailing spaces left out.
+    float width = 0;
+    // Where the line starts and its baseline, in the box's space.
+    float left = 0;
+    float baseline = 0;
+};
+
+struct LabelLayout {
+    std::vector<LabelLine> lines;
+    std::vector<LabelGlyph> glyphs;
+    // Width of the widest line when only "\n" breaks lines; height of the lines as laid out.
+    Vector2 preferredSize{0.0f};
+};
+
+// Lays out UTF-8 text (invalid bytes read as U+FFFD) in a box: lines broken at "\n" ("\r\n") and, with wrap,
+// at spaces; kerning between neighbours; each line aligned. Draws the glyphs it needs into the font's atlas.
+LabelLayout LayOutLabel(Font& font, std::string_view text, const LabelLayoutSettings& settings);
+
+// The codepoints of UTF-8 text, U+FFFD for each byte that does not start a well-formed sequence.
+std::u32string DecodeUtf8(std::string_view text);
+
+}  // namespace engine

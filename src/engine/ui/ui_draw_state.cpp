@@ -1,0 +1,161 @@
+#include "engine/ui/ui_draw_state.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+// The UI components of one object, found in one pass over its components. The exact types of the final
+// classes are compared first: a failed dynamic_cast costs a string compare per base, and this walk runs
+// over every object every frame.
+struct UiParts {
+    const Canvas* canvas = nullptr;
+    const RectTransform* rect = nullptr;
+    float groupAlpha = 1.0f;
+    bool groupsPassRaycasts = true;
+
+    void Collect(const GameObject& object, std::vector<Graphic*>& graphics) {
+        for (Component* component : object.GetComponents<Component>()) {
+            const std::type_info& type = typeid(*component);
+            if (type == typeid(Transform)) continue;
+            if (type == typeid(RectTransform)) {
+                rect = rect != nullptr ? rect : static_cast<const RectTransform*>(component);
+            } else if (type == typeid(Canvas)) {
+                canvas = canvas != nullptr ? canvas : static_cast<const Canvas*>(component);
+            } else if (type == typeid(CanvasGroup)) {
+                const auto* group = static_cast<const CanvasGroup*>(component);
+                if (!group->enabled()) continue;
+                groupAlpha *= group->alpha();
+                groupsPassRaycasts = groupsPassRaycasts && group->blocksRaycasts();
+            } else if (type == typeid(Image) || type == typeid(Text)) {
+                graphics.push_back(static_cast<Graphic*>(component));
+            } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+                graphics.push_back(graphic);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// Walks the hierarchy once, top down, carrying what the ancestors decide (canvas order, group alpha and
+// raycasts, the parent's placement), so each rectangle is placed once.
+class UiDrawState::Builder {
+public:
+    Builder(UiDrawState& state, Detail detail) : state_(state), detail_(detail) {}
+
+    struct Branch {
+        bool underCanvas = false;
+        int sortingOrder = 0;
+        float alpha = 1.0f;
+        bool raycastsPass = true;
+        RectPlacement parent;
+    };
+
+    void Visit(const GameObject& object, Branch branch) {
+        if (!object.activeSelf()) return;
+        graphics_.clear();
+        UiParts parts;
+        parts.Collect(object, graphics_);
+        const bool rootCanvas = parts.canvas != nullptr && !branch.underCanvas;
+        if (parts.canvas != nullptr) {
+            if (!parts.canvas->isActiveAndEnabled()) return;
+            if (rootCanvas || parts.canvas->overrideSorting())
+                branch.sortingOrder = parts.canvas->sortingOrder();
+            branch.underCanvas = true;
+        }
+        branch.alpha *= parts.groupAlpha;
+        branch.raycastsPass = branch.raycastsPass && parts.groupsPassRaycasts;
+        RectPlacement placement = RectPlacement::Screen();
+        if (parts.rect != nullptr)
+            placement = rootCanvas ? parts.rect->PlaceOverScreen() : parts.rect->PlaceInside(branch.parent);
+        if (branch.underCanvas && parts.rect != nullptr) AddGraphics(branch, placement);
+        branch.parent = placement;
+        const Transform* transform = object.transform();
+        for (int i = 0; i < transform->childCount(); ++i)
+            Visit(*transform->GetChild(i)->gameObject(), branch);
+    }
+
+private:
+    // The graphics_ of the object being visited.
+    void AddGraphics(const Branch& branch, const RectPlacement& placement) {
+        const ScreenCorners corners = placement.Corners();
+        for (Graphic* graphic : graphics_) {
+            if (!graphic->isActiveAndEnabled()) continue;
+            UiDrawItem& item = state_.items_.emplace_back();
+            item.graphic = graphic;
+            item.sortingOrder = branch.sortingOrder;
+            item.corners = corners;
+            item.color = graphic->color();
+            item.color.a *= branch.alpha;
+            item.material = graphic->material();
+            item.raycastable = branch.raycastsPass && graphic->raycastTarget();
+            item.firstGlyph = static_cast<uint32_t>(state_.glyphs_.size());
+            UiDrawWriter writer(item, placement, detail_ == Detail::Full ? &state_.glyphs_ : nullptr);
+            graphic->WriteDrawing(writer);
+            item.glyphCount = static_cast<uint32_t>(state_.glyphs_.size()) - item.firstGlyph;
+        }
+    }
+
+    UiDrawState& state_;
+    Detail detail_;
+    // Scratch for one object at a time, kept to spare an allocation per object.
+    std::vector<Graphic*> graphics_;
+};
+
+UiDrawState UiDrawState::Capture(Detail detail) {
+    UiDrawState state;
+    state.Rebuild(detail);
+    return state;
+}
+
+void UiDrawState::Rebuild(Detail detail) {
+    items_.clear();
+    glyphs_.clear();
+    Builder builder(*this, detail);
+    const Builder::Branch top{false, 0, 1.0f, true, RectPlacement::Screen()};
+    for (Scene* scene : World::Current().scenes().All()) {
+        for (GameObject* root : scene->GetRootGameObjects()) builder.Visit(*root, top);
+    }
+    const auto byOrder = [](const UiDrawItem& a, const UiDrawItem& b) {
+        return a.sortingOrder < b.sortingOrder;
+    };
+    if (!std::is_sorted(items_.begin(), items_.end(), byOrder))
+        std::stable_sort(items_.begin(), items_.end(), byOrder);
+}
+
+const UiDrawItem* UiDrawState::Find(const Graphic* graphic) const {
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [&](const UiDrawItem& item) { return item.graphic == graphic; });
+    return found == items_.end() ? nullptr : &*found;
+}
+
+std::vector<const UiDrawItem*> UiDrawState::HitsAt(Vector2 screenPoint) const {
+    std::vector<const UiDrawItem*> hits;
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (item->raycastable && CornersContain(item->corners, screenPoint)) hits.push_back(&*item);
+    }
+    return hits;
+}
+
+void UiDrawWriter::AddGlyph(Vector2 min, Vector2 max, Vector2 atlasMin, Vector2 atlasMax) {
+    if (glyphs_ == nullptr) return;
+    const ScreenCorners corners{placement_.ToScreen(min), placement_.ToScreen({min.x, max.y}),
+                                placement_.ToScreen(max), placement_.ToScreen({max.x, min.y})};
+    glyphs_->push_back({corners, atlasMin, atlasMax});
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/math.h"
+#include "engine/ui/rect_placement.h"
+
+namespace engine {
+
+class Graphic;
+class Material;
+struct GlyphAtlas;
+
+// A glyph of a label on screen; its atlas rectangle is in the pixels of its font's atlas (rows from the
+// top, atlasMin at corners[1], the top-left).
+struct UiGlyphQuad {
+    ScreenCorners corners;
+    Vector2 atlasMin{0.0f};
+    Vector2 atlasMax{0.0f};
+};
+
+// One visible graphic as it is drawn.
+struct UiDrawItem {
+    Graphic* graphic = nullptr;
+    int sortingOrder = 0;
+    ScreenCorners corners;
+    // The graphic's colour with its alpha times the alphas of the canvas groups above it.
+    Vector4 color{1.0f};
+    // The image's sprite (empty for none), valid while the graphic is unchanged.
+    std::string_view sprite;
+    float fillAmount = 1.0f;
+    // The rectangle outside which nothing of it shows; none when unclipped.
+    std::optional<Rect> clip;
+    // nullptr: the front end's default UI material.
+    const Material* material = nullptr;
+    // A raycast target with every canvas group above letting raycasts through.
+    bool raycastable = false;
+    // A label's glyphs (UiDrawState::GlyphsOf) and the atlas their rectangles point into.
+    uint32_t firstGlyph = 0;
+    uint32_t glyphCount = 0;
+    const GlyphAtlas* glyphAtlas = nullptr;
+};
+
+// What the UI of the current world shows, in drawing order: canvases by rising sorting order, and inside
+// one order by hierarchy (a parent before its children, earlier siblings and scenes first). Only active
+// objects under enabled canvases, with enabled graphics and a RectTransform, are in it. Hit tests walk it
+// backwards; a window front end draws it forwards and reads nothing else of the UI.
+// A snapshot: its pointers are valid until the hierarchy changes, so read it at once. Main thread only.
+class UiDrawState {
+public:
+    enum class Detail {
+        Full,
+        // Without the glyphs of labels.
+        HitTestOnly,
+    };
+
+    static UiDrawState Capture(Detail detail = Detail::Full);
+    // Captures again into the storage already held.
+    void Rebuild(Detail detail = Detail::Full);
+
+    std::span<const UiDrawItem> items() const { return items_; }
+    std::span<const UiGlyphQuad> GlyphsOf(const UiDrawItem& item) const {
+        return std::span<const UiGlyphQuad>(glyphs_).subspan(item.firstGlyph, item.glyphCount);
+    }
+    // The item of a graphic, or nullptr when it is not drawn.
+    const UiDrawItem* Find(const Graphic* graphic) const;
+    // The raycastable items whose corners hold the point, top-most first.
+    std::vector<const UiDrawItem*> HitsAt(Vector2 screenPoint) const;
+
+private:
+    friend class UiDrawWriter;
+    class Builder;
+
+    std::vector<UiDrawItem> items_;
+    std::vector<UiGlyphQuad> glyphs_;
+};
+
+// Lets a graphic add what only its kind knows to its draw item (sprite, fill, material, glyphs).
+class UiDrawWriter {
+public:
+    UiDrawWriter(UiDrawItem& item, const RectPlacement& placement, std::vector<UiGlyphQuad>* glyphs)
+        : item_(item), placement_(placement), glyphs_(glyphs) {}
+
+    UiDrawItem& item() { return item_; }
+    const RectPlacement& placement() const { return placement_; }
+    // False when the state is captured for hit tests only.
+    bool WantsGlyphs() const { return glyphs_ != nullptr; }
+    // A glyph box in the graphic's own rectangle space (origin at the pivot).
+    void AddGlyph(Vector2 min, Vector2 max, Vector2 atlasMin, Vector2 atlasMax);
+
+private:
+    UiDrawItem& item_;
+    const RectPlacement& placement_;
+    std::vector<UiGlyphQuad>* glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/math.h"
+
+namespace engine {
+
+// What a press by UiDriver did. Converts to true when it reached its control; message says why not.
+struct UiPress {
+    bool reached = false;
+    // The object whose graphic took the press, empty when nothing did.
+    std::string takenBy;
+    std::string message;
+
+    explicit operator bool() const { return reached; }
+    friend std::ostream& operator<<(std::ostream& out, const UiPress& press) { return out << press.message; }
+};
+
+// Presses UI the way a finger does, for tests: a press and a release at one screen point, sent at once
+// through the current host's event system, so only what is drawn on top there gets them.
+//   ASSERT_TRUE(press) << press;  with  const UiPress press = UiDriver().Press("PlayButton");
+class UiDriver {
+public:
+    // Presses the active object of that name at the centre of its drawn rectangle. Nothing is pressed,
+    // and the answer says why, when no such object is drawn, when another control would take the press
+    // (naming it), or when the object's button is not interactable.
+    UiPress Press(std::string_view objectName) const;
+    // Presses whatever is on top at the point; reached when a graphic took it.
+    UiPress PressAt(Vector2 screenPoint) const;
+};
+
+}  // namespace engine

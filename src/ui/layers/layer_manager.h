@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/mono_singleton.h"
+#include "core/show_layer_group_data.h"
+#include "engine/object.h"
+#include "engine/scene/transform.h"
+#include "engine/tasks/task.h"
+#include "engine/ui/canvas_group.h"
+#include "ui/layers/layer_base.h"
+#include "ui/layers/layer_group.h"
+#include "ui/layers/layer_reference_data.h"
+#include "ui/layers/layer_template_catalogue.h"
+#include "ui/layers/popup_reward_layer_data.h"
+
+namespace game {
+
+using ShowLayerGroupDataPtr = std::shared_ptr<ShowLayerGroupData>;
+
+// Owner of the screen layers. Requests to show a group of layers wait in one queue and are processed one
+// at a time, one frame per step: a group's layers exist in the frame of the request (when the queue was
+// idle), get OnInitData a frame later, are shown two frames later and report OnShowComplete three frames
+// later. Stacked groups are 100 sort orders apart; closing pops the top group but never the root. A
+// description is known by its identity (the shared object), so a cached description shown again is not
+// stacked twice. Main thread; a request from another thread is handed to it.
+class LayerManager : public MonoSingleton<LayerManager> {
+public:
+    // Initial capacity of the manager's collections; it limits nothing.
+    static constexpr int LimitLayer = 64;
+
+    // The template catalogue; without one only adopted layers exist.
+    std::shared_ptr<LayerTemplateCatalogue> layerReferenceSO;
+    // Layers placed in the scene, adopted at creation instead of being made from templates.
+    std::vector<LayerReferenceData> layerPreload;
+    // Where new layer instances are made; the manager's own transform when unset.
+    engine::Ref<engine::Transform> layerParent;
+    // When true, the last remaining group is never popped.
+    bool hasLayerRoot = true;
+    // The depth step between stacked groups; a step below 1 counts as 1.
+    int spaceBetweenLayer = 100;
+
+    // The canvas group over all layers; the one on the manager's own object unless set.
+    engine::CanvasGroup* canvasGroup() const { return canvasGroup_.Get(); }
+    void SetCanvasGroup(engine::CanvasGroup* canvasGroup) { canvasGroup_ = canvasGroup; }
+    // Makes the canvas group over all layers visible, interactive and hit-testable, whatever the flag says.
+    void SetActiveLayerAll(bool active);
+
+    // Queues a group; nothing is returned: the description's OnInitData and OnShowComplete tell the
+    // progress. A failure while it is processed is logged with its layer types and drops that request;
+    // the next one starts a frame later.
+    void ShowGroupLayerAsync(ShowLayerGroupDataPtr showData);
+    // Pops and closes the top group, re-shows what it covered and raises OnCloseLayerGroup of
+    // GameEventBus a tick later. Nothing with an empty stack or only the root left.
+    void CloseLastLayerGroup();
+    // CloseLastLayerGroup when showData is exactly the top group (and not the last root); false otherwise.
+    bool TryCloseTopLayerGroup(const ShowLayerGroupDataPtr& showData);
+    // Pops groups until one remains.
+    void CloseAllLayerGroups();
+
+    // False while a group is processed or queued; otherwise whether the top group lists layerType.
+    bool IsTopLayer(LayerType layerType) const;
+    std::unordered_set<LayerType> GetShowingLayerTypes() const { return stackedLayerTypes_; }
+    std::unordered_set<LayerType> GetLastGroupShowingLayerTypes() const;
+    int ShowingGroupCount() const { return static_cast<int>(groupStack_.size()); }
+    // More than one group stacked: something is over the root.
+    bool HasPopupGroupOnTop() const { return groupStack_.size() > 1; }
+    // The topmost stacked group that lists an in-run screen, or none.
+    ShowLayerGroupDataPtr GetShowingGamePlayLayerGroup() const;
+    bool HasShowingGamePlayLayerGroup() const { return GetShowingGamePlayLayerGroup() != nullptr; }
+    bool IsDevelopmentGamePlayGroupUiHidden() const;
+    // Hides (or shows again) the topmost in-run group without events, for the development tool; layerCount
+    // is the number of layers changed. False when there is no in-run group, or when showing and it is not
+    // the one hidden.
+    bool SetDevelopmentGamePlayGroupUiHidden(bool hidden, int& layerCount);
+    bool IsShowing() const { return isShowing_; }
+    // The live instance of a layer type, or nullptr.
+    LayerBase* GetLayerBase(LayerType layerType) const;
+
+    // The main menu's group, in depth order.
+    static const std::vector<LayerType>& MainMenuLayerTypes();
+
+    // Openers of the screens that stand; onDone gets the shown group.
+    void ShowMainMenuLayer(LayerGroupCallback onDone = {});
+    void ShowGamePlayLayer(LayerGroupCallback onDone = {});
+    // The popup's data is on the popup at once; its layer is queued like any group.
+    void ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown = {});
+    void ShowCheckUpdateLayer(LayerGroupCallback onDone = {});
+    void ShowPopupBuyEnergyLayer(LayerGroupCallback onDone = {});
+
+    // The scene builder's reset hook: the layer parent becomes the manager's transform when unset.
+    void Reset();
+    void Awake() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+
+private:
+    engine::Task<void> ConsumeShowQueue();
+    engine::Task<void> InternalProcessShowGroupAsync(ShowLayerGroupDataPtr showData);
+    void InitLayerGroup(const ShowLayerGroupData& showData, LayerGroup& group);
+    LayerBase* InitLayerBase(LayerType layerType);
+    static void EnsureHiddenUntilShown(LayerBase& layer);
+    void PreloadLayer();
+
+    void HideLayerRequired(const ShowLayerGroupData& showData);
+    void CloseNotInStackAll();
+    void CloseAllLayerExist(const ShowLayerGroupData& showData);
+    void CloseOtherLayerOver(const ShowLayerGroupData& showData);
+    void HideAllLayerExist(const ShowLayerGroupData& showData);
+    void CloseAllPopupExist(const ShowLayerGroupData& showData);
+    // The stack position (from the bottom) of the topmost group equal to showData, or -1.
+    int GetGroupLayerProjectId(const ShowLayerGroupData& showData) const;
+    int GetBestLayerSorting(const LayerGroup& group) const;
+    void SetSortingLayer(LayerGroup& group);
+    void StackGroup(const ShowLayerGroupDataPtr& showData);
+    // Shows or hides the existing layers of showData without events (the development tool's visibility,
+    // re-showing covered groups); answers how many there were.
+    int SetVisibleWithoutEvents(const ShowLayerGroupData& showData, bool visible);
+
+    void CloseLayerAsync(LayerType layerType, bool force);
+    void HideLayerAsync(LayerType layerType);
+    bool IsStacked(const ShowLayerGroupDataPtr& showData) const;
+    void ShowCached(ShowLayerGroupDataPtr& cache, LayerGroupType groupType,
+                    const std::vector<LayerType>& layers, LayerGroupCallback onInit,
+                    LayerGroupCallback onDone);
+
+    engine::Ref<engine::CanvasGroup> canvasGroup_;
+    std::unordered_map<LayerType, engine::Ref<LayerBase>> layerInstances_;
+    std::deque<ShowLayerGroupDataPtr> showQueue_;
+    bool isShowing_ = false;
+    // The root at the front.
+    std::vector<ShowLayerGroupDataPtr> groupStack_;
+    std::unordered_set<LayerType> stackedLayerTypes_;
+    std::vector<LayerType> unstackedLayerTypes_;
+    ShowLayerGroupDataPtr hiddenGameplayGroup_;
+    // Reused by the closing rules, cleared before each use.
+    std::vector<LayerType> scratchTypes_;
+    std::vector<ShowLayerGroupDataPtr> scratchGroups_;
+
+    // The openers' cached descriptions.
+    ShowLayerGroupDataPtr mainMenuGroup_;
+    std::unordered_map<LayerType, ShowLayerGroupDataPtr> gameplayGroupsByLayer_;
+    ShowLayerGroupDataPtr checkUpdateGroup_;
+    ShowLayerGroupDataPtr buyEnergyGroup_;
+};
+
+}  // namespace game
