@@ -13,6 +13,7 @@
 #include "engine/json/field_reader.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 
 namespace engine::anim {
 namespace {
@@ -166,6 +167,18 @@ TEST_F(AnimatorTest, EventsReachEveryComponentOfTheObjectThatRegisteredThem) {
     EXPECT_EQ(first->received, expected);
     EXPECT_EQ(second->received, expected) << "a throwing receiver does not stop the others";
     EXPECT_TRUE(onChild->received.empty()) << "only the animator's own object";
+}
+
+TEST_F(AnimatorTest, ACloneAnswersItsEventsThroughItself) {
+    auto* original = object->AddComponent<EventLog>();
+    GameObject* copy = Instantiate(*object);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<EventLog>();
+    ASSERT_NE(copied, nullptr);
+    copy->GetComponent<Animator>()->Play("Attack", 0.4f);  // starts on the hit at half the clip
+    copy->GetComponent<Animator>()->Advance(0.f);
+    EXPECT_EQ(copied->received, std::vector<std::string>{"OnHit"});
+    EXPECT_TRUE(original->received.empty());
 }
 
 TEST_F(AnimatorTest, LoopingStatesFireTheirEventsOnEveryLoop) {

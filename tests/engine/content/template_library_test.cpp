@@ -82,7 +82,14 @@ TEST_F(TemplateLibraryTest, TemplatesSleepOutsideEverySceneAndCloneAwake) {
     auto* animator = copy->transform()->Find("Model")->gameObject()->GetComponent<anim::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_FLOAT_EQ(animator->speed(), 1.5f);
-    EXPECT_TRUE(animator->HasState(0, anim::StateNameToId("Movement")));
+    EXPECT_TRUE(animator->HasState(0, StateNameToId("Movement")));
+
+    // Only the copy animates: the template sleeps.
+    host.Step(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
+    auto* templateAnimator =
+        original->transform()->Find("Model")->gameObject()->GetComponent<anim::Animator>();
+    EXPECT_FLOAT_EQ(templateAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.f);
 
     // A scene load ends the copy, never the template.
     const Ref<GameObject> copyRef(copy);
