@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/vector_fields.h"
 #include "engine/json/field_reader.h"
 #include "engine/scene/game_object.h"
 
@@ -15,7 +16,8 @@ namespace engine {
 
 // Component types that content may name, each with how it is added to an object and how its fields are
 // read. A type's fields are the members its static Describe(visitor, value) names (see
-// engine/json/field_reader.h); a type without Describe has none. Filled once at start-up, then read.
+// engine/json/field_reader.h; a Vector3 is [x, y, z]); a type without Describe has none, and a field the
+// type does not name is an error. Filled once at start-up, then read.
 class ComponentTypes {
 public:
     // Adds the component to object and reads fields (a JSON object) into it; throws json::FieldError.

@@ -24,9 +24,9 @@ struct NodeFields {
     std::string name;
     bool active = true;
     int layer = 0;
-    std::optional<std::vector<float>> position;
-    std::optional<std::vector<float>> rotation;
-    std::optional<std::vector<float>> scale;
+    std::optional<Vector3> position;
+    std::optional<Vector3> rotation;  // Euler degrees
+    std::optional<Vector3> scale;
     template <class V>
     static void Describe(V& v, NodeFields& n) {
         v.Required("name", n.name);
@@ -50,14 +50,6 @@ struct AnimatorFields {
     }
 };
 
-Vector3 ToVector(const std::vector<float>& values, const char* member, FieldContext& context) {
-    if (values.size() != 3) {
-        FieldContext::Step step(context, member);
-        context.Fail("expected three numbers");
-    }
-    return {values[0], values[1], values[2]};
-}
-
 // The list member of node, or nullptr when it is absent; anything but a list is a field error.
 const nlohmann::json* ListMember(const nlohmann::json& node, const char* name, FieldContext& context) {
     const auto found = node.find(name);
@@ -79,10 +71,9 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const Compo
     object->SetLayer(fields.layer);
     object->SetActive(fields.active);
     Transform& transform = *object->transform();
-    if (fields.position) transform.SetLocalPosition(ToVector(*fields.position, "position", context));
-    if (fields.rotation)
-        transform.SetLocalRotation(VectorMath::Euler(ToVector(*fields.rotation, "rotation", context)));
-    if (fields.scale) transform.SetLocalScale(ToVector(*fields.scale, "scale", context));
+    if (fields.position) transform.SetLocalPosition(*fields.position);
+    if (fields.rotation) transform.SetLocalRotation(VectorMath::Euler(*fields.rotation));
+    if (fields.scale) transform.SetLocalScale(*fields.scale);
 
     if (const nlohmann::json* components = ListMember(node, "components", context)) {
         FieldContext::Step list(context, "components");

@@ -47,4 +47,10 @@ private:
     JobDataGuard guard_;
 };
 
+// Marks every array as the data of job until it is completed (see JobDataGuard).
+template <class... Elements>
+void SetJobDataOwner(const JobHandle& job, FixedArray<Elements>&... arrays) {
+    (arrays.Guard().SetOwner(job), ...);
+}
+
 }  // namespace engine::jobs

@@ -19,12 +19,14 @@ struct Walker : Behaviour {
     float speed = 1.f;
     int hops = 0;
     std::string socket;
+    Vector3 size{1.f};
     int awakes = 0;
     template <class V>
     static void Describe(V& v, Walker& w) {
         v.Member("speed", w.speed);
         v.Member("hops", w.hops);
         v.Required("socket", w.socket);
+        v.Member("size", w.size);
     }
     void Awake() override { ++awakes; }
 };
@@ -42,7 +44,7 @@ const char* kDocument = R"({
   "controllers": [{"name": "WalkerController", "states": [{"name": "Movement", "length": 1, "loop": true}]}],
   "templates": [{
     "name": "Goblin",
-    "components": [{"type": "Walker", "fields": {"speed": 2.5, "socket": "Model/DropPoint"}}],
+    "components": [{"type": "Walker", "fields": {"speed": 2.5, "socket": "Model/DropPoint", "size": [1, 2, 0.5]}}],
     "children": [{
       "name": "Model", "position": [0, 0.5, 0],
       "components": [{"type": "Animator", "fields": {"controller": "WalkerController", "speed": 1.5}},
@@ -67,6 +69,7 @@ TEST_F(TemplateLibraryTest, TemplatesSleepOutsideEverySceneAndCloneAwake) {
     auto* walker = original->GetComponent<Walker>();
     ASSERT_NE(walker, nullptr);
     EXPECT_FLOAT_EQ(walker->speed, 2.5f);
+    EXPECT_EQ(walker->size, Vector3(1.f, 2.f, 0.5f));
     EXPECT_EQ(walker->awakes, 0) << "a template never wakes";
     EXPECT_EQ(GameObject::Find("Goblin"), nullptr) << "templates are in no scene";
 
@@ -113,6 +116,8 @@ TEST_F(TemplateLibraryTest, ABadTemplateIsRefusedWholeWithItsNameAndField) {
         {R"([{"type": "Walker", "fields": {"sped": 1, "socket": ""}}])",
          "Bad.components[0].fields.sped: no such field"},
         {R"([{"type": "Walker", "fields": {}}])", "Bad.components[0].fields.socket: missing"},
+        {R"([{"type": "Walker", "fields": {"socket": "", "size": [1, "x", 3]}}])",
+         "Bad.components[0].fields.size[1]: expected a number"},
         {R"([{"type": "Animator", "fields": {"controller": "Nope"}}])",
          "Bad.components[0].fields.controller: no controller named 'Nope'"},
     };

@@ -124,20 +124,23 @@ protected:
 TEST_F(JobDataCheckTest, TouchingJobDataBeforeTheJobIsCompletedIsReported) {
     JobSystem system(0);
     FixedArray<int> hits(kCount);
+    FixedArray<float> unused(1);
     CountingJob job{hits};
     JobHandle handle = system.ScheduleParallelFor(job, kCount, kBatch);
-    hits.Guard().SetOwner(handle);
+    SetJobDataOwner(handle, hits, unused);
 
     static_cast<void>(hits[3]);
     EXPECT_EQ(violations, 1) << "main thread read during the job";
+    unused[0] = 1.f;
+    EXPECT_EQ(violations, 2) << "main thread write during the job";
 
     handle.Complete();  // the job's own accesses are not reported
-    EXPECT_EQ(violations, 1);
+    EXPECT_EQ(violations, 2);
     EXPECT_EQ(hits[3], 1);
-    EXPECT_EQ(violations, 1) << "reading after Complete is allowed";
+    EXPECT_EQ(violations, 2) << "reading after Complete is allowed";
 
     static_cast<void>(hits[kCount]);
-    EXPECT_EQ(violations, 2) << "index out of range";
+    EXPECT_EQ(violations, 3) << "index out of range";
 }
 
 }  // namespace
