@@ -61,9 +61,18 @@ const nlohmann::json* ListMember(const nlohmann::json& node, const char* name, F
     return &*found;
 }
 
-// Builds one node and its children under parent in the template scene; throws json::FieldError.
+// A component whose links wait for the whole template, with the path of its fields for errors.
+struct PendingLinks {
+    Component* component;
+    ComponentTypes::ResolveFunction resolve;
+    std::string fieldsPath;
+};
+
+// Builds one node (at path, for errors) and its children under parent in the template scene; throws
+// json::FieldError.
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const ComponentTypes& types,
-                      Scene* scene, FieldContext& context) {
+                      Scene* scene, FieldContext& context, const std::string& path,
+                      std::vector<PendingLinks>& pending) {
     NodeFields fields;
     json::ValueReader<NodeFields>::Read(node, fields, context);
     GameObject* object = GameObject::Create(fields.name, scene);
@@ -82,22 +91,27 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const Compo
             const nlohmann::json& entry = (*components)[i];
             std::string type;
             json::FieldReader<nlohmann::json>(entry, context).Required("type", type);
-            const ComponentTypes::AddFunction* add = types.Find(type);
-            if (add == nullptr) {
+            const ComponentTypes::Type* registered = types.Find(type);
+            if (registered == nullptr) {
                 FieldContext::Step step(context, "type");
                 context.Fail("no component type named '" + type + "'");
             }
             static const nlohmann::json kNoFields = nlohmann::json::object();
             const auto found = entry.find("fields");
             FieldContext::Step step(context, "fields");
-            (*add)(*object, found == entry.end() ? kNoFields : *found, context);
+            Component* added = registered->add(*object, found == entry.end() ? kNoFields : *found, context);
+            if (registered->resolveLinks != nullptr) {
+                pending.push_back({added, registered->resolveLinks,
+                                   path + ".components[" + std::to_string(i) + "].fields"});
+            }
         }
     }
     if (const nlohmann::json* children = ListMember(node, "children", context)) {
         FieldContext::Step list(context, "children");
         for (std::size_t i = 0; i < children->size(); ++i) {
             FieldContext::Step item(context, i);
-            BuildNode((*children)[i], object->transform(), types, scene, context);
+            BuildNode((*children)[i], object->transform(), types, scene, context,
+                      path + ".children[" + std::to_string(i) + "]", pending);
         }
     }
     return object;
@@ -184,7 +198,12 @@ void TemplateLibrary::LoadTemplates(const nlohmann::json& document, std::string_
         // Built as a child of a holder, so a refused template goes with it whole.
         GameObject* holder = GameObject::Create("(loading)", scene);
         try {
-            GameObject* root = BuildNode(node, holder->transform(), types_, scene, context);
+            std::vector<PendingLinks> pending;
+            GameObject* root = BuildNode(node, holder->transform(), types_, scene, context, name, pending);
+            for (const PendingLinks& links : pending) {
+                FieldContext linkContext(json::NullMember::Rejected, links.fieldsPath);
+                links.resolve(*links.component, *root, linkContext);
+            }
             root->transform()->SetParent(nullptr, false);
             if (auto old = templates_.find(name); old != templates_.end())
                 DestroyImmediate(old->second.Get());

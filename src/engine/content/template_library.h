@@ -30,7 +30,7 @@ class Transform;
 //    "scale": [x, y, z], "components": [{"type": "<registered name>", "fields": {...}}...],
 //    "children": [node...]}
 // and the engine's own type "Animator" takes the fields "controller" (a controller's name), "speed" and
-// "applyRootMotion".
+// "applyRootMotion". Fields that point at objects of the same template are ObjectLinks (object_link.h).
 class TemplateLibrary {
 public:
     struct LoadReport {

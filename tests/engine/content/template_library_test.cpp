@@ -20,6 +20,8 @@ struct Walker : Behaviour {
     int hops = 0;
     std::string socket;
     Vector3 size{1.f};
+    ObjectLink<Transform> dropPoint;
+    ObjectLink<anim::Animator> animator;
     int awakes = 0;
     template <class V>
     static void Describe(V& v, Walker& w) {
@@ -27,8 +29,14 @@ struct Walker : Behaviour {
         v.Member("hops", w.hops);
         v.Required("socket", w.socket);
         v.Member("size", w.size);
+        v.Member("dropPoint", w.dropPoint);
+        v.Member("animator", w.animator);
     }
     void Awake() override { ++awakes; }
+    void OnCloned(const CloneMap& clones) override {
+        dropPoint.Remap(clones);
+        animator.Remap(clones);
+    }
 };
 
 struct Marker : Behaviour {};
@@ -44,7 +52,8 @@ const char* kDocument = R"({
   "controllers": [{"name": "WalkerController", "states": [{"name": "Movement", "length": 1, "loop": true}]}],
   "templates": [{
     "name": "Goblin",
-    "components": [{"type": "Walker", "fields": {"speed": 2.5, "socket": "Model/DropPoint", "size": [1, 2, 0.5]}}],
+    "components": [{"type": "Walker", "fields": {"speed": 2.5, "socket": "Model/DropPoint", "size": [1, 2, 0.5],
+                                                 "dropPoint": "Model/DropPoint", "animator": "Model"}}],
     "children": [{
       "name": "Model", "position": [0, 0.5, 0],
       "components": [{"type": "Animator", "fields": {"controller": "WalkerController", "speed": 1.5}},
@@ -70,6 +79,9 @@ TEST_F(TemplateLibraryTest, TemplatesSleepOutsideEverySceneAndCloneAwake) {
     ASSERT_NE(walker, nullptr);
     EXPECT_FLOAT_EQ(walker->speed, 2.5f);
     EXPECT_EQ(walker->size, Vector3(1.f, 2.f, 0.5f));
+    EXPECT_EQ(walker->dropPoint.Get(), original->transform()->Find("Model/DropPoint"));
+    EXPECT_EQ(walker->animator.Get(),
+              original->transform()->Find("Model")->gameObject()->GetComponent<anim::Animator>());
     EXPECT_EQ(walker->awakes, 0) << "a template never wakes";
     EXPECT_EQ(GameObject::Find("Goblin"), nullptr) << "templates are in no scene";
 
@@ -84,6 +96,8 @@ TEST_F(TemplateLibraryTest, TemplatesSleepOutsideEverySceneAndCloneAwake) {
     EXPECT_EQ(drop->position(), Vector3(3.f, 1.5f, 4.f));
     auto* animator = copy->transform()->Find("Model")->gameObject()->GetComponent<anim::Animator>();
     ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(copy->GetComponent<Walker>()->dropPoint.Get(), drop) << "links point into the copy";
+    EXPECT_EQ(copy->GetComponent<Walker>()->animator.Get(), animator);
     EXPECT_FLOAT_EQ(animator->speed(), 1.5f);
     EXPECT_TRUE(animator->HasState(0, StateNameToId("Movement")));
 
@@ -116,6 +130,10 @@ TEST_F(TemplateLibraryTest, ABadTemplateIsRefusedWholeWithItsNameAndField) {
         {R"([{"type": "Walker", "fields": {"sped": 1, "socket": ""}}])",
          "Bad.components[0].fields.sped: no such field"},
         {R"([{"type": "Walker", "fields": {}}])", "Bad.components[0].fields.socket: missing"},
+        {R"([{"type": "Walker", "fields": {"socket": "", "dropPoint": "Nope"}}])",
+         "Bad.components[0].fields.dropPoint: no object at 'Nope'"},
+        {R"([{"type": "Walker", "fields": {"socket": "", "animator": ""}}])",
+         "Bad.components[0].fields.animator: no component of the linked type at ''"},
         {R"([{"type": "Walker", "fields": {"socket": "", "size": [1, "x", 3]}}])",
          "Bad.components[0].fields.size[1]: expected a number"},
         {R"([{"type": "Animator", "fields": {"controller": "Nope"}}])",
