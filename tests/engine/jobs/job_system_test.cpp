@@ -35,6 +35,7 @@ std::vector<float> RunWaves(int workers) {
     WaveJob job{positions, speeds, 0.016f};
     for (int frame = 0; frame < 20; ++frame) {
         JobHandle handle = system.ScheduleParallelFor(job, kCount, kBatch);
+        SetJobDataOwner(handle, positions, speeds);  // workers' own accesses pass the check
         handle.Complete();
     }
     std::vector<float> result(kCount);
