@@ -205,7 +205,9 @@ JobHandle JobSystem::Schedule(void* job, BatchFunction run, int count, int batch
         slot.claims.store(JobCore::Claims(generation, 0), std::memory_order_release);
         if (!workers_.empty()) core.Push({index, generation});
     }
-    if (!workers_.empty()) core.workAvailable.notify_all();
+    // As many workers as there are batches for them; the rest sleep on.
+    const int wake = std::min(slot.batchCount, WorkerCount());
+    for (int i = 0; i < wake; ++i) core.workAvailable.notify_one();
     return JobHandle(core_, index, generation);
 }
 
