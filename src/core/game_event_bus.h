@@ -15,8 +15,8 @@
 #include "core/reward_type.h"
 #include "core/show_layer_group_data.h"
 #include "engine/delegate.h"
+#include "engine/platform/math.h"
 #include "engine/platform/static_resets.h"
-#include "engine/scene/math_types.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 
 #include "core/mono_singleton.h"
 #include "engine/object.h"
+#include "engine/platform/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/math_types.h"
 #include "engine/scene/transform.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"

@@ -8,8 +8,8 @@
 
 #include "core/mono_singleton.h"
 #include "core/pool/my_pool.h"
+#include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/math_types.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/task.h"

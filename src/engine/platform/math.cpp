@@ -231,4 +231,19 @@ float Angle(const Quaternion& a, const Quaternion& b) {
 
 }  // namespace VectorMath
 
+bool Bounds::Contains(Vector3 point) const {
+    return glm::all(glm::lessThanEqual(glm::abs(point - center), extents));
+}
+
+Vector3 Bounds::ClosestPoint(Vector3 point) const {
+    return glm::clamp(point, min(), max());
+}
+
+void Bounds::Encapsulate(Vector3 point) {
+    const Vector3 low = glm::min(min(), point);
+    const Vector3 high = glm::max(max(), point);
+    center = (low + high) * 0.5f;
+    extents = (high - low) * 0.5f;
+}
+
 }  // namespace engine

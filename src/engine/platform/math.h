@@ -11,6 +11,29 @@ using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Quaternion = glm::quat;
 
+inline Quaternion IdentityRotation() {
+    return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// An axis-aligned box given by its centre and half-sizes (extents); a negative size counts as its absolute.
+struct Bounds {
+    Vector3 center{0.f};
+    Vector3 extents{0.f};
+
+    Bounds() = default;
+    Bounds(Vector3 boxCenter, Vector3 size) : center(boxCenter), extents(glm::abs(size) * 0.5f) {}
+
+    Vector3 size() const { return extents * 2.f; }
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    // True on the surface too.
+    bool Contains(Vector3 point) const;
+    // The point of the box nearest to point: point itself when inside, else its clamp onto the surface.
+    Vector3 ClosestPoint(Vector3 point) const;
+    // Grows the box just enough to hold point.
+    void Encapsulate(Vector3 point);
+};
+
 // Float helpers with the behaviour game code expects of an engine.
 namespace Mathf {
 

@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
+#include "engine/platform/math.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/math_types.h"
 
 namespace engine {
 

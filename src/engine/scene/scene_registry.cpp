@@ -109,6 +109,15 @@ Scene* SceneRegistry::CreationScene() {
     return active_;
 }
 
+Scene* SceneRegistry::TemplateScene() {
+    if (templates_ == nullptr) {
+        templates_.reset(new Scene("Templates", nextHandle_++));
+        templates_->loaded_ = true;
+        templates_->building_ = true;
+    }
+    return templates_.get();
+}
+
 Scene* SceneRegistry::NewScene(std::string name) {
     scenes_.push_back(std::unique_ptr<Scene>(new Scene(std::move(name), nextHandle_++)));
     scenes_.back()->loaded_ = true;
@@ -169,7 +178,7 @@ void SceneRegistry::Build(const Operation& operation) {
     }
 }
 
-void SceneRegistry::Unload(Scene* scene) {
+void SceneRegistry::DestroyRoots(Scene* scene) {
     // Callbacks may add roots while others end; repeat until a pass ends none.
     while (!scene->roots_.empty()) {
         const std::vector<GameObject*> roots = scene->GetRootGameObjects();
@@ -179,6 +188,10 @@ void SceneRegistry::Unload(Scene* scene) {
             break;
         }
     }
+}
+
+void SceneRegistry::Unload(Scene* scene) {
+    DestroyRoots(scene);
     scene->MarkUnloaded();
     auto it =
         std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
@@ -201,6 +214,11 @@ void SceneRegistry::ChooseActiveAfterUnload() {
 void SceneRegistry::UnloadEverything() {
     building_ = nullptr;
     while (!scenes_.empty()) Unload(scenes_.front().get());
+    if (templates_) {
+        DestroyRoots(templates_.get());
+        templates_->MarkUnloaded();
+        unloaded_.push_back(std::move(templates_));
+    }
     active_ = nullptr;
     operations_.clear();
     unloaded_.clear();

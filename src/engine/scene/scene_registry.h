@@ -49,6 +49,9 @@ public:
     Scene* CreationScene();
     // Every loaded scene, the DontDestroyOnLoad scene last.
     std::vector<Scene*> All() const;
+    // Holds template objects outside every scene: listed nowhere, never unloaded but with everything, and
+    // never finished building, so nothing in it wakes. Made on first use.
+    Scene* TemplateScene();
 
     // Loads and unloads not finished yet.
     size_t PendingOperationCount() const { return operations_.size(); }
@@ -73,6 +76,7 @@ private:
     bool Advance(Operation& operation);
     void Build(const Operation& operation);
     void Unload(Scene* scene);
+    void DestroyRoots(Scene* scene);
     Scene* NewScene(std::string name);
     void ChooseActiveAfterUnload();
 
@@ -83,6 +87,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* dontDestroyOnLoad_ = nullptr;
+    std::unique_ptr<Scene> templates_;
     Scene* building_ = nullptr;
     std::vector<Operation> operations_;
     // Unloaded scenes, kept until the end of the scene phase.

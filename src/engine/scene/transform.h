@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/math_types.h"
 
 namespace engine {
 

@@ -121,5 +121,28 @@ TEST(VectorMathTest, SlerpAndAngleBetweenRotations) {
     EXPECT_NEAR(VectorMath::Angle(b, -b), 0.f, 1e-3f);
 }
 
+TEST(BoundsTest, ClosestPointClampsOutsidePointsOntoTheBox) {
+    const Bounds box(Vector3(1.f, 0.f, 0.f), Vector3(2.f, -4.f, 6.f));  // a negative size counts as positive
+    EXPECT_EQ(box.min(), Vector3(0.f, -2.f, -3.f));
+    EXPECT_EQ(box.max(), Vector3(2.f, 2.f, 3.f));
+    const struct {
+        Vector3 point;
+        Vector3 closest;
+    } cases[] = {
+        {{1.f, 1.f, 1.f}, {1.f, 1.f, 1.f}},     // inside: itself
+        {{2.f, 2.f, 3.f}, {2.f, 2.f, 3.f}},     // on a corner
+        {{5.f, 0.5f, 0.f}, {2.f, 0.5f, 0.f}},   // beyond one face
+        {{-4.f, 9.f, -9.f}, {0.f, 2.f, -3.f}},  // beyond a corner
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(box.ClosestPoint(c.point), c.closest);
+        EXPECT_EQ(box.Contains(c.point), c.point == c.closest);
+    }
+    Bounds grown = box;
+    grown.Encapsulate(Vector3(4.f, 0.f, 0.f));
+    EXPECT_EQ(grown.min(), box.min());
+    EXPECT_EQ(grown.max(), Vector3(4.f, 2.f, 3.f));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/anim/animator.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_event_receiver.h"
+#include "engine/anim/state_name_hash.h"
+#include "engine/host.h"
+#include "engine/json/field_reader.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
+
+namespace engine::anim {
+namespace {
+
+const char* kController = R"({
+  "name": "Walker",
+  "defaultState": "Movement",
+  "parameters": [
+    {"name": "vel", "type": "float"},
+    {"name": "attackspeed", "type": "float", "default": 1},
+    {"name": "count", "type": "int", "default": 3},
+    {"name": "grounded", "type": "bool", "default": true},
+    {"name": "jump", "type": "trigger"}
+  ],
+  "states": [
+    {"name": "Movement", "length": 1.0, "loop": true, "events": [{"time": 0.5, "name": "OnStep"}]},
+    {"name": "Attack", "length": 0.8, "speedParameter": "attackspeed",
+     "events": [{"time": 0.5, "name": "OnHit"}, {"time": 0.0, "name": "OnAttackStart"}]},
+    {"name": "Take Damage", "length": 0.25},
+    {"name": "Die", "length": 1.0}
+  ]
+})";
+
+AnimatorControllerPtr Controller() {
+    return AnimatorController::Read(nlohmann::json::parse(kController));
+}
+
+// Counts the events it registered for.
+struct EventLog : Behaviour, AnimationEventReceiver {
+    std::vector<std::string> received;
+    EventLog() {
+        RegisterAnimationEvent("OnHit", &EventLog::OnHit);
+        RegisterAnimationEvent("OnAttackStart", &EventLog::OnAttackStart);
+        RegisterAnimationEvent("OnStep", &EventLog::OnStep);
+    }
+    void OnHit() { received.push_back("OnHit"); }
+    void OnAttackStart() { received.push_back("OnAttackStart"); }
+    virtual void OnStep() { received.push_back("OnStep"); }
+};
+
+struct ThrowingReceiver : Behaviour, AnimationEventReceiver {
+    ThrowingReceiver() { RegisterAnimationEvent("OnHit", &ThrowingReceiver::OnHit); }
+    void OnHit() { throw std::runtime_error("handler failed"); }
+};
+
+class AnimatorTest : public testing::Test {
+protected:
+    Host host;
+    GameObject* object = GameObject::Create("Enemy");
+    Animator* animator = object->AddComponent<Animator>();
+    void SetUp() override { animator->SetController(Controller()); }
+};
+
+TEST_F(AnimatorTest, FixedTimeCrossFadeWithStartOffset) {
+    animator->Advance(0.3f);
+    animator->CrossFadeInFixedTime("Attack", 0.1f, 0.2f);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Movement")));
+    AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
+    EXPECT_TRUE(next.IsName(StateNameToId("Attack")));
+    EXPECT_TRUE(next.IsName(StateNameToId("Base Layer.Attack"))) << "full path hash";
+    EXPECT_FLOAT_EQ(next.normalizedTime, 0.25f);
+    EXPECT_FLOAT_EQ(next.length, 0.8f);
+    EXPECT_FALSE(next.loop);
+
+    animator->Advance(0.05f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.35f);
+    animator->Advance(0.05f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    const AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(current.IsName(StateNameToId("Attack")));
+    EXPECT_FLOAT_EQ(current.normalizedTime, 0.3f / 0.8f);
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).shortNameHash, 0);
+
+    // A negative offset starts at the beginning; a fade time of 0 switches at once.
+    animator->CrossFadeInFixedTime(StateNameToId("Die"), 0.f, -1.f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Die")));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.f);
+}
+
+TEST_F(AnimatorTest, CrossFadeDuringAFadeStartsFromTheStateItWasFadingTo) {
+    animator->CrossFadeInFixedTime("Attack", 0.1f);
+    animator->Advance(0.02f);
+    animator->CrossFadeInFixedTime("Take Damage", 0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Attack")));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName(StateNameToId("Take Damage")));
+}
+
+TEST_F(AnimatorTest, UnknownStatesChangeNothing) {
+    EXPECT_FALSE(animator->HasState(0, StateNameToId("Fly")));
+    EXPECT_TRUE(animator->HasState(0, StateNameToId("Take Damage")));
+    EXPECT_TRUE(animator->HasState(0, StateNameToId("Base Layer.Die")));
+    EXPECT_FALSE(animator->HasState(1, StateNameToId("Die")));
+    EXPECT_FALSE(animator->HasState(0, StateNameToId("attack"))) << "names are case-sensitive";
+    animator->CrossFadeInFixedTime("Fly", 0.1f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Movement")));
+}
+
+TEST_F(AnimatorTest, SpeedsScaleTheClip) {
+    animator->SetFloat("attackspeed", 0.5f);
+    animator->Play("Attack");
+    animator->Advance(0.8f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).speedMultiplier, 0.5f);
+    animator->SetSpeed(2.f);
+    animator->Advance(0.4f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.f);
+    animator->SetSpeed(0.f);
+    animator->Advance(1.f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.f) << "speed 0 holds";
+}
+
+TEST_F(AnimatorTest, ParametersByNameOrHashKeepTheirType) {
+    EXPECT_EQ(animator->GetInteger("count"), 3);
+    EXPECT_TRUE(animator->GetBool("grounded"));
+    animator->SetFloat(StateNameToId("vel"), 1.f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("vel"), 1.f);
+    animator->SetInteger("vel", 7);  // a float parameter: left alone
+    EXPECT_FLOAT_EQ(animator->GetFloat("vel"), 1.f);
+    animator->SetFloat("missing", 2.f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("missing"), 0.f);
+    animator->SetTrigger("jump");
+    EXPECT_TRUE(animator->GetBool("jump"));
+    animator->ResetTrigger(StateNameToId("jump"));
+    EXPECT_FALSE(animator->GetBool("jump"));
+    ASSERT_EQ(animator->parameters().size(), 5u);
+    EXPECT_EQ(animator->parameters()[1].type, AnimatorParameterType::Float);
+    EXPECT_EQ(animator->parameters()[1].nameHash, StateNameToId("attackspeed"));
+}
+
+TEST_F(AnimatorTest, EventsReachEveryComponentOfTheObjectThatRegisteredThem) {
+    auto* first = object->AddComponent<EventLog>();
+    object->AddComponent<ThrowingReceiver>();
+    auto* second = object->AddComponent<EventLog>();
+    auto* child = GameObject::Create("Child");
+    child->SetParent(object);
+    auto* onChild = child->AddComponent<EventLog>();
+
+    animator->Play("Attack");
+    animator->Advance(0.f);
+    EXPECT_EQ(first->received, std::vector<std::string>{"OnAttackStart"})
+        << "a state starting on an event fires it";
+    animator->Advance(0.39f);
+    EXPECT_EQ(first->received.size(), 1u);
+    animator->Advance(0.01f);  // reaches 0.5 of 0.8 s
+    animator->Advance(1.f);    // past the end: nothing more, once per play
+    const std::vector<std::string> expected{"OnAttackStart", "OnHit"};
+    EXPECT_EQ(first->received, expected);
+    EXPECT_EQ(second->received, expected) << "a throwing receiver does not stop the others";
+    EXPECT_TRUE(onChild->received.empty()) << "only the animator's own object";
+}
+
+TEST_F(AnimatorTest, ACloneAnswersItsEventsThroughItself) {
+    auto* original = object->AddComponent<EventLog>();
+    GameObject* copy = Instantiate(*object);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<EventLog>();
+    ASSERT_NE(copied, nullptr);
+    copy->GetComponent<Animator>()->Play("Attack", 0.4f);  // starts on the hit at half the clip
+    copy->GetComponent<Animator>()->Advance(0.f);
+    EXPECT_EQ(copied->received, std::vector<std::string>{"OnHit"});
+    EXPECT_TRUE(original->received.empty());
+}
+
+TEST_F(AnimatorTest, LoopingStatesFireTheirEventsOnEveryLoop) {
+    auto* log = object->AddComponent<EventLog>();
+    animator->Advance(0.4f);
+    EXPECT_TRUE(log->received.empty());
+    animator->Advance(0.2f);  // 0.6
+    animator->Advance(1.0f);  // 1.6
+    animator->Advance(0.8f);  // 2.4
+    EXPECT_EQ(log->received.size(), 2u);
+    animator->Advance(2.2f);  // 4.6: passes 2.5, 3.5 and 4.5
+    EXPECT_EQ(log->received.size(), 5u);
+}
+
+TEST_F(AnimatorTest, TheHostAdvancesLiveAnimatorsInTheAnimationPhase) {
+    host.Step(0.25f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    object->SetActive(false);
+    host.Step(0.25f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+}
+
+TEST(AnimatorControllerTest, MalformedControllersNameTheControllerAndMember) {
+    const struct {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"name": "C", "states": [{"name": "A", "length": "long"}]})",
+         "C.states[0].length: expected a number"},
+        {R"({"name": "C", "states": []})", "C.states: a controller needs at least one state"},
+        {R"({"name": "C", "states": [{"name": "A", "length": 1}, {"name": "A", "length": 1}]})",
+         "C.states[1].name: a second state named 'A'"},
+        {R"({"name": "C", "parameters": [{"name": "p", "type": "double"}], "states": [{"name": "A", "length": 1}]})",
+         "C.parameters[0].type: expected float, int, bool or trigger"},
+        {R"({"name": "C", "parameters": [{"name": "p", "type": "int"}],
+             "states": [{"name": "A", "length": 1, "speedParameter": "p"}]})",
+         "C.states[0].speedParameter: no float parameter named 'p'"},
+        {R"({"name": "C", "states": [{"name": "A", "length": 1, "events": [{"time": 1.5, "name": "E"}]}]})",
+         "C.states[0].events[0].time"},
+        {R"({"name": "C", "defaultState": "B", "states": [{"name": "A", "length": 1}]})",
+         "C.defaultState: no state named 'B'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            AnimatorController::Read(nlohmann::json::parse(c.json));
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const json::FieldError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine::anim
