@@ -146,8 +146,9 @@ const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
 
 int Animator::ParameterIndex(int nameHash, AnimatorParameterType type, std::string_view name) const {
     const int index = controller_ ? controller_->FindParameter(nameHash) : -1;
-    const auto label = [&] {
-        return name.empty() ? "of hash " + std::to_string(nameHash) : "'" + std::string(name) + "'";
+    const auto label = [&]() -> std::string {
+        if (name.empty()) return std::string("of hash ").append(std::to_string(nameHash));
+        return std::string("'").append(name).append("'");
     };
     if (index < 0) {
         Log::Warning("Animator on '{}': no parameter {}", this->name(), label());
