@@ -38,6 +38,15 @@ protected:
     }
     void ReleaseUpload(size_t index) { releases_.at(index).TrySetResult(); }
 
+    // A folder in the temporary file's place makes every later write fail. The save that InitData
+    // started for the starter pack's clock may be writing that file right now, so the writer is drained
+    // first; otherwise the folder cannot be made.
+    static void BlockSaveWrites() {
+        SaveFileWriter::Shared().Drain();
+        ASSERT_TRUE(
+            PersistentFiles::CreateDirectory(std::string(LocalDatabaseManager::kTemporaryFileName) + "/x"));
+    }
+
     engine::TestHost host_;
     int uploads_ = 0;
     std::vector<engine::CompletionSource<void>> releases_;
@@ -107,8 +116,7 @@ TEST_F(DataManagerTest, FailedLocalWriteReachesTheCallerAndMarksTheSavePending) 
         PlayerPrefs::DeleteKey(DataManager::PendingServerSaveKey);
         co_return;
     });
-    ASSERT_TRUE(
-        PersistentFiles::CreateDirectory(std::string(LocalDatabaseManager::kTemporaryFileName) + "/x"));
+    ASSERT_NO_FATAL_FAILURE(BlockSaveWrites());
 
     auto saved = RunToEnd(host_, DataManager::SavePlayerData());
     ASSERT_TRUE(saved.error);
@@ -166,8 +174,7 @@ TEST_F(DataManagerTest, WipeLeavesANewAccountAndKeepsSavingLocked) {
 TEST_F(DataManagerTest, WipeWhoseReplaceFailsStillKeepsSavingLocked) {
     DataManager::InitData();
     DataManager::PlayerData->NickName = "linked";
-    ASSERT_TRUE(
-        PersistentFiles::CreateDirectory(std::string(LocalDatabaseManager::kTemporaryFileName) + "/x"));
+    ASSERT_NO_FATAL_FAILURE(BlockSaveWrites());
     RunToEnd(host_, DataManager::WipeLocalPlayerDataAsync());
     EXPECT_TRUE(DataManager::IsSaveLocked());
 
