@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/platform/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
@@ -25,6 +27,12 @@ public:
     void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+    // The lower-left and upper-right corners relative to the anchors they go with. Setting one moves
+    // that corner alone (sizeDelta and anchoredPosition change, the other corner stays).
+    Vector2 offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+    void SetOffsetMin(Vector2 offset);
+    Vector2 offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vector2{1.0f} - pivot_); }
+    void SetOffsetMax(Vector2 offset);
 
     // The rectangle in its own space, whose origin is the pivot.
     Rect rect() const;
@@ -33,6 +41,16 @@ public:
     // The drawn corners in screen pixels.
     ScreenCorners GetScreenCorners() const { return Placement().Corners(); }
     bool ContainsScreenPoint(Vector2 point) const { return CornersContain(GetScreenCorners(), point); }
+    // A screen point in this rectangle's own space (origin at the pivot); none when the rectangle is
+    // flattened to a line or a point (a zero scale).
+    std::optional<Vector2> ScreenPointToLocal(Vector2 screenPoint) const;
+    Vector2 LocalPointToScreen(Vector2 localPoint) const { return Placement().ToScreen(localPoint); }
+
+    // Moves the object under parent (nullptr: a root) as Transform::SetParent does. With
+    // worldPositionStays the rectangle keeps where it is drawn (its pivot's screen point, its size,
+    // turn and scale) by changing anchoredPosition and sizeDelta; otherwise its values stay as they are.
+    // Behaviours on the object and below hear OnTransformParentChanged.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
 
     // How this rectangle maps to the screen, walking up its parents.
     RectPlacement Placement() const;
