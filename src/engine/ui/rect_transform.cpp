@@ -47,7 +47,7 @@ std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint) co
 void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
     const RectPlacement before = Placement();
     transform()->SetParent(parent, worldPositionStays);
-    if (!worldPositionStays || transform()->parent() != parent || IsScreenSized()) return;
+    if (!worldPositionStays || transform()->parent() != parent || RootCanvasHere() != nullptr) return;
     const RectTransform* outerRect = parentRect();
     const RectPlacement outer = outerRect != nullptr ? outerRect->Placement() : RectPlacement::Screen();
     if (std::abs(glm::determinant(outer.linear)) < kFlatDeterminant) return;
@@ -73,21 +73,22 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-bool RectTransform::IsScreenSized() const {
+const Canvas* RectTransform::RootCanvasHere() const {
     const Canvas* canvas = gameObject()->GetComponent<Canvas>();
-    return canvas != nullptr && canvas->isRootCanvas();
+    return canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
 RectPlacement RectTransform::Placement() const {
-    if (IsScreenSized()) return PlaceOverScreen();
+    if (const Canvas* canvas = RootCanvasHere()) return PlaceOverScreen(canvas->scaleFactor());
     const RectTransform* parent = parentRect();
     return PlaceInside(parent != nullptr ? parent->Placement() : RectPlacement::Screen());
 }
 
-RectPlacement RectTransform::PlaceOverScreen() const {
+RectPlacement RectTransform::PlaceOverScreen(float scaleFactor) const {
     const Vector2 screen = Screen::size();
-    const Vector2 min = -screen * pivot_;
-    return {screen * pivot_, glm::mat2{1.0f}, {min.x, min.y, screen.x, screen.y}};
+    const Vector2 size = screen / scaleFactor;
+    const Vector2 min = -size * pivot_;
+    return {screen * pivot_, glm::mat2{scaleFactor}, {min.x, min.y, size.x, size.y}};
 }
 
 RectPlacement RectTransform::PlaceInside(const RectPlacement& parent) const {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Canvas;
+
 // The rectangle of a UI object, laid out inside its parent's rectangle (the screen for a root canvas
 // or an object without a RectTransform parent). The anchors are fractions of the parent's rectangle;
 // the pivot is a fraction of this one; anchoredPosition places the pivot relative to the point between
@@ -58,13 +60,15 @@ public:
     // parent), for a walk down the hierarchy that places each rectangle once. A root canvas instead
     // covers the screen (PlaceOverScreen); the walk knows which it is.
     RectPlacement PlaceInside(const RectPlacement& parent) const;
-    RectPlacement PlaceOverScreen() const;
+    // scaleFactor: the root canvas's (Canvas::scaleFactor).
+    RectPlacement PlaceOverScreen(float scaleFactor = 1.0f) const;
 
     // The RectTransform of the parent object, or nullptr.
     RectTransform* parentRect() const;
 
 private:
-    bool IsScreenSized() const;
+    // The Canvas of this object when it is a root canvas.
+    const Canvas* RootCanvasHere() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

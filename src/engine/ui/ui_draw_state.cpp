@@ -82,7 +82,8 @@ public:
         branch.raycastsPass = branch.raycastsPass && parts.groupsPassRaycasts;
         RectPlacement placement = RectPlacement::Screen();
         if (parts.rect != nullptr)
-            placement = rootCanvas ? parts.rect->PlaceOverScreen() : parts.rect->PlaceInside(branch.parent);
+            placement = rootCanvas ? parts.rect->PlaceOverScreen(parts.canvas->scaleFactor())
+                                   : parts.rect->PlaceInside(branch.parent);
         if (branch.underCanvas && parts.rect != nullptr) AddGraphics(branch, placement);
         branch.parent = placement;
         const Transform* transform = object.transform();
