@@ -38,6 +38,11 @@ void SequenceCore::ApplyEnd() {
     MoveTo(std::numeric_limits<double>::infinity());
 }
 
+void SequenceCore::OnEnded(bool completed) {
+    if (completed) return;
+    for (const Entry& entry : entries_) entry.tween->Kill(false);
+}
+
 void SequenceCore::MoveTo(double seconds) {
     for (const Entry& entry : entries_) {
         if (seconds >= entry.at) entry.tween->AdvanceTo(seconds - entry.at);

@@ -26,6 +26,8 @@ protected:
     void CaptureStart() override {}
     void ApplyFraction(float eased) override;
     void ApplyEnd() override;
+    // Killed without completing, it kills the tweens it holds the same way.
+    void OnEnded(bool completed) override;
 
 private:
     struct Entry {
@@ -43,9 +45,10 @@ private:
 
 // A timeline of tweens made by Tweener::Sequence. It starts at once (it begins in the next frame), so
 // fill it in the frame it was made; once it has begun, further calls are refused with a logged error.
-// The tweens it takes should come from Tweener::Build (or Timer); one already running leaves the runner
-// and is moved by the sequence alone. The sequence's time scale, delay, ease, link and completion are set
-// through AsTween; those of the tweens it holds other than their own delay and ease are not used.
+// The tweens it takes should come from Tweener::Build (or Timer), their delays set before they are
+// placed; one already running leaves the runner and is moved by the sequence alone. The sequence's time
+// scale, delay, ease, link and completion are set through AsTween; those of the tweens it holds other than
+// their own delay and ease are not used.
 class Sequence {
 public:
     Sequence() = default;
@@ -53,7 +56,7 @@ public:
 
     // After everything placed so far.
     Sequence& Append(const Tween& tween);
-    // At the start of the last tween appended or joined (the start of the sequence when there is none).
+    // At the start of the last tween placed (the start of the sequence when there is none).
     Sequence& Join(const Tween& tween);
     // At `seconds` from the start of the sequence.
     Sequence& Insert(float seconds, const Tween& tween);

@@ -75,6 +75,7 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::Finish(bool complete) {
     ended_ = true;
     completed_ = complete;
+    OnEnded(complete);
     if (!complete || !onComplete) return;
     // Moved out first: the callback may set a new one or drop the last handle.
     std::function<void()> callback = std::move(onComplete);

@@ -56,6 +56,8 @@ protected:
     virtual void CaptureStart() = 0;
     virtual void ApplyFraction(float eased) = 0;
     virtual void ApplyEnd() = 0;
+    // Once it has ended, before its completion callback.
+    virtual void OnEnded(bool /*completed*/) {}
     void SetDuration(float seconds);
 
 private:

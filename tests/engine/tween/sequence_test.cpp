@@ -73,6 +73,23 @@ TEST_F(SequenceTest, RefusesTweensOnceBegunAndKillCompletesEveryTween) {
     EXPECT_EQ(b, 1.0f);
 }
 
+TEST_F(SequenceTest, KillWithoutCompletingEndsTheTweensItHolds) {
+    int completions = 0;
+    Tween first = Build(a, 1.0f, 0.2f).OnComplete([&] { ++completions; });
+    Tween second = Build(b, 1.0f, 0.2f).OnComplete([&] { ++completions; });
+    Sequence sequence = Tweener::NewSequence();
+    sequence.Append(first).Append(second);
+    host.Step();
+    sequence.AsTween().Kill();
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
+    EXPECT_FALSE(second.IsComplete());
+    host.Step(5);
+    EXPECT_EQ(completions, 0);
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+    EXPECT_EQ(b, 0.0f);
+}
+
 TEST_F(SequenceTest, ARunningTweenPlacedInASequenceIsMovedOnlyByIt) {
     Tween running = Tweener::To([this] { return a; }, [this](float v) { a = v; }, 1.0f, 0.1f);
     Sequence sequence = Tweener::NewSequence();
