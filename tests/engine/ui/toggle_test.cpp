@@ -8,6 +8,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "engine/ui/ui_driver.h"
 #include "ui_test_scene.h"
 
 namespace engine::testing {
@@ -98,6 +99,7 @@ TEST_F(ControlTest, ToggleClicksFlipItAndTheSilentSetRaisesNoValueEvent) {
     toggle->SetInteractable(false);
     toggle->Press();
     EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(UiDriver().Press("toggle").message, "'toggle' is not interactable");
     EXPECT_EQ(log->values, (std::vector<bool>{true}));
 }
 
