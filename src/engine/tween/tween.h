@@ -78,6 +78,7 @@ public:
     bool IsStarted() const { return core_ && core_->scheduled; }
 
     TweenCompletion AwaitCompletion(const CancellationToken& token = {}) const;
+    const std::shared_ptr<detail::TweenCore>& Core() const { return core_; }
 
 private:
     std::shared_ptr<detail::TweenCore> core_;

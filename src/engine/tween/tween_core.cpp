@@ -11,17 +11,32 @@ namespace {
 constexpr double kEndTolerance = 1e-6;
 }  // namespace
 
+namespace {
+float NonNegativeSeconds(float seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+}  // namespace
+
 TweenCore::TweenCore(float duration, int64_t createdFrame)
-    : duration_(std::isfinite(duration) && duration > 0 ? duration : 0), createdFrame_(createdFrame) {}
+    : duration_(NonNegativeSeconds(duration)), createdFrame_(createdFrame) {}
+
+void TweenCore::SetDuration(float seconds) {
+    duration_ = NonNegativeSeconds(seconds);
+}
 
 bool TweenCore::Step(const FrameTime& time) {
-    if (ended_) return false;
+    if (ended_ || nested) return false;
     if (linked && (!link || link->destroyed)) {
         Finish(false);
         return false;
     }
     if (time.frameCount <= createdFrame_) return true;
-    elapsed_ += unscaled ? time.unscaledDeltaTime : time.deltaTime;
+    return AdvanceTo(elapsed_ + (unscaled ? time.unscaledDeltaTime : time.deltaTime));
+}
+
+bool TweenCore::AdvanceTo(double elapsed) {
+    if (ended_) return false;
+    elapsed_ = elapsed;
     if (elapsed_ < delay) return true;
     if (!started_) {
         started_ = true;
@@ -60,6 +75,7 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::Finish(bool complete) {
     ended_ = true;
     completed_ = complete;
+    OnEnded(complete);
     if (!complete || !onComplete) return;
     // Moved out first: the callback may set a new one or drop the last handle.
     std::function<void()> callback = std::move(onComplete);

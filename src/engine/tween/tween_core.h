@@ -24,12 +24,19 @@ public:
     // One frame; false once the tween has ended. A tween begins in the frame after the one it was made
     // in, takes its start value when its delay has passed and lands exactly on its end value.
     bool Step(const FrameTime& time);
+    // Moves it to `elapsed` seconds (delay included) after its begin; a sequence drives the tweens it
+    // holds this way. False once it has ended.
+    bool AdvanceTo(double elapsed);
     // Ends it now, on its end value (and completion callback) when `complete`.
     void Kill(bool complete);
     bool IsRunning() const { return !ended_; }
     bool IsComplete() const { return completed_; }
     // A tween built without starting waits for Start; it then begins in the frame after `frame`.
     void Start(int64_t frame) { createdFrame_ = frame; }
+    // Delay included.
+    double TotalSeconds() const { return delay + duration_; }
+    // Took its start value (its delay has passed).
+    bool HasBegun() const { return started_; }
 
     Ease ease = Ease::Linear;
     bool unscaled = false;
@@ -42,11 +49,16 @@ public:
     std::vector<CancellationRegistration> cancellations;
     // Handed to the runner (at once, or by Start for a tween built without starting).
     bool scheduled = false;
+    // Held by a sequence, which alone moves it; the runner drops it.
+    bool nested = false;
 
 protected:
     virtual void CaptureStart() = 0;
     virtual void ApplyFraction(float eased) = 0;
     virtual void ApplyEnd() = 0;
+    // Once it has ended, before its completion callback.
+    virtual void OnEnded(bool /*completed*/) {}
+    void SetDuration(float seconds);
 
 private:
     void Finish(bool complete);
@@ -91,6 +103,17 @@ private:
     std::function<void(T)> setter_;
     T start_;
     T end_;
+};
+
+// A tween that moves nothing: it waits its duration, then completes.
+class TimerTween final : public TweenCore {
+public:
+    using TweenCore::TweenCore;
+
+protected:
+    void CaptureStart() override {}
+    void ApplyFraction(float) override {}
+    void ApplyEnd() override {}
 };
 
 }  // namespace engine::detail

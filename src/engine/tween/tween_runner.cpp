@@ -36,7 +36,7 @@ void TweenRunner::OnTaskPhase(const FrameTime& time) {
         });
         if (!stepped) tween->Kill(false);
     }
-    std::erase_if(tweens_, [](const auto& tween) { return !tween->IsRunning(); });
+    std::erase_if(tweens_, [](const auto& tween) { return !tween->IsRunning() || tween->nested; });
 }
 
 }  // namespace engine

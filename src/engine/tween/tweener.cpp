@@ -29,6 +29,26 @@ Tween Make(std::function<T()> getter, std::function<void(T)> setter, T endValue,
 
 }  // namespace
 
+Tween Tweener::Timer(float seconds) {
+    if (TweenRunner::Current() == nullptr) {
+        Log::Error("A timer tween needs a host");
+        return {};
+    }
+    Tween tween(std::make_shared<detail::TimerTween>(seconds, Time::frameCount()));
+    tween.Start();
+    return tween;
+}
+
+Sequence Tweener::NewSequence() {
+    if (TweenRunner::Current() == nullptr) {
+        Log::Error("A sequence needs a host");
+        return {};
+    }
+    auto core = std::make_shared<detail::SequenceCore>(Time::frameCount());
+    Tween(core).Start();
+    return Sequence(core);
+}
+
 Tween Tweener::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                   float duration) {
     return Make(std::move(getter), std::move(setter), endValue, duration, Begin::Now);

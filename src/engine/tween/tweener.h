@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/platform/math.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ public:
     // Rotations, along the shorter arc.
     static Tween To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                     Quaternion endValue, float duration);
+
+    // Moves nothing: completes `seconds` after it begins (started at once).
+    static Tween Timer(float seconds);
+    // An empty timeline, started at once; fill it in this frame.
+    static Sequence NewSequence();
 
     static Tween Build(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                        float duration);

@@ -13,6 +13,10 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    // Canvas units to screen pixels for a root canvas (its rectangle is the screen divided by it);
+    // a CanvasScaler sets it. Values that are not positive and finite are refused.
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor);
 
     // No canvas on any ancestor object.
     bool isRootCanvas() const;
@@ -22,6 +26,7 @@ public:
 private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    float scaleFactor_ = 1.0f;
 };
 
 }  // namespace engine

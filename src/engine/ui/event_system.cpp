@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/host.h"
 #include "engine/host_service.h"
@@ -15,23 +16,35 @@ namespace engine {
 
 namespace {
 
-// The nearest active and enabled behaviour implementing H at or above the hit graphic.
 template <class H>
-Behaviour* FindHandler(const Graphic* hit) {
+bool IsHandler(Behaviour* behaviour) {
+    return behaviour->isActiveAndEnabled() && dynamic_cast<H*>(behaviour) != nullptr;
+}
+
+// The nearest object at or above the hit graphic with an active and enabled behaviour implementing H.
+template <class H>
+GameObject* FindTarget(const Graphic* hit) {
     if (hit == nullptr) return nullptr;
     for (Transform* at = hit->transform(); at != nullptr; at = at->parent()) {
         for (Behaviour* behaviour : at->gameObject()->GetComponents<Behaviour>()) {
-            if (behaviour->isActiveAndEnabled() && dynamic_cast<H*>(behaviour) != nullptr) return behaviour;
+            if (IsHandler<H>(behaviour)) return at->gameObject();
         }
     }
     return nullptr;
 }
 
+// Every handler of the target, as they stand when the event is sent (one may disable another).
 template <class H, class Call>
-void Send(const Ref<Behaviour>& handler, const char* what, Call&& call) {
-    Behaviour* behaviour = handler.Get();
-    if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) return;
-    GuardedCall(what, [&] { call(*dynamic_cast<H*>(behaviour)); });
+void Send(const Ref<GameObject>& target, const char* what, Call&& call) {
+    GameObject* object = target.Get();
+    if (object == nullptr) return;
+    const std::vector<Behaviour*> found = object->GetComponents<Behaviour>();
+    const std::vector<Ref<Behaviour>> handlers(found.begin(), found.end());
+    for (const Ref<Behaviour>& handler : handlers) {
+        Behaviour* behaviour = handler.Get();
+        if (behaviour == nullptr || !IsHandler<H>(behaviour)) continue;
+        GuardedCall(what, [&] { call(*dynamic_cast<H*>(behaviour)); });
+    }
 }
 
 }  // namespace
@@ -51,10 +64,17 @@ void EventSystem::DispatchQueued() {
     std::vector<Queued> queued;
     queued.swap(queue_);
     for (const Queued& event : queued) {
-        if (event.kind == Kind::Down)
-            PointerDown(event.point);
-        else
-            PointerUp(event.point);
+        switch (event.kind) {
+            case Kind::Down:
+                PointerDown(event.point);
+                break;
+            case Kind::Up:
+                PointerUp(event.point);
+                break;
+            case Kind::Move:
+                PointerMove(event.point);
+                break;
+        }
     }
 }
 
@@ -63,9 +83,10 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
     const PointerEventData event{screenPoint, screenPoint, Ref<Graphic>(hit)};
     pressed_ = true;
     pressPosition_ = screenPoint;
-    upHandler_ = FindHandler<IPointerUpHandler>(hit);
-    clickHandler_ = FindHandler<IPointerClickHandler>(hit);
-    Send<IPointerDownHandler>(FindHandler<IPointerDownHandler>(hit), "OnPointerDown",
+    upTarget_ = FindTarget<IPointerUpHandler>(hit);
+    clickTarget_ = FindTarget<IPointerClickHandler>(hit);
+    exitTarget_ = FindTarget<IPointerExitHandler>(hit);
+    Send<IPointerDownHandler>(FindTarget<IPointerDownHandler>(hit), "OnPointerDown",
                               [&](IPointerDownHandler& handler) { handler.OnPointerDown(event); });
 }
 
@@ -74,13 +95,26 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
     pressed_ = false;
     Graphic* hit = UIRaycaster::RaycastTop(screenPoint);
     const PointerEventData event{screenPoint, pressPosition_, Ref<Graphic>(hit)};
-    const Ref<Behaviour> up = std::exchange(upHandler_, {});
-    const Ref<Behaviour> click = std::exchange(clickHandler_, {});
+    const Ref<GameObject> up = std::exchange(upTarget_, {});
+    const Ref<GameObject> click = std::exchange(clickTarget_, {});
+    const Ref<GameObject> exit = std::exchange(exitTarget_, {});
     Send<IPointerUpHandler>(up, "OnPointerUp",
                             [&](IPointerUpHandler& handler) { handler.OnPointerUp(event); });
-    if (!click.Alive() || FindHandler<IPointerClickHandler>(hit) != click.Get()) return;
-    Send<IPointerClickHandler>(click, "OnPointerClick",
-                               [&](IPointerClickHandler& handler) { handler.OnPointerClick(event); });
+    if (click.Alive() && FindTarget<IPointerClickHandler>(hit) == click.Get()) {
+        Send<IPointerClickHandler>(click, "OnPointerClick",
+                                   [&](IPointerClickHandler& handler) { handler.OnPointerClick(event); });
+    }
+    Send<IPointerExitHandler>(exit, "OnPointerExit",
+                              [&](IPointerExitHandler& handler) { handler.OnPointerExit(event); });
+}
+
+void EventSystem::PointerMove(Vector2 screenPoint) {
+    if (!pressed_ || !exitTarget_.Alive()) return;
+    Graphic* hit = UIRaycaster::RaycastTop(screenPoint);
+    if (FindTarget<IPointerExitHandler>(hit) == exitTarget_.Get()) return;
+    const PointerEventData event{screenPoint, pressPosition_, Ref<Graphic>(hit)};
+    Send<IPointerExitHandler>(std::exchange(exitTarget_, {}), "OnPointerExit",
+                              [&](IPointerExitHandler& handler) { handler.OnPointerExit(event); });
 }
 
 void UIInput::PointerDown(Vector2 screenPoint) {
@@ -89,6 +123,10 @@ void UIInput::PointerDown(Vector2 screenPoint) {
 
 void UIInput::PointerUp(Vector2 screenPoint) {
     if (EventSystem* events = EventSystem::Current()) events->QueuePointerUp(screenPoint);
+}
+
+void UIInput::PointerMove(Vector2 screenPoint) {
+    if (EventSystem* events = EventSystem::Current()) events->QueuePointerMove(screenPoint);
 }
 
 void UIInput::Click(Vector2 screenPoint) {

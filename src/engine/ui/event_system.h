@@ -8,12 +8,14 @@
 
 namespace engine {
 
+class GameObject;
 class Host;
 
 // Routes pointer events of one host to the UI. A press goes to the top-most graphic's nearest
-// down-handler; the release goes to the up-handler found at the press, and is a click when the
-// click-handler under the release is the one found at the press. Queued events are dispatched in the
-// host's input phase, in the order they were queued.
+// down-handlers; the release goes to the up-handlers found at the press, and is a click when the
+// click-handlers under the release are the ones found at the press. The exit-handlers found at the press
+// hear the pointer leave when a move takes it off them, else after the release. Queued events are dispatched
+// in the host's input phase, in the order they were queued.
 class EventSystem {
 public:
     explicit EventSystem(Host& host);
@@ -25,15 +27,18 @@ public:
 
     void QueuePointerDown(Vector2 screenPoint) { queue_.push_back({Kind::Down, screenPoint}); }
     void QueuePointerUp(Vector2 screenPoint) { queue_.push_back({Kind::Up, screenPoint}); }
+    void QueuePointerMove(Vector2 screenPoint) { queue_.push_back({Kind::Move, screenPoint}); }
     void DispatchQueued();
 
     // At once. A release without a press does nothing.
     void PointerDown(Vector2 screenPoint);
     void PointerUp(Vector2 screenPoint);
+    // A pressed pointer moving; nothing while none is pressed.
+    void PointerMove(Vector2 screenPoint);
     bool IsPointerPressed() const { return pressed_; }
 
 private:
-    enum class Kind { Down, Up };
+    enum class Kind { Down, Up, Move };
     struct Queued {
         Kind kind;
         Vector2 point;
@@ -41,8 +46,10 @@ private:
 
     bool pressed_ = false;
     Vector2 pressPosition_{0.0f};
-    Ref<Behaviour> upHandler_;
-    Ref<Behaviour> clickHandler_;
+    // The objects whose handlers the press found.
+    Ref<GameObject> upTarget_;
+    Ref<GameObject> clickTarget_;
+    Ref<GameObject> exitTarget_;
     std::vector<Queued> queue_;
 };
 
@@ -52,6 +59,7 @@ class UIInput {
 public:
     static void PointerDown(Vector2 screenPoint);
     static void PointerUp(Vector2 screenPoint);
+    static void PointerMove(Vector2 screenPoint);
     // A press and a release at the same point.
     static void Click(Vector2 screenPoint);
 };

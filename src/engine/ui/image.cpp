@@ -7,13 +7,37 @@
 
 namespace engine {
 
+namespace {
+int OriginCount(FillMethod method) {
+    return method == FillMethod::Horizontal || method == FillMethod::Vertical ? 2 : kFillOriginCount;
+}
+}  // namespace
+
+float ClampFillAmount(float amount) {
+    return std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
+}
+
+void Image::SetFillMethod(FillMethod method) {
+    fillMethod_ = method;
+    if (fillOrigin_ >= OriginCount(method)) fillOrigin_ = 0;
+}
+
+void Image::SetFillOrigin(int origin) {
+    if (origin >= 0 && origin < OriginCount(fillMethod_)) fillOrigin_ = origin;
+}
+
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
+    fillAmount_ = ClampFillAmount(amount);
 }
 
 void Image::WriteDrawing(UiDrawWriter& writer) const {
-    writer.item().sprite = sprite_;
-    writer.item().fillAmount = fillAmount_;
+    UiDrawItem& item = writer.item();
+    item.sprite = activeSprite();
+    item.imageType = type_;
+    item.fillMethod = fillMethod_;
+    item.fillOrigin = fillOrigin_;
+    item.fillClockwise = fillClockwise_;
+    item.fillAmount = fillAmount_;
 }
 
 }  // namespace engine

@@ -17,8 +17,8 @@ struct PointerEventData {
     Ref<Graphic> hit;
 };
 
-// Components that handle pointer events implement these; the event goes to the nearest active and
-// enabled handler at or above the graphic that was hit.
+// Components that handle pointer events implement these; the event goes to the nearest object at or
+// above the graphic that was hit with an active and enabled handler, and to every such handler on it.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -36,6 +36,14 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+
+// The pointer left the handler's object: it moved off while pressed, or the touch that pressed it
+// ended (after the release and the click).
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& event) = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
+#include <cmath>
+#include <glm/matrix.hpp>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -8,6 +11,9 @@
 namespace engine {
 
 namespace {
+
+// Below this the placement flattens the rectangle and cannot be undone.
+constexpr float kFlatDeterminant = 1e-12f;
 
 // The transform's own scale and rotation as seen on the screen plane.
 glm::mat2 LocalLinear(const Transform& transform) {
@@ -19,6 +25,40 @@ glm::mat2 LocalLinear(const Transform& transform) {
 }
 
 }  // namespace
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 change = offset - offsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += change * (Vector2{1.0f} - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 change = offset - offsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += change * pivot_;
+}
+
+std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint) const {
+    const RectPlacement placement = Placement();
+    if (std::abs(glm::determinant(placement.linear)) < kFlatDeterminant) return std::nullopt;
+    return glm::inverse(placement.linear) * (screenPoint - placement.origin);
+}
+
+void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
+    const RectPlacement before = Placement();
+    transform()->SetParent(parent, worldPositionStays);
+    if (!worldPositionStays || transform()->parent() != parent || RootCanvasHere() != nullptr) return;
+    const RectTransform* outerRect = parentRect();
+    const RectPlacement outer = outerRect != nullptr ? outerRect->Placement() : RectPlacement::Screen();
+    if (std::abs(glm::determinant(outer.linear)) < kFlatDeterminant) return;
+    const Vector2 outerMin = outer.local.min();
+    const Vector2 outerSize = outer.local.size();
+    const Vector2 anchorSpan = outerSize * (anchorMax_ - anchorMin_);
+    const Vector2 anchorPivot = outerMin + outerSize * anchorMin_ + anchorSpan * pivot_;
+    const Vector2 pivotInParent = glm::inverse(outer.linear) * (before.origin - outer.origin);
+    anchoredPosition_ = pivotInParent - anchorPivot;
+    sizeDelta_ = before.local.size() - anchorSpan;
+}
 
 Rect RectTransform::rect() const {
     return Placement().local;
@@ -33,21 +73,22 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-bool RectTransform::IsScreenSized() const {
+const Canvas* RectTransform::RootCanvasHere() const {
     const Canvas* canvas = gameObject()->GetComponent<Canvas>();
-    return canvas != nullptr && canvas->isRootCanvas();
+    return canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
 RectPlacement RectTransform::Placement() const {
-    if (IsScreenSized()) return PlaceOverScreen();
+    if (const Canvas* canvas = RootCanvasHere()) return PlaceOverScreen(canvas->scaleFactor());
     const RectTransform* parent = parentRect();
     return PlaceInside(parent != nullptr ? parent->Placement() : RectPlacement::Screen());
 }
 
-RectPlacement RectTransform::PlaceOverScreen() const {
+RectPlacement RectTransform::PlaceOverScreen(float scaleFactor) const {
     const Vector2 screen = Screen::size();
-    const Vector2 min = -screen * pivot_;
-    return {screen * pivot_, glm::mat2{1.0f}, {min.x, min.y, screen.x, screen.y}};
+    const Vector2 size = screen / scaleFactor;
+    const Vector2 min = -size * pivot_;
+    return {screen * pivot_, glm::mat2{scaleFactor}, {min.x, min.y, size.x, size.y}};
 }
 
 RectPlacement RectTransform::PlaceInside(const RectPlacement& parent) const {

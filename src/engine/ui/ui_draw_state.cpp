@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sliced_filled_image.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ struct UiParts {
                 if (!group->enabled()) continue;
                 groupAlpha *= group->alpha();
                 groupsPassRaycasts = groupsPassRaycasts && group->blocksRaycasts();
-            } else if (type == typeid(Image) || type == typeid(Text)) {
+            } else if (type == typeid(Image) || type == typeid(Text) || type == typeid(SlicedFilledImage)) {
                 graphics.push_back(static_cast<Graphic*>(component));
             } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
                 graphics.push_back(graphic);
@@ -81,7 +82,8 @@ public:
         branch.raycastsPass = branch.raycastsPass && parts.groupsPassRaycasts;
         RectPlacement placement = RectPlacement::Screen();
         if (parts.rect != nullptr)
-            placement = rootCanvas ? parts.rect->PlaceOverScreen() : parts.rect->PlaceInside(branch.parent);
+            placement = rootCanvas ? parts.rect->PlaceOverScreen(parts.canvas->scaleFactor())
+                                   : parts.rect->PlaceInside(branch.parent);
         if (branch.underCanvas && parts.rect != nullptr) AddGraphics(branch, placement);
         branch.parent = placement;
         const Transform* transform = object.transform();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/math.h"
+#include "engine/ui/image_fill.h"
 #include "engine/ui/rect_placement.h"
 
 namespace engine {
@@ -32,6 +33,12 @@ struct UiDrawItem {
     Vector4 color{1.0f};
     // The image's sprite (empty for none), valid while the graphic is unchanged.
     std::string_view sprite;
+    // How the sprite covers the corners; the fill fields count for Filled, and for a Sliced item whose
+    // fillAmount is below 1 (its fill is Horizontal or Vertical).
+    ImageType imageType = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
     float fillAmount = 1.0f;
     // The rectangle outside which nothing of it shows; none when unclipped.
     std::optional<Rect> clip;

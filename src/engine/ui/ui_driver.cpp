@@ -4,10 +4,10 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_draw_state.h"
 
 namespace engine {
@@ -60,7 +60,8 @@ UiPress UiDriver::Press(std::string_view objectName) const {
         return {false, top.graphic->gameObject()->name(),
                 fmt::format("a press on '{}' at {} is taken by {}", objectName, where, Describe(top))};
     }
-    if (const Button* button = target->GetComponent<Button>(); button != nullptr && !button->IsInteractable())
+    if (const Selectable* control = target->GetComponent<Selectable>();
+        control != nullptr && !control->IsInteractable())
         return Failure(fmt::format("'{}' is not interactable", objectName));
     if (!SendPress(centre)) return Failure("no host to press on");
     return {true, top.graphic->gameObject()->name(), {}};

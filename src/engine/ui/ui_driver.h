@@ -26,7 +26,7 @@ class UiDriver {
 public:
     // Presses the active object of that name at the centre of its drawn rectangle. Nothing is pressed,
     // and the answer says why, when no such object is drawn, when another control would take the press
-    // (naming it), or when the object's button is not interactable.
+    // (naming it), or when the object's control (a button, a toggle) is not interactable.
     UiPress Press(std::string_view objectName) const;
     // Presses whatever is on top at the point; reached when a graphic took it.
     UiPress PressAt(Vector2 screenPoint) const;

@@ -1,0 +1,63 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+void Selectable::SetInteractable(bool value) {
+    interactable_ = value;
+    if (!value) SetPressed(false);
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(*gameObject());
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    targetGraphic_ = graphic;
+    ApplyTint();
+}
+
+void Selectable::SetNormalColor(Vector4 color) {
+    normalColor_ = color;
+    ApplyTint();
+}
+
+void Selectable::SetPressedColor(Vector4 color) {
+    pressedColor_ = color;
+    ApplyTint();
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+    if (IsInteractable()) SetPressed(true);
+}
+
+void Selectable::OnPointerUp(const PointerEventData&) {
+    SetPressed(false);
+}
+
+void Selectable::OnPointerExit(const PointerEventData&) {
+    SetPressed(false);
+}
+
+void Selectable::OnCloned(const CloneMap& clones) {
+    targetGraphic_ = clones.Remap(targetGraphic_);
+}
+
+void Selectable::OnDisable() {
+    SetPressed(false);
+}
+
+void Selectable::SetPressed(bool pressed) {
+    if (pressed_ == pressed) return;
+    pressed_ = pressed;
+    ApplyTint();
+}
+
+void Selectable::ApplyTint() const {
+    if (Graphic* graphic = targetGraphic_.Get()) graphic->SetColor(pressed_ ? pressedColor_ : normalColor_);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/object.h"
+#include "engine/platform/math.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+class Graphic;
+
+// The base of controls a touch presses: whether it takes touches, and the colour it gives its target
+// graphic while pressed (pressedColor) and otherwise (normalColor). A control that is not interactable
+// is neither pressed nor tinted. Subclasses that override a pointer handler call the base one.
+class Selectable : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerExitHandler {
+public:
+    bool interactable() const { return interactable_; }
+    // Switching it off releases a press and puts the normal colour back.
+    void SetInteractable(bool value);
+    // Its own switch, active and enabled, and every canvas group above it interactable.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed_; }
+
+    // Tinted with the colours below; none by default (then nothing is tinted).
+    Graphic* targetGraphic() const { return targetGraphic_.Get(); }
+    void SetTargetGraphic(Graphic* graphic);
+    Vector4 normalColor() const { return normalColor_; }
+    void SetNormalColor(Vector4 color);
+    Vector4 pressedColor() const { return pressedColor_; }
+    void SetPressedColor(Vector4 color);
+
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
+    void OnPointerExit(const PointerEventData& event) override;
+    void OnCloned(const CloneMap& clones) override;
+
+protected:
+    Selectable() = default;
+    Selectable(const Selectable&) = default;
+
+    void OnDisable() override;
+
+private:
+    void SetPressed(bool pressed);
+    void ApplyTint() const;
+
+    bool interactable_ = true;
+    bool pressed_ = false;
+    Ref<Graphic> targetGraphic_;
+    Vector4 normalColor_{1.0f};
+    Vector4 pressedColor_{0.784f, 0.784f, 0.784f, 1.0f};
+};
+
+}  // namespace engine
