@@ -73,7 +73,7 @@ Log RecordTwoFrames() {
     gameplay->SetRunMode(std::make_unique<testing::RecordingRunMode>(&log));
     gameplay->ChangeState(GameplayState::Ready);
     GameplayManager::OnUpdateEvent += MulticastDelegate<float>::Handler::Closure(
-        [&log](float) { log.push_back("OnUpdateEvent listener"); });
+        [&log](float) { log.emplace_back("OnUpdateEvent listener"); });
     EveryFrame(&log, "task A").Forget();
     EveryFrame(&log, "task B").Forget();
     host.Step(2);

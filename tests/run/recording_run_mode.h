@@ -21,12 +21,12 @@ public:
         log_->push_back("mode:OnRunUpdate " + std::to_string(deltaTime));
     }
     bool TryGetForcedOutcome(bool& isLoss) override {
-        log_->push_back("mode:TryGetForcedOutcome");
+        log_->emplace_back("mode:TryGetForcedOutcome");
         isLoss = forcedLoss;
         return forcesOutcome;
     }
     void OnRunFinished(bool isLoss) override {
-        log_->push_back(isLoss ? "mode:OnRunFinished loss" : "mode:OnRunFinished win");
+        log_->emplace_back(isLoss ? "mode:OnRunFinished loss" : "mode:OnRunFinished win");
         if (onRunFinished) onRunFinished();
     }
 

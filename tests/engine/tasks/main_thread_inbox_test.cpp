@@ -42,7 +42,7 @@ TEST_F(MainThreadInboxTest, DrainRunsWhatItsWorkPostsAndSurvivesFailures) {
     std::vector<std::string> ran;
     scheduler_.Post([&] {
         ran.push_back("first");
-        scheduler_.Post([&] { ran.push_back("posted during the drain"); });
+        scheduler_.Post([&] { ran.emplace_back("posted during the drain"); });
         throw std::runtime_error("work failed");
     });
     scheduler_.Post([&] { ran.push_back("second"); });
