@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
+#include "app/feature_links.h"
+#include "config/config_holder.h"
+#include "config/presentation/game_feel_config_so.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
@@ -31,7 +35,8 @@ protected:
         button = object->AddComponent<engine::Button>();
         bounce = object->AddComponent<ButtonScaleBounce>();
     }
-    ~ButtonFeelTest() override { ButtonFeelSettings::SetSource({}); }
+    // Back to the source the game's set-up leaves.
+    ~ButtonFeelTest() override { LinkFeatures(); }
 
     float Scale() const { return object->transform()->localScale().x; }
     // Steps until the bounce is idle, answering the largest scale seen on the way.
@@ -121,20 +126,26 @@ TEST_F(ButtonFeelTest, TheTintFollowsSetInteractableAndQuickSetupAppendsEveryTim
     EXPECT_EQ(image->color(), button->normalColor());
 }
 
-TEST_F(ButtonFeelTest, TimingsComeFromTheSourceAndFallBackToTheDefaults) {
+TEST_F(ButtonFeelTest, TimingsComeFromTheGameFeelConfigurationAndFallBackToTheDefaults) {
     const ButtonFeelSettings defaults;
-    ButtonFeelSettings::SetSource([] { return std::optional<ButtonFeelSettings>(); });
-    EXPECT_EQ(ButtonFeelSettings::Current().ButtonPressedScale, defaults.ButtonPressedScale);
+    EXPECT_EQ(ButtonFeelSettings::Current().ButtonReleaseDuration, defaults.ButtonReleaseDuration)
+        << "no configuration holder";
+    auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    EXPECT_EQ(ButtonFeelSettings::Current().ButtonPressedScale, defaults.ButtonPressedScale)
+        << "no configuration";
 
-    ButtonFeelSettings::SetSource([] {
-        ButtonFeelSettings tuned;
-        tuned.ButtonPressedScale = 0.5f;
-        tuned.ButtonPressDuration = 0.02f;
-        return std::optional<ButtonFeelSettings>(tuned);
-    });
+    auto feel = std::make_shared<GameFeelConfigSO>();
+    feel->ButtonPressedScale = 0.5f;
+    feel->ButtonPressDuration = 0.02f;
+    feel->ButtonAttentionPause = 0.1f;
+    holder->GameFeelConfig = feel;
+    EXPECT_EQ(ButtonFeelSettings::Current().ButtonAttentionPause, 0.1f);
     bounce->OnPointerDown(touch);
     host.Step(3);
     EXPECT_EQ(Scale(), 0.5f);
+
+    ButtonFeelSettings::SetSource({});
+    EXPECT_EQ(ButtonFeelSettings::Current().ButtonPressedScale, defaults.ButtonPressedScale) << "no source";
 }
 
 TEST_F(ButtonFeelTest, ThePulseStandsAsideWhileTheBounceIsBusyThenFadesBackIn) {
