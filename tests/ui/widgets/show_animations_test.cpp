@@ -9,8 +9,11 @@
 #include "engine/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/layers/layer_base.h"
+#include "ui/widgets/animations/anim_show_popup.h"
 #include "ui/widgets/animations/anim_show_popup_standalone.h"
 #include "ui/widgets/animations/anim_show_ui_element.h"
+#include "ui/widgets/animations/popup_animation.h"
 #include "ui/widgets/animations/ui_step_reveal_animation.h"
 
 namespace game {
@@ -94,6 +97,61 @@ TEST_F(PopupStandaloneTest, ShowDuringHideNeverDeactivatesAndHideWhenHiddenDoesN
     EXPECT_EQ(events->hideComplete, 1);
     EXPECT_FALSE(popup->activeSelf()) << "deactivated once hidden";
     EXPECT_FALSE(popup->GetComponent<engine::CanvasGroup>()->interactable());
+}
+
+// A layer with a panel child, on frames of 0.1 s; both pop-ins restart on every show of the layer.
+template <class Animation>
+class LayerPopInTest : public ::testing::Test {
+protected:
+    LayerPopInTest() {
+        engine::GameObject* panelObject = engine::GameObject::Create("Panel");
+        panelObject->SetParent(layerObject, false);
+        panel = panelObject->AddComponent<engine::RectTransform>();
+        layer = layerObject->AddComponent<LayerBase>();
+        layerObject->SetActive(false);
+        animation = layerObject->AddComponent<Animation>();
+        animation->Reset();
+        events = layerObject->AddComponent<PopupEvents>();
+        animation->OnCompleteAnim.AddListener(engine::Delegate<>::Bind<&PopupEvents::ShowComplete>(events));
+        layerObject->SetActive(true);
+    }
+
+    float Scale() const { return panel->transform()->localScale().x; }
+
+    engine::TestHost host{engine::TestHostOptions{.frameSeconds = 0.1f}};
+    engine::GameObject* layerObject = engine::GameObject::Create("layer");
+    engine::RectTransform* panel = nullptr;
+    LayerBase* layer = nullptr;
+    Animation* animation = nullptr;
+    PopupEvents* events = nullptr;
+};
+
+using PopInKinds = ::testing::Types<PopupAnimation, AnimShowPopup>;
+TYPED_TEST_SUITE(LayerPopInTest, PopInKinds);
+
+TYPED_TEST(LayerPopInTest, EveryShowOfTheLayerPopsThePanelInFromNothing) {
+    EXPECT_EQ(this->Scale(), 0) << "hidden from creation";
+    for (int show = 1; show <= 2; ++show) {
+        this->layer->ShowLayerAsync();
+        EXPECT_EQ(this->Scale(), 0);
+        this->host.Step(4);
+        EXPECT_EQ(this->Scale(), 1);
+        EXPECT_EQ(this->events->showComplete, show);
+    }
+}
+
+TEST(AnimShowPopupTest, TheCompletionComesItsIntervalAfterThePopIn) {
+    engine::TestHost host{engine::TestHostOptions{.frameSeconds = 0.1f}};
+    engine::GameObject* object = engine::GameObject::Create("popup");
+    auto* animation = object->AddComponent<AnimShowPopup>();
+    auto* events = object->AddComponent<PopupEvents>();
+    animation->OnCompleteAnim.AddListener(engine::Delegate<>::Bind<&PopupEvents::ShowComplete>(events));
+    animation->interval = 0.3f;
+    animation->PlayAnim();
+    host.Step(6);
+    EXPECT_EQ(events->showComplete, 0);
+    host.Step(1);
+    EXPECT_EQ(events->showComplete, 1) << "0.4 + 0.3 s";
 }
 
 // Three blocks under a revealing object, on frames of 0.01 s.
