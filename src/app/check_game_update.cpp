@@ -4,10 +4,9 @@
 #include <exception>
 
 #include "config/game_config.h"
-#include "engine/platform/log.h"
-#include "engine/services/outside_services.h"
 #include "services/analytics_service_manager.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/widgets/buttons/store_page.h"
 
 namespace game {
 
@@ -84,16 +83,7 @@ bool CheckGameUpdate::CheckUpdate(const std::vector<game::VersionDataSO>& versio
 }
 
 void CheckGameUpdate::GotoStore() const {
-    auto urls = engine::OutsideServices::Urls();
-    try {
-        urls->OpenURL("market://details?id=" + ApplicationIdentifier);
-    } catch (const std::exception&) {
-        try {
-            urls->OpenURL("https://play.google.com/store/apps/details?id=" + ApplicationIdentifier);
-        } catch (const std::exception& error) {
-            engine::Log::Warning(std::string("Could not open the store page: ") + error.what());
-        }
-    }
+    StorePage::Open(ApplicationIdentifier);
 }
 
 }  // namespace game

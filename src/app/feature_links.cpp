@@ -1,9 +1,11 @@
 #include "app/feature_links.h"
 
 #include <memory>
+#include <optional>
 
 #include "account/account_cloud_save.h"
 #include "config/config_holder.h"
+#include "config/presentation/game_feel_config_so.h"
 #include "config/progression_unlock/progression_unlock_links.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
@@ -15,6 +17,7 @@
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
 #include "shop/chest_shop_service.h"
+#include "ui/widgets/buttons/button_feel_settings.h"
 
 namespace game {
 namespace {
@@ -75,11 +78,28 @@ void LinkConfiguration() {
     unlocks.ChallengeUnlocked = &UserBehaviorTracker::SendUnlockChallengeTracking;
 }
 
+// The button widgets read their press feel from the game-feel configuration while one is loaded.
+void LinkButtonFeel() {
+    ButtonFeelSettings::SetSource([]() -> std::optional<ButtonFeelSettings> {
+        engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+        if (!holder || !holder->GameFeelConfig) return std::nullopt;
+        const GameFeelConfigSO& feel = *holder->GameFeelConfig;
+        return ButtonFeelSettings{.ButtonPressedScale = feel.ButtonPressedScale,
+                                  .ButtonPressDuration = feel.ButtonPressDuration,
+                                  .ButtonReleaseDuration = feel.ButtonReleaseDuration,
+                                  .ButtonReleaseOvershoot = feel.ButtonReleaseOvershoot,
+                                  .ButtonAttentionScale = feel.ButtonAttentionScale,
+                                  .ButtonAttentionDuration = feel.ButtonAttentionDuration,
+                                  .ButtonAttentionPause = feel.ButtonAttentionPause};
+    });
+}
+
 }  // namespace
 
 void LinkFeatures() {
     LinkSaveHolder();
     LinkConfiguration();
+    LinkButtonFeel();
 }
 
 }  // namespace game

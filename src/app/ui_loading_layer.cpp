@@ -34,11 +34,8 @@ void UILoadingLayer::OnDestroy() {
 
 void UILoadingLayer::SetProgressValue(float value) {
     if (!progressSlider) return;
-    if (value == 0.0f) {
-        progressSlider->Value(value);
-    } else {
-        progressSlider->SetValueSmooth(value, kFillSeconds);
-    }
+    // A restart at 0 jumps (and stops a running fill); other values fill smoothly.
+    progressSlider->SetValueSmooth(value, value == 0.0f ? 0.0f : kFillSeconds);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "offers/energy/heart_system.h"
 #include "run/gameplay_manager.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/widgets/buttons/anim_scale_button.h"
 
 namespace game {
 
@@ -35,6 +36,15 @@ bool StartGameButton::TryStartGame() {
     if (!gameplay->StartNewRun("home")) return false;
     if (auto states = GameStateManager::Instance()) states->PlayState(GameState::InGame);
     return true;
+}
+
+void StartGameButton::DriveIdlePulse(AnimScaleButton* pulse) {
+    if (!pulse) return;
+    // Without an energy system or a configured tier, runs cost nothing (tap mode).
+    const bool usesEnergy = HeartSystem::Instance() && SelectedTier() != nullptr;
+    const bool suppressed = usesEnergy && HasInsufficientEnergy();
+    pulse->SetSuppressed(suppressed);
+    if (!suppressed && !pulse->IsPlaying() && pulse->isActiveAndEnabled()) pulse->PlayAnim();
 }
 
 }  // namespace game

@@ -1,41 +1,50 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 
 namespace game {
 
-// Progress bar over a slider: a fraction 0..1 is mapped onto the slider's range, at once or animated.
+// Progress bar over a slider: a fraction 0..1 is mapped onto Range (x at 0, y at 1) and kept in
+// Progress; the slider shows Progress after UpdateProgress or on every step of a smooth change.
 class SliderValidator : public engine::Behaviour {
 public:
+    engine::Vector2 Range{0.0f, 1.0f};
+    // The slider value to show.
+    float Progress = 0.0f;
+
     SliderValidator() = default;
     // The copy drives its own slider and starts with no animation.
     SliderValidator(const SliderValidator& other)
-        : engine::Behaviour(other), slider_(other.slider_), progress_(other.progress_) {}
+        : engine::Behaviour(other), Range(other.Range), Progress(other.Progress), slider_(other.slider_) {}
 
     engine::Slider* slider() const { return slider_.Get(); }
-    // Shows the current fraction on the new slider.
+    // Shows Progress on the new slider.
     void SetSlider(engine::Slider* slider);
 
-    // The fraction shown (or being animated towards the target), 0..1.
-    float Value() const { return progress_; }
-    // Stops a running animation and jumps to the fraction, clamped to 0..1. NaN is ignored.
+    // Where Progress lies in Range; 0 for a range of no width.
+    float Value() const;
+    // Stores the mapped fraction, clamped into Range, without moving the slider. NaN is ignored.
     void Value(float fraction);
-    // Stops a running animation and eases out from the current fraction to the clamped one over duration
-    // seconds; a duration of 0 or less jumps. NaN is ignored.
+    // Stops a running animation and eases Progress out to the mapped fraction over duration seconds,
+    // moving the slider at every step; a duration of 0 or less jumps there. NaN is ignored.
     void SetValueSmooth(float fraction, float duration);
+    // The slider's value = Progress, clamped into Range.
+    void UpdateProgress();
 
-    // Picks the slider of its own object when none was set.
-    void Awake() override;
+    // The scene builder's validation hook: the slider of its own object when none is set, then Progress.
+    void OnValidate();
+    void Awake() override { OnValidate(); }
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
-    void Show(float fraction);
+    float Map(float fraction) const;
+    void Show(float progress);
 
     engine::Ref<engine::Slider> slider_;
-    float progress_ = 0.0f;
     engine::Tween tween_;
 };
 

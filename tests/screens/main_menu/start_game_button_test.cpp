@@ -9,9 +9,11 @@
 #include "data/local_database_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "engine/ui/rect_transform.h"
 #include "offers/energy/heart_system.h"
 #include "run/gameplay_manager.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/widgets/buttons/anim_scale_button.h"
 
 namespace game {
 namespace {
@@ -63,6 +65,30 @@ TEST_F(StartGameButtonTest, ShortOfEnergyTheEnergyOfferOpensInstead) {
 
     DataManager::PlayerData->CurrentHeart = 5;
     EXPECT_TRUE(StartGameButton::TryStartGame());
+}
+
+TEST_F(StartGameButtonTest, TheIdlePulseRestsExactlyWhileTheSelectedTierIsUnaffordable) {
+    engine::GameObject* button = engine::GameObject::Create("start");
+    button->AddComponent<engine::RectTransform>();
+    auto* pulse = button->AddComponent<AnimScaleButton>();
+    pulse->Reset();
+
+    StartGameButton::DriveIdlePulse(pulse);
+    EXPECT_TRUE(pulse->IsPlaying()) << "without an energy system runs are free";
+
+    auto* hearts = engine::GameObject::Create("hearts")->AddComponent<HeartSystem>();
+    hearts->HeartConfig = std::make_shared<HeartConfigSO>();
+    DataManager::PlayerData->SelectedEnergyMultiplierTier = 1;
+    DataManager::PlayerData->CurrentHeart = 4;  // the second tier needs 5
+    host.Step(3);
+    StartGameButton::DriveIdlePulse(pulse);
+    EXPECT_FALSE(pulse->IsPlaying());
+    EXPECT_EQ(button->transform()->localScale(), engine::Vector3(1.0f)) << "stopped at scale 1";
+
+    DataManager::PlayerData->CurrentHeart = 5;
+    StartGameButton::DriveIdlePulse(pulse);
+    EXPECT_TRUE(pulse->IsPlaying());
+    StartGameButton::DriveIdlePulse(nullptr);  // no pulse: nothing
 }
 
 }  // namespace

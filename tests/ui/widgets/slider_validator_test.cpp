@@ -8,13 +8,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/tween/ease.h"
-#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 
 namespace game {
 namespace {
 
-// Frames of 0.1 s over a slider of range 10..20 on the validator's own object.
+// Frames of 0.1 s over a slider of range 10..20 on the validator's own object, mapped over the same range.
 class SliderValidatorTest : public ::testing::Test {
 protected:
     SliderValidatorTest() : host(engine::TestHostOptions{.frameSeconds = 0.1f}) {
@@ -23,6 +22,9 @@ protected:
         slider->SetRange(10, 20);
         slider->SetValue(17);
         validator = bar->AddComponent<SliderValidator>();
+        validator->Range = {10, 20};
+        validator->Progress = 10;
+        validator->UpdateProgress();
     }
 
     engine::TestHost host;
@@ -30,21 +32,41 @@ protected:
     SliderValidator* validator = nullptr;
 };
 
-TEST_F(SliderValidatorTest, PicksItsOwnSliderAndJumpsToTheClampedFraction) {
+TEST_F(SliderValidatorTest, PicksItsOwnSliderAndStoresTheClampedFractionWithoutMovingIt) {
     EXPECT_EQ(validator->slider(), slider);
-    EXPECT_EQ(slider->value(), 10);  // the fraction shown so far
+    EXPECT_EQ(slider->value(), 10);  // the Progress shown so far
 
     struct Case {
         float set;
         float fraction;
-        float sliderValue;
+        float progress;
     };
     const Case cases[] = {{0.5f, 0.5f, 15}, {1.5f, 1, 20}, {-2, 0, 10}, {NAN, 0, 10}, {0.25f, 0.25f, 12.5f}};
     for (const Case& c : cases) {
         validator->Value(c.set);
         EXPECT_EQ(validator->Value(), c.fraction) << c.set;
-        EXPECT_FLOAT_EQ(slider->value(), c.sliderValue) << c.set;
+        EXPECT_FLOAT_EQ(validator->Progress, c.progress) << c.set;
+        EXPECT_EQ(slider->value(), 10) << "setting Value leaves the slider: " << c.set;
     }
+    validator->UpdateProgress();
+    EXPECT_FLOAT_EQ(slider->value(), 12.5f);
+}
+
+TEST_F(SliderValidatorTest, ARangeOfNoWidthAnswersZero) {
+    validator->Range = {0.4f, 0.4f};
+    validator->Progress = 0.4f;
+    EXPECT_EQ(validator->Value(), 0);
+    validator->Value(0.7f);
+    EXPECT_EQ(validator->Progress, 0.4f);
+}
+
+TEST_F(SliderValidatorTest, AnInnerRangeMapsTheFractionOntoIt) {
+    validator->Range = {0.1f, 0.9f};
+    validator->Value(0.5f);
+    EXPECT_FLOAT_EQ(validator->Progress, 0.5f);
+    EXPECT_FLOAT_EQ(validator->Value(), 0.5f);
+    validator->Value(1.2f);
+    EXPECT_FLOAT_EQ(validator->Progress, 0.9f);
 }
 
 TEST_F(SliderValidatorTest, SmoothChangeEasesOutAndLandsOnTheClampedTarget) {
@@ -64,12 +86,6 @@ TEST_F(SliderValidatorTest, SmoothChangeEasesOutAndLandsOnTheClampedTarget) {
 TEST_F(SliderValidatorTest, NewRequestStopsTheRunningAnimation) {
     validator->SetValueSmooth(1, 1);
     host.Step(2);
-    validator->Value(0.2f);
-    host.Step(12);
-    EXPECT_EQ(validator->Value(), 0.2f);
-
-    validator->SetValueSmooth(1, 1);
-    host.Step(2);
     validator->SetValueSmooth(0, 0.2f);
     host.Step(12);
     EXPECT_EQ(validator->Value(), 0);
@@ -77,14 +93,16 @@ TEST_F(SliderValidatorTest, NewRequestStopsTheRunningAnimation) {
 
     validator->SetValueSmooth(1, 1);
     host.Step(2);
-    validator->SetValueSmooth(0.6f, 0);  // no duration: at once
-    EXPECT_EQ(validator->Value(), 0.6f);
+    validator->SetValueSmooth(0.6f, 0);  // no duration: at once, slider included
+    EXPECT_FLOAT_EQ(validator->Value(), 0.6f);
+    EXPECT_FLOAT_EQ(slider->value(), 16);
     host.Step(12);
-    EXPECT_EQ(validator->Value(), 0.6f);
+    EXPECT_FLOAT_EQ(validator->Value(), 0.6f);
 }
 
 TEST_F(SliderValidatorTest, AnimationEndsWithTheValidator) {
     engine::Slider* other = engine::GameObject::Create("other")->AddComponent<engine::Slider>();
+    other->SetRange(10, 20);
     validator->SetSlider(other);
     validator->SetValueSmooth(1, 1);
     host.Step(2);
