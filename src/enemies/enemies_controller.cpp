@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_event_bus.h"
 #include "enemies/base_enemy_control.h"
 
 namespace game {
@@ -23,6 +24,7 @@ bool EnemiesController::IsEnemyRegistered(const BaseEnemyControl* enemy) const {
 void EnemiesController::OnEnemyKilled() {
     EnemyRemain = std::max(0, EnemyRemain - 1);
     TotalKill += 1;
+    GameEventManager::OnEnemyKillProgressChanged.Invoke();
 }
 
 void EnemiesController::OnEnemyRemovedWithoutDeath() {
