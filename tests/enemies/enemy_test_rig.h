@@ -97,6 +97,15 @@ public:
         time += host.frameSeconds();
         if (enemy->IsActiveState() || enemy->IsDying()) enemy->OnUpdate(host.frameSeconds(), heroPosition);
     }
+    // Frames until the condition holds (checked before each frame); false when maxSeconds ran out first.
+    template <class Condition>
+    bool RunUntil(BaseEnemyControl* enemy, Condition condition, float maxSeconds = 10) {
+        for (float end = time + maxSeconds; !condition();) {
+            if (time >= end) return false;
+            Frame(enemy);
+        }
+        return true;
+    }
     void Run(BaseEnemyControl* enemy, float seconds) {
         for (float end = time + seconds; time < end - 1e-4f;) Frame(enemy);
     }
