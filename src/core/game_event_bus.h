@@ -20,8 +20,8 @@
 
 namespace game {
 
-// Screen, economy and live-event notifications shared by many features. The Get... fields are queries that
-// one provider assigns and consumers call; each may be unset, so callers check first.
+// Screen, economy, live-event and gameplay notifications shared by many features. The Get... fields are
+// queries that one provider assigns and consumers call; each may be unset, so callers check first.
 class GameEventBus {
 public:
     GameEventBus() = delete;

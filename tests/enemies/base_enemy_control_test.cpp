@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "devtools/play_mode_combat_debug_settings.h"
+#include "enemies/enemy_imported_animation_actions.h"
+#include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "enemies/states/enemy_reaction_states.h"
 #include "enemy_test_rig.h"
+#include "engine/scene/instantiate.h"
 
 namespace game {
 namespace {
@@ -269,6 +272,32 @@ TEST_F(BaseEnemyControlTest, EnabledEnemiesAreListedAndPetsSeeEachReuse) {
     EXPECT_EQ(active, (std::vector<BaseEnemyControl*>{second}));
     first->gameObject()->SetActive(true);
     EXPECT_EQ(first->PetLifetimeVersion, version + 1);
+}
+
+TEST_F(BaseEnemyControlTest, AClonePointsIntoItselfAndStartsUninitialised) {
+    BasicEnemy* original = rig.Spawn(EnemyRig::Config(30));
+    original->normalAttackStateName = "Slam";
+    engine::GameObject* copy = engine::Instantiate(*original->gameObject());
+    auto* clone = copy->GetComponent<BasicEnemy>();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(clone->IsInitialized());
+    EXPECT_EQ(clone->CurrentState(), nullptr);
+    EXPECT_EQ(clone->normalAttackStateName, "Slam");
+    ASSERT_NE(clone->GetEnemyAnimator(), nullptr);
+    EXPECT_TRUE(clone->GetEnemyAnimator()->transform()->IsChildOf(copy->transform()));
+    EXPECT_TRUE(clone->customCollider->transform()->IsChildOf(copy->transform()));
+
+    const EnemyConfigs config = EnemyRig::Config(12);
+    clone->Init(&config, 1.5f);
+    clone->ResetToBase();
+    clone->ChangeState(clone->AttackState());
+    clone->GetEnemyAnimator()
+        ->gameObject()
+        ->GetComponent<EnemyImportedAnimationActions>()
+        ->ReceiveAnimationEvent("OnEnemyNormalAttackDamage");
+    EXPECT_EQ(rig.heroHits.size(), 1u);  // the clone's relay hits for the clone, not the original
+    EXPECT_EQ(original->Stats().Health, 30);
+    EXPECT_EQ(clone->Stats().Health, 12);
 }
 
 }  // namespace
