@@ -4,6 +4,7 @@
 
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemy_test_rig.h"
+#include "run/gameplay_manager.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,35 @@ TEST_F(EnemyImportedAnimationActionsTest, DamageEventsLandOnlyDuringTheAttack) {
     rig.heroUntargetable = false;
     Deliver(ModelOf(enemy), "OnEnemyNormalAttackDamage");
     EXPECT_EQ(rig.heroHits.size(), 1u);
+
+    // With a run manager, only a running combat (Loop) lets the hit frame land.
+    engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+    Deliver(ModelOf(enemy), "OnEnemyNormalAttackDamage");
+    EXPECT_EQ(rig.heroHits.size(), 1u);
+}
+
+// A family relay that needs an owner of its own kind.
+class ShooterEnemy : public BasicEnemy {};
+class ShooterRelay : public EnemyImportedAnimationActions {
+public:
+    void Bind(BaseEnemyControl* enemy) override {
+        EnemyImportedAnimationActions::Bind(enemy);
+        LogTypedOwnerBindingFailure(enemy, dynamic_cast<ShooterEnemy*>(enemy));
+    }
+    using EnemyImportedAnimationActions::TypedOwnerFailureNoted;
+};
+
+TEST_F(EnemyImportedAnimationActionsTest, AMissingTypedOwnerIsNotedOncePerBinding) {
+    BasicEnemy* enemy = rig.Spawn(EnemyRig::Config(100));
+    auto* relay = ModelOf(enemy)->AddComponent<ShooterRelay>();
+    relay->Bind(enemy);
+    EXPECT_TRUE(relay->TypedOwnerFailureNoted());
+    relay->Bind(nullptr);
+    EXPECT_TRUE(relay->TypedOwnerFailureNoted());  // noted again after the rebinding cleared it
+
+    auto* shooter = engine::GameObject::Create("Shooter")->AddComponent<ShooterEnemy>();
+    relay->Bind(shooter);
+    EXPECT_FALSE(relay->TypedOwnerFailureNoted());
 }
 
 }  // namespace
