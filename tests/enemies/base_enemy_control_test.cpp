@@ -11,6 +11,7 @@
 #include "enemies/states/enemy_approach_states.h"
 #include "enemies/states/enemy_reaction_states.h"
 #include "enemy_test_rig.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"
 
 namespace game {
@@ -272,6 +273,24 @@ TEST_F(BaseEnemyControlTest, EnabledEnemiesAreListedAndPetsSeeEachReuse) {
     EXPECT_EQ(active, (std::vector<BaseEnemyControl*>{second}));
     first->gameObject()->SetActive(true);
     EXPECT_EQ(first->PetLifetimeVersion, version + 1);
+}
+
+TEST_F(BaseEnemyControlTest, DestructionCountsOnlyAnEnemyStillFightingAndUnregistersIt) {
+    rig.AddRegistry();
+    BasicEnemy* fighting = rig.Spawn(EnemyRig::Config(10));
+    BasicEnemy* pooled = rig.Spawn(EnemyRig::Config(10));
+    BasicEnemy* dying = rig.Spawn(EnemyRig::Config(10));
+    rig.registry->AddEnemyRemain(3);
+    dying->ApplyImmediateDamage(20, false);  // the kill is counted by the die state
+    ASSERT_EQ(rig.registry->EnemyRemain, 2);
+    pooled->gameObject()->SetActive(false);  // waiting in its pool
+
+    for (BasicEnemy* enemy : {pooled, dying}) engine::DestroyImmediate(enemy->gameObject());
+    EXPECT_EQ(rig.registry->EnemyRemain, 2);
+    engine::DestroyImmediate(fighting->gameObject());
+    EXPECT_EQ(rig.registry->EnemyRemain, 1);
+    EXPECT_FALSE(rig.registry->IsEnemyRegistered(fighting));
+    EXPECT_EQ(BaseEnemyControl::ActiveEnemyCount(), 0u);
 }
 
 TEST_F(BaseEnemyControlTest, AClonePointsIntoItselfAndStartsUninitialised) {
