@@ -9,6 +9,7 @@
 #include "config/stage_config.h"
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
+#include "enemies/enemies_controller.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
@@ -120,6 +121,7 @@ void GameplayManager::EnterMainMenu() {
     state_ = GameplayState::MainMenu;
     runMode_.reset();
     if (environmentControl) environmentControl->LoadMapForCurrentLevelProgress();
+    if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
     animationPause_.hero = false;
 }
 
@@ -134,9 +136,17 @@ void GameplayManager::EnterLoop() {
     SyncAnimationPauseForTimeScale();
 }
 
-// Freezing enemy movement for external displacement joins this entry with the enemy registry.
 void GameplayManager::EnterPause() {
     animationPause_ = {.hero = true, .enemies = true};
+    FreezeEnemiesForExternalDisplacement();
+}
+
+// Paused or reviving, enemies are pushed only by queued knockbacks, which start from where they stand.
+void GameplayManager::FreezeEnemiesForExternalDisplacement() {
+    EnemiesController* enemies = Enemies();
+    if (enemies == nullptr) return;
+    enemies->SetGameplayPaused(true);
+    enemies->FreezeMovementForExternalDisplacement();
 }
 
 void GameplayManager::EnterEndGame() {
@@ -145,11 +155,13 @@ void GameplayManager::EnterEndGame() {
     const bool heroIsDead = false;
     const bool isLoss = hasForcedOutcome_ ? forcedOutcomeIsLoss_ : RunMode().IsLoss(heroIsDead);
     ProgressionBarService::CommitRun();
+    if (EnemiesController* enemies = Enemies()) enemies->CompletePendingMovementJob();
     RunMode().OnRunFinished(isLoss);
 }
 
 void GameplayManager::EnterReviving() {
     animationPause_ = {.hero = false, .enemies = true};
+    FreezeEnemiesForExternalDisplacement();
 }
 
 bool GameplayManager::PauseGameplay() {
@@ -200,6 +212,7 @@ void GameplayManager::SetTimeMulti(float value) {
     value = std::max(value, 0.0f);
     if (ApproximatelyEqual(value, timeMulti_)) return;
     timeMulti_ = value;
+    if (EnemiesController* enemies = Enemies()) enemies->SetGameplaySpeed(value);
     SyncAnimationPauseForTimeScale();
     OnTimeMultiChanged(value);
 }
@@ -240,7 +253,10 @@ void GameplayManager::SyncAnimationPauseForTimeScale() {
         animationPause_ = {.hero = paused, .enemies = paused};
     } else if (state_ == GameplayState::Reviving) {
         animationPause_ = {.hero = false, .enemies = true};
+    } else {
+        return;
     }
+    if (EnemiesController* enemies = Enemies()) enemies->SetGameplayPaused(animationPause_.enemies);
 }
 
 RunModeBase& GameplayManager::RunMode() {
@@ -268,19 +284,22 @@ std::shared_ptr<StageConfigSO> GameplayManager::CurrentStage() const {
 //   animation     particle systems and animators advance; animation events fire, animator by animator in
 //                 creation order;
 //   late update   the collision system (RemoveInvalidColliders, EvaluateCollisions), then presentation.
-// Loop steps: 1 the run's real duration; 2 outside Loop the frame ends here (queued knockbacks in Pause
-// and Reviving come with the enemy registry); 3 the gameplay delta; 4 wave progression; 5 the run mode's
-// OnRunUpdate; 6 its forced outcome; 7 the enemy registry completes last frame's movement job; 8 the hero;
-// 9 the enemies; 10 OnUpdateEvent; 11 the registry schedules this frame's movement job, then the rules.
-// Steps 8 to 11 are skipped once the state leaves Loop; the movement job is pending from step 11 to step 7
-// of the next frame. Waves, the hero and the enemy registry fill steps 4 and 7 to 11 as they come.
+// Loop steps: 1 the run's real duration; 2 outside Loop the frame ends here, after the queued knockbacks
+// in Pause (frame time) and Reviving (unscaled frame time); 3 the gameplay delta; 4 wave progression; 5 the
+// run mode's OnRunUpdate; 6 its forced outcome; 7 the enemy registry completes last frame's movement job; 8
+// the hero; 9 the enemies; 10 OnUpdateEvent; 11 the registry schedules this frame's movement job, then the
+// rules. Steps 8 to 11 are skipped once the state leaves Loop; the movement job is pending from step 11 to
+// step 7 of the next frame. Waves and the hero fill steps 4 and 8 as they come.
 void GameplayManager::Update() {
     GP_Utitlities::ResetCache();
     if (state_ == GameplayState::Loop && hasApplicationFocus_ && !isApplicationPaused_ &&
         !PlaytimeTracker::IsWatchingAds) {
         runGameplaySeconds_ += engine::Time::deltaTime();
     }
-    if (state_ != GameplayState::Loop) return;
+    if (state_ != GameplayState::Loop) {
+        UpdateQueuedKnockbacksOutsideLoop();
+        return;
+    }
 
     timeDelta_ = engine::Time::deltaTime() * timeMulti_;
     totalTime_ += timeDelta_;
@@ -295,8 +314,36 @@ void GameplayManager::Update() {
         }
     }
     if (state_ != GameplayState::Loop) return;
+    EnemiesController* enemies = Enemies();
+    if (enemies != nullptr) enemies->CompleteJobsAndSync(timeDelta_);
+    if (state_ != GameplayState::Loop) return;
+    if (enemies != nullptr) enemies->OnUpdate(timeDelta_);
+    if (state_ != GameplayState::Loop) return;
     OnUpdateEvent(timeDelta_);
-    if (state_ == GameplayState::Loop) CheckGameRules();
+    if (state_ != GameplayState::Loop) return;
+    if (enemies != nullptr) enemies->ScheduleJobs(timeDelta_);
+    CheckGameRules();
+}
+
+void GameplayManager::UpdateQueuedKnockbacksOutsideLoop() {
+    EnemiesController* enemies = Enemies();
+    if (enemies == nullptr) return;
+    if (state_ == GameplayState::Reviving) {
+        enemies->UpdateQueuedKnockbacks(engine::Time::unscaledDeltaTime());
+    } else if (state_ == GameplayState::Pause) {
+        enemies->UpdateQueuedKnockbacks(engine::Time::deltaTime());
+    }
+}
+
+void GameplayManager::BeginPlayerDeathSequence() {
+    if (isPlayerDeathSequenceRunning_) return;
+    isPlayerDeathSequenceRunning_ = true;
+    if (EnemiesController* enemies = Enemies()) enemies->FreezeCombatForPlayerDeath();
+}
+
+EnemiesController* GameplayManager::Enemies() const {
+    if (enemiesController) return enemiesController.Get();
+    return EnemiesController::Instance().Get();
 }
 
 // The hero's death (which starts the death sequence) and the completion of every wave with no enemy left

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class EnemiesController;
 class EnvironmentControl;
 class RunModeBase;
 class StageConfigSO;
@@ -40,6 +41,8 @@ public:
 
     // The arena; may be unset.
     engine::Ref<EnvironmentControl> environmentControl;
+    // The enemy registry; when unset the registry singleton serves.
+    engine::Ref<EnemiesController> enemiesController;
 
     GameplayManager();
     ~GameplayManager() override;
@@ -112,6 +115,12 @@ public:
     // The running run's stage, else the stage chosen for the next run.
     std::shared_ptr<StageConfigSO> CurrentStage() const;
     bool IsPlayerDeathSequenceRunning() const { return isPlayerDeathSequenceRunning_; }
+    // The hero's death sequence begins: every enemy stands still until a revive cancels it.
+    void BeginPlayerDeathSequence();
+    // A revive cancels the death sequence; the next combat frame moves the enemies again.
+    void CancelPlayerDeathSequence() { isPlayerDeathSequenceRunning_ = false; }
+    // The manager's own registry, else the registry singleton; nullptr when neither exists.
+    EnemiesController* Enemies() const;
 
     // The run's end rules, asked once per combat frame (Loop only).
     void CheckGameRules();
@@ -147,6 +156,9 @@ private:
     // The energy of a pending run start is spent here; with no run start pending the run simply goes on.
     bool TryActivatePendingMainMenuRun() { return true; }
     void CancelPrewarm();
+    void FreezeEnemiesForExternalDisplacement();
+    // Pause and Reviving advance only the queued knockbacks.
+    void UpdateQueuedKnockbacksOutsideLoop();
 
     GameplayState state_ = GameplayState::MainMenu;
     bool isChangingState_ = false;

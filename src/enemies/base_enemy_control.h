@@ -1,0 +1,271 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "config/enemy_config.h"
+#include "core/combat/active_dot_effect.h"
+#include "core/combat/i_damageable.h"
+#include "enemies/enemy_stats.h"
+#include "engine/content/object_link.h"
+#include "engine/object.h"
+#include "engine/platform/math.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/clone_map.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace game {
+
+class BaseEnemyAttackState;
+class CustomCylinderCollider;
+class EnemyAnimator;
+class EnemyDieState;
+class EnemyIdleState;
+class EnemyKnockedUpState;
+class EnemyMovingState;
+class EnemyState;
+class EnemyStunnedState;
+class EnemyTakeDamageState;
+class EnvironmentControl;
+
+// The component every enemy and boss carries: its stats, its seven-state machine, its damage, healing and
+// status-effect rules, and the hooks the registry, the spawner, the hero's weapons, skills and pets use.
+// Movement is the registry's: it asks for speed, hop height and state and writes the transform back.
+// Main thread only.
+//
+// Life of a pooled instance: Init (set up once; configuration re-read on every call), ResetToBase,
+// ApplyStatScaling, ApplyStatsExtra, placed, enabled; then idle, moving and attack with flinch, stun and
+// knock-up interruptions until its health reaches 0; the die state disables the object half a second
+// later and it waits in its pool, still registered.
+class BaseEnemyControl : public engine::Behaviour, public IDamageable {
+public:
+    static constexpr uint8_t NameFlagsResolved = 1;
+    static constexpr uint8_t NameFlagBoss = 2;
+    static constexpr uint8_t NameFlagElite = 4;
+    static constexpr const char* DefaultAttackStateName = "Attack";
+
+    // Template fields (content); all may be missing.
+    engine::ObjectLink<EnemyAnimator> enemyAnimator;
+    // Without it Init never completes and the enemy is never registered.
+    engine::ObjectLink<CustomCylinderCollider> customCollider;
+    // Where drops appear; the enemy's own position when missing.
+    engine::ObjectLink<engine::Transform> dropSpawnPoint;
+    // Empty or white space: the default "Attack" state.
+    std::string normalAttackStateName;
+
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("enemyAnimator", self.enemyAnimator);
+        v.Member("customCollider", self.customCollider);
+        v.Member("dropSpawnPoint", self.dropSpawnPoint);
+        v.Member("normalAttackStateName", self.normalAttackStateName);
+    }
+
+    // Raised each time the object is enabled; pets tell a reused enemy from the one they targeted by it.
+    int PetLifetimeVersion = 0;
+    // Where the current walk began: the hop arc is measured from it.
+    engine::Vector3 StartMovingPosition{0.0f};
+    // Seconds walked since the walk began; advanced by the registry.
+    float MovementTimer = 0;
+    // The status effect every hit of this enemy carries; none without configuration.
+    std::optional<EnemyAttackStatusEffect> AttackStatusEffect;
+
+    BaseEnemyControl();
+    // A clone copies the template fields only; it starts uninitialised with no states.
+    BaseEnemyControl(const BaseEnemyControl& other);
+    ~BaseEnemyControl() override;
+
+    void OnCloned(const engine::CloneMap& clones) override;
+    void OnTransformParentChanged() override;
+
+    // Every enabled enemy, in set order, into destination (emptied first).
+    static void CopyActiveTo(std::vector<BaseEnemyControl*>& destination);
+    static size_t ActiveEnemyCount() { return activeEnemies.size(); }
+
+    // --- Virtual slots, in order ---
+    virtual EnemyAnimator* GetEnemyAnimator() const;                 // 1
+    virtual EnemyStats Stats() const { return enemyStats; }          // 2
+    virtual float AttackDistance() const { return attackDistance; }  // 3
+    // Enabled and not in the die state.
+    virtual bool IsActiveState() const;                                                  // 4
+    virtual std::string NormalAttackStateName() const;                                   // 5
+    virtual int32_t NormalAttackStateHash() const;                                       // 6
+    virtual bool IsAvailableForProjectileTargeting() const;                              // 7
+    virtual bool CanBeTargetedByProjectile() const;                                      // 8
+    virtual bool CanEnterAttackFromMovement() const { return true; }                     // 9
+    virtual bool CanMove() const { return true; }                                        // 10
+    virtual bool CanReceiveKnockback() const { return true; }                            // 11
+    virtual bool UsesHeavyEnemyHitRules() const;                                         // 12
+    virtual bool CanInterruptOnDamage() const { return true; }                           // 13
+    virtual bool CanSpawnDropsOnDeath() const { return true; }                           // 14
+    virtual float DropAmountMultiplier() const { return 1; }                             // 15
+    virtual float LastAttackDuration() const { return lastAttackDuration; }              // 16
+    virtual void SetLastAttackDuration(float seconds) { lastAttackDuration = seconds; }  // 17
+    // 18: the creation hook is Behaviour::Awake; visuals are set up there once they are built.
+    void OnEnable() override;   // 19
+    void OnDisable() override;  // 20
+    void OnDestroy() override;  // 21
+    // Configuration may be none: base stats 1, 1, 1, 1, 0 and the stage's range.
+    virtual void Init(const EnemyConfigs* config, float stageAttackDistance);  // 22
+    virtual void InitStates();                                                 // 23
+    virtual std::unique_ptr<BaseEnemyAttackState> CreateAttackState();         // 24
+    virtual void ResetToBase();                                                // 25
+    // None changes nothing.
+    virtual void ApplyStatsExtra(const EnemyStatsExtra* statsExtra);  // 26
+    // Exit of the current state, then entry of newState (also when it is the current one).
+    virtual void ChangeState(EnemyState* newState);                          // 27
+    virtual void OnUpdate(float deltaTime, engine::Vector3 playerPosition);  // 28
+    virtual bool CanBeStunned() const { return CanInterruptOnDamage(); }     // 29
+    virtual bool IsStunDeferred() const { return false; }                    // 30
+    // Back to idle without marking a state change (the hero's death sequence began).
+    virtual void FreezeCombatForPlayerDeath();  // 31
+    // One melee hit on the hero.
+    virtual void PerformAttack();                                                            // 32
+    virtual void OnNormalAttackDamageAnimationEvent();                                       // 33
+    virtual void OnSkillDamageAnimationEvent();                                              // 34
+    virtual void PerformSkillAttack() { PerformAttack(); }                                   // 35
+    virtual void PlayIdleAnimation();                                                        // 36
+    virtual void PlayMoveAnimation(float speed);                                             // 37
+    virtual void PlayAttackAnimation();                                                      // 38
+    virtual void PlayTakeDamageAnimation();                                                  // 39
+    virtual void PlayDeathAnimation();                                                       // 40
+    void TakeDamage(DamageInfo info) override;                                               // 41
+    virtual void ApplyKnockback(engine::Vector3 attackerPosition, float knockbackDistance);  // 42
+    // Also the damage-over-time tick.
+    virtual void ApplyImmediateDamage(float amount, bool isCritical);  // 43
+    virtual void ApplyDotDamage(float dotDamage, float duration);      // 44
+    virtual void UpdateDotEffects(float deltaTime);                    // 45
+    virtual void HideDeathVisual() {}                                  // 46
+    virtual void RestoreDeathVisual() {}                               // 47
+    virtual void PlayDeathVfx() {}                                     // 48
+    // In-run drops are not built yet: nothing drops.
+    virtual void SpawnDrops() {}      // 49
+    virtual void RegisterToSystem();  // 50
+
+    // --- Stats and health ---
+    void ApplyStatScaling(float healthMultiplier, float attackMultiplier) {
+        ApplyStatScaling(healthMultiplier, attackMultiplier, 0, 0);
+    }
+    // Overrides above 0 replace the base health and attack; baseStats stay, so the next reset undoes it.
+    void ApplyStatScaling(float healthMultiplier, float attackMultiplier, float baseHealthOverride,
+                          float baseAttackOverride);
+    // The health gained; 0 when disabled, dying, dead or amount is 0 or less.
+    float Heal(float amount);
+    const EnemyStats& BaseStats() const { return baseStats; }
+    float MaxHealth() const { return maxHealth; }
+    // Health / maxHealth, 1 while maxHealth is 0.
+    float HealthPercent() const;
+    float BodyRadius() const;
+    float GetConfiguredAttackRange(float fallbackRange) const;
+    const std::vector<EnemyEconomyDrop>& EconomyDrops() const { return economyDrops; }
+    bool IsInitialized() const { return isInitialized; }
+    bool IsEnabled() const { return isActiveField; }
+    engine::Transform* DropSpawnPoint() const { return dropSpawnPoint.Get(); }
+    // The arena of the run manager, fetched by Init; may be missing.
+    EnvironmentControl* CombatEnvironment() const;
+
+    // --- Name flags: "Boss" / "Elite" anywhere on the path to the root, any case ---
+    bool IsBossByName() const;
+    bool IsEliteByName() const;
+    // 0 until first read after a parent change.
+    uint8_t HierarchyNameFlags() const;
+    // Not a boss by name, and CanReceiveKnockback.
+    bool CanReceiveKnockbackByRules() const;
+
+    // Enabled, in the attack state, and combat is running (no run manager, or Loop with no death sequence
+    // and a multiplier above 0).
+    bool CanApplyAnimationEventDamage() const;
+
+    // --- States ---
+    EnemyState* CurrentState() const { return currentState; }
+    EnemyIdleState* IdleState() const { return idleState.get(); }
+    EnemyMovingState* MovingState() const { return movingState.get(); }
+    BaseEnemyAttackState* AttackState() const { return attackState.get(); }
+    EnemyTakeDamageState* TakeDamageState() const { return takeDamageState.get(); }
+    EnemyDieState* DieState() const { return dieState.get(); }
+    EnemyKnockedUpState* KnockedUpState() const { return knockedUpState.get(); }
+    EnemyStunnedState* StunnedState() const { return stunnedState.get(); }
+    bool IsInState(const EnemyState* state) const { return state != nullptr && currentState == state; }
+    bool IsDying() const;
+    bool IsKnockedUp() const;
+
+    // --- Status effects ---
+    // False when refused (disabled, dying, not stunnable, no stunned state, duration 0 or less). While
+    // deferred or knocked up the stun waits and starts as soon as the block ends.
+    bool ApplyStun(float duration);
+    bool IsStunned() const;
+    float PendingStunDuration() const { return pendingStunDuration; }
+    // Percent clamped to [0, 100]; the strongest percent and the longest time win.
+    void ApplyMovementSlow(float slowPercent, float duration);
+    void ClearMovementSlow();
+    void UpdateMovementSlow(float deltaTime);
+    bool IsSlowed() const { return slowTimeRemaining > 0; }
+    void ScaleMovementSpeed(float factor);
+    bool TryApplyKnockUp(float duration, float height);
+    // The next attack may start as soon as the enemy is back in range.
+    void ResetAttackCooldown();
+    void ClearActiveDotEffects() { activeDotEffects.clear(); }
+    size_t ActiveDotEffectCount() const { return activeDotEffects.size(); }
+
+    // --- Projectile damage reservations (a reserver is identified by its component) ---
+    void ReserveProjectileDamage(const engine::Component* owner, float amount);
+    void ReleaseProjectileDamage(const engine::Component* owner);
+    void ClearPendingProjectileDamageReservations();
+    // An owner never rules a target out by its own reservation.
+    bool CanBeTargetedByProjectileFor(const engine::Component* reservationOwner) const;
+    float ReservedProjectileDamage() const { return reservedProjectileDamage; }
+
+protected:
+    // Leaves the current state (its exit) and enters the idle state with no state-change mark.
+    void ReturnToIdleWithoutMark();
+    // Binds every animation relay on the animator's object (adding one when there is none).
+    void EnsureAnimationDamageEventReceiver();
+    void SetStatsFromBase();
+    void PushAttackSpeedToAnimator();
+
+    EnemyStats baseStats;
+    EnemyStats enemyStats;
+    float maxHealth = 0;
+    std::vector<EnemyEconomyDrop> economyDrops;
+    EnemyState* currentState = nullptr;
+    EnemyState* enteringState = nullptr;
+    float attackDistance = 0;
+    bool isInitialized = false;
+    bool isActiveField = false;
+    bool statesCreated = false;
+    std::vector<ActiveDotEffect> activeDotEffects;
+    float reservedProjectileDamage = 0;
+    std::unordered_map<const engine::Component*, float> projectileDamageReservations;
+    float slowTimeRemaining = 0;
+    float slowPercent = 0;
+    float unslowedMovementSpeed = 0;
+    float pendingStunDuration = 0;
+    float lastAttackDuration = 0;
+    mutable std::string cachedAttackStateName;
+    mutable int32_t cachedAttackStateHash = 0;
+    mutable bool attackHashCached = false;
+    mutable uint8_t hierarchyNameFlags = 0;
+    engine::Ref<EnvironmentControl> combatEnvironment;
+
+    std::unique_ptr<EnemyIdleState> idleState;
+    std::unique_ptr<EnemyMovingState> movingState;
+    std::unique_ptr<BaseEnemyAttackState> attackState;
+    std::unique_ptr<EnemyTakeDamageState> takeDamageState;
+    std::unique_ptr<EnemyDieState> dieState;
+    std::unique_ptr<EnemyKnockedUpState> knockedUpState;
+    std::unique_ptr<EnemyStunnedState> stunnedState;
+
+private:
+    void ResolveNameFlags() const;
+    void LeaveActiveSet();
+
+    static inline std::vector<BaseEnemyControl*> activeEnemies;
+};
+
+}  // namespace game

@@ -1,0 +1,470 @@
+#include "enemies/enemies_controller.h"
+
+#include <algorithm>
+#include <limits>
+#include <thread>
+
+#include "core/game_event_bus.h"
+#include "enemies/base_enemy_control.h"
+#include "enemies/enemy_animator.h"
+#include "enemies/enemy_hero_links.h"
+#include "enemies/states/base_enemy_attack_state.h"
+#include "enemies/states/enemy_approach_states.h"
+#include "enemies/states/enemy_reaction_states.h"
+#include "engine/jobs/fixed_array.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/time.h"
+#include "run/collision/custom_collision_manager.h"
+#include "run/gameplay_manager.h"
+#include "run/modes/run_mode_base.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMinDirectionLength = 1e-5f;
+constexpr float kMinCachedPlayerPositionSq = 1e-10f;
+constexpr float kMinKnockbackDuration = 0.01f;
+constexpr int kMaxDefaultWorkers = 7;
+
+int DefaultWorkerCount() {
+    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(hardware - 1, 0, kMaxDefaultWorkers);
+}
+
+float LengthSq(const engine::Vector3& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+
+float FrameTimeWhenNotPositive(float deltaTime) {
+    return deltaTime > 0.0f ? deltaTime : engine::Time::deltaTime();
+}
+
+}  // namespace
+
+// The twelve persistent arrays of the movement job, allocated once with the registry, and the job bound
+// to them.
+struct EnemiesController::MovementArrays {
+    template <class T>
+    using Array = engine::jobs::FixedArray<T>;
+
+    Array<engine::Vector3> Positions{MAX_ENEMY_LIMIT};
+    Array<engine::Quaternion> Rotations{MAX_ENEMY_LIMIT};
+    Array<engine::Vector3> StartPositions{MAX_ENEMY_LIMIT};
+    Array<engine::Vector3> Directions{MAX_ENEMY_LIMIT};
+    Array<float> Speeds{MAX_ENEMY_LIMIT};
+    Array<bool> MovingStates{MAX_ENEMY_LIMIT};
+    Array<float> AttackDistances{MAX_ENEMY_LIMIT};
+    Array<float> HightForces{MAX_ENEMY_LIMIT};
+    Array<float> MovementTimers{MAX_ENEMY_LIMIT};
+    Array<bool> ActiveStates{MAX_ENEMY_LIMIT};
+    Array<float> DistancesSqToPlayer{MAX_ENEMY_LIMIT};
+    Array<bool> ReachedAttackRange{MAX_ENEMY_LIMIT};
+    EnemyMovementJob Job{Positions,
+                         Rotations,
+                         StartPositions,
+                         Directions,
+                         Speeds,
+                         MovingStates,
+                         0.0f,
+                         0.0f,
+                         engine::Vector3(0.0f),
+                         AttackDistances,
+                         HightForces,
+                         MovementTimers,
+                         ActiveStates,
+                         DistancesSqToPlayer,
+                         ReachedAttackRange};
+
+    void MarkOwnedBy(const engine::jobs::JobHandle& handle) {
+        engine::jobs::SetJobDataOwner(handle, Positions, Rotations, StartPositions, Directions, Speeds,
+                                      MovingStates, AttackDistances, HightForces, MovementTimers,
+                                      ActiveStates, DistancesSqToPlayer, ReachedAttackRange);
+    }
+};
+
+EnemiesController::EnemiesController() = default;
+
+EnemiesController::~EnemiesController() {
+    movementJobHandle.Complete();
+}
+
+void EnemiesController::Awake() {
+    MonoSingleton::Awake();
+    if (!IsInstance()) return;
+    registeredEnemies.reserve(MAX_ENEMY_LIMIT);
+    enemyIndexByEnemy.reserve(MAX_ENEMY_LIMIT);
+    activeEnemiesScratch.reserve(MAX_ENEMY_LIMIT);
+    pendingKnockbacks.reserve(64);
+    positionIsCurrent.assign(MAX_ENEMY_LIMIT, 0);
+    arrays = std::make_unique<MovementArrays>();
+    jobSystem = std::make_unique<engine::jobs::JobSystem>(DefaultWorkerCount());
+}
+
+void EnemiesController::OnDestroy() {
+    CompletePendingMovementJob();
+    arrays.reset();
+    jobSystem.reset();
+}
+
+void EnemiesController::SetJobWorkerCount(int workers) {
+    CompletePendingMovementJob();
+    jobSystem = std::make_unique<engine::jobs::JobSystem>(std::max(workers, 0));
+}
+
+int EnemiesController::JobWorkerCount() const {
+    return jobSystem ? jobSystem->WorkerCount() : 0;
+}
+
+// --- Registration and counts ---
+
+bool EnemiesController::CanRegisterEnemy(const BaseEnemyControl* enemy) const {
+    return engine::IsAlive(enemy) && (IsEnemyRegistered(enemy) || HasRegistrationCapacity());
+}
+
+bool EnemiesController::IsEnemyRegistered(const BaseEnemyControl* enemy) const {
+    return enemy != nullptr && enemyIndexByEnemy.contains(enemy);
+}
+
+int EnemiesController::IndexOf(const BaseEnemyControl* enemy) const {
+    const auto found = enemyIndexByEnemy.find(enemy);
+    return found == enemyIndexByEnemy.end() ? -1 : found->second;
+}
+
+void EnemiesController::RegisterEnemy(BaseEnemyControl* enemy) {
+    if (IsEnemyRegistered(enemy) || !CanRegisterEnemy(enemy)) return;
+    enemyIndexByEnemy.emplace(enemy, RegisteredCount());
+    registeredEnemies.emplace_back(enemy);
+    if (EnemyAnimator* animator = enemy->GetEnemyAnimator()) {
+        const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+        animator->SetGameplaySpeed(manager ? manager->TimeMulti() : 1.0f);
+        animator->SetGameplayPaused(manager && manager->IsGameplayPaused());
+    }
+}
+
+void EnemiesController::UnregisterEnemy(BaseEnemyControl* enemy) {
+    CompletePendingMovementJob();
+    const int index = IndexOf(enemy);
+    if (index < 0) return;
+    registeredEnemies.erase(registeredEnemies.begin() + index);
+    enemyIndexByEnemy.erase(enemy);
+    for (int later = index; later < RegisteredCount(); ++later)
+        enemyIndexByEnemy[registeredEnemies[static_cast<size_t>(later)].Raw()] = later;
+}
+
+void EnemiesController::OnEnemyKilled() {
+    EnemyRemain = std::max(0, EnemyRemain - 1);
+    TotalKill += 1;
+    GameEventManager::OnEnemyKillProgressChanged.Invoke();
+}
+
+void EnemiesController::OnEnemyRemovedWithoutDeath() {
+    EnemyRemain = std::max(0, EnemyRemain - 1);
+}
+
+void EnemiesController::AddTotalStageEnemies(int count) {
+    if (count < 1) return;
+    TotalStageEnemies += count;
+}
+
+void EnemiesController::ResetStats() {
+    pendingKnockbacks.clear();
+    EnemyRemain = 0;
+    TotalKill = 0;
+    TotalStageEnemies = 0;
+    hasCachedPlayerPosition = false;
+    cachedPlayerPosition = engine::Vector3(0.0f);
+    closestEnemyIndex = -1;
+}
+
+engine::Vector3 EnemiesController::GetCachedPlayerPos() {
+    if (!hasCachedPlayerPosition) {
+        const engine::Vector3 hero = EnemyHeroLinks::GetPlayerPosition();
+        if (LengthSq(hero) >= kMinCachedPlayerPositionSq) {
+            cachedPlayerPosition = hero;
+            hasCachedPlayerPosition = true;
+        }
+    }
+    return cachedPlayerPosition;
+}
+
+// --- Frame loop ---
+
+void EnemiesController::ScheduleJobs(float deltaTime) {
+    if (!arrays || !jobSystem || IsCombatFrozenForPlayerDeath() || hasPendingJob || registeredEnemies.empty())
+        return;
+    const engine::Vector3 hero = GetCachedPlayerPos();
+    const int count = RegisteredCount();
+    MovementArrays& a = *arrays;
+    for (int i = 0; i < count; ++i) {
+        BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
+        if (enemy == nullptr || !enemy->IsActiveState()) {
+            a.MovingStates[i] = false;
+            a.ActiveStates[i] = false;
+            positionIsCurrent[static_cast<size_t>(i)] = 0;
+            continue;
+        }
+        positionIsCurrent[static_cast<size_t>(i)] = 1;
+        const engine::Transform& transform = *enemy->transform();
+        const engine::Vector3 position = transform.position();
+        const EnemyStats stats = enemy->Stats();
+        a.Positions[i] = position;
+        a.Rotations[i] = transform.rotation();
+        a.StartPositions[i] = enemy->StartMovingPosition;
+        a.Speeds[i] = stats.MovementSpeed;
+        a.AttackDistances[i] = enemy->AttackDistance();
+        a.HightForces[i] = stats.HightForce;
+        a.ActiveStates[i] = true;
+        const bool walking = enemy->IsInState(enemy->MovingState()) && enemy->CanMove();
+        if (walking) enemy->MovementTimer += deltaTime;
+        a.MovingStates[i] = walking;
+        a.MovementTimers[i] = enemy->MovementTimer;
+        const engine::Vector3 toHero = hero - position;
+        const float length = std::sqrt(LengthSq(toHero));
+        a.Directions[i] = length > kMinDirectionLength ? toHero / length : engine::Vector3(0.0f);
+    }
+    std::fill(positionIsCurrent.begin() + count, positionIsCurrent.end(), 0);
+    a.Job.DeltaTime = deltaTime;
+    a.Job.RotationSpeed = enemyRotationSpeed;
+    a.Job.PlayerPosition = hero;
+    movementJobHandle = jobSystem->ScheduleParallelFor(a.Job, count, kMovementBatchSize);
+    a.MarkOwnedBy(movementJobHandle);
+    scheduledCount = count;
+    hasPendingJob = true;
+}
+
+void EnemiesController::CompleteJobsAndSync(float deltaTime) {
+    if (isSyncing || !hasPendingJob) return;
+    const int count = scheduledCount;
+    isSyncing = true;
+    struct ClearOnExit {
+        bool& flag;
+        ~ClearOnExit() { flag = false; }
+    } clearSyncing{isSyncing};
+    CompleteMovementJob();
+    if (IsCombatFrozenForPlayerDeath()) {
+        ForgetCurrentPositions();
+        return;
+    }
+    ApplyQueuedKnockbacks(FrameTimeWhenNotPositive(deltaTime));
+    WriteBackMovement(count);
+}
+
+void EnemiesController::WriteBackMovement(int count) {
+    closestEnemyIndex = -1;
+    const int m = std::min(count, RegisteredCount());
+    if (m <= 0) return;
+    MovementArrays& a = *arrays;
+    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    float best = std::numeric_limits<float>::max();
+    bool moved = false;
+    for (int i = 0; i < m && i < RegisteredCount() && i < MAX_ENEMY_LIMIT; ++i) {
+        BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
+        if (enemy == nullptr) continue;
+        if (a.MovingStates[i]) {
+            enemy->transform()->SetPosition(a.Positions[i]);
+            enemy->transform()->SetRotation(a.Rotations[i]);
+            moved = true;
+            const bool inLoop = !manager || manager->CurrentState() == GameplayState::Loop;
+            if (inLoop && a.ReachedAttackRange[i] && enemy->CanEnterAttackFromMovement() &&
+                enemy->IsInState(enemy->MovingState())) {
+                if (EnemyHeroLinks::PlayerUntargetable()) {
+                    enemy->ChangeState(enemy->IdleState());
+                } else {
+                    enemy->ChangeState(enemy->AttackState());
+                }
+            }
+        }
+        if (a.ActiveStates[i] && a.DistancesSqToPlayer[i] < best) {
+            best = a.DistancesSqToPlayer[i];
+            closestEnemyIndex = i;
+        }
+    }
+    if (moved) CustomCollisionManager::NotifyEnemyPositionsChanged();
+}
+
+void EnemiesController::OnUpdate(float deltaTime) {
+    if (IsCombatFrozenForPlayerDeath()) return;
+    const engine::Vector3 hero = GetCachedPlayerPos();
+    bool ran = false;
+    // An update may unregister enemies: the count is read again for every index.
+    for (size_t i = 0; i < registeredEnemies.size(); ++i) {
+        if (IsCombatFrozenForPlayerDeath()) break;
+        BaseEnemyControl* enemy = registeredEnemies[i].Get();
+        if (enemy == nullptr || !(enemy->IsActiveState() || enemy->IsDying())) continue;
+        enemy->OnUpdate(deltaTime, hero);
+        ran = true;
+    }
+    if (ran) CustomCollisionManager::NotifyEnemyPositionsChanged();
+}
+
+// --- Run control ---
+
+void EnemiesController::FreezeCombatForPlayerDeath() {
+    CompletePendingMovementJob();
+    pendingKnockbacks.clear();
+    for (const auto& entry : registeredEnemies) {
+        if (BaseEnemyControl* enemy = entry.Get(); enemy != nullptr && enemy->IsActiveState())
+            enemy->FreezeCombatForPlayerDeath();
+    }
+}
+
+bool EnemiesController::IsCombatFrozenForPlayerDeath() const {
+    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    return manager && manager->IsPlayerDeathSequenceRunning();
+}
+
+void EnemiesController::SetGameplaySpeed(float speed) {
+    for (const auto& entry : registeredEnemies) {
+        BaseEnemyControl* enemy = entry.Get();
+        if (EnemyAnimator* animator = enemy != nullptr ? enemy->GetEnemyAnimator() : nullptr)
+            animator->SetGameplaySpeed(speed);
+    }
+}
+
+void EnemiesController::SetGameplayPaused(bool paused) {
+    for (const auto& entry : registeredEnemies) {
+        BaseEnemyControl* enemy = entry.Get();
+        if (EnemyAnimator* animator = enemy != nullptr ? enemy->GetEnemyAnimator() : nullptr)
+            animator->SetGameplayPaused(paused);
+    }
+}
+
+void EnemiesController::CompleteMovementJob() {
+    movementJobHandle.Complete();
+    hasPendingJob = false;
+    scheduledCount = 0;
+}
+
+// A completed job whose results were never applied leaves positions the enemies never took.
+void EnemiesController::CompletePendingMovementJob() {
+    if (hasPendingJob) ForgetCurrentPositions();
+    CompleteMovementJob();
+}
+
+void EnemiesController::ForgetCurrentPositions() {
+    std::fill(positionIsCurrent.begin(), positionIsCurrent.end(), 0);
+}
+
+void EnemiesController::FreezeMovementForExternalDisplacement() {
+    CompletePendingMovementJob();
+    if (!arrays) return;
+    const int count = std::min(RegisteredCount(), MAX_ENEMY_LIMIT);
+    for (int i = 0; i < count; ++i) {
+        BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
+        if (enemy == nullptr) continue;
+        arrays->Positions[i] = enemy->transform()->position();
+        positionIsCurrent[static_cast<size_t>(i)] = 1;
+    }
+}
+
+void EnemiesController::UpdateQueuedKnockbacks(float deltaTime) {
+    CompletePendingMovementJob();
+    ApplyQueuedKnockbacks(FrameTimeWhenNotPositive(deltaTime));
+}
+
+void EnemiesController::ClearAllActiveEnemiesSilent() {
+    CompletePendingMovementJob();
+    BaseEnemyControl::CopyActiveTo(activeEnemiesScratch);
+    for (BaseEnemyControl* enemy : activeEnemiesScratch) {
+        if (engine::IsAlive(enemy) && enemy->gameObject()->activeSelf())
+            enemy->gameObject()->SetActive(false);
+    }
+    activeEnemiesScratch.clear();
+    for (const auto& entry : registeredEnemies) {
+        if (BaseEnemyControl* enemy = entry.Get()) enemy->gameObject()->SetActive(false);
+    }
+    registeredEnemies.clear();
+    enemyIndexByEnemy.clear();
+    ForgetCurrentPositions();
+    ResetStats();
+}
+
+// --- Knockback ---
+
+bool EnemiesController::QueueKnockback(BaseEnemyControl* enemy, engine::Vector3 displacement) {
+    return QueueKnockback(enemy, displacement, knockbackDuration);
+}
+
+bool EnemiesController::QueueKnockback(BaseEnemyControl* enemy, engine::Vector3 displacement,
+                                       float duration) {
+    if (!engine::IsAlive(enemy) || !enemy->CanReceiveKnockbackByRules() || LengthSq(displacement) == 0.0f ||
+        !IsEnemyRegistered(enemy))
+        return false;
+    duration = std::max(duration, kMinKnockbackDuration);
+    for (PendingKnockback& pending : pendingKnockbacks) {
+        if (pending.Enemy.Raw() != enemy) continue;
+        pending.RemainingDisplacement += displacement;
+        pending.TimeRemaining = std::max(pending.TimeRemaining, duration);
+        return true;
+    }
+    pendingKnockbacks.push_back({enemy, displacement, duration});
+    return true;
+}
+
+engine::Vector3& EnemiesController::SeededPosition(int index, const BaseEnemyControl& enemy) {
+    char& current = positionIsCurrent[static_cast<size_t>(index)];
+    if (!current) {
+        arrays->Positions[index] = enemy.transform()->position();
+        current = 1;
+    }
+    return arrays->Positions[index];
+}
+
+void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
+    if (!arrays) return;
+    bool moved = false;
+    for (size_t entry = pendingKnockbacks.size(); entry-- > 0;) {
+        PendingKnockback& pending = pendingKnockbacks[entry];
+        BaseEnemyControl* enemy = pending.Enemy.Get();
+        const int index = IndexOf(enemy);
+        if (enemy == nullptr || index < 0 || index >= MAX_ENEMY_LIMIT ||
+            !enemy->CanReceiveKnockbackByRules()) {
+            pendingKnockbacks.erase(pendingKnockbacks.begin() + static_cast<std::ptrdiff_t>(entry));
+            continue;
+        }
+        const float fraction = pending.TimeRemaining > deltaTime ? deltaTime / pending.TimeRemaining : 1.0f;
+        const engine::Vector3 step = pending.RemainingDisplacement * fraction;
+        engine::Vector3& position = SeededPosition(index, *enemy);
+        position += step;
+        enemy->transform()->SetPosition(position);
+        enemy->StartMovingPosition += step;
+        moved = true;
+        if (pending.TimeRemaining - deltaTime <= 0.0f) {
+            pendingKnockbacks.erase(pendingKnockbacks.begin() + static_cast<std::ptrdiff_t>(entry));
+        } else {
+            pending.RemainingDisplacement -= step;
+            pending.TimeRemaining -= deltaTime;
+        }
+    }
+    if (moved) CustomCollisionManager::NotifyEnemyPositionsChanged();
+}
+
+// --- Queries ---
+
+void EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition, float range,
+                                          std::vector<BaseEnemyControl*>& result) const {
+    result.clear();
+    const float rangeSq = range * range;
+    const int count = std::min(RegisteredCount(), MAX_ENEMY_LIMIT);
+    for (int i = 0; i < count; ++i) {
+        BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
+        if (enemy == nullptr || !enemy->IsActiveState()) continue;
+        if (LengthSq(enemy->transform()->position() - centerPosition) <= rangeSq) result.push_back(enemy);
+    }
+}
+
+std::vector<BaseEnemyControl*> EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition,
+                                                                    float range) const {
+    std::vector<BaseEnemyControl*> result;
+    GetEnemiesInRange(centerPosition, range, result);
+    return result;
+}
+
+BaseEnemyControl* EnemiesController::ClosestEnemy() const {
+    if (closestEnemyIndex < 0 || closestEnemyIndex >= RegisteredCount()) return nullptr;
+    return registeredEnemies[static_cast<size_t>(closestEnemyIndex)].Get();
+}
+
+}  // namespace game

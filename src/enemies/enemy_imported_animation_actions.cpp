@@ -1,0 +1,111 @@
+#include "enemies/enemy_imported_animation_actions.h"
+
+#include <vector>
+
+#include "enemies/base_enemy_control.h"
+#include "engine/scene/game_object.h"
+
+namespace game {
+
+EnemyImportedAnimationActions::EnemyImportedAnimationActions() {
+    using Self = EnemyImportedAnimationActions;
+    RegisterAnimationEvent("OnEnemyNormalAttackDamage", &Self::OnEnemyNormalAttackDamage);
+    RegisterAnimationEvent("OnEnemySkillDamage", &Self::OnEnemySkillDamage);
+    RegisterAnimationEvent("OnAttackStartEvent", &Self::OnAttackStartEvent);
+    RegisterAnimationEvent("OnAttackHitEvent", &Self::OnAttackHitEvent);
+    RegisterAnimationEvent("OnAttackEndEvent", &Self::OnAttackEndEvent);
+    RegisterAnimationEvent("OnStopCheckHitBoxEvent", &Self::OnStopCheckHitBoxEvent);
+    RegisterAnimationEvent("OnNormalSmashHit", &Self::OnNormalSmashHit);
+    RegisterAnimationEvent("OnNormalAttackHit", &Self::OnNormalAttackHit);
+    RegisterAnimationEvent("OnFirstSmashHit", &Self::OnFirstSmashHit);
+    RegisterAnimationEvent("OnFirstNormalAttackHit", &Self::OnFirstNormalAttackHit);
+    RegisterAnimationEvent("OnSecondSmashHit", &Self::OnSecondSmashHit);
+    RegisterAnimationEvent("OnSecondNormalAttackHit", &Self::OnSecondNormalAttackHit);
+    RegisterAnimationEvent("HideSword", &Self::HideSword);
+    RegisterAnimationEvent("ShowSword", &Self::ShowSword);
+    RegisterAnimationEvent("OnAttackSkillHitEvent", &Self::OnAttackSkillHitEvent);
+    RegisterAnimationEvent("OnAttackSkillStart", &Self::OnAttackSkillStart);
+    RegisterAnimationEvent("OnAttackSkillStartEvent", &Self::OnAttackSkillStartEvent);
+    RegisterAnimationEvent("OnAoeSkillStart", &Self::OnAoeSkillStart);
+    RegisterAnimationEvent("OnAoeSkillHit", &Self::OnAoeSkillHit);
+    RegisterAnimationEvent("OnBeginDashForward", &Self::OnBeginDashForward);
+    RegisterAnimationEvent("OnBlow", &Self::OnBlow);
+    RegisterAnimationEvent("OnCannonAttackStart", &Self::OnCannonAttackStart);
+    RegisterAnimationEvent("OnCannonAttackHit", &Self::OnCannonAttackHit);
+    RegisterAnimationEvent("OnCheckCurrentAttackHitBoxEvent", &Self::OnCheckCurrentAttackHitBoxEvent);
+    RegisterAnimationEvent("OnCrystalArrowSkillStart", &Self::OnCrystalArrowSkillStart);
+    RegisterAnimationEvent("OnCrystalArrowSkillHit", &Self::OnCrystalArrowSkillHit);
+    RegisterAnimationEvent("OnCreateShield", &Self::OnCreateShield);
+    RegisterAnimationEvent("OnDashSkillCast", &Self::OnDashSkillCast);
+    RegisterAnimationEvent("OnDashSkillEndEvent", &Self::OnDashSkillEndEvent);
+    RegisterAnimationEvent("OnDashSkillStartEvent", &Self::OnDashSkillStartEvent);
+    RegisterAnimationEvent("OnDavyJonesOrderCannonAttack", &Self::OnDavyJonesOrderCannonAttack);
+    RegisterAnimationEvent("OnLockNextTarget", &Self::OnLockNextTarget);
+    RegisterAnimationEvent("OnNormalAttackStart", &Self::OnNormalAttackStart);
+    RegisterAnimationEvent("OnPillarSkillHit", &Self::OnPillarSkillHit);
+    RegisterAnimationEvent("OnShieldSmashHit", &Self::OnShieldSmashHit);
+    RegisterAnimationEvent("OnShoot", &Self::OnShoot);
+    RegisterAnimationEvent("OnSmashSkillHit", &Self::OnSmashSkillHit);
+    RegisterAnimationEvent("OnStartCannonSkill", &Self::OnStartCannonSkill);
+    RegisterAnimationEvent("OnStartPassiveShieldSkill", &Self::OnStartPassiveShieldSkill);
+    RegisterAnimationEvent("OnStartPillarSkill", &Self::OnStartPillarSkill);
+    RegisterAnimationEvent("OnStartSmashSkill", &Self::OnStartSmashSkill);
+    RegisterAnimationEvent("OnStartSwipe", &Self::OnStartSwipe);
+    RegisterAnimationEvent("OnStartTentaclesAttack", &Self::OnStartTentaclesAttack);
+    RegisterAnimationEvent("OnStartTentaclesExecute", &Self::OnStartTentaclesExecute);
+    RegisterAnimationEvent("OnStep", &Self::OnStep);
+    RegisterAnimationEvent("OnSkillStart", &Self::OnSkillStart);
+    RegisterAnimationEvent("OnSkillHit", &Self::OnSkillHit);
+    RegisterAnimationEvent("OnSummonerWebSkillStart", &Self::OnSummonerWebSkillStart);
+    RegisterAnimationEvent("OnSummonerWebSkillHit", &Self::OnSummonerWebSkillHit);
+    RegisterAnimationEvent("OnSwipeAttackHit", &Self::OnSwipeAttackHit);
+    RegisterAnimationEvent("OnSwipeAttackStart", &Self::OnSwipeAttackStart);
+    RegisterAnimationEvent("OnTentaclesAttackHit", &Self::OnTentaclesAttackHit);
+    RegisterAnimationEvent("OnTuskBeginThrustForward", &Self::OnTuskBeginThrustForward);
+}
+
+void EnemyImportedAnimationActions::OnCloned(const engine::CloneMap& clones) {
+    owner = clones.Remap(owner);
+}
+
+void EnemyImportedAnimationActions::Bind(BaseEnemyControl* enemy) {
+    owner = enemy;
+    ownerMissingNoted = false;
+    typedOwnerFailureNoted = false;
+}
+
+BaseEnemyControl* EnemyImportedAnimationActions::Owner() const {
+    return owner.Get();
+}
+
+bool EnemyImportedAnimationActions::ResolveOwner() {
+    if (owner) return true;
+    owner = gameObject()->GetComponentInParent<BaseEnemyControl>(true);
+    ownerMissingNoted = !owner;
+    return static_cast<bool>(owner);
+}
+
+bool EnemyImportedAnimationActions::IsPrimaryDamageReceiver() const {
+    const std::vector<EnemyImportedAnimationActions*> relays =
+        gameObject()->GetComponents<EnemyImportedAnimationActions>();
+    if (relays.size() < 2) return true;
+    // A family's own relay routes the damage its way; the plain one it sits beside stays quiet.
+    for (const EnemyImportedAnimationActions* relay : relays) {
+        if (typeid(*relay) != typeid(EnemyImportedAnimationActions)) return relay == this;
+    }
+    return relays.front() == this;
+}
+
+void EnemyImportedAnimationActions::OnEnemyNormalAttackDamage() {
+    if (IsPrimaryDamageReceiver() && ResolveOwner()) owner->OnNormalAttackDamageAnimationEvent();
+}
+
+void EnemyImportedAnimationActions::OnEnemySkillDamage() {
+    if (IsPrimaryDamageReceiver() && ResolveOwner()) owner->OnSkillDamageAnimationEvent();
+}
+
+std::string EnemyImportedAnimationActions::TypeNameOf(const BaseEnemyControl& enemy) {
+    return typeid(enemy).name();
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "run/collision/custom_collision_manager.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "run/collision/custom_cylinder_collider.h"
+
+namespace game {
+
+CustomCollisionManager* CustomCollisionManager::Instance() {
+    if (const engine::Ref<CustomCollisionManager> live = MonoSingleton::Instance()) return live.Get();
+    engine::GameObject* object = engine::GameObject::Create("CustomCollisionManager");
+    engine::SceneManager::DontDestroyOnLoad(object);
+    return object->AddComponent<CustomCollisionManager>();
+}
+
+void CustomCollisionManager::NotifyEnemyPositionsChanged() {
+    if (const engine::Ref<CustomCollisionManager> live = MonoSingleton::Instance())
+        live->InvalidateQueryIndex();
+}
+
+bool CustomCollisionManager::IsValid(const CustomCylinderCollider* collider) {
+    return engine::IsAlive(collider) && collider->IsCollisionEnabled();
+}
+
+void CustomCollisionManager::Register(CustomCylinderCollider* collider) {
+    if (!engine::IsAlive(collider) || registeredSet_.contains(collider)) return;
+    registeredSet_.insert(collider);
+    registeredColliders_.emplace_back(collider);
+    const CustomCollisionLayer layer = collider->CollisionLayer();
+    registeredLayers_[collider] = layer;
+    registrationSequence_[collider] = nextRegistrationSequence_++;
+    AddToBucket(collider, layer);
+    MarkEnemiesChangedIfEnemy(layer);
+}
+
+void CustomCollisionManager::Unregister(CustomCylinderCollider* collider) {
+    if (collider == nullptr || !registeredSet_.contains(collider)) return;
+    std::erase_if(registeredColliders_, [collider](const auto& entry) { return entry.Raw() == collider; });
+    Forget(collider);
+}
+
+void CustomCollisionManager::Forget(const CustomCylinderCollider* collider) {
+    registeredSet_.erase(collider);
+    registrationSequence_.erase(collider);
+    const auto recorded = registeredLayers_.find(collider);
+    if (recorded == registeredLayers_.end()) return;
+    const CustomCollisionLayer layer = recorded->second;
+    MarkEnemiesChangedIfEnemy(layer);
+    registeredLayers_.erase(recorded);
+    RemoveFromBucket(collider, layer);
+}
+
+void CustomCollisionManager::RefreshRegistration(CustomCylinderCollider* collider) {
+    if (!engine::IsAlive(collider)) return;
+    const auto recorded = registeredLayers_.find(collider);
+    if (recorded == registeredLayers_.end()) return;
+    const CustomCollisionLayer old = recorded->second;
+    const CustomCollisionLayer current = collider->CollisionLayer();
+    if (current != old) {
+        RemoveFromBucket(collider, old);
+        AddToBucket(collider, current);
+        recorded->second = current;
+    }
+    if (SharesLayer(current, CustomCollisionLayer::Enemy) || SharesLayer(old, CustomCollisionLayer::Enemy))
+        InvalidateQueryIndex();
+}
+
+void CustomCollisionManager::RemoveInvalidColliders() {
+    for (auto entry = registeredColliders_.size(); entry-- > 0;) {
+        if (registeredColliders_[entry].Alive()) continue;
+        Forget(registeredColliders_[entry].Raw());
+        registeredColliders_.erase(registeredColliders_.begin() + static_cast<std::ptrdiff_t>(entry));
+    }
+}
+
+void CustomCollisionManager::InvalidateQueryIndex() {
+    indexDirty_ = true;
+    ++enemyChangeVersion_;
+}
+
+const std::vector<engine::Ref<CustomCylinderCollider>>& CustomCollisionManager::LayerBucket(
+    CustomCollisionLayer layer) const {
+    static const ColliderList kEmpty;
+    const auto bucket = layerBuckets_.find(static_cast<int32_t>(layer));
+    return bucket == layerBuckets_.end() ? kEmpty : bucket->second;
+}
+
+int64_t CustomCollisionManager::RegistrationSequence(const CustomCylinderCollider* collider) const {
+    const auto found = registrationSequence_.find(collider);
+    return found == registrationSequence_.end() ? -1 : found->second;
+}
+
+void CustomCollisionManager::MarkEnemiesChangedIfEnemy(CustomCollisionLayer layer) {
+    if (SharesLayer(layer, CustomCollisionLayer::Enemy)) InvalidateQueryIndex();
+}
+
+void CustomCollisionManager::AddToBucket(CustomCylinderCollider* collider, CustomCollisionLayer layer) {
+    layerBuckets_[static_cast<int32_t>(layer)].emplace_back(collider);
+}
+
+void CustomCollisionManager::RemoveFromBucket(const CustomCylinderCollider* collider,
+                                              CustomCollisionLayer layer) {
+    const auto bucket = layerBuckets_.find(static_cast<int32_t>(layer));
+    if (bucket == layerBuckets_.end()) return;
+    std::erase_if(bucket->second, [collider](const auto& entry) { return entry.Raw() == collider; });
+    if (bucket->second.empty()) layerBuckets_.erase(bucket);
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "enemies/base_enemy_control.h"
+#include "enemies/enemies_controller.h"
+#include "enemies/states/base_enemy_attack_state.h"
+#include "enemies/states/enemy_approach_states.h"
+#include "engine/test_host.h"
+#include "registry_test_enemies.h"
+#include "run/gameplay_manager.h"
+#include "run/recording_run_mode.h"
+
+namespace game {
+namespace {
+
+using testing::SpawnTestEnemy;
+
+constexpr float kFrameSeconds = 0.1f;
+
+// A run in Loop with the enemy registry driven by the run manager's frame loop.
+struct CombatRun {
+    explicit CombatRun(int workers) {
+        registry = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
+        registry->SetJobWorkerCount(workers);
+        gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+        gameplay->enemiesController = registry;
+        gameplay->SetRunMode(std::make_unique<testing::RecordingRunMode>(&log));
+        gameplay->ChangeState(GameplayState::Ready);
+    }
+
+    static engine::Vector3 At(const BaseEnemyControl* enemy) { return enemy->transform()->position(); }
+
+    engine::TestHost host{{.frameSeconds = kFrameSeconds}};
+    testing::TestHero hero;
+    std::vector<std::string> log;
+    EnemiesController* registry = nullptr;
+    GameplayManager* gameplay = nullptr;
+};
+
+struct RingOutcome {
+    std::vector<engine::Vector3> positions;
+    std::vector<engine::Quaternion> rotations;
+    std::vector<bool> reachedRange;
+    std::vector<bool> attacked;
+};
+
+// A thousand enemies on a ring (radius 20 to 40, speeds 1 to 3, every other one hopping) walk in.
+RingOutcome WalkTheRing(int workers) {
+    constexpr int kCount = 1000;
+    constexpr float kRange = 1.5f;
+    CombatRun run(workers);
+    EXPECT_EQ(run.gameplay->CurrentState(), GameplayState::Loop);
+    std::vector<BaseEnemyControl*> enemies;
+    for (int i = 0; i < kCount; ++i) {
+        const float angle = static_cast<float>(i) * 2.399963f;
+        const float radius = 20.0f + static_cast<float>(i % 21);
+        enemies.push_back(SpawnTestEnemy({radius * std::cos(angle), 0.0f, radius * std::sin(angle)},
+                                         {.speed = 1.0f + static_cast<float>(i % 3),
+                                          .hopHeight = i % 2 == 0 ? 0.5f : 0.0f,
+                                          .attackRange = kRange}));
+    }
+    RingOutcome outcome;
+    outcome.reachedRange.assign(kCount, false);
+    outcome.attacked.assign(kCount, false);
+    // The farthest and slowest needs 40 s; a few more frames for its first attack.
+    for (int frame = 0; frame < 420; ++frame) {
+        run.host.Step();
+        for (int i = 0; i < kCount; ++i) {
+            const BaseEnemyControl* enemy = enemies[static_cast<size_t>(i)];
+            if (glm::length(CombatRun::At(enemy)) <= kRange * 1.0001f)
+                outcome.reachedRange[static_cast<size_t>(i)] = true;
+            if (enemy->IsInState(enemy->AttackState())) outcome.attacked[static_cast<size_t>(i)] = true;
+        }
+    }
+    for (const BaseEnemyControl* enemy : enemies) {
+        outcome.positions.push_back(CombatRun::At(enemy));
+        outcome.rotations.push_back(enemy->transform()->rotation());
+    }
+    return outcome;
+}
+
+TEST(EnemyRegistryRunTest, AThousandEnemiesWalkInFromARingAndAttackAlikeOnAnyWorkerCount) {
+    const RingOutcome inline0 = WalkTheRing(0);
+    const RingOutcome seven = WalkTheRing(7);
+    for (size_t i = 0; i < inline0.positions.size(); ++i) {
+        ASSERT_TRUE(inline0.reachedRange[i])
+            << "enemy " << i << " at " << inline0.positions[i].x << ", " << inline0.positions[i].z;
+        ASSERT_TRUE(inline0.attacked[i]) << "enemy " << i;
+    }
+    ASSERT_EQ(seven.positions.size(), inline0.positions.size());
+    EXPECT_EQ(std::memcmp(seven.positions.data(), inline0.positions.data(),
+                          inline0.positions.size() * sizeof(engine::Vector3)),
+              0);
+    EXPECT_EQ(std::memcmp(seven.rotations.data(), inline0.rotations.data(),
+                          inline0.rotations.size() * sizeof(engine::Quaternion)),
+              0);
+    EXPECT_EQ(seven.attacked, inline0.attacked);
+}
+
+TEST(EnemyRegistryRunTest, WithoutGameplayTimeTheJobMovesNothingWhileKnockbacksAdvance) {
+    struct Case {
+        const char* what;
+        std::function<void(GameplayManager&)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"Loop at a multiplier of 0", [](GameplayManager& gameplay) { gameplay.SetTimeMulti(0.0f); }},
+        {"Pause", [](GameplayManager& gameplay) { EXPECT_TRUE(gameplay.PauseGameplay()); }},
+        {"Reviving", [](GameplayManager& gameplay) { gameplay.ChangeState(GameplayState::Reviving); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CombatRun run(2);
+        BaseEnemyControl* walker = SpawnTestEnemy({10.0f, 0.0f, 0.0f}, {.speed = 2.0f});
+        run.host.Step(3);
+        ASSERT_TRUE(walker->IsInState(walker->MovingState()));
+        ASSERT_LT(CombatRun::At(walker).x, 10.0f);
+
+        c.stop(*run.gameplay);
+        // Enemies move one frame late: the step scheduled before the stop lands first.
+        run.host.Step();
+        const engine::Vector3 stopped = CombatRun::At(walker);
+        ASSERT_TRUE(run.registry->QueueKnockback(walker, {0.0f, 0.0f, 3.0f}, 0.3f));
+        run.host.Step(3);
+        EXPECT_FLOAT_EQ(CombatRun::At(walker).x, stopped.x);
+        EXPECT_NEAR(CombatRun::At(walker).z, stopped.z + 3.0f, 1e-4f);
+        EXPECT_TRUE(run.registry->PendingKnockbacks().empty() ||
+                    run.registry->PendingKnockbacks()[0].TimeRemaining < 1e-4f);
+        const engine::Vector3 pushed = CombatRun::At(walker);
+        run.host.Step(5);
+        EXPECT_NEAR(glm::distance(CombatRun::At(walker), pushed), 0.0f, 1e-4f);
+    }
+}
+
+TEST(EnemyRegistryRunTest, InTheDeathFreezeNothingMovesOrAttacksUntilARevive) {
+    CombatRun run(2);
+    BaseEnemyControl* walker = SpawnTestEnemy({10.0f, 0.0f, 0.0f}, {.speed = 2.0f});
+    BaseEnemyControl* fighter = SpawnTestEnemy({0.5f, 0.0f, 0.0f}, {.speed = 2.0f, .attackRange = 1.0f});
+    ASSERT_TRUE(run.host.StepUntil([&] { return fighter->IsInState(fighter->AttackState()); }, 30));
+    ASSERT_TRUE(walker->IsInState(walker->MovingState()));
+
+    ASSERT_TRUE(run.registry->QueueKnockback(walker, {0.0f, 0.0f, 1.0f}));
+    run.gameplay->BeginPlayerDeathSequence();
+    ASSERT_TRUE(run.registry->IsCombatFrozenForPlayerDeath());
+    EXPECT_TRUE(run.registry->PendingKnockbacks().empty()) << "the freeze drops queued knockbacks";
+    const engine::Vector3 frozenAt = CombatRun::At(walker);
+    for (int frame = 0; frame < 30; ++frame) {
+        run.host.Step();
+        EXPECT_EQ(CombatRun::At(walker), frozenAt) << "frame " << frame;
+        EXPECT_TRUE(walker->IsInState(walker->IdleState())) << "frame " << frame;
+        EXPECT_TRUE(fighter->IsInState(fighter->IdleState())) << "frame " << frame;
+    }
+
+    run.gameplay->CancelPlayerDeathSequence();
+    run.host.Step(4);
+    EXPECT_LT(CombatRun::At(walker).x, frozenAt.x - 0.1f);
+    EXPECT_TRUE(run.host.StepUntil([&] { return fighter->IsInState(fighter->AttackState()); }, 30));
+}
+
+}  // namespace
+}  // namespace game
