@@ -81,6 +81,8 @@ public:
     void SetGameplaySpeed(float speed);
     void SetGameplayPaused(bool paused);
     void CompletePendingMovementJob();
+    // Blocks until the pending job's batches have run; the next sync still applies its results.
+    void WaitForPendingMovementJob() const { movementJobHandle.Complete(); }
     // Completes the job and copies every registered enemy's position into the job's positions, so that
     // knockbacks applied while paused or reviving start from where the enemies stand.
     void FreezeMovementForExternalDisplacement();
