@@ -1,22 +1,22 @@
 #include "enemies/enemies_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <thread>
 
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_hero_links.h"
+#include "enemies/enemy_movement_job.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
-#include "enemies/states/enemy_reaction_states.h"
 #include "engine/jobs/fixed_array.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/gameplay_manager.h"
-#include "run/modes/run_mode_base.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/mono_singleton.h"
-#include "enemies/enemy_movement_job.h"
 #include "enemies/pending_knockback.h"
 #include "engine/jobs/job_handle.h"
 #include "engine/jobs/job_system.h"
@@ -113,7 +112,8 @@ private:
     // The hero's position, read once per run once it stands away from the origin.
     engine::Vector3 GetCachedPlayerPos();
     void ApplyQueuedKnockbacks(float deltaTime);
-    // Positions[index] as the job last saw the enemy, or its transform when it was not scheduled active.
+    // Positions[index], first taken from the enemy's transform unless it is current (a knockback of an
+    // enemy the job did not see active, spawned or reused since the schedule, starts where it stands).
     engine::Vector3& SeededPosition(int index, const BaseEnemyControl& enemy);
     void WriteBackMovement(int count);
     void CompleteMovementJob();
