@@ -4,6 +4,8 @@ namespace game {
 
 void GameEventBus::ResetOnPlay() {
     GameEventBus::OnSelectAvatarCell.Clear();
+    GameEventBus::OnEnemyKillProgressChanged.Clear();
+    GameEventBus::OnBossHealthChanged.Clear();
     GameEventBus::OnSelectFrameCell.Clear();
     GameEventBus::OnAvatarChange.Clear();
     GameEventBus::OnFrameChange.Clear();

@@ -20,8 +20,8 @@
 
 namespace game {
 
-// Screen, economy and live-event notifications shared by many features. The Get... fields are queries that
-// one provider assigns and consumers call; each may be unset, so callers check first.
+// Screen, economy, live-event and gameplay notifications shared by many features. The Get... fields are
+// queries that one provider assigns and consumers call; each may be unset, so callers check first.
 class GameEventBus {
 public:
     GameEventBus() = delete;
@@ -106,9 +106,18 @@ public:
     static inline Event OnLuckySpinTokenChanged;
     static inline MulticastDelegate<RewardType> OnLuckySpinExchangeTokenChanged;
 
+    // Gameplay: the run's enemies.
+    // After every kill, every change of the stage's planned total and every silent clear of the registry.
+    static inline Event OnEnemyKillProgressChanged;
+    // A boss's current and maximum health and whether its bar shows, whenever one of them changes.
+    static inline MulticastDelegate<float, float, bool> OnBossHealthChanged;
+
 private:
     // Defined wherever the bus is used, so the reset is registered whenever the bus is linked in.
     static inline const engine::StaticResetRegistration resetAtBoot_{"GameEventBus", &ResetOnPlay};
 };
+
+// The gameplay events' holder by the name the run's code knows it under.
+using GameEventManager = GameEventBus;
 
 }  // namespace game

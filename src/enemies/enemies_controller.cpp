@@ -5,6 +5,7 @@
 #include <limits>
 #include <thread>
 
+#include "core/game_event_bus.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_hero_links.h"
@@ -155,6 +156,7 @@ void EnemiesController::UnregisterEnemy(BaseEnemyControl* enemy) {
 void EnemiesController::OnEnemyKilled() {
     EnemyRemain = std::max(0, EnemyRemain - 1);
     TotalKill += 1;
+    GameEventManager::OnEnemyKillProgressChanged.Invoke();
 }
 
 void EnemiesController::OnEnemyRemovedWithoutDeath() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -31,13 +32,30 @@ std::optional<ProgressionSnapshot> TakeSnapshot() {
 }
 
 std::optional<ProgressionSnapshot> runStart;
+int currentScore = 0;
 
-const engine::StaticResetRegistration kReset{"ProgressionBarService run", [] { runStart.reset(); }};
+const engine::StaticResetRegistration kReset{"ProgressionBarService run", [] {
+                                                 runStart.reset();
+                                                 currentScore = 0;
+                                             }};
 
 }  // namespace
 
 void ProgressionBarService::BeginRun() {
+    currentScore = 0;
     runStart = TakeSnapshot();
+}
+
+void ProgressionBarService::RecordEnemyKill(int confirmedRunKillCount) {
+    const int kills = std::max(confirmedRunKillCount, 0);
+    if (kills <= currentScore) return;  // the score never goes down
+    currentScore = kills;
+    auto& player = DataManager::PlayerData;
+    if (player && player->EnemyKillHighScore < kills) player->EnemyKillHighScore = kills;
+}
+
+int ProgressionBarService::CurrentScore() {
+    return currentScore;
 }
 
 void ProgressionBarService::CommitRun() {

@@ -26,8 +26,15 @@ public:
     // A new stage starts its kill high score from 0.
     static void ResetHighScoreForNewStage();
 
-    // A run starts: what the progression holds now is what CommitRun compares against.
+    // A run starts: its kill score is 0, and what the progression holds now is what CommitRun compares
+    // against.
     static void BeginRun();
+    // The run's confirmed kill count after a kill (negative counts as 0). A count not above the run's score
+    // so far changes nothing; otherwise it becomes the score and raises the save's kill high score when
+    // beaten (saved by CommitRun).
+    static void RecordEnemyKill(int confirmedRunKillCount);
+    // The run's kills as last recorded.
+    static int CurrentScore();
     // The run ends: saves the save record when the run changed its progression (kill high score, unlocked
     // milestones or screens) since BeginRun; nothing without a run begun or a save record.
     static void CommitRun();

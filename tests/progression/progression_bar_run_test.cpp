@@ -56,5 +56,28 @@ TEST_F(ProgressionBarRunTest, WithoutARunBegunOrASaveRecordNothingIsSaved) {
     EXPECT_FALSE(DataManager::PlayerData.has_value());
 }
 
+TEST_F(ProgressionBarRunTest, RecordEnemyKillKeepsTheRunsBestAndRaisesTheHighScore) {
+    DataManager::PlayerData->EnemyKillHighScore = 4;
+    ProgressionBarService::BeginRun();
+    struct Row {
+        int count;
+        int score;
+        int highScore;
+    };
+    const Row rows[] = {{-3, 0, 4}, {3, 3, 4}, {6, 6, 6}, {5, 6, 6}, {6, 6, 6}, {7, 7, 7}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.count);
+        ProgressionBarService::RecordEnemyKill(row.count);
+        EXPECT_EQ(ProgressionBarService::CurrentScore(), row.score);
+        EXPECT_EQ(DataManager::PlayerData->EnemyKillHighScore, row.highScore);
+    }
+    EXPECT_TRUE(CommitSaves());
+
+    ProgressionBarService::BeginRun();  // a new run counts from 0 and beats nothing below the record
+    ProgressionBarService::RecordEnemyKill(2);
+    EXPECT_EQ(ProgressionBarService::CurrentScore(), 2);
+    EXPECT_FALSE(CommitSaves());
+}
+
 }  // namespace
 }  // namespace game
