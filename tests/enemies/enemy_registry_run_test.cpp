@@ -10,6 +10,7 @@
 
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_animator.h"
 #include "enemies/enemy_templates.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
@@ -199,6 +200,36 @@ TEST(EnemyRegistryRunTest, TheRunsEndCompletesTheJobAndTheMainMenuClearsTheRegis
     EXPECT_FALSE(walker->gameObject()->activeSelf());
     EXPECT_EQ(run.registry->TotalKill, 0);
     EXPECT_EQ(run.registry->EnemyRemain, 0);
+}
+
+TEST(EnemyRegistryRunTest, EnemyAnimatorsFollowTheRunsSpeedAndPauseAlsoWhenTheyJoinLate) {
+    CombatRun run(0);
+    engine::ComponentTypes types;
+    EnemyTemplates::RegisterComponentTypes(types);
+    engine::TemplateLibrary library(std::move(types));
+    ASSERT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
+                    .errors.empty());
+    const auto spawn = [&] {
+        auto* enemy = library.Instantiate("Enemy_Goblin", {8.0f, 0.0f, 0.0f}, engine::IdentityRotation())
+                          ->GetComponent<BaseEnemyControl>();
+        testing::InitTestEnemy(*enemy, {});
+        return enemy->GetEnemyAnimator();
+    };
+    EnemyAnimator* early = spawn();
+    ASSERT_NE(early, nullptr);
+
+    run.gameplay->SetTimeMulti(2.0f);
+    EXPECT_FLOAT_EQ(early->PlayableGameplaySpeed(), 2.0f);
+    ASSERT_TRUE(run.gameplay->PauseGameplay());
+    EXPECT_TRUE(early->IsGameplayPaused());
+    EnemyAnimator* late = spawn();
+    EXPECT_TRUE(late->IsGameplayPaused());
+    EXPECT_FLOAT_EQ(late->PlayableGameplaySpeed(), 2.0f);
+
+    ASSERT_TRUE(run.gameplay->ResumeGameplay());
+    for (const EnemyAnimator* animator : {early, late}) EXPECT_FALSE(animator->IsGameplayPaused());
+    run.gameplay->SetTimeMulti(0.0f);
+    for (const EnemyAnimator* animator : {early, late}) EXPECT_TRUE(animator->IsGameplayPaused());
 }
 
 }  // namespace
