@@ -64,7 +64,9 @@ public:
     void AddEnemyRemain(int count) { EnemyRemain += count; }
     void OnEnemyKilled();
     void OnEnemyRemovedWithoutDeath();
-    void SetTotalStageEnemies(int total) { TotalStageEnemies = total; }
+    // Kills and changes of the planned total raise OnEnemyKillProgressChanged; a kill is also recorded as
+    // the run's kill score unless the run mode keeps no progression.
+    void SetTotalStageEnemies(int total);
     void AddTotalStageEnemies(int count);
     void ResetStats();
 
