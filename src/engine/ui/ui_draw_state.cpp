@@ -97,16 +97,19 @@ private:
         const ScreenCorners corners = placement.Corners();
         for (Graphic* graphic : graphics_) {
             if (!graphic->isActiveAndEnabled()) continue;
+            const bool full = detail_ == Detail::Full;
+            if (full) graphic->PrepareDrawing();
             UiDrawItem& item = state_.items_.emplace_back();
             item.graphic = graphic;
             item.sortingOrder = branch.sortingOrder;
             item.corners = corners;
             item.color = graphic->color();
             item.color.a *= branch.alpha;
-            item.material = graphic->material();
+            item.material = full ? graphic->materialForRendering() : graphic->material();
+            if (full) item.mesh = graphic->mesh();
             item.raycastable = branch.raycastsPass && graphic->raycastTarget();
             item.firstGlyph = static_cast<uint32_t>(state_.glyphs_.size());
-            UiDrawWriter writer(item, placement, detail_ == Detail::Full ? &state_.glyphs_ : nullptr);
+            UiDrawWriter writer(item, placement, full ? &state_.glyphs_ : nullptr);
             graphic->WriteDrawing(writer);
             item.glyphCount = static_cast<uint32_t>(state_.glyphs_.size()) - item.firstGlyph;
         }
@@ -153,11 +156,12 @@ std::vector<const UiDrawItem*> UiDrawState::HitsAt(Vector2 screenPoint) const {
     return hits;
 }
 
-void UiDrawWriter::AddGlyph(Vector2 min, Vector2 max, Vector2 atlasMin, Vector2 atlasMax) {
+void UiDrawWriter::AddGlyphQuad(const std::array<Vector2, 4>& corners, Vector2 atlasMin, Vector2 atlasMax,
+                                const std::array<Color32, 4>& colors, bool isSprite) {
     if (glyphs_ == nullptr) return;
-    const ScreenCorners corners{placement_.ToScreen(min), placement_.ToScreen({min.x, max.y}),
-                                placement_.ToScreen(max), placement_.ToScreen({max.x, min.y})};
-    glyphs_->push_back({corners, atlasMin, atlasMax});
+    const ScreenCorners screen{placement_.ToScreen(corners[0]), placement_.ToScreen(corners[1]),
+                               placement_.ToScreen(corners[2]), placement_.ToScreen(corners[3])};
+    glyphs_->push_back({screen, atlasMin, atlasMax, colors, isSprite});
 }
 
 }  // namespace engine
