@@ -11,7 +11,8 @@ class Material;
 // font shader reads, and the padding they need around each glyph.
 namespace font_material {
 
-inline constexpr const char* kShaderName = "TextMeshPro/Mobile/Distance Field";
+// The variant of the font shader that also draws a shine band.
+inline constexpr const char* kShineShaderName = "Text/Mobile/Distance Field Shine";
 inline constexpr const char* kOutlineOn = "OUTLINE_ON";
 inline constexpr const char* kUnderlayOn = "UNDERLAY_ON";
 // Outline width and underlay values are in distance-field units: 1 reaches the edge of the field.

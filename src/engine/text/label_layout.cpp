@@ -191,6 +191,31 @@ std::u32string DecodeUtf8(std::string_view text) {
     return decoded;
 }
 
+std::string EncodeUtf8(std::u32string_view codepoints) {
+    std::string encoded;
+    encoded.reserve(codepoints.size());
+    for (char32_t c : codepoints) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+        const auto byte = [&](char32_t value) { encoded.push_back(static_cast<char>(value)); };
+        if (c < 0x80) {
+            byte(c);
+        } else if (c < 0x800) {
+            byte(0xC0 | (c >> 6));
+            byte(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            byte(0xE0 | (c >> 12));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        } else {
+            byte(0xF0 | (c >> 18));
+            byte(0x80 | ((c >> 12) & 0x3F));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        }
+    }
+    return encoded;
+}
+
 LabelLayout LayOutLabel(Font& font, std::string_view text, const LabelLayoutSettings& settings) {
     const std::u32string codepoints = DecodeUtf8(text);
     return LayOutRichLabel(font, ParseRichText(codepoints, false), settings);

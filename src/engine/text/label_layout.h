@@ -85,5 +85,7 @@ LabelLayout LayOutRichLabel(Font& font, const std::vector<RichElement>& elements
 
 // The codepoints of UTF-8 text, U+FFFD for each byte that does not start a well-formed sequence.
 std::u32string DecodeUtf8(std::string_view text);
+// UTF-8 of codepoints; one that is no scalar value (a surrogate, above U+10FFFF) is written as U+FFFD.
+std::string EncodeUtf8(std::u32string_view codepoints);
 
 }  // namespace engine
