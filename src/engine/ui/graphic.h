@@ -29,6 +29,8 @@ public:
     // What it is drawn with; nullptr for the front end's default (a label: its font's material).
     virtual const Material* material() const { return material_.get(); }
     void SetMaterial(std::shared_ptr<const Material> material);
+    // The material set with SetMaterial (nullptr: none), so an effect can put it back later.
+    const std::shared_ptr<const Material>& assignedMaterial() const { return material_; }
 
     // The RectTransform of this object, or nullptr (then it is never drawn nor hit).
     RectTransform* rectTransform() const;
