@@ -178,8 +178,11 @@ private:
         if (!measure) return false;
         const bool em = measure->unit == "em";
         if (EqualsIgnoringCase(name, "size")) {
-            if (em) return false;
-            size_.Push(measure->unit == "%" ? Size{measure->value / 100.0f, 0} : Size{1.0f, measure->value});
+            if (em || measure->unit == "%") {
+                size_.Push({em ? measure->value : measure->value / 100.0f, 0});
+            } else {
+                size_.Push({1.0f, measure->value});
+            }
         } else if (EqualsIgnoringCase(name, "cspace")) {
             cspace_.Push(em ? Spacing{measure->value, 0} : Spacing{0, measure->value});
         } else if (EqualsIgnoringCase(name, "voffset")) {

@@ -29,7 +29,7 @@ struct RichElement {
     // Space: its width.
     float spaceEm = 0;
 
-    // Of the label's font size (<size=N%>); sizePixels, when above 0, replaces it (<size=N>).
+    // Of the label's font size (<size=N%>, <size=Nem>); sizePixels, when above 0, replaces it (<size=N>).
     float sizeScale = 1.0f;
     float sizePixels = 0;
     // Extra advance after the element (<cspace=Nem>, <cspace=N>).

@@ -122,7 +122,7 @@ const LabelLayout& Text::layout() const {
 
 // Lays out laidOutFor_ (text preprocessed at each layout: the preprocessor may read state of its own).
 const LabelLayout& Text::LayOut() const {
-    Font* drawingFont = const_cast<Font*>(laidOutFor_.font);
+    Font* drawingFont = font().get();
     drawnSize_ = laidOutFor_.settings.fontSize;
     if (drawingFont == nullptr) {
         elements_.clear();

@@ -51,8 +51,8 @@ TEST(RichTextTest, EachTagStylesTheElementsUntilItIsClosed) {
     const auto elements = Parse(
         "<size=50%><cspace=0.1em><voffset=0.2em><indent=10><line-height=85%>a</line-height></indent></"
         "voffset>"
-        "</cspace></size>b<size=20>c</size><cspace=3>d");
-    ASSERT_EQ(Shown(elements), "abcd");
+        "</cspace></size>b<size=20>c</size><cspace=3>d<size=1.5em>e");
+    ASSERT_EQ(Shown(elements), "abcde");
     EXPECT_FLOAT_EQ(elements[0].sizeScale, 0.5f);
     EXPECT_FLOAT_EQ(elements[0].cspaceEm, 0.1f);
     EXPECT_FLOAT_EQ(elements[0].voffsetEm, 0.2f);
@@ -63,6 +63,7 @@ TEST(RichTextTest, EachTagStylesTheElementsUntilItIsClosed) {
     EXPECT_FLOAT_EQ(elements[1].indent, 0.0f);
     EXPECT_FLOAT_EQ(elements[2].sizePixels, 20.0f);
     EXPECT_FLOAT_EQ(elements[3].cspacePixels, 3.0f);
+    EXPECT_FLOAT_EQ(elements[4].sizeScale, 1.5f);
 }
 
 TEST(RichTextTest, ColoursNestAndGradientsAreFoundByNameWithTheirTint) {
