@@ -24,11 +24,6 @@ struct Color32 {
         };
         return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     }
-    Vector4 ToVector() const {
-        return Vector4{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
-                       static_cast<float>(a)} /
-               255.0f;
-    }
 };
 
 }  // namespace engine

@@ -16,11 +16,6 @@ Material::Material(const Material& other)
       keywords_(other.keywords_),
       renderQueue_(other.renderQueue_) {}
 
-const std::string& Material::shaderName() const {
-    static const std::string none;
-    return shader_ ? shader_->name() : none;
-}
-
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     if (&other == this) return;
     mainTexture_ = other.mainTexture_;

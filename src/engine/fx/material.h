@@ -35,7 +35,6 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& mainTexture() const { return mainTexture_; }
     const std::shared_ptr<const Shader>& shader() const { return shader_; }
-    const std::string& shaderName() const;
 
     // Copies every value, keyword and the main texture of other; the shader and name stay.
     void CopyPropertiesFromMaterial(const Material& other);

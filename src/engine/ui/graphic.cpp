@@ -20,16 +20,12 @@ float Graphic::EffectiveAlpha() const {
     return color_.a * CanvasGroup::EffectiveAlpha(*gameObject());
 }
 
-void Graphic::PrepareDrawing() {
+void Graphic::PrepareDrawing(const UiModifiers& modifiers) {
     const RectTransform* rect = rectTransform();
     const Vector2 size = rect != nullptr ? rect->rect().size() : Vector2{0.0f};
     const Vector2 pivot = rect != nullptr ? rect->pivot() : Vector2{0.0f};
-    const std::vector<Component*> components = gameObject()->GetComponents<Component>();
     if (size != meshSize_) {
-        for (Component* component : components) {
-            if (auto* modifier = dynamic_cast<UiMeshModifier*>(component))
-                modifier->OnRectTransformDimensionsChange();
-        }
+        for (UiMeshModifier* modifier : modifiers.mesh) modifier->OnRectTransformDimensionsChange();
     }
     if (verticesDirty_ || size != meshSize_ || pivot != meshPivot_ || color_ != meshColor_) {
         verticesDirty_ = false;
@@ -38,15 +34,10 @@ void Graphic::PrepareDrawing() {
         meshColor_ = color_;
         mesh_.clear();
         PopulateMesh(mesh_);
-        for (Component* component : components) {
-            if (auto* modifier = dynamic_cast<UiMeshModifier*>(component)) modifier->ModifyMesh(mesh_);
-        }
+        for (UiMeshModifier* modifier : modifiers.mesh) modifier->ModifyMesh(mesh_);
     }
     const Material* drawn = material();
-    for (Component* component : components) {
-        if (auto* modifier = dynamic_cast<UiMaterialModifier*>(component))
-            drawn = modifier->GetModifiedMaterial(drawn);
-    }
+    for (UiMaterialModifier* modifier : modifiers.material) drawn = modifier->GetModifiedMaterial(drawn);
     modifiedMaterial_ = drawn;
 }
 

@@ -39,10 +39,10 @@ public:
 
     // The mesh is rebuilt (and the mesh modifiers run again) before it is next drawn.
     void SetVerticesDirty() { verticesDirty_ = true; }
-    // Brings the mesh and the material up to date: the dimensions-changed hook when the rectangle's size
-    // changed, the mesh and its modifiers when dirty, then the material modifiers. The draw state calls it
-    // for every drawn graphic before it reads the graphic.
-    virtual void PrepareDrawing();
+    // Brings the mesh and the material up to date with the modifiers on this object: the dimensions-changed
+    // hook when the rectangle's size changed, the mesh and its modifiers when dirty, then the material
+    // modifiers (at every call). The draw state calls it for every drawn graphic before it reads the graphic.
+    virtual void PrepareDrawing(const UiModifiers& modifiers);
     // The triangle list after the mesh modifiers, as of the last PrepareDrawing.
     std::span<const UiVertex> mesh() const { return mesh_; }
     // The material after the material modifiers, as of the last PrepareDrawing; a destroyed one reads as

@@ -196,8 +196,8 @@ void Text::ForceMeshUpdate() {
     onPreRender.Raise(*this);
 }
 
-void Text::PrepareDrawing() {
-    Graphic::PrepareDrawing();
+void Text::PrepareDrawing(const UiModifiers& modifiers) {
+    Graphic::PrepareDrawing(modifiers);
     const Material* drawn = material();
     const bool materialChanged =
         drawn != meshMaterial_ || (drawn != nullptr && drawn->version() != meshMaterialVersion_);

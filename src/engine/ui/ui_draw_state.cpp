@@ -28,7 +28,7 @@ struct UiParts {
     float groupAlpha = 1.0f;
     bool groupsPassRaycasts = true;
 
-    void Collect(const GameObject& object, std::vector<Graphic*>& graphics) {
+    void Collect(const GameObject& object, std::vector<Graphic*>& graphics, UiModifiers& modifiers) {
         for (Component* component : object.GetComponents<Component>()) {
             const std::type_info& type = typeid(*component);
             if (type == typeid(Transform)) continue;
@@ -45,6 +45,10 @@ struct UiParts {
                 graphics.push_back(static_cast<Graphic*>(component));
             } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
                 graphics.push_back(graphic);
+            } else {
+                if (auto* mesh = dynamic_cast<UiMeshModifier*>(component)) modifiers.mesh.push_back(mesh);
+                if (auto* material = dynamic_cast<UiMaterialModifier*>(component))
+                    modifiers.material.push_back(material);
             }
         }
     }
@@ -69,8 +73,10 @@ public:
     void Visit(const GameObject& object, Branch branch) {
         if (!object.activeSelf()) return;
         graphics_.clear();
+        modifiers_.mesh.clear();
+        modifiers_.material.clear();
         UiParts parts;
-        parts.Collect(object, graphics_);
+        parts.Collect(object, graphics_, modifiers_);
         const bool rootCanvas = parts.canvas != nullptr && !branch.underCanvas;
         if (parts.canvas != nullptr) {
             if (!parts.canvas->isActiveAndEnabled()) return;
@@ -98,7 +104,7 @@ private:
         for (Graphic* graphic : graphics_) {
             if (!graphic->isActiveAndEnabled()) continue;
             const bool full = detail_ == Detail::Full;
-            if (full) graphic->PrepareDrawing();
+            if (full) graphic->PrepareDrawing(modifiers_);
             UiDrawItem& item = state_.items_.emplace_back();
             item.graphic = graphic;
             item.sortingOrder = branch.sortingOrder;
@@ -119,6 +125,7 @@ private:
     Detail detail_;
     // Scratch for one object at a time, kept to spare an allocation per object.
     std::vector<Graphic*> graphics_;
+    UiModifiers modifiers_;
 };
 
 UiDrawState UiDrawState::Capture(Detail detail) {

@@ -44,4 +44,10 @@ protected:
     ~UiMaterialModifier() = default;
 };
 
+// The modifiers on one object, in component order, as the draw state finds them.
+struct UiModifiers {
+    std::vector<UiMeshModifier*> mesh;
+    std::vector<UiMaterialModifier*> material;
+};
+
 }  // namespace engine
