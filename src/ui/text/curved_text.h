@@ -31,6 +31,16 @@ enum class BendMode : int32_t {
 // vertices, four a quad, bent in place), another graphic through its mesh (six vertices a quad).
 class CurvedText : public engine::Behaviour, public engine::UiMeshModifier {
 public:
+    CurvedText() = default;
+    // A clone keeps the settings and finds its own label.
+    CurvedText(const CurvedText& other)
+        : Behaviour(other),
+          UiMeshModifier(other),
+          _arcAngle(other._arcAngle),
+          _curvePivot(other._curvePivot),
+          _span(other._span),
+          _mode(other._mode) {}
+
     // Degrees in [-360, 360] spanned by the reference width; positive bends upward like a rainbow.
     float ArcAngle() const { return _arcAngle; }
     void SetArcAngle(float degrees);

@@ -96,6 +96,22 @@ public:
         bool gradient_;
     };
 
+    TMPTitleStyle() = default;
+    // A clone keeps the configuration; its own copies are made when it is enabled (the cloned children
+    // named like copies are replaced then).
+    TMPTitleStyle(const TMPTitleStyle& other)
+        : Behaviour(other),
+          _splitIntoTwoLines(other._splitIntoTwoLines),
+          _lineHeight(other._lineHeight),
+          _charSpacing(other._charSpacing),
+          _lines(other._lines),
+          _mainLayerUsesGradient(other._mainLayerUsesGradient),
+          _layersAbove(other._layersAbove),
+          _offsetReferenceSize(other._offsetReferenceSize),
+          _iconSpriteAsset(other._iconSpriteAsset),
+          _shine(other._shine),
+          _shineShader(other._shineShader) {}
+
     // Configuration, set in the scene.
     bool _splitIntoTwoLines = true;
     float _lineHeight = 85.0f;

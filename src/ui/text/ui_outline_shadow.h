@@ -37,6 +37,28 @@ struct TmpSnapshot {
 // tuned, and restored exactly when the effect is disabled.
 class UIOutlineShadow : public engine::Behaviour, public engine::UiMeshModifier {
 public:
+    UIOutlineShadow() = default;
+    // A clone keeps the settings; its label's material is its own, so it takes its own snapshot.
+    UIOutlineShadow(const UIOutlineShadow& other)
+        : Behaviour(other),
+          UiMeshModifier(other),
+          outlineEnabled(other.outlineEnabled),
+          outlineColor(other.outlineColor),
+          outlineWidth(other.outlineWidth),
+          outlineExtraLeft(other.outlineExtraLeft),
+          outlineExtraRight(other.outlineExtraRight),
+          outlineExtraTop(other.outlineExtraTop),
+          outlineExtraBottom(other.outlineExtraBottom),
+          outlineQuality(other.outlineQuality),
+          shadowEnabled(other.shadowEnabled),
+          shadowColor(other.shadowColor),
+          shadowOffset(other.shadowOffset),
+          shadowFollowsOutline(other.shadowFollowsOutline),
+          tmpOutlineWidth(other.tmpOutlineWidth),
+          tmpShadowOffset(other.tmpShadowOffset),
+          tmpShadowSoftness(other.tmpShadowSoftness),
+          tmpShadowDilate(other.tmpShadowDilate) {}
+
     bool outlineEnabled = true;
     engine::Vector4 outlineColor{0, 0, 0, 1};
     // Pixels; each side's extra is added to it (negative thins that side).

@@ -21,6 +21,26 @@ constexpr const char* kShineSize = "_ShineSize";
 
 }  // namespace
 
+UIShine::UIShine(const UIShine& other)
+    : Behaviour(other),
+      UiMeshModifier(other),
+      shader(other.shader),
+      shineColor(other.shineColor),
+      width(other.width),
+      softness(other.softness),
+      angle(other.angle),
+      intensity(other.intensity),
+      playOnEnable(other.playOnEnable),
+      loop(other.loop),
+      startDelay(other.startDelay),
+      duration(other.duration),
+      interval(other.interval),
+      curve(other.curve),
+      useUnscaledTime(other.useUnscaledTime),
+      previewInEditor(other.previewInEditor),
+      previous_(other.previous_),
+      clonedFrom_(other.instance_) {}
+
 engine::Graphic* UIShine::Target() const {
     return gameObject()->GetComponent<engine::Graphic>();
 }
@@ -65,7 +85,8 @@ void UIShine::ApplyMaterial() {
     if (graphic == nullptr || instance_) return;
     const std::shared_ptr<const engine::Shader> drawing = shader ? shader : engine::Shader::Find(kShaderName);
     if (!drawing) return;
-    previous_ = graphic->assignedMaterial();
+    if (!clonedFrom_ || graphic->assignedMaterial() != clonedFrom_) previous_ = graphic->assignedMaterial();
+    clonedFrom_.reset();
     instance_ = std::make_shared<engine::Material>(drawing, "UIShine (Instance)");
     PushStaticProperties();
     PushSize();

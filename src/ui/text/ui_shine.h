@@ -23,6 +23,11 @@ class UIShine : public engine::Behaviour, public engine::UiMeshModifier {
 public:
     static constexpr const char* kShaderName = "UI/Shine";
 
+    UIShine() = default;
+    // A clone keeps the settings and makes its own material; the source's material, which its graphic was
+    // cloned with, is not taken for the graphic's own.
+    UIShine(const UIShine& other);
+
     std::shared_ptr<const engine::Shader> shader;
     engine::Vector4 shineColor{1.0f};
     float width = 0.25f;
@@ -64,6 +69,8 @@ private:
 
     std::shared_ptr<engine::Material> instance_;
     std::shared_ptr<const engine::Material> previous_;
+    // The source's material while a clone has not made its own yet.
+    std::shared_ptr<const engine::Material> clonedFrom_;
     ShineCycle cycle_;
 };
 

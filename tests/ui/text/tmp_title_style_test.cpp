@@ -6,6 +6,7 @@
 
 #include "engine/fx/shader.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "engine/text/color_gradient.h"
@@ -172,6 +173,25 @@ TEST_F(TitleCopiesTest, AShineWithoutLoopSweepsOnceAfterItsDelayAndRestsAtZero) 
     for (const float value : seen) highest = std::max(highest, value);
     EXPECT_GT(highest, 0.5f);
     EXPECT_TRUE(style->shineMaterial()->HasProperty("_ShineCenter"));
+}
+
+TEST_F(TitleCopiesTest, ACloneMakesCopiesOfItsOwnAndLeavesTheOriginalsAlone) {
+    object->AddComponent<CurvedText>()->SetArcAngle(30);
+    GameObject* clone = engine::Instantiate(*object, object->transform()->parent());
+    auto* cloned = clone->GetComponent<TMPTitleStyle>();
+    ASSERT_NE(cloned, nullptr);
+    ASSERT_NE(clone->GetComponent<CurvedText>(), nullptr);
+    EXPECT_FLOAT_EQ(clone->GetComponent<CurvedText>()->ArcAngle(), 30);
+    ASSERT_EQ(cloned->layerLabels().size(), 3u);
+    EXPECT_EQ(cloned->layerLabels()[0]->gameObject()->transform()->parent(), clone->transform());
+    EXPECT_NE(cloned->shineMaterial(), style->shineMaterial());
+    host.Step();
+    EXPECT_EQ(ChildNames(*clone),
+              (std::vector<std::string>{"~TitleLayer0", "~TitleLayer1", "~TitleLayerShine"}));
+    EXPECT_EQ(ChildNames(*object),
+              (std::vector<std::string>{"~TitleLayer0", "~TitleLayer1", "~TitleLayerShine"}));
+    EXPECT_TRUE(Copy(0) != nullptr && Copy(2) != nullptr);
+    EXPECT_FALSE(style->shineMaterial()->IsDestroyed());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/fx/shader.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "engine/test_host.h"
 #include "engine/text/font_material.h"
 #include "engine/ui/canvas.h"
@@ -189,6 +190,23 @@ TEST_F(EffectTest, AShineWithoutLoopSweepsOnceAndRestsAtZeroThenGivesTheMaterial
     shine->SetEnabled(false);
     EXPECT_EQ(object->GetComponent<engine::Image>()->assignedMaterial(), mine);
     EXPECT_EQ(shine->material(), nullptr);
+}
+
+TEST_F(EffectTest, AClonedShineMakesItsOwnMaterialAndGivesBackTheGraphicsOwn) {
+    engine::Shader::Register(
+        std::make_shared<const engine::Shader>(UIShine::kShaderName, std::vector<std::string>{}));
+    GameObject* object = MakeImage();
+    auto mine = std::make_shared<const engine::Material>("mine", "");
+    object->GetComponent<engine::Image>()->SetMaterial(mine);
+    auto* shine = object->AddComponent<UIShine>();
+    GameObject* clone = engine::Instantiate(*object, canvas->transform());
+    auto* clonedShine = clone->GetComponent<UIShine>();
+    ASSERT_NE(clonedShine, nullptr);
+    ASSERT_NE(clonedShine->material(), nullptr);
+    EXPECT_NE(clonedShine->material(), shine->material());
+    clonedShine->SetEnabled(false);
+    EXPECT_EQ(clone->GetComponent<engine::Image>()->assignedMaterial(), mine);
+    EXPECT_FALSE(shine->material()->IsDestroyed());
 }
 
 TEST_F(EffectTest, OutlineCopiesKeepTheirMarkUnderTheShineInEitherOrder) {
