@@ -8,6 +8,7 @@
 #include "core/game_event_bus.h"
 #include "offers/energy/heart_system.h"
 #include "shop/purchase_manager.h"
+#include "ui/text/text_style_assets.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         if (holder->HeroDatabase) holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
     }
     UseCatalogue(loaded.IAPProducts);
+    TextStyleAssets::Load(contentFolder);
     // The energy system, when the game has one, keeps the hearts; otherwise they wait in LoadedContent.
     if (engine::Ref<HeartSystem> hearts = HeartSystem::Instance()) hearts->HeartConfig = loaded.HeartConfig;
 }

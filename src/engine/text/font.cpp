@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/platform/log.h"
+#include "engine/text/font_material.h"
 
 namespace engine {
 
@@ -67,7 +68,7 @@ const std::shared_ptr<Font>& Font::Default() {
 Font::Font(std::string name, std::unique_ptr<Face> face)
     : name_(std::move(name)),
       face_(std::move(face)),
-      material_(std::make_shared<const Material>(name_ + " Material", name_ + " Atlas")) {
+      material_(font_material::Make(name_ + " Material", name_ + " Atlas")) {
     atlas_.width = kAtlasWidth;
 }
 

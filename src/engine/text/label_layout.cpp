@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/font.h"
+#include "engine/text/text_sprite_asset.h"
 
 namespace engine {
 
@@ -60,28 +61,80 @@ bool IsMiddle(TextAlignment alignment) {
            alignment == TextAlignment::MiddleRight;
 }
 
+// The pen's moves of each element: its advance (spacing included) and its kerning with the element
+// before it, which only counts when both are on one line.
+struct Steps {
+    std::vector<float> advance;
+    std::vector<float> kerning;
+};
+
+float ElementSize(const RichElement& element, const LabelLayoutSettings& settings) {
+    return element.sizePixels > 0 ? element.sizePixels : settings.fontSize * element.sizeScale;
+}
+
+bool IsBreak(const RichElement& element) {
+    return element.kind == RichElement::Kind::Glyph && element.codepoint == U' ';
+}
+
+Steps MeasureSteps(const Font& font, const std::vector<RichElement>& elements,
+                   const LabelLayoutSettings& settings, const TextSpriteAsset* sprites) {
+    Steps steps;
+    steps.advance.resize(elements.size());
+    steps.kerning.resize(elements.size());
+    const float em = settings.fontSize / 100.0f;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const RichElement& element = elements[i];
+        const float size = ElementSize(element, settings);
+        const float spacing = element.cspaceEm * size + element.cspacePixels + settings.characterSpacing * em;
+        float advance = 0;
+        switch (element.kind) {
+            case RichElement::Kind::Glyph:
+                advance = font.Advance(element.codepoint, size) + spacing;
+                if (element.codepoint == U' ') advance += settings.wordSpacing * em;
+                break;
+            case RichElement::Kind::Sprite:
+                if (const TextSprite* sprite = sprites != nullptr ? sprites->Find(element.sprite) : nullptr) {
+                    const Vector2 pixels = sprite->atlasMax - sprite->atlasMin;
+                    const float height = font.LineMetrics(size).ascent;
+                    advance = (pixels.y > 0 ? height * pixels.x / pixels.y : 0.0f) + spacing;
+                }
+                break;
+            case RichElement::Kind::Space:
+                advance = element.spaceEm * size;
+                break;
+        }
+        steps.advance[i] = advance;
+        const bool glyphs = i > 0 && element.kind == RichElement::Kind::Glyph &&
+                            elements[i - 1].kind == RichElement::Kind::Glyph;
+        if (settings.kerning && glyphs)
+            steps.kerning[i] = font.Kerning(elements[i - 1].codepoint, element.codepoint, size);
+    }
+    return steps;
+}
+
 class LineBreaker {
 public:
-    LineBreaker(const Font& font, const std::u32string& text, const LabelLayoutSettings& settings)
-        : font_(font), text_(text), settings_(settings) {}
+    LineBreaker(const std::vector<RichElement>& elements, const Steps& steps,
+                const LabelLayoutSettings& settings)
+        : elements_(elements), steps_(steps), settings_(settings) {}
 
-    // The width of text_[begin, end) without its trailing spaces.
+    // The width of elements_[begin, end) without its trailing spaces.
     float Width(size_t begin, size_t end) const {
-        while (end > begin && text_[end - 1] == U' ') --end;
+        while (end > begin && IsBreak(elements_[end - 1])) --end;
         float width = 0;
         for (size_t i = begin; i < end; ++i) width += Step(begin, i);
         return width;
     }
 
-    // Appends the lines of the paragraph text_[begin, end) (no "\n" inside).
+    // Appends the lines of the paragraph elements_[begin, end) (no "\n" inside).
     void BreakParagraph(size_t begin, size_t end, std::vector<LabelLine>& lines) const {
         size_t lineBegin = begin;
         size_t lastSpace = end;
         float width = 0;
         for (size_t i = begin; i < end; ++i) {
-            if (text_[i] == U' ') lastSpace = i;
+            if (IsBreak(elements_[i])) lastSpace = i;
             width += Step(lineBegin, i);
-            const bool overflows = settings_.wrap && text_[i] != U' ' && width > settings_.boxSize.x;
+            const bool overflows = settings_.wrap && !IsBreak(elements_[i]) && width > Room(lineBegin, end);
             if (overflows && lastSpace != end && lastSpace > lineBegin) {
                 lines.push_back(Line(lineBegin, lastSpace));
                 lineBegin = lastSpace + 1;
@@ -94,10 +147,14 @@ public:
     }
 
 private:
-    // The pen's move for text_[i] on a line starting at begin: kerning with its left neighbour and advance.
+    // The pen's move for elements_[i] on a line starting at begin.
     float Step(size_t begin, size_t i) const {
-        const float kerning = i > begin ? font_.Kerning(text_[i - 1], text_[i], settings_.fontSize) : 0.0f;
-        return kerning + font_.Advance(text_[i], settings_.fontSize);
+        return (i > begin ? steps_.kerning[i] : 0.0f) + steps_.advance[i];
+    }
+
+    // The width a line starting at begin may fill: the box right of its indent.
+    float Room(size_t begin, size_t end) const {
+        return settings_.boxSize.x - (begin < end ? elements_[begin].indent : 0.0f);
     }
 
     LabelLine Line(size_t begin, size_t end) const {
@@ -108,10 +165,17 @@ private:
         return line;
     }
 
-    const Font& font_;
-    const std::u32string& text_;
+    const std::vector<RichElement>& elements_;
+    const Steps& steps_;
     const LabelLayoutSettings& settings_;
 };
+
+// The style a line takes from its first element (for an empty line, the element that ends it).
+const RichElement* LineStyle(const std::vector<RichElement>& elements, const LabelLine& line) {
+    const auto first = static_cast<size_t>(line.firstCodepoint);
+    if (first < elements.size()) return &elements[first];
+    return elements.empty() ? nullptr : &elements.back();
+}
 
 }  // namespace
 
@@ -127,26 +191,78 @@ std::u32string DecodeUtf8(std::string_view text) {
     return decoded;
 }
 
+std::string EncodeUtf8(std::u32string_view codepoints) {
+    std::string encoded;
+    encoded.reserve(codepoints.size());
+    for (char32_t c : codepoints) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+        const auto byte = [&](char32_t value) { encoded.push_back(static_cast<char>(value)); };
+        if (c < 0x80) {
+            byte(c);
+        } else if (c < 0x800) {
+            byte(0xC0 | (c >> 6));
+            byte(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            byte(0xE0 | (c >> 12));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        } else {
+            byte(0xF0 | (c >> 18));
+            byte(0x80 | ((c >> 12) & 0x3F));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        }
+    }
+    return encoded;
+}
+
 LabelLayout LayOutLabel(Font& font, std::string_view text, const LabelLayoutSettings& settings) {
     const std::u32string codepoints = DecodeUtf8(text);
-    LabelLayout layout;
-    if (codepoints.empty()) return layout;
+    return LayOutRichLabel(font, ParseRichText(codepoints, false), settings);
+}
 
-    const LineBreaker breaker(font, codepoints, settings);
+LabelLayout LayOutRichLabel(Font& font, const std::vector<RichElement>& elements,
+                            const LabelLayoutSettings& settings) {
+    LabelLayout layout;
+    if (elements.empty()) return layout;
+
+    const Steps steps = MeasureSteps(font, elements, settings, settings.spriteAsset);
+    const LineBreaker breaker(elements, steps, settings);
+    const auto isNewline = [&](size_t i) {
+        return elements[i].kind == RichElement::Kind::Glyph && elements[i].codepoint == U'\n';
+    };
+    const auto isReturn = [&](size_t i) {
+        return elements[i].kind == RichElement::Kind::Glyph && elements[i].codepoint == U'\r';
+    };
     float widestParagraph = 0;
+    // Lines that start a paragraph after the first, which get the paragraph spacing above them.
+    std::vector<bool> opensParagraph;
     for (size_t begin = 0;;) {
-        const size_t newline = std::min(codepoints.find(U'\n', begin), codepoints.size());
-        const bool crlf = newline > begin && newline < codepoints.size() && codepoints[newline - 1] == U'\r';
+        size_t newline = begin;
+        while (newline < elements.size() && !isNewline(newline)) ++newline;
+        const bool crlf = newline > begin && newline < elements.size() && isReturn(newline - 1);
         const size_t end = crlf ? newline - 1 : newline;
         widestParagraph = std::max(widestParagraph, breaker.Width(begin, end));
+        const size_t before = layout.lines.size();
         breaker.BreakParagraph(begin, end, layout.lines);
-        if (newline == codepoints.size()) break;
+        opensParagraph.resize(layout.lines.size(), false);
+        if (before > 0) opensParagraph[before] = true;
+        if (newline == elements.size()) break;
         begin = newline + 1;
     }
 
     const FontLineMetrics metrics = font.LineMetrics(settings.fontSize);
-    const float blockHeight =
-        static_cast<float>(layout.lines.size() - 1) * metrics.lineHeight + metrics.ascent - metrics.descent;
+    const float em = settings.fontSize / 100.0f;
+    // Each line's baseline below the first's.
+    std::vector<float> drop(layout.lines.size(), 0.0f);
+    for (size_t index = 1; index < layout.lines.size(); ++index) {
+        const RichElement* style = LineStyle(elements, layout.lines[index]);
+        const float percent = style != nullptr ? style->lineHeightPercent : 0.0f;
+        float step = percent > 0 ? metrics.lineHeight * percent / 100.0f : metrics.lineHeight;
+        step += settings.lineSpacing * em + (opensParagraph[index] ? settings.paragraphSpacing * em : 0.0f);
+        drop[index] = drop[index - 1] + step;
+    }
+    const float blockHeight = drop.back() + metrics.ascent - metrics.descent;
     layout.preferredSize = {widestParagraph, blockHeight};
     const Vector2 box = settings.boxSize;
     float top = box.y;
@@ -155,22 +271,36 @@ LabelLayout LayOutLabel(Font& font, std::string_view text, const LabelLayoutSett
 
     for (size_t index = 0; index < layout.lines.size(); ++index) {
         LabelLine& line = layout.lines[index];
-        line.baseline = top - metrics.ascent - static_cast<float>(index) * metrics.lineHeight;
-        if (IsCentre(settings.alignment)) line.left = (box.x - line.width) / 2;
+        const RichElement* style = LineStyle(elements, line);
+        const float indent = style != nullptr && line.codepointCount > 0 ? style->indent : 0.0f;
+        line.baseline = top - metrics.ascent - drop[index];
+        line.left = indent;
+        if (IsCentre(settings.alignment)) line.left = (box.x + indent - line.width) / 2;
         if (IsRight(settings.alignment)) line.left = box.x - line.width;
         float pen = line.left;
         const auto first = static_cast<size_t>(line.firstCodepoint);
         for (size_t i = first; i < first + static_cast<size_t>(line.codepointCount); ++i) {
-            const char32_t codepoint = codepoints[i];
-            if (i > first) pen += font.Kerning(codepoints[i - 1], codepoint, settings.fontSize);
-            const FontGlyph& glyph = font.Glyph(codepoint);
-            if (glyph.hasInk) {
-                const Vector2 origin{pen, line.baseline};
-                layout.glyphs.push_back({codepoint, origin + glyph.boxMin * settings.fontSize,
-                                         origin + glyph.boxMax * settings.fontSize, glyph.atlasMin,
-                                         glyph.atlasMax});
+            const RichElement& element = elements[i];
+            if (i > first) pen += steps.kerning[i];
+            const float size = ElementSize(element, settings);
+            const Vector2 origin{pen, line.baseline + element.voffsetEm * size};
+            if (element.kind == RichElement::Kind::Glyph) {
+                const FontGlyph& glyph = font.Glyph(element.codepoint);
+                if (glyph.hasInk) {
+                    layout.glyphs.push_back({element.codepoint, static_cast<int>(i), false,
+                                             origin + glyph.boxMin * size, origin + glyph.boxMax * size,
+                                             glyph.atlasMin, glyph.atlasMax});
+                }
+            } else if (element.kind == RichElement::Kind::Sprite && steps.advance[i] > 0) {
+                const TextSprite* sprite = settings.spriteAsset->Find(element.sprite);
+                const float height = font.LineMetrics(size).ascent;
+                const float width = steps.advance[i] - (element.cspaceEm * size + element.cspacePixels +
+                                                        settings.characterSpacing * em);
+                layout.glyphs.push_back({0, static_cast<int>(i), true, origin,
+                                         origin + Vector2{width, height}, sprite->atlasMin,
+                                         sprite->atlasMax});
             }
-            pen += font.Advance(codepoint, settings.fontSize);
+            pen += steps.advance[i];
         }
     }
     return layout;

@@ -18,6 +18,11 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor);
 
+    // Whether the second texture coordinate (uv1) of its graphics' vertices reaches the shaders; off by
+    // default, so effects that feed shaders through it switch it on.
+    bool passesTexCoord1() const { return passesTexCoord1_; }
+    void SetPassesTexCoord1(bool on) { passesTexCoord1_ = on; }
+
     // No canvas on any ancestor object.
     bool isRootCanvas() const;
     // True for a root canvas and for a nested one with overrideSorting.
@@ -27,6 +32,7 @@ private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
+    bool passesTexCoord1_ = false;
 };
 
 }  // namespace engine

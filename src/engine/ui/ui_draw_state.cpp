@@ -28,7 +28,7 @@ struct UiParts {
     float groupAlpha = 1.0f;
     bool groupsPassRaycasts = true;
 
-    void Collect(const GameObject& object, std::vector<Graphic*>& graphics) {
+    void Collect(const GameObject& object, std::vector<Graphic*>& graphics, UiModifiers& modifiers) {
         for (Component* component : object.GetComponents<Component>()) {
             const std::type_info& type = typeid(*component);
             if (type == typeid(Transform)) continue;
@@ -45,6 +45,10 @@ struct UiParts {
                 graphics.push_back(static_cast<Graphic*>(component));
             } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
                 graphics.push_back(graphic);
+            } else {
+                if (auto* mesh = dynamic_cast<UiMeshModifier*>(component)) modifiers.mesh.push_back(mesh);
+                if (auto* material = dynamic_cast<UiMaterialModifier*>(component))
+                    modifiers.material.push_back(material);
             }
         }
     }
@@ -69,8 +73,10 @@ public:
     void Visit(const GameObject& object, Branch branch) {
         if (!object.activeSelf()) return;
         graphics_.clear();
+        modifiers_.mesh.clear();
+        modifiers_.material.clear();
         UiParts parts;
-        parts.Collect(object, graphics_);
+        parts.Collect(object, graphics_, modifiers_);
         const bool rootCanvas = parts.canvas != nullptr && !branch.underCanvas;
         if (parts.canvas != nullptr) {
             if (!parts.canvas->isActiveAndEnabled()) return;
@@ -97,16 +103,19 @@ private:
         const ScreenCorners corners = placement.Corners();
         for (Graphic* graphic : graphics_) {
             if (!graphic->isActiveAndEnabled()) continue;
+            const bool full = detail_ == Detail::Full;
+            if (full) graphic->PrepareDrawing(modifiers_);
             UiDrawItem& item = state_.items_.emplace_back();
             item.graphic = graphic;
             item.sortingOrder = branch.sortingOrder;
             item.corners = corners;
             item.color = graphic->color();
             item.color.a *= branch.alpha;
-            item.material = graphic->material();
+            item.material = full ? graphic->materialForRendering() : graphic->material();
+            if (full) item.mesh = graphic->mesh();
             item.raycastable = branch.raycastsPass && graphic->raycastTarget();
             item.firstGlyph = static_cast<uint32_t>(state_.glyphs_.size());
-            UiDrawWriter writer(item, placement, detail_ == Detail::Full ? &state_.glyphs_ : nullptr);
+            UiDrawWriter writer(item, placement, full ? &state_.glyphs_ : nullptr);
             graphic->WriteDrawing(writer);
             item.glyphCount = static_cast<uint32_t>(state_.glyphs_.size()) - item.firstGlyph;
         }
@@ -116,6 +125,7 @@ private:
     Detail detail_;
     // Scratch for one object at a time, kept to spare an allocation per object.
     std::vector<Graphic*> graphics_;
+    UiModifiers modifiers_;
 };
 
 UiDrawState UiDrawState::Capture(Detail detail) {
@@ -153,11 +163,12 @@ std::vector<const UiDrawItem*> UiDrawState::HitsAt(Vector2 screenPoint) const {
     return hits;
 }
 
-void UiDrawWriter::AddGlyph(Vector2 min, Vector2 max, Vector2 atlasMin, Vector2 atlasMax) {
+void UiDrawWriter::AddGlyphQuad(const std::array<Vector2, 4>& corners, Vector2 atlasMin, Vector2 atlasMax,
+                                const std::array<Color32, 4>& colors, bool isSprite) {
     if (glyphs_ == nullptr) return;
-    const ScreenCorners corners{placement_.ToScreen(min), placement_.ToScreen({min.x, max.y}),
-                                placement_.ToScreen(max), placement_.ToScreen({max.x, min.y})};
-    glyphs_->push_back({corners, atlasMin, atlasMax});
+    const ScreenCorners screen{placement_.ToScreen(corners[0]), placement_.ToScreen(corners[1]),
+                               placement_.ToScreen(corners[2]), placement_.ToScreen(corners[3])};
+    glyphs_->push_back({screen, atlasMin, atlasMax, colors, isSprite});
 }
 
 }  // namespace engine

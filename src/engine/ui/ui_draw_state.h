@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/fx/color32.h"
 #include "engine/platform/math.h"
 #include "engine/ui/image_fill.h"
 #include "engine/ui/rect_placement.h"
+#include "engine/ui/ui_mesh_modifier.h"
 
 namespace engine {
 
@@ -17,11 +20,14 @@ class Material;
 struct GlyphAtlas;
 
 // A glyph of a label on screen; its atlas rectangle is in the pixels of its font's atlas (rows from the
-// top, atlasMin at corners[1], the top-left).
+// top, atlasMin at corners[1], the top-left), or of the label's sprite atlas for an inline sprite. The
+// corners may be bent (a curved label); colors are those of the corners, in the same order.
 struct UiGlyphQuad {
     ScreenCorners corners;
     Vector2 atlasMin{0.0f};
     Vector2 atlasMax{0.0f};
+    std::array<Color32, 4> colors;
+    bool isSprite = false;
 };
 
 // One visible graphic as it is drawn.
@@ -42,14 +48,19 @@ struct UiDrawItem {
     float fillAmount = 1.0f;
     // The rectangle outside which nothing of it shows; none when unclipped.
     std::optional<Rect> clip;
-    // nullptr: the front end's default UI material.
+    // nullptr: the front end's default UI material. After the graphic's material modifiers.
     const Material* material = nullptr;
+    // The graphic's triangle list after its mesh modifiers, in its rectangle space (origin at the pivot);
+    // valid while the graphic is unchanged. Empty for labels (their glyphs) and in hit-test captures.
+    std::span<const UiVertex> mesh;
     // A raycast target with every canvas group above letting raycasts through.
     bool raycastable = false;
     // A label's glyphs (UiDrawState::GlyphsOf) and the atlas their rectangles point into.
     uint32_t firstGlyph = 0;
     uint32_t glyphCount = 0;
     const GlyphAtlas* glyphAtlas = nullptr;
+    // The texture of the label's inline sprites (empty for none), valid while the graphic is unchanged.
+    std::string_view spriteAtlas;
 };
 
 // What the UI of the current world shows, in drawing order: canvases by rising sorting order, and inside
@@ -96,8 +107,10 @@ public:
     const RectPlacement& placement() const { return placement_; }
     // False when the state is captured for hit tests only.
     bool WantsGlyphs() const { return glyphs_ != nullptr; }
-    // A glyph box in the graphic's own rectangle space (origin at the pivot).
-    void AddGlyph(Vector2 min, Vector2 max, Vector2 atlasMin, Vector2 atlasMax);
+    // A glyph quad whose corners (bottom-left, top-left, top-right, bottom-right) are in the graphic's
+    // own rectangle space (origin at the pivot).
+    void AddGlyphQuad(const std::array<Vector2, 4>& corners, Vector2 atlasMin, Vector2 atlasMax,
+                      const std::array<Color32, 4>& colors, bool isSprite);
 
 private:
     UiDrawItem& item_;
