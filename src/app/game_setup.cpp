@@ -11,6 +11,7 @@
 #include "app/content_loading.h"
 #include "app/download_data_manager.h"
 #include "app/feature_links.h"
+#include "app/notify_links.h"
 #include "app/start_sequence.h"
 #include "app/ui_loading_layer.h"
 #include "config/build_enemy_source.h"
@@ -44,6 +45,7 @@
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
+#include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
 
@@ -73,6 +75,7 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     engine::ContentDelivery::Get()->Configure(ContentServices::LoadSettings(contentFolder));
     root->AddComponent<ContentUpdateChecker>();
     root->AddComponent<ContentServices>();
+    root->AddComponent<NotifyHub>();
     // Last: it wires the managers above to one another when it wakes.
     root->AddComponent<ServiceManager>();
 }
@@ -163,6 +166,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
 
 void SetUpGame(const std::filesystem::path& contentFolder) {
     LinkFeatures();
+    LinkNotify();
     auto content = std::make_shared<SceneContent>();
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/action_sealed.h"
 #include "engine/object.h"
 #include "screens/download/download_screens.h"
 #include "ui/layers/layer_base.h"
@@ -14,8 +15,12 @@ public:
     // The live main menu; none before one wakes and after it is destroyed.
     static engine::Ref<UIMainMenuLayer> Instance() { return instance_; }
 
+    // Raised whenever a main menu initialises its data.
+    static inline ActionSealed<> OnLayerInit;
+
     void Awake() override;
     void OnDestroy() override;
+    void InitData() override;
 
     // Set by the scene; either screen may be missing.
     DownloadScreens downloadScreens;
