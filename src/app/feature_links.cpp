@@ -12,9 +12,12 @@
 #include "offers/passes/card_pass_service.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
+#include "run/gameplay_manager.h"
+#include "run/modes/run_mode_base.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
 #include "shop/chest_shop_service.h"
+#include "ui/layers/layer_opener_links.h"
 
 namespace game {
 namespace {
@@ -75,11 +78,30 @@ void LinkConfiguration() {
     unlocks.ChallengeUnlocked = &UserBehaviorTracker::SendUnlockChallengeTracking;
 }
 
+void LinkScreenOpeners() {
+    LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    links.IsLayerUnlocked = &ProgressionBarService::IsLayerUnlocked;
+    links.CurrentGameplayLayerType = []() -> std::optional<LayerType> {
+        engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        if (!gameplay) return std::nullopt;
+        return gameplay->RunMode().GameplayLayerType();
+    };
+    links.PauseGameplay = [] {
+        if (engine::Ref<GameplayManager> gameplay = GameplayManager::Instance())
+            (void)gameplay->PauseGameplay();
+    };
+    links.CanOfferRemoveAds = [] {
+        return DataManager::PlayerData && DataManager::PlayerData->HasShownFirstEndGameInterstitial &&
+               !DataManager::HadRemoveImperativeAds();
+    };
+}
+
 }  // namespace
 
 void LinkFeatures() {
     LinkSaveHolder();
     LinkConfiguration();
+    LinkScreenOpeners();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "account/account_link_manager.h"
@@ -44,7 +45,15 @@
 #include "shop/purchase_manager.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_opener_table.h"
 #include "ui/layers/layer_type_name.h"
+#include "ui/layers/ui_check_update_layer.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+#include "ui/layers/ui_new_feature_unlock_require_layer.h"
+#include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/layers/ui_popup_remove_ads.h"
+#include "ui/layers/ui_shard_layer.h"
 #include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
@@ -92,29 +101,56 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
 }
 
-// A plain layer for each type the standing openers name, until its screen is built; the main menu is placed
-// in the scene instead. The templates sit under an inactive object and never wake.
+// A layer for each type the openers name (the main menu is placed in the scene instead): the screen's own
+// class where one stands, else a plain layer. The templates sit under an inactive object and never wake.
+LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
+    switch (layerType) {
+        case LayerType::PopupConfirmLayer:
+            return object.AddComponent<UIPopupConfirmLayer>();
+        case LayerType::PopupFeedbackLayer:
+            return object.AddComponent<UIPopupFeedbackLayer>();
+        case LayerType::NavigationBarLayer:
+            return object.AddComponent<UINavigationBarLayer>();
+        case LayerType::NewFeatureUnlockRequireLayer:
+            return object.AddComponent<UINewFeatureUnlockRequireLayer>();
+        case LayerType::ShardLayer:
+            return object.AddComponent<UIShardLayer>();
+        case LayerType::PopupRemoveAds:
+            return object.AddComponent<UIPopupRemoveAds>();
+        case LayerType::CheckUpdateLayer:
+            return object.AddComponent<UICheckUpdateLayer>();
+        default:
+            return object.AddComponent<LayerBase>(layerType);
+    }
+}
+
+std::set<LayerType> OpenedLayerTypes() {
+    std::set<LayerType> types{LayerType::GamePlayLayer,
+                              LayerType::EnergyChallengeLayer,
+                              LayerType::EquipmentChallengeLayer,
+                              LayerType::PetChallengeLayer,
+                              LayerType::NewFeatureUnlockRequireLayer,
+                              LayerType::NavigationBarLayer,
+                              LayerType::EggLayer,
+                              LayerType::FoodLayer};
+    for (const LayerOpenerRow& row : LayerOpenerTable()) {
+        types.insert(row.layers.begin(), row.layers.end());
+        if (row.tabOf != LayerType::None) types.insert(row.tabOf);
+    }
+    types.erase(LayerType::MainMenuLayer);
+    return types;
+}
+
 std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
-    constexpr LayerType kPlainLayers[] = {LayerType::NavigationBarLayer,
-                                          LayerType::CurrencyLayer,
-                                          LayerType::HeartLayer,
-                                          LayerType::GemLayer,
-                                          LayerType::MaintainInternetLayer,
-                                          LayerType::GamePlayLayer,
-                                          LayerType::CurrencyInGameLayer,
-                                          LayerType::GemGamePlayLayer,
-                                          LayerType::PopupRewardLayer,
-                                          LayerType::CheckUpdateLayer,
-                                          LayerType::PopupBuyEnergyLayer};
     engine::GameObject* holder = engine::GameObject::Create("LayerTemplates", &scene);
     holder->SetActive(false);
     std::vector<LayerReferenceData> templates;
-    for (LayerType layerType : kPlainLayers) {
+    for (LayerType layerType : OpenedLayerTypes()) {
         engine::GameObject* object = engine::GameObject::Create(LayerTypeName(layerType), &scene);
         object->transform()->SetParent(holder->transform(), false);
         object->AddComponent<engine::Canvas>();
         object->AddComponent<engine::CanvasGroup>();
-        auto* layer = object->AddComponent<LayerBase>(layerType);
+        LayerBase* layer = AddLayerOfType(*object, layerType);
         layer->Reset();
         layer->OnValidate();
         templates.push_back({layerType, layer});
