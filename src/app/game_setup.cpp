@@ -11,6 +11,7 @@
 #include "app/check_game_update.h"
 #include "app/content_loading.h"
 #include "app/download_data_manager.h"
+#include "app/entry_check_settings.h"
 #include "app/feature_links.h"
 #include "app/notify_links.h"
 #include "app/start_sequence.h"
@@ -20,6 +21,7 @@
 #include "config/config_holder.h"
 #include "config/content/content_services.h"
 #include "config/content/content_update_checker.h"
+#include "config/content_object.h"
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
@@ -29,6 +31,7 @@
 #include "core/sound/sound_manager_setup.h"
 #include "core/state/game_state_manager.h"
 #include "core/time/game_time_manager.h"
+#include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -43,6 +46,7 @@
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
+#include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_table.h"
@@ -65,6 +69,7 @@ namespace {
 struct SceneContent {
     BuiltInContent builtIn;
     std::optional<SoundContent> sound;
+    std::shared_ptr<EntryCheckSettings> entryChecks;
 };
 
 void RefreshSegmentAfterInstall() {
@@ -158,6 +163,42 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
     return templates;
 }
 
+UIEventBase* AddEntryCheck(engine::GameObject& object, const std::string& name, const SceneContent& content) {
+    if (name == "CheckGameUpdate") {
+        auto* update = object.AddComponent<CheckGameUpdate>();
+        if (content.builtIn.VersionData) update->VersionDataSO = *content.builtIn.VersionData;
+        return update;
+    }
+    if (name == "CheckDailyGift") return object.AddComponent<CheckDailyGift>();
+    if (name == "CheckDifficultyWarningLevel") return object.AddComponent<CheckDifficultyWarningLevel>();
+    if (name == "CheckShowOfferLayer") return object.AddComponent<CheckShowOfferLayer>();
+    if (name == "CheckShowRatingApp") return object.AddComponent<CheckShowRatingApp>();
+    if (name == "CheckShowRestorePack") return object.AddComponent<CheckShowRestorePack>();
+    engine::Log::Error("UIEventChecks: no entry check is named \"{}\"; it is left out", name);
+    return nullptr;
+}
+
+// The main menu's entry checks in the content file's order, each with its state, priority and closing layer.
+std::vector<engine::Ref<UIEventBase>> BuildEntryChecks(engine::GameObject& object,
+                                                       const SceneContent& content) {
+    std::vector<engine::Ref<UIEventBase>> checks;
+    if (!content.entryChecks) {
+        engine::Log::Error(
+            "UIEventChecks: no entry checks are configured; the main menu opens nothing by itself");
+        return checks;
+    }
+    for (const EntryCheckSetting& setting : content.entryChecks->Checks) {
+        UIEventBase* check = AddEntryCheck(object, setting.Check, content);
+        if (check == nullptr) continue;
+        check->State = static_cast<GameState>(setting.State);
+        check->Priority = setting.Priority;
+        check->LayerHide = static_cast<LayerType>(setting.LayerHide);
+        check->IsPlayRequireMainMenu = setting.IsPlayRequireMainMenu;
+        checks.push_back(check);
+    }
+    return checks;
+}
+
 void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     engine::GameObject* gameplayObject = engine::GameObject::Create("GameplayManager", &scene);
     auto* gameplay = gameplayObject->AddComponent<GameplayManager>();
@@ -191,9 +232,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);
     auto* eventManager = events->AddComponent<UIEventManager>();
-    auto* updateCheck = events->AddComponent<CheckGameUpdate>();
-    if (content.builtIn.VersionData) updateCheck->VersionDataSO = *content.builtIn.VersionData;
-    eventManager->gameEvents = {updateCheck};
+    eventManager->gameEvents = BuildEntryChecks(*events, content);
 
     if (content.sound) CreateSoundManager(*content.sound, &scene);
 }
@@ -206,6 +245,7 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     auto content = std::make_shared<SceneContent>();
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);
+    content->entryChecks = LoadContentObject<EntryCheckSettings>(contentFolder, "UIEventChecks");
     CreateLongLivedManagers(content->builtIn, contentFolder);
     LoadGameContent(contentFolder);
     AccountLinkManager::Init();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/action_sealed.h"
 #include "engine/object.h"
 #include "screens/download/download_screens.h"
 #include "ui/layers/layer_base.h"
+#include "ui/layers/main_menu_layer_events.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ public:
     static engine::Ref<UIMainMenuLayer> Instance() { return instance_; }
 
     // Raised whenever a main menu initialises its data.
-    static inline ActionSealed<> OnLayerInit;
+    static inline ActionSealed<>& OnLayerInit = MainMenuLayerEvents::OnLayerInit;
 
     void Awake() override;
     void OnDestroy() override;

@@ -87,6 +87,8 @@ public:
     // the one hidden.
     bool SetDevelopmentGamePlayGroupUiHidden(bool hidden, int& layerCount);
     bool IsShowing() const { return isShowing_; }
+    // The topmost stacked group, or none.
+    ShowLayerGroupDataPtr TopLayerGroup() const { return groupStack_.empty() ? nullptr : groupStack_.back(); }
     // The description of the group shown last (stacked or not), or none.
     ShowLayerGroupDataPtr LastShownGroup() const { return lastShownGroup_; }
     // The live instance of a layer type, or nullptr.
