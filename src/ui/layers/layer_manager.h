@@ -6,18 +6,21 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "core/fortune_type.h"
 #include "core/mono_singleton.h"
 #include "core/show_layer_group_data.h"
 #include "engine/object.h"
 #include "engine/scene/transform.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/canvas_group.h"
+#include "events/fortune/fortune_quest_type.h"
 #include "ui/layers/layer_base.h"
 #include "ui/layers/layer_group.h"
 #include "ui/layers/layer_reference_data.h"
@@ -175,6 +178,36 @@ public:
     void ShowPopupPetCardLayer(LayerGroupCallback onDone = {});
     void ShowPopupSpeedCardLayer(LayerGroupCallback onDone = {});
 
+    // Live events. Their screens are cached popups; an ended fortune event shows "This event has ended".
+    static LayerType GetFortuneBannerLayerType(FortuneType type);
+    static LayerType GetFortuneLayerType(FortuneType type);
+    static LayerType GetFortuneQuestLayerType(FortuneType type);
+    static LayerType GetFortuneShopLayerType(FortuneType type);
+    static LayerType GetFortuneQuestTargetLayer(FortuneQuestType questType);
+    void ShowFortuneBannerLayer(FortuneType type);
+    void ShowFortuneLayer(FortuneType type, bool ignoreActive = false);
+    void ShowFortuneQuestLayer(FortuneType type, bool ignoreActive = false);
+    // False when nothing could open; true also when the ended notice showed instead.
+    bool ShowFortuneShopLayer(FortuneType type, bool ignoreActive = false);
+    // Closes the type's screens from the top down, waiting frame by frame under anything else, then runs
+    // onClosed. A second call while the first closes is dropped.
+    void CloseFortuneGroups(FortuneType type, std::function<void()> onClosed);
+    void GoToFortuneQuestTarget(FortuneType type, FortuneQuestType questType);
+    void OpenFortuneQuestTarget(FortuneQuestType questType);
+    bool ContainsFortuneGroup(FortuneType type) const;
+    static bool IsFortuneGroup(const ShowLayerGroupDataPtr& description, FortuneType type);
+
+    void ShowLuckySpinLayer(LayerGroupCallback onDone = {});
+    void ShowLuckySpinQuestLayer();
+    void ShowLuckySpinShopLayer();
+    void ShowLuckySpinBannerLayer();
+    // With the wheel stacked under only its shop and quest screens, closes those and answers true.
+    bool TryPrepareLuckySpinSessionChange();
+
+    void ShowCarnivalLayer();
+    // Closes the carnival once it is on the stack (waiting at most 120 ticks for it to arrive).
+    void CloseCarnivalGroup();
+
     // The scene builder's reset hook: the layer parent becomes the manager's transform when unset.
     void Reset();
     void Awake() override;
@@ -230,6 +263,11 @@ private:
     };
     void Open(std::string_view name, OpenOptions options);
     void OpenPlain(std::string_view name, LayerGroupCallback onDone);
+    bool ShowFortuneScreen(LayerType layerType, FortuneType type, bool ignoreActive);
+    void ShowLiveEventLayer(LayerType layerType);
+    engine::Task<void> CloseFortuneGroupsAsync(FortuneType type, std::function<void()> onClosed);
+    engine::Task<void> CloseCarnivalGroupAsync();
+    ShowLayerGroupDataPtr CachedGroup(LayerType layerType) const;
     std::vector<LayerType> BuildNavigationTabGroup(LayerType tabLayerType) const;
     static void InitNavigationUnlockLayer(LayerGroup* group, LayerType tabLayerType);
 
@@ -251,6 +289,8 @@ private:
     std::map<std::string, ShowLayerGroupDataPtr, std::less<>> cachedGroups_;
     bool isSettingIngameOpening_ = false;
     bool isSettingIngameOpen_ = false;
+    std::set<FortuneType> closingFortuneTypes_;
+    bool isClosingCarnival_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/layer_type.h"
 
@@ -19,6 +20,11 @@ struct LayerOpenerLinks {
     // The remove-ads popup may follow an end-of-run advert: the first interstitial was shown and adverts
     // were not removed.
     std::function<bool()> CanOfferRemoveAds;
+
+    // Why a screen is still locked; none when it is open.
+    std::function<std::optional<std::string>(LayerType)> TryGetLayerLockedMessage;
+    // The pet database and the save record are loaded.
+    std::function<bool()> IsPetDataReady;
 
     static LayerOpenerLinks& Get();
 };
