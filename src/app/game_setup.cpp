@@ -60,6 +60,7 @@
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_shard_layer.h"
 #include "ui/layers/ui_spin_fortune_layer.h"
+#include "ui/layers/ui_support_pack_layer.h"
 #include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"

@@ -28,6 +28,7 @@
 #include "ui/layers/popup_confirm_layer_data.h"
 #include "ui/layers/popup_reward_layer_data.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
 
@@ -289,6 +290,8 @@ private:
     std::map<std::string, ShowLayerGroupDataPtr, std::less<>> cachedGroups_;
     bool isSettingIngameOpening_ = false;
     bool isSettingIngameOpen_ = false;
+    // What the pre-lose popup's support screen offers.
+    SupportPackLayerData popupPreLoseSupportData_{{IAPCategory::StarterPack, IAPCategory::HelperPack}};
     std::set<FortuneType> closingFortuneTypes_;
     bool isClosingCarnival_ = false;
 };

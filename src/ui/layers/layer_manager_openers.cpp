@@ -308,7 +308,13 @@ void LayerManager::ShowDifficultyWarningLayer(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowPopupPreLose(LayerGroupCallback onDone) {
-    OpenPlain("ShowPopupPreLose", std::move(onDone));
+    Open("ShowPopupPreLose",
+         {.setUp =
+              [support = popupPreLoseSupportData_](LayerGroup* group) {
+                  if (auto* packs = LayerOfClass<UISupportPackLayer>(group, LayerType::SupportPackLayer))
+                      packs->InitData(support);
+              },
+          .done = std::move(onDone)});
 }
 
 void LayerManager::ShowCheckUpdateLayer(LayerGroupCallback onDone) {

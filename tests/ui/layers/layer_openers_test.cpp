@@ -19,6 +19,7 @@
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_shard_layer.h"
+#include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
 namespace {
@@ -55,6 +56,8 @@ public:
                 layer = object->AddComponent<UINewFeatureUnlockRequireLayer>();
             } else if (layerType == LayerType::ShardLayer) {
                 layer = object->AddComponent<UIShardLayer>();
+            } else if (layerType == LayerType::SupportPackLayer) {
+                layer = object->AddComponent<UISupportPackLayer>();
             } else if (layerType == LayerType::PopupRemoveAds) {
                 layer = object->AddComponent<UIPopupRemoveAds>();
             } else {
@@ -258,6 +261,25 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
         EXPECT_EQ(notice->inNavigationGroup(), c.inNavigationGroup);
         EXPECT_EQ(UINavigationBarLayer::CurrentTab(), c.tab);
     }
+
+    layers->ShowPopupPreLose();
+    host.Step(kFramesPerGroup);
+    auto* support = static_cast<UISupportPackLayer*>(layers->GetLayerBase(LayerType::SupportPackLayer));
+    ASSERT_NE(support, nullptr);
+    EXPECT_EQ(support->data().SupportPacks,
+              (std::vector<IAPCategory>{IAPCategory::StarterPack, IAPCategory::HelperPack}));
+
+    // The confirm popup's dismissal runs once, however often it closes.
+    int dismissed = 0;
+    PopupConfirmLayerData confirm;
+    confirm.OnDismissed = engine::Action::Closure([&] { ++dismissed; });
+    layers->ShowPopupConfirmLayer(confirm);
+    host.Step(kFramesPerGroup);
+    auto* popup = static_cast<UIPopupConfirmLayer*>(layers->GetLayerBase(LayerType::PopupConfirmLayer));
+    ASSERT_NE(popup, nullptr);
+    popup->CloseLayerAsync(true);
+    popup->CloseLayerAsync(true);
+    EXPECT_EQ(dismissed, 1);
 
     // The interstitial variant hands its continuation to the popup.
     LayerOpenerLinks::Get().CanOfferRemoveAds = [] { return true; };
