@@ -16,8 +16,8 @@ class LayerManager;
 // One screen opener of the layer manager, as data.
 struct LayerOpenerRow {
     std::string_view name;
-    // The opener taking only its completion; null for one that takes more.
-    void (LayerManager::*open)(LayerGroupCallback onDone);
+    // Calls the opener taking only its completion; null for one that takes more.
+    void (*open)(LayerManager& manager, LayerGroupCallback onDone);
     // An opener whose group type its caller passes takes it at its first call.
     LayerGroupType groupType;
     // Not None: a main tab's group of this screen, its lock notice when locked and the bar, then `layers`.

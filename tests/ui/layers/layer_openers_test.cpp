@@ -122,7 +122,7 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
             const std::string name(row.name);
             UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Equipment, false);
             shown.clear();
-            (layers->*row.open)(Record());
+            row.open(*layers, Record());
             host.Step(kFramesPerGroup);
             const ShowLayerGroupData first = Last();
             EXPECT_EQ(first.LayerGroupType, row.groupType) << name;
@@ -139,7 +139,7 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
                 EXPECT_TRUE(notice->inNavigationGroup()) << name;
             }
             layers->CloseAllLayerGroups();  // the in-run settings open again only once closed
-            (layers->*row.open)(Record());
+            row.open(*layers, Record());
             host.Step(kFramesPerGroup);
             EXPECT_EQ(shown.size(), 2u) << name;
             EXPECT_EQ(Last().ID == first.ID, row.cached)
