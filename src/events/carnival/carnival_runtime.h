@@ -16,6 +16,11 @@ public:
     // The running carnival's receiver of task progress; empty while no carnival runs.
     static inline EventBridge Bridge;
 
+    // Sets the carnival services up once; unset: nothing to set up.
+    static inline std::function<bool()> Initialize;
+    // False when the services could not be set up.
+    static bool TryInitialize() { return !Initialize || Initialize(); }
+
     // Adds the amount to the running carnival's tasks of that type; nothing when none runs.
     static void Report(CarnivalTaskType type, int amount) {
         if (Bridge) Bridge(type, amount);

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
+#include "events/carnival/carnival_service.h"
+#include "events/fortune/fortune_runtime.h"
+#include "support/counting_layers.h"
+#include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_opener_links.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+
+namespace game {
+namespace {
+
+constexpr int kFramesPerGroup = 3;
+
+class LayerLiveEventsTest : public ::testing::Test {
+protected:
+    LayerLiveEventsTest() {
+        engine::GameObject* object = engine::GameObject::Create("layers");
+        object->AddComponent<engine::CanvasGroup>();
+        layers = object->AddComponent<LayerManager>();
+        layers->layerReferenceSO = catalogue;
+        layers->ShowMainMenuLayer();
+        host.Step(kFramesPerGroup);
+    }
+    ~LayerLiveEventsTest() override {
+        FortuneService::SetActive(FortuneType::Equipment, false);
+        CarnivalService::SaveData() = {};
+    }
+    // Which of the screens in stackOrder are stacked, in that order.
+    std::vector<LayerType> Stack() const {
+        std::vector<LayerType> tops;
+        for (LayerType type : stackOrder) {
+            if (layers->GetShowingLayerTypes().contains(type)) tops.push_back(type);
+        }
+        return tops;
+    }
+
+    engine::TestHost host;
+    std::vector<LayerType> stackOrder{LayerType::MainMenuLayer,       LayerType::FortuneEquipmentLayer,
+                                      LayerType::PopupConfirmLayer,   LayerType::LuckySpinLayer,
+                                      LayerType::LuckySpinQuestLayer, LayerType::LuckySpinShopLayer,
+                                      LayerType::CarnivalLayer,       LayerType::PopupFeedbackLayer};
+    std::shared_ptr<testing::CountingLayerCatalogue> catalogue =
+        std::make_shared<testing::CountingLayerCatalogue>(std::vector<LayerType>{
+            LayerType::MainMenuLayer, LayerType::NavigationBarLayer, LayerType::CurrencyLayer,
+            LayerType::HeartLayer, LayerType::GemLayer, LayerType::MaintainInternetLayer,
+            LayerType::FortuneEquipmentLayer, LayerType::FortuneEquipmentShopLayer,
+            LayerType::SpinFortuneLayer, LayerType::PopupFeedbackLayer, LayerType::PopupConfirmLayer,
+            LayerType::LuckySpinLayer, LayerType::LuckySpinQuestLayer, LayerType::LuckySpinShopLayer,
+            LayerType::CarnivalLayer});
+    LayerManager* layers = nullptr;
+};
+
+TEST_F(LayerLiveEventsTest, AnEndedFortuneShowsItsNoticeAndTheShopVariantAnswersWhetherSomethingOpened) {
+    struct Case {
+        FortuneType type;
+        bool active;
+        bool answer;
+        LayerType shown;  // None: nothing
+    };
+    const Case cases[] = {
+        {FortuneType::None, true, false, LayerType::None},
+        {FortuneType::Pet, true, false, LayerType::None},  // no template
+        {FortuneType::Equipment, false, true, LayerType::PopupFeedbackLayer},
+        {FortuneType::Equipment, true, true, LayerType::FortuneEquipmentShopLayer},
+    };
+    for (const Case& c : cases) {
+        FortuneService::SetActive(c.type, c.active);
+        const int before = layers->ShowingGroupCount();
+        EXPECT_EQ(layers->ShowFortuneShopLayer(c.type), c.answer);
+        host.Step(kFramesPerGroup);
+        if (c.shown == LayerType::None) {
+            EXPECT_EQ(layers->ShowingGroupCount(), before);
+            continue;
+        }
+        ShowLayerGroupDataPtr last = layers->LastShownGroup();
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->LayerTypes.front(), c.shown);
+        if (c.shown == LayerType::FortuneEquipmentShopLayer) {
+            EXPECT_EQ(last->LayerTypes, (std::vector<LayerType>{c.shown, LayerType::SpinFortuneLayer}));
+        }
+    }
+}
+
+TEST_F(LayerLiveEventsTest, FortuneClosingWaitsUnderAForeignPopupAndRunsOnlyTheFirstCompletion) {
+    FortuneService::SetActive(FortuneType::Equipment, true);
+    layers->ShowFortuneLayer(FortuneType::Equipment);
+    host.Step(kFramesPerGroup);
+    layers->ShowPopupConfirmLayer({});
+    host.Step(kFramesPerGroup);
+    int first = 0;
+    int second = 0;
+    layers->CloseFortuneGroups(FortuneType::Equipment, [&] { ++first; });
+    layers->CloseFortuneGroups(FortuneType::Equipment, [&] { ++second; });
+    host.Step(5);
+    EXPECT_TRUE(layers->ContainsFortuneGroup(FortuneType::Equipment)) << "the foreign popup stays on top";
+    layers->CloseLastLayerGroup();
+    host.Step(2);
+    EXPECT_FALSE(layers->ContainsFortuneGroup(FortuneType::Equipment));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(LayerLiveEventsTest, TheLuckySpinChangeOverClosesShopThenQuestsDownToTheWheel) {
+    layers->ShowLuckySpinLayer();
+    layers->ShowLuckySpinQuestLayer();
+    layers->ShowLuckySpinShopLayer();
+    host.Step(kFramesPerGroup * 3);
+    EXPECT_TRUE(layers->TryPrepareLuckySpinSessionChange());
+    EXPECT_EQ(Stack(), (std::vector<LayerType>{LayerType::MainMenuLayer, LayerType::LuckySpinLayer}));
+
+    layers->ShowLuckySpinQuestLayer();
+    layers->ShowPopupConfirmLayer({});
+    host.Step(kFramesPerGroup * 2);
+    EXPECT_FALSE(layers->TryPrepareLuckySpinSessionChange());
+    EXPECT_EQ(layers->ShowingGroupCount(), 4) << "nothing closed under a foreign popup";
+}
+
+TEST_F(LayerLiveEventsTest, TheCarnivalOpensOnlyWhileRunningOrUnsummarisedAndItsCloseWaitsAtMost120Ticks) {
+    CarnivalService::SaveData() = {.IsRunning = false, .Settled = true, .SummaryShown = true};
+    layers->ShowCarnivalLayer();
+    host.Step(kFramesPerGroup);
+    EXPECT_EQ(layers->ShowingGroupCount(), 1);
+    layers->CloseCarnivalGroup();  // no description yet: nothing to close
+
+    CarnivalService::SaveData() = {.IsRunning = true, .Settled = false, .SummaryShown = false};
+    layers->ShowPopupConfirmLayer({});
+    layers->ShowCarnivalLayer();
+    layers->CloseCarnivalGroup();  // still queued behind the popup
+    host.Step(kFramesPerGroup * 2 + 1);
+    EXPECT_FALSE(layers->GetShowingLayerTypes().contains(LayerType::CarnivalLayer)) << "closed on arrival";
+
+    // Never stacked: the close gives up after 120 ticks and a later close may start again.
+    layers->CloseCarnivalGroup();
+    host.Step(121);
+    layers->ShowCarnivalLayer();
+    host.Step(kFramesPerGroup);
+    layers->CloseCarnivalGroup();
+    host.Step(1);
+    EXPECT_FALSE(layers->GetShowingLayerTypes().contains(LayerType::CarnivalLayer));
+}
+
+TEST_F(LayerLiveEventsTest, QuestTargetsOpenTheirScreenAfterTheFortuneClosesOrShowWhyNot) {
+    FortuneService::SetActive(FortuneType::Equipment, true);
+    struct Case {
+        FortuneQuestType quest;
+        BottomBarTabType tab;
+        bool petsReady;
+        LayerType expectedTop;  // the last group shown afterwards
+    };
+    const Case cases[] = {
+        {FortuneQuestType::CompleteStage, BottomBarTabType::Home, true, LayerType::FortuneEquipmentLayer},
+        {FortuneQuestType::CompleteStage, BottomBarTabType::Shop, true, LayerType::MainMenuLayer},
+        {FortuneQuestType::OpenEgg, BottomBarTabType::Home, false, LayerType::PopupFeedbackLayer},
+    };
+    for (const Case& c : cases) {
+        LayerOpenerLinks::Get().IsPetDataReady = [&c] { return c.petsReady; };
+        layers->ShowFortuneLayer(FortuneType::Equipment);
+        host.Step(kFramesPerGroup);
+        UINavigationBarLayer::SetBottomBarTabActive(c.tab, false);
+        layers->GoToFortuneQuestTarget(FortuneType::Equipment, c.quest);
+        host.Step(kFramesPerGroup + 1);
+        EXPECT_FALSE(layers->ContainsFortuneGroup(FortuneType::Equipment));
+        ASSERT_NE(layers->LastShownGroup(), nullptr);
+        EXPECT_EQ(layers->LastShownGroup()->LayerTypes.front(), c.expectedTop) << static_cast<int>(c.quest);
+        layers->CloseAllLayerGroups();
+    }
+    LayerOpenerLinks::Get().TryGetLayerLockedMessage = [](LayerType) {
+        return std::optional<std::string>("locked");
+    };
+    layers->ShowFortuneLayer(FortuneType::Equipment);
+    host.Step(kFramesPerGroup);
+    layers->GoToFortuneQuestTarget(FortuneType::Equipment, FortuneQuestType::OpenEgg);
+    host.Step(kFramesPerGroup);
+    EXPECT_TRUE(layers->ContainsFortuneGroup(FortuneType::Equipment))
+        << "a locked target keeps the fortune open";
+}
+
+}  // namespace
+}  // namespace game
