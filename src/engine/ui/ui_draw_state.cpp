@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sliced_filled_image.h"
 #include "engine/ui/text.h"
@@ -125,6 +126,7 @@ UiDrawState UiDrawState::Capture(Detail detail) {
 }
 
 void UiDrawState::Rebuild(Detail detail) {
+    LayoutRebuilder::RebuildPending();
     items_.clear();
     glyphs_.clear();
     Builder builder(*this, detail);

@@ -65,6 +65,7 @@ public:
         HitTestOnly,
     };
 
+    // Pending layout rebuilds run first.
     static UiDrawState Capture(Detail detail = Detail::Full);
     // Captures again into the storage already held.
     void Rebuild(Detail detail = Detail::Full);
