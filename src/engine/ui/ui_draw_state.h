@@ -76,7 +76,7 @@ public:
     }
     // The item of a graphic, or nullptr when it is not drawn.
     const UiDrawItem* Find(const Graphic* graphic) const;
-    // The raycastable items whose corners hold the point, top-most first.
+    // The raycastable items whose corners, and clip when clipped, hold the point; top-most first.
     std::vector<const UiDrawItem*> HitsAt(Vector2 screenPoint) const;
 
 private:
