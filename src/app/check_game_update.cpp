@@ -30,7 +30,11 @@ bool ReadInt32(std::string_view text, int& value) {
 
 }  // namespace
 
-bool CheckGameUpdate::CheckRequire() {
+engine::Task<bool> CheckGameUpdate::CheckRequire() {
+    co_return IsUpdateRequired();
+}
+
+bool CheckGameUpdate::IsUpdateRequired() {
     engine::Ref<AnalyticsServiceManager> analytics = AnalyticsServiceManager::Instance();
     if (GameConfig::NoInternet() || !analytics || !analytics->GetRemoteConfigValueComplete()) return false;
     CheckVersion();

@@ -20,7 +20,9 @@ public:
 
     // False offline, without an analytics manager or before remote values are read; otherwise whether
     // this build must update and the screen has not shown yet.
-    bool CheckRequire() override;
+    bool IsUpdateRequired();
+    engine::Task<bool> CheckRequire() override;
+    std::string_view CheckName() const override { return "CheckGameUpdate"; }
     // Marks the screen shown and queues it.
     void Play() override;
 

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "account/account_cloud_save.h"
+#include "app/content_loading.h"
 #include "config/config_holder.h"
+#include "config/economy/daily_rewards.h"
+#include "config/level_config.h"
 #include "config/progression_unlock/progression_unlock_links.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
@@ -12,9 +15,13 @@
 #include "offers/passes/card_pass_service.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
+#include "run/gameplay_manager.h"
+#include "run/modes/run_mode_base.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
 #include "shop/chest_shop_service.h"
+#include "ui/events/entry_check_links.h"
+#include "ui/layers/layer_opener_links.h"
 
 namespace game {
 namespace {
@@ -75,11 +82,53 @@ void LinkConfiguration() {
     unlocks.ChallengeUnlocked = &UserBehaviorTracker::SendUnlockChallengeTracking;
 }
 
+void LinkScreenOpeners() {
+    LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    links.IsLayerUnlocked = &ProgressionBarService::IsLayerUnlocked;
+    links.CurrentGameplayLayerType = []() -> std::optional<LayerType> {
+        engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        if (!gameplay) return std::nullopt;
+        return gameplay->RunMode().GameplayLayerType();
+    };
+    links.PauseGameplay = [] {
+        if (engine::Ref<GameplayManager> gameplay = GameplayManager::Instance())
+            (void)gameplay->PauseGameplay();
+    };
+    links.CanOfferRemoveAds = [] {
+        return DataManager::PlayerData && DataManager::PlayerData->HasShownFirstEndGameInterstitial &&
+               !DataManager::HadRemoveImperativeAds();
+    };
+}
+
+void LinkEntryChecks() {
+    EntryCheckLinks& links = EntryCheckLinks::Get();
+    links.LevelDisplay = []() -> std::optional<int> {
+        if (!DataManager::PlayerData) return std::nullopt;
+        return DataManager::PlayerData->LevelDisplay;
+    };
+    links.DailyGiftLevelOpen = []() -> std::optional<int> {
+        const std::shared_ptr<DailyGiftConfigSO>& dailyGift = LoadedContent::Current().DailyGift;
+        if (!dailyGift) return std::nullopt;
+        return dailyGift->LevelOpen;
+    };
+    links.CurrentLevelType = []() -> std::optional<int> {
+        engine::Ref<ConfigHolder> config = ConfigHolder::Instance();
+        if (!config || !config->LevelConfigSO || !DataManager::PlayerData) return std::nullopt;
+        const LevelConfigData* level =
+            config->LevelConfigSO->GetLevelConfigData(DataManager::PlayerData->LevelProgress);
+        if (level == nullptr) return std::nullopt;
+        return static_cast<int>(level->LevelType);
+    };
+    links.HasRated = [] { return DataManager::PlayerData && DataManager::PlayerData->RateUsValue != 0; };
+}
+
 }  // namespace
 
 void LinkFeatures() {
     LinkSaveHolder();
     LinkConfiguration();
+    LinkScreenOpeners();
+    LinkEntryChecks();
 }
 
 }  // namespace game

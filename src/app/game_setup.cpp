@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "account/account_link_manager.h"
@@ -10,7 +11,9 @@
 #include "app/check_game_update.h"
 #include "app/content_loading.h"
 #include "app/download_data_manager.h"
+#include "app/entry_check_settings.h"
 #include "app/feature_links.h"
+#include "app/notify_links.h"
 #include "app/start_sequence.h"
 #include "app/ui_loading_layer.h"
 #include "config/build_enemy_source.h"
@@ -18,6 +21,7 @@
 #include "config/config_holder.h"
 #include "config/content/content_services.h"
 #include "config/content/content_update_checker.h"
+#include "config/content_object.h"
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
@@ -27,6 +31,7 @@
 #include "core/sound/sound_manager_setup.h"
 #include "core/state/game_state_manager.h"
 #include "core/time/game_time_manager.h"
+#include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -41,9 +46,19 @@
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
+#include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_opener_table.h"
 #include "ui/layers/layer_type_name.h"
+#include "ui/layers/ui_check_update_layer.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+#include "ui/layers/ui_new_feature_unlock_require_layer.h"
+#include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/layers/ui_popup_remove_ads.h"
+#include "ui/layers/ui_shard_layer.h"
+#include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
 
@@ -54,6 +69,7 @@ namespace {
 struct SceneContent {
     BuiltInContent builtIn;
     std::optional<SoundContent> sound;
+    std::shared_ptr<EntryCheckSettings> entryChecks;
 };
 
 void RefreshSegmentAfterInstall() {
@@ -73,6 +89,7 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     engine::ContentDelivery::Get()->Configure(ContentServices::LoadSettings(contentFolder));
     root->AddComponent<ContentUpdateChecker>();
     root->AddComponent<ContentServices>();
+    root->AddComponent<NotifyHub>();
     // Last: it wires the managers above to one another when it wakes.
     root->AddComponent<ServiceManager>();
 }
@@ -89,34 +106,97 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
 }
 
-// A plain layer for each type the standing openers name, until its screen is built; the main menu is placed
-// in the scene instead. The templates sit under an inactive object and never wake.
+// A layer for each type the openers name (the main menu is placed in the scene instead): the screen's own
+// class where one stands, else a plain layer. The templates sit under an inactive object and never wake.
+LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
+    switch (layerType) {
+        case LayerType::PopupConfirmLayer:
+            return object.AddComponent<UIPopupConfirmLayer>();
+        case LayerType::PopupFeedbackLayer:
+            return object.AddComponent<UIPopupFeedbackLayer>();
+        case LayerType::NavigationBarLayer:
+            return object.AddComponent<UINavigationBarLayer>();
+        case LayerType::NewFeatureUnlockRequireLayer:
+            return object.AddComponent<UINewFeatureUnlockRequireLayer>();
+        case LayerType::ShardLayer:
+            return object.AddComponent<UIShardLayer>();
+        case LayerType::PopupRemoveAds:
+            return object.AddComponent<UIPopupRemoveAds>();
+        case LayerType::CheckUpdateLayer:
+            return object.AddComponent<UICheckUpdateLayer>();
+        default:
+            return object.AddComponent<LayerBase>(layerType);
+    }
+}
+
+std::set<LayerType> OpenedLayerTypes() {
+    std::set<LayerType> types{LayerType::GamePlayLayer,
+                              LayerType::EnergyChallengeLayer,
+                              LayerType::EquipmentChallengeLayer,
+                              LayerType::PetChallengeLayer,
+                              LayerType::NewFeatureUnlockRequireLayer,
+                              LayerType::NavigationBarLayer,
+                              LayerType::EggLayer,
+                              LayerType::FoodLayer};
+    for (const LayerOpenerRow& row : LayerOpenerTable()) {
+        types.insert(row.layers.begin(), row.layers.end());
+        if (row.tabOf != LayerType::None) types.insert(row.tabOf);
+    }
+    types.erase(LayerType::MainMenuLayer);
+    return types;
+}
+
 std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
-    constexpr LayerType kPlainLayers[] = {LayerType::NavigationBarLayer,
-                                          LayerType::CurrencyLayer,
-                                          LayerType::HeartLayer,
-                                          LayerType::GemLayer,
-                                          LayerType::MaintainInternetLayer,
-                                          LayerType::GamePlayLayer,
-                                          LayerType::CurrencyInGameLayer,
-                                          LayerType::GemGamePlayLayer,
-                                          LayerType::PopupRewardLayer,
-                                          LayerType::CheckUpdateLayer,
-                                          LayerType::PopupBuyEnergyLayer};
     engine::GameObject* holder = engine::GameObject::Create("LayerTemplates", &scene);
     holder->SetActive(false);
     std::vector<LayerReferenceData> templates;
-    for (LayerType layerType : kPlainLayers) {
+    for (LayerType layerType : OpenedLayerTypes()) {
         engine::GameObject* object = engine::GameObject::Create(LayerTypeName(layerType), &scene);
         object->transform()->SetParent(holder->transform(), false);
         object->AddComponent<engine::Canvas>();
         object->AddComponent<engine::CanvasGroup>();
-        auto* layer = object->AddComponent<LayerBase>(layerType);
+        LayerBase* layer = AddLayerOfType(*object, layerType);
         layer->Reset();
         layer->OnValidate();
         templates.push_back({layerType, layer});
     }
     return templates;
+}
+
+UIEventBase* AddEntryCheck(engine::GameObject& object, const std::string& name, const SceneContent& content) {
+    if (name == "CheckGameUpdate") {
+        auto* update = object.AddComponent<CheckGameUpdate>();
+        if (content.builtIn.VersionData) update->VersionDataSO = *content.builtIn.VersionData;
+        return update;
+    }
+    if (name == "CheckDailyGift") return object.AddComponent<CheckDailyGift>();
+    if (name == "CheckDifficultyWarningLevel") return object.AddComponent<CheckDifficultyWarningLevel>();
+    if (name == "CheckShowOfferLayer") return object.AddComponent<CheckShowOfferLayer>();
+    if (name == "CheckShowRatingApp") return object.AddComponent<CheckShowRatingApp>();
+    if (name == "CheckShowRestorePack") return object.AddComponent<CheckShowRestorePack>();
+    engine::Log::Error("UIEventChecks: no entry check is named \"{}\"; it is left out", name);
+    return nullptr;
+}
+
+// The main menu's entry checks in the content file's order, each with its state, priority and closing layer.
+std::vector<engine::Ref<UIEventBase>> BuildEntryChecks(engine::GameObject& object,
+                                                       const SceneContent& content) {
+    std::vector<engine::Ref<UIEventBase>> checks;
+    if (!content.entryChecks) {
+        engine::Log::Error(
+            "UIEventChecks: no entry checks are configured; the main menu opens nothing by itself");
+        return checks;
+    }
+    for (const EntryCheckSetting& setting : content.entryChecks->Checks) {
+        UIEventBase* check = AddEntryCheck(object, setting.Check, content);
+        if (check == nullptr) continue;
+        check->State = static_cast<GameState>(setting.State);
+        check->Priority = setting.Priority;
+        check->LayerHide = static_cast<LayerType>(setting.LayerHide);
+        check->IsPlayRequireMainMenu = setting.IsPlayRequireMainMenu;
+        checks.push_back(check);
+    }
+    return checks;
 }
 
 void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
@@ -152,9 +232,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);
     auto* eventManager = events->AddComponent<UIEventManager>();
-    auto* updateCheck = events->AddComponent<CheckGameUpdate>();
-    if (content.builtIn.VersionData) updateCheck->VersionDataSO = *content.builtIn.VersionData;
-    eventManager->gameEvents = {updateCheck};
+    eventManager->gameEvents = BuildEntryChecks(*events, content);
 
     if (content.sound) CreateSoundManager(*content.sound, &scene);
 }
@@ -163,9 +241,11 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
 
 void SetUpGame(const std::filesystem::path& contentFolder) {
     LinkFeatures();
+    LinkNotify();
     auto content = std::make_shared<SceneContent>();
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);
+    content->entryChecks = LoadContentObject<EntryCheckSettings>(contentFolder, "UIEventChecks");
     CreateLongLivedManagers(content->builtIn, contentFolder);
     LoadGameContent(contentFolder);
     AccountLinkManager::Init();

@@ -19,6 +19,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/unhandled_task_errors.h"
 #include "engine/tasks/wall_clock_wait.h"
+#include "ui/events/ui_event_manager.h"
+#include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_type_name.h"
 
 namespace {
 
@@ -124,6 +127,25 @@ int SaveOnQuit(FrameStepper& stepper) {
 
 }  // namespace
 
+// After the start: which entry checks the main menu accepted, and what is on top of the screens.
+void ReportScreens() {
+    if (engine::Ref<game::UIEventManager> events = game::UIEventManager::Instance()) {
+        std::string names;
+        for (const engine::Ref<game::UIEventBase>& check : events->acceptedEvents()) {
+            if (!check) continue;
+            if (!names.empty()) names += ", ";
+            names += check->CheckName();
+        }
+        std::cout << "entry checks: " << (names.empty() ? std::string("none") : names) << "\n";
+    }
+    if (engine::Ref<game::LayerManager> layers = game::LayerManager::Instance()) {
+        game::ShowLayerGroupDataPtr top = layers->TopLayerGroup();
+        const bool popup = layers->HasPopupGroupOnTop() && top && !top->LayerTypes.empty();
+        std::cout << "popup on top: "
+                  << (popup ? game::LayerTypeName(top->LayerTypes.front()) : std::string("none")) << "\n";
+    }
+}
+
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
@@ -165,6 +187,7 @@ int main(int argc, char** argv) {
         std::cout << "start-up: remote data: still running at quit ("
                   << game::RemoteDataManager::Instance().GetStatusSummary() << ")\n";
     }
+    ReportScreens();
     host.Quit();
     const std::string scene = engine::SceneManager::GetActiveScene()->name();
     host.Shutdown();

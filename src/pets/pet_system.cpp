@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "engine/platform/static_resets.h"
 #include "pets/pet_shard_rewards.h"
 
 namespace game {
+
+namespace {
+// Listeners of an earlier host are dropped at boot.
+const engine::StaticResetRegistration kResetPetDataChanged{"PetSystem::OnPetDataChanged",
+                                                           [] { PetSystem::OnPetDataChanged.Clear(); }};
+}  // namespace
 
 bool PetSystem::TryResolveShardRewards(const RewardList& rewards, RewardList& resolved, std::string& error) {
     resolved.clear();

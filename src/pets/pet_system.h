@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/action_sealed.h"
 #include "core/reward_item.h"
 
 namespace game {
@@ -13,6 +14,8 @@ public:
 
     // True while a pet command is changing and saving pet data.
     static inline bool IsMutating = false;
+    // Raised after pet data changed (a summon, an upgrade, an equip).
+    static inline ActionSealed<> OnPetDataChanged;
 
     // Copies the rewards, turning rarity and mystery shards into shards of concrete pets. False (resolved
     // empty, an error text) while a shard reward meets a pet change or no record, or when a shard cannot be

@@ -77,22 +77,22 @@ protected:
 };
 
 TEST_F(CheckGameUpdateFlowTest, ShowsTheUpdateScreenAtMostOncePerProcess) {
-    EXPECT_FALSE(check->CheckRequire());  // no analytics manager
+    EXPECT_FALSE(check->IsUpdateRequired());  // no analytics manager
     AnalyticsServiceManager* manager = AddAnalyticsManager();
     analytics->SetServerValue("update_version", "{1.0.5(105)}");
-    EXPECT_FALSE(check->CheckRequire());  // remote values not read yet
+    EXPECT_FALSE(check->IsUpdateRequired());  // remote values not read yet
     StartAnalytics(*manager);
 
-    ASSERT_TRUE(check->CheckRequire());
+    ASSERT_TRUE(check->IsUpdateRequired());
     check->Play();
     EXPECT_EQ(ShownUpdateScreens(), 1);
 
     // The main menu opens again, on a fresh event object too: nothing more.
-    EXPECT_FALSE(check->CheckRequire());
+    EXPECT_FALSE(check->IsUpdateRequired());
     EXPECT_TRUE(check->NeedsUpdate());
     CheckGameUpdate* later = engine::GameObject::Create("later")->AddComponent<CheckGameUpdate>();
     later->VersionDataSO = {"1.0.5", 105};
-    EXPECT_FALSE(later->CheckRequire());
+    EXPECT_FALSE(later->IsUpdateRequired());
     EXPECT_EQ(ShownUpdateScreens(), 1);
 }
 
@@ -100,13 +100,13 @@ TEST_F(CheckGameUpdateFlowTest, NeverRequiredOfflineOrWhenNotListed) {
     AnalyticsServiceManager* manager = AddAnalyticsManager();
     analytics->SetServerValue("update_version", "{1.0.4(104)}");
     StartAnalytics(*manager);
-    EXPECT_FALSE(check->CheckRequire());
+    EXPECT_FALSE(check->IsUpdateRequired());
 
     engine::PlayerPrefs::SetString("update_version", "{1.0.5(105)}");
     engine::DeviceInfo::SetReachabilityOverride(false);
-    EXPECT_FALSE(check->CheckRequire());
+    EXPECT_FALSE(check->IsUpdateRequired());
     engine::DeviceInfo::SetReachabilityOverride(true);
-    EXPECT_TRUE(check->CheckRequire());
+    EXPECT_TRUE(check->IsUpdateRequired());
 }
 
 TEST_F(CheckGameUpdateFlowTest, StorePageFallsBackToTheWebPage) {

@@ -37,6 +37,8 @@ device_id() { grep -o '"device_id": "[^"]*"' "$prefs" 2>/dev/null; }
 first=$(device_id)
 expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d"
 grep -q "^start-up: main menu shown" "$data/out" || { echo "FAIL: a returning player got no main menu"; cat "$data/out"; failures=$((failures + 1)); }
+grep -q "^entry checks: CheckDailyGift" "$data/out" || { echo "FAIL: the main menu accepted no daily gift"; cat "$data/out"; failures=$((failures + 1)); }
+grep -q "^popup on top: PopupDailyGift" "$data/out" || { echo "FAIL: the daily gift is not on top"; cat "$data/out"; failures=$((failures + 1)); }
 [ -f "$prefs" ] || { echo "FAIL: the second run lost the preferences file"; failures=$((failures + 1)); }
 [ -n "$first" ] && [ "$(device_id)" = "$first" ] || {
     echo "FAIL: the second run did not keep the stored device identity ($first)"; failures=$((failures + 1)); }

@@ -31,10 +31,13 @@ struct WeeklyReward {
 // The daily gift's weeks of rewards, in the order they are given.
 struct DailyGiftConfigSO {
     std::vector<WeeklyReward> WeeklyRewards;
+    // The displayed level from which the daily gift opens by itself on entering the main menu.
+    int LevelOpen = 1;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("WeeklyRewards", self.WeeklyRewards);
+        v.Member("LevelOpen", self.LevelOpen);
     }
 };
 

@@ -12,7 +12,7 @@ namespace detail {
 
 bool SequenceCore::Place(const std::shared_ptr<TweenCore>& tween, double at) {
     if (HasBegun() || !IsRunning() || !tween || tween.get() == this || tween->nested || tween->HasBegun() ||
-        !tween->IsRunning()) {
+        !tween->IsRunning() || !std::isfinite(tween->TotalSeconds())) {
         return false;
     }
     tween->nested = true;
@@ -81,7 +81,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 void Sequence::PlaceAt(const Tween& tween, double at) {
     if (!core_) return;
     if (!core_->Place(tween.Core(), at)) {
-        Log::Error("A sequence takes only fresh tweens, and none once it has begun");
+        Log::Error("A sequence takes only fresh tweens that end, and none once it has begun");
     }
 }
 

@@ -28,6 +28,7 @@ protected:
     void ApplyEnd() override;
     // Killed without completing, it kills the tweens it holds the same way.
     void OnEnded(bool completed) override;
+    bool CanLoop() const override { return false; }
 
 private:
     struct Entry {
@@ -48,7 +49,7 @@ private:
 // The tweens it takes should come from Tweener::Build (or Timer), their delays set before they are
 // placed; one already running leaves the runner and is moved by the sequence alone. The sequence's time
 // scale, delay, ease, link and completion are set through AsTween; those of the tweens it holds other than
-// their own delay and ease are not used.
+// their own delay, ease and loops are not used; an endless tween is refused. A sequence does not loop.
 class Sequence {
 public:
     Sequence() = default;

@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/platform/log.h"
 #include "engine/time.h"
 #include "engine/tween/tween_runner.h"
 
@@ -38,6 +39,17 @@ Tween& Tween::SetCancellation(const CancellationToken& token) {
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (core_) core_->onComplete = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::OnKill(std::function<void()> callback) {
+    if (core_) core_->onKill = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopType type) {
+    if (core_ && !core_->SetLoops(count, type))
+        Log::Error("Loops are set before a tween begins, and not on a sequence");
     return *this;
 }
 

@@ -63,6 +63,13 @@ public:
     Tween& SetCancellation(const CancellationToken& token);
     // Runs once, after the end value was set (also for Kill(true)); replaces an earlier one.
     Tween& OnComplete(std::function<void()> callback);
+    // Runs once when the tween ends without completing: killed, canceled, or its link destroyed.
+    // Replaces an earlier one.
+    Tween& OnKill(std::function<void()> callback);
+    // Repeats it `count` times in all (below 0: without end, so it only ends when killed). Restart
+    // begins each cycle from the start value again; Yoyo runs every second cycle backwards. Set it
+    // before the tween begins; a sequence does not loop (refused with a logged error).
+    Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     // Runs after every value step.
     Tween& OnUpdate(std::function<void()> callback);
 

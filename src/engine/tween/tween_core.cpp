@@ -43,14 +43,37 @@ bool TweenCore::AdvanceTo(double elapsed) {
         CaptureStart();
     }
     const double run = elapsed_ - delay;
-    if (run + kEndTolerance >= duration_) {
-        ApplyEnd();
+    // A cycle of no length ends at once, endless or not.
+    const bool endless = loops_ < 0 && duration_ > 0;
+    if (!endless && run + kEndTolerance >= static_cast<double>(duration_) * loops_) {
+        // An even count of back-and-forth cycles ends where it started.
+        if (loopType_ == LoopType::Yoyo && loops_ % 2 == 0) {
+            ApplyFraction(EvaluateEase(ease, 0));
+        } else {
+            ApplyEnd();
+        }
         if (onUpdate) onUpdate();
         Finish(true);
         return false;
     }
-    ApplyFraction(EvaluateEase(ease, static_cast<float>(run / duration_)));
+    const double cycles = run / duration_;
+    const double cycle = std::floor(cycles);
+    double fraction = cycles - cycle;
+    if (loopType_ == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) fraction = 1.0 - fraction;
+    ApplyFraction(EvaluateEase(ease, static_cast<float>(fraction)));
     if (onUpdate) onUpdate();
+    return true;
+}
+
+double TweenCore::TotalSeconds() const {
+    if (loops_ < 0 && duration_ > 0) return std::numeric_limits<double>::infinity();
+    return static_cast<double>(delay) + static_cast<double>(duration_) * loops_;
+}
+
+bool TweenCore::SetLoops(int count, LoopType type) {
+    if (started_ || ended_ || nested || !CanLoop()) return false;
+    loops_ = count == 0 ? 1 : count;
+    loopType_ = type;
     return true;
 }
 
@@ -76,7 +99,14 @@ void TweenCore::Finish(bool complete) {
     ended_ = true;
     completed_ = complete;
     OnEnded(complete);
-    if (!complete || !onComplete) return;
+    if (!complete) {
+        if (!onKill) return;
+        std::function<void()> killed = std::move(onKill);
+        killed();
+        return;
+    }
+    onKill = nullptr;
+    if (!onComplete) return;
     // Moved out first: the callback may set a new one or drop the last handle.
     std::function<void()> callback = std::move(onComplete);
     callback();

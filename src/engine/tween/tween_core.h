@@ -11,6 +11,13 @@
 #include "engine/tasks/cancellation.h"
 #include "engine/tween/ease.h"
 
+namespace engine {
+
+// How a looping tween starts its next cycle: from the start again, or back the way it came.
+enum class LoopType { Restart, Yoyo };
+
+}  // namespace engine
+
 namespace engine::detail {
 
 // The state of one tween, shared by its handles and the runner.
@@ -33,8 +40,11 @@ public:
     bool IsComplete() const { return completed_; }
     // A tween built without starting waits for Start; it then begins in the frame after `frame`.
     void Start(int64_t frame) { createdFrame_ = frame; }
-    // Delay included.
-    double TotalSeconds() const { return delay + duration_; }
+    // Delay and every cycle included; infinite for endless loops.
+    double TotalSeconds() const;
+    // Cycles to run (below 0: endless; 0 counts as 1). False, and nothing changed, for a tween that
+    // has begun or cannot loop (a sequence).
+    bool SetLoops(int count, LoopType type);
     // Took its start value (its delay has passed).
     bool HasBegun() const { return started_; }
 
@@ -43,6 +53,8 @@ public:
     float delay = 0;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
+    // Runs once when it ends without completing (killed, canceled, or its link destroyed).
+    std::function<void()> onKill;
     // Set by SetLink: the tween dies with that object.
     std::shared_ptr<LifeToken> link;
     bool linked = false;
@@ -58,6 +70,8 @@ protected:
     virtual void ApplyEnd() = 0;
     // Once it has ended, before its completion callback.
     virtual void OnEnded(bool /*completed*/) {}
+    // A sequence moves tweens it holds by their own clocks and cannot restart them.
+    virtual bool CanLoop() const { return true; }
     void SetDuration(float seconds);
 
 private:
@@ -66,6 +80,8 @@ private:
     float duration_;
     int64_t createdFrame_;
     double elapsed_ = 0;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
     bool started_ = false;
     bool ended_ = false;
     bool completed_ = false;

@@ -1,9 +1,14 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 
+#include "engine/platform/static_resets.h"
 #include "engine/scene/game_object.h"
 
 namespace game {
 namespace {
+
+// Listeners of an earlier host are dropped at boot.
+const engine::StaticResetRegistration kResetLayerInit{"UIMainMenuLayer::OnLayerInit",
+                                                      [] { UIMainMenuLayer::OnLayerInit.Clear(); }};
 
 template <class Screen>
 bool Show(const engine::Ref<Screen>& screen, bool shown) {
@@ -22,6 +27,10 @@ void UIMainMenuLayer::Awake() {
 void UIMainMenuLayer::OnDestroy() {
     if (instance_.Raw() == this) instance_ = nullptr;
     LayerBase::OnDestroy();
+}
+
+void UIMainMenuLayer::InitData() {
+    OnLayerInit.Invoke();
 }
 
 bool UIMainMenuLayer::OpenDownloadScreen() {

@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "screens/download/download_screens.h"
 #include "ui/layers/layer_base.h"
+#include "ui/layers/main_menu_layer_events.h"
 
 namespace game {
 
@@ -14,8 +15,12 @@ public:
     // The live main menu; none before one wakes and after it is destroyed.
     static engine::Ref<UIMainMenuLayer> Instance() { return instance_; }
 
+    // Raised whenever a main menu initialises its data.
+    static inline ActionSealed<>& OnLayerInit = MainMenuLayerEvents::OnLayerInit;
+
     void Awake() override;
     void OnDestroy() override;
+    void InitData() override;
 
     // Set by the scene; either screen may be missing.
     DownloadScreens downloadScreens;

@@ -69,14 +69,20 @@ void LayerManager::ShowGroupLayerAsync(ShowLayerGroupDataPtr showData) {
         engine::Log::Error("LayerManager: a request without a group description was ignored");
         return;
     }
+    LayerGroupCallback onInitData = showData->OnInitData;
+    LayerGroupCallback onShowComplete = showData->OnShowComplete;
+    Enqueue({std::move(showData), std::move(onInitData), std::move(onShowComplete), {}});
+}
+
+void LayerManager::Enqueue(ShowRequest request) {
     engine::TaskScheduler* scheduler = engine::TaskScheduler::Current();
     if (scheduler != nullptr && !scheduler->IsMainThread()) {
-        scheduler->Post([self = engine::Ref<LayerManager>(this), showData = std::move(showData)]() mutable {
-            if (self) self->ShowGroupLayerAsync(std::move(showData));
+        scheduler->Post([self = engine::Ref<LayerManager>(this), request = std::move(request)]() mutable {
+            if (self) self->Enqueue(std::move(request));
         });
         return;
     }
-    showQueue_.push_back(std::move(showData));
+    showQueue_.push_back(std::move(request));
     if (isShowing_) return;
     ConsumeShowQueue().Forget();
 }
@@ -85,18 +91,22 @@ engine::Task<void> LayerManager::ConsumeShowQueue() {
     const engine::Ref<LayerManager> self(this);
     isShowing_ = true;
     while (!showQueue_.empty()) {
-        ShowLayerGroupDataPtr showData = std::move(showQueue_.front());
+        ShowRequest request = std::move(showQueue_.front());
         showQueue_.pop_front();
         bool failed = false;
         try {
-            engine::Task<void> processing = InternalProcessShowGroupAsync(showData);
+            engine::Task<void> processing = InternalProcessShowGroupAsync(request);
             co_await std::move(processing);
         } catch (...) {
-            engine::LogCaughtFailure("LayerManager: showing the group " + TypeNames(showData->LayerTypes) +
+            engine::LogCaughtFailure("LayerManager: showing the group " +
+                                     TypeNames(request.showData->LayerTypes) +
                                      " (the request is dropped; the next one starts a frame later)");
             failed = true;
         }
         if (!self) co_return;
+        if (failed && request.onFailed) {
+            engine::GuardedCall("LayerManager: the failure hook of a dropped request", request.onFailed);
+        }
         if (failed && !showQueue_.empty()) {
             co_await engine::NextFrame();
             if (!self) co_return;
@@ -105,23 +115,25 @@ engine::Task<void> LayerManager::ConsumeShowQueue() {
     isShowing_ = false;
 }
 
-engine::Task<void> LayerManager::InternalProcessShowGroupAsync(ShowLayerGroupDataPtr showData) {
+engine::Task<void> LayerManager::InternalProcessShowGroupAsync(ShowRequest request) {
     const engine::Ref<LayerManager> self(this);
+    const ShowLayerGroupDataPtr& showData = request.showData;
     auto group = std::make_shared<LayerGroup>();
     InitLayerGroup(*showData, *group);
     co_await engine::NextFrame();
     if (!self) co_return;
-    if (LayerGroupCallback onInitData = showData->OnInitData) onInitData(group.get());
+    if (request.onInitData) request.onInitData(group.get());
     co_await engine::NextFrame();
     if (!self) co_return;
     HideLayerRequired(*showData);
     SetSortingLayer(*group);
     StackGroup(showData);
+    lastShownGroup_ = showData;
     if (showData->DisplayImmediately) group->ShowGroupAsync();
     if (showData == hiddenGameplayGroup_) SetVisibleWithoutEvents(*showData, false);
     co_await engine::NextFrame();
     if (!self) co_return;
-    if (LayerGroupCallback onShowComplete = showData->OnShowComplete) onShowComplete(group.get());
+    if (request.onShowComplete) request.onShowComplete(group.get());
 }
 
 // --- Layer instances ---
@@ -303,6 +315,10 @@ void LayerManager::CloseLastLayerGroup() {
     if (groupStack_.empty() || (groupStack_.size() == 1 && hasLayerRoot)) return;
     ShowLayerGroupDataPtr closed = std::move(groupStack_.back());
     groupStack_.pop_back();
+    // The in-run settings may close without telling (a missing close hook): the guard must not stay set.
+    const auto& closedTypes = closed->LayerTypes;
+    if (std::find(closedTypes.begin(), closedTypes.end(), LayerType::SettingIngameLayer) != closedTypes.end())
+        NotifySettingIngameLayerClosed();
     for (LayerType layerType : closed->LayerTypes) {
         LayerBase* layer = GetLayerBase(layerType);
         if (layer == nullptr) continue;

@@ -2,7 +2,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -17,7 +22,9 @@
 #include "ui/layers/layer_group.h"
 #include "ui/layers/layer_reference_data.h"
 #include "ui/layers/layer_template_catalogue.h"
+#include "ui/layers/popup_confirm_layer_data.h"
 #include "ui/layers/popup_reward_layer_data.h"
+#include "ui/layers/ui_popup_feedback_layer.h"
 
 namespace game {
 
@@ -51,9 +58,10 @@ public:
     // Makes the canvas group over all layers visible, interactive and hit-testable, whatever the flag says.
     void SetActiveLayerAll(bool active);
 
-    // Queues a group; nothing is returned: the description's OnInitData and OnShowComplete tell the
-    // progress. A failure while it is processed is logged with its layer types and drops that request;
-    // the next one starts a frame later.
+    // Queues a group; nothing is returned: the description's OnInitData and OnShowComplete, as they are
+    // at this call, tell the progress of this request (a later change to the description, or a later
+    // request of the same description, does not touch it). A failure while it is processed is logged with
+    // its layer types and drops that request; the next one starts a frame later.
     void ShowGroupLayerAsync(ShowLayerGroupDataPtr showData);
     // Pops and closes the top group, re-shows what it covered and raises OnCloseLayerGroup of
     // GameEventBus a tick later. Nothing with an empty stack or only the root left.
@@ -79,19 +87,93 @@ public:
     // the one hidden.
     bool SetDevelopmentGamePlayGroupUiHidden(bool hidden, int& layerCount);
     bool IsShowing() const { return isShowing_; }
+    // The topmost stacked group, or none.
+    ShowLayerGroupDataPtr TopLayerGroup() const { return groupStack_.empty() ? nullptr : groupStack_.back(); }
+    // The description of the group shown last (stacked or not), or none.
+    ShowLayerGroupDataPtr LastShownGroup() const { return lastShownGroup_; }
     // The live instance of a layer type, or nullptr.
     LayerBase* GetLayerBase(LayerType layerType) const;
 
     // The main menu's group, in depth order.
     static const std::vector<LayerType>& MainMenuLayerTypes();
 
-    // Openers of the screens that stand; onDone gets the shown group.
+    // Screen openers (their layers, group types and descriptions are in LayerOpenerTable). onDone gets the
+    // shown group and may be empty. A cached description keeps its ID; each request keeps its own set-up
+    // and completion, so two quick calls both run, in order.
     void ShowMainMenuLayer(LayerGroupCallback onDone = {});
-    void ShowGamePlayLayer(LayerGroupCallback onDone = {});
+    void ShowShopLayer(LayerGroupCallback onDone = {});
+    void ShowShopLayer(bool openFoodTab, bool focusChestPack, LayerGroupCallback onDone = {});
+    void ShowShopFoodTab(LayerGroupCallback onDone = {});
+    // Nothing yet: the gold bar's "more" button has no screen of its own.
+    void ShowShopCashMore() {}
+    // Nothing, not even onDone, while the shop is locked.
+    void ShowShopInGameLayer(bool showBackButton, LayerGroupCallback onDone = {});
+    void ShowPopupFeedbackLayer(PopupFeedbackData data, LayerGroupCallback onDone = {});
+    void ShowPopupFeedbackLayer(const std::string& content, const std::string& title,
+                                LayerGroupCallback onDone = {});
+    void ShowPopupConfirmLayer(PopupConfirmLayerData data, LayerGroupCallback onDone = {});
+    void ShowPopupNotifyLayer(const std::string& content, LayerGroupCallback onDone = {});
+    void ShowPopupNotifyLayerByTerm(const std::string& contentTerm, LayerGroupCallback onDone = {});
+    void ShowPopupLastChange(engine::Action okAction, engine::Action cancelAction);
+    void ShowBannerAdsLayer(LayerGroupCallback onDone = {});
     // The popup's data is on the popup at once; its layer is queued like any group.
     void ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown = {});
+    void ShowSettingMainMenuLayer(LayerGroupCallback onDone = {});
+    void ShowSettingLanguageLayer(LayerGroupCallback onDone = {});
+    // Once at a time: ignored while the in-run settings are opening or stacked; pauses the run.
+    void ShowSettingInGameLayer(LayerGroupCallback onDone = {});
+    bool IsSettingIngameLayerOpenOrOpening() const { return isSettingIngameOpening_ || isSettingIngameOpen_; }
+    void NotifySettingIngameLayerClosed();
+    void ShowPopupRemoveAds(engine::Action onContinueWithAds, LayerGroupCallback onDone);
+    // Only after the first end-of-run advert, while adverts are not removed; otherwise nothing.
+    void ShowPopupRemoveAds(LayerGroupCallback onDone = {});
+    // As the conditional ShowPopupRemoveAds, the continuation reaching the popup.
+    void ShowPopupRemoveAdsForInterstitial(engine::Action onContinueWithAds);
+    // These two keep the group type of their first call.
+    void ShowBannerSeparateAds(LayerGroupType layerGroupType, LayerGroupCallback onDone = {});
+    void ShowMaintainInternetLayer(LayerGroupType layerGroupType, LayerGroupCallback onDone = {});
+    void ShowPopupDailyGift(LayerGroupCallback onDone = {});
+    void ShowPopupProfileLayer(LayerGroupCallback onDone = {});
+    void ShowPopupEditNickName(LayerGroupCallback onDone = {});
+    void ShowPopupRatingLayer(LayerGroupCallback onDone = {});
+    // The in-run screen of the current run mode; GamePlayLayer without one.
+    void ShowGamePlayLayer(LayerGroupCallback onDone = {});
+    void ShowGameplayLayer(LayerType gameplayLayerType, LayerGroupCallback onDone = {});
+    void ShowDifficultyWarningLayer(LayerGroupCallback onDone = {});
+    void ShowPopupPreLose(LayerGroupCallback onDone = {});
     void ShowCheckUpdateLayer(LayerGroupCallback onDone = {});
+    void ShowPopupRogueLikeLayer(LayerGroupCallback onDone = {});
+    void ShowWingameLayer(LayerGroupCallback onDone = {});
+    void ShowLosegameLayer(LayerGroupCallback onDone = {});
+    void ShowCurrencyInGameLayer(LayerGroupCallback onDone = {});
+    void ShowHeroLayer(LayerGroupCallback onDone = {});
+    void ShowPetCurrencyLayer(LayerType layerType, LayerGroupCallback onDone = {});
+    void ShowEggLayer(LayerGroupCallback onDone = {});
+    void ShowFoodLayer(LayerGroupCallback onDone = {});
+    void ShowShardLayer(int petId, LayerGroupCallback onDone = {});
+    void ShowGemLayer(LayerGroupCallback onDone = {});
+    void ShowDiamondLayer(LayerGroupCallback onDone = {});
+    void ShowRubyLayer(LayerGroupCallback onDone = {});
     void ShowPopupBuyEnergyLayer(LayerGroupCallback onDone = {});
+    void ShowPopupRemoveAdsMainmenu(LayerGroupCallback onDone = {});
+    void ShowPopupStarterPackMainmenu(LayerGroupCallback onDone = {});
+    void ShowPopupStageOfferMainmenu(LayerGroupCallback onDone = {});
+    void ShowHeroLayerTutLayer(LayerGroupCallback onDone = {});
+    void ShowPetTutLayer(LayerGroupCallback onDone = {});
+    void ShowHeroEquipmentTutLayer(LayerGroupCallback onDone = {});
+    void ShowSpeedTutLayer(LayerGroupCallback onDone = {});
+    void ShowHeroEquipmentLayer(LayerGroupCallback onDone = {});
+    void ShowChallengeLayer(LayerGroupCallback onDone = {});
+    void ShowNewFeatureUnlockRequireLayer(LayerType targetLayerType, LayerGroupCallback onDone = {});
+    void ShowPopupPiggyBankEnergy(LayerGroupCallback onDone = {});
+    void ShowPopupDeluxeStarterPack(LayerGroupCallback onDone = {});
+    void ShowPopupGrowthFundStage(LayerGroupCallback onDone = {});
+    void ShowPopupGrowthFund(LayerGroupCallback onDone = {});
+    void ShowPetSummonLayer(LayerGroupCallback onDone = {});
+    void ShowPetLayer(LayerGroupCallback onDone = {});
+    void ShowPetInforLayer(LayerGroupCallback onDone = {});
+    void ShowPopupPetCardLayer(LayerGroupCallback onDone = {});
+    void ShowPopupSpeedCardLayer(LayerGroupCallback onDone = {});
 
     // The scene builder's reset hook: the layer parent becomes the manager's transform when unset.
     void Reset();
@@ -99,8 +181,17 @@ public:
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
+    // One queued request: the description and this request's own callbacks.
+    struct ShowRequest {
+        ShowLayerGroupDataPtr showData;
+        LayerGroupCallback onInitData;
+        LayerGroupCallback onShowComplete;
+        // When processing failed and the request was dropped.
+        std::function<void()> onFailed;
+    };
+    void Enqueue(ShowRequest request);
     engine::Task<void> ConsumeShowQueue();
-    engine::Task<void> InternalProcessShowGroupAsync(ShowLayerGroupDataPtr showData);
+    engine::Task<void> InternalProcessShowGroupAsync(ShowRequest request);
     void InitLayerGroup(const ShowLayerGroupData& showData, LayerGroup& group);
     LayerBase* InitLayerBase(LayerType layerType);
     static void EnsureHiddenUntilShown(LayerBase& layer);
@@ -124,28 +215,42 @@ private:
     void CloseLayerAsync(LayerType layerType, bool force);
     void HideLayerAsync(LayerType layerType);
     bool IsStacked(const ShowLayerGroupDataPtr& showData) const;
-    void ShowCached(ShowLayerGroupDataPtr& cache, LayerGroupType groupType,
-                    const std::vector<LayerType>& layers, LayerGroupCallback onInit,
-                    LayerGroupCallback onDone);
+
+    // Opens a table opener: its description (cached under cacheKey, or fresh), plain InitData of its init
+    // layers and the lock notice, then setUp; on completion its tab, then done. groupType overrides the
+    // row's at the first build; extraLayers follow the row's layers.
+    struct OpenOptions {
+        LayerGroupCallback setUp{};
+        LayerGroupCallback done{};
+        std::function<void()> onFailed{};
+        std::optional<LayerGroupType> groupType{};
+        std::vector<LayerType> extraLayers{};
+        std::vector<LayerType> leadingLayers{};
+        std::string cacheKey{};
+    };
+    void Open(std::string_view name, OpenOptions options);
+    void OpenPlain(std::string_view name, LayerGroupCallback onDone);
+    std::vector<LayerType> BuildNavigationTabGroup(LayerType tabLayerType) const;
+    static void InitNavigationUnlockLayer(LayerGroup* group, LayerType tabLayerType);
 
     engine::Ref<engine::CanvasGroup> canvasGroup_;
     std::unordered_map<LayerType, engine::Ref<LayerBase>> layerInstances_;
-    std::deque<ShowLayerGroupDataPtr> showQueue_;
+    std::deque<ShowRequest> showQueue_;
     bool isShowing_ = false;
     // The root at the front.
     std::vector<ShowLayerGroupDataPtr> groupStack_;
     std::unordered_set<LayerType> stackedLayerTypes_;
     std::vector<LayerType> unstackedLayerTypes_;
     ShowLayerGroupDataPtr hiddenGameplayGroup_;
+    ShowLayerGroupDataPtr lastShownGroup_;
     // Reused by the closing rules, cleared before each use.
     std::vector<LayerType> scratchTypes_;
     std::vector<ShowLayerGroupDataPtr> scratchGroups_;
 
-    // The openers' cached descriptions.
-    ShowLayerGroupDataPtr mainMenuGroup_;
-    std::unordered_map<LayerType, ShowLayerGroupDataPtr> gameplayGroupsByLayer_;
-    ShowLayerGroupDataPtr checkUpdateGroup_;
-    ShowLayerGroupDataPtr buyEnergyGroup_;
+    // The openers' cached descriptions, by opener (the in-run screen's also by layer type).
+    std::map<std::string, ShowLayerGroupDataPtr, std::less<>> cachedGroups_;
+    bool isSettingIngameOpening_ = false;
+    bool isSettingIngameOpen_ = false;
 };
 
 }  // namespace game

@@ -1,74 +1,474 @@
+#include <typeinfo>
 #include <utility>
 
+#include "core/reward_type.h"
+#include "core/sound/audio_clip_name.h"
+#include "core/sound/sound_manager.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_opener_links.h"
+#include "ui/layers/layer_opener_table.h"
 #include "ui/layers/popup_reward_layer.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+#include "ui/layers/ui_new_feature_unlock_require_layer.h"
+#include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_remove_ads.h"
+#include "ui/layers/ui_shard_layer.h"
 
 namespace game {
 
 namespace {
 
-// Plain InitData of each listed layer the live group holds.
-LayerGroupCallback InitLayers(std::vector<LayerType> layerTypes) {
-    return [layerTypes = std::move(layerTypes)](LayerGroup* group) {
-        if (group == nullptr) return;
-        for (LayerType layerType : layerTypes) {
-            LayerBase* layer = nullptr;
-            if (group->GetLayerBase(layerType, layer)) layer->InitData();
-        }
-    };
+// The group's layer of that exact class, or null.
+template <class T>
+T* ExactLayer(LayerGroup* group, LayerType layerType) {
+    LayerBase* layer = nullptr;
+    if (group == nullptr || !group->GetLayerBase(layerType, layer)) return nullptr;
+    return typeid(*layer) == typeid(T) ? static_cast<T*>(layer) : nullptr;
+}
+
+template <class T>
+T* LayerOfClass(LayerGroup* group, LayerType layerType) {
+    T* layer = nullptr;
+    if (group == nullptr) return nullptr;
+    group->GetLayerBase(layerType, layer);
+    return layer;
+}
+
+void InitPlain(LayerGroup* group, const std::vector<LayerType>& layerTypes) {
+    if (group == nullptr) return;
+    for (LayerType layerType : layerTypes) {
+        LayerBase* layer = nullptr;
+        if (group->GetLayerBase(layerType, layer)) layer->InitData();
+    }
+}
+
+void PlayOneShot(AudioClipName clip) {
+    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
+}
+
+bool IsUnlocked(LayerType layerType) {
+    const auto& isUnlocked = LayerOpenerLinks::Get().IsLayerUnlocked;
+    return !isUnlocked || isUnlocked(layerType);
 }
 
 }  // namespace
 
-void LayerManager::ShowCached(ShowLayerGroupDataPtr& cache, LayerGroupType groupType,
-                              const std::vector<LayerType>& layers, LayerGroupCallback onInit,
-                              LayerGroupCallback onDone) {
-    if (!cache) cache = LayerGroupBuilder::Build(groupType, layers);
-    // A second call while the first is still queued replaces the callbacks that have not run yet.
-    cache->OnInitData = std::move(onInit);
-    cache->OnShowComplete = std::move(onDone);
-    ShowGroupLayerAsync(cache);
-}
-
-const std::vector<LayerType>& LayerManager::MainMenuLayerTypes() {
-    static const std::vector<LayerType> layers{LayerType::MainMenuLayer, LayerType::NavigationBarLayer,
-                                               LayerType::CurrencyLayer, LayerType::HeartLayer,
-                                               LayerType::GemLayer,      LayerType::MaintainInternetLayer};
+std::vector<LayerType> LayerManager::BuildNavigationTabGroup(LayerType tabLayerType) const {
+    std::vector<LayerType> layers{tabLayerType};
+    // Between the screen and the bar: above the screen, below the bar.
+    if (!IsUnlocked(tabLayerType)) layers.push_back(LayerType::NewFeatureUnlockRequireLayer);
+    layers.push_back(LayerType::NavigationBarLayer);
     return layers;
 }
 
+void LayerManager::InitNavigationUnlockLayer(LayerGroup* group, LayerType tabLayerType) {
+    if (auto* notice =
+            LayerOfClass<UINewFeatureUnlockRequireLayer>(group, LayerType::NewFeatureUnlockRequireLayer))
+        notice->InitData(tabLayerType, true);
+}
+
+void LayerManager::Open(std::string_view name, OpenOptions options) {
+    const LayerOpenerRow& row = FindLayerOpener(name);
+    std::vector<LayerType> layers = std::move(options.leadingLayers);
+    if (row.tabOf != LayerType::None) {
+        const std::vector<LayerType> tabGroup = BuildNavigationTabGroup(row.tabOf);
+        layers.insert(layers.end(), tabGroup.begin(), tabGroup.end());
+    }
+    layers.insert(layers.end(), row.layers.begin(), row.layers.end());
+    layers.insert(layers.end(), options.extraLayers.begin(), options.extraLayers.end());
+    const LayerGroupType groupType = options.groupType.value_or(row.groupType);
+    ShowLayerGroupDataPtr description;
+    if (row.cached) {
+        ShowLayerGroupDataPtr& cache =
+            cachedGroups_[options.cacheKey.empty() ? std::string(name) : options.cacheKey];
+        if (!cache) cache = LayerGroupBuilder::Build(groupType, layers);
+        description = cache;
+    } else {
+        description = LayerGroupBuilder::Build(groupType, layers);
+    }
+    // This request's own callbacks: a later call of the same opener does not replace them.
+    LayerGroupCallback setUp = [&row, setUp = std::move(options.setUp)](LayerGroup* group) {
+        InitPlain(group, row.init);
+        if (row.tabOf != LayerType::None) InitNavigationUnlockLayer(group, row.tabOf);
+        if (setUp) setUp(group);
+    };
+    LayerGroupCallback completion = [&row, done = std::move(options.done)](LayerGroup* group) {
+        if (row.tab) UINavigationBarLayer::SetBottomBarTabActive(*row.tab, false);
+        if (done) done(group);
+    };
+    Enqueue({std::move(description), std::move(setUp), std::move(completion), std::move(options.onFailed)});
+}
+
+void LayerManager::OpenPlain(std::string_view name, LayerGroupCallback onDone) {
+    Open(name, {.done = std::move(onDone)});
+}
+
+const std::vector<LayerType>& LayerManager::MainMenuLayerTypes() {
+    return FindLayerOpener("ShowMainMenuLayer").layers;
+}
+
 void LayerManager::ShowMainMenuLayer(LayerGroupCallback onDone) {
-    ShowCached(mainMenuGroup_, LayerGroupType::Root, MainMenuLayerTypes(),
-               InitLayers({LayerType::MainMenuLayer, LayerType::CurrencyLayer, LayerType::HeartLayer}),
-               std::move(onDone));
+    OpenPlain("ShowMainMenuLayer", std::move(onDone));
 }
 
-void LayerManager::ShowGamePlayLayer(LayerGroupCallback onDone) {
-    const LayerType gameplayLayer = LayerType::GamePlayLayer;
-    ShowCached(gameplayGroupsByLayer_[gameplayLayer], LayerGroupType::Root,
-               {gameplayLayer, LayerType::MaintainInternetLayer, LayerType::CurrencyInGameLayer,
-                LayerType::GemGamePlayLayer},
-               InitLayers({gameplayLayer}), std::move(onDone));
+void LayerManager::ShowShopLayer(LayerGroupCallback onDone) {
+    ShowShopLayer(false, false, std::move(onDone));
 }
 
-void LayerManager::ShowCheckUpdateLayer(LayerGroupCallback onDone) {
-    ShowCached(checkUpdateGroup_, LayerGroupType::Custom, {LayerType::CheckUpdateLayer},
-               InitLayers({LayerType::CheckUpdateLayer}), std::move(onDone));
+void LayerManager::ShowShopLayer(bool /*openFoodTab*/, bool /*focusChestPack*/, LayerGroupCallback onDone) {
+    // The shop screen's own data arrives with its screen.
+    OpenPlain("ShowShopLayer", std::move(onDone));
 }
 
-void LayerManager::ShowPopupBuyEnergyLayer(LayerGroupCallback onDone) {
-    ShowCached(buyEnergyGroup_, LayerGroupType::Popup, {LayerType::PopupBuyEnergyLayer},
-               InitLayers({LayerType::PopupBuyEnergyLayer}), std::move(onDone));
+void LayerManager::ShowShopFoodTab(LayerGroupCallback onDone) {
+    ShowShopLayer(true, false, std::move(onDone));
+}
+
+void LayerManager::ShowShopInGameLayer(bool /*showBackButton*/, LayerGroupCallback onDone) {
+    if (!IsUnlocked(LayerType::ShopLayer)) return;
+    OpenPlain("ShowShopInGameLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupFeedbackLayer(PopupFeedbackData data, LayerGroupCallback onDone) {
+    Open("ShowPopupFeedbackLayer",
+         {.setUp =
+              [data = std::move(data)](LayerGroup* group) {
+                  if (auto* notice = LayerOfClass<UIPopupFeedbackLayer>(group, LayerType::PopupFeedbackLayer))
+                      notice->InitData(data);
+              },
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowPopupFeedbackLayer(const std::string& content, const std::string& title,
+                                          LayerGroupCallback onDone) {
+    ShowPopupFeedbackLayer(PopupFeedbackData{.Title = title, .Content = content}, std::move(onDone));
+}
+
+void LayerManager::ShowPopupConfirmLayer(PopupConfirmLayerData data, LayerGroupCallback onDone) {
+    Open("ShowPopupConfirmLayer",
+         {.setUp =
+              [data = std::move(data)](LayerGroup* group) {
+                  if (auto* popup = LayerOfClass<UIPopupConfirmLayer>(group, LayerType::PopupConfirmLayer))
+                      popup->InitData(data);
+              },
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowPopupNotifyLayer(const std::string& content, LayerGroupCallback onDone) {
+    ShowPopupConfirmLayer(PopupConfirmLayerData{.TitleTerm = "ui_popup_notify_title",
+                                                .Content = content,
+                                                .OkTerm = "btn_ok",
+                                                .IsHideCancelButton = true},
+                          std::move(onDone));
+}
+
+void LayerManager::ShowPopupNotifyLayerByTerm(const std::string& contentTerm, LayerGroupCallback onDone) {
+    ShowPopupConfirmLayer(PopupConfirmLayerData{.TitleTerm = "ui_popup_notify_title",
+                                                .ContentTerm = contentTerm,
+                                                .OkTerm = "btn_ok",
+                                                .IsHideCancelButton = true},
+                          std::move(onDone));
+}
+
+void LayerManager::ShowPopupLastChange(engine::Action okAction, engine::Action cancelAction) {
+    ShowPopupConfirmLayer(PopupConfirmLayerData{.TitleTerm = "ui_popup_notify_title",
+                                                .ContentTerm = "ui_popup_noti_last_chance",
+                                                .OnOkClick = std::move(okAction),
+                                                .OnCancelClick = std::move(cancelAction)});
+}
+
+void LayerManager::ShowBannerAdsLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowBannerAdsLayer", std::move(onDone));
 }
 
 void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown) {
+    std::vector<LayerType> counters;
+    bool egg = false;
+    bool food = false;
+    for (const std::shared_ptr<RewardItem>& item : data.RewardItems) {
+        if (!item) continue;
+        egg = egg || item->RewardType == RewardType::Egg;
+        food = food || item->RewardType == RewardType::Food;
+    }
+    food = food || data.PetFoodAmount >= 1;
+    if (egg) counters.push_back(LayerType::EggLayer);
+    if (food) counters.push_back(LayerType::FoodLayer);
     PopupRewardLayer::Open(std::move(data));
-    ShowLayerGroupDataPtr group =
-        LayerGroupBuilder::Build(LayerGroupType::Popup, LayerType::PopupRewardLayer);
-    group->OnInitData = InitLayers({LayerType::PopupRewardLayer});
-    group->OnShowComplete = std::move(onShown);
-    ShowGroupLayerAsync(std::move(group));
+    Open("ShowPopupRewardLayer", {.setUp =
+                                      [](LayerGroup* group) {
+                                          InitPlain(group,
+                                                    {LayerType::GemLayer, LayerType::EggLayer,
+                                                     LayerType::FoodLayer, LayerType::PopupRewardLayer});
+                                      },
+                                  .done = std::move(onShown),
+                                  .extraLayers = std::move(counters)});
+}
+
+void LayerManager::ShowSettingMainMenuLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowSettingMainMenuLayer", std::move(onDone));
+}
+
+void LayerManager::ShowSettingLanguageLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowSettingLanguageLayer", std::move(onDone));
+}
+
+void LayerManager::ShowSettingInGameLayer(LayerGroupCallback onDone) {
+    if (isSettingIngameOpening_ || stackedLayerTypes_.contains(LayerType::SettingIngameLayer)) return;
+    isSettingIngameOpening_ = true;
+    if (const auto& pause = LayerOpenerLinks::Get().PauseGameplay) pause();
+    const engine::Ref<LayerManager> self(this);
+    Open("ShowSettingInGameLayer",
+         {.done =
+              [self, onDone = std::move(onDone)](LayerGroup* group) {
+                  if (!self) return;
+                  LayerBase* settings = nullptr;
+                  // Without its layer (no template) nothing will ever report it closed.
+                  if (group == nullptr || !group->GetLayerBase(LayerType::SettingIngameLayer, settings)) {
+                      self->NotifySettingIngameLayerClosed();
+                  } else {
+                      self->isSettingIngameOpening_ = false;
+                      self->isSettingIngameOpen_ = true;
+                  }
+                  if (onDone) onDone(group);
+              },
+          .onFailed =
+              [self] {
+                  if (self) self->NotifySettingIngameLayerClosed();
+              }});
+}
+
+void LayerManager::NotifySettingIngameLayerClosed() {
+    isSettingIngameOpening_ = false;
+    isSettingIngameOpen_ = false;
+}
+
+void LayerManager::ShowPopupRemoveAds(engine::Action onContinueWithAds, LayerGroupCallback onDone) {
+    Open("ShowPopupRemoveAds",
+         {.setUp =
+              [onContinueWithAds = std::move(onContinueWithAds)](LayerGroup* group) {
+                  if (auto* popup = LayerOfClass<UIPopupRemoveAds>(group, LayerType::PopupRemoveAds))
+                      popup->onContinueWithAds = onContinueWithAds;
+              },
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowPopupRemoveAds(LayerGroupCallback onDone) {
+    const auto& canOffer = LayerOpenerLinks::Get().CanOfferRemoveAds;
+    if (!canOffer || !canOffer()) return;
+    ShowPopupRemoveAds(engine::Action{}, std::move(onDone));
+}
+
+void LayerManager::ShowPopupRemoveAdsForInterstitial(engine::Action onContinueWithAds) {
+    const auto& canOffer = LayerOpenerLinks::Get().CanOfferRemoveAds;
+    if (!canOffer || !canOffer()) return;
+    ShowPopupRemoveAds(std::move(onContinueWithAds), {});
+}
+
+void LayerManager::ShowBannerSeparateAds(LayerGroupType layerGroupType, LayerGroupCallback onDone) {
+    Open("ShowBannerSeparateAds", {.done = std::move(onDone), .groupType = layerGroupType});
+}
+
+void LayerManager::ShowMaintainInternetLayer(LayerGroupType layerGroupType, LayerGroupCallback onDone) {
+    Open("ShowMaintainInternetLayer", {.done = std::move(onDone), .groupType = layerGroupType});
+}
+
+void LayerManager::ShowPopupDailyGift(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupDailyGift", std::move(onDone));
+}
+
+void LayerManager::ShowPopupProfileLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupProfileLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupEditNickName(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupEditNickName", std::move(onDone));
+}
+
+void LayerManager::ShowPopupRatingLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupRatingLayer", std::move(onDone));
+}
+
+void LayerManager::ShowGamePlayLayer(LayerGroupCallback onDone) {
+    const auto& current = LayerOpenerLinks::Get().CurrentGameplayLayerType;
+    const std::optional<LayerType> runLayer = current ? current() : std::nullopt;
+    ShowGameplayLayer(runLayer.value_or(LayerType::GamePlayLayer), std::move(onDone));
+}
+
+void LayerManager::ShowGameplayLayer(LayerType gameplayLayerType, LayerGroupCallback onDone) {
+    Open("ShowGameplayLayer",
+         {.setUp = [gameplayLayerType](LayerGroup* group) { InitPlain(group, {gameplayLayerType}); },
+          .done = std::move(onDone),
+          .leadingLayers = {gameplayLayerType},
+          .cacheKey = "ShowGameplayLayer/" + std::to_string(static_cast<int>(gameplayLayerType))});
+}
+
+void LayerManager::ShowDifficultyWarningLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowDifficultyWarningLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupPreLose(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupPreLose", std::move(onDone));
+}
+
+void LayerManager::ShowCheckUpdateLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowCheckUpdateLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupRogueLikeLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupRogueLikeLayer", std::move(onDone));
+}
+
+void LayerManager::ShowWingameLayer(LayerGroupCallback onDone) {
+    Open("ShowWingameLayer", {.done = [onDone = std::move(onDone)](LayerGroup* group) {
+             PlayOneShot(AudioClipName::sfx_win);
+             if (onDone) onDone(group);
+         }});
+}
+
+void LayerManager::ShowLosegameLayer(LayerGroupCallback onDone) {
+    Open("ShowLosegameLayer", {.done = [onDone = std::move(onDone)](LayerGroup* group) {
+             PlayOneShot(AudioClipName::sfx_lose);
+             if (onDone) onDone(group);
+         }});
+}
+
+void LayerManager::ShowCurrencyInGameLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowCurrencyInGameLayer", std::move(onDone));
+}
+
+void LayerManager::ShowHeroLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowHeroLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPetCurrencyLayer(LayerType layerType, LayerGroupCallback onDone) {
+    Open("ShowPetCurrencyLayer", {.done = std::move(onDone), .extraLayers = {layerType}});
+}
+
+void LayerManager::ShowEggLayer(LayerGroupCallback onDone) {
+    ShowPetCurrencyLayer(LayerType::EggLayer, std::move(onDone));
+}
+
+void LayerManager::ShowFoodLayer(LayerGroupCallback onDone) {
+    ShowPetCurrencyLayer(LayerType::FoodLayer, std::move(onDone));
+}
+
+void LayerManager::ShowShardLayer(int petId, LayerGroupCallback onDone) {
+    Open("ShowShardLayer", {.setUp =
+                                [petId](LayerGroup* group) {
+                                    if (auto* shards = ExactLayer<UIShardLayer>(group, LayerType::ShardLayer))
+                                        shards->Bind(petId);
+                                },
+                            .done = std::move(onDone)});
+}
+
+void LayerManager::ShowGemLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowGemLayer", std::move(onDone));
+}
+
+void LayerManager::ShowDiamondLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowDiamondLayer", std::move(onDone));
+}
+
+void LayerManager::ShowRubyLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowRubyLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupBuyEnergyLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupBuyEnergyLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupRemoveAdsMainmenu(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupRemoveAdsMainmenu", std::move(onDone));
+}
+
+void LayerManager::ShowPopupStarterPackMainmenu(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupStarterPackMainmenu", std::move(onDone));
+}
+
+void LayerManager::ShowPopupStageOfferMainmenu(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupStageOfferMainmenu", std::move(onDone));
+}
+
+void LayerManager::ShowHeroLayerTutLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowHeroLayerTutLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPetTutLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPetTutLayer", std::move(onDone));
+}
+
+void LayerManager::ShowHeroEquipmentTutLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowHeroEquipmentTutLayer", std::move(onDone));
+}
+
+void LayerManager::ShowSpeedTutLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowSpeedTutLayer", std::move(onDone));
+}
+
+void LayerManager::ShowHeroEquipmentLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowHeroEquipmentLayer", std::move(onDone));
+}
+
+void LayerManager::ShowChallengeLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowChallengeLayer", std::move(onDone));
+}
+
+void LayerManager::ShowNewFeatureUnlockRequireLayer(LayerType targetLayerType, LayerGroupCallback onDone) {
+    const bool inNavigationGroup = targetLayerType == LayerType::ChallengeLayer;
+    Open("ShowNewFeatureUnlockRequireLayer",
+         {.setUp =
+              [targetLayerType, inNavigationGroup](LayerGroup* group) {
+                  if (auto* notice = LayerOfClass<UINewFeatureUnlockRequireLayer>(
+                          group, LayerType::NewFeatureUnlockRequireLayer))
+                      notice->InitData(targetLayerType, inNavigationGroup);
+              },
+          .done =
+              [inNavigationGroup, onDone = std::move(onDone)](LayerGroup* group) {
+                  if (inNavigationGroup)
+                      UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::None, false);
+                  if (onDone) onDone(group);
+              }});
+}
+
+void LayerManager::ShowPopupPiggyBankEnergy(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupPiggyBankEnergy", std::move(onDone));
+}
+
+void LayerManager::ShowPopupDeluxeStarterPack(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupDeluxeStarterPack", std::move(onDone));
+}
+
+void LayerManager::ShowPopupGrowthFundStage(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupGrowthFundStage", std::move(onDone));
+}
+
+void LayerManager::ShowPopupGrowthFund(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupGrowthFund", std::move(onDone));
+}
+
+void LayerManager::ShowPetSummonLayer(LayerGroupCallback onDone) {
+    Open("ShowPetSummonLayer", {.done = [onDone = std::move(onDone)](LayerGroup* group) {
+             if (auto* bar = LayerOfClass<UINavigationBarLayer>(group, LayerType::NavigationBarLayer))
+                 bar->SetSubpageTabActive(BottomBarTabType::Pet);
+             if (onDone) onDone(group);
+         }});
+}
+
+void LayerManager::ShowPetLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPetLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPetInforLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPetInforLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupPetCardLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupPetCardLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupSpeedCardLayer(LayerGroupCallback onDone) {
+    OpenPlain("ShowPopupSpeedCardLayer", std::move(onDone));
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ struct PopupRewardLayerData {
     RewardList RewardItems;
     engine::Action CloseAction;
     game::RewardItemType RewardItemType = game::RewardItemType::Other;
+    // Pet food granted alongside; the food counter shows when it is at least 1.
+    int PetFoodAmount = 0;
 };
 
 }  // namespace game

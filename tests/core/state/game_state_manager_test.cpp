@@ -39,8 +39,9 @@ public:
     RecordingEvent(std::vector<int>* played, int priority, bool wanted) : played_(played), wanted_(wanted) {
         Priority = priority;
     }
-    bool CheckRequire() override { return wanted_; }
+    engine::Task<bool> CheckRequire() override { co_return wanted_; }
     void Play() override { played_->push_back(Priority); }
+    std::string_view CheckName() const override { return "recording"; }
 
 private:
     std::vector<int>* played_;
@@ -133,6 +134,8 @@ TEST_F(GameStateManagerTest, ShownMainMenuStartsItsEventsAndSelectsHome) {
     ASSERT_TRUE(layers->IsShowing());
     StepFrames(2);
     EXPECT_TRUE(played.empty());  // nothing before the group is shown
+    StepFrames(1);
+    EXPECT_TRUE(played.empty());  // the pass starts a frame after the group is shown
     StepFrames(1);
 
     EXPECT_EQ(played, std::vector<int>{2});

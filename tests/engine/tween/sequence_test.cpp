@@ -100,6 +100,20 @@ TEST_F(SequenceTest, ARunningTweenPlacedInASequenceIsMovedOnlyByIt) {
     EXPECT_EQ(a, 1.0f);
 }
 
+TEST_F(SequenceTest, ALoopingTweenTakesAllItsCyclesAndAnEndlessOneIsRefused) {
+    Sequence sequence = Tweener::NewSequence();
+    sequence.Append(Build(a, 1.0f, 0.2f).SetLoops(2, LoopType::Yoyo))
+        .Append(Build(b, 1.0f, 0.1f).SetLoops(-1));
+    sequence.AsTween().SetLoops(3);
+    EXPECT_NEAR(sequence.Duration(), 0.4, 1e-6);
+    host.Step(2);
+    EXPECT_NEAR(a, 1.0f, 1e-4f);
+    host.Step(3);
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_FALSE(sequence.AsTween().IsActive());
+}
+
 TEST_F(SequenceTest, UnscaledSequenceRunsAtTimeScaleZero) {
     Sequence sequence = Tweener::NewSequence();
     sequence.Append(Build(a, 1.0f, 0.2f));

@@ -103,18 +103,63 @@ TEST_F(TweenTest, StoppedTweensLeaveTheValueAndCompleteOnlyWhenAsked) {
         Ref<GameObject> owner = GameObject::Create("owner");
         CancellationTokenSource source;
         int completions = 0;
-        Tween tween =
-            MoveValue(10.0f, 0.5f).SetLink(owner.Get()).SetCancellation(source.Token()).OnComplete([&] {
-                ++completions;
-            });
+        int kills = 0;
+        Tween tween = MoveValue(10.0f, 0.5f)
+                          .SetLink(owner.Get())
+                          .SetCancellation(source.Token())
+                          .OnComplete([&] { ++completions; })
+                          .OnKill([&] { ++kills; });
         host.Step(2);
         c.stop(tween, *owner, source);
         host.Step(5);
         EXPECT_NEAR(value, c.expected, 1e-4f) << c.name;
         EXPECT_FALSE(tween.IsActive()) << c.name;
         EXPECT_EQ(completions, c.completed ? 1 : 0) << c.name;
+        EXPECT_EQ(kills, c.completed ? 0 : 1) << c.name;
         if (owner) Destroy(owner.Get());
     }
+}
+
+TEST_F(TweenTest, LoopsRepeatOrReverseEachCycleAndEndOnTheRightValue) {
+    struct Case {
+        const char* name;
+        int loops;
+        LoopType type;
+        std::vector<float> values;  // one per frame of 0.1 s, for a 0.2 s tween from 0 to 10
+        bool endsActive;
+    };
+    const Case cases[] = {
+        {"restart twice", 2, LoopType::Restart, {5, 0, 5, 10, 10}, false},
+        {"back and forth twice", 2, LoopType::Yoyo, {5, 10, 5, 0, 0}, false},
+        {"back and forth three times", 3, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 10}, false},
+        {"zero counts as once", 0, LoopType::Yoyo, {5, 10, 10}, false},
+        {"endless restart", -1, LoopType::Restart, {5, 0, 5, 0, 5, 0, 5, 0}, true},
+        {"endless back and forth", -1, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 5, 0}, true},
+    };
+    for (const Case& c : cases) {
+        value = 0;
+        int completions = 0;
+        Tween tween = MoveValue(10.0f, 0.2f).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
+        for (size_t frame = 0; frame < c.values.size(); ++frame) {
+            host.Step();
+            EXPECT_NEAR(value, c.values[frame], 1e-3f) << c.name << " frame " << frame;
+        }
+        EXPECT_EQ(tween.IsActive(), c.endsActive) << c.name;
+        EXPECT_EQ(completions, c.endsActive ? 0 : 1) << c.name;
+        tween.Kill();
+    }
+}
+
+TEST_F(TweenTest, AnEndlessLoopEndsOnlyWhenKilledAndThenRunsItsKillCallbackOnce) {
+    int kills = 0;
+    Tween tween = MoveValue(10.0f, 0.2f).SetLoops(-1).OnKill([&] { ++kills; });
+    host.Step(200);
+    EXPECT_TRUE(tween.IsActive());
+    tween.Kill();
+    tween.Kill();
+    host.Step();
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(tween.IsActive());
 }
 
 TEST_F(TweenTest, FailingSetterEndsOnlyItsOwnTween) {

@@ -1,0 +1,37 @@
+#include "app/notify_links.h"
+
+#include "config/config_holder.h"
+#include "config/presentation/game_feel_config_so.h"
+#include "screens/notify/free_gold_notify_logic.h"
+#include "screens/notify/pet_notify_logic_base.h"
+#include "ui/notify/notify_anim_tuning.h"
+#include "ui/notify/notify_factory.h"
+
+namespace game {
+namespace {
+
+std::optional<NotifyAnimTuning> TuningFromGameFeel() {
+    engine::Ref<ConfigHolder> config = ConfigHolder::Instance();
+    if (!config || !config->GameFeelConfig) return std::nullopt;
+    const GameFeelConfigSO& feel = *config->GameFeelConfig;
+    return NotifyAnimTuning{.NotifyHopHeight = feel.NotifyHopHeight,
+                            .NotifyHopDuration = feel.NotifyHopDuration,
+                            .NotifySecondHopRatio = feel.NotifySecondHopRatio,
+                            .NotifyHopPause = feel.NotifyHopPause,
+                            .NotifyShakeAngle = feel.NotifyShakeAngle,
+                            .NotifyShakeCount = feel.NotifyShakeCount,
+                            .NotifyShakeDuration = feel.NotifyShakeDuration,
+                            .NotifyShakePause = feel.NotifyShakePause};
+}
+
+}  // namespace
+
+void LinkNotify() {
+    NotifyFactory::Register<FreeGoldNotifyLogic>();
+    NotifyFactory::Register<SummonPetByAdsNotifyLogic>();
+    NotifyFactory::Register<SummonPetByEggNotifyLogic>();
+    NotifyFactory::Register<SummonPetNotifyLogic>();
+    NotifyAnimTuning::SetSource(&TuningFromGameFeel);
+}
+
+}  // namespace game
