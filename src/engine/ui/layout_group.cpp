@@ -12,7 +12,7 @@ namespace {
 
 bool IgnoresLayout(const GameObject& object) {
     for (const LayoutElement* element : object.GetComponents<LayoutElement>()) {
-        if (element->isActiveAndEnabled() && element->ignoreLayout()) return true;
+        if (TakesPartInLayout(*element) && element->ignoreLayout()) return true;
     }
     return false;
 }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "engine/scene/behaviour.h"
+#include "engine/scene/game_object.h"
+
 namespace engine {
+
+// A layout source or controller counts when it is enabled on an object active in the hierarchy, even before
+// its own OnEnable ran (a parent's OnEnable may measure its children).
+inline bool TakesPartInLayout(const Behaviour& behaviour) {
+    return behaviour.enabled() && behaviour.gameObject()->activeInHierarchy();
+}
 
 // A component that reports sizes to the layout placing its object. The layout system calls the two input
 // passes (children before their parents) before it reads the sizes of that axis; a negative size is unset.

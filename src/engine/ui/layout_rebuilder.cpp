@@ -24,13 +24,13 @@ struct PendingLayouts {
 
 bool CarriesLayoutGroup(const RectTransform& rect) {
     const LayoutGroup* group = rect.gameObject()->GetComponent<LayoutGroup>();
-    return group != nullptr && group->isActiveAndEnabled();
+    return group != nullptr && TakesPartInLayout(*group);
 }
 
 template <class Call>
 void ForEachBehaviour(const RectTransform& rect, Call&& call) {
     for (Behaviour* behaviour : rect.gameObject()->GetComponents<Behaviour>()) {
-        if (behaviour->isActiveAndEnabled()) call(*behaviour);
+        if (TakesPartInLayout(*behaviour)) call(*behaviour);
     }
 }
 

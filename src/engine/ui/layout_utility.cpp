@@ -58,7 +58,7 @@ float Property(const RectTransform& rect, Size size, int axis, float fallback) {
         }
     };
     for (Behaviour* behaviour : rect.gameObject()->GetComponents<Behaviour>()) {
-        if (!behaviour->isActiveAndEnabled()) continue;
+        if (!TakesPartInLayout(*behaviour)) continue;
         if (const auto* element = dynamic_cast<const LayoutElement*>(behaviour)) {
             if (!element->ignoreLayout()) offer(Read(*element, size, axis), element->layoutPriority());
         } else if (const auto* source = dynamic_cast<const ILayoutElement*>(behaviour)) {
