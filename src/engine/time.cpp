@@ -1,10 +1,17 @@
 #include "engine/time.h"
 
+#include <cmath>
+
 #include "engine/host.h"
+#include "engine/platform/static_resets.h"
 
 namespace engine {
 
 namespace {
+constexpr float kDefaultFixedStep = 0.02f;
+float fixedStep = kDefaultFixedStep;
+const StaticResetRegistration kResetFixedStep{"Time::fixedDeltaTime", [] { fixedStep = kDefaultFixedStep; }};
+
 const FrameTime& Current() {
     static const FrameTime kNone;
     Host* host = Host::Current();
@@ -35,6 +42,13 @@ float Time::timeScale() {
 }
 void Time::SetTimeScale(float scale) {
     if (Host* host = Host::Current()) host->SetTimeScale(scale);
+}
+
+float Time::fixedDeltaTime() {
+    return fixedStep;
+}
+void Time::SetFixedDeltaTime(float step) {
+    if (std::isfinite(step) && step > 0) fixedStep = step;
 }
 
 }  // namespace engine

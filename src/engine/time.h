@@ -16,6 +16,10 @@ public:
     static float timeScale();
     // Negative or not finite values are refused.
     static void SetTimeScale(float scale);
+    // The step of fixed-rate work (physics), 0.02 s unless set; every boot restores it.
+    static float fixedDeltaTime();
+    // Values that are not positive and finite are refused.
+    static void SetFixedDeltaTime(float step);
 };
 
 }  // namespace engine

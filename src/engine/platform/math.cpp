@@ -43,6 +43,29 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < tolerance;
 }
 
+float SmoothStep(float from, float to, float t) {
+    t = Clamp01(t);
+    t = t * t * (3.f - 2.f * t);
+    return from + (to - from) * t;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * deltaTime;
+    // A Pade approximation of exp(-x), exact enough for frame-sized steps.
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    if ((target - current > 0.f) == (result > target)) {
+        result = target;
+        velocity = 0.f;
+    }
+    return result;
+}
+
 float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.f, length);
 }

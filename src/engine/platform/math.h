@@ -65,6 +65,12 @@ int CeilToInt(float value);
 float Sign(float value);
 // Shortest signed difference between two angles in degrees, in [-180, 180].
 float DeltaAngle(float current, float target);
+// Hermite ease between from and to: t is clamped to [0, 1] and shaped as 3t^2 - 2t^3.
+float SmoothStep(float from, float to, float t);
+// Moves current towards target as a critically damped spring reaching it in about smoothTime seconds,
+// without a speed limit. velocity carries the spring's speed from one call to the next; it is never
+// overshot: a step that would pass the target lands on it with a zero velocity.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 }  // namespace Mathf
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
@@ -34,6 +37,16 @@ public:
 
     // Canceled when this behaviour is destroyed.
     CancellationToken GetCancellationTokenOnDestroy();
+
+    // Delayed calls by name: call runs once, in the task phase of the first frame whose scaled time is at
+    // least delay seconds from now, unless canceled first or this behaviour is destroyed. Calls of one
+    // name accumulate; due calls run in the order of their due times. Main thread only.
+    void Invoke(std::string name, float delay, std::function<void()> call);
+    bool IsInvoking(std::string_view name) const;
+    // Drops every pending call of that name on this behaviour.
+    void CancelInvoke(std::string_view name);
+    // Drops every pending call on this behaviour.
+    void CancelInvoke();
 
 protected:
     Behaviour() = default;

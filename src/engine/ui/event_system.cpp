@@ -82,7 +82,10 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
     Graphic* hit = UIRaycaster::RaycastTop(screenPoint);
     const PointerEventData event{screenPoint, screenPoint, Ref<Graphic>(hit)};
     pressed_ = true;
+    dragging_ = false;
     pressPosition_ = screenPoint;
+    lastPosition_ = screenPoint;
+    dragTarget_ = FindTarget<IDragHandler>(hit);
     upTarget_ = FindTarget<IPointerUpHandler>(hit);
     clickTarget_ = FindTarget<IPointerClickHandler>(hit);
     exitTarget_ = FindTarget<IPointerExitHandler>(hit);
@@ -98,9 +101,16 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
     const Ref<GameObject> up = std::exchange(upTarget_, {});
     const Ref<GameObject> click = std::exchange(clickTarget_, {});
     const Ref<GameObject> exit = std::exchange(exitTarget_, {});
+    const Ref<GameObject> drag = std::exchange(dragTarget_, {});
+    const bool dragged = std::exchange(dragging_, false);
     Send<IPointerUpHandler>(up, "OnPointerUp",
                             [&](IPointerUpHandler& handler) { handler.OnPointerUp(event); });
-    if (click.Alive() && FindTarget<IPointerClickHandler>(hit) == click.Get()) {
+    if (dragged) {
+        PointerEventData end = event;
+        end.delta = screenPoint - lastPosition_;
+        Send<IEndDragHandler>(drag, "OnEndDrag", [&](IEndDragHandler& handler) { handler.OnEndDrag(end); });
+    }
+    if (!dragged && click.Alive() && FindTarget<IPointerClickHandler>(hit) == click.Get()) {
         Send<IPointerClickHandler>(click, "OnPointerClick",
                                    [&](IPointerClickHandler& handler) { handler.OnPointerClick(event); });
     }
@@ -109,12 +119,23 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerMove(Vector2 screenPoint) {
-    if (!pressed_ || !exitTarget_.Alive()) return;
+    if (!pressed_) return;
     Graphic* hit = UIRaycaster::RaycastTop(screenPoint);
-    if (FindTarget<IPointerExitHandler>(hit) == exitTarget_.Get()) return;
-    const PointerEventData event{screenPoint, pressPosition_, Ref<Graphic>(hit)};
-    Send<IPointerExitHandler>(std::exchange(exitTarget_, {}), "OnPointerExit",
-                              [&](IPointerExitHandler& handler) { handler.OnPointerExit(event); });
+    const PointerEventData event{screenPoint, pressPosition_, Ref<Graphic>(hit), screenPoint - lastPosition_};
+    lastPosition_ = screenPoint;
+    if (exitTarget_.Alive() && FindTarget<IPointerExitHandler>(hit) != exitTarget_.Get()) {
+        Send<IPointerExitHandler>(std::exchange(exitTarget_, {}), "OnPointerExit",
+                                  [&](IPointerExitHandler& handler) { handler.OnPointerExit(event); });
+    }
+    if (!dragTarget_.Alive()) return;
+    if (!dragging_) {
+        const Vector2 moved = screenPoint - pressPosition_;
+        if (moved.x * moved.x + moved.y * moved.y < kDragThreshold * kDragThreshold) return;
+        dragging_ = true;
+        Send<IBeginDragHandler>(dragTarget_, "OnBeginDrag",
+                                [&](IBeginDragHandler& handler) { handler.OnBeginDrag(event); });
+    }
+    Send<IDragHandler>(dragTarget_, "OnDrag", [&](IDragHandler& handler) { handler.OnDrag(event); });
 }
 
 void UIInput::PointerDown(Vector2 screenPoint) {

@@ -18,6 +18,9 @@ class Host;
 // in the host's input phase, in the order they were queued.
 class EventSystem {
 public:
+    // Pixels a pressed pointer moves before a drag starts.
+    static constexpr float kDragThreshold = 10.0f;
+
     explicit EventSystem(Host& host);
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -33,9 +36,10 @@ public:
     // At once. A release without a press does nothing.
     void PointerDown(Vector2 screenPoint);
     void PointerUp(Vector2 screenPoint);
-    // A pressed pointer moving; nothing while none is pressed.
+    // A pressed pointer moving (exits and drags); nothing while none is pressed.
     void PointerMove(Vector2 screenPoint);
     bool IsPointerPressed() const { return pressed_; }
+    bool IsDragging() const { return dragging_; }
 
 private:
     enum class Kind { Down, Up, Move };
@@ -45,11 +49,14 @@ private:
     };
 
     bool pressed_ = false;
+    bool dragging_ = false;
     Vector2 pressPosition_{0.0f};
+    Vector2 lastPosition_{0.0f};
     // The objects whose handlers the press found.
     Ref<GameObject> upTarget_;
     Ref<GameObject> clickTarget_;
     Ref<GameObject> exitTarget_;
+    Ref<GameObject> dragTarget_;
     std::vector<Queued> queue_;
 };
 

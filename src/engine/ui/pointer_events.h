@@ -15,6 +15,8 @@ struct PointerEventData {
     Vector2 pressPosition{0.0f};
     // The top-most graphic under the pointer, if any.
     Ref<Graphic> hit;
+    // How far the pointer moved since the last event of this touch (drags).
+    Vector2 delta{0.0f};
 };
 
 // Components that handle pointer events implement these; the event goes to the nearest object at or
@@ -44,6 +46,28 @@ class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(const PointerEventData& event) = 0;
+};
+
+// Drags: a pressed pointer that moves at least EventSystem::kDragThreshold pixels from where it was pressed
+// starts a drag on the nearest object at or above the pressed graphic with an IDragHandler. That object's
+// begin-drag handlers hear the start, its drag handlers every move, its end-drag handlers the release; a
+// touch that dragged is no click.
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& event) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& event) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& event) = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,13 @@ void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
     sizeDelta_ = before.local.size() - anchorSpan;
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const RectTransform* parent = parentRect();
+    const Vector2 parentSize =
+        parent != nullptr ? parent->rect().size() : RectPlacement::Screen().local.size();
+    sizeDelta_[axis] = size - parentSize[axis] * (anchorMax_[axis] - anchorMin_[axis]);
+}
+
 Rect RectTransform::rect() const {
     return Placement().local;
 }

@@ -36,6 +36,9 @@ public:
     Vector2 offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vector2{1.0f} - pivot_); }
     void SetOffsetMax(Vector2 offset);
 
+    // Sets the drawn size along an axis (0 horizontal, 1 vertical) by changing sizeDelta; anchors stay.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
     // The rectangle in its own space, whose origin is the pivot.
     Rect rect() const;
     // The smallest axis-aligned rectangle around the drawn one, in screen pixels (origin at the bottom left).

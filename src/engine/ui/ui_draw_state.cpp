@@ -11,6 +11,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sliced_filled_image.h"
 #include "engine/ui/text.h"
@@ -25,6 +27,7 @@ namespace {
 struct UiParts {
     const Canvas* canvas = nullptr;
     const RectTransform* rect = nullptr;
+    bool masks = false;
     float groupAlpha = 1.0f;
     bool groupsPassRaycasts = true;
 
@@ -36,6 +39,8 @@ struct UiParts {
                 rect = rect != nullptr ? rect : static_cast<const RectTransform*>(component);
             } else if (type == typeid(Canvas)) {
                 canvas = canvas != nullptr ? canvas : static_cast<const Canvas*>(component);
+            } else if (type == typeid(RectMask2D)) {
+                masks = masks || static_cast<const RectMask2D*>(component)->enabled();
             } else if (type == typeid(CanvasGroup)) {
                 const auto* group = static_cast<const CanvasGroup*>(component);
                 if (!group->enabled()) continue;
@@ -54,6 +59,13 @@ struct UiParts {
     }
 };
 
+// The overlap of two rectangles; empty (zero size) when they do not meet.
+Rect Intersect(const Rect& a, const Rect& b) {
+    const Vector2 low = glm::max(a.min(), b.min());
+    const Vector2 high = glm::max(low, glm::min(a.max(), b.max()));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace
 
 // Walks the hierarchy once, top down, carrying what the ancestors decide (canvas order, group alpha and
@@ -68,6 +80,7 @@ public:
         float alpha = 1.0f;
         bool raycastsPass = true;
         RectPlacement parent;
+        std::optional<Rect> clip;
     };
 
     void Visit(const GameObject& object, Branch branch) {
@@ -91,6 +104,10 @@ public:
             placement = rootCanvas ? parts.rect->PlaceOverScreen(parts.canvas->scaleFactor())
                                    : parts.rect->PlaceInside(branch.parent);
         if (branch.underCanvas && parts.rect != nullptr) AddGraphics(branch, placement);
+        if (parts.masks && parts.rect != nullptr) {
+            const Rect bounds = CornersBounds(placement.Corners());
+            branch.clip = branch.clip ? Intersect(*branch.clip, bounds) : bounds;
+        }
         branch.parent = placement;
         const Transform* transform = object.transform();
         for (int i = 0; i < transform->childCount(); ++i)
@@ -113,6 +130,7 @@ private:
             item.color.a *= branch.alpha;
             item.material = full ? graphic->materialForRendering() : graphic->material();
             if (full) item.mesh = graphic->mesh();
+            item.clip = branch.clip;
             item.raycastable = branch.raycastsPass && graphic->raycastTarget();
             item.firstGlyph = static_cast<uint32_t>(state_.glyphs_.size());
             UiDrawWriter writer(item, placement, full ? &state_.glyphs_ : nullptr);
@@ -135,10 +153,11 @@ UiDrawState UiDrawState::Capture(Detail detail) {
 }
 
 void UiDrawState::Rebuild(Detail detail) {
+    LayoutRebuilder::RebuildPending();
     items_.clear();
     glyphs_.clear();
     Builder builder(*this, detail);
-    const Builder::Branch top{false, 0, 1.0f, true, RectPlacement::Screen()};
+    const Builder::Branch top{false, 0, 1.0f, true, RectPlacement::Screen(), std::nullopt};
     for (Scene* scene : World::Current().scenes().All()) {
         for (GameObject* root : scene->GetRootGameObjects()) builder.Visit(*root, top);
     }
@@ -158,7 +177,9 @@ const UiDrawItem* UiDrawState::Find(const Graphic* graphic) const {
 std::vector<const UiDrawItem*> UiDrawState::HitsAt(Vector2 screenPoint) const {
     std::vector<const UiDrawItem*> hits;
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        if (item->raycastable && CornersContain(item->corners, screenPoint)) hits.push_back(&*item);
+        if (item->raycastable && CornersContain(item->corners, screenPoint) &&
+            (!item->clip || item->clip->Contains(screenPoint)))
+            hits.push_back(&*item);
     }
     return hits;
 }

@@ -76,6 +76,7 @@ public:
         HitTestOnly,
     };
 
+    // Pending layout rebuilds run first.
     static UiDrawState Capture(Detail detail = Detail::Full);
     // Captures again into the storage already held.
     void Rebuild(Detail detail = Detail::Full);
@@ -86,7 +87,7 @@ public:
     }
     // The item of a graphic, or nullptr when it is not drawn.
     const UiDrawItem* Find(const Graphic* graphic) const;
-    // The raycastable items whose corners hold the point, top-most first.
+    // The raycastable items whose corners, and clip when clipped, hold the point; top-most first.
     std::vector<const UiDrawItem*> HitsAt(Vector2 screenPoint) const;
 
 private:

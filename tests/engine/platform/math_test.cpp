@@ -35,8 +35,34 @@ TEST(MathfTest, FloatHelpers) {
         {"Sign negative", Mathf::Sign(-0.1f), -1.f},
         {"DeltaAngle across zero", Mathf::DeltaAngle(350.f, 10.f), 20.f},
         {"DeltaAngle backwards", Mathf::DeltaAngle(10.f, 350.f), -20.f},
+        {"SmoothStep quarter", Mathf::SmoothStep(0.f, 10.f, 0.25f), 1.5625f},
+        {"SmoothStep half", Mathf::SmoothStep(2.f, 4.f, 0.5f), 3.f},
+        {"SmoothStep clamps t", Mathf::SmoothStep(0.f, 10.f, 1.5f), 10.f},
+        {"SmoothStep clamps negative t", Mathf::SmoothStep(0.f, 10.f, -1.f), 0.f},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.actual, c.expected, 1e-5f) << c.what;
+}
+
+TEST(MathfTest, SmoothDampSettlesWithoutOvershootOrSpeedLimit) {
+    struct Case {
+        float from;
+        float to;
+    };
+    for (const Case c : {Case{0.f, 100.f}, Case{100.f, 0.f}, Case{0.f, 1e6f}}) {
+        float value = c.from;
+        float velocity = 0.f;
+        float firstStep = 0.f;
+        for (int frame = 0; frame < 120; ++frame) {
+            const float before = value;
+            value = Mathf::SmoothDamp(value, c.to, velocity, 0.2f, 1.f / 60.f);
+            if (frame == 0) firstStep = value - before;
+            ASSERT_LE(std::fabs(c.to - value), std::fabs(c.to - before)) << c.to << " frame " << frame;
+            ASSERT_GE((c.to - value) * (c.to - c.from), 0.f) << "overshot at frame " << frame;
+        }
+        EXPECT_NEAR(value, c.to, std::fabs(c.to - c.from) * 1e-4f);
+        // The first step is the same share of the distance at any distance: no speed cap.
+        EXPECT_NEAR(firstStep / (c.to - c.from), 0.0122f, 0.001f) << c.to;
+    }
 }
 
 TEST(MathfTest, IntegerConversions) {
