@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "counting_allocator.h"
 #include "core/pool/pool_holder.h"
+#include "counting_allocator.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/ui/canvas.h"
