@@ -1,6 +1,7 @@
 #include "enemies/enemies_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -8,13 +9,14 @@
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_hero_links.h"
+#include "enemies/enemy_movement_job.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
-#include "enemies/states/enemy_reaction_states.h"
 #include "engine/jobs/fixed_array.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time.h"
+#include "progression/progression_bar_service.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
@@ -156,6 +158,9 @@ void EnemiesController::UnregisterEnemy(BaseEnemyControl* enemy) {
 void EnemiesController::OnEnemyKilled() {
     EnemyRemain = std::max(0, EnemyRemain - 1);
     TotalKill += 1;
+    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    if (!manager || manager->RunMode().RecordsProgression())
+        ProgressionBarService::RecordEnemyKill(TotalKill);
     GameEventManager::OnEnemyKillProgressChanged.Invoke();
 }
 
@@ -163,9 +168,15 @@ void EnemiesController::OnEnemyRemovedWithoutDeath() {
     EnemyRemain = std::max(0, EnemyRemain - 1);
 }
 
+void EnemiesController::SetTotalStageEnemies(int total) {
+    TotalStageEnemies = total;
+    GameEventManager::OnEnemyKillProgressChanged.Invoke();
+}
+
 void EnemiesController::AddTotalStageEnemies(int count) {
     if (count < 1) return;
     TotalStageEnemies += count;
+    GameEventManager::OnEnemyKillProgressChanged.Invoke();
 }
 
 void EnemiesController::ResetStats() {
@@ -379,6 +390,7 @@ void EnemiesController::ClearAllActiveEnemiesSilent() {
     enemyIndexByEnemy.clear();
     ForgetCurrentPositions();
     ResetStats();
+    GameEventManager::OnEnemyKillProgressChanged.Invoke();
 }
 
 // --- Knockback ---

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/mono_singleton.h"
-#include "enemies/enemy_movement_job.h"
 #include "enemies/pending_knockback.h"
 #include "engine/jobs/job_handle.h"
 #include "engine/jobs/job_system.h"
@@ -65,7 +64,9 @@ public:
     void AddEnemyRemain(int count) { EnemyRemain += count; }
     void OnEnemyKilled();
     void OnEnemyRemovedWithoutDeath();
-    void SetTotalStageEnemies(int total) { TotalStageEnemies = total; }
+    // Kills and changes of the planned total raise OnEnemyKillProgressChanged; a kill is also recorded as
+    // the run's kill score unless the run mode keeps no progression.
+    void SetTotalStageEnemies(int total);
     void AddTotalStageEnemies(int count);
     void ResetStats();
 
@@ -81,6 +82,8 @@ public:
     void SetGameplaySpeed(float speed);
     void SetGameplayPaused(bool paused);
     void CompletePendingMovementJob();
+    // Blocks until the pending job's batches have run; the next sync still applies its results.
+    void WaitForPendingMovementJob() const { movementJobHandle.Complete(); }
     // Completes the job and copies every registered enemy's position into the job's positions, so that
     // knockbacks applied while paused or reviving start from where the enemies stand.
     void FreezeMovementForExternalDisplacement();
@@ -111,7 +114,8 @@ private:
     // The hero's position, read once per run once it stands away from the origin.
     engine::Vector3 GetCachedPlayerPos();
     void ApplyQueuedKnockbacks(float deltaTime);
-    // Positions[index] as the job last saw the enemy, or its transform when it was not scheduled active.
+    // Positions[index], first taken from the enemy's transform unless it is current (a knockback of an
+    // enemy the job did not see active, spawned or reused since the schedule, starts where it stands).
     engine::Vector3& SeededPosition(int index, const BaseEnemyControl& enemy);
     void WriteBackMovement(int count);
     void CompleteMovementJob();

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_event_bus.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "engine/scene/destroy.h"
 #include "engine/test_host.h"
+#include "progression/progression_bar_service.h"
 #include "registry_test_enemies.h"
 
 namespace game {
@@ -214,6 +216,35 @@ TEST_F(EnemiesControllerTest, QueriesSkipDisabledEnemiesAndCountsNeverGoNegative
     registry->ResetStats();
     EXPECT_EQ(registry->ClosestEnemy(), nullptr);
     EXPECT_EQ(registry->TotalKill, 0);
+}
+
+TEST_F(EnemiesControllerTest, KillsAndPlannedTotalsRaiseTheProgressEventAndKillsScoreTheRun) {
+    int raised = 0;
+    const auto counter = GameEventManager::Event::Handler::Closure([&] { ++raised; });
+    GameEventManager::OnEnemyKillProgressChanged += counter;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool raises;
+    };
+    const std::vector<Case> cases = {
+        {"a kill", [this] { registry->OnEnemyKilled(); }, true},
+        {"a removal without death", [this] { registry->OnEnemyRemovedWithoutDeath(); }, false},
+        {"a planned total set", [this] { registry->SetTotalStageEnemies(40); }, true},
+        {"a summon added to it", [this] { registry->AddTotalStageEnemies(2); }, true},
+        {"nothing added to it", [this] { registry->AddTotalStageEnemies(0); }, false},
+        {"a silent clear", [this] { registry->ClearAllActiveEnemiesSilent(); }, true},
+    };
+    for (const Case& c : cases) {
+        const int before = raised;
+        c.change();
+        EXPECT_EQ(raised - before, c.raises ? 1 : 0) << c.what;
+    }
+    ProgressionBarService::BeginRun();
+    registry->OnEnemyKilled();
+    registry->OnEnemyKilled();
+    EXPECT_EQ(ProgressionBarService::CurrentScore(), 2);
+    GameEventManager::OnEnemyKillProgressChanged -= counter;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +10,12 @@
 
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_animator.h"
+#include "enemies/enemy_templates.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
+#include "engine/content/template_library.h"
+#include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "registry_test_enemies.h"
 #include "run/gameplay_manager.h"
@@ -50,33 +55,50 @@ struct RingOutcome {
     std::vector<bool> attacked;
 };
 
-// A thousand enemies on a ring (radius 20 to 40, speeds 1 to 3, every other one hopping) walk in.
+// A thousand enemies of the content's kinds on a ring (radius 20 to 40, speeds 1 to 3, every other one
+// hopping) walk in; each hits with damage 1 + its number, so the hero's hits tell who struck.
 RingOutcome WalkTheRing(int workers) {
     constexpr int kCount = 1000;
     constexpr float kRange = 1.5f;
     CombatRun run(workers);
     EXPECT_EQ(run.gameplay->CurrentState(), GameplayState::Loop);
+    engine::ComponentTypes types;
+    EnemyTemplates::RegisterComponentTypes(types);
+    engine::TemplateLibrary library(std::move(types));
+    EXPECT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
+                    .errors.empty());
+    const std::vector<std::string> kinds = library.TemplateNames();
     std::vector<BaseEnemyControl*> enemies;
     for (int i = 0; i < kCount; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f;
         const float radius = 20.0f + static_cast<float>(i % 21);
-        enemies.push_back(SpawnTestEnemy({radius * std::cos(angle), 0.0f, radius * std::sin(angle)},
-                                         {.speed = 1.0f + static_cast<float>(i % 3),
-                                          .hopHeight = i % 2 == 0 ? 0.5f : 0.0f,
-                                          .attackRange = kRange}));
+        engine::GameObject* object = library.Instantiate(
+            kinds[static_cast<size_t>(i) % kinds.size()],
+            {radius * std::cos(angle), 0.0f, radius * std::sin(angle)}, engine::IdentityRotation());
+        auto* enemy = object->GetComponent<BaseEnemyControl>();
+        testing::InitTestEnemy(*enemy, {.speed = 1.0f + static_cast<float>(i % 3),
+                                        .hopHeight = i % 2 == 0 ? 0.5f : 0.0f,
+                                        .attackRange = kRange,
+                                        .damage = 1.0f + static_cast<float>(i)});
+        EXPECT_TRUE(run.registry->IsEnemyRegistered(enemy));
+        enemies.push_back(enemy);
     }
     RingOutcome outcome;
     outcome.reachedRange.assign(kCount, false);
     outcome.attacked.assign(kCount, false);
-    // The farthest and slowest needs 40 s; a few more frames for its first attack.
-    for (int frame = 0; frame < 420; ++frame) {
+    // The farthest and slowest needs 40 s; a few more frames for its first hit.
+    for (int frame = 0; frame < 440; ++frame) {
         run.host.Step();
         for (int i = 0; i < kCount; ++i) {
             const BaseEnemyControl* enemy = enemies[static_cast<size_t>(i)];
             if (glm::length(CombatRun::At(enemy)) <= kRange * 1.0001f)
                 outcome.reachedRange[static_cast<size_t>(i)] = true;
-            if (enemy->IsInState(enemy->AttackState())) outcome.attacked[static_cast<size_t>(i)] = true;
         }
+    }
+    for (const DamageInfo& hit : run.hero.hits) {
+        const int striker = static_cast<int>(hit.Damage) - 1;
+        EXPECT_TRUE(striker >= 0 && striker < kCount) << hit.Damage;
+        if (striker >= 0 && striker < kCount) outcome.attacked[static_cast<size_t>(striker)] = true;
     }
     for (const BaseEnemyControl* enemy : enemies) {
         outcome.positions.push_back(CombatRun::At(enemy));
@@ -91,7 +113,7 @@ TEST(EnemyRegistryRunTest, AThousandEnemiesWalkInFromARingAndAttackAlikeOnAnyWor
     for (size_t i = 0; i < inline0.positions.size(); ++i) {
         ASSERT_TRUE(inline0.reachedRange[i])
             << "enemy " << i << " at " << inline0.positions[i].x << ", " << inline0.positions[i].z;
-        ASSERT_TRUE(inline0.attacked[i]) << "enemy " << i;
+        ASSERT_TRUE(inline0.attacked[i]) << "enemy " << i << " never hit the hero";
     }
     ASSERT_EQ(seven.positions.size(), inline0.positions.size());
     EXPECT_EQ(std::memcmp(seven.positions.data(), inline0.positions.data(),
@@ -160,6 +182,54 @@ TEST(EnemyRegistryRunTest, InTheDeathFreezeNothingMovesOrAttacksUntilARevive) {
     run.host.Step(4);
     EXPECT_LT(CombatRun::At(walker).x, frozenAt.x - 0.1f);
     EXPECT_TRUE(run.host.StepUntil([&] { return fighter->IsInState(fighter->AttackState()); }, 30));
+}
+
+TEST(EnemyRegistryRunTest, TheRunsEndCompletesTheJobAndTheMainMenuClearsTheRegistrySilently) {
+    CombatRun run(2);
+    BaseEnemyControl* walker = SpawnTestEnemy({10.0f, 0.0f, 0.0f}, {.speed = 2.0f});
+    run.registry->AddEnemyRemain(1);
+    run.host.Step(3);
+    ASSERT_TRUE(run.registry->HasPendingJob());
+
+    run.gameplay->ChangeState(GameplayState::EndGame);
+    EXPECT_FALSE(run.registry->HasPendingJob());
+    EXPECT_TRUE(run.registry->IsEnemyRegistered(walker));
+
+    run.gameplay->ChangeState(GameplayState::MainMenu);
+    EXPECT_EQ(run.registry->RegisteredCount(), 0);
+    EXPECT_FALSE(walker->gameObject()->activeSelf());
+    EXPECT_EQ(run.registry->TotalKill, 0);
+    EXPECT_EQ(run.registry->EnemyRemain, 0);
+}
+
+TEST(EnemyRegistryRunTest, EnemyAnimatorsFollowTheRunsSpeedAndPauseAlsoWhenTheyJoinLate) {
+    CombatRun run(0);
+    engine::ComponentTypes types;
+    EnemyTemplates::RegisterComponentTypes(types);
+    engine::TemplateLibrary library(std::move(types));
+    ASSERT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
+                    .errors.empty());
+    const auto spawn = [&] {
+        auto* enemy = library.Instantiate("Enemy_Goblin", {8.0f, 0.0f, 0.0f}, engine::IdentityRotation())
+                          ->GetComponent<BaseEnemyControl>();
+        testing::InitTestEnemy(*enemy, {});
+        return enemy->GetEnemyAnimator();
+    };
+    EnemyAnimator* early = spawn();
+    ASSERT_NE(early, nullptr);
+
+    run.gameplay->SetTimeMulti(2.0f);
+    EXPECT_FLOAT_EQ(early->PlayableGameplaySpeed(), 2.0f);
+    ASSERT_TRUE(run.gameplay->PauseGameplay());
+    EXPECT_TRUE(early->IsGameplayPaused());
+    EnemyAnimator* late = spawn();
+    EXPECT_TRUE(late->IsGameplayPaused());
+    EXPECT_FLOAT_EQ(late->PlayableGameplaySpeed(), 2.0f);
+
+    ASSERT_TRUE(run.gameplay->ResumeGameplay());
+    for (const EnemyAnimator* animator : {early, late}) EXPECT_FALSE(animator->IsGameplayPaused());
+    run.gameplay->SetTimeMulti(0.0f);
+    for (const EnemyAnimator* animator : {early, late}) EXPECT_TRUE(animator->IsGameplayPaused());
 }
 
 }  // namespace

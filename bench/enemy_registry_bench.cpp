@@ -1,0 +1,153 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "config/enemy_config.h"
+#include "counting_allocator.h"
+#include "enemies/basic_enemy.h"
+#include "enemies/enemies_controller.h"
+#include "enemies/enemy_movement_job.h"
+#include "engine/host.h"
+#include "engine/jobs/fixed_array.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "run/collision/custom_cylinder_collider.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Small enough that every walker is still walking at the end of the run.
+constexpr float kDeltaTime = 1e-4f;
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+double Nanoseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::nano>(duration).count();
+}
+
+// The job's inputs as plain arrays, run index by index on this thread: the arithmetic of the movement
+// step without the registry or the job system.
+struct BareArrays {
+    template <class T>
+    using Array = engine::jobs::FixedArray<T>;
+    static constexpr int kLength = game::EnemiesController::MAX_ENEMY_LIMIT;
+
+    Array<engine::Vector3> positions{kLength};
+    Array<engine::Quaternion> rotations{kLength};
+    Array<engine::Vector3> startPositions{kLength};
+    Array<engine::Vector3> directions{kLength};
+    Array<float> speeds{kLength};
+    Array<bool> movingStates{kLength};
+    Array<float> attackDistances{kLength};
+    Array<float> hightForces{kLength};
+    Array<float> movementTimers{kLength};
+    Array<bool> activeStates{kLength};
+    Array<float> distancesSq{kLength};
+    Array<bool> reached{kLength};
+    game::EnemyMovementJob job{positions,       rotations,   startPositions,
+                               directions,      speeds,      movingStates,
+                               kDeltaTime,      10.0f,       engine::Vector3(0.0f),
+                               attackDistances, hightForces, movementTimers,
+                               activeStates,    distancesSq, reached};
+};
+
+// A ring of walkers: radius 20 to 40, speeds 1 to 3, every other one hopping.
+void SpawnRing(int count, BareArrays& bare) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int i = 0; i < count; ++i) {
+        const float angle = unit(random) * 6.2831853f;
+        const float radius = 20.0f + 20.0f * unit(random);
+        const engine::Vector3 position(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
+        engine::GameObject* object = engine::GameObject::Create("enemy");
+        object->SetActive(false);
+        auto* enemy = object->AddComponent<game::BasicEnemy>();
+        enemy->customCollider.SetTarget(object->AddComponent<game::CustomCylinderCollider>());
+        object->transform()->SetPosition(position);
+        object->SetActive(true);
+        game::EnemyConfigs config;
+        config.Health = 100.0f;
+        config.MovementSpeed = 1.0f + 2.0f * unit(random);
+        config.HightForce = i % 2 == 0 ? 0.5f : 0.0f;
+        config.AttackRange = 1.5f;
+        config.RatePunch = 1.0f;
+        enemy->Init(&config, config.AttackRange);
+
+        bare.positions[i] = bare.startPositions[i] = position;
+        bare.rotations[i] = engine::IdentityRotation();
+        bare.directions[i] = -position / radius;
+        bare.speeds[i] = config.MovementSpeed;
+        bare.movingStates[i] = bare.activeStates[i] = true;
+        bare.attackDistances[i] = config.AttackRange;
+        bare.hightForces[i] = config.HightForce;
+    }
+}
+
+// One steady movement step of the registry (schedule, job, sync) against the bare loop over the same
+// count, interleaved so both see the same machine; allocs_per_frame is the most any step allocated (the
+// process counts every allocation, see counting_allocator.h). Arguments: enemy count, job workers (0 runs
+// inline).
+void BM_EnemyMovementStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int workers = static_cast<int>(state.range(1));
+    engine::Host host;
+    auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
+    registry->SetJobWorkerCount(workers);
+    auto bare = std::make_unique<BareArrays>();
+    SpawnRing(count, *bare);
+    registry->OnUpdate(kDeltaTime);  // idle to walking
+    for (int warm = 0; warm < 10; ++warm) {
+        registry->CompleteJobsAndSync(kDeltaTime);
+        registry->ScheduleJobs(kDeltaTime);
+    }
+    registry->CompleteJobsAndSync(kDeltaTime);
+
+    std::vector<double> schedule, job, sync, step, bareLoop;
+    for (auto* list : {&schedule, &job, &sync, &step, &bareLoop})
+        list->reserve(static_cast<size_t>(state.max_iterations));
+    long long mostAllocations = 0;
+    for (auto _ : state) {
+        const long long allocationsBefore = bench::AllocationCount();
+        const auto start = Clock::now();
+        registry->ScheduleJobs(kDeltaTime);
+        const auto scheduled = Clock::now();
+        registry->WaitForPendingMovementJob();
+        const auto completed = Clock::now();
+        registry->CompleteJobsAndSync(kDeltaTime);
+        const auto synced = Clock::now();
+        mostAllocations = std::max(mostAllocations, bench::AllocationCount() - allocationsBefore);
+        for (int i = 0; i < count; ++i) bare->job.Execute(i);
+        benchmark::ClobberMemory();
+        const auto bareDone = Clock::now();
+
+        const double perEnemy = 1.0 / static_cast<double>(count);
+        schedule.push_back(Nanoseconds(scheduled - start) * perEnemy);
+        job.push_back(Nanoseconds(completed - scheduled) * perEnemy);
+        sync.push_back(Nanoseconds(synced - completed) * perEnemy);
+        step.push_back(Nanoseconds(synced - start) * perEnemy);
+        bareLoop.push_back(Nanoseconds(bareDone - synced) * perEnemy);
+    }
+    state.counters["schedule_ns_median"] = Percentile(schedule, 0.5);
+    state.counters["job_ns_median"] = Percentile(job, 0.5);
+    state.counters["sync_ns_median"] = Percentile(sync, 0.5);
+    state.counters["step_ns_median"] = Percentile(step, 0.5);
+    state.counters["step_ns_p99"] = Percentile(step, 0.99);
+    state.counters["bare_ns_median"] = Percentile(bareLoop, 0.5);
+    state.counters["bare_ns_p99"] = Percentile(bareLoop, 0.99);
+    state.counters["ratio_median"] = Percentile(step, 0.5) / Percentile(bareLoop, 0.5);
+    state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
+}
+BENCHMARK(BM_EnemyMovementStep)
+    ->ArgsProduct({{100, 250, 500, 1000}, {0, 1, 2, 4, 7}})
+    ->ArgNames({"count", "workers"})
+    ->Iterations(3000);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "enemies/enemy_templates.h"
+
+#include "enemies/base_enemy_control.h"
+#include "enemies/basic_enemy.h"
+#include "enemies/enemy_animator.h"
+#include "enemies/enemy_imported_animation_actions.h"
+#include "engine/platform/log.h"
+#include "engine/scene/game_object.h"
+#include "run/collision/custom_cylinder_collider.h"
+
+namespace game {
+
+void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
+    types.Register<BasicEnemy>("BasicEnemy");
+    types.Register<BaseAnimalControl>("BaseAnimalControl");
+    types.Register<EnemyAnimator>("EnemyAnimator");
+    types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
+    types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+}
+
+std::vector<std::string> EnemyTemplates::FindTemplatesWithoutCollider(
+    const engine::TemplateLibrary& library) {
+    std::vector<std::string> findings;
+    for (const std::string& name : library.TemplateNames()) {
+        const engine::GameObject* root = library.Find(name);
+        const BaseEnemyControl* enemy = root != nullptr ? root->GetComponent<BaseEnemyControl>() : nullptr;
+        if (enemy == nullptr || enemy->customCollider.Get() != nullptr) continue;
+        findings.push_back("enemy template '" + name +
+                           "' has no collider (customCollider): it is never set up or registered");
+    }
+    return findings;
+}
+
+engine::TemplateLibrary::LoadReport EnemyTemplates::Load(engine::TemplateLibrary& library,
+                                                         const std::filesystem::path& folder) {
+    engine::TemplateLibrary::LoadReport report = library.LoadFolder(folder);
+    for (std::string& finding : FindTemplatesWithoutCollider(library)) {
+        engine::Log::Error("EnemyTemplates: {}", finding);
+        report.errors.push_back(std::move(finding));
+    }
+    return report;
+}
+
+}  // namespace game

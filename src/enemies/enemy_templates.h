@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/component_types.h"
+#include "engine/content/template_library.h"
+
+namespace game {
+
+// The content side of enemies: the component types their templates name, and the check that every enemy
+// template can fight. Main thread, at start-up.
+class EnemyTemplates {
+public:
+    EnemyTemplates() = delete;
+
+    // "BasicEnemy", "BaseAnimalControl", "EnemyAnimator", "EnemyImportedAnimationActions",
+    // "CustomCylinderCollider".
+    static void RegisterComponentTypes(engine::ComponentTypes& types);
+
+    // One line per held template whose enemy has no collider: such an enemy is never set up for combat
+    // nor registered, so it would stand still and never die. The templates stay loaded.
+    static std::vector<std::string> FindTemplatesWithoutCollider(const engine::TemplateLibrary& library);
+
+    // LoadFolder, then the collider check; every finding is logged and added to the report's errors.
+    static engine::TemplateLibrary::LoadReport Load(engine::TemplateLibrary& library,
+                                                    const std::filesystem::path& folder);
+};
+
+}  // namespace game
