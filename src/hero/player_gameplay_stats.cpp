@@ -14,7 +14,7 @@
 #include "engine/delegate.h"
 #include "engine/scene/transform.h"
 #include "engine/time.h"
-#include "hero/hero_stats_host.h"
+#include "hero/hero_host.h"
 #include "run/gameplay_manager.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 
 namespace game {
 
-class HeroStatsHost;
+class HeroHost;
 
 // The hero's in-run body beside the hero controller: the run's combat stats, incoming damage, heals,
 // timed status effects, the undying revive, death, and the level-up sequence (pause, animation, shockwave
@@ -32,7 +32,7 @@ public:
     static constexpr float kDefaultLevelUpVfxDuration = 1.0f;
 
     // The owner; it outlives this component (both sit on the hero's object). May stay unset.
-    void SetHost(HeroStatsHost* host) { host_ = host; }
+    void SetHost(HeroHost* host) { host_ = host; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -113,7 +113,7 @@ private:
     void UpdateFrozen(float deltaTime);
     void SubscribeLevelEvents(bool subscribe);
 
-    HeroStatsHost* host_ = nullptr;
+    HeroHost* host_ = nullptr;
     std::unique_ptr<CombatStats> combatStats_;
     std::vector<ActiveDotEffect> activeDotEffects_;
     float frozenTimeRemaining_ = 0;

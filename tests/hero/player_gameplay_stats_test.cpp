@@ -15,7 +15,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "hero/hero_stats_host.h"
+#include "hero/hero_host.h"
 #include "run/gameplay_manager.h"
 #include "run/recording_run_mode.h"
 
@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 // The hero around the stats: records what the stats ask of him.
-struct RecordingHero : HeroStatsHost {
+struct RecordingHero : HeroHost {
     bool HasRevive = false;
     float RevivedHealth = 40;
     int dieEntries = 0;

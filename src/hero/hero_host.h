@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
+#include "ui/widgets/animation_lib_hash.h"
+
 namespace game {
 
 class CombatStats;
 
-// What the hero's in-run stats ask of the hero that owns them. The hero controller implements it; the
-// defaults are those of a hero with no states, animator, configuration or equipment.
-class HeroStatsHost {
+// What the hero's components (in-run stats, animator) ask of the hero that owns them. The hero controller
+// implements it; the defaults are those of a hero with no states, animator, weapon, configuration or
+// equipment.
+class HeroHost {
 public:
-    virtual ~HeroStatsHost() = default;
+    virtual ~HeroHost() = default;
 
     virtual void EnterDieState() {}
     // The die state is the current one.
@@ -23,6 +28,12 @@ public:
     virtual void FreezeAnimationIfPaused() {}
     // Seconds the death is shown before the run ends.
     virtual float DeathPresentationDuration() const { return 1.0f; }
+    // The idle state of the hero's weapon.
+    virtual int32_t IdleAnimationStateHash() const { return AnimationLibHash::Idle; }
+    // Seconds between basic attacks; 0 or less leaves the attack speed alone.
+    virtual float EffectiveAttackInterval() const { return 0; }
+    // The run paused or resumed: skill effects follow.
+    virtual void SetSkillPresentationPaused(bool /*paused*/) {}
     // The equipment set's undying revive: true, with the health to restore, when one was consumed.
     virtual bool TryConsumeUndyingRevive(CombatStats& /*stats*/, float& /*revivedHealth*/) { return false; }
 };
