@@ -6,12 +6,15 @@
 
 #include "config/config_holder.h"
 #include "data/records/player_default_config.h"
+#include "devtools/play_mode_combat_debug_settings.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_hero_links.h"
 #include "engine/scene/game_object.h"
+#include "hero/logic/hero_base_logic.h"
 #include "hero/player_animator.h"
 #include "hero/player_gameplay_stats.h"
+#include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
 #include "hero/states/player_turn_state.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -63,7 +66,13 @@ void PlayerControl::OnEnable() {
 }
 
 void PlayerControl::OnDisable() {
+    if (logic_) logic_->OnDisable();
     UnregisterAsRunHero();
+}
+
+void PlayerControl::SetLogic(std::unique_ptr<HeroBaseLogic> newLogic) {
+    logic_ = std::move(newLogic);
+    if (logic_) logic_->Bind(this);
 }
 
 void PlayerControl::RegisterAsRunHero() {
@@ -120,15 +129,27 @@ void PlayerControl::Init(const PlayerStats& baseStats) {
     turnState_ = std::make_unique<PlayerTurnState>(*this);
     recoveryState_ = std::make_unique<PlayerRecoveryState>(*this);
     dieState_ = std::make_unique<PlayerDieState>(*this);
+    if (logic_) logic_->InitStates();
     currentTarget_ = {};
     currentState_ = spawnState_.get();
     currentState_->Enter();
 }
 
 void PlayerControl::OnUpdate(float deltaTime) {
-    if (BasicAttackCooldownRemaining > 0)
-        BasicAttackCooldownRemaining = std::max(0.0f, BasicAttackCooldownRemaining - deltaTime);
-    if (currentState_ != nullptr) currentState_->OnUpdate(deltaTime);
+    const auto* attack = dynamic_cast<const PlayerBasicAttackState*>(currentState_);
+    if (attack != nullptr && !attack->IsFollowUpAnimationPlaying() &&
+        PlayModeCombatDebugSettings::BlockHeroBasicAttackState) {
+        EnterIdleState();
+    } else {
+        if (BasicAttackCooldownRemaining > 0)
+            BasicAttackCooldownRemaining = std::max(0.0f, BasicAttackCooldownRemaining - deltaTime);
+        if (currentState_ != nullptr) currentState_->OnUpdate(deltaTime);
+    }
+    if (logic_) logic_->OnUpdate(deltaTime);
+}
+
+bool PlayerControl::IsBasicAttackInProgress() const {
+    return dynamic_cast<const PlayerBasicAttackState*>(currentState_) != nullptr;
 }
 
 PlayerGameplayStats* PlayerControl::GameplayStats() const {
@@ -163,6 +184,9 @@ bool PlayerControl::HeroAttacksAllowed() {
 // --- States ---
 
 void PlayerControl::ChangeState(PlayerState* newState) {
+    if (dynamic_cast<PlayerBasicAttackState*>(newState) != nullptr &&
+        PlayModeCombatDebugSettings::BlockHeroBasicAttackState && idleState_)
+        newState = idleState_.get();
     if (currentState_ != nullptr) currentState_->Exit();
     currentState_ = newState;
     currentState_->Enter();
@@ -174,17 +198,28 @@ void PlayerControl::GoToRecovery(float duration) {
     ChangeState(recoveryState_.get());
 }
 
-bool PlayerControl::IsAnyActionReady(float /*targetDistance*/, bool /*basicAttackOffCooldown*/) const {
-    // Only a weapon logic makes actions ready.
-    return false;
+bool PlayerControl::IsAnyActionReady(float targetDistance, bool basicAttackOffCooldown) const {
+    return logic_ && HeroAttacksAllowed() && logic_->IsAnyActionReady(targetDistance, basicAttackOffCooldown);
 }
 
 void PlayerControl::SelectAndExecuteNextAction() {
-    if (idleState_) ChangeState(idleState_.get());
+    if (logic_ && HeroAttacksAllowed())
+        logic_->SelectAndExecuteNextAction();
+    else
+        EnterIdleState();
 }
 
 void PlayerControl::StopCombat() {
+    if (logic_) logic_->StopCombat();
     InterruptCombat(true);
+}
+
+void PlayerControl::TriggerBasicAttackHit(int hitIndex) {
+    if (auto* attack = dynamic_cast<PlayerBasicAttackState*>(currentState_)) attack->OnAnimationHit(hitIndex);
+}
+
+void PlayerControl::TriggerBasicAttackFollowUpHit() {
+    if (auto* attack = dynamic_cast<PlayerBasicAttackState*>(currentState_)) attack->OnFollowUpAnimationHit();
 }
 
 void PlayerControl::InterruptCombat(bool /*leaveSkillCast*/) {
@@ -267,6 +302,7 @@ engine::Vector3 PlayerControl::GetLockedAttackDirection() {
 
 void PlayerControl::TakeDamage(DamageInfo info) {
     if (!playerStats || playerStats->IsDead() || playerStats->IsInvulnerable) return;
+    if (logic_) info = logic_->ModifyIncomingDamage(info);
     playerStats->TakeDamage(info);
     if (playerStats->IsDead() && !IsInDieState()) EnterDieState();
 }
@@ -285,6 +321,19 @@ void PlayerControl::EnterIdleState() {
 
 void PlayerControl::FreezeAnimationIfPaused() {
     if (playerAnimator) playerAnimator->FreezeGameplayAnimationIfPaused();
+}
+
+int32_t PlayerControl::IdleAnimationStateHash() const {
+    return logic_ ? logic_->IdleAnimationStateHash() : AnimationLibHash::Idle;
+}
+
+bool PlayerControl::PlayLevelUpAnimation() {
+    const int32_t hash = logic_ ? logic_->LevelUpAnimationStateHash() : 0;
+    return hash != 0 && playerAnimator && playerAnimator->PlayStateDuringGameplayPause(hash, 0.05f);
+}
+
+bool PlayerControl::IsSkillAnimationPlaying() const {
+    return logic_ && logic_->IsSkillAnimationPlaying();
 }
 
 }  // namespace game

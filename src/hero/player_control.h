@@ -18,6 +18,7 @@ namespace game {
 
 class BaseEnemyControl;
 class CombatStats;
+class HeroBaseLogic;
 class CustomCylinderCollider;
 class PlayerAnimator;
 class PlayerDieState;
@@ -57,8 +58,12 @@ public:
     // Prepares the hero for a run. Missing stats, animator or collider skip only what needs them: the
     // states always exist afterwards and the spawn state is current.
     void Init(const PlayerStats& baseStats);
-    // One combat frame: cooldown, then the current state.
+    // One combat frame: cooldown, the current state, then the weapon logic.
     void OnUpdate(float deltaTime);
+
+    // The weapon logic, bound to this hero; its states are made at the next Init.
+    void SetLogic(std::unique_ptr<HeroBaseLogic> newLogic);
+    HeroBaseLogic* Logic() const { return logic_.get(); }
 
     int HeroId() const { return heroId; }
     PlayerGameplayStats* GameplayStats() const;
@@ -71,6 +76,7 @@ public:
     BaseEnemyControl* CurrentTarget() const { return currentTarget_.Get(); }
     void SetCurrentTarget(BaseEnemyControl* target) { currentTarget_ = target; }
     bool IsBasicAttackReady() const { return BasicAttackCooldownRemaining <= 0; }
+    bool IsBasicAttackInProgress() const;
     // True without a run manager or run mode; else the run mode's rule.
     static bool HeroAttacksAllowed();
 
@@ -91,6 +97,9 @@ public:
     void StopCombat();
     // Clears the target and the cooldown and idles (unless dying), with the idle animation.
     void InterruptCombat(bool leaveSkillCast) override;
+    // Animation events of the basic attack, passed to the basic-attack state when it is current.
+    void TriggerBasicAttackHit(int hitIndex = 0);
+    void TriggerBasicAttackFollowUpHit();
 
     // --- Cooldown ---
     void BeginBasicAttackCooldown(float duration);
@@ -117,12 +126,16 @@ public:
     bool IsInDieState() const override;
     void EnterIdleState() override;
     void FreezeAnimationIfPaused() override;
+    int32_t IdleAnimationStateHash() const override;
+    bool PlayLevelUpAnimation() override;
+    bool IsSkillAnimationPlaying() const override;
     PlayerAnimator* GetPlayerAnimator() const { return playerAnimator.Get(); }
 
 private:
     void RegisterAsRunHero();
     void UnregisterAsRunHero();
 
+    std::unique_ptr<HeroBaseLogic> logic_;
     PlayerState* currentState_ = nullptr;
     engine::Ref<BaseEnemyControl> currentTarget_;
     std::unique_ptr<PlayerSpawnState> spawnState_;
