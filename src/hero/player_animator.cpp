@@ -28,8 +28,11 @@ void PlayerAnimator::OnDestroy() {
 
 void PlayerAnimator::Start() {
     UpdateAttackSpeed();
-    if (engine::Ref<GameplayManager> manager = GameplayManager::Instance())
-        SetGameplaySpeed(manager->TimeMulti());
+    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    if (!manager) return;
+    SetGameplaySpeed(manager->TimeMulti());
+    // A hero joining a paused run stands still with it.
+    if (manager->RunAnimationPause().hero) SetGameplayPaused(true);
 }
 
 void PlayerAnimator::SetAttackSpeed(float speed) {

@@ -152,6 +152,14 @@ bool PlayerControl::IsBasicAttackInProgress() const {
     return dynamic_cast<const PlayerBasicAttackState*>(currentState_) != nullptr;
 }
 
+BaseEnemyControl* PlayerControl::CurrentTarget() const {
+    return currentTarget_.Get();
+}
+
+void PlayerControl::SetCurrentTarget(BaseEnemyControl* target) {
+    currentTarget_ = target;
+}
+
 PlayerGameplayStats* PlayerControl::GameplayStats() const {
     return playerStats.Get();
 }

@@ -73,8 +73,8 @@ public:
     // max(left, right) + 1, within 1..4; 1 without stats.
     int MaxEnemiesPerBasicAttack() const;
     PlayerState* CurrentState() const { return currentState_; }
-    BaseEnemyControl* CurrentTarget() const { return currentTarget_.Get(); }
-    void SetCurrentTarget(BaseEnemyControl* target) { currentTarget_ = target; }
+    BaseEnemyControl* CurrentTarget() const;
+    void SetCurrentTarget(BaseEnemyControl* target);
     bool IsBasicAttackReady() const { return BasicAttackCooldownRemaining <= 0; }
     bool IsBasicAttackInProgress() const;
     // True without a run manager or run mode; else the run mode's rule.
