@@ -172,5 +172,35 @@ TEST_F(PlayerBasicAttackStateTest, TheHeroTurnsUntilFacingWithinTenDegreesThenAt
     EXPECT_EQ(hero->CurrentState(), logic->BasicAttackState()) << "on the hero's spot: at once";
 }
 
+TEST_F(PlayerBasicAttackStateTest, IdleSearchesEveryIntervalOfAtLeastAHundredthAndNotWhileBlending) {
+    struct Case {
+        float interval, dt;
+        int framesToTurn;
+    };
+    for (const Case c : {Case{0.5f, 0.125f, 4}, Case{0.0f, 0.004f, 3}}) {
+        MakeHero(false);
+        hero->AttackSearchInterval = c.interval;
+        enemy->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+        hero->OnUpdate(c.dt);
+        enemy->transform()->SetPosition({0.0f, 0.0f, 1.0f});
+        int frames = 0;
+        while (hero->CurrentState() == hero->IdleState() && frames < 10) {
+            ++frames;
+            hero->OnUpdate(c.dt);
+        }
+        EXPECT_EQ(frames, c.framesToTurn) << c.interval;
+        EXPECT_EQ(hero->CurrentState(), hero->TurnState()) << c.interval;
+        engine::DestroyImmediate(hero->gameObject());
+    }
+
+    MakeHero(true);
+    hero->GetPlayerAnimator()->PlayAttack(0);
+    hero->ChangeState(hero->IdleState());  // fades into idle over 0.2 s
+    Frame();
+    EXPECT_EQ(hero->CurrentState(), hero->IdleState()) << "no search while blending";
+    Frame();
+    EXPECT_EQ(hero->CurrentState(), hero->TurnState());
+}
+
 }  // namespace
 }  // namespace game
