@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "enemies/base_enemy_control.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "hero/combat_stats.h"
+#include "hero/logic/hero_base_logic.h"
 #include "hero/player_gameplay_stats.h"
 #include "hero/states/player_flow_states.h"
 
@@ -117,6 +119,28 @@ TEST_F(PlayerControlTest, TheLockedDirectionIsFlatAndFallsBackToTheFacing) {
     const engine::Vector3 up = hero->LockAttackDirection({0.0f, 1.0f, 0.0f});
     EXPECT_NEAR(up.x, 1.0f, 1e-5f) << "straight up takes the facing";
     EXPECT_NEAR(up.z, 0.0f, 1e-5f);
+}
+
+TEST_F(PlayerControlTest, TheWeaponLogicRewritesHitsExceptWhileInvulnerable) {
+    struct HalvingLogic : HeroBaseLogic {
+        HalvingLogic() : HeroBaseLogic(HeroLogicType::Bow) {}
+        void OnInitStates() override {}
+        DamageInfo ModifyIncomingDamage(DamageInfo info) override {
+            ++asked;
+            info.Damage /= 2;
+            return info;
+        }
+        int asked = 0;
+    };
+    auto owned = std::make_unique<HalvingLogic>();
+    HalvingLogic* logic = owned.get();
+    hero->SetLogic(std::move(owned));
+    hero->TakeDamage({.Damage = 20});
+    EXPECT_EQ(stats->GetCombatStats()->Health(), 90);
+    stats->IsInvulnerable = true;
+    hero->TakeDamage({.Damage = 20});
+    EXPECT_EQ(stats->GetCombatStats()->Health(), 90);
+    EXPECT_EQ(logic->asked, 1);
 }
 
 }  // namespace
