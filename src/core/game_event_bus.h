@@ -8,6 +8,7 @@
 #include "core/action_sealed.h"
 #include "core/bottom_bar_tab_type.h"
 #include "core/carnival_go_target.h"
+#include "core/combat/player_status_effect_type.h"
 #include "core/fortune_type.h"
 #include "core/iap_category.h"
 #include "core/iap_product.h"
@@ -111,6 +112,29 @@ public:
     static inline Event OnEnemyKillProgressChanged;
     // A boss's current and maximum health and whether its bar shows, whenever one of them changes.
     static inline MulticastDelegate<float, float, bool> OnBossHealthChanged;
+
+    // Gameplay: the hero's in-run stats. The stat events carry nothing: listeners read the hero's stats.
+    static inline Event OnPlayerCombatStatsInitialized;
+    static inline Event OnCombatStats_HealthChanged;
+    static inline Event OnCombatStats_DamagePunchChanged;
+    static inline Event OnCombatStats_RangePunchChanged;
+    static inline Event OnCombatStats_RatePunchChanged;
+    static inline Event OnCombatStats_CriticalChangeChanged;
+    static inline Event OnCombatStats_CriticalDamageChanged;
+    static inline Event OnCombatStats_LevelChanged;
+    static inline Event OnCombatStats_ExperienceChanged;
+    static inline Event OnCombatStats_SkillAttachedChanged;
+    static inline Event OnCombatStats_SkillDamageBonusChanged;
+    static inline Event OnPlayerTookDamage;
+    // Health lost, health gained.
+    static inline MulticastDelegate<float> OnPlayerDamaged;
+    static inline MulticastDelegate<float> OnPlayerHealed;
+    static inline Event OnPlayerAttackSpeedModifierChanged;
+    // A status effect started, changed its colours or ended.
+    static inline MulticastDelegate<PlayerStatusEffectType> OnPlayerStatusEffectChanged;
+    // The shockwave's duration; then the level whose shockwave finished.
+    static inline MulticastDelegate<float> OnPlayerLevelUpShockwaveStarted;
+    static inline MulticastDelegate<int> OnPlayerLevelUpShockwaveFinished;
 
 private:
     // Defined wherever the bus is used, so the reset is registered whenever the bus is linked in.

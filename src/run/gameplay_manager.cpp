@@ -14,6 +14,8 @@
 #include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
 #include "engine/time.h"
+#include "hero/player_animator.h"
+#include "hero/player_control.h"
 #include "pets/pet_combat_runtime.h"
 #include "progression/progression_bar_service.h"
 #include "run/environment_control.h"
@@ -21,6 +23,20 @@
 #include "services/playtime_tracker.h"
 
 namespace game {
+
+namespace {
+
+// The run's hero's animator, when there is a hero with one.
+PlayerAnimator* RunHeroAnimator() {
+    PlayerControl* hero = GP_Utitlities::GetPlayerControl();
+    return hero != nullptr ? hero->GetPlayerAnimator() : nullptr;
+}
+
+void PauseRunHeroAnimation(bool paused) {
+    if (PlayerAnimator* animator = RunHeroAnimator()) animator->SetGameplayPaused(paused);
+}
+
+}  // namespace
 
 namespace {
 
@@ -123,6 +139,7 @@ void GameplayManager::EnterMainMenu() {
     if (environmentControl) environmentControl->LoadMapForCurrentLevelProgress();
     if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
     animationPause_.hero = false;
+    PauseRunHeroAnimation(false);
 }
 
 void GameplayManager::EnterReady() {
@@ -138,6 +155,7 @@ void GameplayManager::EnterLoop() {
 
 void GameplayManager::EnterPause() {
     animationPause_ = {.hero = true, .enemies = true};
+    PauseRunHeroAnimation(true);
     FreezeEnemiesForExternalDisplacement();
 }
 
@@ -161,6 +179,7 @@ void GameplayManager::EnterEndGame() {
 
 void GameplayManager::EnterReviving() {
     animationPause_ = {.hero = false, .enemies = true};
+    PauseRunHeroAnimation(false);
     FreezeEnemiesForExternalDisplacement();
 }
 
@@ -213,6 +232,7 @@ void GameplayManager::SetTimeMulti(float value) {
     if (ApproximatelyEqual(value, timeMulti_)) return;
     timeMulti_ = value;
     if (EnemiesController* enemies = Enemies()) enemies->SetGameplaySpeed(value);
+    if (PlayerAnimator* animator = RunHeroAnimator()) animator->SetGameplaySpeed(value);
     SyncAnimationPauseForTimeScale();
     OnTimeMultiChanged(value);
 }
@@ -257,6 +277,7 @@ void GameplayManager::SyncAnimationPauseForTimeScale() {
         return;
     }
     if (EnemiesController* enemies = Enemies()) enemies->SetGameplayPaused(animationPause_.enemies);
+    PauseRunHeroAnimation(animationPause_.hero);
 }
 
 RunModeBase& GameplayManager::RunMode() {
@@ -318,6 +339,8 @@ void GameplayManager::Update() {
     if (enemies != nullptr) enemies->CompleteJobsAndSync(timeDelta_);
     if (state_ != GameplayState::Loop) return;
     if (enemies != nullptr) enemies->OnUpdate(timeDelta_);
+    if (state_ != GameplayState::Loop) return;
+    if (PlayerControl* hero = GP_Utitlities::GetPlayerControl()) hero->OnUpdate(timeDelta_);
     if (state_ != GameplayState::Loop) return;
     OnUpdateEvent(timeDelta_);
     if (state_ != GameplayState::Loop) return;

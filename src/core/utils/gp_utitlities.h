@@ -12,7 +12,7 @@ namespace game {
 
 // How the registry reads a hero; the hero's own code specialises it with
 //   static glm::vec3 Position(const Hero&)    the hero's world position
-//   static bool IsUntargetable(const Hero&)   its stats component is alive and reports invulnerability
+//   static bool IsUntargetable(const Hero&)   its stats component is alive and marks him untargetable
 template <class Hero>
 struct HeroTraits;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace game {
+
+// The experience the hero needs to leave each in-run level.
+class LevelExpRequirementSO {
+public:
+    // Index level - 1: the experience needed to leave that level.
+    std::vector<float> ExpRequirements;
+    // Added per level beyond the listed ones.
+    float ExpGrowthPerLevel = 0;
+
+    // 0 below level 1; the listed entry when there is one; else the last entry (100 when none is listed)
+    // plus ExpGrowthPerLevel for every level beyond the list.
+    float GetRequiredExp(int currentLevel) const;
+};
+
+}  // namespace game

@@ -1,0 +1,347 @@
+#include "hero/player_control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "config/config_holder.h"
+#include "data/records/player_default_config.h"
+#include "devtools/play_mode_combat_debug_settings.h"
+#include "enemies/base_enemy_control.h"
+#include "enemies/enemies_controller.h"
+#include "enemies/enemy_hero_links.h"
+#include "engine/scene/game_object.h"
+#include "hero/logic/hero_base_logic.h"
+#include "hero/player_animator.h"
+#include "hero/player_gameplay_stats.h"
+#include "hero/states/player_basic_attack_state.h"
+#include "hero/states/player_flow_states.h"
+#include "hero/states/player_turn_state.h"
+#include "run/collision/custom_cylinder_collider.h"
+#include "run/gameplay_manager.h"
+#include "run/modes/run_mode_base.h"
+
+namespace game {
+namespace {
+
+constexpr float kSmallestPositive = std::numeric_limits<float>::min();
+
+// NaN before every number, as a total order would.
+bool LessTotal(float a, float b) {
+    if (std::isnan(a)) return !std::isnan(b);
+    if (std::isnan(b)) return false;
+    return a < b;
+}
+
+engine::Vector3 Flat(engine::Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
+
+}  // namespace
+
+bool HeroTraits<PlayerControl>::IsUntargetable(const PlayerControl& hero) {
+    const PlayerGameplayStats* stats = hero.GameplayStats();
+    return stats != nullptr && stats->IsUntargetable;
+}
+
+PlayerControl::PlayerControl() = default;
+PlayerControl::~PlayerControl() = default;
+
+void PlayerControl::Awake() {
+    if (!playerStats) playerStats = gameObject()->GetComponent<PlayerGameplayStats>();
+    if (playerStats) playerStats->SetHost(this);
+    if (playerAnimator) playerAnimator->SetOwner(this);
+}
+
+void PlayerControl::OnCloned(const engine::CloneMap& clones) {
+    playerStats = clones.Remap(playerStats);
+    playerAnimator = clones.Remap(playerAnimator);
+    visual = clones.Remap(visual);
+    projectileSpawnPoint = clones.Remap(projectileSpawnPoint);
+    customCollider = clones.Remap(customCollider);
+}
+
+void PlayerControl::OnEnable() {
+    RegisterAsRunHero();
+}
+
+void PlayerControl::OnDisable() {
+    if (logic_) logic_->OnDisable();
+    UnregisterAsRunHero();
+}
+
+void PlayerControl::SetLogic(std::unique_ptr<HeroBaseLogic> newLogic) {
+    logic_ = std::move(newLogic);
+    if (logic_) logic_->Bind(this);
+}
+
+void PlayerControl::RegisterAsRunHero() {
+    GP_Utitlities::RegisterPlayer(engine::Ref<PlayerControl>(this));
+    engine::Ref<PlayerControl> self(this);
+    EnemyHeroLinks& links = EnemyHeroLinks::Get();
+    links.PlayerPosition = [] { return GP_Utitlities::GetPlayerPosition(); };
+    links.IsPlayerUntargetable = [] { return GP_Utitlities::IsPlayerUntargetable(); };
+    links.DamagePlayer = [self](const DamageInfo& hit) {
+        if (self) self->TakeDamage(hit);
+    };
+    registered_ = true;
+}
+
+void PlayerControl::UnregisterAsRunHero() {
+    if (!registered_) return;
+    registered_ = false;
+    GP_Utitlities::UnregisterPlayer(engine::Ref<PlayerControl>(this));
+    // Another hero may have taken the slots since.
+    if (GP_Utitlities::GetPlayerControl() == nullptr) {
+        EnemyHeroLinks& links = EnemyHeroLinks::Get();
+        links.PlayerPosition = nullptr;
+        links.IsPlayerUntargetable = nullptr;
+        links.DamagePlayer = nullptr;
+    }
+}
+
+void PlayerControl::Init(const PlayerStats& baseStats) {
+    BasicAttackCooldownRemaining = 0;
+    if (playerStats) {
+        playerStats->SetHost(this);
+        playerStats->Init(baseStats);
+    }
+    if (playerAnimator) {
+        playerAnimator->SetOwner(this);
+        if (!visual) {
+            engine::anim::Animator* animated = playerAnimator->Animator();
+            visual = animated != nullptr ? animated->transform() : transform();
+        }
+    }
+    if (customCollider) {
+        customCollider->SetCollisionFiltering(
+            CustomCollisionLayer::Player,
+            CustomCollisionLayer::EnemyProjectile | CustomCollisionLayer::Pickup);
+        customCollider->SetPlayerOwner(engine::Ref<PlayerControl>(this));
+    }
+    if (visual) visual->SetLocalRotation(engine::VectorMath::AngleAxis(180.0f, engine::Vector3(0, 1, 0)));
+    if (engine::Ref<ConfigHolder> config = ConfigHolder::Instance(); config && config->PlayerDefaultConfig)
+        AttackSearchInterval = config->PlayerDefaultConfig->AttackSearchInterval;
+
+    // The states exist whatever was missing above: the update, interrupts and death use them.
+    spawnState_ = std::make_unique<PlayerSpawnState>(*this);
+    idleState_ = std::make_unique<PlayerIdleState>(*this);
+    turnState_ = std::make_unique<PlayerTurnState>(*this);
+    recoveryState_ = std::make_unique<PlayerRecoveryState>(*this);
+    dieState_ = std::make_unique<PlayerDieState>(*this);
+    if (logic_) logic_->InitStates();
+    currentTarget_ = {};
+    currentState_ = spawnState_.get();
+    currentState_->Enter();
+}
+
+void PlayerControl::OnUpdate(float deltaTime) {
+    const auto* attack = dynamic_cast<const PlayerBasicAttackState*>(currentState_);
+    if (attack != nullptr && !attack->IsFollowUpAnimationPlaying() &&
+        PlayModeCombatDebugSettings::BlockHeroBasicAttackState) {
+        EnterIdleState();
+    } else {
+        if (BasicAttackCooldownRemaining > 0)
+            BasicAttackCooldownRemaining = std::max(0.0f, BasicAttackCooldownRemaining - deltaTime);
+        if (currentState_ != nullptr) currentState_->OnUpdate(deltaTime);
+    }
+    if (logic_) logic_->OnUpdate(deltaTime);
+}
+
+bool PlayerControl::IsBasicAttackInProgress() const {
+    return dynamic_cast<const PlayerBasicAttackState*>(currentState_) != nullptr;
+}
+
+BaseEnemyControl* PlayerControl::CurrentTarget() const {
+    return currentTarget_.Get();
+}
+
+void PlayerControl::SetCurrentTarget(BaseEnemyControl* target) {
+    currentTarget_ = target;
+}
+
+PlayerGameplayStats* PlayerControl::GameplayStats() const {
+    return playerStats.Get();
+}
+
+CombatStats* PlayerControl::GetCombatStats() const {
+    return playerStats ? playerStats->GetCombatStats() : nullptr;
+}
+
+float PlayerControl::EffectiveAttackInterval() const {
+    return playerStats ? playerStats->EffectiveAttackInterval() : 1.0f;
+}
+
+float PlayerControl::EffectiveAttackRange() const {
+    const CombatStats* stats = GetCombatStats();
+    return stats != nullptr ? stats->RangePunch * AttackRangeMultiplier : 0.0f;
+}
+
+int PlayerControl::MaxEnemiesPerBasicAttack() const {
+    const CombatStats* stats = GetCombatStats();
+    if (stats == nullptr) return 1;
+    return std::clamp(std::max(stats->MaxEnemiesHitLeft, stats->MaxEnemiesHitRight) + 1, 1,
+                      kMaxEnemiesPerBasicAttack);
+}
+
+bool PlayerControl::HeroAttacksAllowed() {
+    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    return !manager || manager->RunMode().HeroAttacks();
+}
+
+// --- States ---
+
+void PlayerControl::ChangeState(PlayerState* newState) {
+    if (dynamic_cast<PlayerBasicAttackState*>(newState) != nullptr &&
+        PlayModeCombatDebugSettings::BlockHeroBasicAttackState && idleState_)
+        newState = idleState_.get();
+    if (currentState_ != nullptr) currentState_->Exit();
+    currentState_ = newState;
+    currentState_->Enter();
+}
+
+void PlayerControl::GoToRecovery(float duration) {
+    if (!recoveryState_) return;
+    recoveryState_->SetDuration(duration);
+    ChangeState(recoveryState_.get());
+}
+
+bool PlayerControl::IsAnyActionReady(float targetDistance, bool basicAttackOffCooldown) const {
+    return logic_ && HeroAttacksAllowed() && logic_->IsAnyActionReady(targetDistance, basicAttackOffCooldown);
+}
+
+void PlayerControl::SelectAndExecuteNextAction() {
+    if (logic_ && HeroAttacksAllowed())
+        logic_->SelectAndExecuteNextAction();
+    else
+        EnterIdleState();
+}
+
+void PlayerControl::StopCombat() {
+    if (logic_) logic_->StopCombat();
+    InterruptCombat(true);
+}
+
+void PlayerControl::TriggerBasicAttackHit(int hitIndex) {
+    if (auto* attack = dynamic_cast<PlayerBasicAttackState*>(currentState_)) attack->OnAnimationHit(hitIndex);
+}
+
+void PlayerControl::TriggerBasicAttackFollowUpHit() {
+    if (auto* attack = dynamic_cast<PlayerBasicAttackState*>(currentState_)) attack->OnFollowUpAnimationHit();
+}
+
+void PlayerControl::InterruptCombat(bool /*leaveSkillCast*/) {
+    currentTarget_ = {};
+    BasicAttackCooldownRemaining = 0;
+    if (idleState_ && currentState_ != idleState_.get() && currentState_ != dieState_.get())
+        ChangeState(idleState_.get());
+    if (playerAnimator) playerAnimator->PlayIdle(0.2f);
+}
+
+void PlayerControl::BeginBasicAttackCooldown(float duration) {
+    BasicAttackCooldownRemaining = std::max(0.0f, duration);
+}
+
+void PlayerControl::EnsureBasicAttackCooldownAtLeast(float duration) {
+    BasicAttackCooldownRemaining = std::max(BasicAttackCooldownRemaining, std::max(0.0f, duration));
+}
+
+void PlayerControl::MatchBasicAttackCooldownToAnimation(float remainingDuration) {
+    BasicAttackCooldownRemaining = std::max(0.0f, remainingDuration);
+}
+
+// --- Targets and aiming ---
+
+void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& targets) const {
+    GetBasicAttackTargets(targets, MaxEnemiesPerBasicAttack());
+}
+
+void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& targets, int maxTargetCount) const {
+    targets.clear();
+    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    EnemiesController* enemies = manager ? manager->Enemies() : EnemiesController::Instance().Get();
+    if (enemies == nullptr) return;
+    enemies->GetEnemiesInRange(transform()->position(), EffectiveAttackRange(), targets);
+    std::erase_if(targets,
+                  [](const BaseEnemyControl* e) { return e == nullptr || !e->CanBeTargetedByProjectile(); });
+    std::sort(targets.begin(), targets.end(), [this](const BaseEnemyControl* a, const BaseEnemyControl* b) {
+        return CompareAttackTargetPriority(a, b);
+    });
+    targets.resize(std::min(targets.size(), static_cast<size_t>(std::max(0, maxTargetCount))));
+}
+
+bool PlayerControl::CompareAttackTargetPriority(const BaseEnemyControl* a, const BaseEnemyControl* b) const {
+    const float healthA = a->HealthPercent();
+    const float healthB = b->HealthPercent();
+    if (LessTotal(healthA, healthB)) return true;
+    if (LessTotal(healthB, healthA)) return false;
+    const engine::Vector3 hero = transform()->position();
+    const engine::Vector3 toA = a->transform()->position() - hero;
+    const engine::Vector3 toB = b->transform()->position() - hero;
+    return LessTotal(glm::dot(toA, toA), glm::dot(toB, toB));
+}
+
+engine::Transform* PlayerControl::VisualTransform() const {
+    return visual.Get();
+}
+
+engine::Vector3 PlayerControl::LockAttackDirection(engine::Vector3 direction) {
+    engine::Vector3 flat = Flat(direction);
+    if (!(glm::dot(flat, flat) > kSmallestPositive)) {
+        const engine::Transform* facing = visual ? visual.Get() : transform();
+        flat = Flat(facing->rotation() * engine::Vector3(0, 0, 1));
+    }
+    if (glm::dot(flat, flat) > kSmallestPositive) {
+        const float length = glm::length(flat);
+        LockedAttackDirection = length > 1e-5f ? flat / length : engine::Vector3(0.0f);
+    } else {
+        LockedAttackDirection = engine::Vector3(0, 0, 1);
+    }
+    return LockedAttackDirection;
+}
+
+engine::Vector3 PlayerControl::GetLockedAttackDirection() {
+    if (glm::dot(LockedAttackDirection, LockedAttackDirection) > kSmallestPositive)
+        return LockedAttackDirection;
+    return LockAttackDirection(transform()->rotation() * engine::Vector3(0, 0, 1));
+}
+
+// --- Damage ---
+
+void PlayerControl::TakeDamage(DamageInfo info) {
+    if (!playerStats || playerStats->IsDead() || playerStats->IsInvulnerable) return;
+    if (logic_) info = logic_->ModifyIncomingDamage(info);
+    playerStats->TakeDamage(info);
+    if (playerStats->IsDead() && !IsInDieState()) EnterDieState();
+}
+
+void PlayerControl::EnterDieState() {
+    if (dieState_) ChangeState(dieState_.get());
+}
+
+bool PlayerControl::IsInDieState() const {
+    return dieState_ && currentState_ == dieState_.get();
+}
+
+void PlayerControl::EnterIdleState() {
+    if (idleState_) ChangeState(idleState_.get());
+}
+
+void PlayerControl::FreezeAnimationIfPaused() {
+    if (playerAnimator) playerAnimator->FreezeGameplayAnimationIfPaused();
+}
+
+int32_t PlayerControl::IdleAnimationStateHash() const {
+    return logic_ ? logic_->IdleAnimationStateHash() : AnimationLibHash::Idle;
+}
+
+bool PlayerControl::PlayLevelUpAnimation() {
+    const int32_t hash = logic_ ? logic_->LevelUpAnimationStateHash() : 0;
+    return hash != 0 && playerAnimator && playerAnimator->PlayStateDuringGameplayPause(hash, 0.05f);
+}
+
+bool PlayerControl::IsSkillAnimationPlaying() const {
+    return logic_ && logic_->IsSkillAnimationPlaying();
+}
+
+}  // namespace game

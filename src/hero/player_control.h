@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/combat/damage_info.h"
+#include "core/combat/i_damageable.h"
+#include "data/records/player_stats.h"
+#include "engine/object.h"
+#include "engine/platform/math.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/clone_map.h"
+#include "engine/scene/transform.h"
+#include "hero/hero_host.h"
+
+namespace game {
+
+class BaseEnemyControl;
+class CombatStats;
+class HeroBaseLogic;
+class CustomCylinderCollider;
+class PlayerAnimator;
+class PlayerDieState;
+class PlayerGameplayStats;
+class PlayerIdleState;
+class PlayerRecoveryState;
+class PlayerSpawnState;
+class PlayerState;
+class PlayerTurnState;
+
+// The hero in the arena: owns his state machine, finds, ranks and faces targets, keeps the basic-attack
+// cooldown and the locked attack direction, and takes enemy hits. While enabled he is the run's hero
+// (GP_Utitlities) and fills the slots through which enemies reach him. Without a weapon logic he answers
+// the defaults and never attacks. Main thread only.
+class PlayerControl : public engine::Behaviour, public IDamageable, public HeroHost {
+public:
+    static constexpr float AttackRangeMultiplier = 1.5f;
+    static constexpr int kMaxEnemiesPerBasicAttack = 4;
+
+    // Set on the hero's template.
+    int heroId = 0;
+    engine::Ref<PlayerGameplayStats> playerStats;
+    engine::Ref<PlayerAnimator> playerAnimator;
+    // Rotated to face targets; the animator's object (else the hero's own) when empty at Init.
+    engine::Ref<engine::Transform> visual;
+    engine::Ref<engine::Transform> projectileSpawnPoint;
+    engine::Ref<CustomCylinderCollider> customCollider;
+
+    PlayerControl();
+    ~PlayerControl() override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+
+    // Prepares the hero for a run. Missing stats, animator or collider skip only what needs them: the
+    // states always exist afterwards and the spawn state is current.
+    void Init(const PlayerStats& baseStats);
+    // One combat frame: cooldown, the current state, then the weapon logic.
+    void OnUpdate(float deltaTime);
+
+    // The weapon logic, bound to this hero; its states are made at the next Init.
+    void SetLogic(std::unique_ptr<HeroBaseLogic> newLogic);
+    HeroBaseLogic* Logic() const { return logic_.get(); }
+
+    int HeroId() const { return heroId; }
+    PlayerGameplayStats* GameplayStats() const;
+    CombatStats* GetCombatStats() const;
+    float EffectiveAttackInterval() const override;
+    float EffectiveAttackRange() const;
+    // max(left, right) + 1, within 1..4; 1 without stats.
+    int MaxEnemiesPerBasicAttack() const;
+    PlayerState* CurrentState() const { return currentState_; }
+    BaseEnemyControl* CurrentTarget() const;
+    void SetCurrentTarget(BaseEnemyControl* target);
+    bool IsBasicAttackReady() const { return BasicAttackCooldownRemaining <= 0; }
+    bool IsBasicAttackInProgress() const;
+    // True without a run manager or run mode; else the run mode's rule.
+    static bool HeroAttacksAllowed();
+
+    float AttackSearchInterval = 0.1f;
+    float BasicAttackCooldownRemaining = 0;
+
+    // --- States ---
+    // newState must not be null; re-entering the current state exits and enters it again.
+    void ChangeState(PlayerState* newState);
+    void GoToRecovery(float duration);
+    PlayerSpawnState* SpawnState() const { return spawnState_.get(); }
+    PlayerIdleState* IdleState() const { return idleState_.get(); }
+    PlayerTurnState* TurnState() const { return turnState_.get(); }
+    PlayerRecoveryState* RecoveryState() const { return recoveryState_.get(); }
+    PlayerDieState* DieState() const { return dieState_.get(); }
+    bool IsAnyActionReady(float targetDistance, bool basicAttackOffCooldown) const;
+    void SelectAndExecuteNextAction();
+    void StopCombat();
+    // Clears the target and the cooldown and idles (unless dying), with the idle animation.
+    void InterruptCombat(bool leaveSkillCast) override;
+    // Animation events of the basic attack, passed to the basic-attack state when it is current.
+    void TriggerBasicAttackHit(int hitIndex = 0);
+    void TriggerBasicAttackFollowUpHit();
+
+    // --- Cooldown ---
+    void BeginBasicAttackCooldown(float duration);
+    void EnsureBasicAttackCooldownAtLeast(float duration);
+    void MatchBasicAttackCooldownToAnimation(float remainingDuration);
+
+    // --- Targets and aiming ---
+    // Targetable enemies within the attack range, lowest health percent first, then nearest; at most
+    // maxTargetCount.
+    void GetBasicAttackTargets(std::vector<BaseEnemyControl*>& targets, int maxTargetCount) const;
+    void GetBasicAttackTargets(std::vector<BaseEnemyControl*>& targets) const;
+    bool CompareAttackTargetPriority(const BaseEnemyControl* a, const BaseEnemyControl* b) const;
+    // Stores and answers the ground-plane unit direction; a flat or zero direction takes the visual's.
+    engine::Vector3 LockAttackDirection(engine::Vector3 direction);
+    engine::Vector3 GetLockedAttackDirection();
+    engine::Vector3 LockedAttackDirection{0.0f};
+    engine::Transform* VisualTransform() const;
+
+    // --- Damage ---
+    void TakeDamage(DamageInfo info) override;
+
+    // --- Answers to the hero's components ---
+    void EnterDieState() override;
+    bool IsInDieState() const override;
+    void EnterIdleState() override;
+    void FreezeAnimationIfPaused() override;
+    int32_t IdleAnimationStateHash() const override;
+    bool PlayLevelUpAnimation() override;
+    bool IsSkillAnimationPlaying() const override;
+    PlayerAnimator* GetPlayerAnimator() const { return playerAnimator.Get(); }
+
+private:
+    void RegisterAsRunHero();
+    void UnregisterAsRunHero();
+
+    std::unique_ptr<HeroBaseLogic> logic_;
+    PlayerState* currentState_ = nullptr;
+    engine::Ref<BaseEnemyControl> currentTarget_;
+    std::unique_ptr<PlayerSpawnState> spawnState_;
+    std::unique_ptr<PlayerIdleState> idleState_;
+    std::unique_ptr<PlayerTurnState> turnState_;
+    std::unique_ptr<PlayerRecoveryState> recoveryState_;
+    std::unique_ptr<PlayerDieState> dieState_;
+    bool registered_ = false;
+};
+
+}  // namespace game
+
+#include "core/utils/gp_utitlities.h"
+
+namespace game {
+
+template <>
+struct HeroTraits<PlayerControl> {
+    static glm::vec3 Position(const PlayerControl& hero) { return hero.transform()->position(); }
+    static bool IsUntargetable(const PlayerControl& hero);
+};
+
+}  // namespace game
