@@ -20,9 +20,9 @@ float Graphic::EffectiveAlpha() const {
     return color_.a * CanvasGroup::EffectiveAlpha(*gameObject());
 }
 
-void Graphic::PrepareDrawing(const UiModifiers& modifiers) {
+void Graphic::PrepareDrawing(const UiModifiers& modifiers, const Rect& area) {
     const RectTransform* rect = rectTransform();
-    const Vector2 size = rect != nullptr ? rect->rect().size() : Vector2{0.0f};
+    const Vector2 size = rect != nullptr ? area.size() : Vector2{0.0f};
     const Vector2 pivot = rect != nullptr ? rect->pivot() : Vector2{0.0f};
     if (size != meshSize_) {
         for (UiMeshModifier* modifier : modifiers.mesh) modifier->OnRectTransformDimensionsChange();

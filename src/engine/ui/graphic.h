@@ -41,8 +41,9 @@ public:
     void SetVerticesDirty() { verticesDirty_ = true; }
     // Brings the mesh and the material up to date with the modifiers on this object: the dimensions-changed
     // hook when the rectangle's size changed, the mesh and its modifiers when dirty, then the material
-    // modifiers (at every call). The draw state calls it for every drawn graphic before it reads the graphic.
-    virtual void PrepareDrawing(const UiModifiers& modifiers);
+    // modifiers (at every call). The draw state calls it for every drawn graphic before it reads the graphic,
+    // with the graphic's local rectangle as it just placed it (saving a walk up the parents per graphic).
+    virtual void PrepareDrawing(const UiModifiers& modifiers, const Rect& area);
     // The triangle list after the mesh modifiers, as of the last PrepareDrawing.
     std::span<const UiVertex> mesh() const { return mesh_; }
     // The material after the material modifiers, as of the last PrepareDrawing; a destroyed one reads as

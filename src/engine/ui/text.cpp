@@ -196,8 +196,8 @@ void Text::ForceMeshUpdate() {
     onPreRender.Raise(*this);
 }
 
-void Text::PrepareDrawing(const UiModifiers& modifiers) {
-    Graphic::PrepareDrawing(modifiers);
+void Text::PrepareDrawing(const UiModifiers& modifiers, const Rect& area) {
+    Graphic::PrepareDrawing(modifiers, area);
     const Material* drawn = material();
     const bool materialChanged =
         drawn != meshMaterial_ || (drawn != nullptr && drawn->version() != meshMaterialVersion_);

@@ -157,7 +157,7 @@ public:
 
     // The per-label instance when made, else the shared material or the one set.
     const Material* material() const override;
-    void PrepareDrawing(const UiModifiers& modifiers) override;
+    void PrepareDrawing(const UiModifiers& modifiers, const Rect& area) override;
     void WriteDrawing(UiDrawWriter& writer) const override;
 
 protected:

@@ -121,7 +121,7 @@ private:
         for (Graphic* graphic : graphics_) {
             if (!graphic->isActiveAndEnabled()) continue;
             const bool full = detail_ == Detail::Full;
-            if (full) graphic->PrepareDrawing(modifiers_);
+            if (full) graphic->PrepareDrawing(modifiers_, placement.local);
             UiDrawItem& item = state_.items_.emplace_back();
             item.graphic = graphic;
             item.sortingOrder = branch.sortingOrder;

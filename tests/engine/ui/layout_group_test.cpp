@@ -108,13 +108,16 @@ TEST_F(LayoutGroupTest, SettersMarkTheLayoutWhichRebuildsBeforeTheNextDraw) {
     UiDrawState::Capture();
     ExpectPlaced(second, {0, 30, 600, 30}, "built before the draw");
 
-    // An unmarked change waits; a marked one is applied by the next capture.
-    first->GetComponent<LayoutElement>()->SetPreferredHeight(60);
-    UiDrawState::Capture();
-    ExpectPlaced(second, {0, 30, 600, 30}, "not marked");
+    // Group and element setters mark the layout; the next capture applies the change.
     group->SetSpacing(5);
     UiDrawState::Capture();
-    ExpectPlaced(second, {0, 65, 600, 30}, "marked by the setter");
+    ExpectPlaced(second, {0, 35, 600, 30}, "marked by the group's setter");
+    first->GetComponent<LayoutElement>()->SetPreferredHeight(60);
+    UiDrawState::Capture();
+    ExpectPlaced(second, {0, 65, 600, 30}, "marked by the element's setter");
+    first->GetComponent<LayoutElement>()->SetEnabled(false);
+    UiDrawState::Capture();
+    ExpectPlaced(second, {0, 5, 600, 30}, "marked by disabling the element");
 }
 
 TEST_F(LayoutGroupTest, LabelReportsItsTextSizeToAFitter) {
