@@ -19,10 +19,9 @@ void PoolHolder::Start() {
 void PoolHolder::OnDestroy() {
     std::lock_guard guard(lock_);
     pools_.clear();
-    maxSizes_.clear();
+    keyIds_.clear();
     templateKeys_.clear();
-    instanceKeys_.clear();
-    idleSet_.clear();
+    records_.clear();
     scratch_.clear();
 }
 
@@ -33,9 +32,22 @@ std::string PoolHolder::GetKey(const engine::Component& t) {
 std::string PoolHolder::ResolveKey(const engine::Component& t, std::string_view customKey) {
     if (!customKey.empty()) return std::string(customKey);
     std::lock_guard guard(lock_);
+    return pools_[ResolveKeyId(t, customKey)].key;
+}
+
+PoolHolder::KeyId PoolHolder::ResolveKeyId(const engine::Component& t, std::string_view customKey) {
+    if (!customKey.empty()) return Intern(customKey);
     auto [it, added] = templateKeys_.try_emplace(t.GetInstanceID());
-    if (added) it->second = {&t, GetKey(t)};
+    if (added) it->second = {&t, Intern(GetKey(t)), false};
     return it->second.key;
+}
+
+PoolHolder::KeyId PoolHolder::Intern(std::string_view key) {
+    if (auto found = keyIds_.find(key); found != keyIds_.end()) return found->second;
+    const KeyId id = pools_.size();
+    pools_.push_back({std::string(key), {}, 0});
+    keyIds_.emplace(pools_.back().key, id);
+    return id;
 }
 
 engine::Component* PoolHolder::TakeOrClone(engine::Component* t, KindTest isKind, engine::Transform* parent,
@@ -43,26 +55,28 @@ engine::Component* PoolHolder::TakeOrClone(engine::Component* t, KindTest isKind
                                            std::string_view customKey) {
     std::lock_guard guard(lock_);
     if (!engine::IsAlive(t)) return nullptr;
-    const std::string key = ResolveKey(*t, customKey);
-    std::deque<Idle>& queue = QueueFor(key);
+    const KeyId key = ResolveKeyId(*t, customKey);
+    IdleQueue<Idle>& queue = pools_[key].idle;
     engine::Component* object = FrontIdle(queue);
     if (object != nullptr) {
         if (!isKind(*object)) {
             engine::Log::Error(
-                "PoolHolder::Get: the idle object under '{}' is of another kind; it stays idle", key);
+                "PoolHolder::Get: the idle object under '{}' is of another kind; it stays idle",
+                pools_[key].key);
             return nullptr;
         }
-        idleSet_.erase(queue.front().id);
         queue.pop_front();
     } else {
         object = CloneComponent(*t, nullptr);
         if (object == nullptr) return nullptr;
     }
 
-    auto [it, added] = instanceKeys_.try_emplace(object->GetInstanceID());
-    if (added || it->second.key != key) {
-        object->gameObject()->SetName(key);
-        it->second = {object, key};
+    Record& record = records_[object->GetInstanceID()];
+    record.idle = false;
+    if (record.key != key) {
+        object->gameObject()->SetName(pools_[key].key);
+        record.object = object;
+        record.key = key;
     }
     engine::Transform* transform = object->transform();
     transform->SetParent(parent, false);
@@ -72,7 +86,7 @@ engine::Component* PoolHolder::TakeOrClone(engine::Component* t, KindTest isKind
     return object;
 }
 
-engine::Component* PoolHolder::FrontIdle(std::deque<Idle>& queue) {
+engine::Component* PoolHolder::FrontIdle(IdleQueue<Idle>& queue) {
     while (!queue.empty()) {
         if (engine::Component* object = queue.front().object.Get()) return object;
         Forget(queue.front().id);
@@ -85,12 +99,16 @@ void PoolHolder::Release(engine::Component* t, std::string_view customKey) {
     std::lock_guard guard(lock_);
     if (!engine::IsAlive(t)) return;
     const int64_t id = t->GetInstanceID();
-    if (!idleSet_.insert(id).second) return;
+    Record& record = records_[id];
+    if (record.idle) return;
+    record.idle = true;
+    if (!record.object.IsSet()) record.object = t;
 
-    std::string key(customKey);
-    if (key.empty()) {
-        auto recorded = instanceKeys_.find(id);
-        key = recorded != instanceKeys_.end() ? recorded->second.key : t->name();
+    KeyId key = kNoKey;
+    if (!customKey.empty()) {
+        key = Intern(customKey);
+    } else {
+        key = record.key != kNoKey ? record.key : Intern(t->name());
     }
     engine::Ref<engine::Component> released = t;
     t->gameObject()->SetActive(false);
@@ -98,10 +116,9 @@ void PoolHolder::Release(engine::Component* t, std::string_view customKey) {
         Forget(id);
         return;
     }
-    std::deque<Idle>& queue = QueueFor(key);
-    const int limit = LimitOf(key);
-    if (limit < 1 || queue.size() < static_cast<size_t>(limit)) {
-        queue.push_back({id, released});
+    Pool& pool = pools_[key];
+    if (pool.limit < 1 || pool.idle.size() < static_cast<size_t>(pool.limit)) {
+        pool.idle.push_back({id, std::move(released)});
         return;
     }
     Forget(id);
@@ -111,17 +128,11 @@ void PoolHolder::Release(engine::Component* t, std::string_view customKey) {
 void PoolHolder::SetMaxSize(engine::Component* t, int size, std::string_view customKey) {
     std::lock_guard guard(lock_);
     if (!engine::IsAlive(t)) return;
-    maxSizes_[ResolveKey(*t, customKey)] = size;
-}
-
-int PoolHolder::LimitOf(const std::string& key) const {
-    auto it = maxSizes_.find(key);
-    return it == maxSizes_.end() ? 0 : it->second;
+    pools_[ResolveKeyId(*t, customKey)].limit = size;
 }
 
 void PoolHolder::Forget(int64_t id) {
-    idleSet_.erase(id);
-    instanceKeys_.erase(id);
+    records_.erase(id);
 }
 
 engine::Task<void> PoolHolder::PrewarmAsync(engine::Component* templateComponent, int count,
@@ -154,16 +165,17 @@ std::optional<PoolHolder::PrewarmPlan> PoolHolder::PlanPrewarm(engine::Component
                                                                int count, std::string_view customKey) {
     std::lock_guard guard(lock_);
     if (!engine::IsAlive(templateComponent) || count < 1) return std::nullopt;
-    PruneDestroyedEntries(instanceKeys_);
+    PruneDestroyedEntries(records_);
     PruneDestroyedEntries(templateKeys_);
-    PrewarmPlan plan{ResolveKey(*templateComponent, customKey), 0, 0};
-    std::deque<Idle>& queue = QueueFor(plan.key);
-    std::erase_if(queue, [this](const Idle& idle) {
+    const KeyId key = ResolveKeyId(*templateComponent, customKey);
+    PrewarmPlan plan{pools_[key].key, 0, 0};
+    IdleQueue<Idle>& queue = pools_[key].idle;
+    queue.EraseIf([this](const Idle& idle) {
         if (idle.object) return false;
         Forget(idle.id);
         return true;
     });
-    const int limit = LimitOf(plan.key);
+    const int limit = pools_[key].limit;
     plan.target = static_cast<size_t>(limit < 1 || count < limit ? count : limit);
     plan.missing = plan.target > queue.size() ? plan.target - queue.size() : 0;
     return plan;
@@ -171,24 +183,26 @@ std::optional<PoolHolder::PrewarmPlan> PoolHolder::PlanPrewarm(engine::Component
 
 bool PoolHolder::PrewarmOne(engine::Component* templateComponent, const PrewarmPlan& plan) {
     std::lock_guard guard(lock_);
-    if (!engine::IsAlive(templateComponent) || QueueFor(plan.key).size() >= plan.target) return false;
+    if (!engine::IsAlive(templateComponent) || pools_[Intern(plan.key)].idle.size() >= plan.target) {
+        return false;
+    }
     engine::Component* made = CloneComponent(*templateComponent, transform());
     if (made == nullptr) return false;
     made->gameObject()->SetName(plan.key);
-    instanceKeys_[made->GetInstanceID()] = {made, plan.key};
+    records_[made->GetInstanceID()] = {made, Intern(plan.key), false};
     made->gameObject()->SetActive(true);
     Release(made, plan.key);
     return true;
 }
 
-void PoolHolder::PruneDestroyedEntries(KeyedMap& map) {
+void PoolHolder::PruneDestroyedEntries(RecordMap& map) {
     scratch_.clear();
     for (const auto& [id, entry] : map) {
         if (!entry.object) scratch_.push_back(id);
     }
     for (int64_t id : scratch_) {
         map.erase(id);
-        idleSet_.erase(id);
+        records_.erase(id);
     }
     scratch_.clear();
 }

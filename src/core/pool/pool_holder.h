@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/mono_singleton.h"
+#include "core/pool/idle_queue.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/component.h"
@@ -61,15 +61,32 @@ public:
     void OnDestroy() override;
 
 private:
+    // Index of a pool key in pools_; each key string is stored once, so warm gets and releases copy none.
+    using KeyId = size_t;
+    static constexpr KeyId kNoKey = static_cast<KeyId>(-1);
+
     struct Idle {
-        int64_t id;
+        int64_t id = 0;
         engine::Ref<engine::Component> object;
     };
-    struct Keyed {
-        engine::Ref<const engine::Component> object;
+    struct Pool {
         std::string key;
+        IdleQueue<Idle> idle;
+        // 0 or below: unbounded.
+        int limit = 0;
     };
-    using KeyedMap = std::unordered_map<int64_t, Keyed>;
+    // What the holder knows of an object: the key it was handed out under (kNoKey: never handed out)
+    // and whether it waits in a queue.
+    struct Record {
+        engine::Ref<const engine::Component> object;
+        KeyId key = kNoKey;
+        bool idle = false;
+    };
+    using RecordMap = std::unordered_map<int64_t, Record>;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
     struct PrewarmPlan {
         std::string key;
         size_t target;
@@ -94,21 +111,21 @@ private:
     engine::Component* TakeOrClone(engine::Component* t, KindTest isKind, engine::Transform* parent,
                                    engine::Vector3 position, engine::Quaternion rotation,
                                    std::string_view customKey);
+    // customKey when it is not empty, else t's default key, registered on first use.
+    KeyId ResolveKeyId(const engine::Component& t, std::string_view customKey);
+    // The key's id; its pool is created empty on first use.
+    KeyId Intern(std::string_view key);
     // Drops the destroyed objects at the front of the queue; the live one there, or nullptr.
-    engine::Component* FrontIdle(std::deque<Idle>& queue);
-    // The key's queue, created empty on first use.
-    std::deque<Idle>& QueueFor(const std::string& key) { return pools_[key]; }
-    // 0 when the key has no limit.
-    int LimitOf(const std::string& key) const;
+    engine::Component* FrontIdle(IdleQueue<Idle>& queue);
     void Forget(int64_t id);
-    void PruneDestroyedEntries(KeyedMap& map);
+    void PruneDestroyedEntries(RecordMap& map);
 
     std::recursive_mutex lock_;
-    std::unordered_map<std::string, std::deque<Idle>> pools_;
-    std::unordered_map<std::string, int> maxSizes_;
-    KeyedMap templateKeys_;
-    KeyedMap instanceKeys_;
-    std::unordered_set<int64_t> idleSet_;
+    // References into it hold only until the next Intern.
+    std::vector<Pool> pools_;
+    std::unordered_map<std::string, KeyId, KeyHash, std::equal_to<>> keyIds_;
+    RecordMap templateKeys_;
+    RecordMap records_;
     std::vector<int64_t> scratch_;
 };
 
