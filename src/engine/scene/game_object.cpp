@@ -1,11 +1,58 @@
 #include "engine/scene/game_object.h"
 
+#include <deque>
+#include <vector>
+
 #include "engine/platform/log.h"
 
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+// The lists a tree walk iterates while the callbacks it runs may change them, copied into vectors kept one
+// per nesting depth, so that switching objects on and off allocates nothing once warm. Main thread only.
+template <class T>
+class WalkSnapshots {
+public:
+    // The current depth's vector, emptied, for the lease's lifetime.
+    class Lease {
+    public:
+        explicit Lease(WalkSnapshots& owner) : owner_(owner), list_(owner.Take()) {}
+        ~Lease() { --owner_.depth_; }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        std::vector<T*>& list() { return list_; }
+
+    private:
+        WalkSnapshots& owner_;
+        std::vector<T*>& list_;
+    };
+
+private:
+    std::vector<T*>& Take() {
+        if (depth_ == levels_.size()) levels_.emplace_back();
+        std::vector<T*>& list = levels_[depth_++];
+        list.clear();
+        return list;
+    }
+
+    std::deque<std::vector<T*>> levels_;  // growing a deque at its end keeps the levels in place
+    size_t depth_ = 0;
+};
+
+WalkSnapshots<Behaviour>& BehaviourSnapshots() {
+    static WalkSnapshots<Behaviour> snapshots;
+    return snapshots;
+}
+
+WalkSnapshots<Transform>& ChildSnapshots() {
+    static WalkSnapshots<Transform> snapshots;
+    return snapshots;
+}
+
+}  // namespace
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {
     auto transform = std::unique_ptr<Transform>(new Transform());
@@ -75,26 +122,36 @@ void GameObject::ApplyLiveChange(bool wasLive) {
 
 void GameObject::ActivateTree() {
     if (!IsLive()) return;
-    for (Behaviour* behaviour : GetComponents<Behaviour>()) {
-        if (behaviour->IsDestroyed() || behaviour->destroying_) continue;
-        if (!behaviour->awake_) behaviour->RunAwake();
-        // Awake may have switched this object off.
-        if (!IsLive()) return;
-        if (behaviour->enabled_ && !behaviour->IsDestroyed()) behaviour->Enable();
+    {
+        WalkSnapshots<Behaviour>::Lease behaviours(BehaviourSnapshots());
+        CollectOwn(behaviours.list());
+        for (Behaviour* behaviour : behaviours.list()) {
+            if (behaviour->IsDestroyed() || behaviour->destroying_) continue;
+            if (!behaviour->awake_) behaviour->RunAwake();
+            // Awake may have switched this object off.
+            if (!IsLive()) return;
+            if (behaviour->enabled_ && !behaviour->IsDestroyed()) behaviour->Enable();
+        }
     }
-    const std::vector<Transform*> children = transform_->children_;
-    for (Transform* child : children) {
+    WalkSnapshots<Transform>::Lease children(ChildSnapshots());
+    children.list().assign(transform_->children_.begin(), transform_->children_.end());
+    for (Transform* child : children.list()) {
         GameObject* object = child->gameObject();
         if (child->parent() == transform_ && object->IsLive()) object->ActivateTree();
     }
 }
 
 void GameObject::DeactivateTree() {
-    for (Behaviour* behaviour : GetComponents<Behaviour>()) {
-        if (!behaviour->IsDestroyed()) behaviour->Disable();
+    {
+        WalkSnapshots<Behaviour>::Lease behaviours(BehaviourSnapshots());
+        CollectOwn(behaviours.list());
+        for (Behaviour* behaviour : behaviours.list()) {
+            if (!behaviour->IsDestroyed()) behaviour->Disable();
+        }
     }
-    const std::vector<Transform*> children = transform_->children_;
-    for (Transform* child : children) {
+    WalkSnapshots<Transform>::Lease children(ChildSnapshots());
+    children.list().assign(transform_->children_.begin(), transform_->children_.end());
+    for (Transform* child : children.list()) {
         if (child->parent() == transform_ && child->gameObject()->activeSelf_) {
             child->gameObject()->DeactivateTree();
         }
