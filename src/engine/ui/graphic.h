@@ -6,6 +6,7 @@
 
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/ui_mesh_modifier.h"
 
 namespace engine {
