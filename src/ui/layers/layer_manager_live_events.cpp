@@ -37,50 +37,43 @@ std::string CacheKey(LayerType layerType) {
     return "live event/" + std::to_string(static_cast<int>(layerType));
 }
 
+// The four screens of each fortune kind; None for a kind without screens.
+struct FortuneScreens {
+    LayerType banner = LayerType::None;
+    LayerType main = LayerType::None;
+    LayerType quest = LayerType::None;
+    LayerType shop = LayerType::None;
+};
+
+FortuneScreens FortuneScreensOf(FortuneType type) {
+    switch (type) {
+        case FortuneType::Equipment:
+            return {LayerType::FortuneEquipmentBannerLayer, LayerType::FortuneEquipmentLayer,
+                    LayerType::FortuneEquipmentQuestLayer, LayerType::FortuneEquipmentShopLayer};
+        case FortuneType::Pet:
+            return {LayerType::FortunePetBannerLayer, LayerType::FortunePetLayer,
+                    LayerType::FortunePetQuestLayer, LayerType::FortunePetShopLayer};
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 LayerType LayerManager::GetFortuneBannerLayerType(FortuneType type) {
-    switch (type) {
-        case FortuneType::Equipment:
-            return LayerType::FortuneEquipmentBannerLayer;
-        case FortuneType::Pet:
-            return LayerType::FortunePetBannerLayer;
-        default:
-            return LayerType::None;
-    }
+    return FortuneScreensOf(type).banner;
 }
 
 LayerType LayerManager::GetFortuneLayerType(FortuneType type) {
-    switch (type) {
-        case FortuneType::Equipment:
-            return LayerType::FortuneEquipmentLayer;
-        case FortuneType::Pet:
-            return LayerType::FortunePetLayer;
-        default:
-            return LayerType::None;
-    }
+    return FortuneScreensOf(type).main;
 }
 
 LayerType LayerManager::GetFortuneQuestLayerType(FortuneType type) {
-    switch (type) {
-        case FortuneType::Equipment:
-            return LayerType::FortuneEquipmentQuestLayer;
-        case FortuneType::Pet:
-            return LayerType::FortunePetQuestLayer;
-        default:
-            return LayerType::None;
-    }
+    return FortuneScreensOf(type).quest;
 }
 
 LayerType LayerManager::GetFortuneShopLayerType(FortuneType type) {
-    switch (type) {
-        case FortuneType::Equipment:
-            return LayerType::FortuneEquipmentShopLayer;
-        case FortuneType::Pet:
-            return LayerType::FortunePetShopLayer;
-        default:
-            return LayerType::None;
-    }
+    return FortuneScreensOf(type).shop;
 }
 
 LayerType LayerManager::GetFortuneQuestTargetLayer(FortuneQuestType questType) {
