@@ -14,19 +14,9 @@ namespace {
 
 enum class Size { Min, Preferred, Flexible };
 
-float Read(const ILayoutElement& element, Size size, int axis) {
-    switch (size) {
-        case Size::Min:
-            return axis == 0 ? element.minWidth() : element.minHeight();
-        case Size::Preferred:
-            return axis == 0 ? element.preferredWidth() : element.preferredHeight();
-        case Size::Flexible:
-            return axis == 0 ? element.flexibleWidth() : element.flexibleHeight();
-    }
-    return -1.0f;
-}
-
-float Read(const LayoutElement& element, Size size, int axis) {
+// Layout groups (ILayoutElement) and layout elements name their sizes alike.
+template <class Element>
+float Read(const Element& element, Size size, int axis) {
     switch (size) {
         case Size::Min:
             return axis == 0 ? element.minWidth() : element.minHeight();
