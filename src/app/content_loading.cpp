@@ -6,6 +6,7 @@
 #include "config/hero_database.h"
 #include "config/level_exp_requirement_so.h"
 #include "config/presentation/presentation_json.h"
+#include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
 #include "offers/energy/heart_system.h"
 #include "shop/purchase_manager.h"
@@ -38,6 +39,7 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
     holder.FreeGemConfigSO = LoadContentObject<FreeGemConfigSO>(contentFolder, "FreeGemConfigSO");
     holder.RewardIconDatabase =
         LoadContentObject<RewardIconDatabaseSO>(contentFolder, "RewardIconDatabaseSO");
+    holder.RewardItemSO = LoadContentObject<RewardItemSO>(contentFolder, "RewardItemSO");
     holder.AvatarConfigSO = LoadContentObject<AvatarConfigSO>(contentFolder, "AvatarConfigSO");
     holder.FrameConfigSO = LoadContentObject<FrameConfigSO>(contentFolder, "FrameConfigSO");
     holder.GameFeelConfig = LoadContentObject<GameFeelConfigSO>(contentFolder, "GameFeelConfigSO");
