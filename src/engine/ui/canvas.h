@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/object.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
+
+class Camera;
+
+// How a root canvas reaches the screen: drawn straight over it, or through a camera's view (Camera).
+enum class CanvasRenderMode { Overlay, Camera };
 
 // A surface UI is drawn on. A root canvas (no canvas above it) covers the screen; a nested canvas
 // with overrideSorting draws at its own sortingOrder, otherwise at that of the canvas above. Higher
@@ -23,6 +29,17 @@ public:
     bool passesTexCoord1() const { return passesTexCoord1_; }
     void SetPassesTexCoord1(bool on) { passesTexCoord1_ = on; }
 
+    CanvasRenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    // The camera a Camera-mode canvas renders through; ignored in Overlay mode.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
+    // The camera screen points must go through to reach this canvas's rectangles: the root canvas's
+    // world camera in Camera mode, nullptr for an overlay (or a camera canvas without a live camera).
+    Camera* EventCamera() const;
+    // The canvas at the top of this one's canvas chain (itself when it is a root).
+    const Canvas* rootCanvas() const;
+
     // No canvas on any ancestor object.
     bool isRootCanvas() const;
     // True for a root canvas and for a nested one with overrideSorting.
@@ -33,6 +50,8 @@ private:
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
     bool passesTexCoord1_ = false;
+    CanvasRenderMode renderMode_ = CanvasRenderMode::Overlay;
+    Ref<Camera> worldCamera_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/host.h"
 #include "engine/host_service.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/guarded_call.h"
 #include "engine/scene/transform.h"
@@ -66,6 +67,11 @@ void EventSystem::DispatchQueued() {
     for (const Queued& event : queued) {
         switch (event.kind) {
             case Kind::Down:
+                Input::RecordTouchBegan(event.point);
+                PointerDown(event.point);
+                break;
+            case Kind::MouseDown:
+                Input::RecordMouseButtonDown(event.point);
                 PointerDown(event.point);
                 break;
             case Kind::Up:
@@ -140,6 +146,10 @@ void EventSystem::PointerMove(Vector2 screenPoint) {
 
 void UIInput::PointerDown(Vector2 screenPoint) {
     if (EventSystem* events = EventSystem::Current()) events->QueuePointerDown(screenPoint);
+}
+
+void UIInput::MouseDown(Vector2 screenPoint) {
+    if (EventSystem* events = EventSystem::Current()) events->QueueMouseDown(screenPoint);
 }
 
 void UIInput::PointerUp(Vector2 screenPoint) {

@@ -28,7 +28,10 @@ public:
     // The current host's event system, made on first use; nullptr without a host.
     static EventSystem* Current();
 
+    // A queued press also reads as begun in the frame that dispatches it (Input::PressesBeganThisFrame):
+    // a pointer press as a touch, a mouse press as the primary mouse button.
     void QueuePointerDown(Vector2 screenPoint) { queue_.push_back({Kind::Down, screenPoint}); }
+    void QueueMouseDown(Vector2 screenPoint) { queue_.push_back({Kind::MouseDown, screenPoint}); }
     void QueuePointerUp(Vector2 screenPoint) { queue_.push_back({Kind::Up, screenPoint}); }
     void QueuePointerMove(Vector2 screenPoint) { queue_.push_back({Kind::Move, screenPoint}); }
     void DispatchQueued();
@@ -42,7 +45,7 @@ public:
     bool IsDragging() const { return dragging_; }
 
 private:
-    enum class Kind { Down, Up, Move };
+    enum class Kind { Down, MouseDown, Up, Move };
     struct Queued {
         Kind kind;
         Vector2 point;
@@ -65,6 +68,8 @@ private:
 class UIInput {
 public:
     static void PointerDown(Vector2 screenPoint);
+    // A press of the primary mouse button; released with PointerUp.
+    static void MouseDown(Vector2 screenPoint);
     static void PointerUp(Vector2 screenPoint);
     static void PointerMove(Vector2 screenPoint);
     // A press and a release at the same point.

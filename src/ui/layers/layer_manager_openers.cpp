@@ -194,7 +194,7 @@ void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCal
     food = food || data.PetFoodAmount >= 1;
     if (egg) counters.push_back(LayerType::EggLayer);
     if (food) counters.push_back(LayerType::FoodLayer);
-    PopupRewardLayer::Open(std::move(data));
+    UIPopupRewardLayer::Open(std::move(data));
     Open("ShowPopupRewardLayer", {.setUp =
                                       [](LayerGroup* group) {
                                           InitPlain(group,

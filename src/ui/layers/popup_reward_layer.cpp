@@ -1,23 +1,43 @@
 #include "ui/layers/popup_reward_layer.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "core/object_action_manager.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
-void PopupRewardLayer::Open(PopupRewardLayerData data) {
+void UIPopupRewardLayer::Open(PopupRewardLayerData data) {
     Close();
     shown_ = std::move(data);
 }
 
-const PopupRewardLayerData* PopupRewardLayer::Shown() {
+const PopupRewardLayerData* UIPopupRewardLayer::Shown() {
     return shown_ ? &*shown_ : nullptr;
 }
 
-void PopupRewardLayer::Close() {
+void UIPopupRewardLayer::Close() {
     if (!shown_) return;
     engine::Action closeAction = std::move(shown_->CloseAction);
     shown_.reset();
     closeAction();
+}
+
+float UIPopupRewardLayer::DispatchRewardFlight(RewardType type, engine::RectTransform* slot,
+                                               const std::function<void()>& defaultFlight) {
+    Dispatch current{.source = slot};
+    Dispatch* outer = std::exchange(dispatch_, &current);
+    ObjectActionManager<engine::RectTransform*>::Instance().Bind(static_cast<int32_t>(type), slot);
+    dispatch_ = outer;
+    if (!current.taken && defaultFlight) defaultFlight();
+    return current.duration;
+}
+
+void UIPopupRewardLayer::NotifyRewardFlightStarted(engine::RectTransform* source, float duration) {
+    if (dispatch_ == nullptr || source == nullptr || source != dispatch_->source) return;
+    dispatch_->taken = true;
+    dispatch_->duration = std::max(dispatch_->duration, duration);
 }
 
 }  // namespace game

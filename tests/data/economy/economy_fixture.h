@@ -37,7 +37,7 @@ protected:
         AnalyticsServiceManager::TakePendingUserProperties();
     }
     ~EconomyTest() override {
-        PopupRewardLayer::Close();
+        UIPopupRewardLayer::Close();
         DataManager::PlayerData.reset();
         CarnivalRuntime::Bridge = {};
         HeartSystem::OnEnergyReceivedAction = {};

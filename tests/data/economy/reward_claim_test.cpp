@@ -43,7 +43,7 @@ TEST_F(RewardClaimTest, ABatchBiggerThanTheRoomIsRefusedWithNothingAdded) {
     EXPECT_NE(outcomes_[0].Reason.find("21"), std::string::npos) << outcomes_[0].Reason;
     EXPECT_TRUE(DataManager::PlayerData->EquipmentOwnedList->empty());
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 0);
-    EXPECT_EQ(PopupRewardLayer::Shown(), nullptr);
+    EXPECT_EQ(UIPopupRewardLayer::Shown(), nullptr);
 }
 
 TEST_F(RewardClaimTest, ARefusalPartWayRestoresTheListAndTheOwnerIdCounter) {
@@ -69,11 +69,11 @@ TEST_F(RewardClaimTest, AGrantedClaimAddsEverythingSavesAndFinishesWhenThePopupC
 
     EXPECT_EQ(DataManager::PlayerData->EquipmentOwnedList->size(), 2u);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 30);
-    ASSERT_NE(PopupRewardLayer::Shown(), nullptr);
-    EXPECT_EQ(PopupRewardLayer::Shown()->RewardItems.size(), 2u);
-    EXPECT_EQ(PopupRewardLayer::Shown()->RewardItemType, RewardItemType::BundlePack);
+    ASSERT_NE(UIPopupRewardLayer::Shown(), nullptr);
+    EXPECT_EQ(UIPopupRewardLayer::Shown()->RewardItems.size(), 2u);
+    EXPECT_EQ(UIPopupRewardLayer::Shown()->RewardItemType, RewardItemType::BundlePack);
     EXPECT_TRUE(outcomes_.empty());
-    PopupRewardLayer::Close();
+    UIPopupRewardLayer::Close();
     ASSERT_EQ(outcomes_.size(), 1u);
     EXPECT_TRUE(outcomes_[0].Granted);
     auto saved = SavedRecord();
@@ -187,9 +187,9 @@ TEST_F(DeferredClaimTest, ThePopupClaimRunsTheDeferredNoticeWhenThePopupClosesBe
     DataManager::ClaimReward({Reward(RewardType::Energy, 3)}, RecordInOrder(), "test", RewardItemType::Other,
                              "shop");
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 3);
-    ASSERT_NE(PopupRewardLayer::Shown(), nullptr);
+    ASSERT_NE(UIPopupRewardLayer::Shown(), nullptr);
     EXPECT_TRUE(notices_.empty()) << "nothing is told while the popup shows";
-    PopupRewardLayer::Close();
+    UIPopupRewardLayer::Close();
     EXPECT_EQ(notices_, (std::vector<std::string>{"received 3", "granted"}));
 }
 
@@ -238,7 +238,7 @@ TEST_F(DeferredClaimTest, ASilentPassPurchaseRunsTheDeferredNoticeBeforeItAnswer
 
     DataManager::OnBuyPurchaseSuccess(StoreProduct{StoreProduct::Definition{pass.ProductID}}, &pass,
                                       "receipt", "tx-pass", RecordInOrder(), "shop");
-    EXPECT_EQ(PopupRewardLayer::Shown(), nullptr);
+    EXPECT_EQ(UIPopupRewardLayer::Shown(), nullptr);
     EXPECT_EQ(notices_, (std::vector<std::string>{"received 5", "granted"}));
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 5);
 }

@@ -1,0 +1,54 @@
+#include "engine/input/input.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/host_service.h"
+#include "engine/time.h"
+
+namespace engine {
+
+namespace {
+
+// The presses recorded in one frame of one host.
+struct FramePresses {
+    explicit FramePresses(Host&) {}
+
+    // Forgets the presses of an earlier frame.
+    FramePresses& ForThisFrame() {
+        const int64_t now = Time::frameCount();
+        if (frame != now) {
+            frame = now;
+            touches.clear();
+            mouse.reset();
+        }
+        return *this;
+    }
+
+    int64_t frame = -1;
+    std::vector<Vector2> touches;
+    std::optional<Vector2> mouse;
+};
+
+}  // namespace
+
+std::vector<Press> Input::PressesBeganThisFrame() {
+    FramePresses* presses = PerHost<FramePresses>::Find();
+    if (presses == nullptr) return {};
+    presses->ForThisFrame();
+    std::vector<Press> began;
+    for (Vector2 touch : presses->touches) began.push_back({PressSource::Touch, touch});
+    if (presses->mouse) began.push_back({PressSource::Mouse, *presses->mouse});
+    return began;
+}
+
+void Input::RecordTouchBegan(Vector2 screenPoint) {
+    if (FramePresses* presses = PerHost<FramePresses>::Get())
+        presses->ForThisFrame().touches.push_back(screenPoint);
+}
+
+void Input::RecordMouseButtonDown(Vector2 screenPoint) {
+    if (FramePresses* presses = PerHost<FramePresses>::Get()) presses->ForThisFrame().mouse = screenPoint;
+}
+
+}  // namespace engine

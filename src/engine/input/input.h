@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/math.h"
+
+namespace engine {
+
+// Where a press came from.
+enum class PressSource { Touch, Mouse };
+
+// A press that began, at its screen point (pixels, y from the bottom).
+struct Press {
+    PressSource source = PressSource::Touch;
+    Vector2 position{0.0f};
+
+    friend bool operator==(const Press&, const Press&) = default;
+};
+
+// The presses of the current host's frame. The feeds record a press in the frame that dispatches it
+// (the event system's input phase for injected touches); it reads as begun for the rest of that frame
+// only. Main thread only.
+class Input {
+public:
+    Input() = delete;
+
+    // The presses that began this frame: the touches in the order they began, then the primary mouse
+    // button's press when it went down this frame. Empty without a host.
+    static std::vector<Press> PressesBeganThisFrame();
+
+    // Feeds. Without a host the press is dropped; a second mouse press in one frame replaces the first.
+    static void RecordTouchBegan(Vector2 screenPoint);
+    static void RecordMouseButtonDown(Vector2 screenPoint);
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/test_host.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+namespace {
+
+TEST(InputTest, InjectedPressesBeginInTheFrameThatDispatchesThemTouchesFirst) {
+    TestHost host;
+    UIInput::MouseDown({5, 6});
+    UIInput::PointerDown({1, 2});
+    UIInput::PointerDown({3, 4});
+    EXPECT_TRUE(Input::PressesBeganThisFrame().empty());  // queued, not dispatched yet
+
+    std::vector<Press> seen;
+    host.host().AddInputHook([&seen] { seen = Input::PressesBeganThisFrame(); });  // after the dispatch
+    host.Step();
+    const std::vector<Press> expected = {
+        {PressSource::Touch, {1, 2}}, {PressSource::Touch, {3, 4}}, {PressSource::Mouse, {5, 6}}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Input::PressesBeganThisFrame(), expected);
+
+    host.Step();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(Input::PressesBeganThisFrame().empty());
+}
+
+}  // namespace
+}  // namespace engine
