@@ -32,11 +32,13 @@
 #include "core/state/game_state_manager.h"
 #include "core/time/game_time_manager.h"
 #include "engine/platform/log.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "run/camera/camera_control.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
@@ -209,6 +211,12 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     auto* environment = arena->AddComponent<EnvironmentControl>();
     environment->mapDatabase = content.builtIn.MapDatabase;
     gameplay->environmentControl = environment;
+    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera", &scene);
+    cameraObject->SetActive(false);
+    auto* cameraControl = cameraObject->AddComponent<CameraControl>();
+    cameraControl->targetCamera = cameraObject->AddComponent<engine::Camera>();
+    cameraControl->cameraConfig = LoadedContent::Current().CameraConfig;
+    cameraObject->SetActive(true);
 
     engine::GameObject* states = engine::GameObject::Create("GameStateManager", &scene);
     auto* stateManager = states->AddComponent<GameStateManager>();
