@@ -67,6 +67,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadContentObject<HeroTakeDamageVfxConfigSO>(contentFolder, "HeroTakeDamageVfxConfigSO");
     loaded.HeroHealthFeedback =
         LoadContentObject<HeroHealthFeedbackConfigSO>(contentFolder, "HeroHealthFeedbackConfigSO");
+    loaded.CameraConfig = LoadContentObject<CameraConfigSO>(contentFolder, "CameraConfigSO");
     if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
         loaded.HeroAssets = std::move(heroes->HeroAssets);
 

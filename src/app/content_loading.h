@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/camera_config_so.h"
 #include "config/economy/daily_rewards.h"
 #include "config/economy/heart_config_so.h"
 #include "config/economy/iap_product_so.h"
@@ -32,6 +33,7 @@ struct LoadedContent {
     std::shared_ptr<DailyGiftConfigSO> DailyGift;
     std::shared_ptr<HeroTakeDamageVfxConfigSO> HeroTakeDamageVfx;
     std::shared_ptr<HeroHealthFeedbackConfigSO> HeroHealthFeedback;
+    std::shared_ptr<CameraConfigSO> CameraConfig;
     // Screen objects are scene objects: the table starts empty and the scene that makes them fills it.
     std::shared_ptr<LayerReferenceSO> LayerReferences = std::make_shared<LayerReferenceSO>();
     std::vector<HeroAssetConfig> HeroAssets;

@@ -32,12 +32,14 @@
 #include "core/state/game_state_manager.h"
 #include "core/time/game_time_manager.h"
 #include "engine/platform/log.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "progression/roguelike/roguelike_system.h"
+#include "run/camera/camera_control.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
@@ -212,6 +214,12 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     gameplay->environmentControl = environment;
     // The level-up offers: without them every level-up would leave the run paused.
     engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>();
+    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera", &scene);
+    cameraObject->SetActive(false);
+    auto* cameraControl = cameraObject->AddComponent<CameraControl>();
+    cameraControl->targetCamera = cameraObject->AddComponent<engine::Camera>();
+    cameraControl->cameraConfig = LoadedContent::Current().CameraConfig;
+    cameraObject->SetActive(true);
 
     engine::GameObject* states = engine::GameObject::Create("GameStateManager", &scene);
     auto* stateManager = states->AddComponent<GameStateManager>();

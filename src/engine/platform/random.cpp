@@ -1,6 +1,7 @@
 #include "engine/platform/random.h"
 
 #include <chrono>
+#include <cmath>
 #include <random>
 
 namespace engine {
@@ -68,6 +69,13 @@ int RandomSource::Range(int min, int maxExclusive) {
         draw = NextUInt64();
     } while (draw < limit);
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(draw % span));
+}
+
+Vector2 RandomSource::InsideUnitCircle() {
+    // The square root of the radius draw spreads the points evenly over the area, not towards the centre.
+    const float radius = std::sqrt(Value());
+    const float angle = Value() * 2.0f * Mathf::PI;
+    return Vector2(radius * std::cos(angle), radius * std::sin(angle));
 }
 
 RandomSource& Random::Shared() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/platform/math.h"
+
 namespace engine {
 
 // Deterministic generator (xoshiro256** seeded through splitmix64): the same seed gives the same
@@ -23,6 +25,8 @@ public:
     float Range(float min, float max);
     // Uniform in [min, maxExclusive); min when the range is empty.
     int Range(int min, int maxExclusive);
+    // Uniform over the disc of radius 1 around the origin (its edge included); two draws.
+    Vector2 InsideUnitCircle();
 
 private:
     std::array<uint64_t, 4> state_{};

@@ -67,5 +67,21 @@ TEST(RandomSourceTest, FloatDrawsStayWithinTheirEnds) {
     EXPECT_EQ(random.Range(5.f, 5.f), 5.f);
 }
 
+TEST(RandomSourceTest, InsideUnitCircleCoversTheDiscEvenly) {
+    RandomSource random(11);
+    int inner = 0;
+    int quadrants[4] = {};
+    constexpr int kDraws = 4000;
+    for (int i = 0; i < kDraws; ++i) {
+        const Vector2 point = random.InsideUnitCircle();
+        ASSERT_LE(point.x * point.x + point.y * point.y, 1.0f + 1e-5f);
+        if (point.x * point.x + point.y * point.y < 0.25f) ++inner;
+        ++quadrants[(point.x < 0 ? 1 : 0) + (point.y < 0 ? 2 : 0)];
+    }
+    // The inner half radius holds a quarter of the area; points bunched at the centre would fill it.
+    EXPECT_NEAR(inner, kDraws / 4, kDraws / 20);
+    for (int count : quadrants) EXPECT_NEAR(count, kDraws / 4, kDraws / 20);
+}
+
 }  // namespace
 }  // namespace engine
