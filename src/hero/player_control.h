@@ -133,7 +133,8 @@ public:
     bool IsAnyActionReady(float targetDistance, bool basicAttackOffCooldown) const;
     void SelectAndExecuteNextAction();
     void StopCombat();
-    // Clears the target and the cooldown and idles (unless dying), with the idle animation.
+    // Clears the target and the cooldown and idles (unless dying), with the idle animation. A skill cast
+    // in progress is kept unless leaveSkillCast.
     void InterruptCombat(bool leaveSkillCast) override;
     // --- Skills (the hero's instances in the abilities manager) ---
     // False for a null state or while a basic attack is in progress; else enters it.
