@@ -19,7 +19,8 @@ public:
     RewardEffectManager() = default;
     RewardEffectManager(const RewardEffectManager& other);
 
-    // The rows, in order; a later row of a type replaces an earlier one.
+    // The rows, in order; a later row of a type replaces an earlier one. Set before the manager wakes:
+    // the mapped rows are not re-read.
     std::vector<RewardFlyEffectData> RewardEffectDataList;
 
     // Maps the rows and listens on the channel under their types; nothing once mapped.

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/destroy.h"
 #include "fly_test_scene.h"
 #include "ui/layers/popup_reward_layer.h"
+#include "ui/layers/ui_diamond_layer.h"
+#include "ui/layers/ui_ruby_layer.h"
+#include "ui/rewards/fly/diamond_fly_animator.h"
 #include "ui/rewards/fly/gain_gold_effector.h"
 #include "ui/rewards/fly/money_fly_animator.h"
 #include "ui/rewards/fly/reward_effect_manager.h"
 #include "ui/rewards/fly/reward_flight_channel.h"
+#include "ui/rewards/fly/ruby_fly_animator.h"
 
 namespace game {
 namespace {
@@ -115,6 +121,59 @@ TEST_F(RewardFlyEffectsTest, FlightsTellTheRewardPopupTheyTookTheSlot) {
     UIPopupRewardLayer::NotifyRewardFlightStarted(scene.source, 5);  // outside a dispatch: nothing
     UIPopupRewardLayer::DispatchRewardFlight(RewardType::Gold, scene.landing, countDefault);
     EXPECT_EQ(defaultFlights, 1);
+}
+
+// A counter screen of a kind derived from the ruby counter's.
+class SpecialRubyLayer : public UIRubyLayer {};
+class SpecialDiamondLayer : public UIDiamondLayer {};
+
+TEST_F(RewardFlyEffectsTest, CounterLayersNameTheLandingPlaceDiamondsOfDerivedKindsToo) {
+    struct Case {
+        const char* what;
+        RewardType type;
+        bool landsOnLayerTarget;
+    };
+    const Case cases[] = {
+        {"diamond layer", RewardType::Diamond, true},
+        {"derived diamond layer", RewardType::Diamond, true},
+        {"ruby layer", RewardType::Ruby, true},
+        {"derived ruby layer", RewardType::Ruby, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool derived = std::string(c.what).starts_with("derived");
+        engine::GameObject* object = scene.Dormant(c.what);
+        RectTransform* layerTarget = scene.Rect("layer target", scene.root, {-400, 800});
+        BurstFlyAnimator* animator = nullptr;
+        if (c.type == RewardType::Diamond) {
+            UIDiamondLayer* layer = derived ? object->AddComponent<SpecialDiamondLayer>()
+                                            : object->AddComponent<UIDiamondLayer>();
+            layer->DiamondRewardTarget = layerTarget;
+            animator = object->AddComponent<DiamondFlyAnimator>();
+            animator->layer = layer;
+        } else {
+            UIRubyLayer* layer =
+                derived ? object->AddComponent<SpecialRubyLayer>() : object->AddComponent<UIRubyLayer>();
+            layer->RubyRewardTarget = layerTarget;
+            animator = object->AddComponent<RubyFlyAnimator>();
+            animator->layer = layer;
+        }
+        animator->canvasParent = scene.counter;
+        animator->prefab = scene.item;
+        animator->endRectTransform = scene.landing;
+        animator->randomDelay = 0;
+        object->SetActive(true);
+        RequestFlight(c.type, scene.source);
+        scene.host.Step(79);  // just short of the landing
+        const RectTransform* flying =
+            animator->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+        const engine::Vector2 expected = engine::RectTransformUtility::PivotScreenPosition(
+            c.landsOnLayerTarget ? *layerTarget : *scene.landing);
+        const engine::Vector2 at = engine::RectTransformUtility::PivotScreenPosition(*flying);
+        EXPECT_NEAR(at.x, expected.x, 5);
+        EXPECT_NEAR(at.y, expected.y, 5);
+        engine::DestroyImmediate(object);
+    }
 }
 
 TEST_F(RewardFlyEffectsTest, AnEffectDestroyedMidFlightStopsCleanlyAndLowersItsCanvas) {
