@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "config/hero_logic_type.h"
 #include "core/combat/damage_info.h"
 #include "core/data_with_option.h"
-#include "hero/logic/hero_logic_type.h"
 #include "hero/logic/projectile_launch.h"
 #include "skills/basic_attack_modifier.h"
 #include "skills/skill_type.h"
