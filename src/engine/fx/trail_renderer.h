@@ -23,6 +23,13 @@ public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
     const std::vector<Vector3>& positions() const { return positions_; }
 
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("widthMultiplier", self.widthMultiplier);
+        v.Member("time", self.time);
+        v.Member("emitting", self.emitting);
+    }
+
 private:
     std::vector<Vector3> positions_;
 };

@@ -14,6 +14,11 @@ public:
     // Radians per second about each world axis.
     Vector3 angularVelocity{0.0f};
     bool isKinematic = false;
+
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("isKinematic", self.isKinematic);
+    }
 };
 
 }  // namespace engine

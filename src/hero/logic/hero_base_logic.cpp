@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "config/hero_database.h"
 #include "core/pool/pool_holder.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/base_enemy_control.h"
@@ -178,8 +179,12 @@ bool HeroBaseLogic::TryBeginBasicAttackFollowUpAnimation(int32_t& stateHash) {
 }
 
 void HeroBaseLogic::PlayBasicAttackSound() {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance())
-        sound->PlayOneShot(AudioClipName::sfx_player_attack);
+    const engine::Ref<SoundManager> sound = SoundManager::Instance();
+    if (!sound) return;
+    const HeroConfig* config = Player != nullptr ? Player->GetHeroConfig() : nullptr;
+    sound->PlayOneShot(config != nullptr && config->BasicAttackSound != AudioClipName::None
+                           ? config->BasicAttackSound
+                           : AudioClipName::sfx_player_attack);
 }
 
 std::string HeroBaseLogic::ProjectilePoolPrefix() const {
@@ -200,7 +205,8 @@ PoolHolder* HeroBaseLogic::ProjectilePool() {
 }
 
 float HeroBaseLogic::ProjectileSpeed() const {
-    return 24.0f;
+    const HeroConfig* config = Player != nullptr ? Player->GetHeroConfig() : nullptr;
+    return config != nullptr ? std::max(config->ProjectileSpeed, 0.01f) : 24.0f;
 }
 
 KazekiriProjectile* HeroBaseLogic::LaunchProjectile(ProjectileLaunch launch) {
@@ -223,6 +229,7 @@ KazekiriProjectile* HeroBaseLogic::LaunchProjectile(ProjectileLaunch launch) {
                       .hitCallback = std::move(launch.hitCallback),
                       .canHitTarget = std::move(launch.canHitTarget),
                       .returnOnRejectedEnemy = launch.returnOnRejectedEnemy,
+                      .feedbackConfig = Player->GetHeroConfig(),
                       .damageSource = launch.damageSource,
                       .visualScale = launch.visualScale});
     return projectile;

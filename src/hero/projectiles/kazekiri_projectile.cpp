@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "config/hero_database.h"
 #include "core/pool/pool_holder.h"
 #include "core/vibration/vibration_service.h"
 #include "enemies/base_enemy_control.h"
 #include "engine/scene/game_object.h"
 #include "engine/time.h"
 #include "hero/projectiles/projectile_mover.h"
+#include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/gameplay_manager.h"
 #include "run/gameplay_particle_speed.h"
@@ -158,6 +160,8 @@ void KazekiriProjectile::Init(Flight flight) {
     RestartParticles();
 
     isActive_ = true;
+    if (CustomCylinderCollider* collider = cylinderCollider_.Get())
+        CustomCollisionManager::Instance()->CheckOverlapsImmediately(collider);
 }
 
 void KazekiriProjectile::Update() {
@@ -169,9 +173,15 @@ void KazekiriProjectile::Update() {
     if (IsRunPaused()) return;
 
     engine::Transform* self = transform();
+    CustomCylinderCollider* collider = cylinderCollider_.Get();
+    const engine::Vector3 previousCenter = collider != nullptr ? collider->WorldCenter() : self->position();
     const float step = speed_ * GameplayManager::CurrentTimeMulti() * engine::Time::deltaTime();
     self->SetPosition(self->position() + self->rotation() * engine::VectorMath::Forward * step);
 
+    if (collider != nullptr &&
+        CustomCollisionManager::Instance()->CheckSweptOverlaps(collider, previousCenter))
+        return;
+    if (!isActive_) return;
     if (glm::distance(startPosition_, self->position()) >= maxRange_) ReturnToPool();
 }
 
@@ -219,7 +229,8 @@ DamageInfo KazekiriProjectile::MakeDamageInfo() const {
 void KazekiriProjectile::PlayHitFeedback() const {
     // The camera shake of a hit (ProjectileHitShakeValue and Duration) joins the haptic once the arena
     // has a camera.
-    VibrationService::Haptic(DefaultHitHaptic);
+    VibrationService::Haptic(feedbackConfig_ != nullptr ? feedbackConfig_->ProjectileHitHapticType
+                                                        : DefaultHitHaptic);
 }
 
 void KazekiriProjectile::ReleaseReservation() {

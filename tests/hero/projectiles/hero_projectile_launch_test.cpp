@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "config/config_holder.h"
+#include "config/hero_database.h"
 #include "core/pool/pool_holder.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -110,6 +112,25 @@ TEST_F(HeroProjectileLaunchTest, ALaunchFliesFromThePoolWithTheHerosSpeedKnockba
 
     launched->ReturnToPool();
     EXPECT_EQ(logic->LaunchProjectile({.prefab = arrow, .poolKey = "Bow.Arrow"}), launched) << "reused";
+}
+
+TEST_F(HeroProjectileLaunchTest, TheConfiguredSpeedFliesAtLeastAtOneHundredth) {
+    auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
+    struct Case {
+        int heroId;
+        float configured;
+        float flown;
+    };
+    for (const Case& c : {Case{1, 0, 0.01f}, Case{2, -3, 0.01f}, Case{3, 30, 30}}) {
+        SCOPED_TRACE(c.configured);
+        holder->HeroDatabase->Heroes.push_back(
+            std::make_shared<HeroConfig>(HeroConfig{.HeroID = c.heroId, .ProjectileSpeed = c.configured}));
+        auto* configured = engine::GameObject::Create("configured hero")->AddComponent<PlayerControl>();
+        configured->heroId = c.heroId;
+        configured->SetLogic(std::make_unique<BowLogic>());
+        EXPECT_FLOAT_EQ(configured->Logic()->ProjectileSpeed(), c.flown);
+    }
 }
 
 TEST_F(HeroProjectileLaunchTest, NothingIsLaunchedWithoutCombatStatsOrPool) {

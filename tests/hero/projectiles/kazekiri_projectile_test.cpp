@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/hero_database.h"
 #include "core/game_setting_data.h"
 #include "core/pool/pool_holder.h"
 #include "core/vibration/vibration_platform.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "hero/projectiles/projectile_mover.h"
+#include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/gameplay_manager.h"
 #include "run/recording_run_mode.h"
@@ -26,16 +28,16 @@
 namespace game {
 namespace {
 
-// Counts the light impacts, the hit haptic of a projectile without feedback configuration.
-class CountingHaptics final : public VibrationPlatform {
+// Records the impacts a hit asks for.
+class RecordingHaptics final : public VibrationPlatform {
 public:
-    explicit CountingHaptics(int* lightImpacts) : lightImpacts_(lightImpacts) {}
+    explicit RecordingHaptics(std::vector<std::string>* played) : played_(played) {}
     void Selection() override {}
     void Success() override {}
     void Warning() override {}
     void Failure() override {}
-    void LightImpact() override { ++*lightImpacts_; }
-    void MediumImpact() override {}
+    void LightImpact() override { played_->emplace_back("LightImpact"); }
+    void MediumImpact() override { played_->emplace_back("MediumImpact"); }
     void HeavyImpact() override {}
     void RigidImpact() override {}
     void SoftImpact() override {}
@@ -43,16 +45,16 @@ public:
     void VerySoftImpact() override {}
 
 private:
-    int* lightImpacts_;
+    std::vector<std::string>* played_;
 };
 
-// Enemies of 100 health standing on the +z axis, and projectiles flying along it from the origin at
-// 10 units a second (half a unit a frame).
+// Enemies of 100 health standing on the +z axis, and projectiles flying along it from the origin at 10
+// units a second (half a unit a frame).
 class KazekiriProjectileTest : public ::testing::Test {
 protected:
     KazekiriProjectileTest() {
         GameSettingData::IsPlayVibration = true;
-        VibrationService::SetPlatform(std::make_unique<CountingHaptics>(&lightImpacts));
+        VibrationService::SetPlatform(std::make_unique<RecordingHaptics>(&haptics));
         pool = engine::GameObject::Create("PoolHolder")->AddComponent<PoolHolder>();
     }
     ~KazekiriProjectileTest() override { VibrationService::Reset(); }
@@ -84,9 +86,83 @@ protected:
 
     testing::EnemyRig rig;
     PoolHolder* pool = nullptr;
-    int lightImpacts = 0;
+    std::vector<std::string> haptics;
     std::vector<BaseEnemyControl*> hits;
 };
+
+TEST_F(KazekiriProjectileTest, OneSpawnedInsideAnEnemyHitsItInTheSameFrame) {
+    BasicEnemy* enemy = EnemyAt(0);
+    KazekiriProjectile* projectile = ProjectileAt(0);
+    CustomCylinderCollider* collider = projectile->Collider();
+    ASSERT_NE(collider, nullptr) << "a projectile without a collider gets the default one";
+    EXPECT_FLOAT_EQ(collider->radius, KazekiriProjectile::DefaultColliderRadius);
+    EXPECT_FLOAT_EQ(collider->height, KazekiriProjectile::DefaultColliderHeight);
+    EXPECT_EQ(collider->CollisionLayer(), CustomCollisionLayer::PlayerProjectile);
+    EXPECT_EQ(collider->CollisionMask(), CustomCollisionLayer::Enemy);
+
+    projectile->Init(Flight());
+    EXPECT_EQ(hits, std::vector<BaseEnemyControl*>{enemy});
+    EXPECT_FLOAT_EQ(enemy->Stats().Health, 95);
+    EXPECT_FALSE(projectile->IsActive()) << "its one hit spent";
+    EXPECT_FALSE(projectile->gameObject()->activeSelf()) << "back in the pool";
+}
+
+TEST_F(KazekiriProjectileTest, AnEnemyTouchingItOnSeveralFramesIsHitOncePerFlight) {
+    BasicEnemy* enemy = EnemyAt(0);
+    KazekiriProjectile* projectile = ProjectileAt(0);
+    KazekiriProjectile::Flight flight = Flight();
+    flight.speed = 1;
+    flight.maxTargets = 2;
+    projectile->Init(flight);
+    rig.host.Step(4);
+    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_EQ(projectile->HitCount(), 1);
+    EXPECT_TRUE(projectile->IsActive());
+    EXPECT_FLOAT_EQ(enemy->Stats().Health, 95);
+}
+
+TEST_F(KazekiriProjectileTest, TheLargestBudgetPiercesALineAndEndsOnlyAtTheEndOfTheRange) {
+    const std::vector<BaseEnemyControl*> line{EnemyAt(2), EnemyAt(4), EnemyAt(6), EnemyAt(8)};
+    KazekiriProjectile* projectile = ProjectileAt(0);
+    KazekiriProjectile::Flight flight = Flight();
+    flight.maxTargets = INT_MAX;
+    flight.maxRange = 12;
+    projectile->Init(flight);
+    rig.host.Step(20);  // ten units
+    EXPECT_EQ(hits, line) << "each once, in the order met";
+    EXPECT_TRUE(projectile->IsActive());
+    FlyOut(projectile);
+    EXPECT_FALSE(projectile->IsActive());
+    EXPECT_GE(projectile->transform()->position().z, 12.0f);
+    EXPECT_EQ(hits.size(), 4u);
+}
+
+TEST_F(KazekiriProjectileTest, AnAssignedTargetFiltersWhilePooledButNotOnceDestroyed) {
+    struct Case {
+        const char* name;
+        bool destroyTarget;
+        size_t othersHit;
+    };
+    for (const Case& c : {Case{"pooled", false, 0}, Case{"destroyed", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        hits.clear();
+        BasicEnemy* target = EnemyAt(-5);
+        EnemyAt(3);
+        KazekiriProjectile* projectile = ProjectileAt(0);
+        KazekiriProjectile::Flight flight = Flight();
+        flight.assignedTarget = target;
+        flight.maxRange = 6;
+        projectile->Init(flight);
+        if (c.destroyTarget)
+            engine::DestroyImmediate(target->gameObject());
+        else
+            target->gameObject()->SetActive(false);
+        FlyOut(projectile);
+        EXPECT_EQ(hits.size(), c.othersHit);
+        EXPECT_FALSE(projectile->IsActive());
+        engine::DestroyImmediate(projectile->gameObject());
+    }
+}
 
 TEST_F(KazekiriProjectileTest, ReservedDamageOnItsTargetTurnsOtherShootersAwayUntilTheFlightEnds) {
     BasicEnemy* target = EnemyAt(5);
@@ -103,6 +179,79 @@ TEST_F(KazekiriProjectileTest, ReservedDamageOnItsTargetTurnsOtherShootersAwayUn
     projectile->ReturnToPool();
     EXPECT_TRUE(target->CanBeTargetedByProjectileFor(otherShooter));
     EXPECT_EQ(target->ReservedProjectileDamage(), 0);
+}
+
+TEST_F(KazekiriProjectileTest, ARefusedEnemyEndsTheFlightOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        bool returnOnRejectedEnemy;
+        bool active;
+    };
+    for (const Case& c : {Case{"passed through", false, true}, Case{"ends the flight", true, false}}) {
+        SCOPED_TRACE(c.name);
+        BasicEnemy* enemy = EnemyAt(0);
+        KazekiriProjectile* projectile = ProjectileAt(0);
+        KazekiriProjectile::Flight flight = Flight();
+        flight.speed = 1;
+        flight.returnOnRejectedEnemy = c.returnOnRejectedEnemy;
+        flight.canHitTarget = [](BaseEnemyControl*) { return false; };
+        projectile->Init(flight);
+        rig.host.Step(2);
+        EXPECT_TRUE(hits.empty());
+        EXPECT_EQ(projectile->IsActive(), c.active);
+        EXPECT_FLOAT_EQ(enemy->Stats().Health, 100);
+        engine::DestroyImmediate(projectile->gameObject());
+        engine::DestroyImmediate(enemy->gameObject());
+    }
+}
+
+TEST_F(KazekiriProjectileTest, ARefusedEnemyIsNotCountedAsHitAndIsTestedAgainWhenItTouchesAgain) {
+    BasicEnemy* enemy = EnemyAt(0);
+    KazekiriProjectile* projectile = ProjectileAt(0);
+    KazekiriProjectile::Flight flight = Flight();
+    flight.speed = 1;
+    bool accept = false;
+    flight.canHitTarget = [&accept](BaseEnemyControl*) { return accept; };
+    projectile->Init(flight);
+    rig.host.Step();
+    ASSERT_TRUE(hits.empty());
+
+    accept = true;
+    enemy->transform()->SetPosition({0.0f, 0.0f, 40.0f});
+    rig.host.Step();  // the contact ends
+    enemy->transform()->SetPosition(projectile->transform()->position());
+    CustomCollisionManager::NotifyEnemyPositionsChanged();
+    rig.host.Step();
+    EXPECT_EQ(hits, std::vector<BaseEnemyControl*>{enemy});
+    EXPECT_FALSE(projectile->IsActive());
+}
+
+TEST_F(KazekiriProjectileTest, DamageZeroPlaysNoHapticButCallsBackAndCountsTheHit) {
+    const HeroConfig feedback{.ProjectileHitHapticType = HapticType::MediumImpact};
+    struct Case {
+        float damage;
+        const HeroConfig* feedbackConfig;
+        std::vector<std::string> haptics;
+    };
+    for (const Case& c : {Case{0, nullptr, {}}, Case{0, &feedback, {}}, Case{5, nullptr, {"LightImpact"}},
+                          Case{5, &feedback, {"MediumImpact"}}}) {
+        SCOPED_TRACE(::testing::Message() << c.damage << (c.feedbackConfig != nullptr ? " configured" : ""));
+        hits.clear();
+        haptics.clear();
+        BasicEnemy* enemy = EnemyAt(0);
+        KazekiriProjectile* projectile = ProjectileAt(0);
+        KazekiriProjectile::Flight flight = Flight();
+        flight.damage = c.damage;
+        flight.maxTargets = 2;
+        flight.feedbackConfig = c.feedbackConfig;
+        projectile->Init(flight);
+        EXPECT_EQ(haptics, c.haptics);
+        EXPECT_EQ(hits.size(), 1u);
+        EXPECT_EQ(projectile->HitCount(), 1);
+        EXPECT_FLOAT_EQ(enemy->Stats().Health, 100 - c.damage);
+        engine::DestroyImmediate(projectile->gameObject());
+        engine::DestroyImmediate(enemy->gameObject());
+    }
 }
 
 TEST_F(KazekiriProjectileTest, ItStandsWhileTheRunIsPausedAndFliesFasterWithTheRun) {
@@ -144,6 +293,12 @@ TEST_F(KazekiriProjectileTest, AfterTheRunEndsNoProjectileHits) {
     manager->ChangeState(GameplayState::EndGame);
     rig.host.Step(10);
     EXPECT_FALSE(inFlight->IsActive()) << "returned at the next frame";
+    EXPECT_FLOAT_EQ(ahead->Stats().Health, 100);
+
+    KazekiriProjectile* late = ProjectileAt(3, "late");
+    late->Init(Flight());
+    EXPECT_FALSE(late->IsActive());
+    EXPECT_TRUE(hits.empty());
     EXPECT_FLOAT_EQ(ahead->Stats().Health, 100);
 }
 
