@@ -3,6 +3,7 @@
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "hero/projectiles/hero_projectile_types.h"
 #include "run/collision/custom_cylinder_collider.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void HeroTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<PlayerGameplayStats>("PlayerGameplayStats");
     types.Register<PlayerAnimator>("PlayerAnimator");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    RegisterHeroProjectileComponentTypes(types);
 }
 
 }  // namespace game
