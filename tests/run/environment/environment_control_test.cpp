@@ -81,6 +81,11 @@ TEST_F(EnvironmentControlTest, SpawnPointsComeInTurnSkippingMissingOnesAndReplay
     ASSERT_TRUE(arena->TryGetEnemySpawnPoint(point));
     EXPECT_EQ(point.x, 1);
 
+    // A list that shrank below the next turn's place goes on within it.
+    arena->enemySpawnPoints = {third};
+    ASSERT_TRUE(arena->TryGetEnemySpawnPoint(point));
+    EXPECT_EQ(point.x, 3);
+
     arena->enemySpawnPoints = {nullptr};
     point = Vector3(5.0f);
     EXPECT_FALSE(arena->TryGetEnemySpawnPoint(point));
