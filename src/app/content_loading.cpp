@@ -9,6 +9,7 @@
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
 #include "offers/energy/heart_system.h"
+#include "run/environment_control.h"
 #include "shop/purchase_manager.h"
 #include "ui/text/text_style_assets.h"
 
@@ -68,6 +69,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.HeroHealthFeedback =
         LoadContentObject<HeroHealthFeedbackConfigSO>(contentFolder, "HeroHealthFeedbackConfigSO");
     loaded.CameraConfig = LoadContentObject<CameraConfigSO>(contentFolder, "CameraConfigSO");
+    loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
     if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
         loaded.HeroAssets = std::move(heroes->HeroAssets);
 

@@ -12,6 +12,10 @@
 #include "config/presentation/hero_feedback_configs.h"
 #include "config/presentation/layer_reference_so.h"
 
+namespace engine {
+class TemplateLibrary;
+}
+
 namespace game {
 
 class ConfigHolder;
@@ -34,6 +38,8 @@ struct LoadedContent {
     std::shared_ptr<HeroTakeDamageVfxConfigSO> HeroTakeDamageVfx;
     std::shared_ptr<HeroHealthFeedbackConfigSO> HeroHealthFeedback;
     std::shared_ptr<CameraConfigSO> CameraConfig;
+    // The arena's layout ("Arena"), from the content's "ArenaTemplates" folder.
+    std::shared_ptr<engine::TemplateLibrary> ArenaTemplates;
     // Screen objects are scene objects: the table starts empty and the scene that makes them fills it.
     std::shared_ptr<LayerReferenceSO> LayerReferences = std::make_shared<LayerReferenceSO>();
     std::vector<HeroAssetConfig> HeroAssets;

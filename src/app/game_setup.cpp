@@ -31,6 +31,7 @@
 #include "core/sound/sound_manager_setup.h"
 #include "core/state/game_state_manager.h"
 #include "core/time/game_time_manager.h"
+#include "engine/content/template_library.h"
 #include "engine/platform/log.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
@@ -208,8 +209,12 @@ std::vector<engine::Ref<UIEventBase>> BuildEntryChecks(engine::GameObject& objec
 void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     engine::GameObject* gameplayObject = engine::GameObject::Create("GameplayManager", &scene);
     auto* gameplay = gameplayObject->AddComponent<GameplayManager>();
-    engine::GameObject* arena = engine::GameObject::Create("Environment", &scene);
-    auto* environment = arena->AddComponent<EnvironmentControl>();
+    const std::shared_ptr<engine::TemplateLibrary>& arenas = LoadedContent::Current().ArenaTemplates;
+    engine::GameObject* arena =
+        arenas ? arenas->Instantiate("Arena", engine::Vector3(0.0f), engine::IdentityRotation()) : nullptr;
+    if (arena == nullptr) arena = engine::GameObject::Create("Environment", &scene);
+    auto* environment = arena->GetComponent<EnvironmentControl>();
+    if (environment == nullptr) environment = arena->AddComponent<EnvironmentControl>();
     environment->mapDatabase = content.builtIn.MapDatabase;
     gameplay->environmentControl = environment;
     // The level-up offers: without them every level-up would leave the run paused.

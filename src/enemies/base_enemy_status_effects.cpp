@@ -9,6 +9,7 @@
 #include "enemies/states/enemy_approach_states.h"
 #include "enemies/states/enemy_reaction_states.h"
 #include "run/collision/custom_collision_manager.h"
+#include "run/environment_control.h"
 
 namespace game {
 namespace {
@@ -110,7 +111,12 @@ void BaseEnemyControl::ApplyKnockback(engine::Vector3 attackerPosition, float kn
     direction = length > 1e-5f ? direction / length : engine::Vector3(0.0f);
     if (glm::dot(direction, direction) < 1e-10f)
         direction = transform()->rotation() * engine::Vector3(0, 0, 1);
-    const engine::Vector3 target = position + direction * knockbackDistance;
+    engine::Vector3 target = position + direction * knockbackDistance;
+    // A push toward the edge stops at the arena's combat box.
+    engine::Bounds bounds;
+    if (const EnvironmentControl* arena = CombatEnvironment();
+        arena != nullptr && arena->TryGetCombatBounds(bounds))
+        target = bounds.ClosestPoint(target);
     const engine::Vector3 displacement = target - position;
     engine::Ref<EnemiesController> registry = EnemiesController::Instance();
     if (registry && registry->QueueKnockback(this, displacement)) return;

@@ -122,7 +122,9 @@ void CameraControl::SetPoseImmediately(const CameraTransformConfig& pose) {
 }
 
 const CameraTransformConfig& CameraControl::GetPoseForState(GameState state) const {
-    return state == GameState::InGame ? cameraConfig->InGame : cameraConfig->MainMenu;
+    static const CameraConfigSO kInitialPoses;
+    const CameraConfigSO& poses = cameraConfig ? *cameraConfig : kInitialPoses;
+    return state == GameState::InGame ? poses.InGame : poses.MainMenu;
 }
 
 void CameraControl::TransitionToLoseGamePose(float duration) {

@@ -50,7 +50,7 @@ public:
     void TransitionToPose(const CameraTransformConfig& pose, float duration,
                           std::function<void()> onCompleted);
     void SetPoseImmediately(const CameraTransformConfig& pose);
-    // The InGame pose for InGame, else the MainMenu pose; requires a configuration.
+    // The InGame pose for InGame, else the MainMenu pose; the initial poses without a configuration.
     const CameraTransformConfig& GetPoseForState(GameState state) const;
     void CancelPoseTransition();
     // Cancels the running shake, resets the offset and applies the pose.

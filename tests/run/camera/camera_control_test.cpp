@@ -134,6 +134,7 @@ TEST_F(CameraControlTest, ATransitionOfDurationZeroCompletesWithinTheCall) {
     GameStateManager::OnGameStateChange.Invoke(GameState::InGame);
     EXPECT_EQ(inGameCompletions, 2);
     EXPECT_EQ(CameraPosition(), config->InGame.Position);
+    EXPECT_EQ(control->GetPoseForState(GameState::InGame).Position, CameraTransformConfig{}.Position);
 }
 
 TEST_F(CameraControlTest, MovesAndShakesCountRealTimeAlsoAtTimeScaleZero) {
