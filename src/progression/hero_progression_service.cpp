@@ -35,8 +35,15 @@ void HeroProgressionService::ApplyMainMenuUpgrades(PlayerStats& stats) {
     const auto& upgrades = DataManager::PlayerData->MainMenuUpgradeData;
     const int maxHpLevel = upgrades ? upgrades->MaxHpLevel : 1;
     const int incomeLevel = upgrades ? upgrades->IncomeLevel : 1;
+    const int powerUpLevel = upgrades ? upgrades->PowerUpLevel : 1;
     stats.Health += MainMenuUpgradeManager::GetMaxHpUpgradeBonus(maxHpLevel);
     stats.GoldMul += MainMenuUpgradeManager::GetIncomeMultiplier(incomeLevel) - 1.0f;
+    const MainMenuUpgradeManager::PowerUpStats powerUp =
+        MainMenuUpgradeManager::GetPowerUpStats(powerUpLevel);
+    const int extraTargets = std::clamp(powerUp.attackTargets - 1, 0, 3);
+    stats.MaxEnemiesHitLeft += extraTargets;
+    stats.MaxEnemiesHitRight += extraTargets;
+    stats.DamagePunch *= powerUp.damageMultiplier;
 }
 
 PlayerStats HeroProgressionService::GetPreviewStats(int heroId) {

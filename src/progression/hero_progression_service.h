@@ -13,8 +13,8 @@ public:
     // New stats from the player default configuration (Health 10, CriticalDamage 1.5, RatePunch 1 and 0
     // for the rest without one), the critical chance in percent.
     static PlayerStats GetBaseAndMasteryStats(int heroId);
-    // With a save record loaded: the max-health upgrade's health and the income upgrade's gold multiplier
-    // (levels 1 when the upgrade record is missing).
+    // With a save record loaded: the max-health upgrade's health, the income upgrade's gold multiplier and
+    // the power-up's extra targets and damage multiplier (levels 1 when the upgrade record is missing).
     static void ApplyMainMenuUpgrades(PlayerStats& stats);
     // Base and mastery stats with the main-menu upgrades.
     static PlayerStats GetPreviewStats(int heroId);

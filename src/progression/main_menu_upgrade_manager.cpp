@@ -46,4 +46,14 @@ float MainMenuUpgradeManager::GetIncomeMultiplier(int level) {
     return (1.0f + 0.05f * static_cast<float>(steps % 10)) * std::pow(2.0f, static_cast<float>(steps / 10));
 }
 
+MainMenuUpgradeManager::PowerUpStats MainMenuUpgradeManager::GetPowerUpStats(int level) {
+    const int steps = std::max(level - 1, 0);
+    const int beyondTen = std::max(steps - 10, 0);
+    const int breakthroughs = beyondTen / 6;
+    const int base = level - 1 <= 0 ? -5 : steps > 3 ? -2 : steps - 6;
+    const int purchases = base + 5 * breakthroughs + std::max(std::min(steps, 9), 5) + beyondTen % 6;
+    const int targets = level <= 1 ? 1 : level <= 5 ? 2 : level <= 10 ? 3 : 4;
+    return {1.0f + 0.5f * static_cast<float>(breakthroughs) + 0.1f * static_cast<float>(purchases), targets};
+}
+
 }  // namespace game

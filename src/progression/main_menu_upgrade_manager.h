@@ -20,6 +20,14 @@ public:
     static float GetMaxHpUpgradeBonus(int level);
     // The gold multiplier of the income upgrade at that level; 1 at level 1.
     static float GetIncomeMultiplier(int level);
+    struct PowerUpStats {
+        float damageMultiplier = 1;
+        int attackTargets = 1;
+    };
+    // The power-up upgrade at that level: 1 target at level 1, 2 at levels 2 to 5, 3 at 6 to 10, 4 from 11
+    // on; the damage multiplier grows 0.1 per normal purchase and 0.5 per breakthrough from the fourth rank
+    // on (levels 1 to 17: 1.0, 1.0, 1.1, 1.2, 1.3, 1.3, 1.4, ... 2.2, 2.7).
+    static PowerUpStats GetPowerUpStats(int level);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_manager.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_hero_links.h"
 #include "enemies/registry_test_enemies.h"
@@ -12,6 +13,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "hero/combat_stats.h"
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
@@ -52,6 +54,39 @@ TEST(HeroRunTest, TheRunAdvancesItsHeroAndDrivesHisAnimatorsSpeedAndPause) {
     EXPECT_FLOAT_EQ(hero->BasicAttackCooldownRemaining, 1.5f) << "no combat frame while paused";
     manager->ChangeState(GameplayState::Loop);
     EXPECT_EQ(animator->speed(), 2);
+}
+
+TEST(HeroRunTest, AKilledHeroLosesTheRunAndStandsAgainInTheMainMenu) {
+    struct Row {
+        const char* what;
+        float damage;
+        bool saved;
+        const char* outcome;
+        float menuHealth;
+    };
+    for (const Row& row : {Row{"killed, no save", 500, false, "mode:OnRunFinished loss", 10},
+                           Row{"killed, saved stats", 500, true, "mode:OnRunFinished loss", 75},
+                           Row{"alive", 30, true, "mode:OnRunFinished win", 70}}) {
+        engine::TestHost host{{.frameSeconds = 0.25f}};
+        std::vector<std::string> log;
+        DataManager::PlayerData.reset();
+        if (row.saved) DataManager::PlayerData.emplace().PlayerStats->Health = 75;
+        auto* manager = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+        manager->SetRunMode(std::make_unique<testing::RecordingRunMode>(&log));
+        manager->ChangeState(GameplayState::Ready);
+        engine::GameObject* object = engine::GameObject::Create("hero");
+        auto* stats = object->AddComponent<PlayerGameplayStats>();
+        auto* hero = object->AddComponent<PlayerControl>();
+        hero->Init({.RatePunch = 1, .Health = 100});
+
+        hero->TakeDamage({.Damage = row.damage});
+        manager->ChangeState(GameplayState::EndGame);
+        EXPECT_EQ(log.back(), row.outcome) << row.what;
+        manager->ChangeState(GameplayState::MainMenu);
+        EXPECT_EQ(stats->GetCombatStats()->Health(), row.menuHealth) << row.what;
+        DataManager::PlayerData.reset();
+        EnemyHeroLinks::Get() = {};
+    }
 }
 
 TEST(HeroRunTest, TheHeroActsBeforeTheEnemiesOfTheSameFrame) {

@@ -11,6 +11,7 @@
 #include "engine/test_host.h"
 #include "progression/hero_progression_service.h"
 #include "progression/hero_selection_service.h"
+#include "progression/main_menu_upgrade_manager.h"
 
 namespace game {
 namespace {
@@ -126,6 +127,30 @@ TEST_F(HeroServicesTest, MainMenuUpgradesAddHealthAndIncomeFromLevelTwoOn) {
     HeroProgressionService::ApplyMainMenuUpgrades(untouched);
     EXPECT_EQ(untouched, (PlayerStats{.Health = 10})) << "a missing upgrade record counts as level 1";
     EXPECT_EQ(HeroProgressionService::GetPreviewStats(3), HeroProgressionService::GetBaseAndMasteryStats(3));
+}
+
+TEST(MainMenuUpgradeManagerTest, ThePowerUpAddsTargetsInTheFirstRanksThenDamage) {
+    const std::vector<float> multipliers = {1.0f, 1.0f, 1.1f, 1.2f, 1.3f, 1.3f, 1.4f, 1.5f, 1.6f,
+                                            1.7f, 1.7f, 1.8f, 1.9f, 2.0f, 2.1f, 2.2f, 2.7f};
+    const std::vector<int> targets = {1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
+    for (int level = 1; level <= 17; ++level) {
+        const auto stats = MainMenuUpgradeManager::GetPowerUpStats(level);
+        const auto index = static_cast<size_t>(level - 1);
+        EXPECT_NEAR(stats.damageMultiplier, multipliers[index], 1e-5f) << level;
+        EXPECT_EQ(stats.attackTargets, targets[index]) << level;
+    }
+    EXPECT_NEAR(MainMenuUpgradeManager::GetPowerUpStats(22).damageMultiplier, 3.2f, 1e-5f);
+    EXPECT_NEAR(MainMenuUpgradeManager::GetPowerUpStats(23).damageMultiplier, 3.7f, 1e-5f);
+    EXPECT_EQ(MainMenuUpgradeManager::GetPowerUpStats(0).attackTargets, 1);
+}
+
+TEST_F(HeroServicesTest, ThePowerUpMultipliesTheDamageAndWidensTheAttack) {
+    DataManager::PlayerData->MainMenuUpgradeData->PowerUpLevel = 12;
+    PlayerStats stats{.DamagePunch = 10, .MaxEnemiesHitLeft = 1};
+    HeroProgressionService::ApplyMainMenuUpgrades(stats);
+    EXPECT_FLOAT_EQ(stats.DamagePunch, 18);
+    EXPECT_EQ(stats.MaxEnemiesHitLeft, 4);
+    EXPECT_EQ(stats.MaxEnemiesHitRight, 3);
 }
 
 TEST_F(HeroServicesTest, OnlyAnOwnedHerosExclusiveSkillsAreUnlocked) {
