@@ -500,10 +500,11 @@ void PlayerControl::CacheDefaultColorFromMaterial() {
 
 void PlayerControl::WriteDamageFlashColor(engine::Vector4 color) {
     if (!characterRenderer || characterRenderer->sharedMaterials().empty()) return;
-    engine::MeshRenderer::PropertyBlock block = characterRenderer->GetPropertyBlock(0);
-    block[kColorProperty] = color;
-    block[kBaseColorProperty] = color;
-    characterRenderer->SetPropertyBlock(0, std::move(block));
+    engine::MaterialPropertyBlock block;
+    characterRenderer->GetPropertyBlock(block, 0);
+    block.SetColor(kColorProperty, color);
+    block.SetColor(kBaseColorProperty, color);
+    characterRenderer->SetPropertyBlock(block, 0);
 }
 
 void PlayerControl::PlayDamageFlash(engine::Vector4 color) {

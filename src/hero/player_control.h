@@ -8,7 +8,7 @@
 #include "core/combat/i_damageable.h"
 #include "data/records/player_stats.h"
 #include "engine/content/object_link.h"
-#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/renderer.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
@@ -56,7 +56,7 @@ public:
     engine::ObjectLink<engine::Transform> projectileSpawnPoint;
     engine::ObjectLink<CustomCylinderCollider> customCollider;
     // The body whose first material slot flashes when the hero is hit.
-    engine::ObjectLink<engine::MeshRenderer> characterRenderer;
+    engine::ObjectLink<engine::Renderer> characterRenderer;
     // The body tint restored after a flash; (almost) zero takes the body material's colour.
     engine::Vector4 defaultColor{1.0f};
     engine::ObjectLink<EquipmentVisualResolver> equipmentVisualResolver;

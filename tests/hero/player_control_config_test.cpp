@@ -7,7 +7,7 @@
 #include "config/hero_database.h"
 #include "core/game_event_bus.h"
 #include "engine/fx/material.h"
-#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
@@ -136,7 +136,7 @@ TEST_F(PlayerControlConfigTest, TheBodyFlashesOnTheHudsEventsAndReturnsToTheMate
     const engine::Vector4 red(1, 0, 0, 1);
     auto material = std::make_shared<engine::Material>("body", "");
     material->SetColor("_BaseColor", body);
-    auto* renderer = visualObject->AddComponent<engine::MeshRenderer>();
+    auto* renderer = visualObject->AddComponent<engine::Renderer>();
     renderer->SetSharedMaterials({material});
     hero->characterRenderer = renderer;
     hero->defaultColor = engine::Vector4(0.0f);
@@ -144,11 +144,11 @@ TEST_F(PlayerControlConfigTest, TheBodyFlashesOnTheHudsEventsAndReturnsToTheMate
     EXPECT_EQ(hero->defaultColor, body) << "a zero default takes the material's colour";
 
     GameEventManager::OnHeroTakeDamageVfxStarted.Invoke(red);
-    EXPECT_EQ(renderer->GetPropertyBlock(0).at("_Color"), red);
-    EXPECT_EQ(renderer->GetPropertyBlock(0).at("_BaseColor"), red);
+    EXPECT_EQ(renderer->GetDrawnColor("_Color", 0), red);
+    EXPECT_EQ(renderer->GetDrawnColor("_BaseColor", 0), red);
     EXPECT_EQ(material->GetColor("_BaseColor"), body) << "the shared material is untouched";
     GameEventManager::OnHeroTakeDamageVfxFinished.Invoke();
-    EXPECT_EQ(renderer->GetPropertyBlock(0).at("_BaseColor"), body);
+    EXPECT_EQ(renderer->GetDrawnColor("_BaseColor", 0), body);
 
     object->SetActive(false);
     object->SetActive(true);
@@ -156,7 +156,7 @@ TEST_F(PlayerControlConfigTest, TheBodyFlashesOnTheHudsEventsAndReturnsToTheMate
     GameEventManager::OnHeroTakeDamageVfxFinished.Invoke();
     object->SetActive(false);
     GameEventManager::OnHeroTakeDamageVfxStarted.Invoke(red);
-    EXPECT_EQ(renderer->GetPropertyBlock(0).at("_BaseColor"), body) << "a disabled hero does not flash";
+    EXPECT_EQ(renderer->GetDrawnColor("_BaseColor", 0), body) << "a disabled hero does not flash";
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ bool Renderer::HasPropertyBlock(int materialIndex) const {
            !slotBlocks_[static_cast<size_t>(materialIndex)].isEmpty();
 }
 
+void Renderer::ClearPropertyBlocks() {
+    block_.Clear();
+    for (MaterialPropertyBlock& slotBlock : slotBlocks_) slotBlock.Clear();
+}
+
 Vector4 Renderer::GetDrawnColor(std::string_view property, int materialIndex) const {
     if (materialIndex < 0 || materialIndex >= materialCount()) return Vector4(0.0f);
     const auto slot = static_cast<size_t>(materialIndex);

@@ -32,6 +32,8 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const;
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
     bool HasPropertyBlock(int materialIndex) const;
+    // Removes the renderer's block and every slot's.
+    void ClearPropertyBlocks();
 
     // The colour a slot draws with for the property: its block, the renderer's block, then its material;
     // zero when none has it.
