@@ -20,6 +20,9 @@
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
+#include "skills/abilities_manager.h"
+#include "skills/ability_runtime_instance.h"
+#include "skills/skill_base_logic.h"
 
 namespace game {
 namespace {
@@ -222,6 +225,40 @@ void PlayerControl::StopCombat() {
     InterruptCombat(true);
 }
 
+// --- Skills ---
+
+bool PlayerControl::TryStartSkillState(PlayerState* skillState) {
+    if (skillState == nullptr || IsBasicAttackInProgress()) return false;
+    ChangeState(skillState);
+    return true;
+}
+
+bool PlayerControl::TryTriggerSkill(AbilityRuntimeInstance* skillInstance) {
+    if (skillInstance == nullptr || IsBasicAttackInProgress()) return false;
+    skillInstance->Trigger();
+    return true;
+}
+
+bool PlayerControl::IsChannelingSkill() const {
+    bool channeling = false;
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance()) {
+        manager->ForEachLogic(gameObject(), [&channeling](SkillBaseLogic& logic) {
+            channeling = channeling || logic.IsChanneling();
+        });
+    }
+    return channeling;
+}
+
+int32_t PlayerControl::GetSkillAnimationStateHash(const BaseAbilities* skill) const {
+    return logic_ ? logic_->GetSkillAnimationStateHash(skill) : AnimationLibHash::DefaultShoot_execute;
+}
+
+void PlayerControl::SetSkillPresentationPaused(bool paused) {
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance())
+        manager->ForEachLogic(gameObject(),
+                              [paused](SkillBaseLogic& logic) { logic.OnPresentationPaused(paused); });
+}
+
 void PlayerControl::TriggerBasicAttackHit(int hitIndex) {
     if (auto* attack = dynamic_cast<PlayerBasicAttackState*>(currentState_)) attack->OnAnimationHit(hitIndex);
 }
@@ -230,7 +267,8 @@ void PlayerControl::TriggerBasicAttackFollowUpHit() {
     if (auto* attack = dynamic_cast<PlayerBasicAttackState*>(currentState_)) attack->OnFollowUpAnimationHit();
 }
 
-void PlayerControl::InterruptCombat(bool /*leaveSkillCast*/) {
+void PlayerControl::InterruptCombat(bool leaveSkillCast) {
+    if (!leaveSkillCast && logic_ && logic_->IsCastingSkill()) return;
     currentTarget_ = {};
     BasicAttackCooldownRemaining = 0;
     if (idleState_ && currentState_ != idleState_.get() && currentState_ != dieState_.get())

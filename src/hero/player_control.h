@@ -16,6 +16,8 @@
 
 namespace game {
 
+class AbilityRuntimeInstance;
+class BaseAbilities;
 class BaseEnemyControl;
 class CombatStats;
 class HeroBaseLogic;
@@ -97,6 +99,17 @@ public:
     void StopCombat();
     // Clears the target and the cooldown and idles (unless dying), with the idle animation.
     void InterruptCombat(bool leaveSkillCast) override;
+    // --- Skills (the hero's instances in the abilities manager) ---
+    // False for a null state or while a basic attack is in progress; else enters it.
+    bool TryStartSkillState(PlayerState* skillState);
+    // False for a null instance or while a basic attack is in progress; else triggers it.
+    bool TryTriggerSkill(AbilityRuntimeInstance* skillInstance);
+    // Any of the hero's skill logics channels.
+    bool IsChannelingSkill() const;
+    // The logic's cast animation for the skill; "DefaultShoot_execute" without a logic.
+    int32_t GetSkillAnimationStateHash(const BaseAbilities* skill) const;
+    // Each skill logic pauses or resumes its effects.
+    void SetSkillPresentationPaused(bool paused) override;
     // Animation events of the basic attack, passed to the basic-attack state when it is current.
     void TriggerBasicAttackHit(int hitIndex = 0);
     void TriggerBasicAttackFollowUpHit();

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// A sprite drawn in the world at its object's transform (effects, pickups), tinted by its colour.
-// Drawn only while enabled on an active object.
+// A sprite drawn in the world at its object's transform (effects, pickups), tinted by its colour: a
+// rectangle of its size in the object's local XY plane, centred on the object. Drawn only while enabled
+// on an active object.
 class SpriteRenderer final : public Behaviour {
 public:
     const std::string& sprite() const { return sprite_; }
@@ -18,10 +19,16 @@ public:
     void SetColor(Vector4 color) { color_ = color; }
     // Enabled on an active object, with a sprite.
     bool IsDrawn() const { return isActiveAndEnabled() && !sprite_.empty(); }
+    // Local width and height; default 1 × 1. Negative values count as their absolute.
+    Vector2 size() const { return size_; }
+    void SetSize(Vector2 size) { size_ = glm::abs(size); }
+    // The world-space box around the drawn rectangle, after the object's position, rotation and scale.
+    Bounds bounds() const;
 
 private:
     std::string sprite_;
     Vector4 color_{1.0f};
+    Vector2 size_{1.0f};
 };
 
 }  // namespace engine

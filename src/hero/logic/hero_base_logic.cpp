@@ -1,11 +1,20 @@
 #include "hero/logic/hero_base_logic.h"
 
+#include <algorithm>
+
 #include "core/sound/sound_manager.h"
 #include "enemies/base_enemy_control.h"
 #include "engine/scene/transform.h"
+#include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
+#include "hero/states/player_skill_cast_state.h"
+#include "skills/abilities_manager.h"
+#include "skills/ability_runtime_instance.h"
+#include "skills/base_abilities.h"
+#include "skills/skill_base_logic.h"
+#include "skills/skill_logic_factory.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
@@ -21,25 +30,95 @@ void HeroBaseLogic::Bind(PlayerControl* player) {
 void HeroBaseLogic::InitStates() {
     if (Player == nullptr) return;
     basicAttackState_ = std::make_unique<PlayerBasicAttackState>(*Player);
+    skillCastState_ = std::make_unique<PlayerSkillCastState>(*Player);
     OnInitStates();
 }
 
+// --- Skill choice ---
+
+bool HeroBaseLogic::SupportsAbility(const BaseAbilities* ability) const {
+    return ability != nullptr && ability->SkillType != SkillType::None &&
+           SkillLogicFactory::Has(ability->SkillType);
+}
+
+AbilityRuntimeInstance* HeroBaseLogic::GetReadySkill(float targetDistance) const {
+    const engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance();
+    const CombatStats* stats = Player != nullptr ? Player->GetCombatStats() : nullptr;
+    if (!manager || stats == nullptr) return nullptr;
+    for (const std::shared_ptr<BaseAbilities>& ability : ExclusiveSkills) {
+        if (!ability || ability->CastMode == SkillCastMode::Passive || !SupportsAbility(ability.get()))
+            continue;
+        if (std::find(stats->SkillAttached.begin(), stats->SkillAttached.end(), ability) ==
+            stats->SkillAttached.end())
+            continue;
+        AbilityRuntimeInstance* instance = manager->GetRuntimeInstance(ability.get(), Player->gameObject());
+        if (instance == nullptr || !instance->IsReady()) continue;
+        const SkillBaseLogic* logic = instance->Logic();
+        if (logic == nullptr || !logic->CanSelect()) continue;
+        if (targetDistance > logic->GetCastRange(Player->EffectiveAttackRange())) continue;
+        return instance;
+    }
+    return nullptr;
+}
+
 bool HeroBaseLogic::IsAnyActionReady(float targetDistance, bool basicAttackOffCooldown) {
-    return basicAttackOffCooldown && Player != nullptr && targetDistance <= Player->EffectiveAttackRange();
+    if (Player == nullptr || Player->IsChannelingSkill()) return false;
+    if (GetReadySkill(targetDistance) != nullptr) return true;
+    return basicAttackOffCooldown && targetDistance <= Player->EffectiveAttackRange();
 }
 
 void HeroBaseLogic::SelectAndExecuteNextAction() {
     if (Player == nullptr) return;
     const BaseEnemyControl* target = Player->CurrentTarget();
-    if (target == nullptr) {
+    if (target == nullptr || Player->IsChannelingSkill()) {
         Player->ChangeState(Player->IdleState());
         return;
     }
     const float distance = glm::distance(target->transform()->position(), Player->transform()->position());
-    if (distance <= Player->EffectiveAttackRange() && Player->IsBasicAttackReady() && basicAttackState_)
-        Player->ChangeState(basicAttackState_.get());
-    else
-        Player->ChangeState(Player->IdleState());
+    AbilityRuntimeInstance* skill = GetReadySkill(distance);
+    if (skill == nullptr) {
+        if (distance <= Player->EffectiveAttackRange() && Player->IsBasicAttackReady() && basicAttackState_)
+            Player->ChangeState(basicAttackState_.get());
+        else
+            Player->ChangeState(Player->IdleState());
+        return;
+    }
+    if (skill->Config()->CastMode != SkillCastMode::Instant) {
+        if (skillCastState_) {
+            skillCastState_->SetSkillInstance(skill);
+            Player->TryStartSkillState(skillCastState_.get());
+        }
+        return;
+    }
+    if (Player->TryTriggerSkill(skill)) Player->ChangeState(Player->IdleState());
+}
+
+bool HeroBaseLogic::IsCastingSkill() const {
+    return skillCastState_ && Player != nullptr && Player->CurrentState() == skillCastState_.get();
+}
+
+bool HeroBaseLogic::IsCastingSkillOfType(SkillType skillType) const {
+    if (!IsCastingSkill()) return false;
+    if (skillType == SkillType::None) return true;
+    const AbilityRuntimeInstance* instance = skillCastState_->SkillInstance();
+    return instance != nullptr && instance->Config() && instance->Config()->SkillType == skillType;
+}
+
+void HeroBaseLogic::OnSkillAnimationHit(SkillType expected) {
+    if (IsCastingSkillOfType(expected)) skillCastState_->OnAnimationHit();
+}
+
+void HeroBaseLogic::OnSkillChargeAnimation(SkillType expected) {
+    if (IsCastingSkillOfType(expected)) skillCastState_->OnChargeAnimationHit();
+}
+
+void HeroBaseLogic::OnSkillLoopEndAnimation(SkillType expected) {
+    if (IsCastingSkillOfType(expected)) skillCastState_->OnLoopEndAnimationHit();
+}
+
+int32_t HeroBaseLogic::GetSkillAnimationStateHash(const BaseAbilities* skill) const {
+    if (skill != nullptr && skill->CastAnimationStateHash != 0) return skill->CastAnimationStateHash;
+    return DefaultSkillAnimationStateHash();
 }
 
 int32_t HeroBaseLogic::IdleAnimationStateHash() const {

@@ -7,16 +7,21 @@
 #include "core/combat/damage_info.h"
 #include "core/data_with_option.h"
 #include "hero/logic/hero_logic_type.h"
+#include "skills/skill_type.h"
 
 namespace game {
 
+class AbilityRuntimeInstance;
+class BaseAbilities;
 class BaseEnemyControl;
 class PlayerBasicAttackState;
 class PlayerControl;
+class PlayerSkillCastState;
 
-// A hero's weapon logic: decides whether the hero, free to act, makes a basic attack, and describes how
-// that attack plays (animation states, hit timing and count, follow-up) and what it fires. Bound once
-// to one hero, which outlives it; InitStates runs at every Init of the hero and replaces the states.
+// A hero's weapon logic: decides whether the hero, free to act, casts a ready skill or makes a basic attack,
+// and describes how that attack plays (animation states, hit timing and count, follow-up) and what it fires.
+// Bound once to one hero, which outlives it; InitStates runs at every Init of the hero and replaces the
+// states.
 class HeroBaseLogic : public DataWithOption<HeroLogicType> {
 public:
     ~HeroBaseLogic() override;
@@ -25,23 +30,47 @@ public:
 
     // Stores the hero, then OnBind.
     void Bind(PlayerControl* player);
-    // A new basic-attack state for Player, then OnInitStates.
+    // A new basic-attack and a new skill-cast state for Player, then OnInitStates.
     void InitStates();
     PlayerBasicAttackState* BasicAttackState() const { return basicAttackState_.get(); }
+    PlayerSkillCastState* SkillCastState() const { return skillCastState_.get(); }
 
     virtual void OnBind() {}
     virtual void OnInitStates() = 0;
     virtual void OnUpdate(float /*deltaTime*/) {}
     virtual void StopCombat() {}
     virtual void OnDisable() {}
-    // The basic attack's off cooldown and the target within the attack range.
+    // --- Skill choice ---
+    // The hero's own skills in configured order, resolved from his configuration by whoever binds the
+    // logic; empty: no skill is ever chosen.
+    std::vector<std::shared_ptr<BaseAbilities>> ExclusiveSkills;
+    // A type that has a skill logic.
+    virtual bool SupportsAbility(const BaseAbilities* ability) const;
+    // The first exclusive skill that is not passive, supported, attached in this run and whose instance of
+    // the hero is ready, selectable and in cast range of targetDistance; null when none (also without the
+    // abilities manager or combat stats).
+    AbilityRuntimeInstance* GetReadySkill(float targetDistance) const;
+    // False while a skill channels; a ready skill, else the basic attack's off cooldown with the target
+    // within the attack range.
     virtual bool IsAnyActionReady(float targetDistance, bool basicAttackOffCooldown);
-    // Attacks the current target when in range and ready; otherwise idles.
+    // Casts a ready skill (through the skill-cast state, or at once when instant), else attacks the current
+    // target when in range and ready; otherwise idles. Idles without a target or while a skill channels.
     virtual void SelectAndExecuteNextAction();
+    // The skill-cast state is current.
+    bool IsCastingSkill() const;
+    // Casting, and `skillType` is None or the cast skill's type.
+    bool IsCastingSkillOfType(SkillType skillType) const;
+    // Animation events of a skill cast, passed to the skill-cast state when casting a skill of `expected`.
+    void OnSkillAnimationHit(SkillType expected);
+    void OnSkillChargeAnimation(SkillType expected);
+    void OnSkillLoopEndAnimation(SkillType expected);
+    // The skill's own cast animation, else DefaultSkillAnimationStateHash.
+    int32_t GetSkillAnimationStateHash(const BaseAbilities* skill) const;
+    virtual int32_t DefaultSkillAnimationStateHash() const { return GetBasicAttackAnimationStateHash(); }
     virtual int32_t IdleAnimationStateHash() const;
     // 0: no level-up animation.
     virtual int32_t LevelUpAnimationStateHash() const { return 0; }
-    virtual bool IsSkillAnimationPlaying() const { return false; }
+    virtual bool IsSkillAnimationPlaying() const { return IsCastingSkill(); }
     virtual int32_t GetBasicAttackAnimationStateHash() const;
     virtual int32_t GetNextBasicAttackAnimationStateHash() { return GetBasicAttackAnimationStateHash(); }
     virtual int32_t GetBasicAttackAnimationStateHashForHit(int /*hitIndex*/) {
@@ -72,6 +101,7 @@ protected:
 
 private:
     std::unique_ptr<PlayerBasicAttackState> basicAttackState_;
+    std::unique_ptr<PlayerSkillCastState> skillCastState_;
 };
 
 }  // namespace game

@@ -7,11 +7,17 @@
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "hero/states/player_turn_state.h"
+#include "skills/abilities_manager.h"
+#include "skills/ability_runtime_instance.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
 
 void PlayerSpawnState::Enter() {
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance()) {
+        for (AbilityRuntimeInstance* instance : manager->GetRuntimeInstances(player.gameObject()))
+            instance->CurrentCooldownTimer = 0;
+    }
     player.ChangeState(player.IdleState());
 }
 

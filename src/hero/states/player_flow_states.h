@@ -8,7 +8,7 @@ namespace game {
 
 class BaseEnemyControl;
 
-// Turns the visual back to its default facing, then idles at once.
+// Makes every skill of the hero ready, then idles at once.
 class PlayerSpawnState : public PlayerState {
 public:
     using PlayerState::PlayerState;

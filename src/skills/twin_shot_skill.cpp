@@ -1,0 +1,19 @@
+#include "skills/twin_shot_skill.h"
+
+#include <cmath>
+
+#include "skills/ability_runtime_instance.h"
+
+namespace game {
+
+int TwinShotSkill::GetTriggerCount(const AbilityRuntimeInstance* runtime) const {
+    float count = TriggerCount;
+    if (runtime != nullptr) runtime->TryGetSpecialStat(kTriggerCountStat, count);
+    // nearbyint rounds half to even in the default rounding mode; the bound keeps the cast defined.
+    const float rounded = std::nearbyint(count);
+    if (!(rounded >= 1.0f)) return 1;
+    if (rounded >= 2147483520.0f) return 2147483520;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace game
