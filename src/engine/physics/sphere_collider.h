@@ -2,17 +2,16 @@
 
 #include <functional>
 
+#include "engine/physics/collider.h"
 #include "engine/platform/math.h"
-#include "engine/scene/behaviour.h"
 
 namespace engine {
 
 // A sphere volume at its object's transform (centre offset in local space, radius in world units, not
 // scaled). A trigger reports other colliders entering it instead of blocking them; the contact pass
 // that finds entries calls NotifyTriggerEnter. Main thread only.
-class SphereCollider : public Behaviour {
+class SphereCollider : public Collider {
 public:
-    bool isTrigger = false;
     Vector3 center{0.0f};
     float radius = 0.5f;
 

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/hero_logic_type.h"
 #include "core/combat/damage_info.h"
 #include "core/data_with_option.h"
+#include "hero/logic/projectile_launch.h"
+#include "skills/basic_attack_modifier.h"
 #include "skills/skill_type.h"
 
 namespace game {
@@ -14,9 +17,11 @@ namespace game {
 class AbilityRuntimeInstance;
 class BaseAbilities;
 class BaseEnemyControl;
+class KazekiriProjectile;
 class PlayerBasicAttackState;
 class PlayerControl;
 class PlayerSkillCastState;
+class PoolHolder;
 
 // A hero's weapon logic: decides whether the hero, free to act, casts a ready skill or makes a basic attack,
 // and describes how that attack plays (animation states, hit timing and count, follow-up) and what it fires.
@@ -92,9 +97,28 @@ public:
     // A non-zero state to play after the last hit.
     virtual bool TryBeginBasicAttackFollowUpAnimation(int32_t& stateHash);
     virtual void PerformBasicAttackFollowUpHit() {}
-    // "sfx_player_attack".
+    // Once per fired hit: the modifier's override, else the hero configuration's sound, else
+    // "sfx_player_attack"; nothing without a sound manager.
     virtual void PlayBasicAttackSound();
     virtual DamageInfo ModifyIncomingDamage(DamageInfo info) { return info; }
+
+    // --- Projectiles ---
+    // The template projectile skills fire when they have none of their own; none by default.
+    virtual KazekiriProjectile* DefaultSkillProjectilePrefab() { return nullptr; }
+    // Prefix of the skills' pool keys: the name of the logic's type ("Bow", "Gunner").
+    virtual std::string ProjectilePoolPrefix() const;
+    // One roll serves every projectile of a basic-attack hit: DamagePunch, × CriticalDamage when the
+    // draw in [0, 1) falls below CriticalChange percent, × the modifier's DamageMultiplier. 0 and not
+    // critical without combat stats.
+    float RollBasicAttackDamage(const BasicAttackModifier& modifier, bool& isCritical) const;
+    // The shared pool every projectile comes from and returns to; nullptr when none exists.
+    static PoolHolder* ProjectilePool();
+    // The configured speed, never below 0.01; 24 without a hero configuration.
+    float ProjectileSpeed() const;
+    // Takes a projectile of launch.prefab from the pool under launch.poolKey, placed at launch.position,
+    // and starts its flight with the hero's speed, knockback, current position and hit feedback. nullptr
+    // (nothing launched) without combat stats, pool or projectile.
+    KazekiriProjectile* LaunchProjectile(ProjectileLaunch launch);
 
 protected:
     explicit HeroBaseLogic(HeroLogicType logicType);

@@ -39,6 +39,7 @@ void CustomCollisionManager::Unregister(CustomCylinderCollider* collider) {
     if (collider == nullptr || !registeredSet_.contains(collider)) return;
     std::erase_if(registeredColliders_, [collider](const auto& entry) { return entry.Raw() == collider; });
     Forget(collider);
+    RemovePairsOf(collider);
 }
 
 void CustomCollisionManager::Forget(const CustomCylinderCollider* collider) {

@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/mono_singleton.h"
 #include "engine/object.h"
+#include "engine/platform/math.h"
+#include "run/collision/collision_pair.h"
+#include "run/collision/collision_pair_map.h"
 #include "run/collision/custom_collision_layer.h"
 #include "run/run_update_groups.h"
 
@@ -15,11 +20,19 @@ namespace game {
 
 class CustomCylinderCollider;
 
-// The registry of enabled colliders, filed in registration order and by exact layer, and the staleness of
-// the enemy query grid. One live manager, made on first use and kept across scene loads. Main thread only.
+// The registry of enabled colliders, filed in registration order and by exact layer; the ground-plane grid
+// of 4-unit cells; the contact tests, the immediate and swept checks of fast movers and the per-frame
+// evaluation with its enters, stays and exits. One live manager, made on first use and kept across scene
+// loads. Main thread only. Notifications run inside the manager's loops: listeners may register, move,
+// disable or destroy colliders; the loops work on copies and re-check before each notification. Once its
+// pools have grown, the manager allocates nothing per frame.
 class CustomCollisionManager : public MonoSingleton<CustomCollisionManager> {
 public:
+    using ColliderList = std::vector<engine::Ref<CustomCylinderCollider>>;
+
     static constexpr int kLateUpdateGroup = kCollisionLateUpdateGroup;
+    // Edge of a grid cell in world units.
+    static constexpr float CellSize = 4.0f;
 
     // The live manager; makes one on an object of its own when there is none.
     static CustomCollisionManager* Instance();
@@ -37,7 +50,38 @@ public:
     void RemoveInvalidColliders();
     void InvalidateQueryIndex();
 
-    void LateUpdate() override { RemoveInvalidColliders(); }
+    // a's mask names b's layer and b's mask names a's layer.
+    static bool CanCollide(const CustomCylinderCollider& a, const CustomCylinderCollider& b);
+    // At the current centres; touching counts, on the ground and in height.
+    static bool CylindersOverlap(const CustomCylinderCollider& a, const CustomCylinderCollider& b);
+    // The mover's cylinder swept from `from` to `to` against the other where it stands now.
+    static bool SweptCylinderOverlaps(const CustomCylinderCollider& mover, engine::Vector3 from,
+                                      engine::Vector3 to, const CustomCylinderCollider& other);
+    static float DistancePointToSegmentSquared(engine::Vector2 point, engine::Vector2 a, engine::Vector2 b);
+
+    // Files every valid collider in each cell its bounding square touches.
+    void BuildSpatialIndex();
+    // Colliders the mask names near the path from `from` to `to`, oldest registration first; may hold the
+    // querying collider itself and invalid ones. Hero projectiles against enemies go through the grid,
+    // everything else through the layer buckets. Give the list back with ReleaseCandidates.
+    ColliderList CollectCandidates(const CustomCylinderCollider* collider, engine::Vector3 from,
+                                   engine::Vector3 to);
+    void ReleaseCandidates(ColliderList&& list);
+
+    // Enters, at once, for everything the collider overlaps now and is not already paired with.
+    void CheckOverlapsImmediately(CustomCylinderCollider* collider);
+    // Enters, at once, for everything touched while the centre moved from previousCenter to where it is
+    // now. True only when a listener made the collider invalid, which stops the check; the caller then
+    // stops its own update.
+    bool CheckSweptOverlaps(CustomCylinderCollider* collider, engine::Vector3 previousCenter);
+
+    // The frame's pass: enters and stays of the overlapping pairs, then exits of the pairs that ended.
+    void EvaluateCollisions();
+
+    void LateUpdate() override {
+        RemoveInvalidColliders();
+        EvaluateCollisions();
+    }
 
     // Valid: exists, collisionEnabled and the component active and enabled.
     static bool IsValid(const CustomCylinderCollider* collider);
@@ -53,9 +97,33 @@ public:
     int64_t RegistrationSequence(const CustomCylinderCollider* collider) const;
     bool IsQueryIndexDirty() const { return indexDirty_; }
     uint32_t EnemyChangeVersion() const { return enemyChangeVersion_; }
+    uint32_t IndexBuildVersion() const { return indexBuildVersion_; }
+    bool IsPairActive(const CollisionPair& pair) const { return activePairs_.Contains(pair); }
+    size_t ActivePairCount() const { return activePairs_.Count(); }
 
 private:
-    using ColliderList = std::vector<engine::Ref<CustomCylinderCollider>>;
+    using PairList = std::vector<std::pair<CollisionPair, PairState>>;
+    // A cell's integer coordinates packed into one key.
+    using CellKey = int64_t;
+
+    // Orders colliders by registration, oldest first; unfiled ones last.
+    struct CandidateRegistrationComparer {
+        const std::pmr::unordered_map<const CustomCylinderCollider*, int64_t>* sequence;
+        bool operator()(const engine::Ref<CustomCylinderCollider>& a,
+                        const engine::Ref<CustomCylinderCollider>& b) const;
+    };
+
+    // Removes the collider's pairs, each with its exit.
+    void RemovePairsOf(const CustomCylinderCollider* collider);
+    ColliderList& CellList(CellKey key);
+    void ClearSpatialIndex();
+    void AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate, CustomCollisionLayer mask,
+                      ColliderList& list);
+    // Shared by the immediate and the swept check; true when a listener made the collider invalid.
+    template <class Overlaps>
+    bool CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to,
+                          Overlaps&& overlaps);
+    void NotifyImmediateEnter(const PairState& state, const CustomCylinderCollider& other);
 
     void MarkEnemiesChangedIfEnemy(CustomCollisionLayer layer);
     void AddToBucket(CustomCylinderCollider* collider, CustomCollisionLayer layer);
@@ -63,14 +131,39 @@ private:
     // Forgets everything filed about the collider but its place in registeredColliders_.
     void Forget(const CustomCylinderCollider* collider);
 
+    // Nodes of the maps and sets below: a collider that leaves and comes back, and the per-frame sets
+    // that are cleared and refilled, reuse nodes instead of allocating.
+    std::pmr::unsynchronized_pool_resource nodePool_;
+
     ColliderList registeredColliders_;
-    std::unordered_set<const CustomCylinderCollider*> registeredSet_;
-    std::unordered_map<const CustomCylinderCollider*, CustomCollisionLayer> registeredLayers_;
-    std::map<int32_t, ColliderList> layerBuckets_;
-    std::unordered_map<const CustomCylinderCollider*, int64_t> registrationSequence_;
+    std::pmr::unordered_set<const CustomCylinderCollider*> registeredSet_{&nodePool_};
+    std::pmr::unordered_map<const CustomCylinderCollider*, CustomCollisionLayer> registeredLayers_{
+        &nodePool_};
+    std::pmr::map<int32_t, ColliderList> layerBuckets_{&nodePool_};
+    std::pmr::unordered_map<const CustomCylinderCollider*, int64_t> registrationSequence_{&nodePool_};
     int64_t nextRegistrationSequence_ = 0;
+
+    CollisionPairMap activePairs_{&nodePool_};
+    CollisionPairMap framePairs_{&nodePool_};
+    std::pmr::unordered_set<CollisionPair, CollisionPairHash> testedPairs_{&nodePool_};
+    PairList currentSnapshot_;
+    PairList previousSnapshot_;
+    std::pmr::unordered_set<CollisionPair, CollisionPairHash> currentKeys_{&nodePool_};
+    std::pmr::unordered_set<CollisionPair, CollisionPairHash> previousKeys_{&nodePool_};
+
+    // The grid: a cell's place in activeCellLists_.
+    std::pmr::unordered_map<CellKey, size_t> spatialCells_{&nodePool_};
+    std::vector<ColliderList> activeCellLists_;
+    std::vector<ColliderList> freeCellLists_;
+
+    std::pmr::unordered_set<const CustomCylinderCollider*> candidateSet_{&nodePool_};
+    std::vector<ColliderList> candidateListPool_;
+    std::vector<PairList> pairListPool_;
+
+    int64_t indexBuildFrame_ = -1;
     bool indexDirty_ = true;
     uint32_t enemyChangeVersion_ = 0;
+    uint32_t indexBuildVersion_ = 0;
 };
 
 }  // namespace game

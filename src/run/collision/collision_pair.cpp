@@ -1,0 +1,41 @@
+#include "run/collision/collision_pair.h"
+
+#include "run/collision/custom_cylinder_collider.h"
+
+namespace game {
+
+namespace {
+
+using Notification = void (CustomCylinderCollider::*)(CustomCylinderCollider*);
+
+void NotifyBoth(const PairState& state, Notification notification) {
+    if (!state.first.Alive() || !state.second.Alive()) return;
+    (state.first.Raw()->*notification)(state.second.Raw());
+    if (!state.first.Alive() || !state.second.Alive()) return;
+    (state.second.Raw()->*notification)(state.first.Raw());
+}
+
+}  // namespace
+
+CollisionPair::CollisionPair(const CustomCylinderCollider& a, const CustomCylinderCollider& b)
+    : CollisionPair(a.GetInstanceID(), b.GetInstanceID()) {}
+
+bool CollisionPair::Contains(const CustomCylinderCollider* collider) const {
+    if (collider == nullptr) return false;
+    const int64_t id = collider->GetInstanceID();
+    return id == smaller || id == larger;
+}
+
+void PairState::NotifyEnter() const {
+    NotifyBoth(*this, &CustomCylinderCollider::NotifyCollisionEntered);
+}
+
+void PairState::NotifyStay() const {
+    NotifyBoth(*this, &CustomCylinderCollider::NotifyCollisionStayed);
+}
+
+void PairState::NotifyExit() const {
+    NotifyBoth(*this, &CustomCylinderCollider::NotifyCollisionExited);
+}
+
+}  // namespace game

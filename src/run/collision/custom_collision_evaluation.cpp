@@ -1,0 +1,75 @@
+// The per-frame evaluation of CustomCollisionManager and the removal of a collider's pairs.
+#include "run/collision/custom_collision_manager.h"
+#include "run/collision/custom_cylinder_collider.h"
+#include "run/collision/pooled_list.h"
+
+namespace game {
+
+namespace {
+
+constexpr size_t kPairListRoom = 4;
+
+}  // namespace
+
+void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collider) {
+    PooledListLease<PairList> pairs(pairListPool_, TakePooledList(pairListPool_, kPairListRoom));
+    activePairs_.ForEach([&](const CollisionPair& key, const PairState& state) {
+        if (key.Contains(collider)) pairs->emplace_back(key, state);
+    });
+    for (const auto& [key, state] : *pairs) {
+        if (activePairs_.Remove(key)) state.NotifyExit();
+    }
+}
+
+void CustomCollisionManager::EvaluateCollisions() {
+    framePairs_.Clear();
+    testedPairs_.clear();
+    BuildSpatialIndex();
+    for (const ColliderList& cell : activeCellLists_) {
+        for (size_t i = 0; i + 1 < cell.size(); ++i) {
+            if (!IsValid(cell[i].Get())) continue;
+            const CustomCylinderCollider& first = *cell[i].Raw();
+            for (size_t j = i + 1; j < cell.size(); ++j) {
+                const CustomCylinderCollider* second = cell[j].Get();
+                if (!IsValid(second) || !CanCollide(first, *second)) continue;
+                const CollisionPair key(first, *second);
+                if (!testedPairs_.insert(key).second || !CylindersOverlap(first, *second)) continue;
+                (void)framePairs_.TryAdd(key, {cell[i], cell[j]});
+            }
+        }
+    }
+
+    currentSnapshot_.clear();
+    currentKeys_.clear();
+    framePairs_.ForEach([this](const CollisionPair& key, const PairState& state) {
+        currentSnapshot_.emplace_back(key, state);
+        currentKeys_.insert(key);
+    });
+    previousSnapshot_.clear();
+    previousKeys_.clear();
+    activePairs_.ForEach([this](const CollisionPair& key, const PairState& state) {
+        previousSnapshot_.emplace_back(key, state);
+        previousKeys_.insert(key);
+    });
+    activePairs_.Clear();
+    for (const auto& [key, state] : currentSnapshot_) (void)activePairs_.TryAdd(key, state);
+
+    // By position: a listener may start another pass; each pass reads the snapshot as it stands.
+    for (size_t position = 0; position < currentSnapshot_.size(); ++position) {
+        const auto [key, state] = currentSnapshot_[position];
+        if (!activePairs_.Contains(key)) continue;
+        indexDirty_ = true;
+        if (previousKeys_.contains(key)) {
+            state.NotifyStay();
+        } else {
+            state.NotifyEnter();
+        }
+        indexDirty_ = true;
+    }
+    for (size_t position = 0; position < previousSnapshot_.size(); ++position) {
+        const auto [key, state] = previousSnapshot_[position];
+        if (!currentKeys_.contains(key)) state.NotifyExit();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "run/collision/collision_test_fixture.h"
+#include "run/collision/thread_allocation_count.h"
+
+namespace game {
+namespace {
+
+using engine::Vector3;
+using Layer = CustomCollisionLayer;
+using Log = std::vector<std::string>;
+
+class CustomCollisionEvaluationTest : public CollisionTest {
+protected:
+    static Shape Hero(Vector3 position) {
+        return {.layer = Layer::Player, .mask = Layer::EnemyProjectile | Layer::Pickup, .position = position};
+    }
+    static Shape Spit(Vector3 position) {
+        return {.layer = Layer::EnemyProjectile, .mask = Layer::Player, .position = position, .radius = 0.3f};
+    }
+    static Shape Plain(Vector3 position) {
+        return {.layer = Layer::Default, .mask = Layer::All, .position = position};
+    }
+};
+
+TEST_F(CustomCollisionEvaluationTest, AnEmptyRegistryNotifiesNothing) {
+    Manager().EvaluateCollisions();
+    CustomCylinderCollider* arrow = Make("arrow", Projectile({}));
+    EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-5.0f, 0.5f, 0.0f}));
+    Manager().CheckOverlapsImmediately(arrow);
+    Manager().EvaluateCollisions();
+    EXPECT_EQ(Manager().ActivePairCount(), 0u);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+// All in one cell; the pairs are found in registration order.
+TEST_F(CustomCollisionEvaluationTest, EntersAndStaysComeBeforeExits) {
+    Make("hero", Hero({1.0f, 0.0f, 1.0f}));
+    Make("enemy", Enemy({3.0f, 0.0f, 3.0f}));
+    Make("arrow", Projectile({3.2f, 0.5f, 3.0f}));
+    CustomCylinderCollider* first = Make("spit1", Spit({1.2f, 0.0f, 1.0f}));
+    CustomCylinderCollider* second = Make("spit2", Spit({1.0f, 0.0f, 1.2f}));
+    second->collisionEnabled = false;
+
+    host.Step();
+    EXPECT_EQ(TakeLog(),
+              (Log{"enter hero spit1", "enter spit1 hero", "enter enemy arrow", "enter arrow enemy"}));
+
+    first->collisionEnabled = false;
+    second->collisionEnabled = true;
+    host.Step();
+    EXPECT_EQ(TakeLog(), (Log{"enter hero spit2", "enter spit2 hero", "stay enemy arrow", "stay arrow enemy",
+                              "exit hero spit1", "exit spit1 hero"}));
+    host.Step();
+    EXPECT_EQ(TakeLog(), (Log{"stay hero spit2", "stay spit2 hero", "stay enemy arrow", "stay arrow enemy"}));
+}
+
+TEST_F(CustomCollisionEvaluationTest, APairEnteredAtOnceGetsAStayNotASecondEnter) {
+    Make("enemy", Enemy({}));
+    CustomCylinderCollider* arrow = Make("arrow", Projectile({0.5f, 0.5f, 0.0f}));
+    Manager().CheckOverlapsImmediately(arrow);
+    Manager().EvaluateCollisions();
+    // The evaluation names the pair in the order it finds it.
+    EXPECT_EQ(TakeLog(),
+              (Log{"enter arrow enemy", "enter enemy arrow", "stay enemy arrow", "stay arrow enemy"}));
+
+    // Entered at once and gone by the evaluation: an exit.
+    arrow->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    Manager().CheckOverlapsImmediately(arrow);
+    Make("enemy2", Enemy({10.0f, 0.0f, 0.0f}));
+    Manager().CheckOverlapsImmediately(arrow);
+    arrow->transform()->SetPosition({20.0f, 0.0f, 0.0f});
+    Manager().EvaluateCollisions();
+    EXPECT_EQ(TakeLog(), (Log{"enter arrow enemy2", "enter enemy2 arrow", "exit enemy arrow",
+                              "exit arrow enemy", "exit arrow enemy2", "exit enemy2 arrow"}));
+    EXPECT_EQ(Manager().ActivePairCount(), 0u);
+}
+
+TEST_F(CustomCollisionEvaluationTest, AListenerDisablingAColliderGetsItsExitsAtOnce) {
+    CustomCylinderCollider* a = Make("a", Plain({1.0f, 0.0f, 1.0f}));
+    Make("b", Plain({1.2f, 0.0f, 1.0f}));
+    Make("c", Plain({1.0f, 0.0f, 1.2f}));
+    a->CollisionEntered += engine::Delegate<CustomCylinderCollider*>::Closure(
+        [a](CustomCylinderCollider*) { a->SetEnabled(false); });
+    Manager().EvaluateCollisions();
+    // The pair (a, c), removed with its exit, is not entered afterwards.
+    EXPECT_EQ(TakeLog(), (Log{"enter a b", "exit a b", "exit b a", "exit a c", "exit c a", "enter b a",
+                              "enter b c", "enter c b"}));
+    Manager().EvaluateCollisions();
+    EXPECT_EQ(TakeLog(), (Log{"stay b c", "stay c b"}));
+}
+
+// A crowd around the hero, arrows flying through it and spit hitting the hero: once the pools have grown,
+// a frame of swept checks and an evaluation allocates nothing, also after a listener threw.
+TEST_F(CustomCollisionEvaluationTest, AWarmFrameAllocatesNothing) {
+    Make("hero", Hero({}));
+    for (int index = 0; index < 40; ++index) {
+        const float x = static_cast<float>(index % 8) - 4.0f;
+        const float z = static_cast<float>(index / 8) - 2.5f;
+        Make("enemy" + std::to_string(index), Enemy({x, 0.0f, z}));
+    }
+    std::vector<CustomCylinderCollider*> arrows;
+    for (int index = 0; index < 12; ++index)
+        arrows.push_back(Make("arrow" + std::to_string(index), Projectile({})));
+    CustomCylinderCollider* spit = Make("spit", Spit({5.0f, 0.0f, 0.0f}));
+    bool throwing = false;
+    arrows.front()->CollisionEntered +=
+        engine::Delegate<CustomCylinderCollider*>::Closure([&throwing](CustomCylinderCollider*) {
+            if (throwing) throw std::runtime_error("listener failed");
+        });
+
+    const auto frame = [&](int number) {
+        for (size_t index = 0; index < arrows.size(); ++index) {
+            CustomCylinderCollider* arrow = arrows[index];
+            const Vector3 previous = arrow->WorldCenter();
+            const float lane = static_cast<float>(index) * 0.5f - 3.0f;
+            const float x = number % 2 == 0 ? 6.0f : -6.0f;
+            arrow->transform()->SetPosition({x, 0.0f, lane});
+            (void)Manager().CheckSweptOverlaps(arrow, previous);
+        }
+        spit->transform()->SetPosition({number % 2 == 0 ? 0.3f : 5.0f, 0.0f, 0.0f});
+        Manager().CheckOverlapsImmediately(spit);
+        Manager().EvaluateCollisions();
+    };
+    for (int number = 0; number < 4; ++number) frame(number);
+    throwing = true;
+    frame(4);
+    frame(5);
+    throwing = false;
+    ASSERT_FALSE(TakeLog().empty());
+
+    recording = false;
+    const long long before = testing_support::ThreadAllocationCount();
+    frame(6);
+    frame(7);
+    EXPECT_EQ(testing_support::ThreadAllocationCount() - before, 0);
+}
+
+}  // namespace
+}  // namespace game
