@@ -6,6 +6,7 @@
 #include "hero/logic/hero_refs_base.h"
 #include "hero/logic/hero_samurai_animation_actions.h"
 #include "hero/logic/hero_scarf_weapon_holder.h"
+#include "hero/projectiles/kazekiri_projectile.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterHeroLogicComponentTypes(engine::ComponentTypes& types) {
     types.Register<HeroMageAnimationActions>("HeroMageAnimationActions");
     types.Register<HeroSamuraiAnimationActions>("HeroSamuraiAnimationActions");
     types.Register<HeroScarfWeaponHolder>("HeroScarfWeaponHolder");
+    types.Register<KazekiriProjectile>("KazekiriProjectile");
 }
 
 }  // namespace game

@@ -4,8 +4,9 @@
 
 namespace game {
 
-// The weapon-side component types hero templates name: the refs classes, the animation-event relays and
-// the scarf hero's weapon holder, each under its class name. Main thread, at start-up.
+// The weapon-side component types hero templates name: the refs classes, the animation-event relays, the
+// scarf hero's weapon holder and the projectile templates, each under its class name. Main thread, at
+// start-up.
 void RegisterHeroLogicComponentTypes(engine::ComponentTypes& types);
 
 }  // namespace game
