@@ -245,6 +245,22 @@ TEST_F(HeroWeaponLogicsTest, ADualHandAttackStartsRightAndFiresOnlyOnItsOwnHands
     EXPECT_TRUE(qi->CurrentHandIsRight()) << "a new Init starts right again";
 }
 
+TEST_F(HeroWeaponLogicsTest, ABasicProjectileLandingAfterItsHeroOrLogicIsGoneDoesNothing) {
+    auto* qi = MakeHero<HeroQiMasterLogic>();
+    std::vector<BaseEnemyControl*> targets = SpawnRing(1);
+    hero->ChangeState(qi->BasicAttackState());
+    qi->TriggerHandHit(true);
+    ASSERT_EQ(qi->shots.size(), 1u);
+    const KazekiriProjectile::HitCallback landed = qi->shots.front().launch.hitCallback;
+    targets.front()->TakeDamage({.Damage = 1000});
+    hero->ChangeState(hero->IdleState());
+    hero->SetLogic(std::make_unique<HeroQiMasterLogic>());  // the shooting logic is destroyed
+    landed(targets.front(), {});
+    EXPECT_EQ(hero->CurrentState(), hero->IdleState());
+    engine::DestroyImmediate(hero->gameObject());
+    landed(targets.front(), {});  // and now the hero too
+}
+
 TEST_F(HeroWeaponLogicsTest, TheSamuraiStartsRightAndKeepsHisTurnOverANewInit) {
     auto* samurai = MakeHero<HeroSamuraiLogic>();
     EXPECT_EQ(samurai->GetBasicAttackAnimationStateHash(), AnimationLibHash::HeroSamuraiSlashRight);
