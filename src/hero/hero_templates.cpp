@@ -1,5 +1,6 @@
 #include "hero/hero_templates.h"
 
+#include "hero/logic/hero_logic_component_types.h"
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
@@ -14,6 +15,7 @@ void HeroTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<PlayerAnimator>("PlayerAnimator");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
     RegisterHeroProjectileComponentTypes(types);
+    RegisterHeroLogicComponentTypes(types);
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@ class HeroTemplates {
 public:
     HeroTemplates() = delete;
 
-    // "PlayerControl", "PlayerGameplayStats", "PlayerAnimator", "CustomCylinderCollider".
+    // "PlayerControl", "PlayerGameplayStats", "PlayerAnimator", "CustomCylinderCollider", and the weapon
+    // side's refs, relays and weapon holder.
     static void RegisterComponentTypes(engine::ComponentTypes& types);
 };
 

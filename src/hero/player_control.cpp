@@ -17,6 +17,7 @@
 #include "engine/tasks/task.h"
 #include "engine/time.h"
 #include "equipment/run/equipment_set_runtime.h"
+#include "hero/combat_stats.h"
 #include "hero/logic/hero_base_logic.h"
 #include "hero/logic/hero_logic_factory.h"
 #include "hero/player_animator.h"
@@ -93,7 +94,8 @@ PlayerControl::PlayerControl(const PlayerControl& other)
       customCollider(other.customCollider),
       characterRenderer(other.characterRenderer),
       defaultColor(other.defaultColor),
-      equipmentVisualResolver(other.equipmentVisualResolver) {}
+      equipmentVisualResolver(other.equipmentVisualResolver),
+      heroRefs(other.heroRefs) {}
 PlayerControl::~PlayerControl() = default;
 
 void PlayerControl::Awake() {
@@ -113,6 +115,7 @@ void PlayerControl::OnCloned(const engine::CloneMap& clones) {
     customCollider.Remap(clones);
     characterRenderer.Remap(clones);
     equipmentVisualResolver.Remap(clones);
+    heroRefs.Remap(clones);
 }
 
 void PlayerControl::OnEnable() {
@@ -192,6 +195,7 @@ void PlayerControl::UnregisterAsRunHero() {
 }
 
 void PlayerControl::Init(const PlayerStats& baseStats) {
+    roguelikeSelectedSkills_.clear();
     CancelRotation();
     BasicAttackCooldownRemaining = 0;
     if (playerStats) {
@@ -351,6 +355,42 @@ void PlayerControl::SetSkillPresentationPaused(bool paused) {
                               [paused](SkillBaseLogic& logic) { logic.OnPresentationPaused(paused); });
 }
 
+BasicAttackModifier PlayerControl::GetBasicAttackModifier() const {
+    BasicAttackModifier modifier = BasicAttackModifier::Default();
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance())
+        manager->ForEachLogic(gameObject(),
+                              [&modifier](SkillBaseLogic& logic) { logic.ModifyBasicAttack(modifier); });
+    return modifier;
+}
+
+std::function<void(BaseEnemyControl*, engine::Vector3)> PlayerControl::NotifyBasicAttackFired() const {
+    std::vector<SkillBaseLogic::BasicAttackHitCallback> callbacks;
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance()) {
+        manager->ForEachLogic(gameObject(), [&callbacks](SkillBaseLogic& logic) {
+            if (SkillBaseLogic::BasicAttackHitCallback callback = logic.OnBasicAttackFired())
+                callbacks.push_back(std::move(callback));
+        });
+    }
+    if (callbacks.empty()) return {};
+    if (callbacks.size() == 1) return std::move(callbacks.front());
+    return [callbacks = std::move(callbacks)](BaseEnemyControl* enemy, engine::Vector3 hitPoint) {
+        for (const SkillBaseLogic::BasicAttackHitCallback& callback : callbacks) callback(enemy, hitPoint);
+    };
+}
+
+void PlayerControl::MarkSkillSelectedThroughRoguelike(const BaseAbilities* skill) {
+    const CombatStats* stats = GetCombatStats();
+    if (skill == nullptr || !logic_ || !logic_->SupportsAbility(skill) || stats == nullptr) return;
+    const bool attached =
+        std::any_of(stats->SkillAttached.begin(), stats->SkillAttached.end(),
+                    [skill](const std::shared_ptr<BaseAbilities>& a) { return a.get() == skill; });
+    if (attached) roguelikeSelectedSkills_.insert(skill);
+}
+
+bool PlayerControl::WasSkillSelectedThroughRoguelike(const BaseAbilities* skill) const {
+    return skill != nullptr && roguelikeSelectedSkills_.contains(skill);
+}
+
 void PlayerControl::TriggerBasicAttackHit(int hitIndex) {
     if (auto* attack = dynamic_cast<PlayerBasicAttackState*>(currentState_)) attack->OnAnimationHit(hitIndex);
 }
@@ -409,6 +449,11 @@ bool PlayerControl::CompareAttackTargetPriority(const BaseEnemyControl* a, const
     const engine::Vector3 toA = a->transform()->position() - hero;
     const engine::Vector3 toB = b->transform()->position() - hero;
     return LessTotal(glm::dot(toA, toA), glm::dot(toB, toB));
+}
+
+engine::Transform* PlayerControl::GetSocket(std::string_view socketId) const {
+    engine::Transform* socket = heroRefs ? heroRefs->GetSocket(socketId) : nullptr;
+    return socket != nullptr ? socket : transform();
 }
 
 engine::Transform* PlayerControl::VisualTransform() const {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/combat/damage_info.h"
@@ -17,6 +20,8 @@
 #include "engine/tasks/cancellation.h"
 #include "equipment/run/equipment_visual_resolver.h"
 #include "hero/hero_host.h"
+#include "hero/logic/hero_refs_base.h"
+#include "skills/basic_attack_modifier.h"
 
 namespace game {
 
@@ -60,6 +65,8 @@ public:
     // The body tint restored after a flash; (almost) zero takes the body material's colour.
     engine::Vector4 defaultColor{1.0f};
     engine::ObjectLink<EquipmentVisualResolver> equipmentVisualResolver;
+    // The model's sockets and weapon references.
+    engine::ObjectLink<HeroRefsBase> heroRefs;
 
     template <class V, class Self>
     static void Describe(V& v, Self& self) {
@@ -71,6 +78,7 @@ public:
         v.Member("customCollider", self.customCollider);
         v.Member("characterRenderer", self.characterRenderer);
         v.Member("equipmentVisualResolver", self.equipmentVisualResolver);
+        v.Member("heroRefs", self.heroRefs);
     }
 
     PlayerControl();
@@ -147,6 +155,15 @@ public:
     int32_t GetSkillAnimationStateHash(const BaseAbilities* skill) const;
     // Each skill logic pauses or resumes its effects.
     void SetSkillPresentationPaused(bool paused) override;
+    // The unchanged attack as each skill logic changes it in turn.
+    BasicAttackModifier GetBasicAttackModifier() const;
+    // The skills' callbacks for a hit of a basic-attack projectile, joined into one; empty when no skill
+    // gives one.
+    std::function<void(BaseEnemyControl*, engine::Vector3)> NotifyBasicAttackFired() const;
+    // A skill the player picked from the level-up cards this run; ignored unless the logic supports it
+    // and it is attached already. Forgotten at Init.
+    void MarkSkillSelectedThroughRoguelike(const BaseAbilities* skill);
+    bool WasSkillSelectedThroughRoguelike(const BaseAbilities* skill) const;
     // Animation events of the basic attack, passed to the basic-attack state when it is current.
     void TriggerBasicAttackHit(int hitIndex = 0);
     void TriggerBasicAttackFollowUpHit();
@@ -167,6 +184,9 @@ public:
     engine::Vector3 GetLockedAttackDirection();
     engine::Vector3 LockedAttackDirection{0.0f};
     engine::Transform* VisualTransform() const;
+    HeroRefsBase* HeroRefs() const { return heroRefs.Get(); }
+    // The refs' socket of that id, else the hero's own transform.
+    engine::Transform* GetSocket(std::string_view socketId) const;
     // Where projectiles leave: the spawn point turned with the visual when it hangs on the hero's own object,
     // else its world position; without one 0.45 ahead of the visual and 1 up (the hero's position and 1 up
     // without a visual).
@@ -217,6 +237,8 @@ private:
     std::unique_ptr<PlayerTurnState> turnState_;
     std::unique_ptr<PlayerRecoveryState> recoveryState_;
     std::unique_ptr<PlayerDieState> dieState_;
+    // Compared only, never followed.
+    std::unordered_set<const BaseAbilities*> roguelikeSelectedSkills_;
     bool registered_ = false;
 };
 

@@ -15,6 +15,8 @@ class BaseAbilities {
 public:
     virtual ~BaseAbilities() = default;
 
+    // The skill's id in the skill database (the heroes' exclusive skills name it); 0: none.
+    int SkillID = 0;
     game::SkillType SkillType = game::SkillType::None;
     SkillCastMode CastMode = SkillCastMode::Animated;
     // 0: no cast animation of its own.

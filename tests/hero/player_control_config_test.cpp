@@ -62,8 +62,8 @@ TEST(HeroLogicFactoryTest, MakesANewLogicOfTheAskedTypeOrNone) {
     for (int key = 1; key <= static_cast<int>(HeroLogicType::Ninja); ++key) {
         const auto type = static_cast<HeroLogicType>(key);
         std::unique_ptr<HeroBaseLogic> first = HeroLogicFactory::Get(type);
-        ASSERT_EQ(first != nullptr, HeroLogicFactory::Has(type)) << key;
-        if (!first) continue;
+        ASSERT_NE(first, nullptr) << "every type but None has a logic: " << key;
+        EXPECT_TRUE(HeroLogicFactory::Has(type)) << key;
         EXPECT_EQ(first->type, type);
         EXPECT_NE(HeroLogicFactory::Get(type), first) << "a new object on every call";
     }

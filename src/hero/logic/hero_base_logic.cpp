@@ -58,6 +58,10 @@ std::string_view LogicTypeName(HeroLogicType type) {
 HeroBaseLogic::HeroBaseLogic(HeroLogicType logicType) : DataWithOption<HeroLogicType>(logicType) {}
 HeroBaseLogic::~HeroBaseLogic() = default;
 
+engine::Task<void> HeroBaseLogic::PrewarmProjectilesAsync(engine::CancellationToken /*cancellationToken*/) {
+    co_return;
+}
+
 void HeroBaseLogic::Bind(PlayerControl* player) {
     Player = player;
     OnBind();

@@ -8,6 +8,8 @@
 #include "config/hero_logic_type.h"
 #include "core/combat/damage_info.h"
 #include "core/data_with_option.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task.h"
 #include "hero/logic/projectile_launch.h"
 #include "skills/basic_attack_modifier.h"
 #include "skills/skill_type.h"
@@ -45,6 +47,8 @@ public:
     virtual void OnUpdate(float /*deltaTime*/) {}
     virtual void StopCombat() {}
     virtual void OnDisable() {}
+    // Fills the projectile pools the logic fires from; completes at once by default.
+    virtual engine::Task<void> PrewarmProjectilesAsync(engine::CancellationToken cancellationToken);
     // --- Skill choice ---
     // The hero's own skills in configured order, resolved from his configuration by whoever binds the
     // logic; empty: no skill is ever chosen.
