@@ -24,6 +24,7 @@
 #include "hero/player_gameplay_stats.h"
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
+#include "hero/states/player_skill_cast_state.h"
 #include "hero/states/player_turn_state.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/gameplay_manager.h"
@@ -138,6 +139,17 @@ void PlayerControl::OnDestroy() {
 }
 
 void PlayerControl::SetLogic(std::unique_ptr<HeroBaseLogic> newLogic) {
+    // The old logic owns the attack and cast states: leave them before they go.
+    if (logic_ && currentState_ != nullptr &&
+        (currentState_ == static_cast<PlayerState*>(logic_->BasicAttackState()) ||
+         currentState_ == static_cast<PlayerState*>(logic_->SkillCastState()))) {
+        if (idleState_) {
+            ChangeState(idleState_.get());
+        } else {
+            currentState_->Exit();
+            currentState_ = nullptr;
+        }
+    }
     logic_ = std::move(newLogic);
     if (logic_) logic_->Bind(this);
 }

@@ -107,6 +107,15 @@ TEST_F(PlayerBasicAttackStateTest, TheCooldownFollowsTheClipOnceItPlays) {
     EXPECT_EQ(hero->CurrentState(), hero->TurnState()) << "a target remains in range";
 }
 
+TEST_F(PlayerBasicAttackStateTest, ReplacingTheLogicMidAttackLeavesItsStateFirst) {
+    MakeHero(false);
+    hero->SetCurrentTarget(enemy);
+    hero->ChangeState(logic->BasicAttackState());
+    hero->SetLogic(std::make_unique<RecordingLogic>());
+    EXPECT_EQ(hero->CurrentState(), hero->IdleState()) << "the destroyed attack state is no longer current";
+    Frame();
+}
+
 TEST_F(PlayerBasicAttackStateTest, WithoutAnAnimatorTheFallbackDurationTimesTheAttack) {
     MakeHero(false);
     hero->ChangeState(logic->BasicAttackState());
