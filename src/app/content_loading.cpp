@@ -4,6 +4,7 @@
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
 #include "config/hero_database.h"
+#include "config/level_exp_requirement_so.h"
 #include "config/presentation/presentation_json.h"
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
@@ -44,6 +45,13 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
     holder.GameFeelConfig = LoadContentObject<GameFeelConfigSO>(contentFolder, "GameFeelConfigSO");
 }
 
+void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
+    holder.HeroDatabase = LoadContentObject<HeroDatabaseSO>(contentFolder, "HeroDatabase");
+    if (holder.HeroDatabase) holder.HeroDatabase->Normalize();
+    holder.LevelExpRequirement =
+        LoadContentObject<LevelExpRequirementSO>(contentFolder, "LevelExpRequirement");
+}
+
 LoadedContent& LoadedContent::Current() {
     static LoadedContent content;
     return content;
@@ -65,6 +73,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     if (holder) {
         LoadEconomyContent(*holder, contentFolder);
+        LoadHeroContent(*holder, contentFolder);
         if (holder->HeroDatabase) holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
     }
     UseCatalogue(loaded.IAPProducts);

@@ -37,6 +37,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "progression/roguelike/roguelike_system.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
@@ -209,6 +210,8 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     auto* environment = arena->AddComponent<EnvironmentControl>();
     environment->mapDatabase = content.builtIn.MapDatabase;
     gameplay->environmentControl = environment;
+    // The level-up offers: without them every level-up would leave the run paused.
+    engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>();
 
     engine::GameObject* states = engine::GameObject::Create("GameStateManager", &scene);
     auto* stateManager = states->AddComponent<GameStateManager>();

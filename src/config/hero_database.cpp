@@ -1,8 +1,20 @@
 #include "config/hero_database.h"
 
+#include <algorithm>
+
 namespace game {
 
-const HeroConfig* HeroDatabaseSO::TryGetHero(int heroId) const {
+void HeroConfig::Normalize() {
+    IsPlayable = HeroID >= 1 && !TemplateName.empty();
+    DeathPresentationDuration = std::max(0.0f, DeathPresentationDuration);
+}
+
+void HeroDatabaseSO::Normalize() {
+    std::erase(Heroes, nullptr);
+    for (const auto& hero : Heroes) hero->Normalize();
+}
+
+const HeroConfig* HeroDatabaseSO::GetHeroConfig(int heroId) const {
     for (const auto& hero : Heroes) {
         if (hero && hero->HeroID == heroId) return hero.get();
     }
@@ -10,7 +22,7 @@ const HeroConfig* HeroDatabaseSO::TryGetHero(int heroId) const {
 }
 
 const HeroConfig* HeroDatabaseSO::TryGetPlayableHero(int heroId) const {
-    const HeroConfig* hero = TryGetHero(heroId);
+    const HeroConfig* hero = GetHeroConfig(heroId);
     return hero && hero->IsPlayable ? hero : nullptr;
 }
 

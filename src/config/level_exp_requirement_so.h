@@ -12,6 +12,12 @@ public:
     // Added per level beyond the listed ones.
     float ExpGrowthPerLevel = 0;
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("ExpRequirements", self.ExpRequirements);
+        v.Member("ExpGrowthPerLevel", self.ExpGrowthPerLevel);
+    }
+
     // 0 below level 1; the listed entry when there is one; else the last entry (100 when none is listed)
     // plus ExpGrowthPerLevel for every level beyond the list.
     float GetRequiredExp(int currentLevel) const;

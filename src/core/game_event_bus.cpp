@@ -24,6 +24,8 @@ void GameEventBus::ResetOnPlay() {
     GameEventBus::OnPlayerStatusEffectChanged.Clear();
     GameEventBus::OnPlayerLevelUpShockwaveStarted.Clear();
     GameEventBus::OnPlayerLevelUpShockwaveFinished.Clear();
+    GameEventBus::OnHeroTakeDamageVfxStarted.Clear();
+    GameEventBus::OnHeroTakeDamageVfxFinished.Clear();
     GameEventBus::OnSelectFrameCell.Clear();
     GameEventBus::OnAvatarChange.Clear();
     GameEventBus::OnFrameChange.Clear();

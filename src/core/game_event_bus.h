@@ -135,6 +135,9 @@ public:
     // The shockwave's duration; then the level whose shockwave finished.
     static inline MulticastDelegate<float> OnPlayerLevelUpShockwaveStarted;
     static inline MulticastDelegate<int> OnPlayerLevelUpShockwaveFinished;
+    // The in-run HUD's damage flash begins with its colour, then ends.
+    static inline MulticastDelegate<engine::Vector4> OnHeroTakeDamageVfxStarted;
+    static inline Event OnHeroTakeDamageVfxFinished;
 
 private:
     // Defined wherever the bus is used, so the reset is registered whenever the bus is linked in.

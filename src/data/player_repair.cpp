@@ -18,7 +18,7 @@ void DataManager::NormalizeHeroMasteryData() {
 
     std::vector<Nested<HeroMasteryData>> kept;
     for (const auto& entry : *list) {
-        if (!entry || entry->HeroID < 1 || !heroes.TryGetHero(entry->HeroID)) continue;
+        if (!entry || entry->HeroID < 1 || !heroes.GetHeroConfig(entry->HeroID)) continue;
         int32_t level = std::max(1, entry->LevelMastery);
         auto same =
             std::find_if(kept.begin(), kept.end(), [&](auto& k) { return k->HeroID == entry->HeroID; });

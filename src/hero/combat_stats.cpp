@@ -48,10 +48,4 @@ void CombatStats::ResetStatsForNewRun() {
     GameEventManager::OnCombatStats_SkillDamageBonusChanged.Invoke();
 }
 
-float CombatStats::NormalizeCriticalChancePercent(float value) {
-    if (std::isnan(value)) return 0;
-    if (value > 0 && value < 1) value *= 100;
-    return std::clamp(value, 0.0f, 100.0f);
-}
-
 }  // namespace game

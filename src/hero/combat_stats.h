@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/combat/critical_chance.h"
+
 namespace game {
 
 class BaseAbilities;
@@ -47,7 +49,7 @@ public:
     void ResetStatsForNewRun();
 
     // A value in (0, 1) is a fraction and becomes percent; the result is clamped to 0..100.
-    static float NormalizeCriticalChancePercent(float value);
+    static float NormalizeCriticalChancePercent(float value) { return CriticalChancePercent(value); }
 
 private:
     float health_ = 0;

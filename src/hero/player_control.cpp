@@ -5,13 +5,20 @@
 #include <limits>
 
 #include "config/config_holder.h"
+#include "config/hero_database.h"
+#include "core/game_event_bus.h"
 #include "data/records/player_default_config.h"
 #include "devtools/play_mode_combat_debug_settings.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_hero_links.h"
 #include "engine/scene/game_object.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task.h"
+#include "engine/time.h"
+#include "equipment/run/equipment_set_runtime.h"
 #include "hero/logic/hero_base_logic.h"
+#include "hero/logic/hero_logic_factory.h"
 #include "hero/player_animator.h"
 #include "hero/player_gameplay_stats.h"
 #include "hero/states/player_basic_attack_state.h"
@@ -37,6 +44,31 @@ engine::Vector3 Flat(engine::Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
 
+constexpr const char* kColorProperty = "_Color";
+constexpr const char* kBaseColorProperty = "_BaseColor";
+
+// The visual's facing at rest: turned half round, towards the camera.
+engine::Quaternion DefaultVisualRotation() {
+    return engine::VectorMath::AngleAxis(180.0f, engine::Vector3(0, 1, 0));
+}
+
+// Slerps the visual's local rotation to the default over duration seconds of engine frame time; stops
+// without a last step when cancelled or when the visual is gone.
+engine::Task<void> RotateToDefaultAsync(engine::Ref<engine::Transform> visual, float duration,
+                                        engine::CancellationToken token) {
+    const engine::Quaternion from = visual->localRotation();
+    const engine::Quaternion to = DefaultVisualRotation();
+    float elapsed = 0;
+    while (elapsed < duration) {
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellation();
+        if (!waited || !visual) co_return;
+        elapsed += engine::Time::deltaTime();
+        if (elapsed < duration)
+            visual->SetLocalRotation(engine::VectorMath::Slerp(from, to, elapsed / duration));
+    }
+    visual->SetLocalRotation(to);
+}
+
 }  // namespace
 
 bool HeroTraits<PlayerControl>::IsUntargetable(const PlayerControl& hero) {
@@ -45,34 +77,90 @@ bool HeroTraits<PlayerControl>::IsUntargetable(const PlayerControl& hero) {
 }
 
 PlayerControl::PlayerControl() = default;
+
+PlayerControl::PlayerControl(const PlayerControl& other)
+    : engine::Behaviour(other),
+      IDamageable(other),
+      HeroHost(other),
+      heroId(other.heroId),
+      playerStats(other.playerStats),
+      playerAnimator(other.playerAnimator),
+      visual(other.visual),
+      projectileSpawnPoint(other.projectileSpawnPoint),
+      customCollider(other.customCollider),
+      characterRenderer(other.characterRenderer),
+      defaultColor(other.defaultColor),
+      equipmentVisualResolver(other.equipmentVisualResolver) {}
 PlayerControl::~PlayerControl() = default;
 
 void PlayerControl::Awake() {
     if (!playerStats) playerStats = gameObject()->GetComponent<PlayerGameplayStats>();
     if (playerStats) playerStats->SetHost(this);
     if (playerAnimator) playerAnimator->SetOwner(this);
+    EnsureLogic();
+    CacheDefaultColorFromMaterial();
+    ResetDamageFlash();
 }
 
 void PlayerControl::OnCloned(const engine::CloneMap& clones) {
-    playerStats = clones.Remap(playerStats);
-    playerAnimator = clones.Remap(playerAnimator);
-    visual = clones.Remap(visual);
-    projectileSpawnPoint = clones.Remap(projectileSpawnPoint);
-    customCollider = clones.Remap(customCollider);
+    playerStats.Remap(clones);
+    playerAnimator.Remap(clones);
+    visual.Remap(clones);
+    projectileSpawnPoint.Remap(clones);
+    customCollider.Remap(clones);
+    characterRenderer.Remap(clones);
+    equipmentVisualResolver.Remap(clones);
 }
 
 void PlayerControl::OnEnable() {
     RegisterAsRunHero();
+    SubscribeDamageFlash(true);
 }
 
 void PlayerControl::OnDisable() {
     if (logic_) logic_->OnDisable();
     UnregisterAsRunHero();
+    SubscribeDamageFlash(false);
+    ResetDamageFlash();
+}
+
+void PlayerControl::OnDestroy() {
+    SubscribeDamageFlash(false);
+    ResetDamageFlash();
+    if (characterRenderer) characterRenderer->ClearPropertyBlocks();
+    CancelRotation();
 }
 
 void PlayerControl::SetLogic(std::unique_ptr<HeroBaseLogic> newLogic) {
     logic_ = std::move(newLogic);
     if (logic_) logic_->Bind(this);
+}
+
+HeroBaseLogic* PlayerControl::EnsureLogic() {
+    if (logic_) return logic_.get();
+    const HeroConfig* config = GetHeroConfig();
+    if (config == nullptr) return nullptr;
+    if (std::unique_ptr<HeroBaseLogic> made = HeroLogicFactory::Get(config->LogicType))
+        SetLogic(std::move(made));
+    return logic_.get();
+}
+
+const HeroConfig* PlayerControl::GetHeroConfig() const {
+    if (heroConfig_ != nullptr) return heroConfig_;
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    if (!holder || !holder->HeroDatabase) return nullptr;
+    heroConfig_ = holder->HeroDatabase->GetHeroConfig(heroId);
+    if (heroConfig_ != nullptr) heroDatabase_ = holder->HeroDatabase;
+    return heroConfig_;
+}
+
+float PlayerControl::DeathPresentationDuration() const {
+    const HeroConfig* config = GetHeroConfig();
+    return config != nullptr ? config->DeathPresentationDuration : 1.0f;
+}
+
+bool PlayerControl::TryConsumeUndyingRevive(CombatStats& stats, float& revivedHealth) {
+    return EquipmentSetRuntime::TryConsumeUndyingRevive(stats, revivedHealth);
 }
 
 void PlayerControl::RegisterAsRunHero() {
@@ -101,6 +189,7 @@ void PlayerControl::UnregisterAsRunHero() {
 }
 
 void PlayerControl::Init(const PlayerStats& baseStats) {
+    CancelRotation();
     BasicAttackCooldownRemaining = 0;
     if (playerStats) {
         playerStats->SetHost(this);
@@ -113,13 +202,16 @@ void PlayerControl::Init(const PlayerStats& baseStats) {
             visual = animated != nullptr ? animated->transform() : transform();
         }
     }
+    if (equipmentVisualResolver) equipmentVisualResolver->SetPlayerContext(this);
+    CacheDefaultColorFromMaterial();
+    ResetDamageFlash();
     if (customCollider) {
         customCollider->SetCollisionFiltering(
             CustomCollisionLayer::Player,
             CustomCollisionLayer::EnemyProjectile | CustomCollisionLayer::Pickup);
         customCollider->SetPlayerOwner(engine::Ref<PlayerControl>(this));
     }
-    if (visual) visual->SetLocalRotation(engine::VectorMath::AngleAxis(180.0f, engine::Vector3(0, 1, 0)));
+    if (visual) visual->SetLocalRotation(DefaultVisualRotation());
     if (engine::Ref<ConfigHolder> config = ConfigHolder::Instance(); config && config->PlayerDefaultConfig)
         AttackSearchInterval = config->PlayerDefaultConfig->AttackSearchInterval;
 
@@ -129,7 +221,7 @@ void PlayerControl::Init(const PlayerStats& baseStats) {
     turnState_ = std::make_unique<PlayerTurnState>(*this);
     recoveryState_ = std::make_unique<PlayerRecoveryState>(*this);
     dieState_ = std::make_unique<PlayerDieState>(*this);
-    if (logic_) logic_->InitStates();
+    if (HeroBaseLogic* logic = EnsureLogic()) logic->InitStates();
     currentTarget_ = {};
     currentState_ = spawnState_.get();
     currentState_->Enter();
@@ -285,6 +377,17 @@ engine::Transform* PlayerControl::VisualTransform() const {
     return visual.Get();
 }
 
+engine::Vector3 PlayerControl::ProjectileSpawnPosition() const {
+    const engine::Vector3 up(0, 1, 0);
+    if (projectileSpawnPoint) {
+        if (visual && projectileSpawnPoint->parent() == transform())
+            return transform()->position() + visual->rotation() * projectileSpawnPoint->localPosition();
+        return projectileSpawnPoint->position();
+    }
+    if (visual) return visual->position() + 0.45f * (visual->rotation() * engine::Vector3(0, 0, 1)) + up;
+    return transform()->position() + up;
+}
+
 engine::Vector3 PlayerControl::LockAttackDirection(engine::Vector3 direction) {
     engine::Vector3 flat = Flat(direction);
     if (!(glm::dot(flat, flat) > kSmallestPositive)) {
@@ -304,6 +407,73 @@ engine::Vector3 PlayerControl::GetLockedAttackDirection() {
     if (glm::dot(LockedAttackDirection, LockedAttackDirection) > kSmallestPositive)
         return LockedAttackDirection;
     return LockAttackDirection(transform()->rotation() * engine::Vector3(0, 0, 1));
+}
+
+// --- Presentation ---
+
+void PlayerControl::CancelRotation() {
+    if (!rotationCancellation_) return;
+    rotationCancellation_->Cancel();
+    rotationCancellation_.reset();
+}
+
+void PlayerControl::RotatePreviewYaw(float degrees) {
+    if (!visual || Approximately(degrees, 0.0f)) return;
+    CancelRotation();
+    const float yaw = engine::VectorMath::EulerAngles(visual->localRotation()).y;
+    visual->SetLocalRotation(engine::VectorMath::AngleAxis(yaw + degrees, engine::Vector3(0, 1, 0)));
+}
+
+void PlayerControl::RotateToDefaultSmooth(float duration) {
+    if (!visual) return;
+    CancelRotation();
+    rotationCancellation_ = std::make_unique<engine::CancellationTokenSource>();
+    RotateToDefaultAsync(engine::Ref<engine::Transform>(visual.Get()), duration,
+                         rotationCancellation_->Token())
+        .Forget();
+}
+
+void PlayerControl::SubscribeDamageFlash(bool subscribe) {
+    if (subscribe == damageFlashSubscribed_) return;
+    damageFlashSubscribed_ = subscribe;
+    const auto flash =
+        MulticastDelegate<engine::Vector4>::Handler::Bind<&PlayerControl::PlayDamageFlash>(this);
+    const auto reset = GameEventBus::Event::Handler::Bind<&PlayerControl::ResetDamageFlash>(this);
+    if (subscribe) {
+        GameEventManager::OnHeroTakeDamageVfxStarted += flash;
+        GameEventManager::OnHeroTakeDamageVfxFinished += reset;
+    } else {
+        GameEventManager::OnHeroTakeDamageVfxStarted -= flash;
+        GameEventManager::OnHeroTakeDamageVfxFinished -= reset;
+    }
+}
+
+void PlayerControl::CacheDefaultColorFromMaterial() {
+    if (glm::dot(defaultColor, defaultColor) >= 1e-10f) return;
+    if (!characterRenderer || characterRenderer->sharedMaterials().empty()) return;
+    const engine::Material* material = characterRenderer->sharedMaterials().front().get();
+    if (material == nullptr) return;
+    if (material->HasProperty(kBaseColorProperty)) {
+        defaultColor = material->GetColor(kBaseColorProperty);
+    } else if (material->HasProperty(kColorProperty)) {
+        defaultColor = material->GetColor(kColorProperty);
+    }
+}
+
+void PlayerControl::WriteDamageFlashColor(engine::Vector4 color) {
+    if (!characterRenderer || characterRenderer->sharedMaterials().empty()) return;
+    engine::MeshRenderer::PropertyBlock block = characterRenderer->GetPropertyBlock(0);
+    block[kColorProperty] = color;
+    block[kBaseColorProperty] = color;
+    characterRenderer->SetPropertyBlock(0, std::move(block));
+}
+
+void PlayerControl::PlayDamageFlash(engine::Vector4 color) {
+    WriteDamageFlashColor(color);
+}
+
+void PlayerControl::ResetDamageFlash() {
+    WriteDamageFlashColor(defaultColor);
 }
 
 // --- Damage ---

@@ -7,11 +7,15 @@
 #include "core/combat/damage_info.h"
 #include "core/combat/i_damageable.h"
 #include "data/records/player_stats.h"
+#include "engine/content/object_link.h"
+#include "engine/fx/mesh_renderer.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/transform.h"
+#include "engine/tasks/cancellation.h"
+#include "equipment/run/equipment_visual_resolver.h"
 #include "hero/hero_host.h"
 
 namespace game {
@@ -28,6 +32,8 @@ class PlayerRecoveryState;
 class PlayerSpawnState;
 class PlayerState;
 class PlayerTurnState;
+struct HeroConfig;
+class HeroDatabaseSO;
 
 // The hero in the arena: owns his state machine, finds, ranks and faces targets, keeps the basic-attack
 // cooldown and the locked attack direction, and takes enemy hits. While enabled he is the run's hero
@@ -38,21 +44,42 @@ public:
     static constexpr float AttackRangeMultiplier = 1.5f;
     static constexpr int kMaxEnemiesPerBasicAttack = 4;
 
-    // Set on the hero's template.
+    // Set on the hero's template; all may be missing.
     int heroId = 0;
-    engine::Ref<PlayerGameplayStats> playerStats;
-    engine::Ref<PlayerAnimator> playerAnimator;
+    // The one on the same object when unset at creation.
+    engine::ObjectLink<PlayerGameplayStats> playerStats;
+    engine::ObjectLink<PlayerAnimator> playerAnimator;
     // Rotated to face targets; the animator's object (else the hero's own) when empty at Init.
-    engine::Ref<engine::Transform> visual;
-    engine::Ref<engine::Transform> projectileSpawnPoint;
-    engine::Ref<CustomCylinderCollider> customCollider;
+    engine::ObjectLink<engine::Transform> visual;
+    engine::ObjectLink<engine::Transform> projectileSpawnPoint;
+    engine::ObjectLink<CustomCylinderCollider> customCollider;
+    // The body whose first material slot flashes when the hero is hit.
+    engine::ObjectLink<engine::MeshRenderer> characterRenderer;
+    // The body tint restored after a flash; (almost) zero takes the body material's colour.
+    engine::Vector4 defaultColor{1.0f};
+    engine::ObjectLink<EquipmentVisualResolver> equipmentVisualResolver;
+
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("heroId", self.heroId);
+        v.Member("playerStats", self.playerStats);
+        v.Member("playerAnimator", self.playerAnimator);
+        v.Member("visual", self.visual);
+        v.Member("projectileSpawnPoint", self.projectileSpawnPoint);
+        v.Member("customCollider", self.customCollider);
+        v.Member("characterRenderer", self.characterRenderer);
+        v.Member("equipmentVisualResolver", self.equipmentVisualResolver);
+    }
 
     PlayerControl();
+    // A clone copies the template fields only; it starts with no states, logic or target.
+    PlayerControl(const PlayerControl& other);
     ~PlayerControl() override;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnCloned(const engine::CloneMap& clones) override;
 
     // Prepares the hero for a run. Missing stats, animator or collider skip only what needs them: the
@@ -64,8 +91,17 @@ public:
     // The weapon logic, bound to this hero; its states are made at the next Init.
     void SetLogic(std::unique_ptr<HeroBaseLogic> newLogic);
     HeroBaseLogic* Logic() const { return logic_.get(); }
+    // The logic, made on first use from the configuration's logic type; none (and nothing kept) without a
+    // configuration or a logic of that type.
+    HeroBaseLogic* EnsureLogic();
 
     int HeroId() const { return heroId; }
+    // The hero database's entry of heroId, kept once found; none without configuration holder, database
+    // or entry.
+    const HeroConfig* GetHeroConfig() const;
+    // The configuration's; 1 second without one.
+    float DeathPresentationDuration() const override;
+    bool TryConsumeUndyingRevive(CombatStats& stats, float& revivedHealth) override;
     PlayerGameplayStats* GameplayStats() const;
     CombatStats* GetCombatStats() const;
     float EffectiveAttackInterval() const override;
@@ -117,6 +153,21 @@ public:
     engine::Vector3 GetLockedAttackDirection();
     engine::Vector3 LockedAttackDirection{0.0f};
     engine::Transform* VisualTransform() const;
+    // Where projectiles leave: the spawn point turned with the visual when it hangs on the hero's own object,
+    // else its world position; without one 0.45 ahead of the visual and 1 up (the hero's position and 1 up
+    // without a visual).
+    engine::Vector3 ProjectileSpawnPosition() const;
+
+    // --- Presentation ---
+    // Turns the visual about the vertical axis by degrees (ignored when approximately 0), cancelling a
+    // smooth rotation.
+    void RotatePreviewYaw(float degrees);
+    // Turns the visual back to its default facing over duration seconds of engine frame time; a new request
+    // replaces a running one.
+    void RotateToDefaultSmooth(float duration);
+    // Colours the body's first material slot ("_Color" and "_BaseColor"); the reset restores defaultColor.
+    void PlayDamageFlash(engine::Vector4 color);
+    void ResetDamageFlash();
 
     // --- Damage ---
     void TakeDamage(DamageInfo info) override;
@@ -134,6 +185,15 @@ public:
 private:
     void RegisterAsRunHero();
     void UnregisterAsRunHero();
+    void SubscribeDamageFlash(bool subscribe);
+    void CacheDefaultColorFromMaterial();
+    void WriteDamageFlashColor(engine::Vector4 color);
+    void CancelRotation();
+
+    mutable std::shared_ptr<HeroDatabaseSO> heroDatabase_;  // keeps the cached entry alive
+    mutable const HeroConfig* heroConfig_ = nullptr;
+    std::unique_ptr<engine::CancellationTokenSource> rotationCancellation_;
+    bool damageFlashSubscribed_ = false;
 
     std::unique_ptr<HeroBaseLogic> logic_;
     PlayerState* currentState_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "config/config_holder.h"
 #include "config/level_exp_requirement_so.h"
+#include "config/stat_upgrade_database_so.h"
 #include "core/game_event_bus.h"
 #include "core/sound/sound_manager.h"
 #include "devtools/play_mode_combat_debug_settings.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time.h"
 #include "hero/hero_host.h"
+#include "progression/roguelike/roguelike_system.h"
 #include "run/gameplay_manager.h"
 
 namespace game {
@@ -22,6 +24,18 @@ namespace {
 
 void PlaySound(AudioClipName clip) {
     if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
+}
+
+// Without a level-up offer system, level-ups always interrupt combat.
+bool LevelUpOffersInterruptCombat() {
+    engine::Ref<RoguelikeSystem> offers = RoguelikeSystem::Instance();
+    return !offers || offers->IsLogicEnabled();
+}
+
+// The offer system's table, else the defaults.
+StatUpgradeDatabaseSO LevelUpTimings() {
+    engine::Ref<RoguelikeSystem> offers = RoguelikeSystem::Instance();
+    return offers && offers->StatDatabase ? *offers->StatDatabase : StatUpgradeDatabaseSO{};
 }
 
 bool SameColor(const engine::Vector4& a, const engine::Vector4& b) {
@@ -203,7 +217,7 @@ void PlayerGameplayStats::CancelUndyingRevive() {
 }
 
 float PlayerGameplayStats::PushEnemiesForUndyingRevive() {
-    const float push = std::max(0.01f, kDefaultLevelUpEnemyPushDuration);
+    const float push = std::max(0.01f, LevelUpTimings().levelUpEnemyPushDuration);
     PushEnemiesOutsideAttackRange(push);
     return push;
 }
@@ -384,7 +398,7 @@ void PlayerGameplayStats::CheckLevelUp() {
 void PlayerGameplayStats::HandleLevelChanged() {
     if (!combatStats_ || combatStats_->Level() <= lastSeenLevel_) return;
     lastSeenLevel_ = combatStats_->Level();
-    // Without a level-up offer system, level-ups always interrupt combat.
+    if (!LevelUpOffersInterruptCombat()) return;
     pendingLevelUps_.push_back(lastSeenLevel_);
     TryStartNextLevelUp();
 }
@@ -399,6 +413,10 @@ bool PlayerGameplayStats::CanBeginLevelUpSequence() const {
 
 void PlayerGameplayStats::TryStartNextLevelUp() {
     if (pendingLevelUps_.empty() || !CanBeginLevelUpSequence()) return;
+    if (!LevelUpOffersInterruptCombat()) {
+        pendingLevelUps_.clear();
+        return;
+    }
     const int level = pendingLevelUps_.front();
     pendingLevelUps_.pop_front();
     BeginLevelUpSequence(level);
@@ -410,9 +428,10 @@ void PlayerGameplayStats::BeginLevelUpSequence(int level) {
         manager->ChangeState(GameplayState::Pause);
     if (host_ != nullptr) host_->InterruptCombat(false);
     levelUpLevel_ = level;
-    const float animationDelay = kDefaultLevelUpAnimationDelay;
-    sequencePushDuration_ = kDefaultLevelUpEnemyPushDuration;
-    sequenceVfxDuration_ = kDefaultLevelUpVfxDuration;
+    const StatUpgradeDatabaseSO timings = LevelUpTimings();
+    const float animationDelay = timings.levelUpAnimationDelay;
+    sequencePushDuration_ = timings.levelUpEnemyPushDuration;
+    sequenceVfxDuration_ = timings.levelUpVfxDuration;
     const bool animating =
         host_ != nullptr && !host_->IsSkillAnimationPlaying() && host_->PlayLevelUpAnimation();
     if (animating && animationDelay > 0) {

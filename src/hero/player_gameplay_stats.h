@@ -26,10 +26,16 @@ public:
 
     // Distance beyond the attack range to which the level-up push moves enemies.
     float levelUpKnockbackPadding = 0.1f;
-    // Level-up timings used when the offer system gives none.
-    static constexpr float kDefaultLevelUpAnimationDelay = 0.5f;
-    static constexpr float kDefaultLevelUpEnemyPushDuration = 0.5f;
-    static constexpr float kDefaultLevelUpVfxDuration = 1.0f;
+
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("levelUpKnockbackPadding", self.levelUpKnockbackPadding);
+    }
+
+    PlayerGameplayStats() = default;
+    // A clone copies the template fields only; it starts with no stats, effects or owner.
+    PlayerGameplayStats(const PlayerGameplayStats& other)
+        : engine::Behaviour(other), levelUpKnockbackPadding(other.levelUpKnockbackPadding) {}
 
     // The owner; it outlives this component (both sit on the hero's object). May stay unset.
     void SetHost(HeroHost* host) { host_ = host; }

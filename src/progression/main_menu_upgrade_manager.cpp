@@ -1,6 +1,11 @@
 #include "progression/main_menu_upgrade_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "config/config_holder.h"
 #include "data/data_manager.h"
+#include "data/records/player_default_config.h"
 #include "engine/platform/static_resets.h"
 
 namespace game {
@@ -19,6 +24,26 @@ void MainMenuUpgradeManager::ResetUpgrades() {
     upgrades.PowerUpLevel = 1;
     DataManager::SavePlayerData().Forget();
     OnUpgradesChanged.Invoke();
+}
+
+float MainMenuUpgradeManager::GetMaxHpMilestone() {
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const float configured = holder && holder->PlayerDefaultConfig
+                                 ? holder->PlayerDefaultConfig->MainMenuUpgradeHpMilestone
+                                 : 10.0f;
+    return std::isnan(configured) ? 10.0f : std::max(0.01f, configured);
+}
+
+float MainMenuUpgradeManager::GetMaxHpUpgradeBonus(int level) {
+    const int steps = std::max(level - 1, 0);
+    const float milestone = GetMaxHpMilestone();
+    const float rankBase = milestone * std::pow(5.0f, static_cast<float>(steps / 10));
+    return rankBase * (1.0f + 0.25f * static_cast<float>(steps % 10)) - milestone;
+}
+
+float MainMenuUpgradeManager::GetIncomeMultiplier(int level) {
+    const int steps = level - 1;
+    return (1.0f + 0.05f * static_cast<float>(steps % 10)) * std::pow(2.0f, static_cast<float>(steps / 10));
 }
 
 }  // namespace game

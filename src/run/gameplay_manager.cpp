@@ -4,16 +4,19 @@
 #include <cmath>
 #include <limits>
 
+#include "config/config_holder.h"
 #include "config/hero_database.h"
 #include "config/remote_data/remote_config_datas.h"
 #include "config/stage_config.h"
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
+#include "data/records/player_default_config.h"
 #include "enemies/enemies_controller.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
 #include "engine/time.h"
+#include "hero/combat_stats.h"
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "pets/pet_combat_runtime.h"
@@ -34,6 +37,31 @@ PlayerAnimator* RunHeroAnimator() {
 
 void PauseRunHeroAnimation(bool paused) {
     if (PlayerAnimator* animator = RunHeroAnimator()) animator->SetGameplayPaused(paused);
+}
+
+// A hero with combat stats at 0 health or less; a hero without them counts as alive.
+bool RunHeroIsDead() {
+    PlayerControl* hero = GP_Utitlities::GetPlayerControl();
+    const CombatStats* stats = hero != nullptr ? hero->GetCombatStats() : nullptr;
+    return stats != nullptr && stats->Health() <= 0;
+}
+
+// The health a hero killed in the last run stands with in the main menu: the saved stat, else the default
+// configuration's, else 10.
+float MainMenuHeroHealth() {
+    if (DataManager::PlayerData && DataManager::PlayerData->PlayerStats)
+        return DataManager::PlayerData->PlayerStats->Health;
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    return holder && holder->PlayerDefaultConfig ? holder->PlayerDefaultConfig->Health : 10.0f;
+}
+
+// The run's hero stops fighting, turns back to the camera and stands again when the run killed him.
+void ReturnRunHeroToMainMenu() {
+    PlayerControl* hero = GP_Utitlities::GetPlayerControl();
+    if (hero == nullptr) return;
+    hero->StopCombat();
+    hero->RotateToDefaultSmooth(0.5f);
+    if (RunHeroIsDead()) hero->GetCombatStats()->SetHealth(MainMenuHeroHealth());
 }
 
 }  // namespace
@@ -140,6 +168,7 @@ void GameplayManager::EnterMainMenu() {
     if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
     animationPause_.hero = false;
     PauseRunHeroAnimation(false);
+    ReturnRunHeroToMainMenu();
 }
 
 void GameplayManager::EnterReady() {
@@ -169,8 +198,7 @@ void GameplayManager::FreezeEnemiesForExternalDisplacement() {
 
 void GameplayManager::EnterEndGame() {
     PetCombatRuntime::EndRun();
-    // Without a hero's combat stats the hero counts as alive.
-    const bool heroIsDead = false;
+    const bool heroIsDead = RunHeroIsDead();
     const bool isLoss = hasForcedOutcome_ ? forcedOutcomeIsLoss_ : RunMode().IsLoss(heroIsDead);
     ProgressionBarService::CommitRun();
     if (EnemiesController* enemies = Enemies()) enemies->CompletePendingMovementJob();
@@ -338,9 +366,9 @@ void GameplayManager::Update() {
     EnemiesController* enemies = Enemies();
     if (enemies != nullptr) enemies->CompleteJobsAndSync(timeDelta_);
     if (state_ != GameplayState::Loop) return;
-    if (enemies != nullptr) enemies->OnUpdate(timeDelta_);
-    if (state_ != GameplayState::Loop) return;
     if (PlayerControl* hero = GP_Utitlities::GetPlayerControl()) hero->OnUpdate(timeDelta_);
+    if (state_ != GameplayState::Loop) return;
+    if (enemies != nullptr) enemies->OnUpdate(timeDelta_);
     if (state_ != GameplayState::Loop) return;
     OnUpdateEvent(timeDelta_);
     if (state_ != GameplayState::Loop) return;

@@ -9,7 +9,9 @@
 #include "analytics_sdk/tallybin_manager.h"
 #include "app/download_data_manager.h"
 #include "app/start_up_fixture.h"
+#include "config/config_holder.h"
 #include "config/content/download_manager.h"
+#include "config/hero_database.h"
 #include "config/remote_data/remote_config_datas.h"
 #include "config/stage_config.h"
 #include "core/state/game_state_manager.h"
@@ -18,6 +20,8 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "progression/hero_selection_service.h"
+#include "progression/roguelike/roguelike_system.h"
 #include "run/gameplay_manager.h"
 #include "services/analytics_service_manager.h"
 #include "shop/purchase_manager.h"
@@ -76,6 +80,9 @@ TEST_F(StartUpTest, ReturningPlayerGetsTheMainMenuWithTheCurrentStageInstalled) 
     EXPECT_TRUE(PurchaseManager::Instance()->IsInitialized());
     EXPECT_TRUE(TallybinManager::Instance()->IsInitialized());
     EXPECT_NE(DownloadManager::Instance(), nullptr);
+    EXPECT_NE(RoguelikeSystem::Instance(), nullptr) << "no level-up may leave a run paused";
+    ASSERT_NE(ConfigHolder::Instance()->HeroDatabase, nullptr);
+    EXPECT_NE(HeroSelectionService::SelectedHeroConfig(), nullptr);
 }
 
 TEST_F(StartUpTest, ASaveThatCannotBeLoadedIsNeverOverwritten) {

@@ -26,6 +26,11 @@ public:
     const std::optional<std::string>& path() const { return path_; }
     void SetPath(std::string path) { path_ = std::move(path); }
     void SetTarget(T* target) { target_ = Ref<T>(target); }
+    // Points the link at an object directly, as code that builds objects without content does.
+    ObjectLink& operator=(T* target) {
+        SetTarget(target);
+        return *this;
+    }
     void Remap(const CloneMap& clones) { target_ = clones.Remap(target_); }
 
 private:

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "config/hero_logic_type.h"
 #include "core/combat/damage_info.h"
 #include "core/data_with_option.h"
-#include "hero/logic/hero_logic_type.h"
 
 namespace game {
 

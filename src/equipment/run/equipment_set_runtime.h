@@ -1,0 +1,37 @@
+#pragma once
+
+namespace game {
+
+class CombatStats;
+struct DamageInfo;
+
+// The equipment-set effects active in the current run; all off by default.
+struct EquipmentSetEffects {
+    // Revive on lethal damage: uses left and the share of the maximum health restored, in percent.
+    int undyingReviveUses = 0;
+    float undyingRevivePercent = 0;
+    // Percent of the actual damage of a critical hero hit that heals the hero.
+    float criticalHealPercent = 0;
+};
+
+// The set effects of the run, class-wide. The run's equipment snapshot sets them at its start and clears
+// them at its end. Main thread only.
+class EquipmentSetRuntime {
+public:
+    EquipmentSetRuntime() = delete;
+
+    static void SetActiveEffects(const EquipmentSetEffects& effects);
+    static const EquipmentSetEffects& ActiveEffects();
+    // Ends every effect.
+    static void EndRun();
+
+    // With an undying revive left: uses one and answers true with the health to restore, the effect's
+    // percent of MaxHealth (of Health when MaxHealth is not positive), at least 1 and at most that value.
+    // False with 0 otherwise, and when that value is not positive (a revive to no health would be none).
+    static bool TryConsumeUndyingRevive(const CombatStats& stats, float& revivedHealth);
+    // A critical basic-attack or skill hit of the hero that dealt damage heals the run's hero by the
+    // critical-heal percent of actualDamage; nothing when that effect is off.
+    static void OnHeroDamageDealt(const DamageInfo& info, float actualDamage);
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "progression/hero_progression_service.h"
+
+#include <algorithm>
+
+#include "config/config_holder.h"
+#include "config/hero_database.h"
+#include "core/combat/critical_chance.h"
+#include "data/data_manager.h"
+#include "data/records/player_default_config.h"
+#include "progression/hero_ownership.h"
+#include "progression/main_menu_upgrade_manager.h"
+
+namespace game {
+
+PlayerStats HeroProgressionService::GetBaseAndMasteryStats(int /*heroId*/) {
+    PlayerStats stats{.CriticalDamage = 1.5f, .RatePunch = 1, .Health = 10};
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    if (holder && holder->PlayerDefaultConfig) {
+        const PlayerDefaultConfigSO& config = *holder->PlayerDefaultConfig;
+        stats.Health = config.Health;
+        stats.DamagePunch = config.DamagePunch;
+        stats.RangePunch = config.RangePunch;
+        stats.CriticalChange = config.CriticalChange;
+        stats.CriticalDamage = config.CriticalDamage;
+        stats.KnockBack = config.KnockBack;
+        stats.LifeSteal = config.LifeSteal;
+        stats.RatePunch = config.RatePunch;
+    }
+    stats.CriticalChange = CriticalChancePercent(stats.CriticalChange);
+    return stats;
+}
+
+void HeroProgressionService::ApplyMainMenuUpgrades(PlayerStats& stats) {
+    if (!DataManager::PlayerData) return;
+    const auto& upgrades = DataManager::PlayerData->MainMenuUpgradeData;
+    const int maxHpLevel = upgrades ? upgrades->MaxHpLevel : 1;
+    const int incomeLevel = upgrades ? upgrades->IncomeLevel : 1;
+    stats.Health += MainMenuUpgradeManager::GetMaxHpUpgradeBonus(maxHpLevel);
+    stats.GoldMul += MainMenuUpgradeManager::GetIncomeMultiplier(incomeLevel) - 1.0f;
+}
+
+PlayerStats HeroProgressionService::GetPreviewStats(int heroId) {
+    PlayerStats stats = GetBaseAndMasteryStats(heroId);
+    ApplyMainMenuUpgrades(stats);
+    return stats;
+}
+
+bool HeroProgressionService::IsSkillUnlocked(int heroId, int skillId) {
+    if (skillId < 1 || !DataManager::PlayerData) return false;
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const HeroConfig* hero =
+        holder && holder->HeroDatabase ? holder->HeroDatabase->GetHeroConfig(heroId) : nullptr;
+    if (hero == nullptr || FindOwnedHero(*DataManager::PlayerData, heroId) == nullptr) return false;
+    return std::ranges::find(hero->ExclusiveSkills, skillId) != hero->ExclusiveSkills.end();
+}
+
+}  // namespace game

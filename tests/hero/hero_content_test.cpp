@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/content_loading.h"
+#include "config/config_holder.h"
+#include "config/hero_database.h"
+#include "config/level_exp_requirement_so.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/state_name_hash.h"
+#include "engine/content/template_library.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/test_host.h"
+#include "hero/hero_templates.h"
+#include "hero/player_animator.h"
+#include "hero/player_control.h"
+#include "hero/player_gameplay_stats.h"
+#include "run/collision/custom_cylinder_collider.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path kContent = OSTIV_CONTENT_DIR;
+
+engine::ComponentTypes HeroTypes() {
+    engine::ComponentTypes types;
+    HeroTemplates::RegisterComponentTypes(types);
+    return types;
+}
+
+class HeroContentTest : public ::testing::Test {
+protected:
+    HeroContentTest() {
+        holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        LoadHeroContent(*holder, kContent);
+    }
+
+    engine::TestHost host;
+    ConfigHolder* holder = nullptr;
+    engine::TemplateLibrary library{HeroTypes()};
+};
+
+TEST_F(HeroContentTest, EveryShippedHeroIsPlayableWithATemplateThatCanFight) {
+    ASSERT_NE(holder->HeroDatabase, nullptr);
+    ASSERT_TRUE(holder->HeroDatabase->TryGetPlayableHero(4)) << "a new player's default hero";
+    const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kContent / "HeroTemplates");
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    for (const auto& hero : holder->HeroDatabase->Heroes) {
+        SCOPED_TRACE(hero->HeroName);
+        EXPECT_TRUE(hero->IsPlayable);
+        EXPECT_NE(hero->LogicType, HeroLogicType::None);
+        EXPECT_GT(hero->ProjectileSpeed, 0.0f);
+        EXPECT_GT(hero->DeathPresentationDuration, 0.0f);
+        engine::GameObject* copy = library.Instantiate(hero->TemplateName, {}, engine::IdentityRotation());
+        ASSERT_NE(copy, nullptr);
+        const auto* control = copy->GetComponent<PlayerControl>();
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->heroId, hero->HeroID);
+        EXPECT_EQ(control->playerStats.Get(), copy->GetComponent<PlayerGameplayStats>());
+        ASSERT_NE(control->customCollider.Get(), nullptr);
+        EXPECT_GT(control->customCollider->radius, 0.0f);
+        ASSERT_NE(control->visual.Get(), nullptr);
+        EXPECT_NE(control->visual.Get(), copy->transform()) << "a visual child of its own";
+        ASSERT_NE(control->projectileSpawnPoint.Get(), nullptr);
+        EXPECT_EQ(control->projectileSpawnPoint->parent(), copy->transform());
+        EXPECT_NE(control->visual->Find("Socket_RightHand"), nullptr);
+        ASSERT_NE(control->playerAnimator.Get(), nullptr);
+        const engine::anim::Animator* animator = control->playerAnimator->Animator();
+        ASSERT_NE(animator, nullptr) << "the animator beside the hero's animator wrapper";
+        const engine::anim::AnimatorControllerPtr& controller = animator->controller();
+        ASSERT_NE(controller, nullptr);
+        for (const char* state : {"Idle", "Die", "Revive", "DefaultShoot_execute"}) {
+            const int index = controller->FindState(engine::StateNameToId(state));
+            ASSERT_GE(index, 0) << state;
+            EXPECT_GT(controller->states()[static_cast<size_t>(index)].length, 0.0f) << state;
+        }
+        const auto& attack = controller->states()[static_cast<size_t>(
+            controller->FindState(engine::StateNameToId("DefaultShoot_execute")))];
+        ASSERT_FALSE(attack.events.empty());
+        EXPECT_GT(attack.events[0].normalizedTime, 0.0f);
+        EXPECT_LT(attack.events[0].normalizedTime, 1.0f);
+    }
+}
+
+TEST_F(HeroContentTest, TheShippedLevelTableAsksMoreForEachLevel) {
+    ASSERT_NE(holder->LevelExpRequirement, nullptr);
+    float previous = 0;
+    for (int level = 1; level <= 40; ++level) {
+        const float required = holder->LevelExpRequirement->GetRequiredExp(level);
+        EXPECT_GT(required, previous) << level;
+        previous = required;
+    }
+}
+
+TEST(HeroConfigTest, APlayableHeroHasAPositiveIdAndATemplate) {
+    struct Row {
+        int id;
+        const char* templateName;
+        bool playable;
+    };
+    for (const Row& row : {Row{1, "Hero_1", true}, Row{0, "Hero_0", false}, Row{1, "", false}}) {
+        HeroConfig hero{.HeroID = row.id, .TemplateName = row.templateName};
+        hero.Normalize();
+        EXPECT_EQ(hero.IsPlayable, row.playable) << row.id << " '" << row.templateName << "'";
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "config/config_holder.h"
+#include "config/hero_database.h"
+#include "data/data_manager.h"
+#include "data/records/player_default_config.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
+#include "progression/hero_progression_service.h"
+#include "progression/hero_selection_service.h"
+
+namespace game {
+namespace {
+
+// Heroes 2 (no template), 3 and 5 (playable) are configured; hero 5 has the exclusive skills 7 and 8.
+class HeroServicesTest : public ::testing::Test {
+protected:
+    HeroServicesTest() {
+        holder_ = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        holder_->HeroDatabase = std::make_shared<HeroDatabaseSO>();
+        for (auto [id, templateName] : {std::pair{2, ""}, {3, "Hero_3"}, {5, "Hero_5"}}) {
+            auto hero = std::make_shared<HeroConfig>(HeroConfig{.HeroID = id, .TemplateName = templateName});
+            if (id == 5) hero->ExclusiveSkills = {7, 8};
+            holder_->HeroDatabase->Heroes.push_back(hero);
+        }
+        holder_->HeroDatabase->Normalize();
+        DataManager::PlayerData.emplace();
+    }
+    ~HeroServicesTest() override { DataManager::PlayerData.reset(); }
+
+    void Own(std::vector<int> heroes, int selected) {
+        auto& list = DataManager::PlayerData->HeroMasteryDataList.emplace();
+        for (int id : heroes) list.push_back(HeroMasteryData{id, 1});
+        DataManager::PlayerData->SelectedHeroId = selected;
+    }
+
+    engine::TestHost host_;
+    ConfigHolder* holder_ = nullptr;
+};
+
+struct SelectionCase {
+    const char* name;
+    std::vector<int> owned;
+    int selected;
+    int expectedSelected;  // by SelectedHeroConfig; 0 for none
+    int expectedEnsured;   // by EnsurePlayableSelection
+    std::vector<int> ownedAfter;
+};
+
+class HeroSelectionTest : public HeroServicesTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(HeroSelectionTest, AnswersTheOwnedPlayableHeroOrSelectsAReplacement) {
+    const SelectionCase& row = GetParam();
+    Own(row.owned, row.selected);
+    const HeroConfig* selected = HeroSelectionService::SelectedHeroConfig();
+    EXPECT_EQ(selected != nullptr ? selected->HeroID : 0, row.expectedSelected);
+
+    const HeroConfig* ensured = HeroSelectionService::EnsurePlayableSelection(false);
+    ASSERT_NE(ensured, nullptr);
+    EXPECT_EQ(ensured->HeroID, row.expectedEnsured);
+    EXPECT_EQ(DataManager::PlayerData->SelectedHeroId, row.expectedEnsured);
+    std::vector<int> ownedAfter;
+    for (const auto& entry : *DataManager::PlayerData->HeroMasteryDataList)
+        ownedAfter.push_back(entry->HeroID);
+    EXPECT_EQ(ownedAfter, row.ownedAfter);
+    EXPECT_EQ(HeroSelectionService::SelectedHeroConfig(), ensured) << "the replacement is selectable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeroSelectionTest,
+                         ::testing::Values(SelectionCase{"OwnedPlayable", {3, 5}, 5, 5, 5, {3, 5}},
+                                           SelectionCase{"NotOwned", {3}, 5, 0, 3, {3}},
+                                           SelectionCase{"NotPlayable", {2, 5}, 2, 0, 5, {2, 5}},
+                                           SelectionCase{"UnknownHero", {9, 3}, 9, 0, 3, {9, 3}},
+                                           SelectionCase{"NothingPlayableOwned", {2}, 2, 0, 3, {2, 3}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(HeroServicesTest, SelectionNeedsTheDatabaseAndTheSaveRecord) {
+    Own({3}, 3);
+    holder_->HeroDatabase.reset();
+    EXPECT_EQ(HeroSelectionService::SelectedHeroConfig(), nullptr);
+    EXPECT_EQ(HeroSelectionService::EnsurePlayableSelection(false), nullptr);
+}
+
+TEST_F(HeroServicesTest, WithoutASaveRecordEnsuringAnswersTheDefaultWithoutStoringIt) {
+    DataManager::PlayerData.reset();
+    EXPECT_EQ(HeroSelectionService::SelectedHeroConfig(), nullptr);
+    const HeroConfig* ensured = HeroSelectionService::EnsurePlayableSelection(true);
+    ASSERT_NE(ensured, nullptr);
+    EXPECT_EQ(ensured->HeroID, 3);
+    EXPECT_FALSE(DataManager::PlayerData.has_value());
+}
+
+TEST_F(HeroServicesTest, BaseStatsComeFromTheDefaultConfigurationWithTheCriticalChanceInPercent) {
+    const PlayerStats fallback = HeroProgressionService::GetBaseAndMasteryStats(3);
+    EXPECT_EQ(fallback, (PlayerStats{.CriticalDamage = 1.5f, .RatePunch = 1, .Health = 10}));
+
+    holder_->PlayerDefaultConfig = std::make_shared<PlayerDefaultConfigSO>();
+    holder_->PlayerDefaultConfig->Health = 120;
+    holder_->PlayerDefaultConfig->CriticalChange = 0.25f;
+    const PlayerStats configured = HeroProgressionService::GetBaseAndMasteryStats(3);
+    EXPECT_EQ(configured.Health, 120);
+    EXPECT_FLOAT_EQ(configured.CriticalChange, 25);
+    EXPECT_FLOAT_EQ(configured.DamagePunch, holder_->PlayerDefaultConfig->DamagePunch);
+}
+
+TEST_F(HeroServicesTest, MainMenuUpgradesAddHealthAndIncomeFromLevelTwoOn) {
+    struct Row {
+        int maxHpLevel, incomeLevel;
+        float health, goldMul;
+    };
+    for (const Row& row :
+         {Row{1, 1, 0, 0}, Row{2, 2, 2.5f, 0.05f}, Row{11, 12, 40, 1.1f}, Row{21, 21, 240, 3}}) {
+        SCOPED_TRACE(row.maxHpLevel);
+        DataManager::PlayerData->MainMenuUpgradeData->MaxHpLevel = row.maxHpLevel;
+        DataManager::PlayerData->MainMenuUpgradeData->IncomeLevel = row.incomeLevel;
+        PlayerStats stats{.Health = 10};
+        HeroProgressionService::ApplyMainMenuUpgrades(stats);
+        EXPECT_FLOAT_EQ(stats.Health, 10 + row.health);
+        EXPECT_NEAR(stats.GoldMul, row.goldMul, 1e-5f);
+    }
+    DataManager::PlayerData->MainMenuUpgradeData.reset();
+    PlayerStats untouched{.Health = 10};
+    HeroProgressionService::ApplyMainMenuUpgrades(untouched);
+    EXPECT_EQ(untouched, (PlayerStats{.Health = 10})) << "a missing upgrade record counts as level 1";
+    EXPECT_EQ(HeroProgressionService::GetPreviewStats(3), HeroProgressionService::GetBaseAndMasteryStats(3));
+}
+
+TEST_F(HeroServicesTest, OnlyAnOwnedHerosExclusiveSkillsAreUnlocked) {
+    Own({5, 3}, 5);
+    EXPECT_TRUE(HeroProgressionService::IsSkillUnlocked(5, 7));
+    EXPECT_TRUE(HeroProgressionService::IsSkillUnlocked(5, 8));
+    EXPECT_FALSE(HeroProgressionService::IsSkillUnlocked(5, 9)) << "not one of his";
+    EXPECT_FALSE(HeroProgressionService::IsSkillUnlocked(5, 0)) << "no skill";
+    EXPECT_FALSE(HeroProgressionService::IsSkillUnlocked(3, 7)) << "another hero's";
+    EXPECT_FALSE(HeroProgressionService::IsSkillUnlocked(4, 7)) << "not configured";
+    Own({3}, 3);
+    EXPECT_FALSE(HeroProgressionService::IsSkillUnlocked(5, 7)) << "not owned";
+}
+
+}  // namespace
+}  // namespace game
