@@ -144,8 +144,8 @@ void UIItemTemplate::SetShowQuantity(bool show) {
 }
 
 void UIItemTemplate::SetQuantity(int quantity) {
-    std::string number = engine::FormatNumber(int64_t{quantity}, "N0", engine::Culture::Current());
-    if (isPlus && quantity > 0) number.insert(0, "+");
+    std::string number = isPlus && quantity > 0 ? "+" : "";
+    number.append(engine::FormatNumber(int64_t{quantity}, "N0", engine::Culture::Current()));
     SetQuantityText(ApplyQuantityFormat(number));
 }
 
