@@ -25,16 +25,21 @@ void CustomCollisionManager::EvaluateCollisions() {
     framePairs_.Clear();
     testedPairs_.clear();
     BuildSpatialIndex();
-    for (const ColliderList& cell : activeCellLists_) {
+    // Every filed entry was valid when the grid was built just now, and nothing has run since.
+    for (size_t cellIndex = 0; cellIndex < activeCellCount_; ++cellIndex) {
+        const CellList& cell = cellLists_[cellIndex];
         for (size_t i = 0; i + 1 < cell.size(); ++i) {
-            if (!IsValid(cell[i].Get())) continue;
-            const CustomCylinderCollider& first = *cell[i].Raw();
+            const CellEntry& first = cell[i];
             for (size_t j = i + 1; j < cell.size(); ++j) {
-                const CustomCylinderCollider* second = cell[j].Get();
-                if (!IsValid(second) || !CanCollide(first, *second)) continue;
-                const CollisionPair key(first, *second);
-                if (!testedPairs_.insert(key).second || !CylindersOverlap(first, *second)) continue;
-                (void)framePairs_.TryAdd(key, {cell[i], cell[j]});
+                const CellEntry& second = cell[j];
+                if (!SharesLayer(first.mask, second.layer) || !SharesLayer(second.mask, first.layer))
+                    continue;
+                const CollisionPair key(*first.collider.Raw(), *second.collider.Raw());
+                // A pair meets in one cell only unless both stand in several.
+                const bool metBefore =
+                    !first.singleCell && !second.singleCell && !testedPairs_.insert(key).second;
+                if (metBefore || !CylinderShape::Overlap(first.shape, second.shape)) continue;
+                (void)framePairs_.TryAdd(key, {first.collider, second.collider});
             }
         }
     }

@@ -62,15 +62,7 @@ bool CustomCollisionManager::CanCollide(const CustomCylinderCollider& a, const C
 
 bool CustomCollisionManager::CylindersOverlap(const CustomCylinderCollider& a,
                                               const CustomCylinderCollider& b) {
-    const engine::Vector3 centerA = a.WorldCenter();
-    const engine::Vector3 centerB = b.WorldCenter();
-    const float dx = centerA.x - centerB.x;
-    const float dz = centerA.z - centerB.z;
-    const float reach = a.Radius() + b.Radius();
-    // Written so that a position that is not a number overlaps nothing.
-    if (!(dx * dx + dz * dz <= reach * reach)) return false;
-    if (a.IgnoreHeight() || b.IgnoreHeight()) return true;
-    return std::fabs(centerA.y - centerB.y) <= (a.Height() + b.Height()) * 0.5f;
+    return CylinderShape::Overlap(a.WorldShape(), b.WorldShape());
 }
 
 bool CustomCollisionManager::SweptCylinderOverlaps(const CustomCylinderCollider& mover, engine::Vector3 from,
@@ -100,28 +92,38 @@ float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 poin
 }
 
 void CustomCollisionManager::ClearSpatialIndex() {
-    for (ColliderList& list : activeCellLists_) GiveBackPooledList(freeCellLists_, std::move(list));
-    activeCellLists_.clear();
+    for (size_t cell = 0; cell < activeCellCount_; ++cell) cellLists_[cell].clear();
+    activeCellCount_ = 0;
     spatialCells_.clear();
 }
 
-CustomCollisionManager::ColliderList& CustomCollisionManager::CellList(CellKey key) {
-    const auto [cell, added] = spatialCells_.try_emplace(key, activeCellLists_.size());
-    if (added) activeCellLists_.push_back(TakePooledList(freeCellLists_, kCellListRoom));
-    return activeCellLists_[cell->second];
+CustomCollisionManager::CellList& CustomCollisionManager::CellAt(CellKey key) {
+    const auto [cell, added] = spatialCells_.try_emplace(key, activeCellCount_);
+    if (added && activeCellCount_++ == cellLists_.size()) cellLists_.emplace_back().reserve(kCellListRoom);
+    return cellLists_[cell->second];
+}
+
+int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collider) const {
+    const auto found = registrationSequence_.find(collider);
+    return found == registrationSequence_.end() ? std::numeric_limits<int64_t>::max() : found->second;
 }
 
 void CustomCollisionManager::BuildSpatialIndex() {
     ClearSpatialIndex();
     for (const engine::Ref<CustomCylinderCollider>& collider : registeredColliders_) {
         if (!IsValidRef(collider)) continue;
-        const engine::Vector3 center = collider->WorldCenter();
-        const float reach = collider->Radius();
+        const CylinderShape shape = collider->WorldShape();
         // A collider that is nowhere touches no cell (and would span them all).
-        if (!IsFinite(center) || !std::isfinite(reach)) continue;
-        const CellRange range = CellRange::Around(center, center, reach);
+        if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
+        const CellRange range = CellRange::Around(shape.center, shape.center, shape.radius);
+        const CellEntry entry{collider,
+                              SequenceOf(collider.Raw()),
+                              shape,
+                              collider->CollisionLayer(),
+                              collider->CollisionMask(),
+                              range.CellCount() == 1};
         for (int x = range.minX; x <= range.maxX; ++x) {
-            for (int z = range.minZ; z <= range.maxZ; ++z) CellList(PackCell(x, z)).push_back(collider);
+            for (int z = range.minZ; z <= range.maxZ; ++z) CellAt(PackCell(x, z)).push_back(entry);
         }
     }
     indexBuildFrame_ = engine::Time::frameCount();
@@ -129,34 +131,31 @@ void CustomCollisionManager::BuildSpatialIndex() {
     ++indexBuildVersion_;
 }
 
-bool CustomCollisionManager::CandidateRegistrationComparer::operator()(
-    const engine::Ref<CustomCylinderCollider>& a, const engine::Ref<CustomCylinderCollider>& b) const {
-    const auto order = [this](const CustomCylinderCollider* collider) {
-        const auto found = sequence->find(collider);
-        return found == sequence->end() ? std::numeric_limits<int64_t>::max() : found->second;
-    };
-    return order(a.Raw()) < order(b.Raw());
+void CustomCollisionManager::AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate,
+                                          int64_t sequence, CustomCollisionLayer mask) {
+    if (!candidate.Alive() || !SharesLayer(candidate->CollisionLayer(), mask)) return;
+    rankedCandidates_.push_back({&candidate, sequence});
 }
 
-void CustomCollisionManager::AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate,
-                                          CustomCollisionLayer mask, ColliderList& list) {
-    if (!candidate.Alive() || !SharesLayer(candidate->CollisionLayer(), mask)) return;
-    if (!candidateSet_.insert(candidate.Raw()).second) return;
-    list.push_back(candidate);
+void CustomCollisionManager::SortCandidates(ColliderList& list) {
+    const CandidateRegistrationComparer oldestFirst;
+    if (!std::is_sorted(rankedCandidates_.begin(), rankedCandidates_.end(), oldestFirst))
+        std::sort(rankedCandidates_.begin(), rankedCandidates_.end(), oldestFirst);
+    const RankedCandidate* previous = nullptr;
+    for (const RankedCandidate& candidate : rankedCandidates_) {
+        if (previous != nullptr && previous->collider->Raw() == candidate.collider->Raw()) continue;
+        list.push_back(*candidate.collider);
+        previous = &candidate;
+    }
+    rankedCandidates_.clear();
 }
 
 CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
     const CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to) {
     ColliderList list = TakePooledList(candidateListPool_, kCandidateListRoom);
-    candidateSet_.clear();
+    rankedCandidates_.clear();
     if (!engine::IsAlive(collider)) return list;
     const CustomCollisionLayer mask = collider->CollisionMask();
-    const auto sorted = [this](ColliderList&& candidates) {
-        if (candidates.size() >= 2)
-            std::sort(candidates.begin(), candidates.end(),
-                      CandidateRegistrationComparer{&registrationSequence_});
-        return std::move(candidates);
-    };
     if (collider->CollisionLayer() == CustomCollisionLayer::PlayerProjectile &&
         mask == CustomCollisionLayer::Enemy) {
         if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
@@ -168,19 +167,21 @@ CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
                     for (int z = range.minZ; z <= range.maxZ; ++z) {
                         const auto cell = spatialCells_.find(PackCell(x, z));
                         if (cell == spatialCells_.end()) continue;
-                        for (const auto& candidate : activeCellLists_[cell->second])
-                            AddCandidate(candidate, mask, list);
+                        for (const CellEntry& entry : cellLists_[cell->second])
+                            AddCandidate(entry.collider, entry.sequence, mask);
                     }
                 }
-                return sorted(std::move(list));
+                SortCandidates(list);
+                return list;
             }
         }
     }
     for (const auto& [layer, bucket] : layerBuckets_) {
         if (!SharesLayer(static_cast<CustomCollisionLayer>(layer), mask)) continue;
-        for (const auto& candidate : bucket) AddCandidate(candidate, mask, list);
+        for (const auto& candidate : bucket) AddCandidate(candidate, SequenceOf(candidate.Raw()), mask);
     }
-    return sorted(std::move(list));
+    SortCandidates(list);
+    return list;
 }
 
 void CustomCollisionManager::ReleaseCandidates(ColliderList&& list) {
