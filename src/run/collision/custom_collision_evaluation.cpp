@@ -26,18 +26,18 @@ void CustomCollisionManager::EvaluateCollisions() {
     testedPairs_.clear();
     BuildSpatialIndex();
     // Every filed entry was valid when the grid was built just now, and nothing has run since.
-    for (size_t cellIndex = 0; cellIndex < activeCellCount_; ++cellIndex) {
-        const CellList& cell = cellLists_[cellIndex];
-        for (size_t i = 0; i + 1 < cell.size(); ++i) {
-            const CellEntry& first = cell[i];
-            for (size_t j = i + 1; j < cell.size(); ++j) {
-                const CellEntry& second = cell[j];
+    for (const CellSpan& cell : cells_) {
+        const uint32_t* members = cellMembers_.data() + cell.begin;
+        for (size_t i = 0; i + 1 < cell.count; ++i) {
+            const CellEntry& first = filedColliders_[members[i]];
+            for (size_t j = i + 1; j < cell.count; ++j) {
+                const CellEntry& second = filedColliders_[members[j]];
                 if (!SharesLayer(first.mask, second.layer) || !SharesLayer(second.mask, first.layer))
                     continue;
                 const CollisionPair key(*first.collider.Raw(), *second.collider.Raw());
                 // A pair meets in one cell only unless both stand in several.
                 const bool metBefore =
-                    !first.singleCell && !second.singleCell && !testedPairs_.insert(key).second;
+                    first.cellCount > 1 && second.cellCount > 1 && !testedPairs_.insert(key).second;
                 if (metBefore || !CylinderShape::Overlap(first.shape, second.shape)) continue;
                 (void)framePairs_.TryAdd(key, {first.collider, second.collider});
             }

@@ -106,7 +106,7 @@ private:
     using PairList = std::vector<std::pair<CollisionPair, PairState>>;
     // A cell's integer coordinates packed into one key.
     using CellKey = int64_t;
-    // A collider filed in a cell, with what the build read of it: nothing moves between a build and the
+    // A collider filed in the grid, with what the build read of it: nothing moves between a build and the
     // evaluation's pair tests, which therefore use these values.
     struct CellEntry {
         engine::Ref<CustomCylinderCollider> collider;
@@ -114,10 +114,14 @@ private:
         CylinderShape shape;
         CustomCollisionLayer layer = CustomCollisionLayer::None;
         CustomCollisionLayer mask = CustomCollisionLayer::None;
-        // Filed in this cell only: its pairs cannot be met in another cell.
-        bool singleCell = true;
+        // The cells its bounding square touches; with one, its pairs cannot be met in another cell.
+        uint32_t cellCount = 0;
     };
-    using CellList = std::vector<CellEntry>;
+    // A cell's members: a run of cellMembers_.
+    struct CellSpan {
+        size_t begin = 0;
+        size_t count = 0;
+    };
     // A candidate of the running query, ranked by registration.
     struct RankedCandidate {
         const engine::Ref<CustomCylinderCollider>* collider;
@@ -133,7 +137,8 @@ private:
 
     // Removes the collider's pairs, each with its exit.
     void RemovePairsOf(const CustomCylinderCollider* collider);
-    CellList& CellAt(CellKey key);
+    // The cell's place in cells_, made empty when missing.
+    size_t CellIndex(CellKey key);
     // The registration sequence; unfiled colliders rank last.
     int64_t SequenceOf(const CustomCylinderCollider* collider) const;
     void ClearSpatialIndex();
@@ -174,12 +179,15 @@ private:
     std::pmr::unordered_set<CollisionPair, CollisionPairHash> currentKeys_{&nodePool_};
     std::pmr::unordered_set<CollisionPair, CollisionPairHash> previousKeys_{&nodePool_};
 
-    // The grid: a cell's place in cellLists_. The first activeCellCount_ lists are in use, in the order
-    // their cells were made; the rest are emptied and kept, so each build finds the same lists (and their
-    // room) in the same places.
+    // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
+    // indices into filedColliders_ (registration order), stored cell after cell in cellMembers_. The
+    // arrays are cleared and refilled by each build, never shrunk.
     std::pmr::unordered_map<CellKey, size_t> spatialCells_{&nodePool_};
-    std::vector<CellList> cellLists_;
-    size_t activeCellCount_ = 0;
+    std::vector<CellSpan> cells_;
+    std::vector<CellEntry> filedColliders_;
+    // The cell of each filing, collider by collider, between the two passes of a build.
+    std::vector<size_t> filings_;
+    std::vector<uint32_t> cellMembers_;
 
     // A query's candidates before sorting; a collider met in several cells ranks once.
     std::vector<RankedCandidate> rankedCandidates_;

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kInverseCellSize = 1.0f / CustomCollisionManager::CellSize;
-constexpr size_t kCellListRoom = 4;
 constexpr size_t kCandidateListRoom = 8;
 // Cell coordinates stay well inside 32 bits, whatever the position.
 constexpr float kCellCoordinateLimit = 1.0e9f;
@@ -92,15 +91,17 @@ float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 poin
 }
 
 void CustomCollisionManager::ClearSpatialIndex() {
-    for (size_t cell = 0; cell < activeCellCount_; ++cell) cellLists_[cell].clear();
-    activeCellCount_ = 0;
     spatialCells_.clear();
+    cells_.clear();
+    filedColliders_.clear();
+    filings_.clear();
+    cellMembers_.clear();
 }
 
-CustomCollisionManager::CellList& CustomCollisionManager::CellAt(CellKey key) {
-    const auto [cell, added] = spatialCells_.try_emplace(key, activeCellCount_);
-    if (added && activeCellCount_++ == cellLists_.size()) cellLists_.emplace_back().reserve(kCellListRoom);
-    return cellLists_[cell->second];
+size_t CustomCollisionManager::CellIndex(CellKey key) {
+    const auto [cell, added] = spatialCells_.try_emplace(key, cells_.size());
+    if (added) cells_.emplace_back();
+    return cell->second;
 }
 
 int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collider) const {
@@ -110,20 +111,36 @@ int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collide
 
 void CustomCollisionManager::BuildSpatialIndex() {
     ClearSpatialIndex();
+    // First pass: which cells each valid collider touches, and how many members each cell gets.
     for (const engine::Ref<CustomCylinderCollider>& collider : registeredColliders_) {
         if (!IsValidRef(collider)) continue;
         const CylinderShape shape = collider->WorldShape();
         // A collider that is nowhere touches no cell (and would span them all).
         if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
         const CellRange range = CellRange::Around(shape.center, shape.center, shape.radius);
-        const CellEntry entry{collider,
-                              SequenceOf(collider.Raw()),
-                              shape,
-                              collider->CollisionLayer(),
-                              collider->CollisionMask(),
-                              range.CellCount() == 1};
+        filedColliders_.push_back({collider, SequenceOf(collider.Raw()), shape, collider->CollisionLayer(),
+                                   collider->CollisionMask(), static_cast<uint32_t>(range.CellCount())});
         for (int x = range.minX; x <= range.maxX; ++x) {
-            for (int z = range.minZ; z <= range.maxZ; ++z) CellAt(PackCell(x, z)).push_back(entry);
+            for (int z = range.minZ; z <= range.maxZ; ++z) {
+                const size_t cell = CellIndex(PackCell(x, z));
+                ++cells_[cell].count;
+                filings_.push_back(cell);
+            }
+        }
+    }
+    // Second pass: each cell's members in registration order.
+    size_t begin = 0;
+    for (CellSpan& cell : cells_) {
+        cell.begin = begin;
+        begin += cell.count;
+        cell.count = 0;
+    }
+    cellMembers_.resize(begin);
+    size_t filing = 0;
+    for (size_t member = 0; member < filedColliders_.size(); ++member) {
+        for (uint32_t touched = 0; touched < filedColliders_[member].cellCount; ++touched) {
+            CellSpan& cell = cells_[filings_[filing++]];
+            cellMembers_[cell.begin + cell.count++] = static_cast<uint32_t>(member);
         }
     }
     indexBuildFrame_ = engine::Time::frameCount();
@@ -167,8 +184,11 @@ CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
                     for (int z = range.minZ; z <= range.maxZ; ++z) {
                         const auto cell = spatialCells_.find(PackCell(x, z));
                         if (cell == spatialCells_.end()) continue;
-                        for (const CellEntry& entry : cellLists_[cell->second])
+                        const CellSpan& span = cells_[cell->second];
+                        for (size_t member = span.begin; member < span.begin + span.count; ++member) {
+                            const CellEntry& entry = filedColliders_[cellMembers_[member]];
                             AddCandidate(entry.collider, entry.sequence, mask);
+                        }
                     }
                 }
                 SortCandidates(list);
