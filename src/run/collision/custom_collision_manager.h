@@ -99,7 +99,6 @@ public:
     bool IsQueryIndexDirty() const { return indexDirty_; }
     uint32_t EnemyChangeVersion() const { return enemyChangeVersion_; }
     uint32_t IndexBuildVersion() const { return indexBuildVersion_; }
-    bool IsPairActive(const CollisionPair& pair) const { return activePairs_.Contains(pair); }
     size_t ActivePairCount() const { return activePairs_.Count(); }
 
 private:
