@@ -25,16 +25,21 @@ void CustomCollisionManager::EvaluateCollisions() {
     framePairs_.Clear();
     testedPairs_.clear();
     BuildSpatialIndex();
-    for (const ColliderList& cell : activeCellLists_) {
-        for (size_t i = 0; i + 1 < cell.size(); ++i) {
-            if (!IsValid(cell[i].Get())) continue;
-            const CustomCylinderCollider& first = *cell[i].Raw();
-            for (size_t j = i + 1; j < cell.size(); ++j) {
-                const CustomCylinderCollider* second = cell[j].Get();
-                if (!IsValid(second) || !CanCollide(first, *second)) continue;
-                const CollisionPair key(first, *second);
-                if (!testedPairs_.insert(key).second || !CylindersOverlap(first, *second)) continue;
-                (void)framePairs_.TryAdd(key, {cell[i], cell[j]});
+    // Every filed entry was valid when the grid was built just now, and nothing has run since.
+    for (const CellSpan& cell : cells_) {
+        const uint32_t* members = cellMembers_.data() + cell.begin;
+        for (size_t i = 0; i + 1 < cell.count; ++i) {
+            const CellEntry& first = filedColliders_[members[i]];
+            for (size_t j = i + 1; j < cell.count; ++j) {
+                const CellEntry& second = filedColliders_[members[j]];
+                if (!SharesLayer(first.mask, second.layer) || !SharesLayer(second.mask, first.layer))
+                    continue;
+                const CollisionPair key(*first.collider.Raw(), *second.collider.Raw());
+                // A pair meets in one cell only unless both stand in several.
+                const bool metBefore =
+                    first.cellCount > 1 && second.cellCount > 1 && !testedPairs_.insert(key).second;
+                if (metBefore || !CylinderShape::Overlap(first.shape, second.shape)) continue;
+                (void)framePairs_.TryAdd(key, {first.collider, second.collider});
             }
         }
     }

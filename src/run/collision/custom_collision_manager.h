@@ -14,6 +14,7 @@
 #include "run/collision/collision_pair.h"
 #include "run/collision/collision_pair_map.h"
 #include "run/collision/custom_collision_layer.h"
+#include "run/collision/cylinder_shape.h"
 #include "run/run_update_groups.h"
 
 namespace game {
@@ -98,27 +99,53 @@ public:
     bool IsQueryIndexDirty() const { return indexDirty_; }
     uint32_t EnemyChangeVersion() const { return enemyChangeVersion_; }
     uint32_t IndexBuildVersion() const { return indexBuildVersion_; }
-    bool IsPairActive(const CollisionPair& pair) const { return activePairs_.Contains(pair); }
     size_t ActivePairCount() const { return activePairs_.Count(); }
 
 private:
     using PairList = std::vector<std::pair<CollisionPair, PairState>>;
     // A cell's integer coordinates packed into one key.
     using CellKey = int64_t;
+    // A collider filed in the grid, with what the build read of it: nothing moves between a build and the
+    // evaluation's pair tests, which therefore use these values.
+    struct CellEntry {
+        engine::Ref<CustomCylinderCollider> collider;
+        int64_t sequence = 0;
+        CylinderShape shape;
+        CustomCollisionLayer layer = CustomCollisionLayer::None;
+        CustomCollisionLayer mask = CustomCollisionLayer::None;
+        // The cells its bounding square touches; with one, its pairs cannot be met in another cell.
+        uint32_t cellCount = 0;
+    };
+    // A cell's members: a run of cellMembers_.
+    struct CellSpan {
+        size_t begin = 0;
+        size_t count = 0;
+    };
+    // A candidate of the running query, ranked by registration.
+    struct RankedCandidate {
+        const engine::Ref<CustomCylinderCollider>* collider;
+        int64_t sequence;
+    };
 
-    // Orders colliders by registration, oldest first; unfiled ones last.
+    // Orders candidates by registration, oldest first.
     struct CandidateRegistrationComparer {
-        const std::pmr::unordered_map<const CustomCylinderCollider*, int64_t>* sequence;
-        bool operator()(const engine::Ref<CustomCylinderCollider>& a,
-                        const engine::Ref<CustomCylinderCollider>& b) const;
+        bool operator()(const RankedCandidate& a, const RankedCandidate& b) const {
+            return a.sequence < b.sequence;
+        }
     };
 
     // Removes the collider's pairs, each with its exit.
     void RemovePairsOf(const CustomCylinderCollider* collider);
-    ColliderList& CellList(CellKey key);
+    // The cell's place in cells_, made empty when missing.
+    size_t CellIndex(CellKey key);
+    // The registration sequence; unfiled colliders rank last.
+    int64_t SequenceOf(const CustomCylinderCollider* collider) const;
     void ClearSpatialIndex();
-    void AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate, CustomCollisionLayer mask,
-                      ColliderList& list);
+    // Ranks the candidate when its layer shares a bit with the mask.
+    void AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate, int64_t sequence,
+                      CustomCollisionLayer mask);
+    // Moves the ranked candidates into the list, oldest registration first, each once.
+    void SortCandidates(ColliderList& list);
     // Shared by the immediate and the swept check; true when a listener made the collider invalid.
     template <class Overlaps>
     bool CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to,
@@ -151,12 +178,18 @@ private:
     std::pmr::unordered_set<CollisionPair, CollisionPairHash> currentKeys_{&nodePool_};
     std::pmr::unordered_set<CollisionPair, CollisionPairHash> previousKeys_{&nodePool_};
 
-    // The grid: a cell's place in activeCellLists_.
+    // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
+    // indices into filedColliders_ (registration order), stored cell after cell in cellMembers_. The
+    // arrays are cleared and refilled by each build, never shrunk.
     std::pmr::unordered_map<CellKey, size_t> spatialCells_{&nodePool_};
-    std::vector<ColliderList> activeCellLists_;
-    std::vector<ColliderList> freeCellLists_;
+    std::vector<CellSpan> cells_;
+    std::vector<CellEntry> filedColliders_;
+    // The cell of each filing, collider by collider, between the two passes of a build.
+    std::vector<size_t> filings_;
+    std::vector<uint32_t> cellMembers_;
 
-    std::pmr::unordered_set<const CustomCylinderCollider*> candidateSet_{&nodePool_};
+    // A query's candidates before sorting; a collider met in several cells ranks once.
+    std::vector<RankedCandidate> rankedCandidates_;
     std::vector<ColliderList> candidateListPool_;
     std::vector<PairList> pairListPool_;
 

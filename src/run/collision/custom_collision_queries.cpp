@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kInverseCellSize = 1.0f / CustomCollisionManager::CellSize;
-constexpr size_t kCellListRoom = 4;
 constexpr size_t kCandidateListRoom = 8;
 // Cell coordinates stay well inside 32 bits, whatever the position.
 constexpr float kCellCoordinateLimit = 1.0e9f;
@@ -62,15 +61,7 @@ bool CustomCollisionManager::CanCollide(const CustomCylinderCollider& a, const C
 
 bool CustomCollisionManager::CylindersOverlap(const CustomCylinderCollider& a,
                                               const CustomCylinderCollider& b) {
-    const engine::Vector3 centerA = a.WorldCenter();
-    const engine::Vector3 centerB = b.WorldCenter();
-    const float dx = centerA.x - centerB.x;
-    const float dz = centerA.z - centerB.z;
-    const float reach = a.Radius() + b.Radius();
-    // Written so that a position that is not a number overlaps nothing.
-    if (!(dx * dx + dz * dz <= reach * reach)) return false;
-    if (a.IgnoreHeight() || b.IgnoreHeight()) return true;
-    return std::fabs(centerA.y - centerB.y) <= (a.Height() + b.Height()) * 0.5f;
+    return CylinderShape::Overlap(a.WorldShape(), b.WorldShape());
 }
 
 bool CustomCollisionManager::SweptCylinderOverlaps(const CustomCylinderCollider& mover, engine::Vector3 from,
@@ -100,28 +91,56 @@ float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 poin
 }
 
 void CustomCollisionManager::ClearSpatialIndex() {
-    for (ColliderList& list : activeCellLists_) GiveBackPooledList(freeCellLists_, std::move(list));
-    activeCellLists_.clear();
     spatialCells_.clear();
+    cells_.clear();
+    filedColliders_.clear();
+    filings_.clear();
+    cellMembers_.clear();
 }
 
-CustomCollisionManager::ColliderList& CustomCollisionManager::CellList(CellKey key) {
-    const auto [cell, added] = spatialCells_.try_emplace(key, activeCellLists_.size());
-    if (added) activeCellLists_.push_back(TakePooledList(freeCellLists_, kCellListRoom));
-    return activeCellLists_[cell->second];
+size_t CustomCollisionManager::CellIndex(CellKey key) {
+    const auto [cell, added] = spatialCells_.try_emplace(key, cells_.size());
+    if (added) cells_.emplace_back();
+    return cell->second;
+}
+
+int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collider) const {
+    const auto found = registrationSequence_.find(collider);
+    return found == registrationSequence_.end() ? std::numeric_limits<int64_t>::max() : found->second;
 }
 
 void CustomCollisionManager::BuildSpatialIndex() {
     ClearSpatialIndex();
+    // First pass: which cells each valid collider touches, and how many members each cell gets.
     for (const engine::Ref<CustomCylinderCollider>& collider : registeredColliders_) {
         if (!IsValidRef(collider)) continue;
-        const engine::Vector3 center = collider->WorldCenter();
-        const float reach = collider->Radius();
+        const CylinderShape shape = collider->WorldShape();
         // A collider that is nowhere touches no cell (and would span them all).
-        if (!IsFinite(center) || !std::isfinite(reach)) continue;
-        const CellRange range = CellRange::Around(center, center, reach);
+        if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
+        const CellRange range = CellRange::Around(shape.center, shape.center, shape.radius);
+        filedColliders_.push_back({collider, SequenceOf(collider.Raw()), shape, collider->CollisionLayer(),
+                                   collider->CollisionMask(), static_cast<uint32_t>(range.CellCount())});
         for (int x = range.minX; x <= range.maxX; ++x) {
-            for (int z = range.minZ; z <= range.maxZ; ++z) CellList(PackCell(x, z)).push_back(collider);
+            for (int z = range.minZ; z <= range.maxZ; ++z) {
+                const size_t cell = CellIndex(PackCell(x, z));
+                ++cells_[cell].count;
+                filings_.push_back(cell);
+            }
+        }
+    }
+    // Second pass: each cell's members in registration order.
+    size_t begin = 0;
+    for (CellSpan& cell : cells_) {
+        cell.begin = begin;
+        begin += cell.count;
+        cell.count = 0;
+    }
+    cellMembers_.resize(begin);
+    size_t filing = 0;
+    for (size_t member = 0; member < filedColliders_.size(); ++member) {
+        for (uint32_t touched = 0; touched < filedColliders_[member].cellCount; ++touched) {
+            CellSpan& cell = cells_[filings_[filing++]];
+            cellMembers_[cell.begin + cell.count++] = static_cast<uint32_t>(member);
         }
     }
     indexBuildFrame_ = engine::Time::frameCount();
@@ -129,34 +148,31 @@ void CustomCollisionManager::BuildSpatialIndex() {
     ++indexBuildVersion_;
 }
 
-bool CustomCollisionManager::CandidateRegistrationComparer::operator()(
-    const engine::Ref<CustomCylinderCollider>& a, const engine::Ref<CustomCylinderCollider>& b) const {
-    const auto order = [this](const CustomCylinderCollider* collider) {
-        const auto found = sequence->find(collider);
-        return found == sequence->end() ? std::numeric_limits<int64_t>::max() : found->second;
-    };
-    return order(a.Raw()) < order(b.Raw());
+void CustomCollisionManager::AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate,
+                                          int64_t sequence, CustomCollisionLayer mask) {
+    if (!candidate.Alive() || !SharesLayer(candidate->CollisionLayer(), mask)) return;
+    rankedCandidates_.push_back({&candidate, sequence});
 }
 
-void CustomCollisionManager::AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate,
-                                          CustomCollisionLayer mask, ColliderList& list) {
-    if (!candidate.Alive() || !SharesLayer(candidate->CollisionLayer(), mask)) return;
-    if (!candidateSet_.insert(candidate.Raw()).second) return;
-    list.push_back(candidate);
+void CustomCollisionManager::SortCandidates(ColliderList& list) {
+    const CandidateRegistrationComparer oldestFirst;
+    if (!std::is_sorted(rankedCandidates_.begin(), rankedCandidates_.end(), oldestFirst))
+        std::sort(rankedCandidates_.begin(), rankedCandidates_.end(), oldestFirst);
+    const RankedCandidate* previous = nullptr;
+    for (const RankedCandidate& candidate : rankedCandidates_) {
+        if (previous != nullptr && previous->collider->Raw() == candidate.collider->Raw()) continue;
+        list.push_back(*candidate.collider);
+        previous = &candidate;
+    }
+    rankedCandidates_.clear();
 }
 
 CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
     const CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to) {
     ColliderList list = TakePooledList(candidateListPool_, kCandidateListRoom);
-    candidateSet_.clear();
+    rankedCandidates_.clear();
     if (!engine::IsAlive(collider)) return list;
     const CustomCollisionLayer mask = collider->CollisionMask();
-    const auto sorted = [this](ColliderList&& candidates) {
-        if (candidates.size() >= 2)
-            std::sort(candidates.begin(), candidates.end(),
-                      CandidateRegistrationComparer{&registrationSequence_});
-        return std::move(candidates);
-    };
     if (collider->CollisionLayer() == CustomCollisionLayer::PlayerProjectile &&
         mask == CustomCollisionLayer::Enemy) {
         if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
@@ -168,19 +184,24 @@ CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
                     for (int z = range.minZ; z <= range.maxZ; ++z) {
                         const auto cell = spatialCells_.find(PackCell(x, z));
                         if (cell == spatialCells_.end()) continue;
-                        for (const auto& candidate : activeCellLists_[cell->second])
-                            AddCandidate(candidate, mask, list);
+                        const CellSpan& span = cells_[cell->second];
+                        for (size_t member = span.begin; member < span.begin + span.count; ++member) {
+                            const CellEntry& entry = filedColliders_[cellMembers_[member]];
+                            AddCandidate(entry.collider, entry.sequence, mask);
+                        }
                     }
                 }
-                return sorted(std::move(list));
+                SortCandidates(list);
+                return list;
             }
         }
     }
     for (const auto& [layer, bucket] : layerBuckets_) {
         if (!SharesLayer(static_cast<CustomCollisionLayer>(layer), mask)) continue;
-        for (const auto& candidate : bucket) AddCandidate(candidate, mask, list);
+        for (const auto& candidate : bucket) AddCandidate(candidate, SequenceOf(candidate.Raw()), mask);
     }
-    return sorted(std::move(list));
+    SortCandidates(list);
+    return list;
 }
 
 void CustomCollisionManager::ReleaseCandidates(ColliderList&& list) {

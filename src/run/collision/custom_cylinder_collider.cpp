@@ -55,6 +55,14 @@ float CustomCylinderCollider::Height() const {
     return height * std::fabs(transform()->lossyScale().y);
 }
 
+CylinderShape CustomCylinderCollider::WorldShape() const {
+    const engine::Transform* placement = transform();
+    const engine::Vector3 scale = placement->lossyScale();
+    return {placement->TransformPoint(centerOffset),
+            radius * std::max(std::fabs(scale.x), std::fabs(scale.z)), height * std::fabs(scale.y),
+            ignoreHeight};
+}
+
 void CustomCylinderCollider::NotifyCollisionEntered(CustomCylinderCollider* other) {
     if (CollisionEntered) CollisionEntered(other);
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
 #include "run/collision/custom_collision_layer.h"
+#include "run/collision/cylinder_shape.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ public:
     engine::Vector3 WorldCenter() const;
     float Radius() const;
     float Height() const;
+    // Centre, radius, height and ignoreHeight in one read of the transform.
+    CylinderShape WorldShape() const;
     bool IsCollisionEnabled() const { return collisionEnabled && isActiveAndEnabled(); }
 
     void NotifyCollisionEntered(CustomCylinderCollider* other);

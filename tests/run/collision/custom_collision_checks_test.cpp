@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,20 @@ TEST_F(CustomCollisionChecksTest, HitsThatMoveNothingNeedNoNewGrid) {
     shoot("e", -1.0f);
     EXPECT_EQ(Manager().IndexBuildVersion(), built + 1);
     EXPECT_EQ(TakeLog().size(), 10u);
+}
+
+TEST_F(CustomCollisionChecksTest, AColliderThatIsNowhereTouchesNothing) {
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    Make("lost", Enemy({notANumber, 0.0f, 0.0f}));
+    Make("gone", Enemy({infinity, 0.0f, -infinity}));
+    Make("enemy", Enemy({}));
+    CustomCylinderCollider* arrow = Make("arrow", Projectile({0.5f, 0.5f, 0.0f}));
+    EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {notANumber, 0.5f, 0.0f}));
+    EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f}));
+    Manager().EvaluateCollisions();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"enter arrow enemy", "enter enemy arrow",
+                                                   "stay enemy arrow", "stay arrow enemy"}));
 }
 
 }  // namespace

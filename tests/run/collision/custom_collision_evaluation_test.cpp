@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/destroy.h"
 #include "run/collision/collision_test_fixture.h"
 #include "run/collision/thread_allocation_count.h"
 
@@ -92,6 +93,19 @@ TEST_F(CustomCollisionEvaluationTest, AListenerDisablingAColliderGetsItsExitsAtO
                               "enter b c", "enter c b"}));
     Manager().EvaluateCollisions();
     EXPECT_EQ(TakeLog(), (Log{"stay b c", "stay c b"}));
+}
+
+// The hit enemy is destroyed by the arrow's listener: its exits go out as it leaves, and it is not told of
+// the enter afterwards.
+TEST_F(CustomCollisionEvaluationTest, AColliderDestroyedByTheFirstListenerIsNotFollowed) {
+    CustomCylinderCollider* enemy = Make("enemy", Enemy({}));
+    CustomCylinderCollider* arrow = Make("arrow", Projectile({0.5f, 0.5f, 0.0f}));
+    arrow->CollisionEntered += engine::Delegate<CustomCylinderCollider*>::Closure(
+        [enemy](CustomCylinderCollider*) { engine::DestroyImmediate(enemy->gameObject()); });
+    EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(TakeLog(), (Log{"enter arrow enemy", "exit arrow enemy", "exit enemy arrow"}));
+    Manager().EvaluateCollisions();
+    EXPECT_TRUE(TakeLog().empty());
 }
 
 // A crowd around the hero, arrows flying through it and spit hitting the hero: once the pools have grown,
