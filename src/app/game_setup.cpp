@@ -50,6 +50,7 @@
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
+#include "skills/abilities_manager.h"
 #include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
@@ -219,6 +220,8 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     gameplay->environmentControl = environment;
     // The level-up offers: without them every level-up would leave the run paused.
     engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>();
+    // The hero's skills run as runtime instances rented from here.
+    engine::GameObject::Create("AbilitiesManager", &scene)->AddComponent<AbilitiesManager>();
     engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera", &scene);
     cameraObject->SetActive(false);
     auto* cameraControl = cameraObject->AddComponent<CameraControl>();

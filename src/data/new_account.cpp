@@ -17,14 +17,7 @@ constexpr int kStartingGold = 50;
 void SetStartingCombatStats(game::PlayerStats& stats) {
     auto holder = ConfigHolder::Instance();
     if (holder && holder->PlayerDefaultConfig) {
-        const PlayerDefaultConfigSO& config = *holder->PlayerDefaultConfig;
-        stats.DamagePunch = config.DamagePunch;
-        stats.RangePunch = config.RangePunch;
-        stats.CriticalChange = config.CriticalChange;
-        stats.CriticalDamage = config.CriticalDamage;
-        stats.KnockBack = config.KnockBack;
-        stats.LifeSteal = config.LifeSteal;
-        stats.RatePunch = config.RatePunch;
+        holder->PlayerDefaultConfig->ApplyCombatStats(stats);
         return;
     }
     stats.RatePunch = 1;

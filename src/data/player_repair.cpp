@@ -47,13 +47,7 @@ void DataManager::EnsurePlayerStatsInitialized() {
     if (!PlayerData->PlayerStats) PlayerData->PlayerStats.emplace();
     game::PlayerStats& stats = *PlayerData->PlayerStats;
     stats.Health = config.Health;
-    stats.DamagePunch = config.DamagePunch;
-    stats.RangePunch = config.RangePunch;
-    stats.CriticalChange = config.CriticalChange;
-    stats.CriticalDamage = config.CriticalDamage;
-    stats.KnockBack = config.KnockBack;
-    stats.LifeSteal = config.LifeSteal;
-    stats.RatePunch = config.RatePunch;
+    config.ApplyCombatStats(stats);
 }
 
 void DataManager::ValidateLastLogin() {

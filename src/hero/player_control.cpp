@@ -126,6 +126,7 @@ void PlayerControl::OnEnable() {
 
 void PlayerControl::OnDisable() {
     if (logic_) logic_->OnDisable();
+    StopSkills();
     UnregisterAsRunHero();
     SubscribeDamageFlash(false);
     ResetDamageFlash();
@@ -240,6 +241,7 @@ void PlayerControl::Init(const PlayerStats& baseStats) {
     turnState_ = std::make_unique<PlayerTurnState>(*this);
     recoveryState_ = std::make_unique<PlayerRecoveryState>(*this);
     dieState_ = std::make_unique<PlayerDieState>(*this);
+    StopSkills();
     if (HeroBaseLogic* logic = EnsureLogic()) logic->InitStates();
     currentTarget_ = {};
     currentState_ = spawnState_.get();
@@ -257,6 +259,8 @@ void PlayerControl::OnUpdate(float deltaTime) {
         if (currentState_ != nullptr) currentState_->OnUpdate(deltaTime);
     }
     if (logic_) logic_->OnUpdate(deltaTime);
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance())
+        manager->ForEachLogic(gameObject(), [deltaTime](SkillBaseLogic& logic) { logic.Tick(deltaTime); });
 }
 
 bool PlayerControl::IsBasicAttackInProgress() const {
@@ -330,6 +334,7 @@ void PlayerControl::SelectAndExecuteNextAction() {
 
 void PlayerControl::StopCombat() {
     if (logic_) logic_->StopCombat();
+    StopSkills();
     InterruptCombat(true);
 }
 
@@ -359,6 +364,11 @@ bool PlayerControl::IsChannelingSkill() const {
 
 int32_t PlayerControl::GetSkillAnimationStateHash(const BaseAbilities* skill) const {
     return logic_ ? logic_->GetSkillAnimationStateHash(skill) : AnimationLibHash::DefaultShoot_execute;
+}
+
+void PlayerControl::StopSkills() {
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance())
+        manager->ForEachLogic(gameObject(), [](SkillBaseLogic& logic) { logic.Stop(); });
 }
 
 void PlayerControl::SetSkillPresentationPaused(bool paused) {
@@ -577,6 +587,9 @@ void PlayerControl::ResetDamageFlash() {
 void PlayerControl::TakeDamage(DamageInfo info) {
     if (!playerStats || playerStats->IsDead() || playerStats->IsInvulnerable) return;
     if (logic_) info = logic_->ModifyIncomingDamage(info);
+    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance())
+        manager->ForEachLogic(gameObject(),
+                              [&info](SkillBaseLogic& logic) { info = logic.ModifyIncomingDamage(info); });
     playerStats->TakeDamage(info);
     if (playerStats->IsDead() && !IsInDieState()) EnterDieState();
 }

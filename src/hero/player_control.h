@@ -155,6 +155,8 @@ public:
     int32_t GetSkillAnimationStateHash(const BaseAbilities* skill) const;
     // Each skill logic pauses or resumes its effects.
     void SetSkillPresentationPaused(bool paused) override;
+    // Each of the hero's skill logics stops.
+    void StopSkills();
     // The unchanged attack as each skill logic changes it in turn.
     BasicAttackModifier GetBasicAttackModifier() const;
     // The skills' callbacks for a hit of a basic-attack projectile, joined into one; empty when no skill

@@ -18,13 +18,7 @@ PlayerStats HeroProgressionService::GetBaseAndMasteryStats(int /*heroId*/) {
     if (holder && holder->PlayerDefaultConfig) {
         const PlayerDefaultConfigSO& config = *holder->PlayerDefaultConfig;
         stats.Health = config.Health;
-        stats.DamagePunch = config.DamagePunch;
-        stats.RangePunch = config.RangePunch;
-        stats.CriticalChange = config.CriticalChange;
-        stats.CriticalDamage = config.CriticalDamage;
-        stats.KnockBack = config.KnockBack;
-        stats.LifeSteal = config.LifeSteal;
-        stats.RatePunch = config.RatePunch;
+        config.ApplyCombatStats(stats);
     }
     stats.CriticalChange = CriticalChancePercent(stats.CriticalChange);
     return stats;

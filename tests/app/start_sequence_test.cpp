@@ -25,6 +25,7 @@
 #include "run/gameplay_manager.h"
 #include "services/analytics_service_manager.h"
 #include "shop/purchase_manager.h"
+#include "skills/abilities_manager.h"
 
 namespace game::testing {
 namespace {
@@ -81,6 +82,7 @@ TEST_F(StartUpTest, ReturningPlayerGetsTheMainMenuWithTheCurrentStageInstalled) 
     EXPECT_TRUE(TallybinManager::Instance()->IsInitialized());
     EXPECT_NE(DownloadManager::Instance(), nullptr);
     EXPECT_NE(RoguelikeSystem::Instance(), nullptr) << "no level-up may leave a run paused";
+    EXPECT_NE(AbilitiesManager::Instance(), nullptr) << "the hero's skills need their manager";
     ASSERT_NE(ConfigHolder::Instance()->HeroDatabase, nullptr);
     EXPECT_NE(HeroSelectionService::SelectedHeroConfig(), nullptr);
 }

@@ -54,8 +54,15 @@ struct TestSkillLogic : SkillBaseLogic {
     void OnCastCharge(float timeToRelease) override { charges.push_back(timeToRelease); }
     void OnCastStart() override { ++started; }
     void OnCastEnd() override { ++ended; }
+    void Tick(float deltaTime) override { ticked += deltaTime; }
+    void Stop() override { ++stopped; }
+    DamageInfo ModifyIncomingDamage(DamageInfo info) override {
+        info.Damage *= damageFactor;
+        return info;
+    }
 
-    int activated = 0, started = 0, ended = 0;
+    int activated = 0, started = 0, ended = 0, stopped = 0;
+    float ticked = 0, damageFactor = 1;
     std::vector<float> charges;
     bool selectable = true, channeling = false;
     float castRange = 0, windup = 0, hold = -1;
@@ -335,6 +342,27 @@ TEST_F(PlayerSkillCastStateTest, TheNextActionCastsAReadySkillAsItsModeSays) {
     hero->SelectAndExecuteNextAction();
     EXPECT_EQ(hero->CurrentState(), hero->IdleState())
         << "a channelling skill: idle, basic attack ready or not";
+}
+
+TEST_F(PlayerSkillCastStateTest, TheHeroFansFramesStopsAndIncomingDamageOutToEachSkill) {
+    MakeHero(false);
+    TestSkillLogic* halving = AddSkill();
+    TestSkillLogic* halvingAgain = AddSkill();
+    halving->damageFactor = 0.5f;
+    halvingAgain->damageFactor = 0.5f;
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(halving->ticked, 2 * kFrame);
+    EXPECT_FLOAT_EQ(halvingAgain->ticked, 2 * kFrame);
+
+    hero->TakeDamage({.Damage = 40});
+    EXPECT_FLOAT_EQ(hero->GetCombatStats()->Health(), 90) << "each skill changes the hit in turn";
+
+    hero->StopCombat();
+    EXPECT_EQ(halving->stopped, 1);
+    EXPECT_EQ(halvingAgain->stopped, 1);
+    hero->gameObject()->SetActive(false);
+    EXPECT_EQ(halvingAgain->stopped, 2) << "a disabled hero stops his skills";
 }
 
 }  // namespace

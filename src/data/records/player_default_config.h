@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "data/records/player_stats.h"
+
 namespace game {
 
 // The player's default configuration; the game content may set other values.
@@ -22,6 +24,17 @@ struct PlayerDefaultConfigSO {
     float LifeSteal = 0;
     float RatePunch = 1;
     float AttackSearchInterval = 0.1f;
+
+    // The combat stats a new hero starts from (health aside).
+    void ApplyCombatStats(PlayerStats& stats) const {
+        stats.DamagePunch = DamagePunch;
+        stats.RangePunch = RangePunch;
+        stats.CriticalChange = CriticalChange;
+        stats.CriticalDamage = CriticalDamage;
+        stats.KnockBack = KnockBack;
+        stats.LifeSteal = LifeSteal;
+        stats.RatePunch = RatePunch;
+    }
 };
 
 }  // namespace game
