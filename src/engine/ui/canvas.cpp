@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/camera.h"
 
 namespace engine {
 

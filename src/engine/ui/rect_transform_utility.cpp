@@ -4,7 +4,7 @@
 #include <glm/matrix.hpp>
 #include <optional>
 
-#include "engine/ui/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/camera.h"
 #include "engine/scene/destroy.h"
 #include "engine/test_host.h"
-#include "engine/ui/camera.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "ui_test_scene.h"
 

@@ -72,10 +72,11 @@ protected:
     // The log since the last call.
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 
-    engine::TestHost host;
     std::vector<std::string> log;
     // Off, notifications are not written (writing them allocates).
     bool recording = true;
+    // Last, so it goes first: the exits its teardown raises still find the log.
+    engine::TestHost host;
 };
 
 }  // namespace game
