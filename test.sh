@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Release build that play.sh ships and an ASan+UBSan build, the decoder
-# fuzzers, and the format and layering checks. Exits non-zero on any failure.
+# Builds the Release game and benchmarks that play.sh ships, builds and runs every test in an ASan+UBSan
+# build, runs the decoder fuzzers and the format and layering checks. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -20,11 +20,12 @@ build_and_test() {
     local log="$dir/ctest.log"
     (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300) | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
     grep -qE '^100% tests passed' "$log" || { echo "test.sh: failures in $dir"; exit 1; }
-    # Both builds run the same tests: the closing line counts each test once.
     tests=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
 }
 
-build_and_test build/release Release -DOSTIV_TESTS=ON -DOSTIV_BENCH=ON
+# The tests run once, in the sanitizer build below: a second optimised copy of them doubled the build time.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOSTIV_TESTS=OFF -DOSTIV_BENCH=ON >/dev/null
+cmake --build build/release -j "$jobs"
 # The sanitizers' advised -O1, with line tables only: a third less compile time than -O2 -g, same reports.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF -DOSTIV_TESTS=ON \
