@@ -124,7 +124,7 @@ void GameplayManager::ChangeState(GameplayState state) {
                              GameplayStateName(state), GameplayStateName(state_));
         return;
     }
-    // Leaving Reviving cancels the revive sequence once there is one.
+    if (state_ == GameplayState::Reviving) CancelUndyingReviveSequence();
     const StateChangeScope scope(isChangingState_, stateBeingEntered_, state);
     if (state != GameplayState::MainMenu) {
         CancelPrewarm();
@@ -159,10 +159,12 @@ void GameplayManager::EnterState(GameplayState state) {
     }
 }
 
-// The death and spawn sequences, abandoned-run tracking, the equipment snapshot, the waves, drops,
-// enemies, skills, the hero's return and the next-run prewarm join this entry with their collaborators.
+// The spawn sequences, the equipment snapshot, the waves, drops, skills and the next-run prewarm join this
+// entry with their collaborators.
 void GameplayManager::EnterMainMenu() {
     state_ = GameplayState::MainMenu;
+    CancelPlayerDeathSequence();
+    FinalizeAbandonedRun();
     runMode_.reset();
     if (environmentControl) environmentControl->LoadMapForCurrentLevelProgress();
     if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
@@ -177,8 +179,8 @@ void GameplayManager::EnterReady() {
     ChangeState(TryActivatePendingMainMenuRun() ? GameplayState::Loop : GameplayState::MainMenu);
 }
 
-// The run's start tracking (when no play id is active) joins this entry with run tracking.
 void GameplayManager::EnterLoop() {
+    if (activePlayId_.empty()) StartRunTracking();
     SyncAnimationPauseForTimeScale();
 }
 
@@ -198,11 +200,21 @@ void GameplayManager::FreezeEnemiesForExternalDisplacement() {
 
 void GameplayManager::EnterEndGame() {
     PetCombatRuntime::EndRun();
+    CancelPlayerDeathSequence();
     const bool heroIsDead = RunHeroIsDead();
     const bool isLoss = hasForcedOutcome_ ? forcedOutcomeIsLoss_ : RunMode().IsLoss(heroIsDead);
+    lastRunIsLoss_ = isLoss;
+    FinishRunTracking(isLoss ? "lose" : "win");
     ProgressionBarService::CommitRun();
+    MarkCurrentStageRunCompleted();
     if (EnemiesController* enemies = Enemies()) enemies->CompletePendingMovementJob();
+    FinalizeRunRewards(isLoss);
     RunMode().OnRunFinished(isLoss);
+    if (environmentControl) {
+        const PlayerData* save = DataManager::PlayerData ? &*DataManager::PlayerData : nullptr;
+        const PlayerStats* saved = save != nullptr && save->PlayerStats ? &*save->PlayerStats : nullptr;
+        environmentControl->ResetAttackRangeScale(saved);
+    }
 }
 
 void GameplayManager::EnterReviving() {
@@ -386,20 +398,22 @@ void GameplayManager::UpdateQueuedKnockbacksOutsideLoop() {
     }
 }
 
-void GameplayManager::BeginPlayerDeathSequence() {
-    if (isPlayerDeathSequenceRunning_) return;
-    isPlayerDeathSequenceRunning_ = true;
-    if (EnemiesController* enemies = Enemies()) enemies->FreezeCombatForPlayerDeath();
-}
-
 EnemiesController* GameplayManager::Enemies() const {
     if (enemiesController) return enemiesController.Get();
     return EnemiesController::Instance().Get();
 }
 
-// The hero's death (which starts the death sequence) and the completion of every wave with no enemy left
-// (which ends the run) are tested here once the hero and the waves exist; until then no rule ends a run.
-void GameplayManager::CheckGameRules() {}
+// The completion of every wave with no enemy left (which ends the run) is tested here once the waves
+// exist.
+void GameplayManager::CheckGameRules() {
+    if (state_ != GameplayState::Loop) return;
+    // A dead hero is tested first: death beats the last kill of the same frame.
+    if (RunHeroIsDead()) {
+        const PlayerControl* hero = GP_Utitlities::GetPlayerControl();
+        BeginPlayerDeathSequence(hero->DeathPresentationDuration());
+        return;
+    }
+}
 
 engine::CancellationToken GameplayManager::PrewarmCancellationToken() {
     if (state_ != GameplayState::MainMenu) {
@@ -419,6 +433,7 @@ void GameplayManager::CancelPrewarm() {
 
 void GameplayManager::OnDestroy() {
     CancelPrewarm();
+    CancelPlayerDeathSequence();
 }
 
 void GameplayManager::SpawnPlayerInstance(const HeroConfig* heroOverride) {
