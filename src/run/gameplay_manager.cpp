@@ -159,14 +159,17 @@ void GameplayManager::EnterState(GameplayState state) {
     }
 }
 
-// The spawn sequences, the equipment snapshot, the waves, drops, skills and the next-run prewarm join this
-// entry with their collaborators.
+// The equipment snapshot, drops, skills and the next-run prewarm join this entry with their
+// collaborators.
 void GameplayManager::EnterMainMenu() {
     state_ = GameplayState::MainMenu;
     CancelPlayerDeathSequence();
     FinalizeAbandonedRun();
     runMode_.reset();
     if (environmentControl) environmentControl->LoadMapForCurrentLevelProgress();
+    CancelSpawnTasks();
+    waves_.clear();
+    nextWaveIndex_ = 0;
     if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
     animationPause_.hero = false;
     PauseRunHeroAnimation(false);
@@ -206,6 +209,7 @@ void GameplayManager::EnterEndGame() {
     lastRunIsLoss_ = isLoss;
     FinishRunTracking(isLoss ? "lose" : "win");
     ProgressionBarService::CommitRun();
+    StopWaveSpawningForRunEnd();
     MarkCurrentStageRunCompleted();
     if (EnemiesController* enemies = Enemies()) enemies->CompletePendingMovementJob();
     FinalizeRunRewards(isLoss);
@@ -350,7 +354,7 @@ std::shared_ptr<StageConfigSO> GameplayManager::CurrentStage() const {
 // run mode's OnRunUpdate; 6 its forced outcome; 7 the enemy registry completes last frame's movement job; 8
 // the hero; 9 the enemies; 10 OnUpdateEvent; 11 the registry schedules this frame's movement job, then the
 // rules. Steps 8 to 11 are skipped once the state leaves Loop; the movement job is pending from step 11 to
-// step 7 of the next frame. Waves and the hero fill steps 4 and 8 as they come.
+// step 7 of the next frame. The hero fills step 8 as he comes.
 void GameplayManager::Update() {
     GP_Utitlities::ResetCache();
     if (state_ == GameplayState::Loop && hasApplicationFocus_ && !isApplicationPaused_ &&
@@ -364,6 +368,7 @@ void GameplayManager::Update() {
 
     timeDelta_ = engine::Time::deltaTime() * timeMulti_;
     totalTime_ += timeDelta_;
+    UpdateWaveProgression();
     RunMode().OnRunUpdate(timeDelta_);
     if (!hasForcedOutcome_ && !isPlayerDeathSequenceRunning_) {
         bool isLoss = false;
@@ -403,16 +408,22 @@ EnemiesController* GameplayManager::Enemies() const {
     return EnemiesController::Instance().Get();
 }
 
-// The completion of every wave with no enemy left (which ends the run) is tested here once the waves
-// exist.
+// A dead hero begins the death sequence and nothing else is tested: death beats the last kill of the same
+// frame. A stage whose every wave completed ends once no enemy is left; a run without waves never ends by
+// these rules.
 void GameplayManager::CheckGameRules() {
     if (state_ != GameplayState::Loop) return;
-    // A dead hero is tested first: death beats the last kill of the same frame.
     if (RunHeroIsDead()) {
         const PlayerControl* hero = GP_Utitlities::GetPlayerControl();
         BeginPlayerDeathSequence(hero->DeathPresentationDuration());
         return;
     }
+    if (stageSpawningStopped_ || IsBossTestMode || waves_.empty()) return;
+    const bool allCompleted =
+        std::all_of(waves_.begin(), waves_.end(), [](const auto& wave) { return wave->IsCompleted; });
+    const EnemiesController* enemies = Enemies();
+    if (allCompleted && (enemies == nullptr || enemies->EnemyRemain == 0))
+        ChangeState(GameplayState::EndGame);
 }
 
 engine::CancellationToken GameplayManager::PrewarmCancellationToken() {
@@ -434,6 +445,7 @@ void GameplayManager::CancelPrewarm() {
 void GameplayManager::OnDestroy() {
     CancelPrewarm();
     CancelPlayerDeathSequence();
+    CancelSpawnTasks();
 }
 
 void GameplayManager::SpawnPlayerInstance(const HeroConfig* heroOverride) {

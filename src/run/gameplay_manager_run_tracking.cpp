@@ -1,5 +1,6 @@
 // The run's analytics tracking: its start, boss battle and end, their timing and identifiers, and the
 // bus notices of a finished run.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -57,6 +58,10 @@ void GameplayManager::StartRunTracking() {
             "untracked)");
         runStartLogged_ = false;
     }
+    const bool bossWaveActive = std::any_of(waves_.begin(), waves_.end(), [](const auto& wave) {
+        return wave->IsActive && wave->Config && wave->Config->WaveType == WaveType::Boss;
+    });
+    if (bossWaveActive) TrackBossWaveStarted();
 }
 
 void GameplayManager::TrackBossWaveStarted() {
