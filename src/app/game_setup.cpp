@@ -31,6 +31,7 @@
 #include "core/sound/sound_manager_setup.h"
 #include "core/state/game_state_manager.h"
 #include "core/time/game_time_manager.h"
+#include "enemies/enemy_templates.h"
 #include "engine/content/template_library.h"
 #include "engine/platform/log.h"
 #include "engine/scene/camera.h"
@@ -78,6 +79,7 @@ struct SceneContent {
     BuiltInContent builtIn;
     std::optional<SoundContent> sound;
     std::shared_ptr<EntryCheckSettings> entryChecks;
+    std::shared_ptr<engine::TemplateLibrary> enemyTemplates;
 };
 
 void RefreshSegmentAfterInstall() {
@@ -218,6 +220,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     if (environment == nullptr) environment = arena->AddComponent<EnvironmentControl>();
     environment->mapDatabase = content.builtIn.MapDatabase;
     gameplay->environmentControl = environment;
+    gameplay->enemyTemplates = content.enemyTemplates;
     // The level-up offers: without them every level-up would leave the run paused.
     engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>();
     // The hero's skills run as runtime instances rented from here.
@@ -268,6 +271,7 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     content->builtIn = BuiltInContent::Load(contentFolder);
     content->sound = SoundContent::Load(contentFolder);
     content->entryChecks = LoadContentObject<EntryCheckSettings>(contentFolder, "UIEventChecks");
+    content->enemyTemplates = EnemyTemplates::LoadTemplates(contentFolder / "EnemyTemplates");
     CreateLongLivedManagers(content->builtIn, contentFolder);
     LoadGameContent(contentFolder);
     AccountLinkManager::Init();

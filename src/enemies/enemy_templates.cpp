@@ -41,4 +41,12 @@ engine::TemplateLibrary::LoadReport EnemyTemplates::Load(engine::TemplateLibrary
     return report;
 }
 
+std::shared_ptr<engine::TemplateLibrary> EnemyTemplates::LoadTemplates(const std::filesystem::path& folder) {
+    engine::ComponentTypes types;
+    RegisterComponentTypes(types);
+    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
+    Load(*library, folder);
+    return library;
+}
+
 }  // namespace game

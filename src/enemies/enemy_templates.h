@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // LoadFolder, then the collider check; every finding is logged and added to the report's errors.
     static engine::TemplateLibrary::LoadReport Load(engine::TemplateLibrary& library,
                                                     const std::filesystem::path& folder);
+    // A library of the folder's enemy templates, loaded as Load does.
+    static std::shared_ptr<engine::TemplateLibrary> LoadTemplates(const std::filesystem::path& folder);
 };
 
 }  // namespace game

@@ -159,12 +159,15 @@ void GameplayManager::EnterState(GameplayState state) {
     }
 }
 
-// The death and spawn sequences, abandoned-run tracking, the equipment snapshot, the waves, drops,
-// enemies, skills, the hero's return and the next-run prewarm join this entry with their collaborators.
+// The death sequence, abandoned-run tracking, the equipment snapshot, drops, enemies, skills, the hero's
+// return and the next-run prewarm join this entry with their collaborators.
 void GameplayManager::EnterMainMenu() {
     state_ = GameplayState::MainMenu;
     runMode_.reset();
     if (environmentControl) environmentControl->LoadMapForCurrentLevelProgress();
+    CancelSpawnTasks();
+    waves_.clear();
+    nextWaveIndex_ = 0;
     if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
     animationPause_.hero = false;
     PauseRunHeroAnimation(false);
@@ -201,6 +204,7 @@ void GameplayManager::EnterEndGame() {
     const bool heroIsDead = RunHeroIsDead();
     const bool isLoss = hasForcedOutcome_ ? forcedOutcomeIsLoss_ : RunMode().IsLoss(heroIsDead);
     ProgressionBarService::CommitRun();
+    StopWaveSpawningForRunEnd();
     if (EnemiesController* enemies = Enemies()) enemies->CompletePendingMovementJob();
     RunMode().OnRunFinished(isLoss);
 }
@@ -338,7 +342,7 @@ std::shared_ptr<StageConfigSO> GameplayManager::CurrentStage() const {
 // run mode's OnRunUpdate; 6 its forced outcome; 7 the enemy registry completes last frame's movement job; 8
 // the hero; 9 the enemies; 10 OnUpdateEvent; 11 the registry schedules this frame's movement job, then the
 // rules. Steps 8 to 11 are skipped once the state leaves Loop; the movement job is pending from step 11 to
-// step 7 of the next frame. Waves and the hero fill steps 4 and 8 as they come.
+// step 7 of the next frame. The hero fills step 8 as he comes.
 void GameplayManager::Update() {
     GP_Utitlities::ResetCache();
     if (state_ == GameplayState::Loop && hasApplicationFocus_ && !isApplicationPaused_ &&
@@ -352,6 +356,7 @@ void GameplayManager::Update() {
 
     timeDelta_ = engine::Time::deltaTime() * timeMulti_;
     totalTime_ += timeDelta_;
+    UpdateWaveProgression();
     RunMode().OnRunUpdate(timeDelta_);
     if (!hasForcedOutcome_ && !isPlayerDeathSequenceRunning_) {
         bool isLoss = false;
@@ -397,9 +402,16 @@ EnemiesController* GameplayManager::Enemies() const {
     return EnemiesController::Instance().Get();
 }
 
-// The hero's death (which starts the death sequence) and the completion of every wave with no enemy left
-// (which ends the run) are tested here once the hero and the waves exist; until then no rule ends a run.
-void GameplayManager::CheckGameRules() {}
+// The hero's death, which starts the death sequence, is tested here first once the hero can die. A stage
+// whose every wave completed ends once no enemy is left; a run without waves never ends by these rules.
+void GameplayManager::CheckGameRules() {
+    if (stageSpawningStopped_ || IsBossTestMode || waves_.empty()) return;
+    const bool allCompleted =
+        std::all_of(waves_.begin(), waves_.end(), [](const auto& wave) { return wave->IsCompleted; });
+    const EnemiesController* enemies = Enemies();
+    if (allCompleted && (enemies == nullptr || enemies->EnemyRemain == 0))
+        ChangeState(GameplayState::EndGame);
+}
 
 engine::CancellationToken GameplayManager::PrewarmCancellationToken() {
     if (state_ != GameplayState::MainMenu) {
@@ -419,6 +431,7 @@ void GameplayManager::CancelPrewarm() {
 
 void GameplayManager::OnDestroy() {
     CancelPrewarm();
+    CancelSpawnTasks();
 }
 
 void GameplayManager::SpawnPlayerInstance(const HeroConfig* heroOverride) {

@@ -2,24 +2,33 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "config/stage_config.h"
 #include "core/mono_singleton.h"
 #include "core/multicast_delegate.h"
 #include "engine/frame_time.h"
 #include "engine/object.h"
+#include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task.h"
 #include "run/gameplay_state.h"
 #include "run/run_update_groups.h"
 
+namespace engine {
+class TemplateLibrary;
+}
+
 namespace game {
 
+class BaseEnemyControl;
 class EnemiesController;
 class EnvironmentControl;
 class RunModeBase;
-class StageConfigSO;
 struct HeroConfig;
 
 // Owner of the run: its state, its gameplay clock and speed multiplier, its run mode. Exists once the main
@@ -139,6 +148,78 @@ public:
     bool StartNewRun(const std::string& playType);
     const std::string& RunEntry() const { return runEntry_; }
 
+    // Waves
+    // One wave of the running stage. Spawn tasks hold their wave by shared pointer: a list rebuilt for
+    // another run never receives an older task's bookkeeping.
+    struct WaveRuntime {
+        // Position in the stage (0 first); -1 for the temporary waves of the bot test.
+        int Index = 0;
+        // Missing: the wave spawns nothing and completes as soon as no enemy is alive.
+        std::optional<StageEnemyConfig> Config;
+        bool IsActive = false;
+        bool IsCompleted = false;
+        // Spawn entries whose spawner has not finished yet.
+        int PendingEntries = 0;
+    };
+    using WaveList = std::vector<std::shared_ptr<WaveRuntime>>;
+
+    // The enemy object templates, by the names the enemy database gives; without them nothing spawns.
+    std::shared_ptr<const engine::TemplateLibrary> enemyTemplates;
+    // The development test modes; the stage's waves stand aside while one runs.
+    bool IsBossTestMode = false;
+    bool IsBotTestMode = false;
+
+    // Replaces the wave list with one inactive wave per wave configuration of the stage, in order, and
+    // starts again from its first wave.
+    void BuildWaveList(const StageConfigSO& stage);
+    const WaveList& Waves() const { return waves_; }
+    // Waves activated so far: the list position of the next wave to activate.
+    int NextWaveIndex() const { return nextWaveIndex_; }
+    // Starts the next wave, unless every wave was started or the one before it is not completed.
+    void ActivateNextWave();
+    // Raises OnWaveStarted and starts the wave's spawners (after the wave delay, in gameplay seconds).
+    void StartWave(const std::shared_ptr<WaveRuntime>& wave);
+    // Once per combat frame: completes every active wave whose spawners have finished and whose
+    // EnemyCountRemain (0 when negative or without configuration) covers the live enemies of the run,
+    // then starts the next.
+    void UpdateWaveProgression();
+    // Cancels and forgets the run's spawn cancellation; a spawner waiting on it ends without spawning.
+    void CancelSpawnTasks();
+    // Every wave completed with nothing pending; no further wave starts.
+    void MarkStageWavesCompleted();
+    // An enemy made by another during combat (summoner, splitter), counted as alive and planned. Refused
+    // outside combat (not Loop, death sequence, multiplier 0), for ids below 1, without configuration,
+    // template, registry or pool, and when the registry is full and no idle pooled instance is left.
+    bool TrySpawnSummonedEnemy(int enemyId, engine::Vector3 position, engine::Quaternion rotation,
+                               BaseEnemyControl*& spawned);
+    // A stage enemy standing in for another (the mimic's reveal); the live-enemy count stays as it is.
+    // False without configuration, template or pool, or when the registry refuses the instance.
+    bool TrySpawnStageEnemyReplacement(int enemyId, engine::Vector3 position, engine::Quaternion rotation,
+                                       BaseEnemyControl*& replacement);
+    // The first entry of CurrentStage, in wave and entry order, spawning enemyId; false, no entry and index
+    // 0 when none does. The entry lives as long as that stage configuration.
+    bool TryGetActiveStageEntry(int enemyId, const WayEnemy*& entry, int& waveIndex) const;
+    // The entry of the latest active wave that spawns enemyId, with that wave's Index; without one, no
+    // entry and GetCurrentCombatWaveIndex. The entry lives as long as the wave list.
+    void TryGetSummonScaling(int enemyId, const WayEnemy*& entry, int& waveIndex) const;
+    // Index of the last active wave (at least 0); with none active, the last started one (at least 0).
+    int GetCurrentCombatWaveIndex() const;
+    // The enemies a stage plans: the entries' counts, negative ones as 0; 0 without a stage.
+    static int CountPlannedEnemies(const StageConfigSO* stage);
+    // The wave list's size, else CurrentStage's wave configurations, else 0.
+    int WaveCount() const;
+    // -1 without waves; the first active wave's position; with none active the last started one, within
+    // the list.
+    int CurrentActiveWaveIndex() const;
+    // The run stage's AttackDistance; 1.5 without a run stage.
+    float EnemyAttackDistance() const;
+    // Scales the enemy as the run mode does for the wave; a campaign boss wave takes the wave-0 scaling
+    // times the boss bonus, with the bosses' base stats.
+    void ApplyRunScaling(BaseEnemyControl* enemy, int waveIndex);
+    // In a campaign run with a save record: the stage's completed-wave progress reaches waveIndex + 1
+    // (restarting for a new stage). The record is not written here.
+    void RecordCampaignWaveCompleted(int waveIndex);
+
     // The frame loop; see gameplay_manager.cpp for the frame order.
     void Update() override;
     void OnApplicationFocus(bool focused) override { hasApplicationFocus_ = focused; }
@@ -159,6 +240,39 @@ private:
     void FreezeEnemiesForExternalDisplacement();
     // Pause and Reviving advance only the queued knockbacks.
     void UpdateQueuedKnockbacksOutsideLoop();
+
+    // Waves (private)
+    // How SpawnWayEnemyDirectlyAsync spawns: the stage's spawners scale and report; others may not.
+    struct DirectSpawnOptions {
+        bool applyStageScaling = true;
+        bool reportStageDebug = true;
+        std::optional<engine::Vector3> spawnPositionOverride;
+    };
+    engine::Task<void> SpawnWaveDelayedAsync(std::shared_ptr<WaveRuntime> wave, float delay,
+                                             engine::CancellationToken cancellation);
+    engine::Task<void> SpawnWayEnemyAsync(std::shared_ptr<WaveRuntime> wave, int entryIndex,
+                                          engine::CancellationToken cancellation);
+    engine::Task<void> SpawnWayEnemyDirectlyAsync(std::shared_ptr<WaveRuntime> wave, int entryIndex,
+                                                  engine::CancellationToken cancellation,
+                                                  DirectSpawnOptions options);
+    // Counts gameplay seconds in Loop only; false once cancelled or in MainMenu or EndGame.
+    engine::Task<bool> WaitForGameplayDelayAsync(float duration, engine::CancellationToken cancellation);
+    // True once in Loop; false once cancelled or in MainMenu or EndGame.
+    engine::Task<bool> WaitUntilLoopStateAsync(engine::CancellationToken cancellation);
+    // The spawn cancellation's token; the manager's end-of-life token without one.
+    engine::CancellationToken SpawnCancellationToken();
+    // One stage enemy of the entry at position: false when no instance could be had or the registry
+    // refused it (released uncounted).
+    bool SpawnStageEnemy(engine::GameObject* enemyTemplate, const EnemyConfigs& config, const WayEnemy& entry,
+                         int waveIndex, bool applyStageScaling, engine::Vector3 position);
+    // The run's wave step of the EndGame entry: spawning stops and the test modes end.
+    void StopWaveSpawningForRunEnd();
+
+    WaveList waves_;
+    int nextWaveIndex_ = 0;
+    std::unique_ptr<engine::CancellationTokenSource> spawnCancellation_;
+    bool stageSpawningStopped_ = false;
+    int pendingBotEntries_ = 0;
 
     GameplayState state_ = GameplayState::MainMenu;
     bool isChangingState_ = false;
