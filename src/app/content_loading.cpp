@@ -8,6 +8,7 @@
 #include "config/presentation/presentation_json.h"
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
+#include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "run/environment_control.h"
 #include "shop/purchase_manager.h"
@@ -70,6 +71,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadContentObject<HeroHealthFeedbackConfigSO>(contentFolder, "HeroHealthFeedbackConfigSO");
     loaded.CameraConfig = LoadContentObject<CameraConfigSO>(contentFolder, "CameraConfigSO");
     loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
+    loaded.HeroTemplates = HeroTemplates::Load(contentFolder / "HeroTemplates");
     if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
         loaded.HeroAssets = std::move(heroes->HeroAssets);
 
@@ -77,7 +79,10 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     if (holder) {
         LoadEconomyContent(*holder, contentFolder);
         LoadHeroContent(*holder, contentFolder);
-        if (holder->HeroDatabase) holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
+        if (holder->HeroDatabase) {
+            holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
+            holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;
+        }
     }
     UseCatalogue(loaded.IAPProducts);
     TextStyleAssets::Load(contentFolder);

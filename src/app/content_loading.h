@@ -40,6 +40,8 @@ struct LoadedContent {
     std::shared_ptr<CameraConfigSO> CameraConfig;
     // The arena's layout ("Arena"), from the content's "ArenaTemplates" folder.
     std::shared_ptr<engine::TemplateLibrary> ArenaTemplates;
+    // The heroes' object templates, from the content's "HeroTemplates" folder.
+    std::shared_ptr<engine::TemplateLibrary> HeroTemplates;
     // Screen objects are scene objects: the table starts empty and the scene that makes them fills it.
     std::shared_ptr<LayerReferenceSO> LayerReferences = std::make_shared<LayerReferenceSO>();
     std::vector<HeroAssetConfig> HeroAssets;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/template_library.h"
+
 namespace game {
 
 void HeroConfig::Normalize() {
@@ -37,6 +39,11 @@ const HeroAssetConfig* HeroDatabaseSO::TryGetHeroAssets(int heroId) const {
     for (const HeroAssetConfig& assets : HeroAssets)
         if (assets.HeroID == heroId) return &assets;
     return nullptr;
+}
+
+const engine::GameObject* HeroDatabaseSO::FindHeroTemplate(const HeroConfig& hero) const {
+    if (!HeroTemplates || hero.TemplateName.empty()) return nullptr;
+    return HeroTemplates->Find(hero.TemplateName);
 }
 
 }  // namespace game

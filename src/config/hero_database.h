@@ -10,6 +10,11 @@
 #include "core/sound/audio_clip_name.h"
 #include "core/vibration/haptic_type.h"
 
+namespace engine {
+class GameObject;
+class TemplateLibrary;
+}  // namespace engine
+
 namespace game {
 
 // One hero's configuration, as content gives it ("HeroDatabase.json").
@@ -58,6 +63,8 @@ class HeroDatabaseSO {
 public:
     std::vector<std::shared_ptr<HeroConfig>> Heroes;
     std::vector<HeroAssetConfig> HeroAssets;
+    // The heroes' object templates, by TemplateName; set by whoever loads them (none until then).
+    std::shared_ptr<const engine::TemplateLibrary> HeroTemplates;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
@@ -75,6 +82,8 @@ public:
     const HeroConfig* GetDefaultPlayableHero() const;
     // The first assets entry of that hero; none when the database has none.
     const HeroAssetConfig* TryGetHeroAssets(int heroId) const;
+    // The hero's object template; none without templates or when they hold none of his TemplateName.
+    const engine::GameObject* FindHeroTemplate(const HeroConfig& hero) const;
 };
 
 }  // namespace game

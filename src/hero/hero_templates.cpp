@@ -1,5 +1,8 @@
 #include "hero/hero_templates.h"
 
+#include "engine/content/component_types.h"
+#include "engine/content/template_library.h"
+
 #include "hero/logic/hero_logic_component_types.h"
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
@@ -16,6 +19,14 @@ void HeroTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
     RegisterHeroProjectileComponentTypes(types);
     RegisterHeroLogicComponentTypes(types);
+}
+
+std::shared_ptr<engine::TemplateLibrary> HeroTemplates::Load(const std::filesystem::path& folder) {
+    engine::ComponentTypes types;
+    RegisterComponentTypes(types);
+    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
+    library->LoadFolder(folder);
+    return library;
 }
 
 }  // namespace game

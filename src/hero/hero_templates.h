@@ -1,6 +1,12 @@
 #pragma once
 
-#include "engine/content/component_types.h"
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class ComponentTypes;
+class TemplateLibrary;
+}  // namespace engine
 
 namespace game {
 
@@ -12,6 +18,9 @@ public:
     // "PlayerControl", "PlayerGameplayStats", "PlayerAnimator", "CustomCylinderCollider", and the weapon
     // side's refs, relays and weapon holder.
     static void RegisterComponentTypes(engine::ComponentTypes& types);
+    // The hero templates of a content folder ("HeroTemplates"); templates that do not fit are logged and
+    // left out. Main thread, under a host.
+    static std::shared_ptr<engine::TemplateLibrary> Load(const std::filesystem::path& folder);
 };
 
 }  // namespace game

@@ -50,8 +50,6 @@ public:
     static inline PetActorSource PetActors;
 
     std::shared_ptr<MapDatabaseSO> mapDatabase;
-    // Where GameplayManager puts a hero it places itself.
-    engine::Vector3 playerStartPosition{0.0f};
 
     // --- Layout (the template's fields) ---
     engine::ObjectLink<engine::Transform> mapContainer;
@@ -125,7 +123,6 @@ public:
     int32_t CurrentMapStageId() const { return currentMapStageId_; }
 
     // --- Hero ---
-    engine::Vector3 PlayerStartPosition() const { return playerStartPosition; }
     // A new hero from the template, placed at the spawn point; nullptr (the copy dropped, logged) for a
     // missing template or a copy without a hero.
     PlayerControl* SpawnPlayer(const engine::GameObject* heroTemplate);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
-#include "config/remote_data/remote_config_datas.h"
 #include "config/stage_config.h"
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
@@ -14,16 +14,18 @@
 #include "enemies/enemies_controller.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
-#include "engine/scene/destroy.h"
 #include "engine/time.h"
+#include "equipment/run/equipment_run_snapshot.h"
 #include "hero/combat_stats.h"
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "pets/pet_combat_runtime.h"
 #include "progression/progression_bar_service.h"
+#include "run/camera/camera_control.h"
 #include "run/environment_control.h"
 #include "run/modes/run_mode_factory.h"
 #include "services/playtime_tracker.h"
+#include "skills/abilities_manager.h"
 
 namespace game {
 
@@ -75,11 +77,6 @@ const engine::StaticResetRegistration kReset{"GameplayManager", [] {
                                                  GameplayManager::OnRunGameStartLogged.Clear();
                                                  GameplayManager::CurrentStageConfig.reset();
                                              }};
-
-int SelectedHeroId() {
-    return DataManager::PlayerData ? DataManager::PlayerData->SelectedHeroId
-                                   : RemoteConfigDatas::GetHeroIDStart();
-}
 
 // A difference below a millionth of the larger magnitude, with a floor for values near 0.
 bool ApproximatelyEqual(float a, float b) {
@@ -138,8 +135,8 @@ void GameplayManager::EnterState(GameplayState state) {
         case GameplayState::MainMenu:
             EnterMainMenu();
             return;
-        // The level load, which ends by requesting Ready (or MainMenu), comes with run start.
         case GameplayState::LoadLevel:
+            LoadLevel();
             return;
         case GameplayState::Ready:
             EnterReady();
@@ -166,11 +163,27 @@ void GameplayManager::EnterMainMenu() {
     CancelPlayerDeathSequence();
     FinalizeAbandonedRun();
     runMode_.reset();
-    if (environmentControl) environmentControl->LoadMapForCurrentLevelProgress();
+    EndEquipmentRunSnapshot();
+    if (environmentControl) {
+        environmentControl->ResetPetPositions();
+        environmentControl->StopRuntimeVfxForMainMenu();
+        environmentControl->LoadMapForCurrentLevelProgress();
+    }
     CancelSpawnTasks();
+    IsBossTestMode = false;
+    IsBotTestMode = false;
+    stageSpawningStopped_ = false;
+    pendingBotEntries_ = 0;
+    hasPendingRunStart_ = false;
+    awaitingInitialWave_ = false;
+    pendingEnergyCost_ = 0;
+    pendingRewardMultiplier_ = 1.0f;
+    ActiveRunRewardMultiplier = 1.0f;
+    ActiveRunEnergyCost = 0;
     waves_.clear();
     nextWaveIndex_ = 0;
     if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
+    if (engine::Ref<AbilitiesManager> abilities = AbilitiesManager::Instance()) abilities->StopAllAbilities();
     animationPause_.hero = false;
     PauseRunHeroAnimation(false);
     ReturnRunHeroToMainMenu();
@@ -215,9 +228,15 @@ void GameplayManager::EnterEndGame() {
     FinalizeRunRewards(isLoss);
     RunMode().OnRunFinished(isLoss);
     if (environmentControl) {
+        // The run's frozen stats, else the saved ones.
         const PlayerData* save = DataManager::PlayerData ? &*DataManager::PlayerData : nullptr;
-        const PlayerStats* saved = save != nullptr && save->PlayerStats ? &*save->PlayerStats : nullptr;
-        environmentControl->ResetAttackRangeScale(saved);
+        std::optional<PlayerStats> stats;
+        if (ActiveEquipmentRunSnapshot()) {
+            stats = ActiveEquipmentRunSnapshot()->Stats();
+        } else if (save != nullptr && save->PlayerStats) {
+            stats = *save->PlayerStats;
+        }
+        environmentControl->ResetAttackRangeScale(stats ? &*stats : nullptr);
     }
 }
 
@@ -443,36 +462,15 @@ void GameplayManager::CancelPrewarm() {
 }
 
 void GameplayManager::OnDestroy() {
+    // A duplicate that destroys itself on waking owns no run.
+    if (IsInstance()) {
+        CameraControl::OnInGameTransitionCompleted.UnRegister(
+            ActionSealed<>::Handler::Bind<&GameplayManager::StartInitialWaveAfterCameraTransition>(this));
+        EndEquipmentRunSnapshot();
+    }
     CancelPrewarm();
     CancelPlayerDeathSequence();
     CancelSpawnTasks();
-}
-
-void GameplayManager::SpawnPlayerInstance(const HeroConfig* heroOverride) {
-    const int heroId = heroOverride != nullptr ? heroOverride->HeroID : SelectedHeroId();
-    const engine::Vector3 start =
-        environmentControl ? environmentControl->PlayerStartPosition() : engine::Vector3(0.0f);
-    if (playerInstance_ && playerHeroId_ == heroId) {
-        playerInstance_->transform()->SetPosition(start);
-        return;
-    }
-    if (playerInstance_) engine::Destroy(playerInstance_.Get());
-    engine::GameObject* hero = engine::GameObject::Create("Hero_" + std::to_string(heroId));
-    if (environmentControl) hero->transform()->SetParent(environmentControl->transform());
-    hero->transform()->SetPosition(start);
-    playerInstance_ = hero;
-    playerHeroId_ = heroId;
-}
-
-bool GameplayManager::StartNewRun(const std::string& playType) {
-    if (!CurrentStageConfig || state_ != GameplayState::MainMenu) {
-        engine::Log::Warning("GameplayManager: a run cannot start {}",
-                             CurrentStageConfig ? "outside the main menu" : "without a stage");
-        return false;
-    }
-    runEntry_ = playType;
-    ChangeState(GameplayState::LoadLevel);
-    return true;
 }
 
 }  // namespace game

@@ -28,6 +28,9 @@ namespace game {
 class BaseEnemyControl;
 class EnemiesController;
 class EnvironmentControl;
+class EquipmentRunSnapshot;
+class PlayerControl;
+class UIAbilityHUDController;
 class PlayerGameplayStats;
 class RunModeBase;
 struct HeroConfig;
@@ -173,16 +176,67 @@ public:
     // In MainMenu the token of a source made on first request; in any other state an already-cancelled one.
     engine::CancellationToken PrewarmCancellationToken();
 
-    // Puts the hero in the arena: the given one, or the player's selected hero when none. The hero that
-    // stands there already is moved back to the start; a different one is replaced.
-    void SpawnPlayerInstance(const HeroConfig* heroOverride = nullptr);
-    engine::GameObject* PlayerInstance() const { return playerInstance_.Get(); }
-    int PlayerHeroId() const { return playerHeroId_; }
+    // Run start
+    // A PlayerControl object template: the hero when no hero database is configured.
+    engine::Ref<engine::GameObject> playerPrefab;
+    // Energy spent for the running run, and its reward multiplier (the end screens and drop collection
+    // multiply by it).
+    int ActiveRunEnergyCost = 0;
+    float ActiveRunRewardMultiplier = 1.0f;
 
-    // Begins a run of the current stage entered from playType ("home" from the main menu). False without
-    // a current stage or outside the main menu.
+    // The spawned hero; none before the first spawn and after he is removed.
+    PlayerControl* CurrentPlayer() const { return currentPlayer_.Get(); }
+    // The hero's stats frozen for the running run; none outside a run.
+    const std::shared_ptr<const EquipmentRunSnapshot>& ActiveEquipmentRunSnapshot() const {
+        return activeEquipmentRunSnapshot_;
+    }
+    // StartNewRun accepted a run whose energy is not spent yet.
+    bool HasPendingRunStart() const { return hasPendingRunStart_; }
+    int PendingEnergyCost() const { return pendingEnergyCost_; }
+    float PendingRewardMultiplier() const { return pendingRewardMultiplier_; }
+    // The play type the last StartNewRun was given ("home" for none).
+    const std::string& PendingPlayType() const { return pendingPlayType_; }
+    // The level is loaded and the first wave has not started.
+    bool AwaitingInitialWave() const { return awaitingInitialWave_; }
+
+    // Starts a run from the main menu (from EndGame it first returns there): prepares the energy cost and
+    // reward multiplier, freezes the hero's stats and passes LoadLevel, Ready and Loop within the call.
+    // False, the snapshot ended, when the run cannot start or its set-up sends the manager back to the
+    // main menu. The first wave waits for the camera's in-game transition.
     bool StartNewRun(const std::string& playType);
-    const std::string& RunEntry() const { return runEntry_; }
+    // Freezes the selected hero's stats for the run (main-menu upgrades, the mode's damage factor and the
+    // pets' bonus as the run mode wants them) and locks the equipment; false while a run holds the lock.
+    bool TryBeginEquipmentRunSnapshot();
+    // Ends the pets' run, the set effects and the equipment lock, and forgets the snapshot.
+    void EndEquipmentRunSnapshot();
+    // The chosen stage; else the run mode's, which becomes the chosen stage.
+    std::shared_ptr<StageConfigSO> ResolveStageConfig();
+    // Clears what a previous run left: sequences, clock, waves, enemies, skills, offers, the arena's run
+    // state.
+    void ResetRunState();
+    // The run mode's own map, else the map of the player's level progress.
+    void LoadRunMap();
+    // Puts the hero in the arena: the given one, else the player's playable selection (from the hero
+    // database's templates; playerPrefab without a database). The hero already there stays and is placed
+    // again when he has the same id; another one is removed first. The hero starts with the run's frozen
+    // stats, else his preview stats.
+    void SpawnPlayerInstance(const HeroConfig* heroOverride = nullptr);
+    // False for no or an unplayable configuration; true, changing nothing, for the current hero's id;
+    // otherwise spawns that hero and answers whether a hero stands.
+    bool ReplaceHero(const HeroConfig* config);
+    // Every enabled skill bar forgets its owner and slots.
+    void ResetAbilityHud();
+    // The Ready entry's step: spends the pending energy (reported to analytics) and makes the pending
+    // multiplier active; false, nothing spent, when the energy cannot be spent. True with no run pending.
+    bool TryActivatePendingMainMenuRun();
+    // The camera reached the run pose: in Loop with the first wave awaited, the pre-run offer (when the
+    // mode has one) runs first, then the first wave.
+    void StartInitialWaveAfterCameraTransition();
+    // The first wave, once per run.
+    void StartInitialWave();
+    // The registered instance listens for the camera's in-game transition (until destroyed), then
+    // requests MainMenu.
+    void Awake() override;
 
     // Waves
     // One wave of the running stage. Spawn tasks hold their wave by shared pointer: a list rebuilt for
@@ -270,8 +324,11 @@ private:
     void EnterPause();
     void EnterEndGame();
     void EnterReviving();
-    // The energy of a pending run start is spent here; with no run start pending the run simply goes on.
-    bool TryActivatePendingMainMenuRun() { return true; }
+    // Run start (private)
+    // The entry action of LoadLevel: stage, reset, map, waves and hero, then Ready (MainMenu on failure).
+    void LoadLevel();
+    // The skills and object of the current hero go; currentPlayer is cleared.
+    void RemoveCurrentPlayer();
     void CancelPrewarm();
     void FreezeEnemiesForExternalDisplacement();
     // Pause and Reviving advance only the queued knockbacks.
@@ -346,9 +403,16 @@ private:
     std::unique_ptr<RunModeBase> runMode_;
     std::shared_ptr<StageConfigSO> runStageConfig_;
     std::unique_ptr<engine::CancellationTokenSource> prewarmSource_;
-    engine::Ref<engine::GameObject> playerInstance_;
-    int playerHeroId_ = 0;
-    std::string runEntry_;
+    // Run start (fields)
+    engine::Ref<PlayerControl> currentPlayer_;
+    bool hasPendingRunStart_ = false;
+    int pendingEnergyCost_ = 0;
+    float pendingRewardMultiplier_ = 1.0f;
+    std::string pendingPlayType_ = "home";
+    bool awaitingInitialWave_ = false;
+    std::shared_ptr<const EquipmentRunSnapshot> activeEquipmentRunSnapshot_;
+    // Reused by ResetAbilityHud.
+    std::vector<UIAbilityHUDController*> abilityHudControllers_;
 };
 
 }  // namespace game

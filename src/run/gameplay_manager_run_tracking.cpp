@@ -40,7 +40,7 @@ TrackedHeroStats RunHeroStats() {
 
 void GameplayManager::StartRunTracking() {
     activePlayId_ = engine::Guid::NewGuid().ToString();
-    activePlayType_ = runEntry_.empty() ? "home" : runEntry_;
+    activePlayType_ = pendingPlayType_.empty() ? "home" : pendingPlayType_;
     runTrackingFinished_ = false;
     runStartLogged_ = false;
     bossBattleStarted_ = false;

@@ -102,6 +102,19 @@ void UserBehaviorTracker::SendEndGameTracking(const std::string& playId, const s
     engine::OutsideServices::Analytics()->LogEvent("game_end", parameters);
 }
 
+void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceType,
+                                                  const std::string& resourceName, int amount, int balance,
+                                                  const std::string& source, const std::string& placement) {
+    if (amount <= 0) return;
+    engine::EventParameters parameters{{"resource_type", resourceType},
+                                       {"resource_name", resourceName},
+                                       {"resource_amount", std::to_string(amount)},
+                                       {"resource_balance", std::to_string(balance)},
+                                       {"placement", placement.empty() ? "unknown" : placement}};
+    if (!source.empty()) parameters.emplace("source", source);
+    engine::OutsideServices::Analytics()->LogEvent("resource_use", parameters);
+}
+
 void UserBehaviorTracker::SetChallengeUnlockSink(ChallengeUnlockSink sink) {
     Sink() = std::move(sink);
 }

@@ -34,6 +34,11 @@ public:
     static void SendLoginLoadStepTracking(const std::string& stepName, int statusCode);
     // "new_account", without parameters.
     static void SendNewAccountTracking();
+    // "resource_use": "resource_type", "resource_name", "resource_amount", "resource_balance", "source" (left
+    // out when empty) and "placement" ("unknown" when empty). Nothing for an amount of 0 or less.
+    static void SendResourceUseTracking(const std::string& resourceType, const std::string& resourceName,
+                                        int amount, int balance, const std::string& source,
+                                        const std::string& placement);
     static void SetChallengeUnlockSink(ChallengeUnlockSink sink);
 
     // "game_start" with the play id, the stage context, the play type and the stage play number, plus the

@@ -60,7 +60,7 @@ TEST_F(StartUpTest, OfflineFirstStartWritesANewAccountAndGoesStraightToTheFirstR
     EXPECT_EQ(LoginSteps(), (std::vector<std::string>{"Get PlayerData from Local", "Show Game Play"}));
     EXPECT_EQ(EventCount("new_account"), 1);
     EXPECT_EQ(CurrentGameState(), GameState::InGame);
-    EXPECT_EQ(GameplayManager::Instance()->RunEntry(), "home");
+    EXPECT_EQ(GameplayManager::Instance()->PendingPlayType(), "home");
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneNameText(SCENE_NAME::S_Main));
 }
 
@@ -74,7 +74,7 @@ TEST_F(StartUpTest, ReturningPlayerGetsTheMainMenuWithTheCurrentStageInstalled) 
     EXPECT_EQ(CurrentGameState(), GameState::MainMenu);
     ASSERT_NE(GameplayManager::CurrentStageConfig, nullptr);
     EXPECT_EQ(GameplayManager::CurrentStageConfig->StageID, 1);
-    EXPECT_NE(GameplayManager::Instance()->PlayerInstance(), nullptr);
+    EXPECT_NE(GameplayManager::Instance()->CurrentPlayer(), nullptr);
     EXPECT_EQ(LoginSteps(), (std::vector<std::string>{"Get PlayerData from Local", "Show Main Menu"}));
     EXPECT_EQ(EventCount("login"), 1);
     EXPECT_TRUE(AnalyticsServiceManager::Instance()->IsAnalyticsAvailable());

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/hero_database.h"
 #include "config/stage_config.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
@@ -32,7 +31,6 @@ protected:
     GameplayManagerTest() {
         gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
         arena = engine::GameObject::Create("arena")->AddComponent<EnvironmentControl>();
-        arena->playerStartPosition = engine::Vector3(1.0f, 0.0f, 2.0f);
         gameplay->environmentControl = arena;
     }
 
@@ -67,7 +65,7 @@ TEST_F(GameplayManagerTest, PrewarmTokenLivesOnlyInTheMainMenu) {
     EXPECT_FALSE(token.IsCancellationRequested());
     EXPECT_FALSE(gameplay->PrewarmCancellationToken().IsCancellationRequested());
 
-    gameplay->ChangeState(GameplayState::LoadLevel);
+    gameplay->ChangeState(GameplayState::Ready);
     EXPECT_TRUE(token.IsCancellationRequested());
     EXPECT_TRUE(gameplay->PrewarmCancellationToken().IsCancellationRequested());
 
@@ -75,33 +73,6 @@ TEST_F(GameplayManagerTest, PrewarmTokenLivesOnlyInTheMainMenu) {
     const engine::CancellationToken fresh = gameplay->PrewarmCancellationToken();
     engine::DestroyImmediate(gameplay->gameObject());
     EXPECT_TRUE(fresh.IsCancellationRequested());
-}
-
-TEST_F(GameplayManagerTest, SpawningTheSameHeroMovesItBackAndAnotherReplacesIt) {
-    HeroConfig first{.HeroID = 4};
-    gameplay->SpawnPlayerInstance(&first);
-    engine::GameObject* hero = gameplay->PlayerInstance();
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->transform()->position(), arena->PlayerStartPosition());
-
-    hero->transform()->SetPosition(engine::Vector3(9.0f));
-    gameplay->SpawnPlayerInstance(&first);
-    EXPECT_EQ(gameplay->PlayerInstance(), hero);
-    EXPECT_EQ(hero->transform()->position(), arena->PlayerStartPosition());
-
-    HeroConfig second{.HeroID = 7};
-    gameplay->SpawnPlayerInstance(&second);
-    EXPECT_NE(gameplay->PlayerInstance(), hero);
-    EXPECT_EQ(gameplay->PlayerHeroId(), 7);
-}
-
-TEST_F(GameplayManagerTest, ARunNeedsAStageAndTheMainMenu) {
-    EXPECT_FALSE(gameplay->StartNewRun("home"));
-
-    GameplayManager::CurrentStageConfig = std::make_shared<StageConfigSO>();
-    EXPECT_TRUE(gameplay->StartNewRun("home"));
-    EXPECT_EQ(gameplay->CurrentState(), GameplayState::LoadLevel);
-    EXPECT_FALSE(gameplay->StartNewRun("home"));
 }
 
 TEST_F(GameplayManagerTest, LoopRequestedInsideTheReadyEntryProceeds) {
@@ -337,7 +308,7 @@ TEST_F(GameplayManagerTest, TheRunModeIsACampaignUntilSetAndIsDroppedInTheMainMe
 TEST_F(GameplayManagerTest, EndGameEndsThePetsRunAndCommitsTheProgression) {
     DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
     StartLoop();
-    PetCombatRuntime::StartForPlayer(gameplay->PlayerInstance(), GameplayManager::OnUpdateEvent);
+    PetCombatRuntime::StartForPlayer(engine::GameObject::Create("hero"), GameplayManager::OnUpdateEvent);
     ProgressionBarService::BeginRun();
     DataManager::PlayerData->EnemyKillHighScore = 12;
     DataManager::PlayerData->UpdatedAt = 0;

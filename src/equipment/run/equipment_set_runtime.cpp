@@ -6,6 +6,7 @@
 #include "core/combat/damage_info.h"
 #include "core/utils/gp_utitlities.h"
 #include "engine/platform/static_resets.h"
+#include "equipment/run/equipment_run_snapshot.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
@@ -21,6 +22,10 @@ EquipmentSetEffects& Effects() {
 const engine::StaticResetRegistration kReset{"EquipmentSetRuntime", [] { Effects() = {}; }};
 
 }  // namespace
+
+void EquipmentSetRuntime::BeginRun(const EquipmentRunSnapshot& snapshot) {
+    Effects() = snapshot.ActiveSetEffects();
+}
 
 void EquipmentSetRuntime::SetActiveEffects(const EquipmentSetEffects& effects) {
     Effects() = effects;

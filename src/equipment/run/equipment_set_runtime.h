@@ -3,6 +3,7 @@
 namespace game {
 
 class CombatStats;
+class EquipmentRunSnapshot;
 struct DamageInfo;
 
 // The equipment-set effects active in the current run; all off by default.
@@ -20,6 +21,8 @@ class EquipmentSetRuntime {
 public:
     EquipmentSetRuntime() = delete;
 
+    // The run's set effects: those of its snapshot.
+    static void BeginRun(const EquipmentRunSnapshot& snapshot);
     static void SetActiveEffects(const EquipmentSetEffects& effects);
     static const EquipmentSetEffects& ActiveEffects();
     // Ends every effect.

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "config/config_holder.h"
 #include "config/economy/heart_config_so.h"
 #include "config/stage_config.h"
+#include "config/stage_database.h"
 #include "core/state/game_state_manager.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/ui/rect_transform.h"
+#include "hero/player_control.h"
 #include "offers/energy/heart_system.h"
+#include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/widgets/buttons/anim_scale_button.h"
@@ -22,14 +26,25 @@ class StartGameButtonTest : public ::testing::Test {
 protected:
     StartGameButtonTest() {
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
-        GameplayManager::CurrentStageConfig = std::make_shared<StageConfigSO>();
+        auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        holder->StageDatabase = std::make_shared<StageDatabaseSO>();
+        auto stage = std::make_shared<StageConfigSO>();
+        stage->StageEnemyConfigs.emplace_back(StageEnemyConfig{});
+        holder->StageDatabase->Stages = {stage};
         layers = engine::GameObject::Create("layers")->AddComponent<LayerManager>();
         states = engine::GameObject::Create("states")->AddComponent<GameStateManager>();
     }
     ~StartGameButtonTest() override { DataManager::PlayerData.reset(); }
 
+    // A run manager with an arena and a hero template.
     GameplayManager* AddRunManager() {
-        return engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+        auto* gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+        gameplay->environmentControl =
+            engine::GameObject::Create("arena")->AddComponent<EnvironmentControl>();
+        engine::GameObject* hero = engine::GameObject::Create("hero");
+        hero->AddComponent<PlayerControl>();
+        gameplay->playerPrefab = hero;
+        return gameplay;
     }
 
     engine::TestHost host;
@@ -47,7 +62,8 @@ TEST_F(StartGameButtonTest, WithoutAnEnergySystemRunsAreFree) {
     DataManager::PlayerData->CurrentHeart = 0;
 
     EXPECT_TRUE(StartGameButton::TryStartGame());
-    EXPECT_EQ(gameplay->RunEntry(), "home");
+    EXPECT_EQ(gameplay->PendingPlayType(), "home");
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::Loop);
     EXPECT_EQ(states->CurrentGameState, GameState::InGame);
 }
 

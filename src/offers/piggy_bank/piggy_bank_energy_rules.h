@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+// When the energy piggy bank's popup may open by itself: at most once per section, a section being the
+// time between two run starts. Main thread only; every boot starts a fresh section.
+class PiggyBankEnergyRules {
+public:
+    PiggyBankEnergyRules() = delete;
+
+    // The popup has opened by itself since the last run start.
+    static bool ShownInSection();
+    static void MarkShownInSection();
+    // A run starts: a new section begins.
+    static void ResetSection();
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "config/camera_config_so.h"
+#include "core/state/game_state.h"
+#include "core/utils/gp_utitlities.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/destroy.h"
+#include "equipment/run/equipment_run_snapshot.h"
+#include "hero/combat_stats.h"
+#include "hero/player_control.h"
+#include "offers/energy/heart_system.h"
+#include "offers/piggy_bank/piggy_bank_energy_rules.h"
+#include "run/camera/camera_control.h"
+#include "run/modes/run_mode_base.h"
+#include "run_start_fixture.h"
+#include "skills/ui_ability_hud_controller.h"
+
+namespace game {
+namespace {
+
+class RunStartTest : public testing::RunStartFixture {
+protected:
+    HeartSystem* AddUnlockedEnergy(int balance) {
+        auto* hearts = engine::GameObject::Create("hearts")->AddComponent<HeartSystem>();
+        hearts->HeartConfig = std::make_shared<HeartConfigSO>();
+        DataManager::PlayerData->CompletedRunCount = 1000;  // the shop, and with it energy, is unlocked
+        DataManager::PlayerData->CurrentHeart = balance;
+        return hearts;
+    }
+
+    // The main camera, moving to the run pose over `transitionSeconds` on the InGame state.
+    CameraControl* AddCamera(float transitionSeconds) {
+        engine::GameObject* object = engine::GameObject::Create("camera");
+        auto* camera = object->AddComponent<CameraControl>();
+        camera->targetCamera = object->AddComponent<engine::Camera>();
+        auto config = std::make_shared<CameraConfigSO>();
+        config->TransitionDuration = transitionSeconds;
+        camera->cameraConfig = config;
+        return camera;
+    }
+};
+
+TEST_F(RunStartTest, TheFirstWaveStartsOnceWhenTheCameraReachesTheRunPose) {
+    for (float transitionSeconds : {0.0f, 0.5f}) {
+        SCOPED_TRACE(transitionSeconds);
+        wavesStarted.clear();
+        CameraControl* camera = AddCamera(transitionSeconds);
+        CameraControl::OnInGameTransitionCompleted.Invoke();  // before the run: ignored
+        EXPECT_FALSE(gameplay->AwaitingInitialWave());
+
+        ASSERT_TRUE(gameplay->StartNewRun("home"));
+        EXPECT_EQ(gameplay->CurrentState(), GameplayState::Loop) << "LoadLevel, Ready and Loop in one call";
+        EXPECT_TRUE(gameplay->AwaitingInitialWave());
+        host.Step(2);
+        EXPECT_TRUE(wavesStarted.empty()) << "no wave before the camera arrives";
+
+        camera->OnGameStateChanged(GameState::InGame);
+        if (transitionSeconds > 0) {
+            EXPECT_TRUE(wavesStarted.empty());
+            host.Step(3);
+        }
+        ASSERT_FALSE(wavesStarted.empty());
+        EXPECT_EQ(wavesStarted.front(), 1);
+        // The pre-run offer's completion and a second transition report after the first wave.
+        gameplay->StartInitialWave();
+        CameraControl::OnInGameTransitionCompleted.Invoke();
+        EXPECT_EQ(std::count(wavesStarted.begin(), wavesStarted.end(), 1), 1);
+
+        gameplay->ChangeState(GameplayState::MainMenu);
+        engine::DestroyImmediate(camera->gameObject());
+    }
+}
+
+TEST_F(RunStartTest, TheHeroStartsWithTheRunsFrozenStatsAndTheSkillBarsAreReset) {
+    auto* bar = engine::GameObject::Create("skill bar")->AddComponent<UIAbilityHUDController>();
+    bar->abilityOwner = engine::GameObject::Create("old owner");
+    PiggyBankEnergyRules::MarkShownInSection();
+
+    ASSERT_TRUE(gameplay->StartNewRun("home"));
+    PlayerControl* hero = gameplay->CurrentPlayer();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(gameplay->ActiveEquipmentRunSnapshot(), nullptr);
+    EXPECT_TRUE(EquipmentRunState::IsLocked());
+    ASSERT_NE(hero->GetCombatStats(), nullptr);
+    EXPECT_EQ(hero->GetCombatStats()->Health(), gameplay->ActiveEquipmentRunSnapshot()->Stats().Health);
+    EXPECT_EQ(GP_Utitlities::GetPlayerControl(), hero);
+    EXPECT_FALSE(bar->abilityOwner);
+    EXPECT_FALSE(PiggyBankEnergyRules::ShownInSection()) << "a run start begins a new section";
+
+    gameplay->ChangeState(GameplayState::MainMenu);
+    EXPECT_FALSE(EquipmentRunState::IsLocked());
+    EXPECT_EQ(gameplay->ActiveEquipmentRunSnapshot(), nullptr);
+    EXPECT_EQ(gameplay->CurrentPlayer(), hero) << "the hero stays in the arena for the menu";
+}
+
+TEST_F(RunStartTest, TheRunsEnergyIsSpentAtReadyAndReported) {
+    AddUnlockedEnergy(5);
+    ASSERT_TRUE(gameplay->StartNewRun("home"));
+    EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 4);
+    EXPECT_EQ(gameplay->ActiveRunEnergyCost, 1);
+    EXPECT_FALSE(gameplay->HasPendingRunStart());
+    ASSERT_EQ(EventCount("resource_use"), 1);
+    const auto events = analytics->Events();
+    const auto used = std::find_if(events.begin(), events.end(),
+                                   [](const auto& event) { return event.name == "resource_use"; });
+    const auto& parameters = used->parameters;
+    EXPECT_EQ(parameters.at("resource_type"), "energy");
+    EXPECT_EQ(parameters.at("resource_name"), "energy");
+    EXPECT_EQ(parameters.at("resource_amount"), "1");
+    EXPECT_EQ(parameters.at("resource_balance"), "4");
+    EXPECT_EQ(parameters.at("source"), "Play");
+    EXPECT_EQ(parameters.at("placement"), "energy_use");
+}
+
+TEST_F(RunStartTest, AZeroCostSpendsAndSendsNothingButActivatesTheMultiplier) {
+    auto* hearts = engine::GameObject::Create("hearts")->AddComponent<HeartSystem>();
+    hearts->HeartConfig = std::make_shared<HeartConfigSO>();
+    DataManager::PlayerData->CurrentHeart = 3;  // energy still locked: the run is free
+    gameplay->ActiveRunRewardMultiplier = 4;
+
+    ASSERT_TRUE(gameplay->StartNewRun("home"));
+    EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 3);
+    EXPECT_EQ(EventCount("resource_use"), 0);
+    EXPECT_EQ(gameplay->ActiveRunEnergyCost, 0);
+    EXPECT_EQ(gameplay->ActiveRunRewardMultiplier, 1) << "the prepared multiplier became active";
+}
+
+// The energy system is gone by the time the run activates, so the prepared cost cannot be spent.
+class EnergyLostAtLoadMode : public RunModeBase {
+public:
+    EnergyLostAtLoadMode() : RunModeBase(RunModeType::Campaign) {}
+    std::shared_ptr<StageConfigSO> ResolveStage() override {
+        return ConfigHolder::Instance()->GetStageConfig(1);
+    }
+    EnemyScaling GetEnemyScaling(int32_t) override { return EnemyScaling::None; }
+    void OnRunStarted() override {
+        if (engine::Ref<HeartSystem> hearts = HeartSystem::Instance())
+            engine::DestroyImmediate(hearts->gameObject());
+    }
+};
+
+TEST_F(RunStartTest, ARefusedSpendReturnsToTheMainMenuWithNothingSpent) {
+    AddUnlockedEnergy(5);
+    gameplay->SetRunMode(std::make_unique<EnergyLostAtLoadMode>());
+    EXPECT_FALSE(gameplay->StartNewRun("home"));
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
+    EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 5);
+    EXPECT_EQ(EventCount("resource_use"), 0);
+    EXPECT_FALSE(gameplay->HasPendingRunStart());
+    EXPECT_FALSE(EquipmentRunState::IsLocked());
+    EXPECT_TRUE(wavesStarted.empty());
+}
+
+TEST_F(RunStartTest, AnUnaffordableRunChangesNothing) {
+    AddUnlockedEnergy(0);
+    EXPECT_FALSE(gameplay->StartNewRun("home"));
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
+    EXPECT_FALSE(EquipmentRunState::IsLocked());
+    EXPECT_EQ(gameplay->CurrentPlayer(), nullptr) << "no level was loaded";
+}
+
+}  // namespace
+}  // namespace game

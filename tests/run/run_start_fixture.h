@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/content_loading.h"
+#include "config/config_holder.h"
+#include "config/hero_database.h"
+#include "config/stage_config.h"
+#include "config/stage_database.h"
+#include "data/data_manager.h"
+#include "data/local_database_manager.h"
+#include "enemies/enemies_controller.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/outside_services.h"
+#include "engine/services/sandbox_analytics.h"
+#include "engine/test_host.h"
+#include "equipment/run/equipment_run_state.h"
+#include "hero/hero_templates.h"
+#include "run/environment_control.h"
+#include "run/gameplay_manager.h"
+
+namespace game::testing {
+
+// A main scene ready for a run from the start button: the shipped heroes with their templates, stage 1 of
+// three waves that spawn nothing, an arena, an enemy registry and a new player. Records the waves that
+// start and the analytics events sent.
+class RunStartFixture : public ::testing::Test {
+protected:
+    RunStartFixture() {
+        engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+        holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        LoadHeroContent(*holder, OSTIV_CONTENT_DIR);
+        holder->HeroDatabase->HeroTemplates =
+            HeroTemplates::Load(std::filesystem::path(OSTIV_CONTENT_DIR) / "HeroTemplates");
+        holder->StageDatabase = std::make_shared<StageDatabaseSO>();
+        holder->StageDatabase->Stages = {MakeStage(1, 3)};
+        DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+        engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
+        arena = engine::GameObject::Create("arena")->AddComponent<EnvironmentControl>();
+        gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+        gameplay->environmentControl = arena;
+        GameplayManager::OnWaveStarted +=
+            MulticastDelegate<int>::Handler::Closure([this](int wave) { wavesStarted.push_back(wave); });
+    }
+    ~RunStartFixture() override {
+        EquipmentRunState::EndRun();
+        DataManager::PlayerData.reset();
+    }
+
+    // A stage of `waves` waves without enemies.
+    static std::shared_ptr<StageConfigSO> MakeStage(int32_t id, int waves) {
+        auto stage = std::make_shared<StageConfigSO>();
+        stage->StageID = id;
+        StageEnemyConfig empty;
+        empty.EnemyCountRemain = 0;
+        stage->StageEnemyConfigs.assign(static_cast<size_t>(waves), empty);
+        return stage;
+    }
+
+    int EventCount(const std::string& name) const {
+        int count = 0;
+        for (const auto& event : analytics->Events()) count += event.name == name ? 1 : 0;
+        return count;
+    }
+
+    engine::TestHost host{{.frameSeconds = 0.25f}};
+    std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();
+    ConfigHolder* holder = nullptr;
+    EnvironmentControl* arena = nullptr;
+    GameplayManager* gameplay = nullptr;
+    std::vector<int> wavesStarted;
+};
+
+}  // namespace game::testing
