@@ -129,6 +129,32 @@ TEST_F(WaveProgressionTest, RunWithoutWavesNeverEndsByTheRules) {
     EXPECT_EQ(scene.gameplay->WaveCount(), 0);
 }
 
+// The boss test holds the stage's waves and the rule that ends the run; the bot test ends once its
+// entries are spawned and no enemy is left, leaving the waves alone.
+TEST_F(WaveProgressionTest, TestModesHoldTheStageWaves) {
+    scene.EnterRun(Stage({Wave({Entry(1)}), Wave({Entry(1)})}));
+    scene.gameplay->ActivateNextWave();
+    WaveScene::Kill(1);
+    scene.gameplay->IsBossTestMode = true;
+    scene.host.Step(3);
+    EXPECT_FALSE(scene.gameplay->Waves()[0]->IsCompleted);
+    scene.gameplay->IsBossTestMode = false;
+    scene.gameplay->IsBotTestMode = true;
+    scene.host.Step(1);
+    EXPECT_FALSE(scene.gameplay->IsBotTestMode);
+    EXPECT_FALSE(scene.gameplay->Waves()[0]->IsCompleted);
+    scene.host.Step(1);
+    EXPECT_TRUE(scene.gameplay->Waves()[0]->IsCompleted);
+    EXPECT_EQ(started.size(), 2u);
+
+    scene.gameplay->MarkStageWavesCompleted();
+    EXPECT_EQ(scene.gameplay->NextWaveIndex(), 2);
+    scene.gameplay->IsBossTestMode = true;
+    WaveScene::Kill(1);
+    scene.host.Step(1);
+    EXPECT_EQ(scene.gameplay->CurrentState(), GameplayState::Loop) << "the boss test ended by the wave rule";
+}
+
 TEST(WaveQueries, WaveCountFallsBackToTheChosenStage) {
     engine::TestHost host;
     auto* gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();

@@ -65,6 +65,22 @@ TEST(WaveSpawnTiming, ReturnToMenuDuringDelaySpawnsNothing) {
     EXPECT_TRUE(WaveScene::LiveEnemies().empty());
 }
 
+// The end of the run ends the waiting spawner too, and the bot test with it.
+TEST(WaveSpawnTiming, RunEndDuringDelaySpawnsNothing) {
+    WaveScene scene;
+    scene.EnterRun(Stage({Wave({Entry(3)}, 0, 2.0f)}));
+    scene.gameplay->ActivateNextWave();
+    scene.host.Step(3);
+    scene.gameplay->IsBotTestMode = true;
+    scene.gameplay->ChangeState(GameplayState::EndGame);
+    EXPECT_FALSE(scene.gameplay->IsBotTestMode);
+    scene.host.Step(2);
+    scene.gameplay->ChangeState(GameplayState::Ready);
+    ASSERT_EQ(scene.gameplay->CurrentState(), GameplayState::Loop);
+    scene.host.Step(20);
+    EXPECT_EQ(scene.registry->EnemyRemain, 0);
+}
+
 // The next wave starts in the frame the one before completes, and its entry without DelaySpawn has its
 // first enemy in the arena by the end of that frame; an entry with DelaySpawn waits.
 TEST(WaveSpawnTiming, FirstEnemyWithoutDelaySpawnAppearsInTheFrameTheWaveStarts) {
