@@ -46,6 +46,7 @@
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
 #include "run/states/main_menu_state.h"
+#include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/attribution_manager.h"
@@ -253,6 +254,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     menu->keepPreActive = true;
     menu->Reset();
     menu->downloadScreens = DownloadScreens::BuildUnder(*mainMenu, DownloadScreens::OfferedMaps());
+    StartGameButton::BuildUnder(*mainMenu);
     layerManager->layerPreload = {{LayerType::MainMenuLayer, menu}};
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);

@@ -7,6 +7,7 @@
 #include "config/camera_config_so.h"
 #include "core/state/game_state.h"
 #include "core/utils/gp_utitlities.h"
+#include "data/records/player_default_config.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/destroy.h"
 #include "equipment/run/equipment_run_snapshot.h"
@@ -14,8 +15,8 @@
 #include "hero/player_control.h"
 #include "offers/energy/heart_system.h"
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
+#include "progression/hero_progression_service.h"
 #include "run/camera/camera_control.h"
-#include "run/modes/run_mode_base.h"
 #include "run_start_fixture.h"
 #include "skills/ui_ability_hud_controller.h"
 
@@ -97,6 +98,38 @@ TEST_F(RunStartTest, TheHeroStartsWithTheRunsFrozenStatsAndTheSkillBarsAreReset)
     EXPECT_EQ(gameplay->CurrentPlayer(), hero) << "the hero stays in the arena for the menu";
 }
 
+TEST_F(RunStartTest, TheFrozenStatsFollowTheRunModesUpgradesAndDamageFactor) {
+    holder->PlayerDefaultConfig = std::make_shared<PlayerDefaultConfigSO>();
+    DataManager::PlayerData->MainMenuUpgradeData->MaxHpLevel = 5;
+    const PlayerStats base = HeroProgressionService::GetBaseAndMasteryStats(1);
+    PlayerStats upgraded = base;
+    HeroProgressionService::ApplyMainMenuUpgrades(upgraded);
+    ASSERT_GT(base.DamagePunch, 0);
+    ASSERT_GT(upgraded.Health, base.Health);
+    struct Row {
+        const char* what;
+        float damageMultiplier;
+        bool upgrades;
+        float health;
+        float damage;
+    };
+    for (const Row& row : {Row{"upgrades, double damage", 2, true, upgraded.Health, upgraded.DamagePunch * 2},
+                           Row{"no upgrades", 1, false, base.Health, base.DamagePunch},
+                           Row{"a negative factor counts as 0", -3, true, upgraded.Health, 0}}) {
+        auto mode = std::make_unique<testing::ConfiguredRunMode>();
+        mode->damageMultiplier = row.damageMultiplier;
+        mode->usesMainMenuUpgrades = row.upgrades;
+        gameplay->SetRunMode(std::move(mode));
+        ASSERT_TRUE(gameplay->TryBeginEquipmentRunSnapshot()) << row.what;
+        EXPECT_FALSE(gameplay->TryBeginEquipmentRunSnapshot()) << "locked: " << row.what;
+        const PlayerStats stats = gameplay->ActiveEquipmentRunSnapshot()->Stats();
+        EXPECT_FLOAT_EQ(stats.Health, row.health) << row.what;
+        EXPECT_FLOAT_EQ(stats.DamagePunch, row.damage) << row.what;
+        gameplay->EndEquipmentRunSnapshot();
+        EXPECT_FALSE(EquipmentRunState::IsLocked()) << row.what;
+    }
+}
+
 TEST_F(RunStartTest, TheRunsEnergyIsSpentAtReadyAndReported) {
     AddUnlockedEnergy(5);
     ASSERT_TRUE(gameplay->StartNewRun("home"));
@@ -129,23 +162,15 @@ TEST_F(RunStartTest, AZeroCostSpendsAndSendsNothingButActivatesTheMultiplier) {
     EXPECT_EQ(gameplay->ActiveRunRewardMultiplier, 1) << "the prepared multiplier became active";
 }
 
-// The energy system is gone by the time the run activates, so the prepared cost cannot be spent.
-class EnergyLostAtLoadMode : public RunModeBase {
-public:
-    EnergyLostAtLoadMode() : RunModeBase(RunModeType::Campaign) {}
-    std::shared_ptr<StageConfigSO> ResolveStage() override {
-        return ConfigHolder::Instance()->GetStageConfig(1);
-    }
-    EnemyScaling GetEnemyScaling(int32_t) override { return EnemyScaling::None; }
-    void OnRunStarted() override {
-        if (engine::Ref<HeartSystem> hearts = HeartSystem::Instance())
-            engine::DestroyImmediate(hearts->gameObject());
-    }
-};
-
 TEST_F(RunStartTest, ARefusedSpendReturnsToTheMainMenuWithNothingSpent) {
     AddUnlockedEnergy(5);
-    gameplay->SetRunMode(std::make_unique<EnergyLostAtLoadMode>());
+    // The energy system is gone by the time the run activates, so the prepared cost cannot be spent.
+    auto mode = std::make_unique<testing::ConfiguredRunMode>();
+    mode->onRunStarted = [] {
+        if (engine::Ref<HeartSystem> hearts = HeartSystem::Instance())
+            engine::DestroyImmediate(hearts->gameObject());
+    };
+    gameplay->SetRunMode(std::move(mode));
     EXPECT_FALSE(gameplay->StartNewRun("home"));
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 5);

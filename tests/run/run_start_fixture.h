@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,28 @@
 #include "hero/hero_templates.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
+#include "run/modes/run_mode_base.h"
 
 namespace game::testing {
+
+// A campaign-like mode playing stage 1 of the configuration, with the run-start answers a test sets.
+class ConfiguredRunMode : public RunModeBase {
+public:
+    ConfiguredRunMode() : RunModeBase(RunModeType::Campaign) {}
+    std::shared_ptr<StageConfigSO> ResolveStage() override {
+        return ConfigHolder::Instance() ? ConfigHolder::Instance()->GetStageConfig(1) : nullptr;
+    }
+    EnemyScaling GetEnemyScaling(int32_t) override { return EnemyScaling::None; }
+    float PlayerDamageMultiplier() override { return damageMultiplier; }
+    bool UsesMainMenuUpgrades() override { return usesMainMenuUpgrades; }
+    void OnRunStarted() override {
+        if (onRunStarted) onRunStarted();
+    }
+
+    float damageMultiplier = 1;
+    bool usesMainMenuUpgrades = true;
+    std::function<void()> onRunStarted;
+};
 
 // A main scene ready for a run from the start button: the shipped heroes with their templates, stage 1 of
 // three waves that spawn nothing, an arena, an enemy registry and a new player. Records the waves that

@@ -6,12 +6,31 @@
 #include "core/state/game_state_manager.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "offers/energy/heart_system.h"
 #include "run/gameplay_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/widgets/buttons/anim_scale_button.h"
 
 namespace game {
+
+StartGameButton* StartGameButton::BuildUnder(engine::GameObject& menu) {
+    engine::GameObject* object = engine::GameObject::Create("StartGameButton", menu.scene());
+    object->SetActive(false);
+    object->SetParent(&menu, false);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.5f, 0.15f});
+    rect->SetAnchorMax({0.5f, 0.15f});
+    rect->SetSizeDelta({400.0f, 140.0f});
+    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Button>();
+    auto* start = object->AddComponent<StartGameButton>();
+    start->Reset();
+    object->SetActive(true);
+    return start;
+}
 
 const EnergyMultiplierTier* StartGameButton::SelectedTier() {
     engine::Ref<HeartSystem> hearts = HeartSystem::Instance();

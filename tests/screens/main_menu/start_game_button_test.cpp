@@ -11,6 +11,7 @@
 #include "data/local_database_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "hero/player_control.h"
 #include "offers/energy/heart_system.h"
@@ -64,6 +65,20 @@ TEST_F(StartGameButtonTest, WithoutAnEnergySystemRunsAreFree) {
     EXPECT_TRUE(StartGameButton::TryStartGame());
     EXPECT_EQ(gameplay->PendingPlayType(), "home");
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::Loop);
+    EXPECT_EQ(states->CurrentGameState, GameState::InGame);
+}
+
+TEST_F(StartGameButtonTest, AClickOnTheMenusStartButtonStartsARunFromHome) {
+    GameplayManager* gameplay = AddRunManager();
+    engine::GameObject* menu = engine::GameObject::Create("menu");
+    StartGameButton* start = StartGameButton::BuildUnder(*menu);
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->button);
+    EXPECT_EQ(start->transform()->parent(), menu->transform());
+
+    start->button->Press();
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::Loop);
+    EXPECT_EQ(gameplay->PendingPlayType(), "home");
     EXPECT_EQ(states->CurrentGameState, GameState::InGame);
 }
 
