@@ -8,6 +8,7 @@
 #include "config/presentation/presentation_json.h"
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
+#include "data/records/player_default_config.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "run/environment_control.h"
@@ -52,6 +53,8 @@ void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentF
     if (holder.HeroDatabase) holder.HeroDatabase->Normalize();
     holder.LevelExpRequirement =
         LoadContentObject<LevelExpRequirementSO>(contentFolder, "LevelExpRequirement");
+    holder.PlayerDefaultConfig =
+        LoadContentObject<PlayerDefaultConfigSO>(contentFolder, "PlayerDefaultConfigSO");
 }
 
 LoadedContent& LoadedContent::Current() {

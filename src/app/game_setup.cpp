@@ -25,12 +25,15 @@
 #include "config/game_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
+#include "core/pool/pool_holder.h"
+#include "core/pool/pool_manager.h"
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_name.h"
 #include "core/sound/sound_content.h"
 #include "core/sound/sound_manager_setup.h"
 #include "core/state/game_state_manager.h"
 #include "core/time/game_time_manager.h"
+#include "enemies/enemies_controller.h"
 #include "enemies/enemy_templates.h"
 #include "engine/content/template_library.h"
 #include "engine/platform/log.h"
@@ -42,6 +45,7 @@
 #include "engine/ui/slider.h"
 #include "progression/roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"
+#include "run/collision/custom_collision_manager.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
@@ -222,6 +226,13 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     environment->mapDatabase = content.builtIn.MapDatabase;
     gameplay->environmentControl = environment;
     gameplay->enemyTemplates = content.enemyTemplates;
+    // The run's enemies and projectiles come from the object pools, are moved by the registry and meet
+    // through the collision system.
+    engine::GameObject::Create("PoolManager", &scene)->AddComponent<PoolManager>();
+    engine::GameObject::Create("PoolHolder", &scene)->AddComponent<PoolHolder>();
+    engine::GameObject::Create("CustomCollisionManager", &scene)->AddComponent<CustomCollisionManager>();
+    gameplay->enemiesController =
+        engine::GameObject::Create("EnemiesController", &scene)->AddComponent<EnemiesController>();
     // The level-up offers: without them every level-up would leave the run paused.
     engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>();
     // The hero's skills run as runtime instances rented from here.

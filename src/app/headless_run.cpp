@@ -55,7 +55,8 @@ void RunReport::Update() {
 
 bool StageExists(int32_t stage) {
     const engine::Ref<game::ConfigHolder> holder = game::ConfigHolder::Instance();
-    return holder && holder->GetStageConfig(stage) != nullptr;
+    // The lookup repeats the campaign past its last stage: only the stages listed count.
+    return holder && stage >= 1 && stage <= holder->StageCount() && holder->GetStageConfig(stage) != nullptr;
 }
 
 void UseStageForNextRun(int32_t stage) {

@@ -31,7 +31,7 @@ private:
 };
 
 // Development stage choice.
-// Whether the content has that campaign stage.
+// Whether the content lists that campaign stage.
 bool StageExists(int32_t stage);
 // The loaded save plays that stage next (its stage progress and display); nothing without a save.
 void UseStageForNextRun(int32_t stage);

@@ -25,6 +25,25 @@ struct PlayerDefaultConfigSO {
     float RatePunch = 1;
     float AttackSearchInterval = 0.1f;
 
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Health", self.Health);
+        v.Member("MainMenuUpgradeHpMilestone", self.MainMenuUpgradeHpMilestone);
+        v.Member("MainMenuUpgradeIncomeBaseCost", self.MainMenuUpgradeIncomeBaseCost);
+        v.Member("MainMenuPowerUpInitialBreakthroughCost", self.MainMenuPowerUpInitialBreakthroughCost);
+        v.Member("MainMenuPowerUpStage1InitialBreakthroughCost",
+                 self.MainMenuPowerUpStage1InitialBreakthroughCost);
+        v.Member("PowerUpPriceMilestones", self.PowerUpPriceMilestones);
+        v.Member("DamagePunch", self.DamagePunch);
+        v.Member("RangePunch", self.RangePunch);
+        v.Member("CriticalChange", self.CriticalChange);
+        v.Member("CriticalDamage", self.CriticalDamage);
+        v.Member("KnockBack", self.KnockBack);
+        v.Member("LifeSteal", self.LifeSteal);
+        v.Member("RatePunch", self.RatePunch);
+        v.Member("AttackSearchInterval", self.AttackSearchInterval);
+    }
+
     // The combat stats a new hero starts from (health aside).
     void ApplyCombatStats(PlayerStats& stats) const {
         stats.DamagePunch = DamagePunch;

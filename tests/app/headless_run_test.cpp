@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "engine/test_host.h"
+#include "support/ostiv_job.h"
+
+namespace game::testing {
+namespace {
+
+// Bounds a run that never ends; a run ends well before.
+constexpr int kFrameLimit = 60 * 60 * 15;
+
+struct PlayedRun {
+    int exitCode = -1;
+    std::string runLines;  // the run's own lines: one per wave started, then the outcome
+    std::string output;
+};
+
+PlayedRun Play(const std::filesystem::path& dataDir, const std::string& arguments) {
+    const JobRun job = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(), arguments, kFrameLimit);
+    PlayedRun played{job.exitCode, "", job.output};
+    std::istringstream lines(job.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("run: ", 0) == 0) played.runLines += line + "\n";
+    return played;
+}
+
+TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
+    engine::TestHost test;  // only for its temporary folder
+    const std::filesystem::path first = test.dataFolder() / "first";
+    const std::filesystem::path second = test.dataFolder() / "second";
+
+    const PlayedRun firstRun = Play(first, "--seed 7");
+    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output;
+    EXPECT_EQ(firstRun.runLines.rfind("run: stage 1 wave 1 started\n", 0), 0u) << firstRun.output;
+    EXPECT_NE(firstRun.runLines.find("\nrun: won stage 1, "), std::string::npos) << firstRun.output;
+    EXPECT_EQ(Play(second, "--seed 7").runLines, firstRun.runLines);
+
+    const PlayedRun stageTen = Play(first, "--seed 7 --stage 10");
+    ASSERT_EQ(stageTen.exitCode, 0) << stageTen.output;
+    EXPECT_EQ(stageTen.runLines.rfind("run: stage 10 wave 1 started\n", 0), 0u) << stageTen.output;
+    EXPECT_NE(stageTen.runLines.find("\nrun: lost stage 10, "), std::string::npos) << stageTen.output;
+    EXPECT_EQ(Play(second, "--seed 7 --stage 10").runLines, stageTen.runLines);
+    EXPECT_EQ(Play(first, "--seed 7 --stage 10").runLines, stageTen.runLines) << "a second time";
+}
+
+TEST(HeadlessRunTest, AStageTheContentLacksIsRefusedBeforeTheStart) {
+    engine::TestHost test;
+    for (const char* stage : {"99", "0"}) {
+        const PlayedRun played = Play(test.dataFolder() / stage, std::string("--stage ") + stage);
+        EXPECT_EQ(played.exitCode, 2) << played.output;
+        EXPECT_NE(played.output.find(std::string("--stage ") + stage + ": no such stage"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / stage / "playerData_VQ.dat"))
+            << "nothing is saved";
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
