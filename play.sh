@@ -8,5 +8,6 @@ cmake --build build/release -j "$(nproc)" --target ostiv
 # Offline unless the player asks otherwise (OSTIV_NETWORK=online).
 export OSTIV_NETWORK=${OSTIV_NETWORK:-offline}
 # The job runs until the start has ended (main menu or first run), however long the servers take within
-# their time-outs, and then to 600 frames; an unfinished start or a failed save at quit exits non-zero.
-exec ./build/release/ostiv --headless --fixed-step --frames 600 "$@"
+# their time-outs, and then until the run has ended (at most an hour of frames); an unfinished start or a
+# failed save at quit exits non-zero.
+exec ./build/release/ostiv --headless --fixed-step --frames 216000 "$@"

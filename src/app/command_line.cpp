@@ -42,11 +42,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string dataDir;
     std::string frames;
     std::string seed;
+    std::string stage;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames");
     cli.add_flag("--fixed-step", options.fixedStep, "Step 1/60 s frames as fast as possible");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the shared random generator");
     cli.add_flag("--headless", options.headless, "Run without a window");
+    auto* stageOption =
+        cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -61,7 +64,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return {std::nullopt, 2};
     }
     if (!ReadWholeNumber(framesOption, frames, options.frames) ||
-        !ReadWholeNumber(seedOption, seed, options.seed)) {
+        !ReadWholeNumber(seedOption, seed, options.seed) ||
+        !ReadWholeNumber(stageOption, stage, options.stage)) {
         return {std::nullopt, 2};
     }
     options.dataDir = dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(dataDir);

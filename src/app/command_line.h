@@ -13,6 +13,8 @@ struct CommandLine {
     bool fixedStep = false;
     std::optional<uint64_t> seed;
     bool headless = false;
+    // Development: the save's stage before the start, and the start button pressed once it has ended.
+    std::optional<int32_t> stage;
     std::string logLevel = "info";
 };
 

@@ -1,14 +1,17 @@
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "account/game_server_settings.h"
 #include "app/command_line.h"
 #include "app/game_setup.h"
+#include "app/headless_run.h"
 #include "app/start_sequence.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "core/scene/scene_name.h"
@@ -31,7 +34,14 @@ constexpr double kStartMarginSeconds = 30;
 // Wall-clock time the save at quit may take beyond the game server's time-out.
 constexpr double kQuitSaveMarginSeconds = 5;
 
-enum ExitCode : int { kExitOk = 0, kExitStartUnfinished = 3, kExitStartFailed = 4, kExitSaveFailed = 5 };
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitBadArguments = 2,
+    kExitStartUnfinished = 3,
+    kExitStartFailed = 4,
+    kExitSaveFailed = 5,
+    kExitRunNotStarted = 6,
+};
 
 // Steps the host one frame: a fixed 1/60 s as fast as possible, or paced by the monotonic clock.
 class FrameStepper {
@@ -72,16 +82,34 @@ struct StartWatch {
     std::string lastError;
 };
 
-// Steps until the start has ended and the frame limit is reached, or a quit request; false when the start
-// did not end within its wall-clock limit.
+// The run the job plays: told as it goes; with --stage, the start button is pressed once the start has
+// left the player in the main menu.
+struct RunWatch {
+    app::RunReport report{std::cout};
+    bool startPending = false;
+    bool startRefused = false;
+
+    void Update(const StartWatch& start) {
+        report.Update();
+        if (!startPending || start.ended != game::StartEnd::MainMenu) return;
+        startPending = false;
+        startRefused = !app::PressStartButton();
+        if (startRefused) std::cout << "ostiv: --stage: the start button started no run\n";
+    }
+    // The run has ended, or none will start.
+    bool Done() const { return report.RunEnded() || startRefused; }
+};
+
+// Steps until the start has ended and either the frame limit is reached or the run has ended, or a quit
+// request; false when the start did not end within its wall-clock limit.
 bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine& options,
-               const StartWatch& start, int64_t& stepped) {
+               const StartWatch& start, RunWatch& run, int64_t& stepped) {
     const auto startDeadline =
         engine::WallClock::Now() + std::chrono::duration_cast<engine::WallClock::Clock::duration>(
                                        engine::WallClock::Seconds(StartLimitSeconds()));
     while (!host.QuitRequested()) {
         const bool framesDone = options.frames && stepped >= *options.frames;
-        if (start.ended && framesDone) break;
+        if (start.ended && (framesDone || run.Done())) break;
         if (!start.ended && engine::WallClock::Now() >= startDeadline) return false;
         if (framesDone) {
             stepper.StepWhileWaiting();
@@ -89,6 +117,7 @@ bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine
             stepper.Step();
         }
         ++stepped;
+        run.Update(start);
     }
     return true;
 }
@@ -164,13 +193,28 @@ int main(int argc, char** argv) {
     };
     game::StartSequence::OnEnded = [&start](game::StartEnd end) { start.ended = end; };
     game::SetUpGame(OSTIV_CONTENT_DIR);
+    RunWatch run;
+    if (options.stage) {
+        const int32_t stage = *options.stage;
+        if (!app::StageExists(stage)) {
+            std::cout << "ostiv: --stage " << stage << ": no such stage\n";
+            host.Quit();
+            host.Shutdown();
+            return kExitBadArguments;
+        }
+        // Before the map and the stage are settled; a new player's first run then plays it.
+        game::StartSequence::BeforeStep = [stage](std::string_view step) {
+            if (step == "LoadMap") app::UseStageForNextRun(stage);
+        };
+        run.startPending = true;
+    }
     engine::SceneManager::LoadSceneAsync(game::SceneNameText(game::SCENE_NAME::S_Loading),
                                          engine::LoadSceneMode::Single);
 
     FrameStepper stepper(host, options.fixedStep);
     int64_t stepped = 0;
     int exitCode = kExitOk;
-    if (!RunFrames(host, stepper, options, start, stepped)) {
+    if (!RunFrames(host, stepper, options, start, run, stepped)) {
         std::cout << "ostiv: the start did not finish within " << StartLimitSeconds()
                   << " s (last milestone: " << start.lastMilestone
                   << "); the save at quit is skipped, the player's record was not settled\n";
@@ -180,6 +224,7 @@ int main(int argc, char** argv) {
             std::cout << "ostiv: the start ended on an error: " << start.lastError << "\n";
             exitCode = kExitStartFailed;
         }
+        if (exitCode == kExitOk && run.startRefused) exitCode = kExitRunNotStarted;
         const int saved = SaveOnQuit(stepper);
         if (exitCode == kExitOk) exitCode = saved;
     }

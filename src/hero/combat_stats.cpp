@@ -5,8 +5,18 @@
 #include <limits>
 
 #include "core/game_event_bus.h"
+#include "data/data_manager.h"
 
 namespace game {
+
+namespace {
+
+// Whole coins, halves to even; the bound keeps the cast defined.
+int RoundedCoins(float gold) {
+    return static_cast<int>(std::nearbyint(std::min(gold, 2.0e9f)));
+}
+
+}  // namespace
 
 bool Approximately(float a, float b) {
     const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
@@ -45,7 +55,26 @@ void CombatStats::SetStartingValues(float health, int level, float experience) {
 
 void CombatStats::ResetStatsForNewRun() {
     SkillDamageBonus = 0;
+    DiscardCollectedRewards(false);
     GameEventManager::OnCombatStats_SkillDamageBonusChanged.Invoke();
+}
+
+void CombatStats::AddCollectedGold(float amount, float fortuneBonus) {
+    if (amount == 0 || !std::isfinite(amount)) return;
+    const int before = RoundedCoins(collectedGold_);
+    collectedGold_ = std::max(0.0f, collectedGold_ + amount);
+    const float fortune = std::max(std::isfinite(fortuneBonus) ? fortuneBonus : 0.0f, 0.0f);
+    collectedGoldFortune_ = std::clamp(collectedGoldFortune_ + fortune, 0.0f, collectedGold_);
+    const int after = RoundedCoins(collectedGold_);
+    if (after != before) DataManager::ChangeGold(after - before, ActiveEvent::Yes, IsSave::No);
+}
+
+void CombatStats::DiscardCollectedRewards(bool revokeImmediatelyCreditedGold) {
+    const int credited = RoundedCoins(collectedGold_);
+    if (revokeImmediatelyCreditedGold && credited != 0)
+        DataManager::ChangeGold(-credited, ActiveEvent::No, IsSave::No);
+    collectedGold_ = 0;
+    collectedGoldFortune_ = 0;
 }
 
 }  // namespace game

@@ -45,8 +45,17 @@ public:
     // A run's starting values, set without events: the owner announces the new stats itself.
     void SetStartingValues(float health, int level, float experience);
 
-    // Forgets the run's upgrades and skill damage bonus.
+    // Forgets the run's upgrades, skill damage bonus and collected rewards (no gold is taken back).
     void ResetStatsForNewRun();
+
+    // Gold picked up in the run, its fortune part counted apart. The balance is paid at once in whole
+    // coins (unsaved): fractions accumulate and are paid when the rounded total moves. Never below 0.
+    void AddCollectedGold(float amount, float fortuneBonus);
+    float CollectedGold() const { return collectedGold_; }
+    float CollectedGoldFortune() const { return collectedGoldFortune_; }
+    // Forgets the run's collected rewards; with revokeImmediatelyCreditedGold the gold paid during the run
+    // is taken back from the balance (unsaved).
+    void DiscardCollectedRewards(bool revokeImmediatelyCreditedGold);
 
     // A value in (0, 1) is a fraction and becomes percent; the result is clamped to 0..100.
     static float NormalizeCriticalChancePercent(float value) { return CriticalChancePercent(value); }
@@ -56,6 +65,8 @@ private:
     float maxHealth_ = 0;
     float experience_ = 0;
     int level_ = 0;
+    float collectedGold_ = 0;
+    float collectedGoldFortune_ = 0;
 };
 
 // Whether two floats differ by less than max(1e-6 × the larger magnitude, 8 × the smallest positive float).

@@ -165,6 +165,11 @@ bool PlayerAnimator::TryGetStateNormalizedTime(int32_t stateHash, float& normali
     return found;
 }
 
+bool PlayerAnimator::HasState(int32_t stateHash) const {
+    const engine::anim::Animator* component = animator.Get();
+    return component != nullptr && component->HasState(0, stateHash);
+}
+
 bool PlayerAnimator::TryGetStateDuration(int32_t stateHash, float& duration) const {
     engine::anim::AnimatorStateInfo info;
     const bool found = TryGetStateInfo(stateHash, info);

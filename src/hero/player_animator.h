@@ -64,6 +64,8 @@ public:
 
     // The state faded into, else the current one, when it has that id.
     bool TryGetStateNormalizedTime(int32_t stateHash, float& normalizedTime) const;
+    // The controller's first layer has the state.
+    bool HasState(int32_t stateHash) const;
     // As above, the state's length in seconds; true only for a positive length.
     bool TryGetStateDuration(int32_t stateHash, float& duration) const;
 

@@ -614,8 +614,12 @@ int32_t PlayerControl::IdleAnimationStateHash() const {
     return logic_ ? logic_->IdleAnimationStateHash() : AnimationLibHash::Idle;
 }
 
+int32_t PlayerControl::LevelUpAnimationStateHash() const {
+    return logic_ ? logic_->LevelUpAnimationStateHash() : 0;
+}
+
 bool PlayerControl::PlayLevelUpAnimation() {
-    const int32_t hash = logic_ ? logic_->LevelUpAnimationStateHash() : 0;
+    const int32_t hash = LevelUpAnimationStateHash();
     return hash != 0 && playerAnimator && playerAnimator->PlayStateDuringGameplayPause(hash, 0.05f);
 }
 

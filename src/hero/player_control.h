@@ -215,6 +215,8 @@ public:
     void FreezeAnimationIfPaused() override;
     int32_t IdleAnimationStateHash() const override;
     bool PlayLevelUpAnimation() override;
+    // The weapon logic's level-up state; 0 without a logic.
+    int32_t LevelUpAnimationStateHash() const;
     bool IsSkillAnimationPlaying() const override;
     PlayerAnimator* GetPlayerAnimator() const { return playerAnimator.Get(); }
 

@@ -156,6 +156,11 @@ void PlayerGameplayStats::ModifyHealth(float amount) {
             undyingRevivePending_ = true;
             undyingReviveHealth_ = revivedHealth;
             if (host_ != nullptr) host_->EnterDieState();
+            if (engine::Ref<GameplayManager> manager = GameplayManager::Instance()) {
+                manager->BeginUndyingReviveSequence(this);
+            } else {
+                CompleteUndyingRevive();
+            }
         } else {
             isDead_ = true;
             ClearStatusEffects();
@@ -176,8 +181,9 @@ void PlayerGameplayStats::ModifyHealth(float amount) {
 void PlayerGameplayStats::Die() {
     PlaySound(AudioClipName::sfx_hero_death);
     if (host_ != nullptr && !host_->IsInDieState()) host_->EnterDieState();
+    const float presentation = host_ != nullptr ? host_->DeathPresentationDuration() : 1.0f;
     if (engine::Ref<GameplayManager> manager = GameplayManager::Instance())
-        manager->BeginPlayerDeathSequence();
+        manager->BeginPlayerDeathSequence(presentation);
 }
 
 float PlayerGameplayStats::GetHealingMultiplier() const {
@@ -507,9 +513,6 @@ bool PlayerGameplayStats::PushEnemiesOutsideAttackRange(float duration) {
 // --- Frame ---
 
 void PlayerGameplayStats::Update() {
-    // No run sequence times the undying revive: it completes on the frame after the lethal hit, so the
-    // hit itself still sees the hero at 0 and pending.
-    if (undyingRevivePending_) CompleteUndyingRevive();
     engine::Ref<GameplayManager> manager = GameplayManager::Instance();
     const bool paused = manager && manager->CurrentState() == GameplayState::Pause;
     if (!paused && !RunIsInLoop(manager.Get())) return;

@@ -26,6 +26,15 @@ void MainMenuUpgradeManager::ResetUpgrades() {
     OnUpgradesChanged.Invoke();
 }
 
+void MainMenuUpgradeManager::MarkFirstStageRunCompleted() {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->MainMenuUpgradeData) return;
+    auto& upgrades = *DataManager::PlayerData->MainMenuUpgradeData;
+    if (upgrades.IsUnlocked) return;
+    upgrades.IsUnlocked = true;
+    DataManager::SavePlayerData().Forget();
+    OnUpgradesChanged.Invoke();
+}
+
 float MainMenuUpgradeManager::GetMaxHpMilestone() {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     const float configured = holder && holder->PlayerDefaultConfig

@@ -14,6 +14,10 @@ public:
     // Back to level 1 for a new stage; saves and tells the listeners. Nothing without upgrade data.
     static void ResetUpgrades();
 
+    // A run on the first stage ended (won, lost or abandoned): the upgrades unlock once, saved and told to
+    // the listeners. Nothing without upgrade data or when already unlocked.
+    static void MarkFirstStageRunCompleted();
+
     // The configured health step unit, at least 0.01; 10 without configuration.
     static float GetMaxHpMilestone();
     // Health the max-health upgrade at that level adds; level 1 (or below) adds nothing.

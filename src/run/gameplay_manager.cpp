@@ -119,7 +119,7 @@ void GameplayManager::ChangeState(GameplayState state) {
                              GameplayStateName(state), GameplayStateName(state_));
         return;
     }
-    // Leaving Reviving cancels the revive sequence once there is one.
+    if (state_ == GameplayState::Reviving) CancelUndyingReviveSequence();
     const StateChangeScope scope(isChangingState_, stateBeingEntered_, state);
     if (state != GameplayState::MainMenu) {
         CancelPrewarm();
@@ -154,10 +154,12 @@ void GameplayManager::EnterState(GameplayState state) {
     }
 }
 
-// The death sequence, abandoned-run tracking, the equipment snapshot, drops, enemies, skills, the hero's
-// return and the next-run prewarm join this entry with their collaborators.
+// The equipment snapshot, drops, skills and the next-run prewarm join this entry with their
+// collaborators.
 void GameplayManager::EnterMainMenu() {
     state_ = GameplayState::MainMenu;
+    CancelPlayerDeathSequence();
+    FinalizeAbandonedRun();
     runMode_.reset();
     EndEquipmentRunSnapshot();
     if (environmentControl) {
@@ -191,8 +193,8 @@ void GameplayManager::EnterReady() {
     ChangeState(TryActivatePendingMainMenuRun() ? GameplayState::Loop : GameplayState::MainMenu);
 }
 
-// The run's start tracking (when no play id is active) joins this entry with run tracking.
 void GameplayManager::EnterLoop() {
+    if (activePlayId_.empty()) StartRunTracking();
     SyncAnimationPauseForTimeScale();
 }
 
@@ -212,12 +214,22 @@ void GameplayManager::FreezeEnemiesForExternalDisplacement() {
 
 void GameplayManager::EnterEndGame() {
     PetCombatRuntime::EndRun();
+    CancelPlayerDeathSequence();
     const bool heroIsDead = RunHeroIsDead();
     const bool isLoss = hasForcedOutcome_ ? forcedOutcomeIsLoss_ : RunMode().IsLoss(heroIsDead);
+    lastRunIsLoss_ = isLoss;
+    FinishRunTracking(isLoss ? "lose" : "win");
     ProgressionBarService::CommitRun();
     StopWaveSpawningForRunEnd();
+    MarkCurrentStageRunCompleted();
     if (EnemiesController* enemies = Enemies()) enemies->CompletePendingMovementJob();
+    FinalizeRunRewards(isLoss);
     RunMode().OnRunFinished(isLoss);
+    if (environmentControl) {
+        const PlayerData* save = DataManager::PlayerData ? &*DataManager::PlayerData : nullptr;
+        const PlayerStats* saved = save != nullptr && save->PlayerStats ? &*save->PlayerStats : nullptr;
+        environmentControl->ResetAttackRangeScale(saved);
+    }
 }
 
 void GameplayManager::EnterReviving() {
@@ -402,20 +414,21 @@ void GameplayManager::UpdateQueuedKnockbacksOutsideLoop() {
     }
 }
 
-void GameplayManager::BeginPlayerDeathSequence() {
-    if (isPlayerDeathSequenceRunning_) return;
-    isPlayerDeathSequenceRunning_ = true;
-    if (EnemiesController* enemies = Enemies()) enemies->FreezeCombatForPlayerDeath();
-}
-
 EnemiesController* GameplayManager::Enemies() const {
     if (enemiesController) return enemiesController.Get();
     return EnemiesController::Instance().Get();
 }
 
-// The hero's death, which starts the death sequence, is tested here first once the hero can die. A stage
-// whose every wave completed ends once no enemy is left; a run without waves never ends by these rules.
+// A dead hero begins the death sequence and nothing else is tested: death beats the last kill of the same
+// frame. A stage whose every wave completed ends once no enemy is left; a run without waves never ends by
+// these rules.
 void GameplayManager::CheckGameRules() {
+    if (state_ != GameplayState::Loop) return;
+    if (RunHeroIsDead()) {
+        const PlayerControl* hero = GP_Utitlities::GetPlayerControl();
+        BeginPlayerDeathSequence(hero->DeathPresentationDuration());
+        return;
+    }
     if (stageSpawningStopped_ || IsBossTestMode || waves_.empty()) return;
     const bool allCompleted =
         std::all_of(waves_.begin(), waves_.end(), [](const auto& wave) { return wave->IsCompleted; });
@@ -448,6 +461,7 @@ void GameplayManager::OnDestroy() {
         EndEquipmentRunSnapshot();
     }
     CancelPrewarm();
+    CancelPlayerDeathSequence();
     CancelSpawnTasks();
 }
 

@@ -30,6 +30,7 @@ class EnemiesController;
 class EnvironmentControl;
 class EquipmentRunSnapshot;
 class PlayerControl;
+class PlayerGameplayStats;
 class UIAbilityHUDController;
 class RunModeBase;
 struct HeroConfig;
@@ -126,11 +127,46 @@ public:
     void SetRunMode(std::unique_ptr<RunModeBase> runMode);
     // The running run's stage, else the stage chosen for the next run.
     std::shared_ptr<StageConfigSO> CurrentStage() const;
+
+    // Run end
     bool IsPlayerDeathSequenceRunning() const { return isPlayerDeathSequenceRunning_; }
-    // The hero's death sequence begins: every enemy stands still until a revive cancels it.
-    void BeginPlayerDeathSequence();
-    // A revive cancels the death sequence; the next combat frame moves the enemies again.
-    void CancelPlayerDeathSequence() { isPlayerDeathSequenceRunning_ = false; }
+    // The hero died: enemies stop fighting, the camera turns to its lost-run pose, and after
+    // presentationDuration real seconds (negative counts as 0; 0 ends within this call) the run ends in
+    // EndGame. Ignored while one runs, and in MainMenu and EndGame. The state stays Loop meanwhile.
+    void BeginPlayerDeathSequence(float presentationDuration);
+    void CancelPlayerDeathSequence();
+    // The undying effect saved the hero: in Loop the run passes through Reviving (death animation, revive
+    // effect and push) back to Loop, on real time; in any other state the revive completes at once.
+    // Ignored without stats. The stats must outlive the sequence or cancel it (leaving Reviving does).
+    void BeginUndyingReviveSequence(PlayerGameplayStats* stats);
+    void CancelUndyingReviveSequence();
+    bool IsUndyingReviveSequenceRunning() const { return reviveSequenceCancellation_ != nullptr; }
+    // Settles the enemies at the run's end: those dying finish at once.
+    void FinalizeRunRewards(bool isLoss);
+    // Numbers and logs the run's start with a new play id; a failure leaves the run untracked.
+    void StartRunTracking();
+    // result "win", "lose" or "quit"; once per tracked run. A won or lost run announces its kills and its
+    // completion on the event bus; a quit announces nothing.
+    void FinishRunTracking(const std::string& result);
+    // Once per tracked and logged run.
+    void TrackBossWaveStarted();
+    // The run's real seconds in milliseconds, rounded half to even.
+    int GetRunDurationMilliseconds() const;
+    // A run on stage 1 (or without stage and save) unlocks the main-menu upgrades.
+    void MarkCurrentStageRunCompleted();
+    // One more run lost or abandoned, unless the player bought the removal of adverts.
+    void RecordLossStreak();
+    // A run left for the main menu before its end was tracked counts as quit: tracked, committed, counted
+    // as lost, its collected gold revoked, and saved.
+    void FinalizeAbandonedRun();
+    // Empty between runs.
+    const std::string& ActivePlayId() const { return activePlayId_; }
+    const std::string& ActivePlayType() const { return activePlayType_; }
+    int ActiveStagePlayNumber() const { return activeStagePlayNumber_; }
+    bool IsBossBattleStarted() const { return bossBattleStarted_; }
+    // The outcome of the last run that reached EndGame.
+    bool LastRunIsLoss() const { return lastRunIsLoss_; }
+    static constexpr const char* LoseStreakKey = "LoseStreakKey";
     // The manager's own registry, else the registry singleton; nullptr when neither exists.
     EnemiesController* Enemies() const;
 
@@ -297,6 +333,26 @@ private:
     void FreezeEnemiesForExternalDisplacement();
     // Pause and Reviving advance only the queued knockbacks.
     void UpdateQueuedKnockbacksOutsideLoop();
+
+    // Run end
+    using SharedSource = std::shared_ptr<engine::CancellationTokenSource>;
+    SharedSource NewSequenceSource();
+    engine::Task<> CompleteDeathSequence(float duration, SharedSource source);
+    engine::Task<> RunUndyingReviveSequence(PlayerGameplayStats* stats, SharedSource source);
+    // The source is still the one stored and not cancelled; the revive also needs Reviving.
+    bool IsCurrentDeathSequence(const SharedSource& source) const;
+    bool IsCurrentReviveSequence(const SharedSource& source) const;
+    SharedSource deathSequenceCancellation_;
+    SharedSource reviveSequenceCancellation_;
+    std::string activePlayId_;
+    std::string activePlayType_ = "home";
+    int activeStagePlayNumber_ = 0;
+    bool runTrackingFinished_ = false;
+    bool runStartLogged_ = false;
+    bool bossBattleStarted_ = false;
+    std::optional<int> bossBattleStartMilliseconds_;
+    bool lastRunIsLoss_ = false;
+    static inline std::vector<BaseEnemyControl*> activeEnemiesScratch_;
 
     // Waves (private)
     // How SpawnWayEnemyDirectlyAsync spawns: the stage's spawners scale and report; others may not.

@@ -169,6 +169,7 @@ std::shared_ptr<StageConfigSO> GameplayManager::ResolveStageConfig() {
 
 void GameplayManager::ResetRunState() {
     CancelPlayerDeathSequence();
+    CancelUndyingReviveSequence();
     CancelSpawnTasks();
     spawnCancellation_ = std::make_unique<engine::CancellationTokenSource>();
 

@@ -115,6 +115,7 @@ void GameplayManager::StartWave(const std::shared_ptr<WaveRuntime>& wave) {
     // The listeners may change the run; the wave is kept by its own pointer.
     const std::shared_ptr<WaveRuntime> started = wave;
     OnWaveStarted(started->Index + 1);
+    if (started->Config->WaveType == WaveType::Boss) TrackBossWaveStarted();
     const StageEnemyConfig& config = *started->Config;
     started->PendingEntries = static_cast<int>(config.WayEnemies.size());
     const engine::CancellationToken cancellation = SpawnCancellationToken();

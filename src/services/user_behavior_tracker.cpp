@@ -1,5 +1,10 @@
 #include "services/user_behavior_tracker.h"
 
+#include <algorithm>
+
+#include "config/config_holder.h"
+#include "data/data_manager.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
 
@@ -12,6 +17,29 @@ UserBehaviorTracker::ChallengeUnlockSink& Sink() {
 }
 
 const engine::StaticResetRegistration kReset{"UserBehaviorTracker", [] { Sink() = nullptr; }};
+
+// "stage_id" and "stage_number" from the save (0 without one), and the campaign loop they fall in.
+void AddStageContext(engine::EventParameters& parameters) {
+    const int stageId = DataManager::PlayerData ? DataManager::PlayerData->LevelProgress : 0;
+    const int stageNumber = DataManager::PlayerData ? DataManager::PlayerData->LevelDisplay : 0;
+    parameters["stage_id"] = std::to_string(stageId);
+    parameters["stage_number"] = std::to_string(stageNumber);
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const int stageCount = holder ? holder->StageCount() : 0;
+    parameters["loop_number"] =
+        std::to_string(stageCount > 0 ? std::max(0, (stageNumber - 1) / stageCount) : 0);
+}
+
+void AddStatSnapshot(engine::EventParameters& parameters, const TrackedHeroStats& hero) {
+    parameters["stats_health"] = std::to_string(hero.Health);
+    parameters["stats_damage_punch"] = std::to_string(hero.DamagePunch);
+    parameters["stats_range_punch"] = std::to_string(hero.RangePunch);
+    parameters["stats_rate_punch"] = std::to_string(hero.RatePunch);
+    parameters["stats_critical_chance"] = std::to_string(hero.CriticalChance);
+    parameters["stats_critical_damage"] = std::to_string(hero.CriticalDamage);
+    parameters["stats_knockback"] = std::to_string(hero.KnockBack);
+    parameters["stats_life_steal"] = std::to_string(hero.LifeSteal);
+}
 
 }  // namespace
 
@@ -42,7 +70,50 @@ void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceTyp
                                        {"resource_balance", std::to_string(balance)},
                                        {"placement", placement.empty() ? "unknown" : placement}};
     if (!source.empty()) parameters.emplace("source", source);
+    AddStageContext(parameters);
     engine::OutsideServices::Analytics()->LogEvent("resource_use", parameters);
+}
+
+bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,
+                                                int stagePlayNumber) {
+    engine::EventParameters parameters{{"play_id", playId}};
+    AddStageContext(parameters);
+    parameters["play_type"] = playType;
+    parameters["stage_play_number"] = std::to_string(stagePlayNumber);
+    parameters["currency_value"] = std::to_string(DataManager::GetResourceAmount(ResourceTypes::Gold));
+    engine::OutsideServices::Analytics()->LogEvent("game_start", parameters);
+    return true;
+}
+
+void UserBehaviorTracker::SendBattleStartTracking(const std::string& playId, int stagePlayNumber,
+                                                  const TrackedHeroStats& hero, int durationMilliseconds) {
+    engine::EventParameters parameters{{"play_id", playId}};
+    AddStageContext(parameters);
+    parameters["stage_play_number"] = std::to_string(stagePlayNumber);
+    parameters["ingame_duration"] = std::to_string(durationMilliseconds);
+    AddStatSnapshot(parameters, hero);
+    engine::OutsideServices::Analytics()->LogEvent("battle_start", parameters);
+}
+
+void UserBehaviorTracker::SendEndGameTracking(const std::string& playId, const std::string& playType,
+                                              int stagePlayNumber, const std::string& result,
+                                              int durationMilliseconds, bool isBossBattle,
+                                              std::optional<int> battleDurationMilliseconds,
+                                              const TrackedHeroStats& hero) {
+    engine::PlayerPrefs::DeleteKey(DataManager::ConsumeHeartForLastKey);
+    engine::EventParameters parameters{{"play_id", playId}};
+    AddStageContext(parameters);
+    parameters["play_type"] = playType;
+    parameters["stage_play_number"] = std::to_string(stagePlayNumber);
+    parameters["game_result"] = result;
+    if (result == "lose") parameters["lose_reason"] = "player_dead";
+    parameters["ingame_duration"] = std::to_string(durationMilliseconds);
+    parameters["level"] = std::to_string(hero.Level);
+    parameters["is_battle_boss"] = isBossBattle ? "yes" : "no";
+    if (battleDurationMilliseconds)
+        parameters["battle_duration"] = std::to_string(*battleDurationMilliseconds);
+    AddStatSnapshot(parameters, hero);
+    engine::OutsideServices::Analytics()->LogEvent("game_end", parameters);
 }
 
 void UserBehaviorTracker::SetChallengeUnlockSink(ChallengeUnlockSink sink) {

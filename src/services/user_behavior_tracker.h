@@ -1,11 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "events/carnival/challenge_type.h"
 
 namespace game {
+
+// The hero's combat numbers a run event carries (all 0 without a hero).
+struct TrackedHeroStats {
+    float Health = 0;
+    float DamagePunch = 0;
+    float RangePunch = 0;
+    float RatePunch = 0;
+    float CriticalChance = 0;
+    float CriticalDamage = 0;
+    float KnockBack = 0;
+    float LifeSteal = 0;
+    int Level = 0;
+};
 
 // The game's behaviour analytics events. The analytics service installs where they go; without one
 // they go nowhere.
@@ -21,11 +35,25 @@ public:
     // "new_account", without parameters.
     static void SendNewAccountTracking();
     // "resource_use": "resource_type", "resource_name", "resource_amount", "resource_balance", "source" (left
-    // out when empty) and "placement" ("unknown" when empty). Nothing for an amount of 0 or less.
+    // out when empty), "placement" ("unknown" when empty) and the stage context. Nothing for an amount of 0
+    // or less.
     static void SendResourceUseTracking(const std::string& resourceType, const std::string& resourceName,
                                         int amount, int balance, const std::string& source,
                                         const std::string& placement);
     static void SetChallengeUnlockSink(ChallengeUnlockSink sink);
+
+    // "game_start" with the play id, the stage context, the play type and the stage play number, plus the
+    // gold balance; true when it was sent (the run's later events are sent only then).
+    static bool SendStartGameTracking(const std::string& playId, const std::string& playType,
+                                      int stagePlayNumber);
+    // "battle_start": the run's boss wave started durationMilliseconds into the run.
+    static void SendBattleStartTracking(const std::string& playId, int stagePlayNumber,
+                                        const TrackedHeroStats& hero, int durationMilliseconds);
+    // "game_end"; result is "win", "lose" or "quit". Forgets the stored last-run energy mark first.
+    static void SendEndGameTracking(const std::string& playId, const std::string& playType,
+                                    int stagePlayNumber, const std::string& result, int durationMilliseconds,
+                                    bool isBossBattle, std::optional<int> battleDurationMilliseconds,
+                                    const TrackedHeroStats& hero);
 };
 
 }  // namespace game

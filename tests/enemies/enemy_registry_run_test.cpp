@@ -167,7 +167,7 @@ TEST(EnemyRegistryRunTest, InTheDeathFreezeNothingMovesOrAttacksUntilARevive) {
     ASSERT_TRUE(walker->IsInState(walker->MovingState()));
 
     ASSERT_TRUE(run.registry->QueueKnockback(walker, {0.0f, 0.0f, 1.0f}));
-    run.gameplay->BeginPlayerDeathSequence();
+    run.gameplay->BeginPlayerDeathSequence(60.0f);  // outlasts the frames below
     ASSERT_TRUE(run.registry->IsCombatFrozenForPlayerDeath());
     EXPECT_TRUE(run.registry->PendingKnockbacks().empty()) << "the freeze drops queued knockbacks";
     const engine::Vector3 frozenAt = CombatRun::At(walker);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/combat/damage_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -9,6 +13,8 @@
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "hero/states/player_flow_states.h"
+#include "run/gameplay_manager.h"
+#include "run/recording_run_mode.h"
 
 namespace game {
 namespace {
@@ -99,14 +105,19 @@ TEST_F(EquipmentSetHeroTest, CriticalHeroHitsHealTheHeroByTheSetsPercent) {
 
 TEST_F(EquipmentSetHeroTest, ALethalHitWithTheSetsReviveLeavesTheHeroAliveInTheDieStateThenIdle) {
     EquipmentSetRuntime::SetActiveEffects({.undyingReviveUses = 1, .undyingRevivePercent = 40});
+    std::vector<std::string> log;
+    auto* run = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+    run->SetRunMode(std::make_unique<testing::RecordingRunMode>(&log));
+    run->ChangeState(GameplayState::Ready);
     hero->TakeDamage({.Damage = 500});
     EXPECT_EQ(Health(), 0);
     EXPECT_FALSE(stats->IsDead());
     EXPECT_EQ(hero->CurrentState(), hero->DieState());
     hero->InterruptCombat(true);
     EXPECT_EQ(hero->CurrentState(), hero->DieState()) << "kept while the revive is pending";
-    host.Step();
-    EXPECT_EQ(Health(), 40) << "without a run manager the revive completes at once";
+    EXPECT_EQ(run->CurrentState(), GameplayState::Reviving);
+    ASSERT_TRUE(host.StepUntil([&] { return run->CurrentState() == GameplayState::Loop; }, 600));
+    EXPECT_EQ(Health(), 40) << "the run's revive sequence restores the health";
     EXPECT_EQ(hero->CurrentState(), hero->IdleState());
 
     hero->TakeDamage({.Damage = 500});

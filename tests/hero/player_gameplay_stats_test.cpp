@@ -196,6 +196,7 @@ TEST_F(PlayerGameplayStatsTest, EffectsStandStillInPauseAndFollowTheMultiplier) 
 }
 
 TEST_F(PlayerGameplayStatsTest, ALethalHitRevivesWithTheUndyingReviveOrKills) {
+    StartRun();
     for (const bool revive : {true, false}) {
         stats->Init(Base());
         hero = {};
@@ -219,7 +220,10 @@ TEST_F(PlayerGameplayStatsTest, ALethalHitRevivesWithTheUndyingReviveOrKills) {
         stats->TakeDamage({.Damage = 10});
         EXPECT_EQ(Health(), 0) << "a hit while the revive is pending is ignored";
         host.Step();
+        EXPECT_EQ(Health(), 0) << "the run's revive sequence restores the health, " << revive;
+        RunSeconds(2);
         EXPECT_EQ(Health(), revive ? 40 : 0);
+        EXPECT_EQ(manager->CurrentState(), revive ? GameplayState::Loop : GameplayState::EndGame);
         EXPECT_EQ(hero.idleEntries, revive ? 1 : 0);
         EXPECT_TRUE(hero.inDie != revive) << "the dead hero stays in the die state";
     }
@@ -258,7 +262,8 @@ TEST_F(PlayerGameplayStatsTest, NoSequenceBeginsAfterTheRunEndedOrWhileTheHeroDi
     const std::vector<Case> cases = {
         {"run ended", [](GameplayManager& m) { m.ChangeState(GameplayState::EndGame); },
          GameplayState::EndGame},
-        {"death sequence", [](GameplayManager& m) { m.BeginPlayerDeathSequence(); }, GameplayState::Loop},
+        {"death sequence", [](GameplayManager& m) { m.BeginPlayerDeathSequence(10.0f); },
+         GameplayState::Loop},
     };
     UseLevelTable({10});
     for (const Case& c : cases) {

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SummonRefusalTest,
     ::testing::Values(
         RefusalCase{"SpeedZero", [](WaveScene& scene) { scene.gameplay->SetTimeMulti(0.0f); }, kWalkerId},
-        RefusalCase{"DeathSequence", [](WaveScene& scene) { scene.gameplay->BeginPlayerDeathSequence(); },
-                    kWalkerId},
+        RefusalCase{"DeathSequence",
+                    [](WaveScene& scene) { scene.gameplay->BeginPlayerDeathSequence(60.0f); }, kWalkerId},
         RefusalCase{"IdZero", [](WaveScene&) {}, 0},
         RefusalCase{"Paused", [](WaveScene& scene) { scene.gameplay->PauseGameplay(); }, kWalkerId},
         RefusalCase{"Unregistrable", [](WaveScene&) {}, kUnfitId}),
