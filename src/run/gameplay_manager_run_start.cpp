@@ -261,7 +261,8 @@ bool GameplayManager::ReplaceHero(const HeroConfig* config) {
         return true;
     SpawnPlayerInstance(config);
     ResetAbilityHud();
-    return CurrentPlayer() != nullptr;
+    // A hero whose template cannot be found leaves the old hero standing: that is no replacement.
+    return CurrentPlayer() != nullptr && CurrentPlayer() != current;
 }
 
 void GameplayManager::ResetAbilityHud() {
