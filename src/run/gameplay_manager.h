@@ -30,8 +30,8 @@ class EnemiesController;
 class EnvironmentControl;
 class EquipmentRunSnapshot;
 class PlayerControl;
-class UIAbilityHUDController;
 class PlayerGameplayStats;
+class UIAbilityHUDController;
 class RunModeBase;
 struct HeroConfig;
 
@@ -222,7 +222,8 @@ public:
     // stats, else his preview stats.
     void SpawnPlayerInstance(const HeroConfig* heroOverride = nullptr);
     // False for no or an unplayable configuration; true, changing nothing, for the current hero's id;
-    // otherwise spawns that hero and answers whether a hero stands.
+    // otherwise spawns that hero and answers whether he replaced the one standing (false when his template
+    // cannot be found and the old hero stays).
     bool ReplaceHero(const HeroConfig* config);
     // Every enabled skill bar forgets its owner and slots.
     void ResetAbilityHud();

@@ -169,6 +169,7 @@ std::shared_ptr<StageConfigSO> GameplayManager::ResolveStageConfig() {
 
 void GameplayManager::ResetRunState() {
     CancelPlayerDeathSequence();
+    CancelUndyingReviveSequence();
     CancelSpawnTasks();
     spawnCancellation_ = std::make_unique<engine::CancellationTokenSource>();
 
@@ -260,7 +261,8 @@ bool GameplayManager::ReplaceHero(const HeroConfig* config) {
         return true;
     SpawnPlayerInstance(config);
     ResetAbilityHud();
-    return CurrentPlayer() != nullptr;
+    // A hero whose template cannot be found leaves the old hero standing: that is no replacement.
+    return CurrentPlayer() != nullptr && CurrentPlayer() != current;
 }
 
 void GameplayManager::ResetAbilityHud() {

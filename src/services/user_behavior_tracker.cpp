@@ -60,6 +60,20 @@ void UserBehaviorTracker::SendNewAccountTracking() {
     engine::OutsideServices::Analytics()->LogEvent("new_account", {});
 }
 
+void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceType,
+                                                  const std::string& resourceName, int amount, int balance,
+                                                  const std::string& source, const std::string& placement) {
+    if (amount <= 0) return;
+    engine::EventParameters parameters{{"resource_type", resourceType},
+                                       {"resource_name", resourceName},
+                                       {"resource_amount", std::to_string(amount)},
+                                       {"resource_balance", std::to_string(balance)},
+                                       {"placement", placement.empty() ? "unknown" : placement}};
+    if (!source.empty()) parameters.emplace("source", source);
+    AddStageContext(parameters);
+    engine::OutsideServices::Analytics()->LogEvent("resource_use", parameters);
+}
+
 bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,
                                                 int stagePlayNumber) {
     engine::EventParameters parameters{{"play_id", playId}};
@@ -100,19 +114,6 @@ void UserBehaviorTracker::SendEndGameTracking(const std::string& playId, const s
         parameters["battle_duration"] = std::to_string(*battleDurationMilliseconds);
     AddStatSnapshot(parameters, hero);
     engine::OutsideServices::Analytics()->LogEvent("game_end", parameters);
-}
-
-void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceType,
-                                                  const std::string& resourceName, int amount, int balance,
-                                                  const std::string& source, const std::string& placement) {
-    if (amount <= 0) return;
-    engine::EventParameters parameters{{"resource_type", resourceType},
-                                       {"resource_name", resourceName},
-                                       {"resource_amount", std::to_string(amount)},
-                                       {"resource_balance", std::to_string(balance)},
-                                       {"placement", placement.empty() ? "unknown" : placement}};
-    if (!source.empty()) parameters.emplace("source", source);
-    engine::OutsideServices::Analytics()->LogEvent("resource_use", parameters);
 }
 
 void UserBehaviorTracker::SetChallengeUnlockSink(ChallengeUnlockSink sink) {

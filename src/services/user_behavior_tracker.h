@@ -35,7 +35,8 @@ public:
     // "new_account", without parameters.
     static void SendNewAccountTracking();
     // "resource_use": "resource_type", "resource_name", "resource_amount", "resource_balance", "source" (left
-    // out when empty) and "placement" ("unknown" when empty). Nothing for an amount of 0 or less.
+    // out when empty), "placement" ("unknown" when empty) and the stage context. Nothing for an amount of 0
+    // or less.
     static void SendResourceUseTracking(const std::string& resourceType, const std::string& resourceName,
                                         int amount, int balance, const std::string& source,
                                         const std::string& placement);

@@ -57,6 +57,14 @@ TEST_F(LevelLoadTest, ReplacingTheHeroByTheSameIdKeepsHisObject) {
     HeroConfig unplayable{.HeroID = 0, .IsPlayable = false};
     EXPECT_FALSE(gameplay->ReplaceHero(nullptr));
     EXPECT_FALSE(gameplay->ReplaceHero(&unplayable));
+
+    // A playable hero whose template is missing replaces nobody, and says so.
+    PlayerControl* standing = gameplay->CurrentPlayer();
+    HeroConfig withoutTemplate{.HeroID = 40, .TemplateName = "NoSuchHero"};
+    withoutTemplate.Normalize();
+    ASSERT_TRUE(withoutTemplate.IsPlayable);
+    EXPECT_FALSE(gameplay->ReplaceHero(&withoutTemplate));
+    EXPECT_EQ(gameplay->CurrentPlayer(), standing);
 }
 
 TEST_F(LevelLoadTest, ARunThatCannotBeSetUpReturnsToTheMainMenu) {
