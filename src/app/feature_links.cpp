@@ -15,6 +15,7 @@
 #include "data/data_manager_links.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
+#include "pets/pet_system.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
@@ -103,7 +104,15 @@ void LinkButtonFeel() {
 
 void LinkScreenOpeners() {
     LayerOpenerLinks& links = LayerOpenerLinks::Get();
-    links.IsLayerUnlocked = &ProgressionBarService::IsLayerUnlocked;
+    links.IsLayerUnlocked = [](LayerType layerType) {
+        return layerType == LayerType::PetLayer ? PetSystem::IsUnlocked()
+                                                : ProgressionBarService::IsLayerUnlocked(layerType);
+    };
+    links.TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
+        std::string message;
+        if (!ProgressionBarService::TryGetLayerLockedMessage(layerType, message)) return std::nullopt;
+        return message;
+    };
     links.CurrentGameplayLayerType = []() -> std::optional<LayerType> {
         engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         if (!gameplay) return std::nullopt;

@@ -298,13 +298,19 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     ASSERT_NE(shards, nullptr);
     EXPECT_EQ(shards->petId(), 7);
 
+    // The notice carries its target's lock message as the progression tells it.
+    LayerOpenerLinks::Get().TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
+        if (layerType != LayerType::HeroLayer) return std::nullopt;
+        return "Reach stage 3";
+    };
     struct Case {
         LayerType target;
         bool inNavigationGroup;
         BottomBarTabType tab;
+        std::string message;
     };
-    for (const Case& c : {Case{LayerType::ChallengeLayer, true, BottomBarTabType::None},
-                          Case{LayerType::HeroLayer, false, BottomBarTabType::Shop}}) {
+    for (const Case& c : {Case{LayerType::ChallengeLayer, true, BottomBarTabType::None, ""},
+                          Case{LayerType::HeroLayer, false, BottomBarTabType::Shop, "Reach stage 3"}}) {
         UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Shop, false);
         layers->ShowNewFeatureUnlockRequireLayer(c.target);
         host.Step(kFramesPerGroup);
@@ -314,6 +320,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
         EXPECT_EQ(notice->targetLayerType(), c.target);
         EXPECT_EQ(notice->inNavigationGroup(), c.inNavigationGroup);
         EXPECT_EQ(UINavigationBarLayer::CurrentTab(), c.tab);
+        EXPECT_EQ(notice->message(), c.message);
     }
 
     layers->ShowPopupPreLose();
