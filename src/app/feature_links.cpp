@@ -10,6 +10,7 @@
 #include "config/level_config.h"
 #include "config/presentation/game_feel_config_so.h"
 #include "config/progression_unlock/progression_unlock_links.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
@@ -148,6 +149,8 @@ void LinkEntryChecks() {
         return static_cast<int>(level->LevelType);
     };
     links.HasRated = [] { return DataManager::PlayerData && DataManager::PlayerData->RateUsValue != 0; };
+    links.RateUsStartLevelValue = &RemoteConfigDatas::RateUsStartLevelValue;
+    links.RateUsRoutineValue = &RemoteConfigDatas::RateUsRoutineValue;
 }
 
 }  // namespace
