@@ -310,7 +310,8 @@ private:
     void Open(std::string_view name, OpenOptions options);
     void OpenPlain(std::string_view name, LayerGroupCallback onDone);
     bool ShowFortuneScreen(LayerType layerType, FortuneType type, bool ignoreActive);
-    void ShowLiveEventLayer(LayerType layerType);
+    // The cached popup of one live-event screen; the set-up is plain InitData unless given.
+    void ShowLiveEventLayer(LayerType layerType, LayerGroupCallback setUp = {});
     engine::Task<void> CloseFortuneGroupsAsync(FortuneType type, std::function<void()> onClosed);
     engine::Task<void> CloseCarnivalGroupAsync();
     ShowLayerGroupDataPtr CachedGroup(LayerType layerType) const;
