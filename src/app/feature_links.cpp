@@ -109,6 +109,9 @@ void LinkScreenOpeners() {
         return layerType == LayerType::PetLayer ? PetSystem::IsUnlocked()
                                                 : ProgressionBarService::IsLayerUnlocked(layerType);
     };
+    links.IsPetDataReady = [] {
+        return PetSystem::Database() != nullptr && DataManager::PlayerData.has_value();
+    };
     links.TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
         std::string message;
         if (!ProgressionBarService::TryGetLayerLockedMessage(layerType, message)) return std::nullopt;
