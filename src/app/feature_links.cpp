@@ -10,11 +10,13 @@
 #include "config/level_config.h"
 #include "config/presentation/game_feel_config_so.h"
 #include "config/progression_unlock/progression_unlock_links.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
+#include "pets/pet_system.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
@@ -103,7 +105,18 @@ void LinkButtonFeel() {
 
 void LinkScreenOpeners() {
     LayerOpenerLinks& links = LayerOpenerLinks::Get();
-    links.IsLayerUnlocked = &ProgressionBarService::IsLayerUnlocked;
+    links.IsLayerUnlocked = [](LayerType layerType) {
+        return layerType == LayerType::PetLayer ? PetSystem::IsUnlocked()
+                                                : ProgressionBarService::IsLayerUnlocked(layerType);
+    };
+    links.IsPetDataReady = [] {
+        return PetSystem::Database() != nullptr && DataManager::PlayerData.has_value();
+    };
+    links.TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
+        std::string message;
+        if (!ProgressionBarService::TryGetLayerLockedMessage(layerType, message)) return std::nullopt;
+        return message;
+    };
     links.CurrentGameplayLayerType = []() -> std::optional<LayerType> {
         engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         if (!gameplay) return std::nullopt;
@@ -139,6 +152,8 @@ void LinkEntryChecks() {
         return static_cast<int>(level->LevelType);
     };
     links.HasRated = [] { return DataManager::PlayerData && DataManager::PlayerData->RateUsValue != 0; };
+    links.RateUsStartLevelValue = &RemoteConfigDatas::RateUsStartLevelValue;
+    links.RateUsRoutineValue = &RemoteConfigDatas::RateUsRoutineValue;
 }
 
 }  // namespace

@@ -62,14 +62,8 @@
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_table.h"
 #include "ui/layers/layer_type_name.h"
-#include "ui/layers/ui_check_update_layer.h"
+#include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/ui_lucky_spin_layer.h"
-#include "ui/layers/ui_navigation_bar_layer.h"
-#include "ui/layers/ui_new_feature_unlock_require_layer.h"
-#include "ui/layers/ui_popup_confirm_layer.h"
-#include "ui/layers/ui_popup_feedback_layer.h"
-#include "ui/layers/ui_popup_remove_ads.h"
-#include "ui/layers/ui_shard_layer.h"
 #include "ui/layers/ui_spin_fortune_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 #include "ui/notify/notify_hub.h"
@@ -121,29 +115,6 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
 }
 
-// A layer for each type the openers name (the main menu is placed in the scene instead): the screen's own
-// class where one stands, else a plain layer. The templates sit under an inactive object and never wake.
-LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
-    switch (layerType) {
-        case LayerType::PopupConfirmLayer:
-            return object.AddComponent<UIPopupConfirmLayer>();
-        case LayerType::PopupFeedbackLayer:
-            return object.AddComponent<UIPopupFeedbackLayer>();
-        case LayerType::NavigationBarLayer:
-            return object.AddComponent<UINavigationBarLayer>();
-        case LayerType::NewFeatureUnlockRequireLayer:
-            return object.AddComponent<UINewFeatureUnlockRequireLayer>();
-        case LayerType::ShardLayer:
-            return object.AddComponent<UIShardLayer>();
-        case LayerType::PopupRemoveAds:
-            return object.AddComponent<UIPopupRemoveAds>();
-        case LayerType::CheckUpdateLayer:
-            return object.AddComponent<UICheckUpdateLayer>();
-        default:
-            return object.AddComponent<LayerBase>(layerType);
-    }
-}
-
 std::set<LayerType> OpenedLayerTypes() {
     std::set<LayerType> types{LayerType::GamePlayLayer,
                               LayerType::EnergyChallengeLayer,
@@ -170,6 +141,8 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
         object->transform()->SetParent(holder->transform(), false);
         object->AddComponent<engine::Canvas>();
         object->AddComponent<engine::CanvasGroup>();
+        // The main menu is placed in the scene instead; the templates sit under an inactive object and
+        // never wake.
         LayerBase* layer = AddLayerOfType(*object, layerType);
         layer->Reset();
         layer->OnValidate();

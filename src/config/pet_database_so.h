@@ -11,6 +11,8 @@ namespace game {
 struct PetDatabaseSO {
     Sprite FoodIcon;
     Sprite EggIcon;
+    // Eggs one single summon costs; a cost below 1 counts as 1.
+    int EggSingleCost = 1;
     // The pets' rewarded-ad quotas.
     std::shared_ptr<HeartConfigSO> AdsQuotaConfig;
 };

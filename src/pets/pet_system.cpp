@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/config_holder.h"
+#include "config/progression_unlock/progression_bar_config.h"
 #include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
 #include "pets/pet_shard_rewards.h"
@@ -13,6 +15,21 @@ namespace {
 const engine::StaticResetRegistration kResetPetDataChanged{"PetSystem::OnPetDataChanged",
                                                            [] { PetSystem::OnPetDataChanged.Clear(); }};
 }  // namespace
+
+std::shared_ptr<PetDatabaseSO> PetSystem::Database() {
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    return holder ? holder->PetDatabase : nullptr;
+}
+
+bool PetSystem::IsUnlocked() {
+    if (!DataManager::PlayerData || !Database()) return false;
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const ProgressionBarConfigSO* progression = holder ? holder->ProgressionBarConfigSO.get() : nullptr;
+    if (progression == nullptr || progression->FindLayerMilestone(LayerType::PetLayer) == nullptr)
+        return true;
+    const List<LayerType>& unlocked = DataManager::PlayerData->UnlockedProgressionLayers;
+    return unlocked && std::find(unlocked->begin(), unlocked->end(), LayerType::PetLayer) != unlocked->end();
+}
 
 bool PetSystem::TryResolveShardRewards(const RewardList& rewards, RewardList& resolved, std::string& error) {
     resolved.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/action_sealed.h"
@@ -7,7 +8,9 @@
 
 namespace game {
 
-// The pets feature's entry points used by the reward claims.
+struct PetDatabaseSO;
+
+// The pets feature's entry points used by the screens, badges and reward claims.
 class PetSystem {
 public:
     PetSystem() = delete;
@@ -16,6 +19,12 @@ public:
     static inline bool IsMutating = false;
     // Raised after pet data changed (a summon, an upgrade, an equip).
     static inline ActionSealed<> OnPetDataChanged;
+
+    // The configuration holder's pet database; none without the holder or a database.
+    static std::shared_ptr<PetDatabaseSO> Database();
+    // False without a save record or pet database; otherwise open unless a progression milestone unlocks
+    // the pet screen and the save has not recorded it yet.
+    static bool IsUnlocked();
 
     // Copies the rewards, turning rarity and mystery shards into shards of concrete pets. False (resolved
     // empty, an error text) while a shard reward meets a pet change or no record, or when a shard cannot be

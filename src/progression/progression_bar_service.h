@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/layer_type.h"
 
 namespace game {
@@ -20,6 +23,12 @@ public:
     // None: false; the heart and shop screens follow the shop; any other screen is unlocked when the save
     // records it.
     static bool IsLayerUnlocked(LayerType layer);
+    // False when the screen is open (the pet screen when pets are). Otherwise true with the localised
+    // reason: the runs that open the shop; else what the screen's milestone asks; else the localised
+    // fallback term when given; else the generic notice. A translation that does not format is logged and
+    // the next of these is used.
+    static bool TryGetLayerLockedMessage(LayerType layerType, std::string& message,
+                                         std::string_view fallback = {});
     // Milestone 1 is unlocked, or enough runs were completed.
     static bool IsShopUnlocked();
     static int GetShopUnlockCompletedRuns();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/progression_unlock/layer_progression_unlock_config.h"
 #include "config/stage_database.h"
 
 namespace game {
@@ -19,6 +20,20 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+const ProgressionMilestoneConfig* ProgressionBarConfigSO::FindLayerMilestone(LayerType layerType) const {
+    if (!Milestones) return nullptr;
+    for (const std::shared_ptr<ProgressionMilestoneConfig>& milestone : *Milestones) {
+        if (!milestone || milestone->UnlockTargetType != ProgressionUnlockTargetType::Layer) continue;
+        const auto* target = dynamic_cast<const LayerProgressionUnlockConfig*>(milestone->UnlockTarget());
+        if (target != nullptr && target->TargetLayerType == layerType) return milestone.get();
+    }
+    return nullptr;
+}
+
+const std::string& ProgressionBarConfigSO::GetFeatureTerm(const ProgressionMilestoneConfig& milestone) {
+    return IsBlank(milestone.Description) ? milestone.FeatureName : milestone.Description;
+}
 
 int32_t ProgressionBarConfigSO::CountEnemies(const StageEnemyConfig* wave) {
     if (!wave) return 0;

@@ -22,6 +22,11 @@ public:
         std::vector<std::shared_ptr<ProgressionMilestoneConfig>>{};
     int32_t ShopUnlockCompletedRuns = DefaultShopUnlockCompletedRuns;
 
+    // The first milestone whose target is that screen, or null.
+    const ProgressionMilestoneConfig* FindLayerMilestone(LayerType layerType) const;
+    // The term naming what the milestone unlocks: its Description unless blank, else its FeatureName.
+    static const std::string& GetFeatureTerm(const ProgressionMilestoneConfig& milestone);
+
     // The enemies to defeat to reach the milestone: every enemy of the earlier stages and of the target
     // stage up to and including its target wave. Absent when the milestone, the database or the target
     // wave is missing, or the target stage is not positive.

@@ -16,6 +16,9 @@ struct ProgressionMilestoneConfig {
     // 1-based wave of the target stage, used when TargetWaveId is blank.
     int32_t TargetWaveNumber = 0;
     std::string TargetWaveId;
+    // Localisation terms naming what the milestone unlocks; the description wins unless it is blank.
+    std::string Description;
+    std::string FeatureName;
     ProgressionUnlockTargetType UnlockTargetType = ProgressionUnlockTargetType::Layer;
     std::shared_ptr<ProgressionUnlockTargetBase> unlockTarget;
     LayerType legacyTargetLayerType = LayerType::None;

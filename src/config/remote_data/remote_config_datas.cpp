@@ -1,7 +1,10 @@
 #include "config/remote_data/remote_config_datas.h"
 
 #include <charconv>
+#include <optional>
+#include <string>
 
+#include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/analytics_service.h"
@@ -12,6 +15,22 @@ namespace {
 
 const engine::StaticResetRegistration kReset{"RemoteConfigDatas",
                                              [] { RemoteConfigDatas::LevelReturnMainMenu = 0; }};
+
+void StoreFetchedInt(const engine::AnalyticsService& service, const char* key) {
+    const std::optional<std::string> fetched = service.GetRemoteValue(key);
+    if (!fetched) return;
+    int value = 0;
+    const char* end = fetched->data() + fetched->size();
+    auto [stop, error] = std::from_chars(fetched->data(), end, value);
+    if (error != std::errc() || stop != end) {
+        engine::Log::Error(
+            "RemoteConfigDatas: the remote value of {} is not a whole number (\"{}\"); the stored "
+            "value is kept",
+            key, *fetched);
+        return;
+    }
+    engine::PlayerPrefs::SetInt(key, value);
+}
 
 }  // namespace
 
@@ -24,12 +43,17 @@ void RemoteConfigDatas::StoreFetchedValues(const engine::AnalyticsService& servi
     if (auto updateVersion = service.GetRemoteValue(kUpdateVersionKey)) {
         engine::PlayerPrefs::SetString(kUpdateVersionKey, *updateVersion);
     }
-    if (auto heroIdStart = service.GetRemoteValue(kHeroIdStartKey)) {
-        int value = 0;
-        const char* end = heroIdStart->data() + heroIdStart->size();
-        auto [stop, error] = std::from_chars(heroIdStart->data(), end, value);
-        if (error == std::errc() && stop == end) engine::PlayerPrefs::SetInt(kHeroIdStartKey, value);
-    }
+    StoreFetchedInt(service, kHeroIdStartKey);
+    StoreFetchedInt(service, kRateUsStartLevelKey);
+    StoreFetchedInt(service, kRateUsRoutineKey);
+}
+
+int RemoteConfigDatas::RateUsStartLevelValue() {
+    return engine::PlayerPrefs::GetInt(kRateUsStartLevelKey, kDefaultRateUsStartLevel);
+}
+
+int RemoteConfigDatas::RateUsRoutineValue() {
+    return engine::PlayerPrefs::GetInt(kRateUsRoutineKey, kDefaultRateUsRoutine);
 }
 
 }  // namespace game

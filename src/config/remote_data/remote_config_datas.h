@@ -14,13 +14,25 @@ public:
     // Store versions that must update, e.g. "{1.0.5(105), 1.0.6(106)}".
     static constexpr const char* kUpdateVersionKey = "update_version";
 
+    // The rating request: the first displayed level it is due at, then every so many levels (0: only at
+    // the first).
+    static constexpr const char* kRateUsStartLevelKey = "rate_us_start_level";
+    static constexpr int kDefaultRateUsStartLevel = 6;
+    static constexpr const char* kRateUsRoutineKey = "rate_us_routine";
+    static constexpr int kDefaultRateUsRoutine = 10;
+
     // A returning player whose displayed level is below this starts a run at once at start-up.
     static inline int LevelReturnMainMenu = 0;
 
     // The stored "Hero_ID_Start" when above 0, else 4.
     static int GetHeroIDStart();
 
-    // Stores the fetched remote values the game reads from preferences; keys without a value keep theirs.
+    // The stored values, else their defaults.
+    static int RateUsStartLevelValue();
+    static int RateUsRoutineValue();
+
+    // Stores the fetched remote values the game reads from preferences; keys without a value keep theirs,
+    // and so do number keys whose value is not a whole number (logged).
     static void StoreFetchedValues(const engine::AnalyticsService& service);
 };
 

@@ -51,12 +51,21 @@ std::string TextUtility::GetI2(std::string_view term) {
 }
 
 std::string TextUtility::GetI2FormatList(std::string_view term, std::span<const engine::FormatArg> formats) {
+    std::optional<std::string> formatted = TryGetI2FormatList(term, formats);
+    return formatted ? std::move(*formatted) : GetI2(term);
+}
+
+std::optional<std::string> TextUtility::TryGetI2FormatList(std::string_view term,
+                                                           std::span<const engine::FormatArg> formats) {
     std::string text = GetI2(term);
     if (formats.empty()) return text;
     try {
         return WithLineBreaks(engine::FormatComposite(engine::Culture::Current(), text, formats));
     } catch (const engine::FormatError&) {
-        return text;
+        std::string what("TextUtility: formatting the text of the term ");
+        what.append(term).append(" (the caller falls back, to the unformatted text by default)");
+        engine::LogCaughtFailure(what);
+        return std::nullopt;
     }
 }
 

@@ -1,5 +1,9 @@
 #include "screens/notify/pet_notify_logic_base.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "config/pet_database_so.h"
 #include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
 #include "pets/pet_system.h"
@@ -8,8 +12,15 @@
 namespace game {
 namespace {
 
-bool Ask(const std::function<bool()>& answer) {
-    return answer && answer();
+template <class T>
+T Ask(const std::function<T()>& answer) {
+    return answer ? answer() : T{};
+}
+
+// The pet database, when pets are open to the player.
+std::shared_ptr<PetDatabaseSO> UnlockedPetDatabase() {
+    std::shared_ptr<PetDatabaseSO> database = PetSystem::Database();
+    return database && PetSystem::IsUnlocked() ? database : nullptr;
 }
 
 const engine::StaticResetRegistration kResetAnswers{"PetNotifyLogicBase",
@@ -23,15 +34,18 @@ PetNotifyLogicBase::Conditions& PetNotifyLogicBase::Answers() {
 }
 
 bool PetNotifyLogicBase::CanSummonByAds() {
-    return Ask(Answers().CanSummonByAds);
+    return UnlockedPetDatabase() && !Ask(Answers().IsSummonAdPending) &&
+           Ask(Answers().RemainingSummonAds) > 0;
 }
 
 bool PetNotifyLogicBase::CanSummonByEgg() {
-    return Ask(Answers().CanSummonByEgg);
+    const std::shared_ptr<PetDatabaseSO> database = UnlockedPetDatabase();
+    return database &&
+           DataManager::GetResourceAmount(ResourceTypes::Egg) >= std::max(1, database->EggSingleCost);
 }
 
 bool PetNotifyLogicBase::CanUpgradeAnyPet() {
-    return Ask(Answers().CanUpgradeAnyPet);
+    return Ask(Answers().HasAffordableUpgrade);
 }
 
 void PetNotifyLogicBase::OnAttach() {

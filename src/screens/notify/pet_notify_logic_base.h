@@ -10,16 +10,21 @@ namespace game {
 // changes and when the save record is validated.
 class PetNotifyLogicBase : public NotifyLogicBase {
 public:
-    // What the pets feature answers for the badges; an unset answer reads as false.
+    // What the pets feature's summon-advert and upgrade rules answer; an unset answer reads as false or 0.
     struct Conditions {
-        std::function<bool()> CanSummonByAds;
-        std::function<bool()> CanSummonByEgg;
-        std::function<bool()> CanUpgradeAnyPet;
+        // A summon advert was asked for and has not come back.
+        std::function<bool()> IsSummonAdPending;
+        // Summon adverts left today.
+        std::function<int()> RemainingSummonAds;
+        // Some pet has an upgrade the player can pay for.
+        std::function<bool()> HasAffordableUpgrade;
     };
     // Set by the app; emptied when a host boots.
     static Conditions& Answers();
 
+    // Pets exist and are unlocked, no summon advert is pending and some are left today.
     static bool CanSummonByAds();
+    // Pets exist and are unlocked, and the player holds the eggs of a single summon.
     static bool CanSummonByEgg();
     static bool CanUpgradeAnyPet();
 

@@ -27,10 +27,23 @@
 #include "ui/layers/layer_template_catalogue.h"
 #include "ui/layers/popup_confirm_layer_data.h"
 #include "ui/layers/popup_reward_layer_data.h"
+#include "ui/layers/ui_account_sync.h"
+#include "ui/layers/ui_end_game_layer.h"
+#include "ui/layers/ui_keep_playing_layer.h"
+#include "ui/layers/ui_popup_equipment_infor.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/layers/ui_popup_offer_layer.h"
+#include "ui/layers/ui_popup_open_chess_equipment.h"
+#include "ui/layers/ui_popup_open_egg_pet.h"
+#include "ui/layers/ui_popup_x2_ad_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
+
+class BaseAbilities;
+class ChallengeConfigSO;
+struct EquipmentItemSaveData;
+class QuickMergeSession;
 
 using ShowLayerGroupDataPtr = std::shared_ptr<ShowLayerGroupData>;
 
@@ -116,6 +129,7 @@ public:
     void ShowPopupFeedbackLayer(const std::string& content, const std::string& title,
                                 LayerGroupCallback onDone = {});
     void ShowPopupConfirmLayer(PopupConfirmLayerData data, LayerGroupCallback onDone = {});
+    void ShowAccountSyncLayer(AccountSyncLayerData data, LayerGroupCallback onDone = {});
     void ShowPopupNotifyLayer(const std::string& content, LayerGroupCallback onDone = {});
     void ShowPopupNotifyLayerByTerm(const std::string& contentTerm, LayerGroupCallback onDone = {});
     void ShowPopupLastChange(engine::Action okAction, engine::Action cancelAction);
@@ -136,6 +150,8 @@ public:
     // These two keep the group type of their first call.
     void ShowBannerSeparateAds(LayerGroupType layerGroupType, LayerGroupCallback onDone = {});
     void ShowMaintainInternetLayer(LayerGroupType layerGroupType, LayerGroupCallback onDone = {});
+    // onClosePopup runs when the popup closes.
+    void ShowPopupStarterPack(engine::Action onClosePopup, LayerGroupCallback onDone = {});
     void ShowPopupDailyGift(LayerGroupCallback onDone = {});
     void ShowPopupProfileLayer(LayerGroupCallback onDone = {});
     void ShowPopupEditNickName(LayerGroupCallback onDone = {});
@@ -143,8 +159,11 @@ public:
     // The in-run screen of the current run mode; GamePlayLayer without one.
     void ShowGamePlayLayer(LayerGroupCallback onDone = {});
     void ShowGameplayLayer(LayerType gameplayLayerType, LayerGroupCallback onDone = {});
+    void ShowEndGameLayer(UIEndGameData data, LayerGroupCallback onDone = {});
     void ShowDifficultyWarningLayer(LayerGroupCallback onDone = {});
+    void ShowKeepPlayingLayer(PopupKeepPlayingData data, LayerGroupCallback onDone = {});
     void ShowPopupPreLose(LayerGroupCallback onDone = {});
+    void ShowPopupOfferLayer(PopupOfferLayerData data, LayerGroupCallback onDone = {});
     void ShowCheckUpdateLayer(LayerGroupCallback onDone = {});
     void ShowPopupRogueLikeLayer(LayerGroupCallback onDone = {});
     void ShowWingameLayer(LayerGroupCallback onDone = {});
@@ -166,8 +185,29 @@ public:
     void ShowPetTutLayer(LayerGroupCallback onDone = {});
     void ShowHeroEquipmentTutLayer(LayerGroupCallback onDone = {});
     void ShowSpeedTutLayer(LayerGroupCallback onDone = {});
+    void ShowNewSkillUnlockedLayer(std::shared_ptr<const BaseAbilities> skill,
+                                   LayerGroupCallback onDone = {});
     void ShowHeroEquipmentLayer(LayerGroupCallback onDone = {});
     void ShowChallengeLayer(LayerGroupCallback onDone = {});
+    // Without data the popup gets its plain InitData.
+    void ShowPopupEquipmentInfor(LayerGroupCallback onDone = {});
+    void ShowPopupEquipmentInfor(EquipmentItemInfoPopupData data, LayerGroupCallback onDone = {});
+    void ShowChallengeDetailLayer(std::shared_ptr<const ChallengeConfigSO> config,
+                                  LayerGroupCallback onDone = {});
+    // The chest popup's variants share one description. Without data: no results, the silver key, no
+    // closed callback.
+    void ShowPopupOpenChessEquipment(LayerGroupCallback onDone = {});
+    void ShowPopupOpenChessEquipment(ChestOpenResults rewards, KeyType keyType,
+                                     engine::Delegate<bool> onClosed, LayerGroupCallback onDone = {});
+    void ShowPopupOpenChessEquipment(ChestOpenResults rewards, std::vector<KeyType> keyTypes,
+                                     engine::Delegate<bool> onClosed, LayerGroupCallback onDone = {});
+    // Item and session may be null.
+    void ShowPopupMergeItemSuccess(LayerGroupCallback onDone = {});
+    void ShowPopupMergeItemSuccess(std::shared_ptr<const EquipmentItemSaveData> item,
+                                   LayerGroupCallback onDone = {});
+    void ShowPopupMergeItemSuccess(std::shared_ptr<const EquipmentItemSaveData> item,
+                                   std::shared_ptr<QuickMergeSession> quickMergeSession,
+                                   LayerGroupCallback onDone = {});
     void ShowNewFeatureUnlockRequireLayer(LayerType targetLayerType, LayerGroupCallback onDone = {});
     void ShowPopupPiggyBankEnergy(LayerGroupCallback onDone = {});
     void ShowPopupDeluxeStarterPack(LayerGroupCallback onDone = {});
@@ -176,7 +216,12 @@ public:
     void ShowPetSummonLayer(LayerGroupCallback onDone = {});
     void ShowPetLayer(LayerGroupCallback onDone = {});
     void ShowPetInforLayer(LayerGroupCallback onDone = {});
+    // Without data: no rolls, no closed callback.
+    void ShowPopupOpenEggPet(LayerGroupCallback onDone = {});
+    void ShowPopupOpenEggPet(PetRollResults rewards, engine::Delegate<bool> onClosed,
+                             LayerGroupCallback onDone = {});
     void ShowPopupPetCardLayer(LayerGroupCallback onDone = {});
+    void ShowPopupX2AdLayer(X2AdPopupData data, LayerGroupCallback onDone = {});
     void ShowPopupSpeedCardLayer(LayerGroupCallback onDone = {});
 
     // Live events. Their screens are cached popups; an ended fortune event shows "This event has ended".
@@ -265,7 +310,8 @@ private:
     void Open(std::string_view name, OpenOptions options);
     void OpenPlain(std::string_view name, LayerGroupCallback onDone);
     bool ShowFortuneScreen(LayerType layerType, FortuneType type, bool ignoreActive);
-    void ShowLiveEventLayer(LayerType layerType);
+    // The cached popup of one live-event screen; the set-up is plain InitData unless given.
+    void ShowLiveEventLayer(LayerType layerType, LayerGroupCallback setUp = {});
     engine::Task<void> CloseFortuneGroupsAsync(FortuneType type, std::function<void()> onClosed);
     engine::Task<void> CloseCarnivalGroupAsync();
     ShowLayerGroupDataPtr CachedGroup(LayerType layerType) const;

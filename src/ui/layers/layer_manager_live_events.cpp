@@ -10,6 +10,8 @@
 #include "events/carnival/carnival_service.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
+#include "events/lucky_spin/lucky_spin_service.h"
+#include "events/lucky_spin/lucky_spin_token_bar.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -31,6 +33,14 @@ void InitPlain(LayerGroup* group, LayerType layerType) {
 bool Lists(const ShowLayerGroupData& description, LayerType layerType) {
     const auto& types = description.LayerTypes;
     return layerType != LayerType::None && std::find(types.begin(), types.end(), layerType) != types.end();
+}
+
+// Plain InitData, then the token bar over the screen; nothing at all when the group lacks the screen.
+void InitLuckySpinLayer(LayerGroup* group, LayerType layerType, std::vector<RewardType> tokens) {
+    LayerBase* layer = nullptr;
+    if (group == nullptr || !group->GetLayerBase(layerType, layer)) return;
+    layer->InitData();
+    LuckySpinTokenBar::Attach(layer->transform(), std::move(tokens));
 }
 
 std::string CacheKey(LayerType layerType) {
@@ -143,10 +153,11 @@ bool LayerManager::ShowFortuneScreen(LayerType layerType, FortuneType type, bool
     return true;
 }
 
-void LayerManager::ShowLiveEventLayer(LayerType layerType) {
+void LayerManager::ShowLiveEventLayer(LayerType layerType, LayerGroupCallback setUp) {
     ShowLayerGroupDataPtr& cache = cachedGroups_[CacheKey(layerType)];
     if (!cache) cache = LayerGroupBuilder::Build(LayerGroupType::Popup, layerType);
-    Enqueue({cache, [layerType](LayerGroup* group) { InitPlain(group, layerType); }, {}, {}});
+    if (!setUp) setUp = [layerType](LayerGroup* group) { InitPlain(group, layerType); };
+    Enqueue({cache, std::move(setUp), {}, {}});
 }
 
 bool LayerManager::IsFortuneGroup(const ShowLayerGroupDataPtr& description, FortuneType type) {
@@ -246,7 +257,9 @@ void LayerManager::ShowLuckySpinLayer(LayerGroupCallback onDone) {
     ShowLayerGroupDataPtr& cache = cachedGroups_[CacheKey(LayerType::LuckySpinLayer)];
     if (!cache) cache = LayerGroupBuilder::Build(LayerGroupType::Popup, LayerType::LuckySpinLayer);
     Enqueue({cache,
-             [](LayerGroup* group) { InitPlain(group, LayerType::LuckySpinLayer); },
+             [](LayerGroup* group) {
+                 InitLuckySpinLayer(group, LayerType::LuckySpinLayer, {RewardType::SpinToken});
+             },
              [onDone = std::move(onDone)](LayerGroup* group) {
                  LayerBase* wheel = nullptr;
                  if (group != nullptr && group->GetLayerBase(LayerType::LuckySpinLayer, wheel) &&
@@ -258,11 +271,21 @@ void LayerManager::ShowLuckySpinLayer(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowLuckySpinQuestLayer() {
-    if (LuckySpinRuntime::TryInitialize()) ShowLiveEventLayer(LayerType::LuckySpinQuestLayer);
+    if (!LuckySpinRuntime::TryInitialize()) return;
+    ShowLiveEventLayer(LayerType::LuckySpinQuestLayer, [](LayerGroup* group) {
+        InitLuckySpinLayer(group, LayerType::LuckySpinQuestLayer, {RewardType::SpinToken});
+    });
 }
 
 void LayerManager::ShowLuckySpinShopLayer() {
-    if (LuckySpinRuntime::TryInitialize()) ShowLiveEventLayer(LayerType::LuckySpinShopLayer);
+    if (!LuckySpinRuntime::TryInitialize()) return;
+    ShowLiveEventLayer(LayerType::LuckySpinShopLayer, [](LayerGroup* group) {
+        std::vector<RewardType> tokens{RewardType::SpinToken, RewardType::Gem};
+        // Between periods there is no wheel and so no exchange token.
+        if (LuckySpinService::CurrentWheel)
+            tokens.push_back(LuckySpinService::CurrentWheel->ExchangeTokenType);
+        InitLuckySpinLayer(group, LayerType::LuckySpinShopLayer, std::move(tokens));
+    });
 }
 
 void LayerManager::ShowLuckySpinBannerLayer() {

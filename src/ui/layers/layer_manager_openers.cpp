@@ -11,8 +11,12 @@
 #include "ui/layers/popup_reward_layer.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
+#include "ui/layers/ui_new_skill_unlocked_layer.h"
+#include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_merge_item_success.h"
 #include "ui/layers/ui_popup_remove_ads.h"
+#include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_shard_layer.h"
 
 namespace game {
@@ -46,6 +50,17 @@ void InitPlain(LayerGroup* group, const std::vector<LayerType>& layerTypes) {
 void PlayOneShot(AudioClipName clip) {
     if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
 }
+
+// A screen's own set-up: the group's layer of that class gets `set`; none of that class, nothing.
+template <class T, class F>
+LayerGroupCallback SetUpLayer(LayerType layerType, F set) {
+    return [layerType, set = std::move(set)](LayerGroup* group) {
+        if (T* layer = LayerOfClass<T>(group, layerType)) set(*layer);
+    };
+}
+
+// The chest popup's value-less key, silver.
+constexpr KeyType kSilverKey = static_cast<KeyType>(0);
 
 bool IsUnlocked(LayerType layerType) {
     const auto& isUnlocked = LayerOpenerLinks::Get().IsLayerUnlocked;
@@ -152,6 +167,14 @@ void LayerManager::ShowPopupConfirmLayer(PopupConfirmLayerData data, LayerGroupC
                   if (auto* popup = LayerOfClass<UIPopupConfirmLayer>(group, LayerType::PopupConfirmLayer))
                       popup->InitData(data);
               },
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowAccountSyncLayer(AccountSyncLayerData data, LayerGroupCallback onDone) {
+    Open("ShowAccountSyncLayer",
+         {.setUp = SetUpLayer<UIAccountSync>(
+              LayerType::AccountSync,
+              [data = std::move(data)](UIAccountSync& popup) { popup.InitData(data); }),
           .done = std::move(onDone)});
 }
 
@@ -273,6 +296,14 @@ void LayerManager::ShowMaintainInternetLayer(LayerGroupType layerGroupType, Laye
     Open("ShowMaintainInternetLayer", {.done = std::move(onDone), .groupType = layerGroupType});
 }
 
+void LayerManager::ShowPopupStarterPack(engine::Action onClosePopup, LayerGroupCallback onDone) {
+    Open("ShowPopupStarterPack",
+         {.setUp = SetUpLayer<UIPopupStarterPack>(
+              LayerType::PopupStarterPack, [onClosePopup = std::move(onClosePopup)](
+                                               UIPopupStarterPack& popup) { popup.InitLayer(onClosePopup); }),
+          .done = std::move(onDone)});
+}
+
 void LayerManager::ShowPopupDailyGift(LayerGroupCallback onDone) {
     OpenPlain("ShowPopupDailyGift", std::move(onDone));
 }
@@ -303,8 +334,23 @@ void LayerManager::ShowGameplayLayer(LayerType gameplayLayerType, LayerGroupCall
           .cacheKey = "ShowGameplayLayer/" + std::to_string(static_cast<int>(gameplayLayerType))});
 }
 
+void LayerManager::ShowEndGameLayer(UIEndGameData data, LayerGroupCallback onDone) {
+    Open("ShowEndGameLayer",
+         {.setUp = SetUpLayer<UIEndGameLayer>(LayerType::EndGameLayer,
+                                              [data](UIEndGameLayer& screen) { screen.InitData(data); }),
+          .done = std::move(onDone)});
+}
+
 void LayerManager::ShowDifficultyWarningLayer(LayerGroupCallback onDone) {
     OpenPlain("ShowDifficultyWarningLayer", std::move(onDone));
+}
+
+void LayerManager::ShowKeepPlayingLayer(PopupKeepPlayingData data, LayerGroupCallback onDone) {
+    Open("ShowKeepPlayingLayer",
+         {.setUp = SetUpLayer<UIKeepPlayingLayer>(
+              LayerType::KeepPlayingLayer,
+              [data = std::move(data)](UIKeepPlayingLayer& screen) { screen.InitData(data); }),
+          .done = std::move(onDone)});
 }
 
 void LayerManager::ShowPopupPreLose(LayerGroupCallback onDone) {
@@ -314,6 +360,14 @@ void LayerManager::ShowPopupPreLose(LayerGroupCallback onDone) {
                   if (auto* packs = LayerOfClass<UISupportPackLayer>(group, LayerType::SupportPackLayer))
                       packs->InitData(support);
               },
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowPopupOfferLayer(PopupOfferLayerData data, LayerGroupCallback onDone) {
+    Open("ShowPopupOfferLayer",
+         {.setUp = SetUpLayer<UIPopupOfferUICoreLayer>(
+              LayerType::PopupOfferLayer,
+              [data = std::move(data)](UIPopupOfferUICoreLayer& popup) { popup.SetupLayerData(data); }),
           .done = std::move(onDone)});
 }
 
@@ -412,12 +466,95 @@ void LayerManager::ShowSpeedTutLayer(LayerGroupCallback onDone) {
     OpenPlain("ShowSpeedTutLayer", std::move(onDone));
 }
 
+void LayerManager::ShowNewSkillUnlockedLayer(std::shared_ptr<const BaseAbilities> skill,
+                                             LayerGroupCallback onDone) {
+    Open("ShowNewSkillUnlockedLayer",
+         {.setUp = SetUpLayer<UINewSkillUnlockedLayer>(
+              LayerType::NewSkillUnlockedLayer,
+              [skill = std::move(skill)](UINewSkillUnlockedLayer& screen) { screen.InitData(skill); }),
+          .done = std::move(onDone)});
+}
+
 void LayerManager::ShowHeroEquipmentLayer(LayerGroupCallback onDone) {
     OpenPlain("ShowHeroEquipmentLayer", std::move(onDone));
 }
 
 void LayerManager::ShowChallengeLayer(LayerGroupCallback onDone) {
     OpenPlain("ShowChallengeLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupEquipmentInfor(LayerGroupCallback onDone) {
+    Open("ShowPopupEquipmentInfor",
+         {.setUp = [](LayerGroup* group) { InitPlain(group, {LayerType::PopupEquipmentInfor}); },
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowPopupEquipmentInfor(EquipmentItemInfoPopupData data, LayerGroupCallback onDone) {
+    Open("ShowPopupEquipmentInfor",
+         {.setUp =
+              [data](LayerGroup* group) {
+                  if (auto* popup = ExactLayer<UIPopupEquipmentInfor>(group, LayerType::PopupEquipmentInfor))
+                      popup->InitData(data);
+                  else
+                      InitPlain(group, {LayerType::PopupEquipmentInfor});
+              },
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowChallengeDetailLayer(std::shared_ptr<const ChallengeConfigSO> config,
+                                            LayerGroupCallback onDone) {
+    Open("ShowChallengeDetailLayer",
+         {.setUp = SetUpLayer<UIPopupChallengeDetail>(
+              LayerType::ChallengeDetailLayer,
+              [config = std::move(config)](UIPopupChallengeDetail& popup) { popup.InitData(config); }),
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowPopupOpenChessEquipment(LayerGroupCallback onDone) {
+    ShowPopupOpenChessEquipment(nullptr, kSilverKey, {}, std::move(onDone));
+}
+
+void LayerManager::ShowPopupOpenChessEquipment(ChestOpenResults rewards, KeyType keyType,
+                                               engine::Delegate<bool> onClosed, LayerGroupCallback onDone) {
+    ShowPopupOpenChessEquipment(std::move(rewards), std::vector<KeyType>{keyType}, std::move(onClosed),
+                                std::move(onDone));
+}
+
+void LayerManager::ShowPopupOpenChessEquipment(ChestOpenResults rewards, std::vector<KeyType> keyTypes,
+                                               engine::Delegate<bool> onClosed, LayerGroupCallback onDone) {
+    Open("ShowPopupOpenChessEquipment",
+         {.setUp = SetUpLayer<UIPopupOpenChessEquipment>(
+              LayerType::PopupOpenChessEquipment,
+              [rewards = std::move(rewards), keyTypes = std::move(keyTypes),
+               onClosed = std::move(onClosed)](UIPopupOpenChessEquipment& popup) {
+                  popup.SetData(rewards, keyTypes, onClosed);
+                  popup.InitData();
+              }),
+          .done = std::move(onDone)});
+}
+
+void LayerManager::ShowPopupMergeItemSuccess(LayerGroupCallback onDone) {
+    ShowPopupMergeItemSuccess(nullptr, nullptr, std::move(onDone));
+}
+
+void LayerManager::ShowPopupMergeItemSuccess(std::shared_ptr<const EquipmentItemSaveData> item,
+                                             LayerGroupCallback onDone) {
+    ShowPopupMergeItemSuccess(std::move(item), nullptr, std::move(onDone));
+}
+
+void LayerManager::ShowPopupMergeItemSuccess(std::shared_ptr<const EquipmentItemSaveData> item,
+                                             std::shared_ptr<QuickMergeSession> quickMergeSession,
+                                             LayerGroupCallback onDone) {
+    Open("ShowPopupMergeItemSuccess",
+         {.setUp =
+              [item = std::move(item), quickMergeSession = std::move(quickMergeSession)](LayerGroup* group) {
+                  if (auto* popup =
+                          LayerOfClass<UIPopupMergeItemSuccess>(group, LayerType::PopupMergeItemSuccess))
+                      popup->InitData(item, quickMergeSession);
+                  else
+                      InitPlain(group, {LayerType::PopupMergeItemSuccess});
+              },
+          .done = std::move(onDone)});
 }
 
 void LayerManager::ShowNewFeatureUnlockRequireLayer(LayerType targetLayerType, LayerGroupCallback onDone) {
@@ -469,8 +606,32 @@ void LayerManager::ShowPetInforLayer(LayerGroupCallback onDone) {
     OpenPlain("ShowPetInforLayer", std::move(onDone));
 }
 
+void LayerManager::ShowPopupOpenEggPet(LayerGroupCallback onDone) {
+    ShowPopupOpenEggPet(nullptr, {}, std::move(onDone));
+}
+
+void LayerManager::ShowPopupOpenEggPet(PetRollResults rewards, engine::Delegate<bool> onClosed,
+                                       LayerGroupCallback onDone) {
+    Open("ShowPopupOpenEggPet",
+         {.setUp = SetUpLayer<UIPopupOpenEggPet>(
+              LayerType::PopupOpenEggPet,
+              [rewards = std::move(rewards), onClosed = std::move(onClosed)](UIPopupOpenEggPet& popup) {
+                  popup.SetData(rewards, onClosed);
+                  popup.InitData();
+              }),
+          .done = std::move(onDone)});
+}
+
 void LayerManager::ShowPopupPetCardLayer(LayerGroupCallback onDone) {
     OpenPlain("ShowPopupPetCardLayer", std::move(onDone));
+}
+
+void LayerManager::ShowPopupX2AdLayer(X2AdPopupData data, LayerGroupCallback onDone) {
+    Open("ShowPopupX2AdLayer",
+         {.setUp = SetUpLayer<UIPopupX2AdLayer>(
+              LayerType::PopupX2AdLayer,
+              [data = std::move(data)](UIPopupX2AdLayer& popup) { popup.InitData(data); }),
+          .done = std::move(onDone)});
 }
 
 void LayerManager::ShowPopupSpeedCardLayer(LayerGroupCallback onDone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/layers/layer_base.h"
 
 namespace game {
@@ -10,16 +12,16 @@ class UINewFeatureUnlockRequireLayer : public LayerBase {
 public:
     UINewFeatureUnlockRequireLayer() : LayerBase(LayerType::NewFeatureUnlockRequireLayer) {}
 
-    void InitData(LayerType targetLayerType, bool inNavigationGroup) {
-        targetLayerType_ = targetLayerType;
-        inNavigationGroup_ = inNavigationGroup;
-    }
+    // Takes the target's lock message as it stands now; empty when the target is open.
+    void InitData(LayerType targetLayerType, bool inNavigationGroup);
     LayerType targetLayerType() const { return targetLayerType_; }
     bool inNavigationGroup() const { return inNavigationGroup_; }
+    const std::string& message() const { return message_; }
 
 private:
     LayerType targetLayerType_ = LayerType::None;
     bool inNavigationGroup_ = false;
+    std::string message_;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
+#include "engine/platform/log.h"
 #include "engine/text/localization.h"
 
 namespace game {
@@ -31,6 +33,14 @@ TEST_F(TextUtilityTest, LookupFallsBackToTheKeyAndBreaksLines) {
     EXPECT_EQ(TextUtility::GetI2Format("broken", 5), "Oops {0");
     EXPECT_EQ(TextUtility::GetI2Format("reward"), "Get {0} gems in {1:00}s");
     EXPECT_EQ(TextUtility::GetI2Format("missing {0}", 3), "missing 3");
+}
+
+TEST_F(TextUtilityTest, AMalformedTextIsLoggedAndLeftToTheCallersFallback) {
+    engine::LogCapture log;
+    EXPECT_EQ(TextUtility::GetI2Format("broken", 5), "Oops {0");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken"));
+    EXPECT_EQ(TextUtility::TryGetI2Format("broken", 5), std::nullopt);
+    EXPECT_EQ(TextUtility::TryGetI2Format("reward", 5, 7), "Get 5 gems in 07s");
 }
 
 TEST(ShortNumberTest, SuffixWithTruncatedHundredths) {

@@ -4,10 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/notify_links.h"
 #include "config/config_holder.h"
 #include "config/economy/free_reward_configs.h"
+#include "config/pet_database_so.h"
+#include "config/progression_unlock/layer_progression_unlock_config.h"
+#include "config/progression_unlock/progression_bar_config.h"
+#include "data/balances.h"
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -33,6 +38,11 @@ protected:
         DataManager::PlayerData.emplace();
     }
     ~BadgeLogicsTest() override { DataManager::PlayerData.reset(); }
+    static void SetEggs(int eggs) {
+        Balances::ChangeResource(ResourceTypes::Egg,
+                                 eggs - DataManager::GetResourceAmount(ResourceTypes::Egg), ActiveEvent::No,
+                                 IsSave::No);
+    }
 
     engine::TestHost host;
     ConfigHolder* config = nullptr;
@@ -73,33 +83,66 @@ TEST_F(BadgeLogicsTest, EveryLogicOfTheGameIsMadeFreshForItsKey) {
     EXPECT_FALSE(NotifyFactory::Has(NotifyKeyName::Profile));
 }
 
-TEST_F(BadgeLogicsTest, TheSummonBadgeAsksAdvertsThenEggsThenUpgradesAndStopsAtTheFirstYes) {
+TEST_F(BadgeLogicsTest, SummonBadgesAskAdvertsThenEggsThenUpgradesAndStopAtTheFirstYes) {
+    config->PetDatabase = std::make_shared<PetDatabaseSO>();
+    config->PetDatabase->EggSingleCost = 3;
     struct Case {
-        bool ads, egg, upgrade;
-        bool expected;
-        int asked;
+        const char* name;
+        int adsLeft;
+        bool adPending;
+        int eggs;
+        bool upgrade;
+        bool byAds, byEgg, any;
+        int upgradeAsked;
     };
     const Case cases[] = {
-        {true, true, true, true, 1},
-        {false, true, true, true, 2},
-        {false, false, true, true, 3},
-        {false, false, false, false, 3},
+        {"an advert left", 1, false, 0, true, true, false, true, 0},
+        {"the advert still pending", 1, true, 0, false, false, false, false, 1},
+        {"no advert, eggs for one summon", 0, false, 3, true, false, true, true, 0},
+        {"eggs short of one summon", 0, false, 2, true, false, false, true, 1},
+        {"nothing", 0, false, 2, false, false, false, false, 1},
     };
     for (const Case& c : cases) {
-        int asked = 0;
-        PetNotifyLogicBase::Answers() = {[&] { return ++asked, c.ads; }, [&] { return ++asked, c.egg; },
-                                         [&] { return ++asked, c.upgrade; }};
-        SummonPetNotifyLogic logic;
-        EXPECT_EQ(logic.Evaluate(), c.expected);
-        EXPECT_EQ(asked, c.asked);
+        int upgradeAsked = 0;
+        PetNotifyLogicBase::Answers() = {[&] { return c.adPending; }, [&] { return c.adsLeft; },
+                                         [&] { return ++upgradeAsked, c.upgrade; }};
+        SetEggs(c.eggs);
+        EXPECT_EQ(SummonPetByAdsNotifyLogic().Evaluate(), c.byAds) << c.name;
+        EXPECT_EQ(SummonPetByEggNotifyLogic().Evaluate(), c.byEgg) << c.name;
+        EXPECT_EQ(SummonPetNotifyLogic().Evaluate(), c.any) << c.name;
+        EXPECT_EQ(upgradeAsked, c.upgradeAsked) << c.name;
     }
     PetNotifyLogicBase::Answers() = {};
-    EXPECT_FALSE(SummonPetByAdsNotifyLogic().Evaluate()) << "an unset answer reads as false";
+    EXPECT_FALSE(SummonPetByAdsNotifyLogic().Evaluate()) << "unset answers read as none left";
+}
+
+TEST_F(BadgeLogicsTest, SummonBadgesNeedThePetDatabaseAndUnlockedPets) {
+    PetNotifyLogicBase::Answers() = {{}, [] { return 1; }, {}};
+    SetEggs(1);
+    EXPECT_FALSE(SummonPetByAdsNotifyLogic().Evaluate()) << "no pet database";
+    EXPECT_FALSE(SummonPetByEggNotifyLogic().Evaluate()) << "no pet database";
+    config->PetDatabase = std::make_shared<PetDatabaseSO>();
+    config->PetDatabase->EggSingleCost = 0;
+    EXPECT_TRUE(SummonPetByAdsNotifyLogic().Evaluate());
+    EXPECT_TRUE(SummonPetByEggNotifyLogic().Evaluate()) << "a cost below 1 counts as 1";
+    SetEggs(0);
+    EXPECT_FALSE(SummonPetByEggNotifyLogic().Evaluate()) << "a cost below 1 counts as 1";
+
+    auto target = std::make_shared<LayerProgressionUnlockConfig>();
+    target->TargetLayerType = LayerType::PetLayer;
+    auto milestone = std::make_shared<ProgressionMilestoneConfig>();
+    milestone->unlockTarget = target;
+    config->ProgressionBarConfigSO = std::make_shared<ProgressionBarConfigSO>();
+    config->ProgressionBarConfigSO->Milestones =
+        std::vector<std::shared_ptr<ProgressionMilestoneConfig>>{milestone};
+    EXPECT_FALSE(SummonPetByAdsNotifyLogic().Evaluate()) << "pets behind a milestone not reached";
+    DataManager::PlayerData->UnlockedProgressionLayers->push_back(LayerType::PetLayer);
+    EXPECT_TRUE(SummonPetByAdsNotifyLogic().Evaluate());
+    PetNotifyLogicBase::Answers() = {};
 }
 
 TEST_F(BadgeLogicsTest, PetAndFreeGoldBadgesRefreshOnTheirTriggersUntilUnbound) {
-    bool eggs = false;
-    PetNotifyLogicBase::Answers().CanSummonByEgg = [&] { return eggs; };
+    config->PetDatabase = std::make_shared<PetDatabaseSO>();
     engine::GameObject* object = engine::GameObject::Create("badge");
     object->SetActive(false);
     auto* badge = object->AddComponent<NotifyElement>();
@@ -107,13 +150,13 @@ TEST_F(BadgeLogicsTest, PetAndFreeGoldBadgesRefreshOnTheirTriggersUntilUnbound) 
     badge->notifyImge = object->AddComponent<engine::Image>();
     object->SetActive(true);
     EXPECT_FALSE(badge->IsShowing());
-    eggs = true;
+    SetEggs(1);
     PetSystem::OnPetDataChanged.Invoke();
     EXPECT_TRUE(badge->IsShowing());
-    eggs = false;
+    SetEggs(0);
     DataManager::OnValidatePlayerData.Invoke();
     EXPECT_FALSE(badge->IsShowing());
-    eggs = true;
+    SetEggs(1);
     UIMainMenuLayer::OnLayerInit.Invoke();
     EXPECT_TRUE(badge->IsShowing());
     object->SetActive(false);

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "events/carnival/carnival_service.h"
 #include "events/fortune/fortune_runtime.h"
+#include "events/lucky_spin/lucky_spin_service.h"
+#include "events/lucky_spin/lucky_spin_token_bar.h"
 #include "support/counting_layers.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -104,6 +107,40 @@ TEST_F(LayerLiveEventsTest, FortuneClosingWaitsUnderAForeignPopupAndRunsOnlyTheF
     EXPECT_FALSE(layers->ContainsFortuneGroup(FortuneType::Equipment));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
+}
+
+TEST_F(LayerLiveEventsTest, LuckySpinScreensCarryOneTokenBarEachWithTheirTokens) {
+    LuckySpinService::CurrentWheel =
+        std::make_shared<LuckyWheelConfig>(LuckyWheelConfig{.ExchangeTokenType = RewardType::EquipmentToken});
+    auto tokens = [this](LayerType layerType) {
+        LayerBase* layer = layers->GetLayerBase(layerType);
+        EXPECT_NE(layer, nullptr);
+        if (layer == nullptr) return std::vector<RewardType>{};
+        EXPECT_EQ(layer->transform()->childCount(), 1) << "one bar, found again on the next show";
+        engine::Transform* bar = layer->transform()->Find(LuckySpinTokenBar::kObjectName);
+        EXPECT_NE(bar, nullptr);
+        if (bar == nullptr) return std::vector<RewardType>{};
+        return bar->gameObject()->GetComponent<LuckySpinTokenBar>()->TokenTypes();
+    };
+    for (int round = 0; round < 2; ++round) {
+        layers->ShowLuckySpinLayer();
+        layers->ShowLuckySpinQuestLayer();
+        layers->ShowLuckySpinShopLayer();
+        host.Step(kFramesPerGroup * 3);
+        EXPECT_EQ(tokens(LayerType::LuckySpinLayer), std::vector<RewardType>{RewardType::SpinToken});
+        EXPECT_EQ(tokens(LayerType::LuckySpinQuestLayer), std::vector<RewardType>{RewardType::SpinToken});
+        EXPECT_EQ(
+            tokens(LayerType::LuckySpinShopLayer),
+            (std::vector<RewardType>{RewardType::SpinToken, RewardType::Gem, RewardType::EquipmentToken}));
+        layers->CloseAllLayerGroups();
+        host.Step(2);
+    }
+    LuckySpinService::CurrentWheel.reset();
+    layers->ShowLuckySpinShopLayer();
+    host.Step(kFramesPerGroup);
+    EXPECT_EQ(tokens(LayerType::LuckySpinShopLayer),
+              (std::vector<RewardType>{RewardType::SpinToken, RewardType::Gem}))
+        << "no wheel, no exchange token";
 }
 
 TEST_F(LayerLiveEventsTest, TheLuckySpinChangeOverClosesShopThenQuestsDownToTheWheel) {

@@ -2,22 +2,39 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/reward_item.h"
+#include "data/records/equipment_records.h"
+#include "data/records/key_type.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "skills/base_abilities.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/layer_opener_table.h"
+#include "ui/layers/screen_layer_factory.h"
+#include "ui/layers/ui_account_sync.h"
+#include "ui/layers/ui_end_game_layer.h"
+#include "ui/layers/ui_keep_playing_layer.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
+#include "ui/layers/ui_new_skill_unlocked_layer.h"
+#include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_equipment_infor.h"
+#include "ui/layers/ui_popup_merge_item_success.h"
+#include "ui/layers/ui_popup_offer_layer.h"
+#include "ui/layers/ui_popup_open_chess_equipment.h"
+#include "ui/layers/ui_popup_open_egg_pet.h"
 #include "ui/layers/ui_popup_remove_ads.h"
+#include "ui/layers/ui_popup_starter_pack.h"
+#include "ui/layers/ui_popup_x2_ad_layer.h"
 #include "ui/layers/ui_shard_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 
@@ -31,7 +48,7 @@ public:
     void InitData() override { throw std::runtime_error("no settings data"); }
 };
 
-// Templates of every type the openers name, with the screen classes the openers configure; `missing`
+// Templates of every type the openers name, with the game's screen classes; `missing`
 // types have none and `failing` ones fail their set-up.
 class OpenerCatalogue : public LayerTemplateCatalogue {
 public:
@@ -45,24 +62,8 @@ public:
             object->transform()->SetParent(holder->transform(), false);
             object->AddComponent<engine::Canvas>();
             object->AddComponent<engine::CanvasGroup>();
-            LayerBase* layer = nullptr;
-            if (failing.contains(layerType)) {
-                layer = object->AddComponent<FailingLayer>(layerType);
-            } else if (layerType == LayerType::PopupConfirmLayer) {
-                layer = object->AddComponent<UIPopupConfirmLayer>();
-            } else if (layerType == LayerType::NavigationBarLayer) {
-                layer = object->AddComponent<UINavigationBarLayer>();
-            } else if (layerType == LayerType::NewFeatureUnlockRequireLayer) {
-                layer = object->AddComponent<UINewFeatureUnlockRequireLayer>();
-            } else if (layerType == LayerType::ShardLayer) {
-                layer = object->AddComponent<UIShardLayer>();
-            } else if (layerType == LayerType::SupportPackLayer) {
-                layer = object->AddComponent<UISupportPackLayer>();
-            } else if (layerType == LayerType::PopupRemoveAds) {
-                layer = object->AddComponent<UIPopupRemoveAds>();
-            } else {
-                layer = object->AddComponent<LayerBase>(layerType);
-            }
+            LayerBase* layer = failing.contains(layerType) ? object->AddComponent<FailingLayer>(layerType)
+                                                           : AddLayerOfType(*object, layerType);
             layer->Reset();
             layer->OnValidate();
             templates_[layerType] = layer;
@@ -78,6 +79,51 @@ private:
 };
 
 constexpr int kFramesPerGroup = 3;
+
+using Opener = std::function<void(LayerManager&, LayerGroupCallback)>;
+
+// The openers that take data, called with empty data; rows whose layers depend on the call are left out.
+Opener SampleCall(std::string_view name) {
+    static const std::map<std::string_view, Opener> samples{
+        {"ShowPopupFeedbackLayer",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowPopupFeedbackLayer({}, d); }},
+        {"ShowPopupConfirmLayer",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowPopupConfirmLayer({}, d); }},
+        {"ShowAccountSyncLayer",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowAccountSyncLayer({}, d); }},
+        {"ShowPopupRemoveAds", [](LayerManager& m, LayerGroupCallback d) { m.ShowPopupRemoveAds({}, d); }},
+        {"ShowBannerSeparateAds",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowBannerSeparateAds(LayerGroupType::Popup, d); }},
+        {"ShowMaintainInternetLayer",
+         [](LayerManager& m, LayerGroupCallback d) {
+             m.ShowMaintainInternetLayer(LayerGroupType::Popup, d);
+         }},
+        {"ShowPopupStarterPack",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowPopupStarterPack({}, d); }},
+        {"ShowEndGameLayer", [](LayerManager& m, LayerGroupCallback d) { m.ShowEndGameLayer({}, d); }},
+        {"ShowKeepPlayingLayer",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowKeepPlayingLayer({}, d); }},
+        {"ShowPopupOfferLayer", [](LayerManager& m, LayerGroupCallback d) { m.ShowPopupOfferLayer({}, d); }},
+        {"ShowShardLayer", [](LayerManager& m, LayerGroupCallback d) { m.ShowShardLayer(1, d); }},
+        {"ShowNewSkillUnlockedLayer",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowNewSkillUnlockedLayer(nullptr, d); }},
+        {"ShowChallengeDetailLayer",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowChallengeDetailLayer(nullptr, d); }},
+        {"ShowNewFeatureUnlockRequireLayer",
+         [](LayerManager& m, LayerGroupCallback d) {
+             m.ShowNewFeatureUnlockRequireLayer(LayerType::HeroLayer, d);
+         }},
+        {"ShowPopupX2AdLayer", [](LayerManager& m, LayerGroupCallback d) { m.ShowPopupX2AdLayer({}, d); }},
+    };
+    auto found = samples.find(name);
+    return found == samples.end() ? Opener{} : found->second;
+}
+
+// A stand-in for an object of a type that is only declared here; never dereferenced.
+template <class T>
+std::shared_ptr<const T> Handle(const std::shared_ptr<int>& anchor) {
+    return std::shared_ptr<const T>(anchor, reinterpret_cast<const T*>(anchor.get()));
+}
 
 class LayerOpenersTest : public ::testing::Test {
 protected:
@@ -118,11 +164,12 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
     for (bool locked : {false, true}) {
         LayerOpenerLinks::Get().IsLayerUnlocked = [locked](LayerType) { return !locked; };
         for (const LayerOpenerRow& row : LayerOpenerTable()) {
-            if (row.open == nullptr) continue;
+            const Opener open = row.open != nullptr ? Opener(row.open) : SampleCall(row.name);
+            if (!open) continue;
             const std::string name(row.name);
             UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Equipment, false);
             shown.clear();
-            row.open(*layers, Record());
+            open(*layers, Record());
             host.Step(kFramesPerGroup);
             const ShowLayerGroupData first = Last();
             EXPECT_EQ(first.LayerGroupType, row.groupType) << name;
@@ -139,13 +186,20 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
                 EXPECT_TRUE(notice->inNavigationGroup()) << name;
             }
             layers->CloseAllLayerGroups();  // the in-run settings open again only once closed
-            row.open(*layers, Record());
+            open(*layers, Record());
             host.Step(kFramesPerGroup);
             EXPECT_EQ(shown.size(), 2u) << name;
             EXPECT_EQ(Last().ID == first.ID, row.cached)
                 << name << ": cached keeps its ID, fresh makes a new one";
         }
     }
+    std::set<std::string_view> untested;
+    for (const LayerOpenerRow& row : LayerOpenerTable()) {
+        if (row.open == nullptr && !SampleCall(row.name)) untested.insert(row.name);
+    }
+    EXPECT_EQ(untested, (std::set<std::string_view>{"ShowShopInGameLayer", "ShowPopupRewardLayer",
+                                                    "ShowGameplayLayer", "ShowPetCurrencyLayer"}))
+        << "the rest are told apart in OpenersWithArgumentsAndTheirConditions";
 }
 
 TEST_F(LayerOpenersTest, OpenersWithArgumentsAndTheirConditions) {
@@ -244,13 +298,19 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     ASSERT_NE(shards, nullptr);
     EXPECT_EQ(shards->petId(), 7);
 
+    // The notice carries its target's lock message as the progression tells it.
+    LayerOpenerLinks::Get().TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
+        if (layerType != LayerType::HeroLayer) return std::nullopt;
+        return "Reach stage 3";
+    };
     struct Case {
         LayerType target;
         bool inNavigationGroup;
         BottomBarTabType tab;
+        std::string message;
     };
-    for (const Case& c : {Case{LayerType::ChallengeLayer, true, BottomBarTabType::None},
-                          Case{LayerType::HeroLayer, false, BottomBarTabType::Shop}}) {
+    for (const Case& c : {Case{LayerType::ChallengeLayer, true, BottomBarTabType::None, ""},
+                          Case{LayerType::HeroLayer, false, BottomBarTabType::Shop, "Reach stage 3"}}) {
         UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Shop, false);
         layers->ShowNewFeatureUnlockRequireLayer(c.target);
         host.Step(kFramesPerGroup);
@@ -260,6 +320,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
         EXPECT_EQ(notice->targetLayerType(), c.target);
         EXPECT_EQ(notice->inNavigationGroup(), c.inNavigationGroup);
         EXPECT_EQ(UINavigationBarLayer::CurrentTab(), c.tab);
+        EXPECT_EQ(notice->message(), c.message);
     }
 
     layers->ShowPopupPreLose();
@@ -291,6 +352,111 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     ASSERT_TRUE(removeAds->onContinueWithAds);
     removeAds->onContinueWithAds();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
+    MakeManager();
+    const auto anchor = std::make_shared<int>(0);
+    auto screen = [this]<class T>(LayerType layerType) {
+        host.Step(kFramesPerGroup);
+        return dynamic_cast<T*>(layers->GetLayerBase(layerType));
+    };
+
+    layers->ShowEndGameLayer({.IsWinMatch = true});
+    auto* endGame = screen.operator()<UIEndGameLayer>(LayerType::EndGameLayer);
+    ASSERT_NE(endGame, nullptr);
+    EXPECT_TRUE(endGame->data().IsWinMatch);
+
+    const auto local = Handle<RemotePlayerSummary>(anchor);
+    layers->ShowAccountSyncLayer({.Mode = AccountSyncMode::Overwritten, .Title = "Account", .Local = local});
+    auto* account = screen.operator()<UIAccountSync>(LayerType::AccountSync);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->data().Mode, AccountSyncMode::Overwritten);
+    EXPECT_EQ(account->data().Title, "Account");
+    EXPECT_EQ(account->data().Local, local);
+
+    layers->ShowKeepPlayingLayer({.RewardMultiplier = 2});
+    auto* keepPlaying = screen.operator()<UIKeepPlayingLayer>(LayerType::KeepPlayingLayer);
+    ASSERT_NE(keepPlaying, nullptr);
+    EXPECT_EQ(keepPlaying->data().RewardMultiplier, 2);
+
+    layers->ShowPopupOfferLayer({.ItemType = RewardType::Gem, .Amount = 3});
+    auto* offer = screen.operator()<UIPopupOfferUICoreLayer>(LayerType::PopupOfferLayer);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->layerData().ItemType, RewardType::Gem);
+    EXPECT_EQ(offer->layerData().Amount, 3);
+
+    int starterClosed = 0;
+    layers->ShowPopupStarterPack(engine::Action::Closure([&] { ++starterClosed; }));
+    auto* starter = screen.operator()<UIPopupStarterPack>(LayerType::PopupStarterPack);
+    ASSERT_NE(starter, nullptr);
+    ASSERT_TRUE(starter->onClose());
+    starter->onClose()();
+    EXPECT_EQ(starterClosed, 1);
+
+    const auto skill = std::make_shared<BaseAbilities>();
+    layers->ShowNewSkillUnlockedLayer(skill);
+    auto* newSkill = screen.operator()<UINewSkillUnlockedLayer>(LayerType::NewSkillUnlockedLayer);
+    ASSERT_NE(newSkill, nullptr);
+    EXPECT_EQ(newSkill->skill().get(), skill.get());
+
+    const auto challenge = Handle<ChallengeConfigSO>(anchor);
+    layers->ShowChallengeDetailLayer(challenge);
+    auto* detail = screen.operator()<UIPopupChallengeDetail>(LayerType::ChallengeDetailLayer);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->config(), challenge);
+
+    layers->ShowPopupX2AdLayer({.AdMinutes = 15});
+    auto* x2 = screen.operator()<UIPopupX2AdLayer>(LayerType::PopupX2AdLayer);
+    ASSERT_NE(x2, nullptr);
+    EXPECT_EQ(x2->data().AdMinutes, 15);
+
+    // With data, then without: the popup's plain InitData forgets the item.
+    layers->ShowPopupEquipmentInfor(EquipmentItemInfoPopupData(42));
+    auto* info = screen.operator()<UIPopupEquipmentInfor>(LayerType::PopupEquipmentInfor);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->popupData().has_value());
+    EXPECT_EQ(info->popupData()->OwnerId, 42);
+    layers->ShowPopupEquipmentInfor();
+    host.Step(kFramesPerGroup);
+    EXPECT_FALSE(info->popupData().has_value());
+
+    const auto item = std::make_shared<const EquipmentItemSaveData>();
+    layers->ShowPopupMergeItemSuccess(item);
+    auto* merge = screen.operator()<UIPopupMergeItemSuccess>(LayerType::PopupMergeItemSuccess);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->item(), item);
+    EXPECT_EQ(merge->quickMergeSession(), nullptr);
+    layers->ShowPopupMergeItemSuccess();
+    host.Step(kFramesPerGroup);
+    EXPECT_EQ(merge->item(), nullptr);
+
+    // Both chest variants share one description; a single key becomes a list of one.
+    const auto chests = Handle<std::vector<ChestOpenResult>>(anchor);
+    std::vector<bool> chestClosed;
+    layers->ShowPopupOpenChessEquipment(
+        chests, KeyType::Gold,
+        engine::Delegate<bool>::Closure([&](bool taken) { chestClosed.push_back(taken); }));
+    auto* chest = screen.operator()<UIPopupOpenChessEquipment>(LayerType::PopupOpenChessEquipment);
+    ASSERT_NE(chest, nullptr);
+    const int chestId = Last().ID;
+    EXPECT_EQ(chest->rewardResults().get(), chests.get());
+    EXPECT_EQ(chest->chestKeyTypes(), std::vector<KeyType>{KeyType::Gold});
+    ASSERT_TRUE(chest->closedCallback());
+    chest->closedCallback()(true);
+    EXPECT_EQ(chestClosed, std::vector<bool>{true});
+    layers->ShowPopupOpenChessEquipment();
+    host.Step(kFramesPerGroup);
+    EXPECT_EQ(Last().ID, chestId);
+    EXPECT_FALSE(chest->rewardResults());
+    EXPECT_EQ(chest->chestKeyTypes(), std::vector<KeyType>{KeyType::Silver});
+    EXPECT_FALSE(chest->closedCallback());
+
+    const auto rolls = Handle<std::vector<PetRollResult>>(anchor);
+    layers->ShowPopupOpenEggPet(rolls, {});
+    auto* egg = screen.operator()<UIPopupOpenEggPet>(LayerType::PopupOpenEggPet);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->rolls().get(), rolls.get());
 }
 
 TEST_F(LayerOpenersTest, TwoConfirmPopupsInOneFrameEachShowTheirOwnDataAndRunTheirOwnCompletion) {

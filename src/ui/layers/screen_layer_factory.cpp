@@ -1,0 +1,74 @@
+#include "ui/layers/screen_layer_factory.h"
+
+#include "engine/scene/game_object.h"
+#include "ui/layers/ui_account_sync.h"
+#include "ui/layers/ui_check_update_layer.h"
+#include "ui/layers/ui_end_game_layer.h"
+#include "ui/layers/ui_keep_playing_layer.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+#include "ui/layers/ui_new_feature_unlock_require_layer.h"
+#include "ui/layers/ui_new_skill_unlocked_layer.h"
+#include "ui/layers/ui_popup_challenge_detail.h"
+#include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_equipment_infor.h"
+#include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/layers/ui_popup_merge_item_success.h"
+#include "ui/layers/ui_popup_offer_layer.h"
+#include "ui/layers/ui_popup_open_chess_equipment.h"
+#include "ui/layers/ui_popup_open_egg_pet.h"
+#include "ui/layers/ui_popup_remove_ads.h"
+#include "ui/layers/ui_popup_starter_pack.h"
+#include "ui/layers/ui_popup_x2_ad_layer.h"
+#include "ui/layers/ui_shard_layer.h"
+#include "ui/layers/ui_support_pack_layer.h"
+
+namespace game {
+
+LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
+    switch (layerType) {
+        case LayerType::AccountSync:
+            return object.AddComponent<UIAccountSync>();
+        case LayerType::ChallengeDetailLayer:
+            return object.AddComponent<UIPopupChallengeDetail>();
+        case LayerType::CheckUpdateLayer:
+            return object.AddComponent<UICheckUpdateLayer>();
+        case LayerType::EndGameLayer:
+            return object.AddComponent<UIEndGameLayer>();
+        case LayerType::KeepPlayingLayer:
+            return object.AddComponent<UIKeepPlayingLayer>();
+        case LayerType::NavigationBarLayer:
+            return object.AddComponent<UINavigationBarLayer>();
+        case LayerType::NewFeatureUnlockRequireLayer:
+            return object.AddComponent<UINewFeatureUnlockRequireLayer>();
+        case LayerType::NewSkillUnlockedLayer:
+            return object.AddComponent<UINewSkillUnlockedLayer>();
+        case LayerType::PopupConfirmLayer:
+            return object.AddComponent<UIPopupConfirmLayer>();
+        case LayerType::PopupEquipmentInfor:
+            return object.AddComponent<UIPopupEquipmentInfor>();
+        case LayerType::PopupFeedbackLayer:
+            return object.AddComponent<UIPopupFeedbackLayer>();
+        case LayerType::PopupMergeItemSuccess:
+            return object.AddComponent<UIPopupMergeItemSuccess>();
+        case LayerType::PopupOfferLayer:
+            return object.AddComponent<UIPopupOfferUICoreLayer>();
+        case LayerType::PopupOpenChessEquipment:
+            return object.AddComponent<UIPopupOpenChessEquipment>();
+        case LayerType::PopupOpenEggPet:
+            return object.AddComponent<UIPopupOpenEggPet>();
+        case LayerType::PopupRemoveAds:
+            return object.AddComponent<UIPopupRemoveAds>();
+        case LayerType::PopupStarterPack:
+            return object.AddComponent<UIPopupStarterPack>();
+        case LayerType::PopupX2AdLayer:
+            return object.AddComponent<UIPopupX2AdLayer>();
+        case LayerType::ShardLayer:
+            return object.AddComponent<UIShardLayer>();
+        case LayerType::SupportPackLayer:
+            return object.AddComponent<UISupportPackLayer>();
+        default:
+            return object.AddComponent<LayerBase>(layerType);
+    }
+}
+
+}  // namespace game

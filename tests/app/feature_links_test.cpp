@@ -1,0 +1,49 @@
+#include "app/feature_links.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "config/config_holder.h"
+#include "config/pet_database_so.h"
+#include "data/data_manager.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
+#include "ui/events/entry_check_links.h"
+#include "ui/layers/layer_opener_links.h"
+
+namespace game {
+namespace {
+
+TEST(FeatureLinksTest, ScreenOpenersAndEntryChecksReachThePetsProgressionAndRemoteValues) {
+    engine::TestHost host;
+    LinkFeatures();
+    const LayerOpenerLinks& openers = LayerOpenerLinks::Get();
+    ASSERT_TRUE(openers.IsPetDataReady && openers.IsLayerUnlocked && openers.TryGetLayerLockedMessage);
+    EXPECT_FALSE(openers.IsPetDataReady());
+    EXPECT_FALSE(openers.IsLayerUnlocked(LayerType::PetLayer));
+
+    auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    holder->PetDatabase = std::make_shared<PetDatabaseSO>();
+    DataManager::PlayerData.emplace();
+    EXPECT_TRUE(openers.IsPetDataReady());
+    EXPECT_TRUE(openers.IsLayerUnlocked(LayerType::PetLayer)) << "no milestone holds the pets back";
+    EXPECT_FALSE(openers.IsLayerUnlocked(LayerType::HeroLayer)) << "not recorded";
+    EXPECT_EQ(openers.TryGetLayerLockedMessage(LayerType::PetLayer), std::nullopt);
+    EXPECT_EQ(openers.TryGetLayerLockedMessage(LayerType::HeroLayer),
+              std::optional<std::string>("This feature is locked!"));
+
+    engine::PlayerPrefs::SetInt("rate_us_routine", 3);
+    const EntryCheckLinks& checks = EntryCheckLinks::Get();
+    ASSERT_TRUE(checks.RateUsStartLevelValue && checks.RateUsRoutineValue);
+    EXPECT_EQ(checks.RateUsStartLevelValue(), 6);
+    EXPECT_EQ(checks.RateUsRoutineValue(), 3);
+    engine::PlayerPrefs::DeleteAll();
+    DataManager::PlayerData.reset();
+}
+
+}  // namespace
+}  // namespace game
