@@ -235,6 +235,14 @@ private:
     // The cell of each filing, collider by collider, between the two passes of a build.
     std::vector<uint32_t> filings_;
     std::vector<uint32_t> cellMembers_;
+    // Beside each member, what a query tests first, packed so a crowded cell is read in one sweep.
+    struct CellFootprint {
+        float x = 0;
+        float z = 0;
+        float radius = 0;
+        CustomCollisionLayer layer = CustomCollisionLayer::None;
+    };
+    std::vector<CellFootprint> cellFootprints_;
     std::vector<ColliderKind> kinds_;
     // One cell's members grouped by kind, for the evaluation: places in the cell, kind after kind.
     std::vector<uint32_t> membersByKind_;

@@ -143,10 +143,15 @@ void CustomCollisionManager::BuildSpatialIndex() {
         cell.count = 0;
     }
     cellMembers_.resize(begin);
+    cellFootprints_.resize(begin);
     size_t filing = 0;
     for (size_t member = 0; member < filedCount_; ++member) {
-        for (uint32_t touched = 0; touched < filedColliders_[member].cellCount; ++touched) {
+        const CellEntry& entry = filedColliders_[member];
+        const CellFootprint footprint{entry.shape.center.x, entry.shape.center.z, entry.shape.radius,
+                                      entry.layer};
+        for (uint32_t touched = 0; touched < entry.cellCount; ++touched) {
             CellSpan& cell = cells_[filings_[filing++]];
+            cellFootprints_[cell.begin + cell.count] = footprint;
             cellMembers_[cell.begin + cell.count++] = static_cast<uint32_t>(member);
         }
     }
@@ -191,10 +196,10 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
     const float maxX = std::max(from.x, to.x);
     const float minZ = std::min(from.z, to.z);
     const float maxZ = std::max(from.z, to.z);
-    const auto farFromPath = [&](const CylinderShape& shape) {
-        const float reach = (moverRadius + shape.radius) * 1.001f + 0.001f;
-        return shape.center.x < minX - reach || shape.center.x > maxX + reach ||
-               shape.center.z < minZ - reach || shape.center.z > maxZ + reach;
+    const auto farFromPath = [&](const CellFootprint& footprint) {
+        const float reach = (moverRadius + footprint.radius) * 1.001f + 0.001f;
+        return footprint.x < minX - reach || footprint.x > maxX + reach || footprint.z < minZ - reach ||
+               footprint.z > maxZ + reach;
     };
     // A fresh stamp marks what this query took; at the wrap every old stamp is wiped.
     if (++queryStamp_ == 0) {
@@ -210,10 +215,12 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
             // Each cell's members are in registration order: only a second cell can break the order.
             const size_t takenBefore = found.size();
             for (size_t member = span.begin; member < span.begin + span.count; ++member) {
+                const CellFootprint& footprint = cellFootprints_[member];
+                if (!SharesLayer(footprint.layer, mask)) continue;
+                if (gather == GridGather::NearPathOnly && farFromPath(footprint)) continue;
                 const uint32_t place = cellMembers_[member];
                 CellEntry& entry = filedColliders_[place];
-                if (entry.queryStamp == queryStamp_ || !SharesLayer(entry.layer, mask)) continue;
-                if (gather == GridGather::NearPathOnly && farFromPath(entry.shape)) continue;
+                if (entry.queryStamp == queryStamp_) continue;
                 entry.queryStamp = queryStamp_;
                 found.push_back(place);
             }
