@@ -30,7 +30,8 @@ void CustomCollisionManager::ConsiderPair(const CellEntry& first, const CellEntr
     // A pair that shares several cells is met in each; the first meeting files it.
     const CollisionPair key(*first.collider.Raw(), *second.collider.Raw());
     if (!framePairs_.TryAdd(key, 0).second) return;
-    currentSnapshot_.emplace_back(key, PairState{first.collider, second.collider});
+    // No listener runs during the pair tests: the active pairs are still those before the evaluation.
+    currentSnapshot_.push_back({key, PairState{first.collider, second.collider}, activePairs_.Contains(key)});
 }
 
 void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
@@ -98,22 +99,20 @@ void CustomCollisionManager::EvaluateCollisions() {
     }
 
     previousSnapshot_.clear();
-    previousKeys_.Clear();
     activePairs_.Drain([this](const CollisionPair& key, PairState&& state) {
         previousSnapshot_.emplace_back(key, std::move(state));
-        (void)previousKeys_.TryAdd(key, 0);
     });
-    for (const auto& [key, state] : currentSnapshot_) (void)activePairs_.TryAdd(key, state);
+    for (const FoundPair& found : currentSnapshot_) (void)activePairs_.TryAdd(found.key, found.state);
 
-    // By position: a listener may start another pass; each pass reads the snapshot as it stands.
+    // By position and by copy: a listener may start another pass; each pass reads the snapshot as it stands.
     for (size_t position = 0; position < currentSnapshot_.size(); ++position) {
-        const auto [key, state] = currentSnapshot_[position];
-        if (!activePairs_.Contains(key)) continue;
+        const FoundPair found = currentSnapshot_[position];
+        if (!activePairs_.Contains(found.key)) continue;
         indexDirty_ = true;
-        if (previousKeys_.Contains(key)) {
-            state.NotifyStay();
+        if (found.wasActive) {
+            found.state.NotifyStay();
         } else {
-            state.NotifyEnter();
+            found.state.NotifyEnter();
         }
         indexDirty_ = true;
     }

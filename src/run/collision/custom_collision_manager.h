@@ -221,9 +221,14 @@ private:
     // The running evaluation's overlaps: their keys (also the current keys), and the pairs in the order
     // they were found.
     CollisionPairSet framePairs_;
-    PairList currentSnapshot_;
+    // A pair the evaluation found, and whether it counted as touching before (then a stay, else an enter).
+    struct FoundPair {
+        CollisionPair key;
+        PairState state;
+        bool wasActive = false;
+    };
+    std::vector<FoundPair> currentSnapshot_;
     PairList previousSnapshot_;
-    CollisionPairSet previousKeys_;
 
     // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
     // places in filedColliders_ (registration order), stored cell after cell in cellMembers_. The arrays
