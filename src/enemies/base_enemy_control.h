@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "config/enemy_config.h"
@@ -241,7 +241,8 @@ protected:
     bool statesCreated = false;
     std::vector<ActiveDotEffect> activeDotEffects;
     float reservedProjectileDamage = 0;
-    std::unordered_map<const engine::Component*, float> projectileDamageReservations;
+    // Each shooter's reserved damage; few at a time, and kept in place so a steady frame allocates nothing.
+    std::vector<std::pair<const engine::Component*, float>> projectileDamageReservations;
     float slowTimeRemaining = 0;
     float slowPercent = 0;
     float unslowedMovementSpeed = 0;

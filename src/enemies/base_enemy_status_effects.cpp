@@ -20,6 +20,13 @@ bool IsApproximatelyOne(float factor) {
     return std::fabs(factor - 1.0f) < tolerance;
 }
 
+// The owner's entry of a reservation list (const or not), or its end.
+template <class Reservations>
+auto FindReservation(Reservations& reservations, const engine::Component* owner) {
+    return std::find_if(reservations.begin(), reservations.end(),
+                        [owner](const auto& reservation) { return reservation.first == owner; });
+}
+
 }  // namespace
 
 bool BaseEnemyControl::ApplyStun(float duration) {
@@ -151,19 +158,23 @@ void BaseEnemyControl::UpdateDotEffects(float deltaTime) {
 
 void BaseEnemyControl::ReserveProjectileDamage(const engine::Component* owner, float amount) {
     if (owner == nullptr) return;
-    if (auto it = projectileDamageReservations.find(owner); it != projectileDamageReservations.end()) {
-        reservedProjectileDamage -= it->second;
-    }
     const float reserved = std::max(amount, 0.0f);
-    projectileDamageReservations[owner] = reserved;
+    const auto it = FindReservation(projectileDamageReservations, owner);
+    if (it != projectileDamageReservations.end()) {
+        reservedProjectileDamage -= it->second;
+        it->second = reserved;
+    } else {
+        projectileDamageReservations.emplace_back(owner, reserved);
+    }
     reservedProjectileDamage += reserved;
 }
 
 void BaseEnemyControl::ReleaseProjectileDamage(const engine::Component* owner) {
-    auto it = projectileDamageReservations.find(owner);
+    const auto it = FindReservation(projectileDamageReservations, owner);
     if (it == projectileDamageReservations.end()) return;
     reservedProjectileDamage = std::max(0.0f, reservedProjectileDamage - it->second);
-    projectileDamageReservations.erase(it);
+    *it = projectileDamageReservations.back();
+    projectileDamageReservations.pop_back();
 }
 
 void BaseEnemyControl::ClearPendingProjectileDamageReservations() {
@@ -174,7 +185,7 @@ void BaseEnemyControl::ClearPendingProjectileDamageReservations() {
 bool BaseEnemyControl::CanBeTargetedByProjectileFor(const engine::Component* reservationOwner) const {
     if (!IsAvailableForProjectileTargeting()) return false;
     float own = 0;
-    if (auto it = projectileDamageReservations.find(reservationOwner);
+    if (const auto it = FindReservation(projectileDamageReservations, reservationOwner);
         it != projectileDamageReservations.end()) {
         own = it->second;
     }

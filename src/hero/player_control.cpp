@@ -453,24 +453,34 @@ void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& target
     engine::Ref<GameplayManager> manager = GameplayManager::Instance();
     EnemiesController* enemies = manager ? manager->Enemies() : EnemiesController::Instance().Get();
     if (enemies == nullptr) return;
-    enemies->GetEnemiesInRange(transform()->position(), EffectiveAttackRange(), targets);
+    const engine::Vector3 hero = transform()->position();
+    enemies->GetEnemiesInRange(hero, EffectiveAttackRange(), targets);
     std::erase_if(targets,
                   [](const BaseEnemyControl* e) { return e == nullptr || !e->CanBeTargetedByProjectile(); });
-    std::sort(targets.begin(), targets.end(), [this](const BaseEnemyControl* a, const BaseEnemyControl* b) {
-        return CompareAttackTargetPriority(a, b);
-    });
-    targets.resize(std::min(targets.size(), static_cast<size_t>(std::max(0, maxTargetCount))));
+    // The same sort over the same comparisons as comparing enemy by enemy, with each key read once.
+    rankedTargets_.clear();
+    for (BaseEnemyControl* enemy : targets) rankedTargets_.emplace_back(RankOf(*enemy, hero), enemy);
+    std::sort(rankedTargets_.begin(), rankedTargets_.end(),
+              [](const auto& a, const auto& b) { return RanksBefore(a.first, b.first); });
+    const size_t kept = std::min(rankedTargets_.size(), static_cast<size_t>(std::max(0, maxTargetCount)));
+    targets.resize(kept);
+    for (size_t i = 0; i < kept; ++i) targets[i] = rankedTargets_[i].second;
 }
 
 bool PlayerControl::CompareAttackTargetPriority(const BaseEnemyControl* a, const BaseEnemyControl* b) const {
-    const float healthA = a->HealthPercent();
-    const float healthB = b->HealthPercent();
-    if (LessTotal(healthA, healthB)) return true;
-    if (LessTotal(healthB, healthA)) return false;
     const engine::Vector3 hero = transform()->position();
-    const engine::Vector3 toA = a->transform()->position() - hero;
-    const engine::Vector3 toB = b->transform()->position() - hero;
-    return LessTotal(glm::dot(toA, toA), glm::dot(toB, toB));
+    return RanksBefore(RankOf(*a, hero), RankOf(*b, hero));
+}
+
+PlayerControl::TargetRank PlayerControl::RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero) {
+    const engine::Vector3 toEnemy = enemy.transform()->position() - hero;
+    return {enemy.HealthPercent(), glm::dot(toEnemy, toEnemy)};
+}
+
+bool PlayerControl::RanksBefore(const TargetRank& a, const TargetRank& b) {
+    if (LessTotal(a.healthPercent, b.healthPercent)) return true;
+    if (LessTotal(b.healthPercent, a.healthPercent)) return false;
+    return LessTotal(a.distanceSquared, b.distanceSquared);
 }
 
 engine::Transform* PlayerControl::GetSocket(std::string_view socketId) const {

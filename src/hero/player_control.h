@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/combat/damage_info.h"
@@ -234,6 +235,15 @@ private:
     bool damageFlashSubscribed_ = false;
 
     std::unique_ptr<HeroBaseLogic> logic_;
+    // What a target's priority compares, read once per query rather than once per comparison.
+    struct TargetRank {
+        float healthPercent = 0;
+        float distanceSquared = 0;
+    };
+    static TargetRank RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero);
+    static bool RanksBefore(const TargetRank& a, const TargetRank& b);
+    // Scratch of GetBasicAttackTargets, kept so a query allocates nothing once grown.
+    mutable std::vector<std::pair<TargetRank, BaseEnemyControl*>> rankedTargets_;
     PlayerState* currentState_ = nullptr;
     engine::Ref<BaseEnemyControl> currentTarget_;
     std::unique_ptr<PlayerSpawnState> spawnState_;

@@ -1,5 +1,6 @@
 #include "hero/projectiles/kazekiri_projectile.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "config/hero_database.h"
@@ -199,7 +200,9 @@ void KazekiriProjectile::OnCollisionEntered(CustomCylinderCollider* other) {
         if (returnOnRejectedEnemy_) ReturnToPool();
         return;
     }
-    if (!hitEnemies_.insert(enemy).second) return;
+    const auto place = std::lower_bound(hitEnemies_.begin(), hitEnemies_.end(), enemy);
+    if (place != hitEnemies_.end() && *place == enemy) return;
+    hitEnemies_.insert(place, enemy);
 
     const uint32_t flight = flightVersion_;
     ReleaseReservation();

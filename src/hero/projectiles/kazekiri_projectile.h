@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "core/combat/damage_info.h"
@@ -130,8 +129,9 @@ private:
     int maxTargets_ = 1;
     int hitCount_ = 0;
     std::string poolKey_{PoolKey};
-    // Reused across flights; identity only, never followed.
-    std::unordered_set<const BaseEnemyControl*> hitEnemies_;
+    // The enemies this flight has hit, sorted; identity only, never followed. Kept across flights, so a
+    // hit allocates only when a flight hits more enemies than any before.
+    std::vector<const BaseEnemyControl*> hitEnemies_;
     engine::Ref<BaseEnemyControl> assignedTarget_;
     engine::Ref<BaseEnemyControl> reservedTarget_;
     float reservedDamage_ = 0;

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstddef>
-#include <memory_resource>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "run/collision/collision_pair.h"
+#include "run/collision/flat_index.h"
 
 namespace game {
 
+// The pair hash, mixed for an index whose slots are chosen by the low bits.
+struct MixedCollisionPairHash {
+    size_t operator()(const CollisionPair& pair) const { return MixBits(CollisionPairHash{}(pair)); }
+};
+
+using CollisionPairSet = FlatIndex<CollisionPair, MixedCollisionPairHash>;
+
 // Pairs and their states, enumerated in insertion order. Once its capacity has grown, adding, removing
-// and clearing allocate nothing: the index draws its nodes from the given pool, and removed entries stay
-// as gaps until enough gather to be squeezed out.
+// and clearing allocate nothing; removed entries stay as gaps until enough gather to be squeezed out.
 class CollisionPairMap {
 public:
     struct Entry {
@@ -20,34 +26,31 @@ public:
         bool live = true;
     };
 
-    // The resource must outlive the map.
-    explicit CollisionPairMap(std::pmr::memory_resource* resource) : index_(resource) {}
-
-    bool Contains(const CollisionPair& key) const { return index_.contains(key); }
-    size_t Count() const { return index_.size(); }
+    bool Contains(const CollisionPair& key) const { return index_.Contains(key); }
+    size_t Count() const { return index_.Count(); }
 
     // False, changing nothing, when the key is present.
     bool TryAdd(const CollisionPair& key, const PairState& state) {
-        if (!index_.try_emplace(key, entries_.size()).second) return false;
+        if (!index_.TryAdd(key, static_cast<uint32_t>(entries_.size())).second) return false;
         entries_.push_back({key, state, true});
         return true;
     }
 
     // False when the key is absent.
     bool Remove(const CollisionPair& key) {
-        const auto found = index_.find(key);
-        if (found == index_.end()) return false;
-        Entry& entry = entries_[found->second];
+        const uint32_t position = index_.Find(key);
+        if (position == CollisionPairSet::kMissing) return false;
+        Entry& entry = entries_[position];
         entry.live = false;
         entry.state = {};
-        index_.erase(found);
-        if (++gaps_ > kGapsBeforeSqueeze && gaps_ > index_.size()) Squeeze();
+        (void)index_.Remove(key);
+        if (++gaps_ > kGapsBeforeSqueeze && gaps_ > index_.Count()) Squeeze();
         return true;
     }
 
     void Clear() {
         entries_.clear();
-        index_.clear();
+        index_.Clear();
         gaps_ = 0;
     }
 
@@ -59,18 +62,28 @@ public:
         }
     }
 
+    // Calls take(key, state&&) for each present entry in insertion order, then clears the map; take
+    // must not change the map.
+    template <class Take>
+    void Drain(Take&& take) {
+        for (Entry& entry : entries_) {
+            if (entry.live) take(entry.key, std::move(entry.state));
+        }
+        Clear();
+    }
+
 private:
     static constexpr size_t kGapsBeforeSqueeze = 32;
 
     void Squeeze() {
         std::erase_if(entries_, [](const Entry& entry) { return !entry.live; });
         for (size_t position = 0; position < entries_.size(); ++position)
-            index_[entries_[position].key] = position;
+            (void)index_.Assign(entries_[position].key, static_cast<uint32_t>(position));
         gaps_ = 0;
     }
 
     std::vector<Entry> entries_;
-    std::pmr::unordered_map<CollisionPair, size_t, CollisionPairHash> index_;
+    CollisionPairSet index_;
     size_t gaps_ = 0;
 };
 

@@ -1,4 +1,7 @@
 // The per-frame evaluation of CustomCollisionManager and the removal of a collider's pairs.
+#include <algorithm>
+#include <bit>
+
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/collision/pooled_list.h"
@@ -21,59 +24,101 @@ void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collide
     }
 }
 
+void CustomCollisionManager::ConsiderPair(const CellEntry& first, const CellEntry& second) {
+    if (!SharesLayer(first.mask, second.layer) || !SharesLayer(second.mask, first.layer)) return;
+    if (!CylinderShape::Overlap(first.shape, second.shape)) return;
+    // A pair that shares several cells is met in each; the first meeting files it.
+    const CollisionPair key(*first.collider.Raw(), *second.collider.Raw());
+    if (!framePairs_.TryAdd(key, 0).second) return;
+    // No listener runs during the pair tests: the active pairs are still those before the evaluation.
+    currentSnapshot_.push_back({key, PairState{first.collider, second.collider}, activePairs_.Contains(key)});
+}
+
+void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
+    const uint32_t* members = cellMembers_.data() + cell.begin;
+    const auto count = static_cast<uint32_t>(cell.count);
+    const bool byKind = kinds_.size() < kMaxKinds ||
+                        std::none_of(members, members + count,
+                                     [this](uint32_t m) { return filedColliders_[m].kind == kMaxKinds; });
+    if (!byKind) {
+        for (uint32_t i = 0; i + 1 < count; ++i) {
+            for (uint32_t j = i + 1; j < count; ++j)
+                ConsiderPair(filedColliders_[members[i]], filedColliders_[members[j]]);
+        }
+        return;
+    }
+    // The members' places grouped by kind (each group in member order), so that a member meets only the
+    // kinds it can pair with: in a crowd, enemies never walk past one another.
+    const auto kindCount = static_cast<uint32_t>(kinds_.size());
+    kindStarts_.assign(kindCount + 1, 0);
+    uint32_t present = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t kind = filedColliders_[members[i]].kind;
+        present |= 1u << kind;
+        ++kindStarts_[kind + 1];
+    }
+    bool anyPartner = false;
+    for (uint32_t kind = 0; kind < kindCount; ++kind) {
+        if ((present >> kind & 1u) != 0 && (kinds_[kind].partners & present) != 0) anyPartner = true;
+        kindStarts_[kind + 1] += kindStarts_[kind];
+    }
+    if (!anyPartner) return;
+    membersByKind_.resize(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t kind = filedColliders_[members[i]].kind;
+        membersByKind_[kindStarts_[kind]++] = i;
+    }
+    // kindStarts_[kind] is now the end of that group; each group begins where the one before ends.
+    for (uint32_t i = 0; i + 1 < count; ++i) {
+        const CellEntry& first = filedColliders_[members[i]];
+        const uint32_t partners = kinds_[first.kind].partners & present;
+        if (partners == 0) continue;
+        if ((partners & (partners - 1)) == 0) {
+            // One partner kind: walk its group from the first member after i, in member order.
+            const auto kind = static_cast<uint32_t>(std::countr_zero(partners));
+            const uint32_t* groupBegin = membersByKind_.data() + (kind == 0 ? 0 : kindStarts_[kind - 1]);
+            const uint32_t* groupEnd = membersByKind_.data() + kindStarts_[kind];
+            for (const uint32_t* j = std::upper_bound(groupBegin, groupEnd, i); j != groupEnd; ++j)
+                ConsiderPair(first, filedColliders_[members[*j]]);
+            continue;
+        }
+        for (uint32_t j = i + 1; j < count; ++j) {
+            const CellEntry& second = filedColliders_[members[j]];
+            if ((partners >> second.kind & 1u) != 0) ConsiderPair(first, second);
+        }
+    }
+}
+
 void CustomCollisionManager::EvaluateCollisions() {
     framePairs_.Clear();
-    testedPairs_.clear();
+    currentSnapshot_.clear();
     BuildSpatialIndex();
     // Every filed entry was valid when the grid was built just now, and nothing has run since.
     for (const CellSpan& cell : cells_) {
-        const uint32_t* members = cellMembers_.data() + cell.begin;
-        for (size_t i = 0; i + 1 < cell.count; ++i) {
-            const CellEntry& first = filedColliders_[members[i]];
-            for (size_t j = i + 1; j < cell.count; ++j) {
-                const CellEntry& second = filedColliders_[members[j]];
-                if (!SharesLayer(first.mask, second.layer) || !SharesLayer(second.mask, first.layer))
-                    continue;
-                const CollisionPair key(*first.collider.Raw(), *second.collider.Raw());
-                // A pair meets in one cell only unless both stand in several.
-                const bool metBefore =
-                    first.cellCount > 1 && second.cellCount > 1 && !testedPairs_.insert(key).second;
-                if (metBefore || !CylinderShape::Overlap(first.shape, second.shape)) continue;
-                (void)framePairs_.TryAdd(key, {first.collider, second.collider});
-            }
-        }
+        if (cell.count > 1) PairCellMembers(cell);
     }
 
-    currentSnapshot_.clear();
-    currentKeys_.clear();
-    framePairs_.ForEach([this](const CollisionPair& key, const PairState& state) {
-        currentSnapshot_.emplace_back(key, state);
-        currentKeys_.insert(key);
-    });
     previousSnapshot_.clear();
-    previousKeys_.clear();
-    activePairs_.ForEach([this](const CollisionPair& key, const PairState& state) {
-        previousSnapshot_.emplace_back(key, state);
-        previousKeys_.insert(key);
+    activePairs_.Drain([this](const CollisionPair& key, PairState&& state) {
+        previousSnapshot_.emplace_back(key, std::move(state));
     });
-    activePairs_.Clear();
-    for (const auto& [key, state] : currentSnapshot_) (void)activePairs_.TryAdd(key, state);
+    for (const FoundPair& found : currentSnapshot_) (void)activePairs_.TryAdd(found.key, found.state);
 
-    // By position: a listener may start another pass; each pass reads the snapshot as it stands.
+    // By position and by copy: a listener may start another pass; each pass reads the snapshot as it stands.
     for (size_t position = 0; position < currentSnapshot_.size(); ++position) {
-        const auto [key, state] = currentSnapshot_[position];
-        if (!activePairs_.Contains(key)) continue;
+        const FoundPair found = currentSnapshot_[position];
+        if (!activePairs_.Contains(found.key)) continue;
         indexDirty_ = true;
-        if (previousKeys_.contains(key)) {
-            state.NotifyStay();
+        if (found.wasActive) {
+            found.state.NotifyStay();
         } else {
-            state.NotifyEnter();
+            found.state.NotifyEnter();
         }
         indexDirty_ = true;
     }
     for (size_t position = 0; position < previousSnapshot_.size(); ++position) {
         const auto [key, state] = previousSnapshot_[position];
-        if (!currentKeys_.contains(key)) state.NotifyExit();
+        if (!framePairs_.Contains(key)) state.NotifyExit();
     }
 }
 

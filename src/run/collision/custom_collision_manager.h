@@ -15,6 +15,7 @@
 #include "run/collision/collision_pair_map.h"
 #include "run/collision/custom_collision_layer.h"
 #include "run/collision/cylinder_shape.h"
+#include "run/collision/flat_index.h"
 #include "run/run_update_groups.h"
 
 namespace game {
@@ -103,25 +104,40 @@ public:
 
 private:
     using PairList = std::vector<std::pair<CollisionPair, PairState>>;
+    // Places in filedColliders_, the grid's own order (registration order).
+    using FiledList = std::vector<uint32_t>;
     // A cell's integer coordinates packed into one key.
     using CellKey = int64_t;
-    // A collider filed in the grid, with what the build read of it: nothing moves between a build and the
-    // evaluation's pair tests, which therefore use these values.
+    struct CellKeyHash {
+        size_t operator()(CellKey key) const { return MixBits(static_cast<uint64_t>(key)); }
+    };
+    // A collider filed in the grid, with what the build read of it. Nothing moves between a build and the
+    // evaluation's pair tests, which therefore use these values; the queries use them to rule colliders
+    // out while the grid is current (enemy moves are announced), and test every possible hit afresh.
     struct CellEntry {
         engine::Ref<CustomCylinderCollider> collider;
-        int64_t sequence = 0;
         CylinderShape shape;
         CustomCollisionLayer layer = CustomCollisionLayer::None;
         CustomCollisionLayer mask = CustomCollisionLayer::None;
-        // The cells its bounding square touches; with one, its pairs cannot be met in another cell.
+        // The cells its bounding square touches.
         uint32_t cellCount = 0;
+        // Its (layer, mask) among the build's kinds; see kinds_.
+        uint32_t kind = 0;
+        // The last query that took it, so a collider met in several cells is taken once.
+        uint32_t queryStamp = 0;
     };
     // A cell's members: a run of cellMembers_.
     struct CellSpan {
         size_t begin = 0;
         size_t count = 0;
     };
-    // A candidate of the running query, ranked by registration.
+    // A distinct (layer, mask) among the filed colliders, and the kinds it can pair with (bit per kind).
+    struct ColliderKind {
+        CustomCollisionLayer layer = CustomCollisionLayer::None;
+        CustomCollisionLayer mask = CustomCollisionLayer::None;
+        uint32_t partners = 0;
+    };
+    // A candidate of the bucket scan, ranked by registration.
     struct RankedCandidate {
         const engine::Ref<CustomCylinderCollider>* collider;
         int64_t sequence;
@@ -134,23 +150,54 @@ private:
         }
     };
 
+    // More kinds than bits: the evaluation then tests layers pair by pair.
+    static constexpr uint32_t kMaxKinds = 32;
+
     // Removes the collider's pairs, each with its exit.
     void RemovePairsOf(const CustomCylinderCollider* collider);
     // The cell's place in cells_, made empty when missing.
-    size_t CellIndex(CellKey key);
+    uint32_t CellIndex(CellKey key);
     // The registration sequence; unfiled colliders rank last.
     int64_t SequenceOf(const CustomCylinderCollider* collider) const;
     void ClearSpatialIndex();
+    // The build's kind of this layer and mask, added when new (kMaxKinds when they are all taken).
+    uint32_t KindOf(CustomCollisionLayer layer, CustomCollisionLayer mask);
+    // True when a hero projectile's query goes through the grid; rebuilds the grid when it is stale.
+    bool UsesGrid(const CustomCylinderCollider& collider, engine::Vector3 from, engine::Vector3 to);
+    // Which filed colliders of the cells a grid query takes: all, or only those near enough to the path
+    // to overlap the collider somewhere along it (as the grid has them).
+    enum class GridGather { All, NearPathOnly };
+    // The filed colliders of the grid cells around the path whose layer the mask names, oldest
+    // registration first, each once. The grid must be current (UsesGrid).
+    void GatherFromGrid(const CustomCylinderCollider& collider, engine::Vector3 from, engine::Vector3 to,
+                        GridGather gather, FiledList& found);
+    // The bucket scan's candidates, oldest registration first, each once.
+    void GatherFromBuckets(CustomCollisionLayer mask, ColliderList& list);
     // Ranks the candidate when its layer shares a bit with the mask.
     void AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate, int64_t sequence,
                       CustomCollisionLayer mask);
-    // Moves the ranked candidates into the list, oldest registration first, each once.
+    // Moves the ranked candidates into the list, oldest registration first.
     void SortCandidates(ColliderList& list);
     // Shared by the immediate and the swept check; true when a listener made the collider invalid.
-    template <class Overlaps>
+    // rulesOut(shape) is false for every grid entry the collider may overlap; overlaps(other) is the test.
+    template <class RulesOut, class Overlaps>
     bool CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to,
+                          RulesOut&& rulesOut, Overlaps&& overlaps);
+    // The candidate is another valid collider that can collide with this one, overlaps it as both stand
+    // and is not yet paired with it.
+    template <class Overlaps>
+    bool WouldEnter(const CustomCylinderCollider& collider,
+                    const engine::Ref<CustomCylinderCollider>& candidate, Overlaps&& overlaps) const;
+    // Files the pair and notifies its enter; false when a listener made the collider invalid.
+    bool Enter(CustomCylinderCollider* collider, const engine::Ref<CustomCylinderCollider>& candidate);
+    // Enters each candidate in order that WouldEnter; true when a listener made the collider invalid.
+    template <class Overlaps>
+    bool EnterOverlapping(CustomCylinderCollider* collider, const ColliderList& candidates,
                           Overlaps&& overlaps);
     void NotifyImmediateEnter(const PairState& state, const CustomCylinderCollider& other);
+    // The evaluation's pairs of one cell, in member order.
+    void PairCellMembers(const CellSpan& cell);
+    void ConsiderPair(const CellEntry& first, const CellEntry& second);
 
     void MarkEnemiesChangedIfEnemy(CustomCollisionLayer layer);
     void AddToBucket(CustomCylinderCollider* collider, CustomCollisionLayer layer);
@@ -158,8 +205,8 @@ private:
     // Forgets everything filed about the collider but its place in registeredColliders_.
     void Forget(const CustomCylinderCollider* collider);
 
-    // Nodes of the maps and sets below: a collider that leaves and comes back, and the per-frame sets
-    // that are cleared and refilled, reuse nodes instead of allocating.
+    // Nodes of the maps and sets below: a collider that leaves and comes back reuses nodes instead of
+    // allocating.
     std::pmr::unsynchronized_pool_resource nodePool_;
 
     ColliderList registeredColliders_;
@@ -170,27 +217,47 @@ private:
     std::pmr::unordered_map<const CustomCylinderCollider*, int64_t> registrationSequence_{&nodePool_};
     int64_t nextRegistrationSequence_ = 0;
 
-    CollisionPairMap activePairs_{&nodePool_};
-    CollisionPairMap framePairs_{&nodePool_};
-    std::pmr::unordered_set<CollisionPair, CollisionPairHash> testedPairs_{&nodePool_};
-    PairList currentSnapshot_;
+    CollisionPairMap activePairs_;
+    // The running evaluation's overlaps: their keys (also the current keys), and the pairs in the order
+    // they were found.
+    CollisionPairSet framePairs_;
+    // A pair the evaluation found, and whether it counted as touching before (then a stay, else an enter).
+    struct FoundPair {
+        CollisionPair key;
+        PairState state;
+        bool wasActive = false;
+    };
+    std::vector<FoundPair> currentSnapshot_;
     PairList previousSnapshot_;
-    std::pmr::unordered_set<CollisionPair, CollisionPairHash> currentKeys_{&nodePool_};
-    std::pmr::unordered_set<CollisionPair, CollisionPairHash> previousKeys_{&nodePool_};
 
     // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
-    // indices into filedColliders_ (registration order), stored cell after cell in cellMembers_. The
-    // arrays are cleared and refilled by each build, never shrunk.
-    std::pmr::unordered_map<CellKey, size_t> spatialCells_{&nodePool_};
+    // places in filedColliders_ (registration order), stored cell after cell in cellMembers_. The arrays
+    // are overwritten by each build and never shrunk, so a steady frame allocates nothing.
+    FlatIndex<CellKey, CellKeyHash> spatialCells_;
     std::vector<CellSpan> cells_;
     std::vector<CellEntry> filedColliders_;
+    size_t filedCount_ = 0;
     // The cell of each filing, collider by collider, between the two passes of a build.
-    std::vector<size_t> filings_;
+    std::vector<uint32_t> filings_;
     std::vector<uint32_t> cellMembers_;
+    // Beside each member, what a query tests first, packed so a crowded cell is read in one sweep.
+    struct CellFootprint {
+        float x = 0;
+        float z = 0;
+        float radius = 0;
+        CustomCollisionLayer layer = CustomCollisionLayer::None;
+    };
+    std::vector<CellFootprint> cellFootprints_;
+    std::vector<ColliderKind> kinds_;
+    // One cell's members grouped by kind, for the evaluation: places in the cell, kind after kind.
+    std::vector<uint32_t> membersByKind_;
+    std::vector<uint32_t> kindStarts_;
+    uint32_t queryStamp_ = 0;
 
-    // A query's candidates before sorting; a collider met in several cells ranks once.
+    // A bucket scan's candidates before sorting.
     std::vector<RankedCandidate> rankedCandidates_;
     std::vector<ColliderList> candidateListPool_;
+    std::vector<FiledList> filedListPool_;
     std::vector<PairList> pairListPool_;
 
     int64_t indexBuildFrame_ = -1;

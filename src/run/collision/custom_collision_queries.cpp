@@ -66,42 +66,26 @@ bool CustomCollisionManager::CylindersOverlap(const CustomCylinderCollider& a,
 
 bool CustomCollisionManager::SweptCylinderOverlaps(const CustomCylinderCollider& mover, engine::Vector3 from,
                                                    engine::Vector3 to, const CustomCylinderCollider& other) {
-    const engine::Vector3 center = other.WorldCenter();
-    if (!mover.IgnoreHeight() && !other.IgnoreHeight()) {
-        const float moverHalf = mover.Height() * 0.5f;
-        const float otherHalf = other.Height() * 0.5f;
-        if (std::max(from.y, to.y) + moverHalf < center.y - otherHalf) return false;
-        if (std::min(from.y, to.y) - moverHalf > center.y + otherHalf) return false;
-    }
-    const float reach = mover.Radius() + other.Radius();
-    return DistancePointToSegmentSquared({center.x, center.z}, {from.x, from.z}, {to.x, to.z}) <=
-           reach * reach;
+    return CylinderShape::SweptOverlap(mover.WorldShape(), from, to, other.WorldShape());
 }
 
 float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 point, engine::Vector2 a,
                                                             engine::Vector2 b) {
-    const engine::Vector2 along = b - a;
-    const float lengthSquared = engine::VectorMath::Dot(along, along);
-    const engine::Vector2 fromA = point - a;
-    if (lengthSquared <= std::numeric_limits<float>::denorm_min())
-        return engine::VectorMath::Dot(fromA, fromA);
-    const float t = std::clamp(engine::VectorMath::Dot(fromA, along) / lengthSquared, 0.0f, 1.0f);
-    const engine::Vector2 offset = point - (a + t * along);
-    return engine::VectorMath::Dot(offset, offset);
+    return game::DistancePointToSegmentSquared(point, a, b);
 }
 
 void CustomCollisionManager::ClearSpatialIndex() {
-    spatialCells_.clear();
+    spatialCells_.Clear();
     cells_.clear();
-    filedColliders_.clear();
+    filedCount_ = 0;
     filings_.clear();
-    cellMembers_.clear();
+    kinds_.clear();
 }
 
-size_t CustomCollisionManager::CellIndex(CellKey key) {
-    const auto [cell, added] = spatialCells_.try_emplace(key, cells_.size());
+uint32_t CustomCollisionManager::CellIndex(CellKey key) {
+    const auto [cell, added] = spatialCells_.TryAdd(key, static_cast<uint32_t>(cells_.size()));
     if (added) cells_.emplace_back();
-    return cell->second;
+    return cell;
 }
 
 int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collider) const {
@@ -109,20 +93,43 @@ int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collide
     return found == registrationSequence_.end() ? std::numeric_limits<int64_t>::max() : found->second;
 }
 
+uint32_t CustomCollisionManager::KindOf(CustomCollisionLayer layer, CustomCollisionLayer mask) {
+    for (uint32_t kind = 0; kind < kinds_.size(); ++kind) {
+        if (kinds_[kind].layer == layer && kinds_[kind].mask == mask) return kind;
+    }
+    if (kinds_.size() == kMaxKinds) return kMaxKinds;
+    const auto added = static_cast<uint32_t>(kinds_.size());
+    kinds_.push_back({layer, mask, 0});
+    for (uint32_t kind = 0; kind <= added; ++kind) {
+        ColliderKind& other = kinds_[kind];
+        if (!SharesLayer(mask, other.layer) || !SharesLayer(other.mask, layer)) continue;
+        other.partners |= 1u << added;
+        kinds_[added].partners |= 1u << kind;
+    }
+    return added;
+}
+
 void CustomCollisionManager::BuildSpatialIndex() {
     ClearSpatialIndex();
-    // First pass: which cells each valid collider touches, and how many members each cell gets.
+    // First pass: which cells each valid collider touches, and how many members each cell gets. Entries
+    // are overwritten in place: a collider filed at the same place as last time costs no reference count.
     for (const engine::Ref<CustomCylinderCollider>& collider : registeredColliders_) {
         if (!IsValidRef(collider)) continue;
         const CylinderShape shape = collider->WorldShape();
         // A collider that is nowhere touches no cell (and would span them all).
         if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
         const CellRange range = CellRange::Around(shape.center, shape.center, shape.radius);
-        filedColliders_.push_back({collider, SequenceOf(collider.Raw()), shape, collider->CollisionLayer(),
-                                   collider->CollisionMask(), static_cast<uint32_t>(range.CellCount())});
+        if (filedCount_ == filedColliders_.size()) filedColliders_.emplace_back();
+        CellEntry& entry = filedColliders_[filedCount_++];
+        entry.collider = collider;
+        entry.shape = shape;
+        entry.layer = collider->CollisionLayer();
+        entry.mask = collider->CollisionMask();
+        entry.cellCount = static_cast<uint32_t>(range.CellCount());
+        entry.kind = KindOf(entry.layer, entry.mask);
         for (int x = range.minX; x <= range.maxX; ++x) {
             for (int z = range.minZ; z <= range.maxZ; ++z) {
-                const size_t cell = CellIndex(PackCell(x, z));
+                const uint32_t cell = CellIndex(PackCell(x, z));
                 ++cells_[cell].count;
                 filings_.push_back(cell);
             }
@@ -136,10 +143,15 @@ void CustomCollisionManager::BuildSpatialIndex() {
         cell.count = 0;
     }
     cellMembers_.resize(begin);
+    cellFootprints_.resize(begin);
     size_t filing = 0;
-    for (size_t member = 0; member < filedColliders_.size(); ++member) {
-        for (uint32_t touched = 0; touched < filedColliders_[member].cellCount; ++touched) {
+    for (size_t member = 0; member < filedCount_; ++member) {
+        const CellEntry& entry = filedColliders_[member];
+        const CellFootprint footprint{entry.shape.center.x, entry.shape.center.z, entry.shape.radius,
+                                      entry.layer};
+        for (uint32_t touched = 0; touched < entry.cellCount; ++touched) {
             CellSpan& cell = cells_[filings_[filing++]];
+            cellFootprints_[cell.begin + cell.count] = footprint;
             cellMembers_[cell.begin + cell.count++] = static_cast<uint32_t>(member);
         }
     }
@@ -158,49 +170,89 @@ void CustomCollisionManager::SortCandidates(ColliderList& list) {
     const CandidateRegistrationComparer oldestFirst;
     if (!std::is_sorted(rankedCandidates_.begin(), rankedCandidates_.end(), oldestFirst))
         std::sort(rankedCandidates_.begin(), rankedCandidates_.end(), oldestFirst);
-    const RankedCandidate* previous = nullptr;
-    for (const RankedCandidate& candidate : rankedCandidates_) {
-        if (previous != nullptr && previous->collider->Raw() == candidate.collider->Raw()) continue;
-        list.push_back(*candidate.collider);
-        previous = &candidate;
-    }
+    for (const RankedCandidate& candidate : rankedCandidates_) list.push_back(*candidate.collider);
     rankedCandidates_.clear();
 }
 
-CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
-    const CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to) {
-    ColliderList list = TakePooledList(candidateListPool_, kCandidateListRoom);
-    rankedCandidates_.clear();
-    if (!engine::IsAlive(collider)) return list;
-    const CustomCollisionLayer mask = collider->CollisionMask();
-    if (collider->CollisionLayer() == CustomCollisionLayer::PlayerProjectile &&
-        mask == CustomCollisionLayer::Enemy) {
-        if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
-        const float reach = collider->Radius();
-        if (IsFinite(from) && IsFinite(to) && std::isfinite(reach)) {
-            const CellRange range = CellRange::Around(from, to, reach);
-            if (range.CellCount() <= static_cast<int64_t>(spatialCells_.size())) {
-                for (int x = range.minX; x <= range.maxX; ++x) {
-                    for (int z = range.minZ; z <= range.maxZ; ++z) {
-                        const auto cell = spatialCells_.find(PackCell(x, z));
-                        if (cell == spatialCells_.end()) continue;
-                        const CellSpan& span = cells_[cell->second];
-                        for (size_t member = span.begin; member < span.begin + span.count; ++member) {
-                            const CellEntry& entry = filedColliders_[cellMembers_[member]];
-                            AddCandidate(entry.collider, entry.sequence, mask);
-                        }
-                    }
-                }
-                SortCandidates(list);
-                return list;
+bool CustomCollisionManager::UsesGrid(const CustomCylinderCollider& collider, engine::Vector3 from,
+                                      engine::Vector3 to) {
+    if (collider.CollisionLayer() != CustomCollisionLayer::PlayerProjectile ||
+        collider.CollisionMask() != CustomCollisionLayer::Enemy)
+        return false;
+    if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
+    const float reach = collider.Radius();
+    if (!IsFinite(from) || !IsFinite(to) || !std::isfinite(reach)) return false;
+    return CellRange::Around(from, to, reach).CellCount() <= static_cast<int64_t>(spatialCells_.Count());
+}
+
+void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collider, engine::Vector3 from,
+                                            engine::Vector3 to, GridGather gather, FiledList& found) {
+    const CustomCollisionLayer mask = collider.CollisionMask();
+    const float moverRadius = collider.Radius();
+    const CellRange range = CellRange::Around(from, to, moverRadius);
+    // Near the path: within the path's box grown by both radii, with room to spare for rounding, which
+    // every overlap of the two needs.
+    const float minX = std::min(from.x, to.x);
+    const float maxX = std::max(from.x, to.x);
+    const float minZ = std::min(from.z, to.z);
+    const float maxZ = std::max(from.z, to.z);
+    const auto farFromPath = [&](const CellFootprint& footprint) {
+        const float reach = (moverRadius + footprint.radius) * 1.001f + 0.001f;
+        return footprint.x < minX - reach || footprint.x > maxX + reach || footprint.z < minZ - reach ||
+               footprint.z > maxZ + reach;
+    };
+    // A fresh stamp marks what this query took; at the wrap every old stamp is wiped.
+    if (++queryStamp_ == 0) {
+        for (CellEntry& entry : filedColliders_) entry.queryStamp = 0;
+        queryStamp_ = 1;
+    }
+    bool sorted = true;
+    for (int x = range.minX; x <= range.maxX; ++x) {
+        for (int z = range.minZ; z <= range.maxZ; ++z) {
+            const uint32_t cell = spatialCells_.Find(PackCell(x, z));
+            if (cell == decltype(spatialCells_)::kMissing) continue;
+            const CellSpan& span = cells_[cell];
+            // Each cell's members are in registration order: only a second cell can break the order.
+            const size_t takenBefore = found.size();
+            for (size_t member = span.begin; member < span.begin + span.count; ++member) {
+                const CellFootprint& footprint = cellFootprints_[member];
+                if (!SharesLayer(footprint.layer, mask)) continue;
+                if (gather == GridGather::NearPathOnly && farFromPath(footprint)) continue;
+                const uint32_t place = cellMembers_[member];
+                CellEntry& entry = filedColliders_[place];
+                if (entry.queryStamp == queryStamp_) continue;
+                entry.queryStamp = queryStamp_;
+                found.push_back(place);
             }
+            if (takenBefore > 0 && found.size() > takenBefore) sorted = false;
         }
     }
+    if (!sorted) std::sort(found.begin(), found.end());
+}
+
+void CustomCollisionManager::GatherFromBuckets(CustomCollisionLayer mask, ColliderList& list) {
+    rankedCandidates_.clear();
     for (const auto& [layer, bucket] : layerBuckets_) {
         if (!SharesLayer(static_cast<CustomCollisionLayer>(layer), mask)) continue;
         for (const auto& candidate : bucket) AddCandidate(candidate, SequenceOf(candidate.Raw()), mask);
     }
     SortCandidates(list);
+}
+
+CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
+    const CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to) {
+    ColliderList list = TakePooledList(candidateListPool_, kCandidateListRoom);
+    if (!engine::IsAlive(collider)) return list;
+    if (!UsesGrid(*collider, from, to)) {
+        GatherFromBuckets(collider->CollisionMask(), list);
+        return list;
+    }
+    PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, kCandidateListRoom));
+    GatherFromGrid(*collider, from, to, GridGather::All, *found);
+    for (const uint32_t place : *found) {
+        const engine::Ref<CustomCylinderCollider>& candidate = filedColliders_[place].collider;
+        if (candidate.Alive()) list.push_back(candidate);
+    }
     return list;
 }
 
@@ -210,37 +262,85 @@ void CustomCollisionManager::ReleaseCandidates(ColliderList&& list) {
 
 void CustomCollisionManager::CheckOverlapsImmediately(CustomCylinderCollider* collider) {
     if (!IsValid(collider)) return;
-    const engine::Vector3 center = collider->WorldCenter();
-    (void)CheckImmediately(collider, center, center, [collider](const CustomCylinderCollider& other) {
-        return CylindersOverlap(*collider, other);
-    });
+    const CylinderShape shape = collider->WorldShape();
+    (void)CheckImmediately(
+        collider, shape.center, shape.center,
+        [&shape](const CylinderShape& other) { return !CylinderShape::Overlap(shape, other); },
+        [collider](const CustomCylinderCollider& other) { return CylindersOverlap(*collider, other); });
 }
 
 bool CustomCollisionManager::CheckSweptOverlaps(CustomCylinderCollider* collider,
                                                 engine::Vector3 previousCenter) {
     if (!IsValid(collider)) return false;
-    const engine::Vector3 center = collider->WorldCenter();
-    return CheckImmediately(collider, previousCenter, center,
-                            [collider, previousCenter, center](const CustomCylinderCollider& other) {
-                                return SweptCylinderOverlaps(*collider, previousCenter, center, other);
-                            });
+    const CylinderShape shape = collider->WorldShape();
+    const engine::Vector3 center = shape.center;
+    return CheckImmediately(
+        collider, previousCenter, center,
+        [&shape, previousCenter, center](const CylinderShape& other) {
+            return !CylinderShape::SweptOverlap(shape, previousCenter, center, other);
+        },
+        [collider, previousCenter, center](const CustomCylinderCollider& other) {
+            return SweptCylinderOverlaps(*collider, previousCenter, center, other);
+        });
+}
+
+template <class RulesOut, class Overlaps>
+bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from,
+                                              engine::Vector3 to, RulesOut&& rulesOut, Overlaps&& overlaps) {
+    PooledListLease<ColliderList> candidates(candidateListPool_,
+                                             TakePooledList(candidateListPool_, kCandidateListRoom));
+    if (!UsesGrid(*collider, from, to)) {
+        GatherFromBuckets(collider->CollisionMask(), *candidates);
+        return EnterOverlapping(collider, *candidates, overlaps);
+    }
+    // Nothing has run since the grid was made current, so its shapes are where the enemies stand: they
+    // rule out what cannot be hit. From the first enter on, listeners may move, file or destroy anything,
+    // and the rest is held by reference and tested as it stands.
+    PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, kCandidateListRoom));
+    GatherFromGrid(*collider, from, to, GridGather::NearPathOnly, *found);
+    for (size_t position = 0; position < found->size(); ++position) {
+        const CellEntry& entry = filedColliders_[(*found)[position]];
+        if (entry.collider == collider || rulesOut(entry.shape) ||
+            !WouldEnter(*collider, entry.collider, overlaps))
+            continue;
+        const engine::Ref<CustomCylinderCollider> hit = entry.collider;
+        for (size_t rest = position + 1; rest < found->size(); ++rest) {
+            const engine::Ref<CustomCylinderCollider>& candidate = filedColliders_[(*found)[rest]].collider;
+            if (candidate.Alive()) candidates->push_back(candidate);
+        }
+        if (!Enter(collider, hit)) return true;
+        return EnterOverlapping(collider, *candidates, overlaps);
+    }
+    return false;
 }
 
 template <class Overlaps>
-bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from,
-                                              engine::Vector3 to, Overlaps&& overlaps) {
+bool CustomCollisionManager::WouldEnter(const CustomCylinderCollider& collider,
+                                        const engine::Ref<CustomCylinderCollider>& candidate,
+                                        Overlaps&& overlaps) const {
+    if (candidate == &collider || !IsValidRef(candidate)) return false;
+    const CustomCylinderCollider& other = *candidate.Raw();
+    // The geometry last: it reads both transforms.
+    return CanCollide(collider, other) && !activePairs_.Contains(CollisionPair(collider, other)) &&
+           overlaps(other);
+}
+
+bool CustomCollisionManager::Enter(CustomCylinderCollider* collider,
+                                   const engine::Ref<CustomCylinderCollider>& candidate) {
     // A listener may destroy the collider: every later look goes through the reference.
     const engine::Ref<CustomCylinderCollider> self(collider);
-    PooledListLease<ColliderList> candidates(candidateListPool_, CollectCandidates(collider, from, to));
-    for (const engine::Ref<CustomCylinderCollider>& candidate : *candidates) {
-        if (candidate == collider || !IsValidRef(candidate)) continue;
-        CustomCylinderCollider& other = *candidate.Raw();
-        if (!CanCollide(*collider, other) || !overlaps(other)) continue;
-        const CollisionPair key(*collider, other);
-        const PairState state{self, candidate};
-        if (!activePairs_.TryAdd(key, state)) continue;
-        NotifyImmediateEnter(state, other);
-        if (!IsValidRef(self)) return true;
+    const PairState state{self, candidate};
+    (void)activePairs_.TryAdd(CollisionPair(*collider, *candidate.Raw()), state);
+    NotifyImmediateEnter(state, *candidate.Raw());
+    return IsValidRef(self);
+}
+
+template <class Overlaps>
+bool CustomCollisionManager::EnterOverlapping(CustomCylinderCollider* collider,
+                                              const ColliderList& candidates, Overlaps&& overlaps) {
+    for (const engine::Ref<CustomCylinderCollider>& candidate : candidates) {
+        if (!WouldEnter(*collider, candidate, overlaps)) continue;
+        if (!Enter(collider, candidate)) return true;
     }
     return false;
 }

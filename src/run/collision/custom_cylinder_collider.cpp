@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/transform.h"
 #include "run/collision/custom_collision_manager.h"
@@ -11,6 +12,26 @@ namespace game {
 namespace {
 
 constexpr float kMinimumSize = 0.001f;
+
+bool IsFinite(engine::Vector3 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+// Transform::TransformPoint for an object without a parent, the same arithmetic in the same order without
+// building the matrices: translation × rotation × scale applied to the point. Elsewhere the transform's own.
+engine::Vector3 WorldPoint(const engine::Transform& placement, engine::Vector3 point) {
+    const engine::Vector3 position = placement.localPosition();
+    const engine::Vector3 scale = placement.localScale();
+    if (placement.parent() != nullptr || !IsFinite(position) || !IsFinite(scale) || !IsFinite(point))
+        return placement.TransformPoint(point);
+    const glm::mat3 rotation = glm::mat3_cast(placement.localRotation());
+    return ((rotation[0] * scale.x) * point.x + (rotation[1] * scale.y) * point.y) +
+           ((rotation[2] * scale.z) * point.z + position);
+}
+
+engine::Vector3 WorldScale(const engine::Transform& placement) {
+    return placement.parent() != nullptr ? placement.lossyScale() : placement.localScale();
+}
 
 }  // namespace
 
@@ -43,24 +64,23 @@ void CustomCylinderCollider::RefreshWithLiveManager() {
 }
 
 engine::Vector3 CustomCylinderCollider::WorldCenter() const {
-    return transform()->TransformPoint(centerOffset);
+    return WorldPoint(*transform(), centerOffset);
 }
 
 float CustomCylinderCollider::Radius() const {
-    const engine::Vector3 scale = transform()->lossyScale();
+    const engine::Vector3 scale = WorldScale(*transform());
     return radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
 }
 
 float CustomCylinderCollider::Height() const {
-    return height * std::fabs(transform()->lossyScale().y);
+    return height * std::fabs(WorldScale(*transform()).y);
 }
 
 CylinderShape CustomCylinderCollider::WorldShape() const {
-    const engine::Transform* placement = transform();
-    const engine::Vector3 scale = placement->lossyScale();
-    return {placement->TransformPoint(centerOffset),
-            radius * std::max(std::fabs(scale.x), std::fabs(scale.z)), height * std::fabs(scale.y),
-            ignoreHeight};
+    const engine::Transform& placement = *transform();
+    const engine::Vector3 scale = WorldScale(placement);
+    return {WorldPoint(placement, centerOffset), radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
+            height * std::fabs(scale.y), ignoreHeight};
 }
 
 void CustomCylinderCollider::NotifyCollisionEntered(CustomCylinderCollider* other) {

@@ -1,0 +1,61 @@
+#include "run/collision/custom_cylinder_collider.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/test_host.h"
+
+namespace game {
+namespace {
+
+// The collider reads its world cylinder without building matrices where it can; the values must be the
+// transform's own, to the bit, or touching contacts would differ.
+TEST(CustomCylinderColliderTest, WorldShapeIsTheTransformsOwnToTheBit) {
+    engine::TestHost host;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> spread(-50.0f, 50.0f);
+    std::uniform_real_distribution<float> size(-3.0f, 3.0f);
+    std::uniform_real_distribution<float> turn(-3.2f, 3.2f);
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        engine::GameObject* object = engine::GameObject::Create("collider");
+        auto* collider = object->AddComponent<CustomCylinderCollider>();
+        collider->centerOffset = {size(random), size(random), size(random)};
+        collider->radius = 0.7f;
+        collider->height = 1.3f;
+        engine::Transform* transform = object->transform();
+        if (round % 4 == 3) {
+            parent->transform()->SetLocalPosition({spread(random), spread(random), spread(random)});
+            parent->transform()->SetLocalRotation(engine::Quaternion({turn(random), turn(random), 0.0f}));
+            parent->transform()->SetLocalScale({size(random), size(random), size(random)});
+            transform->SetParent(parent->transform(), false);
+        }
+        transform->SetLocalPosition({spread(random), spread(random), spread(random)});
+        transform->SetLocalRotation(engine::Quaternion({turn(random), turn(random), turn(random)}));
+        transform->SetLocalScale(round % 2 == 0 ? engine::Vector3(1.0f)
+                                                : engine::Vector3(size(random), size(random), size(random)));
+
+        const engine::Vector3 expected = transform->TransformPoint(collider->centerOffset);
+        const engine::Vector3 scale = transform->lossyScale();
+        const CylinderShape shape = collider->WorldShape();
+        for (const engine::Vector3 center : {collider->WorldCenter(), shape.center}) {
+            EXPECT_EQ(center.x, expected.x);
+            EXPECT_EQ(center.y, expected.y);
+            EXPECT_EQ(center.z, expected.z);
+        }
+        const float radius = 0.7f * std::max(std::fabs(scale.x), std::fabs(scale.z));
+        const float height = 1.3f * std::fabs(scale.y);
+        EXPECT_EQ(collider->Radius(), radius);
+        EXPECT_EQ(shape.radius, radius);
+        EXPECT_EQ(collider->Height(), height);
+        EXPECT_EQ(shape.height, height);
+    }
+}
+
+}  // namespace
+}  // namespace game
