@@ -42,11 +42,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string dataDir;
     std::string frames;
     std::string seed;
+    std::string screenshot;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames");
     cli.add_flag("--fixed-step", options.fixedStep, "Step 1/60 s frames as fast as possible");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the shared random generator");
     cli.add_flag("--headless", options.headless, "Run without a window");
+    auto* screenshotOption = cli.add_option("--screenshot", screenshot,
+                                            "Write a PNG of frame N (with --frames N); needs no display");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -63,6 +66,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     if (!ReadWholeNumber(framesOption, frames, options.frames) ||
         !ReadWholeNumber(seedOption, seed, options.seed)) {
         return {std::nullopt, 2};
+    }
+    if (*screenshotOption) {
+        if (!options.frames || screenshot.empty()) {
+            std::cerr << "ostiv: --screenshot needs a file name and --frames N (the frame it shows)\n"
+                         "Run with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.screenshot = std::filesystem::path(screenshot);
     }
     options.dataDir = dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(dataDir);
     return {options, 0};

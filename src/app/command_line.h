@@ -14,6 +14,8 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     bool headless = false;
     std::string logLevel = "info";
+    // Where a PNG of the last frame stepped goes (needs frames).
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // Parses the arguments. On --help, or on unknown or malformed arguments, it prints to the console and

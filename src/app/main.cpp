@@ -19,6 +19,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/unhandled_task_errors.h"
 #include "engine/tasks/wall_clock_wait.h"
+#include "frontend/screenshot.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
@@ -32,6 +33,7 @@ constexpr double kStartMarginSeconds = 30;
 constexpr double kQuitSaveMarginSeconds = 5;
 
 enum ExitCode : int { kExitOk = 0, kExitStartUnfinished = 3, kExitStartFailed = 4, kExitSaveFailed = 5 };
+constexpr int kExitScreenshotFailed = 6;
 
 // Steps the host one frame: a fixed 1/60 s as fast as possible, or paced by the monotonic clock.
 class FrameStepper {
@@ -176,6 +178,10 @@ int main(int argc, char** argv) {
                   << "); the save at quit is skipped, the player's record was not settled\n";
         exitCode = kExitStartUnfinished;
     } else {
+        if (options.screenshot && !frontend::WriteScreenshot(*options.screenshot, OSTIV_CONTENT_DIR)) {
+            std::cout << "ostiv: the picture of frame " << stepped << " could not be written\n";
+            exitCode = kExitScreenshotFailed;
+        }
         if (start.ended == game::StartEnd::Failed) {
             std::cout << "ostiv: the start ended on an error: " << start.lastError << "\n";
             exitCode = kExitStartFailed;
