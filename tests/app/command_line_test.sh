@@ -26,6 +26,8 @@ for bad in "--frames -3" "--frames 99999999999999999999" "--frames 1e3" "--seed 
         echo "FAIL: no clear message for $bad"; cat "$data/out"; failures=$((failures + 1)); }
 done
 expect_exit 2 --no-such-option
+expect_exit 2 --screenshot "$data/shot.png"
+grep -q -- "--screenshot needs" "$data/out" || { echo "FAIL: no clear message for --screenshot without --frames"; failures=$((failures + 1)); }
 expect_exit 2 --log-level loud
 expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d" --seed 1
 grep -q "stepped 300 frames" "$data/out" || { echo "FAIL: no summary line"; cat "$data/out"; failures=$((failures + 1)); }
