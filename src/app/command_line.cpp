@@ -48,6 +48,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--fixed-step", options.fixedStep, "Step 1/60 s frames as fast as possible");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the shared random generator");
     cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_flag("--window", options.window,
+                 "Show the game in a window (540 x 960, resizable; needs a display)");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot,
                                             "Write a PNG of frame N (with --frames N); needs no display");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
@@ -65,6 +67,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     if (!ReadWholeNumber(framesOption, frames, options.frames) ||
         !ReadWholeNumber(seedOption, seed, options.seed)) {
+        return {std::nullopt, 2};
+    }
+    if (options.window && options.headless) {
+        std::cerr << "ostiv: --window and --headless exclude each other\nRun with --help for the options.\n";
         return {std::nullopt, 2};
     }
     if (*screenshotOption) {

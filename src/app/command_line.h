@@ -13,6 +13,8 @@ struct CommandLine {
     bool fixedStep = false;
     std::optional<uint64_t> seed;
     bool headless = false;
+    // Shows the game in a desktop window (needs a display).
+    bool window = false;
     std::string logLevel = "info";
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;

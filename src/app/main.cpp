@@ -19,6 +19,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/unhandled_task_errors.h"
 #include "engine/tasks/wall_clock_wait.h"
+#include "frontend/game_window.h"
 #include "frontend/screenshot.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
@@ -158,6 +159,16 @@ int main(int argc, char** argv) {
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
     engine::Host host(std::move(hostOptions));
+    std::unique_ptr<frontend::GameWindow> window;
+    if (options.window) {
+        std::string error;
+        window = frontend::GameWindow::Open(
+            host, {.contentFolder = OSTIV_CONTENT_DIR, .dataFolder = options.dataDir}, error);
+        if (!window) {
+            std::cerr << "ostiv: --window: " << error << "; run without --window to play headless\n";
+            return 2;
+        }
+    }
     StartWatch start;
     game::StartSequence::OnMilestone = [&start](const std::string& milestone) {
         start.lastMilestone = milestone;
