@@ -41,23 +41,16 @@ struct GameWindow::State {
         return Letterbox(width, height, engine::Screen::size());
     }
 
-    // A point of the window (its own units, y from the top) as a point of the game's screen (y up).
     engine::Vector2 ToScreen(float windowX, float windowY) const {
-        int windowWidth = 1;
-        int windowHeight = 1;
-        int outputWidth = 1;
-        int outputHeight = 1;
+        int windowWidth = 0;
+        int windowHeight = 0;
+        int outputWidth = 0;
+        int outputHeight = 0;
         SDL_GetWindowSize(window, &windowWidth, &windowHeight);
         SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-        const float x =
-            windowX * static_cast<float>(outputWidth) / static_cast<float>(std::max(windowWidth, 1));
-        const float y =
-            windowY * static_cast<float>(outputHeight) / static_cast<float>(std::max(windowHeight, 1));
-        const PixelRect view = Viewport();
-        const engine::Vector2 screen = engine::Screen::size();
-        return {(x - static_cast<float>(view.x)) * screen.x / static_cast<float>(std::max(view.width, 1)),
-                screen.y - (y - static_cast<float>(view.y)) * screen.y /
-                               static_cast<float>(std::max(view.height, 1))};
+        return WindowToScreen(
+            {windowX, windowY}, {static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+            {static_cast<float>(outputWidth), static_cast<float>(outputHeight)}, engine::Screen::size());
     }
 
     void Present() {

@@ -14,4 +14,16 @@ PixelRect Letterbox(int outputWidth, int outputHeight, engine::Vector2 screenSiz
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+engine::Vector2 WindowToScreen(engine::Vector2 windowPoint, engine::Vector2 windowSize,
+                               engine::Vector2 outputSize, engine::Vector2 screenSize) {
+    if (!(windowSize.x > 0) || !(windowSize.y > 0)) return {0.0f, 0.0f};
+    const engine::Vector2 output = windowPoint * outputSize / windowSize;
+    const PixelRect view =
+        Letterbox(static_cast<int>(outputSize.x), static_cast<int>(outputSize.y), screenSize);
+    if (view.width <= 0 || view.height <= 0) return {0.0f, 0.0f};
+    const engine::Vector2 inView{(output.x - static_cast<float>(view.x)) / static_cast<float>(view.width),
+                                 (output.y - static_cast<float>(view.y)) / static_cast<float>(view.height)};
+    return {inView.x * screenSize.x, (1.0f - inView.y) * screenSize.y};
+}
+
 }  // namespace frontend
