@@ -60,6 +60,11 @@ void DrawList::AddConvexPolygon(std::span<const engine::Vector2> points, engine:
     for (uint32_t i = 1; i + 1 < points.size(); ++i) AddTriangle(first, first + i, first + i + 1);
 }
 
+void DrawList::MapVertices(uint32_t first, engine::Vector2 scale, engine::Vector2 offset) {
+    for (size_t i = first; i < vertices_.size(); ++i)
+        vertices_[i].position = vertices_[i].position * scale + offset;
+}
+
 void DrawList::Finish() {
     // The sequence makes every key unique, so an unstable sort keeps the order of addition (and needs no
     // buffer of its own, unlike a stable one).

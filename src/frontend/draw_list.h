@@ -63,6 +63,9 @@ public:
     // A convex polygon in one colour, as a fan from its first point; fewer than 3 points draw nothing.
     void AddConvexPolygon(std::span<const engine::Vector2> points, engine::Color32 color);
 
+    // Moves the vertices from index `first` on: position * scale + offset.
+    void MapVertices(uint32_t first, engine::Vector2 scale, engine::Vector2 offset);
+
     // Orders the commands for drawing; call once after the last addition.
     void Finish();
 

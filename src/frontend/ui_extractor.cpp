@@ -4,10 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
 #include "engine/text/font.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_placement.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
 
 namespace frontend {
 
@@ -135,6 +139,23 @@ size_t FillPolygon(engine::FillMethod method, int origin, bool clockwise, float 
     return Sector(radial.center, radial.clockwiseStart - span, span * amount, polygon);
 }
 
+std::optional<UiExtractor::CanvasPlacement> UiExtractor::PlacementOf(const engine::UiDrawItem& item) {
+    const engine::Canvas* canvas = item.graphic->gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
+    if (camera == nullptr) return std::nullopt;
+    const engine::Rect view = camera->pixelRect();
+    const engine::Vector2 screen = engine::Screen::size();
+    if (view == engine::Rect{0, 0, screen.x, screen.y}) return std::nullopt;
+    return CanvasPlacement{view.size() / screen, view.min()};
+}
+
+std::optional<engine::Rect> UiExtractor::Placed(const std::optional<engine::Rect>& clip) const {
+    if (!clip || !placement_) return clip;
+    const engine::Vector2 at = clip->min() * placement_->scale + placement_->offset;
+    const engine::Vector2 size = clip->size() * placement_->scale;
+    return engine::Rect{at.x, at.y, size.x, size.y};
+}
+
 TextureId UiExtractor::Atlas(const engine::GlyphAtlas& atlas) {
     if (std::find(atlases_.begin(), atlases_.end(), &atlas) == atlases_.end()) atlases_.push_back(&atlas);
     return textures_.AtlasTexture(atlas);
@@ -157,11 +178,14 @@ void UiExtractor::Extract(DrawList& list) {
         if (!(item.color.a > 0)) continue;
         const float ownAlpha = item.graphic->color().a;
         const float groupAlpha = ownAlpha > 0 ? item.color.a / ownAlpha : 0.0f;
+        placement_ = PlacementOf(item);
+        const auto firstVertex = static_cast<uint32_t>(list.vertices().size());
         if (item.glyphAtlas != nullptr) {
             AddGlyphs(item, groupAlpha, list);
         } else {
             AddImage(item, groupAlpha, list);
         }
+        if (placement_) list.MapVertices(firstVertex, placement_->scale, placement_->offset);
     }
     // Placeholder labels and new glyphs may have grown an atlas after its first use this frame.
     for (const engine::GlyphAtlas* atlas : atlases_) textures_.AtlasTexture(*atlas);
@@ -185,7 +209,7 @@ void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, Dr
         }
         const engine::Vector2 low = glyph.atlasMin / size;
         const engine::Vector2 high = glyph.atlasMax / size;
-        list.SetState(kUiKey, texture, item.clip);
+        list.SetState(kUiKey, texture, Placed(item.clip));
         list.AddQuad({glyph.corners[0], WithAlpha(glyph.colors[0], groupAlpha), {low.x, high.y}},
                      {glyph.corners[1], WithAlpha(glyph.colors[1], groupAlpha), low},
                      {glyph.corners[2], WithAlpha(glyph.colors[2], groupAlpha), {high.x, low.y}},
@@ -208,7 +232,7 @@ void UiExtractor::AddImage(const engine::UiDrawItem& item, float groupAlpha, Dra
 
 void UiExtractor::AddMesh(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint,
                           float groupAlpha, DrawList& list) {
-    list.SetState(kUiKey, texture, item.clip);
+    list.SetState(kUiKey, texture, Placed(item.clip));
     const engine::RectTransform* rect = item.graphic->rectTransform();
     const engine::Rect area = rect != nullptr ? rect->rect() : engine::Rect{};
     if (item.mesh.empty() || !(area.width > 0) || !(area.height > 0)) {
@@ -235,7 +259,7 @@ void UiExtractor::AddFill(const engine::UiDrawItem& item, TextureId texture, eng
     const size_t count =
         FillPolygon(item.fillMethod, item.fillOrigin, item.fillClockwise, item.fillAmount, polygon);
     if (count < 3) return;
-    list.SetState(kUiKey, texture, item.clip);
+    list.SetState(kUiKey, texture, Placed(item.clip));
     const uint32_t first = static_cast<uint32_t>(list.vertices().size());
     for (size_t i = 0; i < count; ++i)
         list.AddVertex({Across(item.corners, polygon[i]), tint, {polygon[i].x, 1.0f - polygon[i].y}});
@@ -273,7 +297,7 @@ void UiExtractor::AddPlaceholderLabel(const engine::UiDrawItem& item, std::strin
             const engine::Vector2 high = pen + glyph.boxMax * size;
             const engine::Vector2 uvLow = glyph.atlasMin / atlasSize;
             const engine::Vector2 uvHigh = glyph.atlasMax / atlasSize;
-            list.SetState(kUiKey, Atlas(atlas), Intersect(item.clip, bounds));
+            list.SetState(kUiKey, Atlas(atlas), Placed(Intersect(item.clip, bounds)));
             list.AddQuad({low, ink, {uvLow.x, uvHigh.y}}, {{low.x, high.y}, ink, uvLow},
                          {high, ink, {uvHigh.x, uvLow.y}}, {{high.x, low.y}, ink, uvHigh});
         }

@@ -5,8 +5,10 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -143,6 +145,24 @@ TEST_F(UiExtractorTest, AnImageWithoutAPictureIsAPlaceholderLabelledWithItsSprit
     // Outside the rectangle everything stays black: the label is clipped to its image.
     const auto lit = [](engine::Color32 c) { return !Near(c, kBlack, 0); };
     EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight}, lit), CountPixels(picture, rect, lit));
+}
+
+TEST_F(UiExtractorTest, ACanvasRenderedThroughACameraFillsTheCamerasPixelRectangle) {
+    const engine::Color32 green{30, 200, 60, 255};
+    auto* camera = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    camera->SetPixelRect({0, 0, 1000, 1000});  // the lower half of the screen
+    engine::GameObject* canvas = UIBuilder::MakeCanvas("world canvas", 0);
+    canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::CanvasRenderMode::Camera);
+    canvas->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    engine::GameObject* mask = UIBuilder::MakeImage("mask", canvas);
+    mask->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    mask->AddComponent<engine::RectMask2D>();
+    UIBuilder::MakeImage("fill", mask)->GetComponent<engine::Image>()->SetColor(Rgb(green));
+
+    const PixelImage picture = DrawUi();
+    const auto isGreen = [&green](engine::Color32 c) { return Near(c, green, 2); };
+    EXPECT_EQ(CountPixels(picture, {0, kHeight / 2, kWidth, kHeight / 2}, isGreen), kWidth * kHeight / 2);
+    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight / 2}, isGreen), 0);
 }
 
 // Twice the polygon's signed area (positive counter-clockwise).
