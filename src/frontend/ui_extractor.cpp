@@ -84,8 +84,11 @@ size_t Sector(engine::Vector2 center, float startDegrees, float sweepDegrees,
             if (turn > 1e-5f && turn < -sweep - 1e-5f) passed[passedCount++] = {turn, corner};
         }
     }
-    std::sort(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(passedCount),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // At most four: an insertion sort (GCC's std::sort here trips a false -Warray-bounds in optimised
+    // builds).
+    for (size_t i = 1; i < passedCount; ++i)
+        for (size_t j = i; j > 0 && passed[j].first < passed[j - 1].first; --j)
+            std::swap(passed[j], passed[j - 1]);
     for (size_t i = 0; i < passedCount; ++i) polygon[count++] = passed[i].second;
     polygon[count++] = SquareExit(center, start + sweep);
     return count;
