@@ -13,6 +13,7 @@
 #include "engine/ui/screen.h"
 #include "frontend/picture_probe.h"
 #include "hero/player_control.h"
+#include "hero/projectiles/kazekiri_projectile.h"
 #include "run/collision/thread_allocation_count.h"
 
 namespace frontend {
@@ -26,12 +27,14 @@ constexpr int kHeight = 960;
 const engine::Color32 kHeroColor{16, 224, 240, 255};
 const engine::Color32 kGoblinColor{250, 130, 10, 255};
 const engine::Color32 kGround{60, 90, 50, 255};
+const engine::Color32 kArrowColor{255, 255, 255, 255};
 
 DrawStyles TestStyles() {
     return DrawStyles::Parse(nlohmann::json::parse(R"({
         "defaults": {"ground": "#3C5A32"},
         "heroes": {"Hero_Archer": {"color": "#10E0F0", "shape": "triangle"}},
-        "enemies": {"Enemy_Goblin": {"color": "#FA820A"}}
+        "enemies": {"Enemy_Goblin": {"color": "#FA820A"}},
+        "projectiles": {"Arrow": {"color": "#FFFFFF", "shape": "square"}}
     })"),
                              "test styles");
 }
@@ -136,6 +139,30 @@ TEST_F(ArenaExtractorTest, EachLiveEnemyInViewIsOneBlobAndABossIsDrawnLarger) {
     const long long before = game::testing_support::ThreadAllocationCount();
     BuildList();
     EXPECT_EQ(game::testing_support::ThreadAllocationCount() - before, 0);
+}
+
+TEST_F(ArenaExtractorTest, AFlyingProjectileLeavesAShortTrailBehindItAndNoneAhead) {
+    const engine::Vector3 at{0, 0, 0};
+    engine::GameObject* object = engine::GameObject::Create("Arrow(Clone)");
+    object->transform()->SetPosition(at);
+    object->transform()->SetRotation(engine::VectorMath::LookRotation(engine::VectorMath::Right));
+    auto* arrow = object->AddComponent<game::KazekiriProjectile>();
+    arrow->Init({.direction = engine::VectorMath::Right, .speed = 30, .maxRange = 100});
+    ASSERT_TRUE(arrow->IsActive());
+
+    const PixelImage picture = DrawArena();
+    const std::vector<Blob> blobs = FindBlobs(picture, kArrowColor);
+    ASSERT_EQ(blobs.size(), 1u);
+    const engine::Vector2 head = PictureOf(at);
+    EXPECT_NEAR(blobs[0].center.x, head.x, 2.0f);
+    const auto trail = [](engine::Color32 c) {
+        return !testing::Near(c, kGround, 2) && !testing::Near(c, kArrowColor, 2);
+    };
+    const int row = static_cast<int>(head.y) - 1;
+    const int behind = testing::CountPixels(picture, {static_cast<int>(head.x) - 20, row, 16, 3}, trail);
+    const int ahead = testing::CountPixels(picture, {static_cast<int>(head.x) + 5, row, 16, 3}, trail);
+    EXPECT_GT(behind, 10);
+    EXPECT_EQ(ahead, 0);
 }
 
 }  // namespace
