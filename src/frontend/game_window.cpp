@@ -32,6 +32,7 @@ struct GameWindow::State {
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own state too, once nothing uses it
     }
 
     PixelRect Viewport() const {
@@ -154,6 +155,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::Host& host, const WindowOpt
             "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw off screen)";
         return nullptr;
     }
+    // Off screen there is no GPU to reach: SDL's own software renderer, without loading a GL driver.
+    if (driver == "offscreen") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     auto state = std::make_shared<State>();
     state->host = &host;
     state->window = SDL_CreateWindow("Ostiv", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
