@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
           libspdlog-dev libfmt-dev libglm-dev nlohmann-json3-dev zlib1g-dev libssl-dev
           libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev pkg-config clang-14 libclang-rt-14-dev xxd
-          fonts-dejavu-core libstb-dev)
+          fonts-dejavu-core libstb-dev libsdl2-dev libsdl2-mixer-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -43,6 +43,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string frames;
     std::string seed;
     std::string stage;
+    std::string screenshot;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames");
     cli.add_flag("--fixed-step", options.fixedStep, "Step 1/60 s frames as fast as possible");
@@ -50,6 +51,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     auto* stageOption =
         cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
+    cli.add_flag("--window", options.window,
+                 "Show the game in a window (540 x 960, resizable; needs a display)");
+    auto* screenshotOption = cli.add_option("--screenshot", screenshot,
+                                            "Write a PNG of frame N (with --frames N); needs no display");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -67,6 +72,18 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         !ReadWholeNumber(seedOption, seed, options.seed) ||
         !ReadWholeNumber(stageOption, stage, options.stage)) {
         return {std::nullopt, 2};
+    }
+    if (options.window && options.headless) {
+        std::cerr << "ostiv: --window and --headless exclude each other\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
+    if (*screenshotOption) {
+        if (!options.frames || screenshot.empty()) {
+            std::cerr << "ostiv: --screenshot needs a file name and --frames N (the frame it shows)\n"
+                         "Run with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.screenshot = std::filesystem::path(screenshot);
     }
     options.dataDir = dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(dataDir);
     return {options, 0};

@@ -15,7 +15,11 @@ struct CommandLine {
     bool headless = false;
     // Development: the save's stage before the start, and the start button pressed once it has ended.
     std::optional<int32_t> stage;
+    // Shows the game in a desktop window (needs a display).
+    bool window = false;
     std::string logLevel = "info";
+    // Where a PNG of the last frame stepped goes (needs frames).
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // Parses the arguments. On --help, or on unknown or malformed arguments, it prints to the console and

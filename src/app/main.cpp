@@ -22,6 +22,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/unhandled_task_errors.h"
 #include "engine/tasks/wall_clock_wait.h"
+#include "frontend/game_window.h"
+#include "frontend/screenshot.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
@@ -41,6 +43,7 @@ enum ExitCode : int {
     kExitStartFailed = 4,
     kExitSaveFailed = 5,
     kExitRunNotStarted = 6,
+    kExitScreenshotFailed = 7,
 };
 
 // Steps the host one frame: a fixed 1/60 s as fast as possible, or paced by the monotonic clock.
@@ -185,6 +188,16 @@ int main(int argc, char** argv) {
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
     engine::Host host(std::move(hostOptions));
+    std::unique_ptr<frontend::GameWindow> window;
+    if (options.window) {
+        std::string error;
+        window = frontend::GameWindow::Open(
+            host, {.contentFolder = OSTIV_CONTENT_DIR, .dataFolder = options.dataDir}, error);
+        if (!window) {
+            std::cerr << "ostiv: --window: " << error << "; run without --window to play headless\n";
+            return kExitBadArguments;
+        }
+    }
     StartWatch start;
     game::StartSequence::OnMilestone = [&start](const std::string& milestone) {
         start.lastMilestone = milestone;
@@ -220,6 +233,10 @@ int main(int argc, char** argv) {
                   << "); the save at quit is skipped, the player's record was not settled\n";
         exitCode = kExitStartUnfinished;
     } else {
+        if (options.screenshot && !frontend::WriteScreenshot(*options.screenshot, OSTIV_CONTENT_DIR)) {
+            std::cout << "ostiv: the picture of frame " << stepped << " could not be written\n";
+            exitCode = kExitScreenshotFailed;
+        }
         if (start.ended == game::StartEnd::Failed) {
             std::cout << "ostiv: the start ended on an error: " << start.lastError << "\n";
             exitCode = kExitStartFailed;

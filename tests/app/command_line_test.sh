@@ -26,6 +26,22 @@ for bad in "--frames -3" "--frames 99999999999999999999" "--frames 1e3" "--seed 
         echo "FAIL: no clear message for $bad"; cat "$data/out"; failures=$((failures + 1)); }
 done
 expect_exit 2 --no-such-option
+expect_exit 2 --screenshot "$data/shot.png"
+grep -q -- "--screenshot needs" "$data/out" || { echo "FAIL: no clear message for --screenshot without --frames"; failures=$((failures + 1)); }
+expect_exit 2 --window --headless
+# Without a display a window is refused with a clear message; SDL's off-screen driver, asked for by name, draws.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$ostiv" --window --fixed-step --frames 5 --data-dir "$data/w" >"$data/out" 2>&1
+got=$?
+if [ "$got" -ne 2 ] || ! grep -q -- "--window: no display" "$data/out"; then
+    echo "FAIL: --window without a display exited $got"; cat "$data/out"; failures=$((failures + 1))
+fi
+# The system libraries SDL's video subsystem loads keep allocations past their unloading (not ours to free).
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$ostiv" --window --fixed-step --frames 60 --data-dir "$data/w" >"$data/out" 2>&1
+got=$?
+if [ "$got" -ne 0 ] || ! grep -q "^ostiv: stepped" "$data/out"; then
+    echo "FAIL: --window on the off-screen driver exited $got"; cat "$data/out"; failures=$((failures + 1))
+fi
 expect_exit 2 --log-level loud
 expect_exit 0 --headless --fixed-step --frames 300 --data-dir "$data/d" --seed 1
 grep -q "stepped 300 frames" "$data/out" || { echo "FAIL: no summary line"; cat "$data/out"; failures=$((failures + 1)); }

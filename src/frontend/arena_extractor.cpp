@@ -1,0 +1,198 @@
+#include "frontend/arena_extractor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "config/map_database.h"
+#include "core/utils/gp_utitlities.h"
+#include "enemies/base_enemy_control.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "hero/player_control.h"
+#include "hero/projectiles/kazekiri_projectile.h"
+#include "run/camera/camera_control.h"
+#include "run/collision/custom_collision_manager.h"
+#include "run/collision/custom_cylinder_collider.h"
+#include "run/environment_control.h"
+#include "run/gameplay_manager.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr size_t kCircleSegments = 16;
+// The ground outside the square, and the sky above the horizon: the ground darkened.
+constexpr float kBackgroundShade = 0.55f;
+
+engine::Color32 Shade(engine::Color32 color, float factor) {
+    const auto channel = [factor](uint8_t value) {
+        return static_cast<uint8_t>(std::clamp(static_cast<float>(value) * factor, 0.0f, 255.0f));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
+
+// The shape's outline on the ground (the xz plane through feet), facing the world's +z.
+size_t ShapeOutline(DrawShape shape, engine::Vector3 feet, float radius,
+                    std::array<engine::Vector3, 20>& points) {
+    size_t corners = kCircleSegments;
+    float startDegrees = 0.0f;
+    switch (shape) {
+        case DrawShape::Circle:
+            break;
+        case DrawShape::Square:
+            corners = 4;
+            startDegrees = 45.0f;
+            radius *= 1.2f;  // the same area as the circle, near enough
+            break;
+        case DrawShape::Diamond:
+            corners = 4;
+            radius *= 1.2f;
+            break;
+        case DrawShape::Triangle:
+            corners = 3;
+            startDegrees = 90.0f;
+            radius *= 1.4f;
+            break;
+    }
+    for (size_t i = 0; i < corners; ++i) {
+        const float angle = (startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(corners)) *
+                            engine::Mathf::Deg2Rad;
+        points[i] = feet + engine::Vector3{std::cos(angle) * radius, 0.0f, std::sin(angle) * radius};
+    }
+    return corners;
+}
+
+}  // namespace
+
+int32_t DepthOrder(float depth) {
+    constexpr float kSteps = 64.0f;  // per world unit
+    constexpr float kLimit = static_cast<float>(std::numeric_limits<int32_t>::max() / 2);
+    return static_cast<int32_t>(std::lround(std::clamp(-depth * kSteps, -kLimit, kLimit)));
+}
+
+const engine::Camera* ArenaExtractor::MainCamera() {
+    const engine::Ref<game::CameraControl> control = game::CameraControl::Instance();
+    return control ? control->targetCamera.Get() : nullptr;
+}
+
+void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
+    if (camera == nullptr || !camera->isActiveAndEnabled()) return;
+    const CameraProjection projection = CameraProjection::Of(*camera);
+    AddGround(projection, list);
+    AddHero(projection, list);
+    AddEnemies(projection, list);
+    AddProjectiles(projection, list);
+}
+
+void ArenaExtractor::AddGround(const CameraProjection& projection, DrawList& list) {
+    engine::Vector3 center{0.0f};
+    engine::Color32 ground = styles_.Ground({});
+    if (const engine::Ref<game::GameplayManager> manager = game::GameplayManager::Instance()) {
+        if (const game::EnvironmentControl* arena = manager->environmentControl.Get()) {
+            center = arena->transform()->position();
+            if (arena->CurrentMap()) ground = styles_.Ground(arena->CurrentMap()->Name);
+        }
+    }
+    const engine::Rect& view = projection.pixelRect();
+    const engine::Color32 background = Shade(ground, kBackgroundShade);
+    const std::array<engine::Vector2, 4> screen{engine::Vector2{view.x, view.y},
+                                                {view.x, view.y + view.height},
+                                                {view.x + view.width, view.y + view.height},
+                                                {view.x + view.width, view.y}};
+    list.SetState({DrawLayer::Background, 0}, kNoTexture, view);
+    list.AddConvexPolygon(screen, background);
+
+    const float half = kGroundHalfSize;
+    const std::array<engine::Vector3, 4> square{
+        center + engine::Vector3{-half, 0, -half}, center + engine::Vector3{-half, 0, half},
+        center + engine::Vector3{half, 0, half}, center + engine::Vector3{half, 0, -half}};
+    CameraProjection::Polygon projected;
+    const size_t count = projection.ProjectPolygon(square, projected);
+    list.SetState({DrawLayer::ArenaGround, 0}, kNoTexture, view);
+    list.AddConvexPolygon(std::span<const engine::Vector2>(projected.data(), count), ground);
+}
+
+void ArenaExtractor::AddBody(const CameraProjection& projection, engine::Vector3 feet, float radius,
+                             const DrawStyle& style, DrawList& list) {
+    std::array<engine::Vector3, 20> outline;
+    const size_t corners = ShapeOutline(style.shape, feet, radius, outline);
+    CameraProjection::Polygon projected;
+    const size_t count =
+        projection.ProjectPolygon(std::span<const engine::Vector3>(outline.data(), corners), projected);
+    if (count == 0) return;
+    list.SetState({DrawLayer::ArenaBodies, DepthOrder(projection.ToView(feet).z)}, kNoTexture,
+                  projection.pixelRect());
+    list.AddConvexPolygon(std::span<const engine::Vector2>(projected.data(), count), style.color);
+}
+
+void ArenaExtractor::AddTrail(const CameraProjection& projection, engine::Vector3 head,
+                              engine::Vector3 direction, float length, float width, engine::Color32 color,
+                              DrawList& list) {
+    const engine::Vector3 across =
+        engine::VectorMath::Normalize(engine::VectorMath::Cross(engine::VectorMath::Up, direction)) * width;
+    const engine::Vector3 tail = head - direction * length;
+    const std::optional<engine::Vector2> headLeft = projection.WorldToScreen(head - across);
+    const std::optional<engine::Vector2> headRight = projection.WorldToScreen(head + across);
+    const std::optional<engine::Vector2> tailRight = projection.WorldToScreen(tail + across * 0.2f);
+    const std::optional<engine::Vector2> tailLeft = projection.WorldToScreen(tail - across * 0.2f);
+    if (!headLeft || !headRight || !tailRight || !tailLeft) return;
+    engine::Color32 faded = color;
+    faded.a = 0;
+    list.SetState({DrawLayer::ArenaBodies, DepthOrder(projection.ToView(head).z)}, kNoTexture,
+                  projection.pixelRect());
+    list.AddQuad({*headLeft, color, {}}, {*headRight, color, {}}, {*tailRight, faded, {}},
+                 {*tailLeft, faded, {}});
+}
+
+void ArenaExtractor::AddHero(const CameraProjection& projection, DrawList& list) {
+    const game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();
+    if (hero == nullptr || !hero->gameObject()->activeInHierarchy()) return;
+    const game::CustomCylinderCollider* collider = hero->customCollider.Get();
+    const float radius = collider != nullptr && collider->Radius() > 0 ? collider->Radius() : kDefaultRadius;
+    AddBody(projection, hero->transform()->position(), radius,
+            styles_.Hero(TemplateNameOf(hero->gameObject()->name())), list);
+}
+
+void ArenaExtractor::AddEnemies(const CameraProjection& projection, DrawList& list) {
+    game::BaseEnemyControl::CopyActiveTo(enemies_);
+    for (const game::BaseEnemyControl* enemy : enemies_) {
+        if (enemy == nullptr || !enemy->IsActiveState()) continue;
+        float radius = enemy->BodyRadius() > 0 ? enemy->BodyRadius() : kDefaultRadius;
+        if (enemy->IsBossByName()) radius *= kBossScale;
+        AddBody(projection, enemy->transform()->position(), radius,
+                styles_.Enemy(TemplateNameOf(enemy->gameObject()->name())), list);
+    }
+}
+
+void ArenaExtractor::AddProjectiles(const CameraProjection& projection, DrawList& list) {
+    // The registry is read only when there is one: asking for the instance would make it.
+    if (!game::CustomCollisionManager::HasInstance()) return;
+    const game::CustomCollisionManager* collisions = game::CustomCollisionManager::Instance();
+    for (const engine::Ref<game::CustomCylinderCollider>& reference : collisions->RegisteredColliders()) {
+        const game::CustomCylinderCollider* collider = reference.Get();
+        if (!game::CustomCollisionManager::IsValid(collider)) continue;
+        const game::CustomCollisionLayer layer = collider->CollisionLayer();
+        if (layer != game::CustomCollisionLayer::PlayerProjectile &&
+            layer != game::CustomCollisionLayer::EnemyProjectile)
+            continue;
+        const engine::Transform* transform = collider->transform();
+        const DrawStyle& style = styles_.Projectile(TemplateNameOf(collider->gameObject()->name()));
+        const float radius = collider->Radius() > 0 ? collider->Radius() : kDefaultRadius;
+        const game::KazekiriProjectile* flight =
+            collider->gameObject()->GetComponent<game::KazekiriProjectile>();
+        const float speed = flight != nullptr && flight->IsActive() ? flight->Speed() : 0.0f;
+        engine::Vector3 direction = transform->rotation() * engine::VectorMath::Forward;
+        direction.y = 0;
+        direction = engine::VectorMath::Normalize(direction);
+        if (speed > 0 && engine::VectorMath::Magnitude(direction) > 0) {
+            const float length = std::clamp(speed * kTrailSeconds, kShortestTrail, kLongestTrail);
+            AddTrail(projection, transform->position(), direction, length, radius, style.color, list);
+        }
+        AddBody(projection, transform->position(), radius, style, list);
+    }
+}
+
+}  // namespace frontend

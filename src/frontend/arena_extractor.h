@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/math.h"
+#include "frontend/camera_projection.h"
+#include "frontend/draw_list.h"
+#include "frontend/draw_styles.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+class BaseEnemyControl;
+}
+
+namespace frontend {
+
+// Adds the arena as a camera shows it: the ground in the map's colour, the hero, the live enemies (sized
+// by their colliders, bosses larger) and the flying projectiles with short trails, each in its template's
+// colour and shape, nearer bodies over farther ones. It only reads the game's state. Main thread only.
+class ArenaExtractor {
+public:
+    // Bosses are drawn this much wider than their colliders.
+    static constexpr float kBossScale = 1.5f;
+    // A body without a collider.
+    static constexpr float kDefaultRadius = 0.5f;
+    // Half the side of the ground square around the arena.
+    static constexpr float kGroundHalfSize = 40.0f;
+    // A projectile's trail covers the way it flew in this time, within the bounds below.
+    static constexpr float kTrailSeconds = 0.06f;
+    static constexpr float kShortestTrail = 0.3f;
+    static constexpr float kLongestTrail = 2.0f;
+
+    // The styles must outlive the extractor.
+    explicit ArenaExtractor(const DrawStyles& styles) : styles_(styles) {}
+
+    // Nothing for a missing camera or one that is not active and enabled.
+    void Extract(const engine::Camera* camera, DrawList& list);
+
+    // The camera the run's camera control drives; nullptr without one.
+    static const engine::Camera* MainCamera();
+
+private:
+    void AddGround(const CameraProjection& projection, DrawList& list);
+    void AddHero(const CameraProjection& projection, DrawList& list);
+    void AddEnemies(const CameraProjection& projection, DrawList& list);
+    void AddProjectiles(const CameraProjection& projection, DrawList& list);
+    // A body's shape flat on the ground around its feet, ordered by its distance to the camera.
+    void AddBody(const CameraProjection& projection, engine::Vector3 feet, float radius,
+                 const DrawStyle& style, DrawList& list);
+    void AddTrail(const CameraProjection& projection, engine::Vector3 head, engine::Vector3 direction,
+                  float length, float width, engine::Color32 color, DrawList& list);
+
+    const DrawStyles& styles_;
+    std::vector<game::BaseEnemyControl*> enemies_;
+};
+
+// Painter's order of a body in the arena: farther (a larger depth) first.
+int32_t DepthOrder(float depth);
+
+}  // namespace frontend

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/fx/color32.h"
+
+namespace frontend {
+
+// The outline a body is drawn with, flat on the ground around its position.
+enum class DrawShape { Circle, Square, Diamond, Triangle };
+
+struct DrawStyle {
+    engine::Color32 color;
+    DrawShape shape = DrawShape::Circle;
+};
+
+// How each template of the arena is drawn without art: a colour and a shape per hero, enemy and
+// projectile template, a ground colour per map, each kind with a default for the names it lacks.
+// Read from the designers' "DrawStyles.json".
+class DrawStyles {
+public:
+    // The built-in defaults alone.
+    DrawStyles();
+
+    // The file's styles over the defaults. A missing or malformed file, or a malformed entry, is logged
+    // and the defaults (or the entries that were well formed) stand.
+    static DrawStyles Load(const std::filesystem::path& file);
+    static DrawStyles Parse(const nlohmann::json& document, std::string_view source);
+
+    const DrawStyle& Hero(std::string_view templateName) const { return Find(heroes_, templateName, hero_); }
+    const DrawStyle& Enemy(std::string_view templateName) const {
+        return Find(enemies_, templateName, enemy_);
+    }
+    const DrawStyle& Projectile(std::string_view templateName) const {
+        return Find(projectiles_, templateName, projectile_);
+    }
+    engine::Color32 Ground(std::string_view mapName) const;
+
+private:
+    using StyleMap = std::map<std::string, DrawStyle, std::less<>>;
+
+    static const DrawStyle& Find(const StyleMap& styles, std::string_view name, const DrawStyle& fallback);
+
+    DrawStyle hero_;
+    DrawStyle enemy_;
+    DrawStyle projectile_;
+    engine::Color32 ground_;
+    StyleMap heroes_;
+    StyleMap enemies_;
+    StyleMap projectiles_;
+    std::map<std::string, engine::Color32, std::less<>> grounds_;
+};
+
+// The template an object was copied from: its name without the "(Clone)" endings copies add.
+std::string_view TemplateNameOf(std::string_view objectName);
+
+}  // namespace frontend

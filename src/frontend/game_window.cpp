@@ -1,0 +1,193 @@
+#include "frontend/game_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "engine/host.h"
+#include "engine/platform/log.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen.h"
+#include "frontend/frame_extractor.h"
+#include "frontend/pixel_image.h"
+#include "frontend/sdl_draw_submitter.h"
+#include "frontend/viewport.h"
+
+namespace frontend {
+
+struct GameWindow::State {
+    engine::Host* host = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawSubmitter> submitter;
+    std::unique_ptr<FrameExtractor> frame;
+    std::filesystem::path screenshotFolder;
+    bool mouseDown = false;
+    int screenshots = 0;
+
+    ~State() {
+        submitter.reset();  // its textures belong to the renderer
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own state too, once nothing uses it
+    }
+
+    PixelRect Viewport() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return Letterbox(width, height, engine::Screen::size());
+    }
+
+    engine::Vector2 ToScreen(float windowX, float windowY) const {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        return WindowToScreen(
+            {windowX, windowY}, {static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+            {static_cast<float>(outputWidth), static_cast<float>(outputHeight)}, engine::Screen::size());
+    }
+
+    void Present() {
+        const DrawList& list = frame->Build();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        submitter->Submit(list, frame->textures(), Viewport());
+        SDL_RenderPresent(renderer);
+    }
+
+    // The picture of the window as last shown, under the screenshot folder.
+    void WriteScreenshot() {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        PixelImage picture{width, height, {}};
+        picture.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) !=
+            0) {
+            engine::Log::Error("The window's picture could not be read: {}", SDL_GetError());
+            return;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(screenshotFolder, error);
+        const std::filesystem::path file =
+            screenshotFolder / ("screenshot-" + std::to_string(++screenshots) + ".png");
+        if (WritePng(picture, file)) engine::Log::Info("Screenshot written to {}", file.string());
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                host->Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) host->SetFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) host->SetFocus(true);
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) WriteScreenshot();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                // Touches arrive as finger events; SDL's mouse copies of them are left out.
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown = true;
+                engine::UIInput::MouseDown(
+                    ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                    !mouseDown)
+                    break;
+                mouseDown = false;
+                engine::UIInput::PointerUp(
+                    ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+                engine::UIInput::PointerMove(
+                    ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int width = 0;
+                int height = 0;
+                SDL_GetWindowSize(window, &width, &height);
+                const engine::Vector2 at = ToScreen(event.tfinger.x * static_cast<float>(width),
+                                                    event.tfinger.y * static_cast<float>(height));
+                if (event.type == SDL_FINGERDOWN) engine::UIInput::PointerDown(at);
+                if (event.type == SDL_FINGERUP) engine::UIInput::PointerUp(at);
+                if (event.type == SDL_FINGERMOTION) engine::UIInput::PointerMove(at);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    // The input phase: the last step's frame on screen, then the events since.
+    void OnInputPhase() {
+        Present();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) Handle(event);
+    }
+};
+
+std::unique_ptr<GameWindow> GameWindow::Open(engine::Host& host, const WindowOptions& options,
+                                             std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // With no display SDL falls back to drawing off screen; that counts only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error =
+            "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw off screen)";
+        return nullptr;
+    }
+    // Off screen there is no GPU to reach: SDL's own software renderer, without loading a GL driver.
+    if (driver == "offscreen") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto state = std::make_shared<State>();
+    state->host = &host;
+    state->window = SDL_CreateWindow("Ostiv", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (state->window == nullptr) {
+        error = std::string("the window could not be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    Uint32 flags = 0;
+    if (options.verticalSync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    state->renderer = SDL_CreateRenderer(state->window, -1, flags);
+    if (state->renderer == nullptr) {
+        error = std::string("the window has no renderer (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    state->submitter = std::make_unique<SdlDrawSubmitter>(state->renderer);
+    state->frame = std::make_unique<FrameExtractor>(options.contentFolder);
+    state->screenshotFolder = options.dataFolder / "screenshots";
+    std::weak_ptr<State> hooked = state;
+    host.AddInputHook([hooked] {
+        if (const std::shared_ptr<State> live = hooked.lock()) live->OnInputPhase();
+    });
+    return std::unique_ptr<GameWindow>(new GameWindow(std::move(state)));
+}
+
+GameWindow::GameWindow(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::Present() {
+    state_->Present();
+}
+
+}  // namespace frontend

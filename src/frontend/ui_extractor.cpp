@@ -1,0 +1,311 @@
+#include "frontend/ui_extractor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_placement.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr SortKey kUiKey{DrawLayer::Ui, 0};
+constexpr float kLabelMaxSize = 24.0f;
+constexpr float kLabelHeightShare = 0.35f;
+constexpr float kLabelMinSize = 6.0f;
+
+engine::Color32 WithAlpha(engine::Color32 color, float factor) {
+    color.a =
+        static_cast<uint8_t>(std::lround(std::clamp(static_cast<float>(color.a) * factor, 0.0f, 255.0f)));
+    return color;
+}
+
+// What a placeholder says: the last part of the sprite's address.
+std::string_view PlaceholderName(std::string_view sprite) {
+    const size_t slash = sprite.find_last_of('/');
+    return slash == std::string_view::npos ? sprite : sprite.substr(slash + 1);
+}
+
+// The point at (u, v) across the item's rectangle, from its bottom-left corner.
+engine::Vector2 Across(const engine::ScreenCorners& corners, engine::Vector2 at) {
+    return corners[0] + at.x * (corners[3] - corners[0]) + at.y * (corners[1] - corners[0]);
+}
+
+std::optional<engine::Rect> Intersect(const std::optional<engine::Rect>& clip, const engine::Rect& area) {
+    if (!clip) return area;
+    const float left = std::max(clip->x, area.x);
+    const float bottom = std::max(clip->y, area.y);
+    const float right = std::min(clip->x + clip->width, area.x + area.width);
+    const float top = std::min(clip->y + clip->height, area.y + area.height);
+    return engine::Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// Where the ray from the centre at that angle leaves the unit square.
+engine::Vector2 SquareExit(engine::Vector2 center, float radians) {
+    const engine::Vector2 direction{std::cos(radians), std::sin(radians)};
+    float reach = 4.0f;
+    if (direction.x > 1e-6f) reach = std::min(reach, (1.0f - center.x) / direction.x);
+    if (direction.x < -1e-6f) reach = std::min(reach, -center.x / direction.x);
+    if (direction.y > 1e-6f) reach = std::min(reach, (1.0f - center.y) / direction.y);
+    if (direction.y < -1e-6f) reach = std::min(reach, -center.y / direction.y);
+    return center + direction * reach;
+}
+
+// A sector of the unit square: from the centre, sweeping from startDegrees by sweepDegrees (negative
+// is clockwise), bounded by the square.
+size_t Sector(engine::Vector2 center, float startDegrees, float sweepDegrees,
+              std::array<engine::Vector2, 8>& polygon) {
+    size_t count = 0;
+    polygon[count++] = center;
+    const float start = startDegrees * engine::Mathf::Deg2Rad;
+    const float sweep = sweepDegrees * engine::Mathf::Deg2Rad;
+    polygon[count++] = SquareExit(center, start);
+    // The square's corners the sweep passes, in the order it passes them.
+    std::array<std::pair<float, engine::Vector2>, 4> passed;
+    size_t passedCount = 0;
+    for (const engine::Vector2 corner : {engine::Vector2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        const engine::Vector2 offset = corner - center;
+        if (engine::VectorMath::Magnitude(offset) < 1e-6f) continue;
+        float turn = std::atan2(offset.y, offset.x) - start;
+        const float full = 2.0f * engine::Mathf::PI;
+        if (sweep >= 0) {
+            turn = std::fmod(std::fmod(turn, full) + full, full);
+            if (turn > 1e-5f && turn < sweep - 1e-5f) passed[passedCount++] = {turn, corner};
+        } else {
+            turn = std::fmod(std::fmod(-turn, full) + full, full);
+            if (turn > 1e-5f && turn < -sweep - 1e-5f) passed[passedCount++] = {turn, corner};
+        }
+    }
+    // At most four: an insertion sort (GCC's std::sort here trips a false -Warray-bounds in optimised
+    // builds).
+    for (size_t i = 1; i < passedCount; ++i)
+        for (size_t j = i; j > 0 && passed[j].first < passed[j - 1].first; --j)
+            std::swap(passed[j], passed[j - 1]);
+    for (size_t i = 0; i < passedCount; ++i) polygon[count++] = passed[i].second;
+    polygon[count++] = SquareExit(center, start + sweep);
+    return count;
+}
+
+}  // namespace
+
+size_t FillPolygon(engine::FillMethod method, int origin, bool clockwise, float amount,
+                   std::array<engine::Vector2, 8>& polygon) {
+    amount = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f);
+    if (amount <= 0) return 0;
+    const auto box = [&polygon](float left, float bottom, float right, float top) -> size_t {
+        polygon[0] = {left, bottom};
+        polygon[1] = {left, top};
+        polygon[2] = {right, top};
+        polygon[3] = {right, bottom};
+        return 4;
+    };
+    switch (method) {
+        case engine::FillMethod::Horizontal:
+            return origin == 1 ? box(1 - amount, 0, 1, 1) : box(0, 0, amount, 1);
+        case engine::FillMethod::Vertical:
+            return origin == 1 ? box(0, 1 - amount, 1, 1) : box(0, 0, 1, amount);
+        default:
+            break;
+    }
+    if (amount >= 1) return box(0, 0, 1, 1);
+    // Per origin: the centre of the sweep and the direction a clockwise sweep starts in.
+    struct Radial {
+        engine::Vector2 center;
+        float clockwiseStart;
+    };
+    float span = 360.0f;
+    Radial radial{{0.5f, 0.5f}, -90.0f};
+    const int at = std::clamp(origin, 0, 3);
+    if (method == engine::FillMethod::Radial90) {
+        span = 90.0f;
+        constexpr std::array<Radial, 4> corners{
+            Radial{{0, 0}, 90}, {{0, 1}, 0}, {{1, 1}, -90}, {{1, 0}, 180}};
+        radial = corners[static_cast<size_t>(at)];
+    } else if (method == engine::FillMethod::Radial180) {
+        span = 180.0f;
+        constexpr std::array<Radial, 4> edges{
+            Radial{{0.5f, 0}, 180}, {{0, 0.5f}, 90}, {{0.5f, 1}, 0}, {{1, 0.5f}, -90}};
+        radial = edges[static_cast<size_t>(at)];
+    } else {
+        constexpr std::array<float, 4> starts{-90, 180, 90, 0};
+        radial.clockwiseStart = starts[static_cast<size_t>(at)];
+    }
+    if (clockwise) return Sector(radial.center, radial.clockwiseStart, -span * amount, polygon);
+    return Sector(radial.center, radial.clockwiseStart - span, span * amount, polygon);
+}
+
+std::optional<UiExtractor::CanvasPlacement> UiExtractor::PlacementOf(const engine::UiDrawItem& item) {
+    const engine::Canvas* canvas = item.graphic->gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
+    if (camera == nullptr) return std::nullopt;
+    const engine::Rect view = camera->pixelRect();
+    const engine::Vector2 screen = engine::Screen::size();
+    if (view == engine::Rect{0, 0, screen.x, screen.y}) return std::nullopt;
+    return CanvasPlacement{view.size() / screen, view.min()};
+}
+
+std::optional<engine::Rect> UiExtractor::Placed(const std::optional<engine::Rect>& clip) const {
+    if (!clip || !placement_) return clip;
+    const engine::Vector2 at = clip->min() * placement_->scale + placement_->offset;
+    const engine::Vector2 size = clip->size() * placement_->scale;
+    return engine::Rect{at.x, at.y, size.x, size.y};
+}
+
+TextureId UiExtractor::Atlas(const engine::GlyphAtlas& atlas) {
+    if (std::find(atlases_.begin(), atlases_.end(), &atlas) == atlases_.end()) atlases_.push_back(&atlas);
+    return textures_.AtlasTexture(atlas);
+}
+
+void UiExtractor::Extract(DrawList& list) {
+    atlases_.clear();
+    state_.Rebuild();
+    // Placeholder labels draw their glyphs into the default font's atlas first: a glyph drawn later could
+    // grow the atlas and move the texture coordinates of quads already added.
+    if (const std::shared_ptr<engine::Font>& font = engine::Font::Default()) {
+        for (const engine::UiDrawItem& item : state_.items()) {
+            if (item.glyphAtlas != nullptr || item.sprite.empty() ||
+                textures_.SpriteTexture(item.sprite) != kNoTexture)
+                continue;
+            for (const char c : PlaceholderName(item.sprite)) font->Glyph(static_cast<unsigned char>(c));
+        }
+    }
+    for (const engine::UiDrawItem& item : state_.items()) {
+        if (!(item.color.a > 0)) continue;
+        const float ownAlpha = item.graphic->color().a;
+        const float groupAlpha = ownAlpha > 0 ? item.color.a / ownAlpha : 0.0f;
+        placement_ = PlacementOf(item);
+        const auto firstVertex = static_cast<uint32_t>(list.vertices().size());
+        if (item.glyphAtlas != nullptr) {
+            AddGlyphs(item, groupAlpha, list);
+        } else {
+            AddImage(item, groupAlpha, list);
+        }
+        if (placement_) list.MapVertices(firstVertex, placement_->scale, placement_->offset);
+    }
+    // Placeholder labels and new glyphs may have grown an atlas after its first use this frame.
+    for (const engine::GlyphAtlas* atlas : atlases_) textures_.AtlasTexture(*atlas);
+}
+
+void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, DrawList& list) {
+    const std::span<const engine::UiGlyphQuad> glyphs = state_.GlyphsOf(item);
+    if (glyphs.empty() || item.glyphAtlas->width <= 0 || item.glyphAtlas->height <= 0) return;
+    const TextureId atlas = Atlas(*item.glyphAtlas);
+    const TextureId sprites =
+        item.spriteAtlas.empty() ? kNoTexture : textures_.SpriteTexture(item.spriteAtlas);
+    for (const engine::UiGlyphQuad& glyph : glyphs) {
+        engine::Vector2 size{static_cast<float>(item.glyphAtlas->width),
+                             static_cast<float>(item.glyphAtlas->height)};
+        TextureId texture = atlas;
+        if (glyph.isSprite) {
+            const Texture* picture = textures_.Find(sprites);
+            if (picture == nullptr) continue;
+            texture = sprites;
+            size = {static_cast<float>(picture->image.width), static_cast<float>(picture->image.height)};
+        }
+        const engine::Vector2 low = glyph.atlasMin / size;
+        const engine::Vector2 high = glyph.atlasMax / size;
+        list.SetState(kUiKey, texture, Placed(item.clip));
+        list.AddQuad({glyph.corners[0], WithAlpha(glyph.colors[0], groupAlpha), {low.x, high.y}},
+                     {glyph.corners[1], WithAlpha(glyph.colors[1], groupAlpha), low},
+                     {glyph.corners[2], WithAlpha(glyph.colors[2], groupAlpha), {high.x, low.y}},
+                     {glyph.corners[3], WithAlpha(glyph.colors[3], groupAlpha), high});
+    }
+}
+
+void UiExtractor::AddImage(const engine::UiDrawItem& item, float groupAlpha, DrawList& list) {
+    const TextureId texture = item.sprite.empty() ? kNoTexture : textures_.SpriteTexture(item.sprite);
+    const engine::Color32 tint = engine::Color32::From(item.color);
+    const bool filled = item.imageType == engine::ImageType::Filled ||
+                        (item.imageType == engine::ImageType::Sliced && item.fillAmount < 1.0f);
+    if (filled) {
+        AddFill(item, texture, tint, list);
+    } else {
+        AddMesh(item, texture, tint, groupAlpha, list);
+    }
+    if (!item.sprite.empty() && texture == kNoTexture) AddPlaceholderLabel(item, item.sprite, list);
+}
+
+void UiExtractor::AddMesh(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint,
+                          float groupAlpha, DrawList& list) {
+    list.SetState(kUiKey, texture, Placed(item.clip));
+    const engine::RectTransform* rect = item.graphic->rectTransform();
+    const engine::Rect area = rect != nullptr ? rect->rect() : engine::Rect{};
+    if (item.mesh.empty() || !(area.width > 0) || !(area.height > 0)) {
+        list.AddQuad({item.corners[0], tint, {0, 1}}, {item.corners[1], tint, {0, 0}},
+                     {item.corners[2], tint, {1, 0}}, {item.corners[3], tint, {1, 1}});
+        return;
+    }
+    // The mesh after its modifiers, in the rectangle's space: mapped through the drawn corners.
+    const uint32_t first = static_cast<uint32_t>(list.vertices().size());
+    for (const engine::UiVertex& vertex : item.mesh) {
+        const engine::Vector2 across{(vertex.position.x - area.x) / area.width,
+                                     (vertex.position.y - area.y) / area.height};
+        list.AddVertex({Across(item.corners, across),
+                        WithAlpha(vertex.color, groupAlpha),
+                        {vertex.uv0.x, 1.0f - vertex.uv0.y}});
+    }
+    for (uint32_t i = 0; i + 2 < item.mesh.size(); i += 3)
+        list.AddTriangle(first + i, first + i + 1, first + i + 2);
+}
+
+void UiExtractor::AddFill(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint,
+                          DrawList& list) {
+    std::array<engine::Vector2, 8> polygon;
+    const size_t count =
+        FillPolygon(item.fillMethod, item.fillOrigin, item.fillClockwise, item.fillAmount, polygon);
+    if (count < 3) return;
+    list.SetState(kUiKey, texture, Placed(item.clip));
+    const uint32_t first = static_cast<uint32_t>(list.vertices().size());
+    for (size_t i = 0; i < count; ++i)
+        list.AddVertex({Across(item.corners, polygon[i]), tint, {polygon[i].x, 1.0f - polygon[i].y}});
+    for (uint32_t i = 1; i + 1 < count; ++i) list.AddTriangle(first, first + i, first + i + 1);
+}
+
+void UiExtractor::AddPlaceholderLabel(const engine::UiDrawItem& item, std::string_view sprite,
+                                      DrawList& list) {
+    const std::shared_ptr<engine::Font>& font = engine::Font::Default();
+    if (!font) return;
+    const std::string_view name = PlaceholderName(sprite);
+    const engine::Rect bounds = engine::CornersBounds(item.corners);
+    float size = std::min(kLabelMaxSize, bounds.height * kLabelHeightShare);
+    float width = 0;
+    for (const char c : name) width += font->Advance(static_cast<unsigned char>(c), 1.0f);
+    if (width > 0) size = std::min(size, bounds.width * 0.9f / width);
+    if (size < kLabelMinSize) return;
+
+    // Dark text on light fills, light text on dark ones.
+    const engine::Vector4 fill = item.color;
+    const float light = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
+    const engine::Color32 ink = WithAlpha(
+        light > 0.5f ? engine::Color32{30, 30, 30, 255} : engine::Color32{235, 235, 235, 255}, item.color.a);
+    const engine::FontLineMetrics metrics = font->LineMetrics(size);
+    engine::Vector2 pen{bounds.center().x - width * size / 2,
+                        bounds.center().y - (metrics.ascent + metrics.descent) / 2};
+    const engine::GlyphAtlas& atlas = font->atlas();
+    for (const char c : name) {
+        const auto codepoint = static_cast<unsigned char>(c);
+        const engine::FontGlyph& glyph = font->Glyph(codepoint);
+        if (glyph.hasInk && atlas.width > 0 && atlas.height > 0) {
+            const engine::Vector2 atlasSize{static_cast<float>(atlas.width),
+                                            static_cast<float>(atlas.height)};
+            const engine::Vector2 low = pen + glyph.boxMin * size;
+            const engine::Vector2 high = pen + glyph.boxMax * size;
+            const engine::Vector2 uvLow = glyph.atlasMin / atlasSize;
+            const engine::Vector2 uvHigh = glyph.atlasMax / atlasSize;
+            list.SetState(kUiKey, Atlas(atlas), Placed(Intersect(item.clip, bounds)));
+            list.AddQuad({low, ink, {uvLow.x, uvHigh.y}}, {{low.x, high.y}, ink, uvLow},
+                         {high, ink, {uvHigh.x, uvLow.y}}, {{high.x, low.y}, ink, uvHigh});
+        }
+        pen.x += font->Advance(codepoint, size);
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_draw_state.h"
+#include "frontend/draw_list.h"
+#include "frontend/texture_store.h"
+
+namespace frontend {
+
+// Adds what the UI shows, in the draw state's order (canvases by sorting order, then hierarchy): images
+// as their sprite, or as a placeholder rectangle labelled with the sprite's name where it has no picture,
+// whole, sliced or filled; labels as glyph quads from their font's atlas; masks as clip rectangles;
+// canvas-group alpha multiplied in; a canvas rendered through a camera into that camera's pixel rectangle.
+// It only reads the UI. Main thread only.
+class UiExtractor {
+public:
+    // The textures must outlive the extractor.
+    explicit UiExtractor(TextureStore& textures) : textures_(textures) {}
+
+    void Extract(DrawList& list);
+
+private:
+    void AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, DrawList& list);
+    void AddImage(const engine::UiDrawItem& item, float groupAlpha, DrawList& list);
+    void AddMesh(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint, float groupAlpha,
+                 DrawList& list);
+    void AddFill(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint, DrawList& list);
+    // The sprite's name in small text across the middle of the item, clipped to it.
+    void AddPlaceholderLabel(const engine::UiDrawItem& item, std::string_view sprite, DrawList& list);
+    TextureId Atlas(const engine::GlyphAtlas& atlas);
+    // A clip rectangle of the item's canvas where it shows on screen.
+    std::optional<engine::Rect> Placed(const std::optional<engine::Rect>& clip) const;
+
+    // How the current item's canvas reaches the screen: scaled and moved into its camera's pixel rectangle.
+    struct CanvasPlacement {
+        engine::Vector2 scale{1.0f};
+        engine::Vector2 offset{0.0f};
+    };
+    static std::optional<CanvasPlacement> PlacementOf(const engine::UiDrawItem& item);
+
+    TextureStore& textures_;
+    engine::UiDrawState state_;
+    // The atlases this frame's glyphs came from, refreshed in the store once every glyph is drawn.
+    std::vector<const engine::GlyphAtlas*> atlases_;
+    std::optional<CanvasPlacement> placement_;
+};
+
+// Where the part of the rectangle (0..1 across it, from its bottom-left corner) shows for a Filled image:
+// a convex polygon in that space, or none for nothing. Follows the method, origin, direction and amount
+// the image carries.
+size_t FillPolygon(engine::FillMethod method, int origin, bool clockwise, float amount,
+                   std::array<engine::Vector2, 8>& polygon);
+
+}  // namespace frontend

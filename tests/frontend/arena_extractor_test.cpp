@@ -1,0 +1,169 @@
+#include "frontend/arena_extractor.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "enemies/registry_test_enemies.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/test_host.h"
+#include "engine/ui/screen.h"
+#include "frontend/picture_probe.h"
+#include "hero/player_control.h"
+#include "hero/projectiles/kazekiri_projectile.h"
+#include "run/collision/thread_allocation_count.h"
+
+namespace frontend {
+namespace {
+
+using testing::Blob;
+using testing::FindBlobs;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+const engine::Color32 kHeroColor{16, 224, 240, 255};
+const engine::Color32 kGoblinColor{250, 130, 10, 255};
+const engine::Color32 kGround{60, 90, 50, 255};
+const engine::Color32 kArrowColor{255, 255, 255, 255};
+
+DrawStyles TestStyles() {
+    return DrawStyles::Parse(nlohmann::json::parse(R"({
+        "defaults": {"ground": "#3C5A32"},
+        "heroes": {"Hero_Archer": {"color": "#10E0F0", "shape": "triangle"}},
+        "enemies": {"Enemy_Goblin": {"color": "#FA820A"}},
+        "projectiles": {"Arrow": {"color": "#FFFFFF", "shape": "square"}}
+    })"),
+                             "test styles");
+}
+
+// The run's camera pose over an arena at the origin.
+class ArenaExtractorTest : public ::testing::Test {
+protected:
+    ArenaExtractorTest() {
+        engine::Screen::SetResolution(1080, 1920);
+        engine::GameObject* object = engine::GameObject::Create("Main Camera");
+        object->transform()->SetPosition({0, 45, -45});
+        object->transform()->SetRotation(engine::VectorMath::Euler(53, 0, 0));
+        camera = object->AddComponent<engine::Camera>();
+        camera->SetFieldOfView(75);
+    }
+
+    PixelImage DrawArena() {
+        BuildList();
+        return testing::Draw(list, TextureStore{}, kWidth, kHeight);
+    }
+
+    void BuildList() {
+        list.Clear(engine::Screen::size());
+        extractor.Extract(camera, list);
+        list.Finish();
+    }
+
+    engine::Vector2 PictureOf(engine::Vector3 world) const {
+        const std::optional<engine::Vector2> screen = CameraProjection::Of(*camera).WorldToScreen(world);
+        EXPECT_TRUE(screen.has_value());
+        return testing::ToPicture(screen.value_or(engine::Vector2{0.0f}), engine::Screen::size(), kWidth,
+                                  kHeight);
+    }
+
+    engine::TestHost host;
+    DrawStyles styles = TestStyles();
+    ArenaExtractor extractor{styles};
+    engine::Camera* camera = nullptr;
+    DrawList list;
+};
+
+TEST_F(ArenaExtractorTest, TheHeroIsABlobOfHisColourWhereTheCameraShowsHimOnTheGround) {
+    const engine::Vector3 at{4, 0, 6};
+    engine::GameObject* hero = engine::GameObject::Create("Hero_Archer(Clone)");
+    hero->transform()->SetPosition(at);
+    hero->AddComponent<game::PlayerControl>();
+
+    PixelImage picture = DrawArena();
+    const std::vector<Blob> blobs = FindBlobs(picture, kHeroColor);
+    ASSERT_EQ(blobs.size(), 1u);
+    const engine::Vector2 expected = PictureOf(at);
+    EXPECT_NEAR(blobs[0].center.x, expected.x, 3.0f);
+    EXPECT_NEAR(blobs[0].center.y, expected.y, 3.0f);
+    EXPECT_GT(blobs[0].pixels, 30);
+    EXPECT_TRUE(testing::Near(picture.At(kWidth / 2, kHeight / 4), kGround, 2)) << "the ground around him";
+
+    camera->SetEnabled(false);
+    BuildList();
+    EXPECT_TRUE(list.commands().empty()) << "a camera that is off shows nothing";
+}
+
+TEST_F(ArenaExtractorTest, EachLiveEnemyInViewIsOneBlobAndABossIsDrawnLarger) {
+    game::testing::TestHero target;
+    const std::vector<engine::Vector3> inView{{-8, 0, 0}, {0, 0, 0}, {8, 0, 0}};
+    for (const engine::Vector3& at : inView)
+        game::testing::SpawnTestEnemy(at, {.speed = 0}, "Enemy_Goblin(Clone)");
+    game::testing::SpawnTestEnemy({300, 0, 0}, {.speed = 0}, "Enemy_Goblin(Clone)");  // far out to the side
+    game::testing::SpawnTestEnemy({0, 0, -60}, {.speed = 0}, "Enemy_Goblin(Clone)");  // behind the camera
+    game::BaseEnemyControl* gone =
+        game::testing::SpawnTestEnemy({0, 0, 8}, {.speed = 0}, "Enemy_Goblin(Clone)");
+    gone->gameObject()->SetActive(false);
+    engine::GameObject* bosses = engine::GameObject::Create("Boss Wave");
+    game::BaseEnemyControl* boss =
+        game::testing::SpawnTestEnemy({0, 0, 8}, {.speed = 0}, "Enemy_Goblin(Clone)");
+    boss->transform()->SetParent(bosses->transform(), true);
+    ASSERT_TRUE(boss->IsBossByName());
+
+    const PixelImage picture = DrawArena();
+    std::vector<Blob> blobs = FindBlobs(picture, kGoblinColor);
+    ASSERT_EQ(blobs.size(), 4u);
+    std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.pixels > b.pixels; });
+    const engine::Vector2 bossAt = PictureOf({0, 0, 8});
+    EXPECT_NEAR(blobs[0].center.x, bossAt.x, 3.0f) << "the largest blob is the boss";
+    EXPECT_NEAR(blobs[0].center.y, bossAt.y, 3.0f);
+    // Farther away than the middle enemy, yet wider by the boss scale.
+    const Blob& middle = *std::min_element(blobs.begin() + 1, blobs.end(), [](const Blob& a, const Blob& b) {
+        return std::abs(a.center.x - kWidth / 2.0f) < std::abs(b.center.x - kWidth / 2.0f);
+    });
+    EXPECT_GT(static_cast<float>(blobs[0].bounds.width), static_cast<float>(middle.bounds.width) * 1.2f);
+    for (const engine::Vector3& at : inView) {
+        const engine::Vector2 expected = PictureOf(at);
+        EXPECT_TRUE(std::any_of(blobs.begin(), blobs.end(),
+                                [&expected](const Blob& blob) {
+                                    return std::abs(blob.center.x - expected.x) < 3.0f &&
+                                           std::abs(blob.center.y - expected.y) < 3.0f;
+                                }))
+            << "an enemy at " << at.x << ", " << at.z;
+    }
+
+    // Once warm, a frame of the arena allocates nothing.
+    BuildList();
+    const long long before = game::testing_support::ThreadAllocationCount();
+    BuildList();
+    EXPECT_EQ(game::testing_support::ThreadAllocationCount() - before, 0);
+}
+
+TEST_F(ArenaExtractorTest, AFlyingProjectileLeavesAShortTrailBehindItAndNoneAhead) {
+    const engine::Vector3 at{0, 0, 0};
+    engine::GameObject* object = engine::GameObject::Create("Arrow(Clone)");
+    object->transform()->SetPosition(at);
+    object->transform()->SetRotation(engine::VectorMath::LookRotation(engine::VectorMath::Right));
+    auto* arrow = object->AddComponent<game::KazekiriProjectile>();
+    arrow->Init({.direction = engine::VectorMath::Right, .speed = 30, .maxRange = 100});
+    ASSERT_TRUE(arrow->IsActive());
+
+    const PixelImage picture = DrawArena();
+    const std::vector<Blob> blobs = FindBlobs(picture, kArrowColor);
+    ASSERT_EQ(blobs.size(), 1u);
+    const engine::Vector2 head = PictureOf(at);
+    EXPECT_NEAR(blobs[0].center.x, head.x, 2.0f);
+    const auto trail = [](engine::Color32 c) {
+        return !testing::Near(c, kGround, 2) && !testing::Near(c, kArrowColor, 2);
+    };
+    const int row = static_cast<int>(head.y) - 1;
+    const int behind = testing::CountPixels(picture, {static_cast<int>(head.x) - 20, row, 16, 3}, trail);
+    const int ahead = testing::CountPixels(picture, {static_cast<int>(head.x) + 5, row, 16, 3}, trail);
+    EXPECT_GT(behind, 10);
+    EXPECT_EQ(ahead, 0);
+}
+
+}  // namespace
+}  // namespace frontend

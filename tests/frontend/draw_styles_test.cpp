@@ -1,0 +1,72 @@
+#include "frontend/draw_styles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace frontend {
+namespace {
+
+const std::filesystem::path kContent = OSTIV_CONTENT_DIR;
+
+TEST(DrawStylesTest, WellFormedEntriesAreReadAndMalformedOnesFallBackToTheirKindsDefault) {
+    const DrawStyles styles = DrawStyles::Parse(nlohmann::json::parse(R"({
+        "defaults": {"enemy": {"color": "#102030", "shape": "square"}, "ground": "not a colour"},
+        "enemies": {
+            "Enemy_A": {"color": "#FF000080", "shape": "triangle"},
+            "Enemy_B": {"color": "#00FF00"},
+            "Enemy_C": {"color": "#GG0000"},
+            "Enemy_D": {"color": "#0000FF", "shape": "hexagon"},
+            "Enemy_E": "red"
+        },
+        "maps": {"Map_A": {"ground": "#010203"}, "Map_B": {}}
+    })"),
+                                                "test");
+    const DrawStyle fallback{{16, 32, 48, 255}, DrawShape::Square};
+    struct Case {
+        const char* name;
+        engine::Color32 color;
+        DrawShape shape;
+    };
+    const Case cases[] = {{"Enemy_A", {255, 0, 0, 128}, DrawShape::Triangle},
+                          {"Enemy_B", {0, 255, 0, 255}, DrawShape::Square},  // the default's shape
+                          {"Enemy_C", fallback.color, fallback.shape},
+                          {"Enemy_D", fallback.color, fallback.shape},
+                          {"Enemy_E", fallback.color, fallback.shape},
+                          {"Enemy_Unknown", fallback.color, fallback.shape}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(styles.Enemy(c.name).color, c.color) << c.name;
+        EXPECT_EQ(styles.Enemy(c.name).shape, c.shape) << c.name;
+    }
+    EXPECT_EQ(styles.Ground("Map_A"), (engine::Color32{1, 2, 3, 255}));
+    EXPECT_EQ(styles.Ground("Map_B"), DrawStyles{}.Ground("")) << "the built-in ground stands";
+    EXPECT_EQ(DrawStyles::Load(kContent / "no such file.json").Hero("Hero_Archer").color,
+              DrawStyles{}.Hero("").color);
+}
+
+TEST(DrawStylesTest, EveryShippedHeroEnemyAndMapHasAStyleOfItsOwn) {
+    const DrawStyles shipped = DrawStyles::Load(kContent / "DrawStyles.json");
+    const DrawStyles defaults;
+    const auto templates = [](const char* folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(kContent / folder))
+            if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+        return names;
+    };
+    for (const std::string& name : templates("EnemyTemplates"))
+        EXPECT_NE(shipped.Enemy(name).color, defaults.Enemy(name).color) << name;
+    for (const std::string& name : templates("HeroTemplates"))
+        EXPECT_NE(shipped.Hero(name).color, defaults.Hero(name).color) << name;
+    for (const char* map : {"Map_Meadow", "Map_Cave", "Map_Graveyard", "Map_Castle"})
+        EXPECT_NE(shipped.Ground(map), shipped.Ground("")) << map;
+}
+
+TEST(DrawStylesTest, ATemplatesNameIsTheObjectsWithoutItsCopyEndings) {
+    EXPECT_EQ(TemplateNameOf("Enemy_Goblin(Clone)(Clone)"), "Enemy_Goblin");
+    EXPECT_EQ(TemplateNameOf("Arrow"), "Arrow");
+    EXPECT_EQ(TemplateNameOf("(Clone)"), "");
+}
+
+}  // namespace
+}  // namespace frontend

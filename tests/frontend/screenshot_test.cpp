@@ -1,0 +1,72 @@
+#include "frontend/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/ostiv_job.h"
+
+namespace frontend {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// The game's main job as a player runs it, in fresh data folders, offline.
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-screenshot-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    game::testing::JobRun Run(const std::string& name, const std::string& arguments) const {
+        return game::testing::RunOstivJob({{"OSTIV_NETWORK", "offline"},
+                                           {"DISPLAY", ""},
+                                           {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "no-remote-data").string()}},
+                                          (folder_ / name).string(), arguments, 240);
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(ScreenshotTest, OneSeedGivesTheSamePictureOfAFrameTwiceWithoutADisplay) {
+    const std::filesystem::path first = folder_ / "first.png";
+    const std::filesystem::path second = folder_ / "second.png";
+    const game::testing::JobRun one = Run("a", "--seed 7 --screenshot " + first.string());
+    const game::testing::JobRun two = Run("b", "--seed 7 --screenshot " + second.string());
+    ASSERT_EQ(one.exitCode, 0) << one.output;
+    ASSERT_EQ(two.exitCode, 0) << two.output;
+    const std::string bytes = ReadBytes(first);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    // The header's size, big-endian after the signature and the header's length and name.
+    const auto word = [&bytes](size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    EXPECT_EQ(word(16), kScreenshotWidth);
+    EXPECT_EQ(word(20), kScreenshotHeight);
+    EXPECT_EQ(bytes, ReadBytes(second));
+}
+
+TEST_F(ScreenshotTest, APictureThatCannotBeWrittenFailsTheJobWithItsOwnCode) {
+    const game::testing::JobRun run = Run("c", "--screenshot " + (folder_ / "missing" / "shot.png").string());
+    EXPECT_EQ(run.exitCode, 6) << run.output;
+    EXPECT_TRUE(run.Told("could not be written")) << run.output;
+}
+
+}  // namespace
+}  // namespace frontend

@@ -1,0 +1,222 @@
+#include "frontend/ui_extractor.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_test_scene.h"
+#include "frontend/picture_probe.h"
+
+namespace frontend {
+namespace {
+
+using engine::testing::UIBuilder;
+using testing::CountPixels;
+using testing::Near;
+
+constexpr int kWidth = 500;  // the 1000 x 2000 screen at half size
+constexpr int kHeight = 1000;
+const engine::Color32 kBlack{0, 0, 0, 255};
+
+engine::Vector4 Rgb(engine::Color32 color) {
+    return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1.0f};
+}
+
+// A centred image of that size and colour under parent.
+engine::GameObject* MakeBox(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                            engine::Color32 color) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetParent(parent, false);
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    object->AddComponent<engine::Image>()->SetColor(Rgb(color));
+    return object;
+}
+
+// A rectangle of the screen (centred, in screen pixels) as picture pixels.
+PixelRect Centered(engine::Vector2 size) {
+    const int width = static_cast<int>(size.x) / 2;
+    const int height = static_cast<int>(size.y) / 2;
+    return {(kWidth - width) / 2, (kHeight - height) / 2, width, height};
+}
+
+class UiExtractorTest : public ::testing::Test {
+protected:
+    PixelImage DrawUi() {
+        list.Clear(engine::Screen::size());
+        extractor.Extract(list);
+        list.Finish();
+        return testing::Draw(list, textures, kWidth, kHeight);
+    }
+
+    engine::TestHost host;
+    UIBuilder ui;
+    TextureStore textures;
+    UiExtractor extractor{textures};
+    DrawList list;
+};
+
+TEST_F(UiExtractorTest, AButtonsLabelDrawsInsideTheButtonAndNowhereElse) {
+    const engine::Color32 face{20, 40, 160, 255};
+    engine::GameObject* button = MakeBox("button", UIBuilder::MakeCanvas("canvas", 0), {400, 160}, face);
+    engine::GameObject* label = engine::GameObject::Create("label");
+    label->SetParent(button, false);
+    UIBuilder::Stretch(*label->AddComponent<engine::RectTransform>());
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("START");
+    text->SetFontSize(80);
+
+    const PixelImage picture = DrawUi();
+    const auto white = [](engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    const PixelRect rect = Centered({400, 160});
+    EXPECT_GT(CountPixels(picture, rect, white), 200);
+    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight}, white), CountPixels(picture, rect, white));
+    EXPECT_GT(CountPixels(picture, rect, [&face](engine::Color32 c) { return Near(c, face, 2); }),
+              rect.width * rect.height / 2);
+}
+
+TEST_F(UiExtractorTest, AMaskClipsItsChildrenToItsRectangle) {
+    const engine::Color32 red{230, 20, 20, 255};
+    engine::GameObject* mask = engine::GameObject::Create("mask");
+    mask->SetParent(UIBuilder::MakeCanvas("canvas", 0), false);
+    mask->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 300});
+    mask->AddComponent<engine::RectMask2D>();
+    MakeBox("big", mask, {800, 800}, red);
+
+    const PixelImage picture = DrawUi();
+    const PixelRect rect = Centered({200, 300});
+    const auto isRed = [&red](engine::Color32 c) { return Near(c, red, 2); };
+    EXPECT_EQ(CountPixels(picture, rect, isRed), rect.width * rect.height);
+    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight}, isRed), rect.width * rect.height);
+}
+
+TEST_F(UiExtractorTest, APopupCanvasDrawsOverTheRootScreen) {
+    const engine::Color32 screen{40, 120, 40, 255};
+    const engine::Color32 popup{200, 180, 30, 255};
+    // The popup's canvas is made first: the sorting order, not the hierarchy, puts it on top.
+    MakeBox("popup", UIBuilder::MakeCanvas("popups", 10), {300, 300}, popup);
+    UIBuilder::MakeImage("root screen", UIBuilder::MakeCanvas("screens", 0))
+        ->GetComponent<engine::Image>()
+        ->SetColor(Rgb(screen));
+
+    const PixelImage picture = DrawUi();
+    EXPECT_TRUE(Near(picture.At(kWidth / 2, kHeight / 2), popup, 2));
+    EXPECT_TRUE(Near(picture.At(10, 10), screen, 2));
+}
+
+TEST_F(UiExtractorTest, CanvasGroupAlphaMultipliesDownTheTreeAndZeroDrawsNothing) {
+    engine::GameObject* canvas = UIBuilder::MakeCanvas("canvas", 0);
+    engine::GameObject* outer = MakeBox("outer", canvas, {1000, 2000}, {255, 255, 255, 255});
+    outer->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});  // only its children show
+    outer->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    engine::GameObject* inner = MakeBox("inner", outer, {400, 400}, {255, 255, 255, 255});
+    inner->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+
+    PixelImage picture = DrawUi();
+    const engine::Color32 quarter = picture.At(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(quarter.r, 64, 3);  // white at a quarter over black
+    EXPECT_TRUE(Near(picture.At(10, 10), kBlack, 0));
+
+    outer->GetComponent<engine::CanvasGroup>()->SetAlpha(0);
+    picture = DrawUi();
+    EXPECT_EQ(
+        CountPixels(picture, {0, 0, kWidth, kHeight}, [](engine::Color32 c) { return !Near(c, kBlack, 0); }),
+        0);
+}
+
+TEST_F(UiExtractorTest, AnImageWithoutAPictureIsAPlaceholderLabelledWithItsSpriteName) {
+    engine::GameObject* icon =
+        MakeBox("icon", UIBuilder::MakeCanvas("canvas", 0), {300, 100}, {255, 255, 255, 255});
+    icon->GetComponent<engine::Image>()->SetSprite("icons/coin_pile");
+
+    const PixelImage picture = DrawUi();
+    const PixelRect rect = Centered({300, 100});
+    const auto ink = [](engine::Color32 c) { return c.r < 100 && c.g < 100 && c.b < 100; };
+    EXPECT_GT(CountPixels(picture, rect, ink), 30);
+    // Outside the rectangle everything stays black: the label is clipped to its image.
+    const auto lit = [](engine::Color32 c) { return !Near(c, kBlack, 0); };
+    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight}, lit), CountPixels(picture, rect, lit));
+}
+
+TEST_F(UiExtractorTest, ACanvasRenderedThroughACameraFillsTheCamerasPixelRectangle) {
+    const engine::Color32 green{30, 200, 60, 255};
+    auto* camera = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    camera->SetPixelRect({0, 0, 1000, 1000});  // the lower half of the screen
+    engine::GameObject* canvas = UIBuilder::MakeCanvas("world canvas", 0);
+    canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::CanvasRenderMode::Camera);
+    canvas->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    engine::GameObject* mask = UIBuilder::MakeImage("mask", canvas);
+    mask->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    mask->AddComponent<engine::RectMask2D>();
+    UIBuilder::MakeImage("fill", mask)->GetComponent<engine::Image>()->SetColor(Rgb(green));
+
+    const PixelImage picture = DrawUi();
+    const auto isGreen = [&green](engine::Color32 c) { return Near(c, green, 2); };
+    EXPECT_EQ(CountPixels(picture, {0, kHeight / 2, kWidth, kHeight / 2}, isGreen), kWidth * kHeight / 2);
+    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight / 2}, isGreen), 0);
+}
+
+// Twice the polygon's signed area (positive counter-clockwise).
+float DoubleArea(const std::array<engine::Vector2, 8>& polygon, size_t count) {
+    float sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const engine::Vector2 a = polygon[i];
+        const engine::Vector2 b = polygon[(i + 1) % count];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
+TEST(FillPolygonTest, EachMethodCoversItsShareOnTheSideItStartsFrom) {
+    struct Case {
+        engine::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        float area;
+        engine::Vector2 covered;  // a point inside the covered part
+    };
+    using M = engine::FillMethod;
+    const Case cases[] = {
+        {M::Horizontal, 0, true, 0.25f, 0.25f, {0.1f, 0.5f}},
+        {M::Horizontal, 1, true, 0.25f, 0.25f, {0.9f, 0.5f}},
+        {M::Vertical, 1, true, 0.5f, 0.5f, {0.5f, 0.9f}},
+        {M::Radial360, 0, true, 0.25f, 0.25f, {0.2f, 0.1f}},
+        {M::Radial360, 0, false, 0.25f, 0.25f, {0.8f, 0.1f}},
+        {M::Radial360, 2, true, 0.5f, 0.5f, {0.9f, 0.5f}},
+        {M::Radial180, 0, true, 0.5f, 0.5f, {0.1f, 0.5f}},
+        {M::Radial90, 0, true, 0.5f, 0.5f, {0.1f, 0.9f}},
+        {M::Radial90, 2, false, 0.5f, 0.5f, {0.1f, 0.9f}},
+        {M::Radial360, 1, true, 1.0f, 1.0f, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        std::array<engine::Vector2, 8> polygon;
+        const size_t count = FillPolygon(c.method, c.origin, c.clockwise, c.amount, polygon);
+        ASSERT_GE(count, 3u) << static_cast<int>(c.method) << " origin " << c.origin;
+        EXPECT_NEAR(std::abs(DoubleArea(polygon, count)) / 2, c.area, 1e-4f)
+            << static_cast<int>(c.method) << " origin " << c.origin << " clockwise " << c.clockwise;
+        // The covered point lies on the inner side of every edge.
+        const float winding = DoubleArea(polygon, count) > 0 ? 1.0f : -1.0f;
+        for (size_t i = 0; i < count; ++i) {
+            const engine::Vector2 a = polygon[i];
+            const engine::Vector2 b = polygon[(i + 1) % count];
+            const float side = (b.x - a.x) * (c.covered.y - a.y) - (b.y - a.y) * (c.covered.x - a.x);
+            EXPECT_GE(side * winding, -1e-6f)
+                << static_cast<int>(c.method) << " origin " << c.origin << " edge " << i;
+        }
+    }
+    std::array<engine::Vector2, 8> polygon;
+    EXPECT_EQ(FillPolygon(M::Radial360, 0, true, 0.0f, polygon), 0u);
+}
+
+}  // namespace
+}  // namespace frontend
