@@ -15,6 +15,7 @@
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "offers/energy/heart_system.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
 #include "run/camera/camera_control.h"
@@ -222,6 +223,7 @@ void GameplayManager::FinalizeAbandonedRun() {
     PlayerControl* hero = GP_Utitlities::GetPlayerControl();
     if (CombatStats* stats = hero != nullptr ? hero->GetCombatStats() : nullptr)
         stats->DiscardCollectedRewards(true);
+    if (const engine::Ref<HeartSystem> hearts = HeartSystem::Instance()) hearts->RecordCompletedRun();
     DataManager::SavePlayerData().Forget();
 }
 

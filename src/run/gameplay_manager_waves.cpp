@@ -175,6 +175,7 @@ void GameplayManager::MarkStageWavesCompleted() {
 
 void GameplayManager::StopWaveSpawningForRunEnd() {
     CancelSpawnTasks();
+    awaitingInitialWave_ = false;
     IsBotTestMode = false;
     stageSpawningStopped_ = false;
     pendingBotEntries_ = 0;

@@ -76,6 +76,15 @@ TEST_F(RunStartTest, TheFirstWaveStartsOnceWhenTheCameraReachesTheRunPose) {
     }
 }
 
+TEST_F(RunStartTest, ARunThatEndsBeforeTheCameraArrivesNeverStartsItsFirstWave) {
+    ASSERT_TRUE(gameplay->StartNewRun("home"));
+    ASSERT_TRUE(gameplay->AwaitingInitialWave());
+    gameplay->ChangeState(GameplayState::EndGame);
+    EXPECT_FALSE(gameplay->AwaitingInitialWave());
+    gameplay->StartInitialWave();  // a late pre-run offer completion
+    EXPECT_TRUE(wavesStarted.empty());
+}
+
 TEST_F(RunStartTest, TheHeroStartsWithTheRunsFrozenStatsAndTheSkillBarsAreReset) {
     auto* bar = engine::GameObject::Create("skill bar")->AddComponent<UIAbilityHUDController>();
     bar->abilityOwner = engine::GameObject::Create("old owner");

@@ -12,6 +12,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
+#include "offers/energy/heart_system.h"
 #include "run_end_fixture.h"
 
 namespace game::testing {
@@ -112,12 +113,15 @@ TEST_F(RunTrackingTest, AQuitTracksQuitRevokesTheGoldCountsTheLossAndSavesButAnn
     enemies->TotalKill = 3;
     host.Step(2);
     DataManager::PlayerData->UpdatedAt = 0;
+    DataManager::PlayerData->EnergyClaimedWinCount = 0;
+    engine::GameObject::Create("hearts")->AddComponent<HeartSystem>();
 
     gameplay->ChangeState(GameplayState::MainMenu);
     EXPECT_EQ(RunEvents(), (std::vector<std::string>{
                                "game_start",
                                "game_end game_result=quit ingame_duration=500 is_battle_boss=no",
                            }));
+    EXPECT_EQ(DataManager::PlayerData->EnergyClaimedWinCount, 1) << "the quit counts toward the energy unlock";
     EXPECT_TRUE(bus.empty());
     EXPECT_EQ(Gold(), goldBefore);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameplayManager::LoseStreakKey), 1);
