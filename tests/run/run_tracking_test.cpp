@@ -121,7 +121,8 @@ TEST_F(RunTrackingTest, AQuitTracksQuitRevokesTheGoldCountsTheLossAndSavesButAnn
                                "game_start",
                                "game_end game_result=quit ingame_duration=500 is_battle_boss=no",
                            }));
-    EXPECT_EQ(DataManager::PlayerData->EnergyClaimedWinCount, 1) << "the quit counts toward the energy unlock";
+    EXPECT_EQ(DataManager::PlayerData->EnergyClaimedWinCount, 1)
+        << "the quit counts toward the energy unlock";
     EXPECT_TRUE(bus.empty());
     EXPECT_EQ(Gold(), goldBefore);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameplayManager::LoseStreakKey), 1);
