@@ -64,7 +64,7 @@ TEST_F(ScreenshotTest, OneSeedGivesTheSamePictureOfAFrameTwiceWithoutADisplay) {
 
 TEST_F(ScreenshotTest, APictureThatCannotBeWrittenFailsTheJobWithItsOwnCode) {
     const game::testing::JobRun run = Run("c", "--screenshot " + (folder_ / "missing" / "shot.png").string());
-    EXPECT_EQ(run.exitCode, 6) << run.output;
+    EXPECT_EQ(run.exitCode, 7) << run.output;
     EXPECT_TRUE(run.Told("could not be written")) << run.output;
 }
 
