@@ -4,11 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "config/camera_config_so.h"
 #include "core/state/game_state.h"
 #include "core/utils/gp_utitlities.h"
 #include "data/records/player_default_config.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/destroy.h"
 #include "equipment/run/equipment_run_snapshot.h"
 #include "hero/combat_stats.h"
@@ -16,7 +14,6 @@
 #include "offers/energy/heart_system.h"
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
 #include "progression/hero_progression_service.h"
-#include "run/camera/camera_control.h"
 #include "run_start_fixture.h"
 #include "skills/ui_ability_hud_controller.h"
 
@@ -31,17 +28,6 @@ protected:
         DataManager::PlayerData->CompletedRunCount = 1000;  // the shop, and with it energy, is unlocked
         DataManager::PlayerData->CurrentHeart = balance;
         return hearts;
-    }
-
-    // The main camera, moving to the run pose over `transitionSeconds` on the InGame state.
-    CameraControl* AddCamera(float transitionSeconds) {
-        engine::GameObject* object = engine::GameObject::Create("camera");
-        auto* camera = object->AddComponent<CameraControl>();
-        camera->targetCamera = object->AddComponent<engine::Camera>();
-        auto config = std::make_shared<CameraConfigSO>();
-        config->TransitionDuration = transitionSeconds;
-        camera->cameraConfig = config;
-        return camera;
     }
 };
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/event_manager.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "run_bus_recorder.h"
 #include "wave_test_scene.h"
 
 namespace game::testing {
@@ -20,15 +20,6 @@ class RunEndWavesTest : public ::testing::Test {
 protected:
     RunEndWavesTest() {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
-        for (const char* name : {"RunEnemiesKilled", "RunEnemiesKilledMain", "RunEnemiesKilledChallenge"}) {
-            const std::string event = name;
-            EventManager::Register(
-                event, engine::Action::Closure([this, event] {
-                    bus.push_back(event + " " + std::to_string(EventManager::GetData<int>(event)));
-                }));
-        }
-        EventManager::Register("RunCompleted",
-                               engine::Action::Closure([this] { bus.emplace_back("RunCompleted"); }));
         engine::GameObject* object = engine::GameObject::Create("hero");
         object->AddComponent<PlayerGameplayStats>();
         hero = object->AddComponent<PlayerControl>();
@@ -54,7 +45,7 @@ protected:
     std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();
     WaveScene scene;
     PlayerControl* hero = nullptr;
-    std::vector<std::string> bus;
+    RunBusRecorder bus;
 };
 
 TEST_F(RunEndWavesTest, AThreeWaveStageWonIsTrackedOnceAndAnnouncedInOrder) {
@@ -73,7 +64,7 @@ TEST_F(RunEndWavesTest, AThreeWaveStageWonIsTrackedOnceAndAnnouncedInOrder) {
     EXPECT_EQ(EndParameter("game_result"), "win");
     EXPECT_EQ(EndParameter("is_battle_boss"), "yes");
     EXPECT_NE(EndParameter("battle_duration"), "absent");
-    EXPECT_EQ(bus,
+    EXPECT_EQ(bus.events,
               (std::vector<std::string>{"RunEnemiesKilled 3", "RunEnemiesKilledMain 3", "RunCompleted"}));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/content_loading.h"
+#include "config/camera_config_so.h"
 #include "config/config_holder.h"
 #include "config/hero_database.h"
 #include "config/stage_config.h"
@@ -16,12 +17,14 @@
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "enemies/enemies_controller.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "engine/test_host.h"
 #include "equipment/run/equipment_run_state.h"
 #include "hero/hero_templates.h"
+#include "run/camera/camera_control.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
@@ -61,7 +64,7 @@ protected:
         holder->StageDatabase = std::make_shared<StageDatabaseSO>();
         holder->StageDatabase->Stages = {MakeStage(1, 3)};
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
-        engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
+        registry = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
         arena = engine::GameObject::Create("arena")->AddComponent<EnvironmentControl>();
         gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
         gameplay->environmentControl = arena;
@@ -83,6 +86,17 @@ protected:
         return stage;
     }
 
+    // The main camera, moving to the run pose over `transitionSeconds` on the InGame state.
+    static CameraControl* AddCamera(float transitionSeconds) {
+        engine::GameObject* object = engine::GameObject::Create("camera");
+        auto* camera = object->AddComponent<CameraControl>();
+        camera->targetCamera = object->AddComponent<engine::Camera>();
+        auto config = std::make_shared<CameraConfigSO>();
+        config->TransitionDuration = transitionSeconds;
+        camera->cameraConfig = config;
+        return camera;
+    }
+
     int EventCount(const std::string& name) const {
         int count = 0;
         for (const auto& event : analytics->Events()) count += event.name == name ? 1 : 0;
@@ -92,6 +106,7 @@ protected:
     engine::TestHost host{{.frameSeconds = 0.25f}};
     std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();
     ConfigHolder* holder = nullptr;
+    EnemiesController* registry = nullptr;
     EnvironmentControl* arena = nullptr;
     GameplayManager* gameplay = nullptr;
     std::vector<int> wavesStarted;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/event_manager.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "enemies/enemies_controller.h"
@@ -13,6 +12,7 @@
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "offers/energy/heart_system.h"
+#include "run_bus_recorder.h"
 #include "run_end_fixture.h"
 
 namespace game::testing {
@@ -24,15 +24,6 @@ protected:
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
         enemies = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
-        for (const char* name : {"RunEnemiesKilled", "RunEnemiesKilledMain", "RunEnemiesKilledChallenge"}) {
-            const std::string event = name;
-            EventManager::Register(
-                event, engine::Action::Closure([this, event] {
-                    bus.push_back(event + " " + std::to_string(EventManager::GetData<int>(event)));
-                }));
-        }
-        EventManager::Register("RunCompleted",
-                               engine::Action::Closure([this] { bus.emplace_back("RunCompleted"); }));
     }
     ~RunTrackingTest() override { DataManager::PlayerData.reset(); }
 
@@ -55,7 +46,7 @@ protected:
 
     std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();
     EnemiesController* enemies = nullptr;
-    std::vector<std::string> bus;
+    RunBusRecorder bus;
 };
 
 TEST_F(RunTrackingTest, AFinishedRunIsTrackedOnceAndAnnouncesItsKillsThenItsCompletion) {
@@ -75,7 +66,7 @@ TEST_F(RunTrackingTest, AFinishedRunIsTrackedOnceAndAnnouncesItsKillsThenItsComp
                                "game_start",
                                "game_end game_result=win ingame_duration=1000 is_battle_boss=no",
                            }));
-    EXPECT_EQ(bus,
+    EXPECT_EQ(bus.events,
               (std::vector<std::string>{"RunEnemiesKilled 7", "RunEnemiesKilledMain 7", "RunCompleted"}));
     EXPECT_TRUE(gameplay->ActivePlayId().empty());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameplayManager::LoseStreakKey), 0) << "after EndGame, no quit";
@@ -123,7 +114,7 @@ TEST_F(RunTrackingTest, AQuitTracksQuitRevokesTheGoldCountsTheLossAndSavesButAnn
                            }));
     EXPECT_EQ(DataManager::PlayerData->EnergyClaimedWinCount, 1)
         << "the quit counts toward the energy unlock";
-    EXPECT_TRUE(bus.empty());
+    EXPECT_TRUE(bus.events.empty());
     EXPECT_EQ(Gold(), goldBefore);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameplayManager::LoseStreakKey), 1);
     EXPECT_TRUE(Logged("mode:OnRunFinished loss"));

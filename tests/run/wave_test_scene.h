@@ -55,6 +55,47 @@ inline StageConfigSO Stage(std::vector<std::optional<StageEnemyConfig>> waves) {
     return stage;
 }
 
+// The enemy database of the two kinds above.
+inline EnemyDatabaseSO WaveTestEnemyDatabase() {
+    EnemyDatabaseSO database;
+    for (const auto& [id, name] : {std::pair{kWalkerId, "Walker"}, std::pair{kUnfitId, "Unfit"}}) {
+        auto config = std::make_shared<EnemyConfigs>();
+        config->ID = id;
+        config->Health = 10.0f;
+        config->Damage = 1.0f;
+        config->MovementSpeed = 0.0f;
+        config->AttackRange = 1.0f;
+        database.Enemies.push_back(std::move(config));
+        database.EnemyPrefabs.push_back({.EnemyID = id, .EnemyPrefab = name});
+    }
+    database.Initialize();
+    return database;
+}
+
+// The object templates of the two kinds above.
+inline std::shared_ptr<engine::TemplateLibrary> WaveTestEnemyTemplates() {
+    engine::ComponentTypes types;
+    EnemyTemplates::RegisterComponentTypes(types);
+    auto templates = std::make_shared<engine::TemplateLibrary>(std::move(types));
+    const nlohmann::json document = {{"templates",
+                                      {{{"name", "Walker"},
+                                        {"components",
+                                         {{{"type", "BasicEnemy"}, {"fields", {{"customCollider", ""}}}},
+                                          {{"type", "CustomCylinderCollider"}}}}},
+                                       {{"name", "Unfit"}, {"components", {{{"type", "BasicEnemy"}}}}}}}};
+    templates->Load(document, "wave scene");
+    return templates;
+}
+
+// Three spawn points for the arena, 10 to 12 units along x.
+inline void AddWaveTestSpawnPoints(EnvironmentControl& arena) {
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* point = engine::GameObject::Create("spawn " + std::to_string(i));
+        point->transform()->SetPosition({10.0f + static_cast<float>(i), 0.0f, 10.0f});
+        arena.enemySpawnPoints.emplace_back(point->AddComponent<engine::ParticleSystem>());
+    }
+}
+
 // A main scene for spawning: the configuration holder with the two enemy kinds, their templates, the object
 // pool, the enemy registry (movement inline), an arena with three spawn points and the run manager, whose
 // run mode is a recording campaign one. Frames are a quarter second, exact in binary.
@@ -62,20 +103,17 @@ class WaveScene {
 public:
     WaveScene() {
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-        holder->EnemyDatabase = std::make_shared<EnemyDatabaseSO>(Database());
+        holder->EnemyDatabase = std::make_shared<EnemyDatabaseSO>(WaveTestEnemyDatabase());
         pool = engine::GameObject::Create("pools")->AddComponent<PoolManager>();
         registry = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
         registry->SetJobWorkerCount(0);
         arena = engine::GameObject::Create("arena")->AddComponent<EnvironmentControl>();
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject* point = engine::GameObject::Create("spawn " + std::to_string(i));
-            point->transform()->SetPosition({10.0f + static_cast<float>(i), 0.0f, 10.0f});
-            arena->enemySpawnPoints.emplace_back(point->AddComponent<engine::ParticleSystem>());
-        }
+        AddWaveTestSpawnPoints(*arena);
         gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
         gameplay->enemiesController = registry;
         gameplay->environmentControl = arena;
-        gameplay->enemyTemplates = Templates();
+        templates = WaveTestEnemyTemplates();
+        gameplay->enemyTemplates = templates;
         auto mode = std::make_unique<RecordingRunMode>(&modeLog);
         runMode = mode.get();
         gameplay->SetRunMode(std::move(mode));
@@ -121,37 +159,6 @@ public:
     GameplayManager* gameplay = nullptr;
     RecordingRunMode* runMode = nullptr;
     std::shared_ptr<engine::TemplateLibrary> templates;
-
-private:
-    static EnemyDatabaseSO Database() {
-        EnemyDatabaseSO database;
-        for (const auto& [id, name] : {std::pair{kWalkerId, "Walker"}, std::pair{kUnfitId, "Unfit"}}) {
-            auto config = std::make_shared<EnemyConfigs>();
-            config->ID = id;
-            config->Health = 10.0f;
-            config->Damage = 1.0f;
-            config->MovementSpeed = 0.0f;
-            config->AttackRange = 1.0f;
-            database.Enemies.push_back(std::move(config));
-            database.EnemyPrefabs.push_back({.EnemyID = id, .EnemyPrefab = name});
-        }
-        database.Initialize();
-        return database;
-    }
-
-    std::shared_ptr<engine::TemplateLibrary> Templates() {
-        engine::ComponentTypes types;
-        EnemyTemplates::RegisterComponentTypes(types);
-        templates = std::make_shared<engine::TemplateLibrary>(std::move(types));
-        const nlohmann::json document = {{"templates",
-                                          {{{"name", "Walker"},
-                                            {"components",
-                                             {{{"type", "BasicEnemy"}, {"fields", {{"customCollider", ""}}}},
-                                              {{"type", "CustomCylinderCollider"}}}}},
-                                           {{"name", "Unfit"}, {"components", {{{"type", "BasicEnemy"}}}}}}}};
-        templates->Load(document, "wave scene");
-        return templates;
-    }
 };
 
 }  // namespace game::testing
