@@ -356,6 +356,11 @@ private:
     static inline std::vector<BaseEnemyControl*> activeEnemiesScratch_;
 
     // Waves (private)
+    // A summoned or replacement enemy (on its pooled instance) takes the run scaling and stats of its wave
+    // entry, then stands, active, where it was asked for.
+    void ScaleAndPlaceCombatEnemy(engine::GameObject& instance, BaseEnemyControl& enemy, int waveIndex,
+                                  const WayEnemy* entry, engine::Vector3 position,
+                                  engine::Quaternion rotation);
     // How SpawnWayEnemyDirectlyAsync spawns: the stage's spawners scale and report; others may not.
     struct DirectSpawnOptions {
         bool applyStageScaling = true;

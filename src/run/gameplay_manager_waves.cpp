@@ -308,10 +308,7 @@ bool GameplayManager::TrySpawnSummonedEnemy(int enemyId, engine::Vector3 positio
             const WayEnemy* entry = nullptr;
             int waveIndex = 0;
             TryGetSummonScaling(enemyId, entry, waveIndex);
-            ApplyRunScaling(enemy, waveIndex);
-            enemy->ApplyStatsExtra(StatsExtraOf(entry));
-            Place(*enemy, position, rotation);
-            if (!instance->activeSelf()) instance->SetActive(true);
+            ScaleAndPlaceCombatEnemy(*instance, *enemy, waveIndex, entry, position, rotation);
             enemies->AddEnemyRemain(1);
             enemies->AddTotalStageEnemies(1);
             spawned = enemy;
@@ -320,6 +317,15 @@ bool GameplayManager::TrySpawnSummonedEnemy(int enemyId, engine::Vector3 positio
     }
     pool->Release(instance);
     return false;
+}
+
+void GameplayManager::ScaleAndPlaceCombatEnemy(engine::GameObject& instance, BaseEnemyControl& enemy,
+                                               int waveIndex, const WayEnemy* entry, engine::Vector3 position,
+                                               engine::Quaternion rotation) {
+    ApplyRunScaling(&enemy, waveIndex);
+    enemy.ApplyStatsExtra(StatsExtraOf(entry));
+    Place(enemy, position, rotation);
+    if (!instance.activeSelf()) instance.SetActive(true);
 }
 
 bool GameplayManager::TrySpawnStageEnemyReplacement(int enemyId, engine::Vector3 position,
@@ -350,10 +356,7 @@ bool GameplayManager::TrySpawnStageEnemyReplacement(int enemyId, engine::Vector3
     const WayEnemy* entry = nullptr;
     int waveIndex = 0;
     TryGetActiveStageEntry(enemyId, entry, waveIndex);
-    ApplyRunScaling(enemy, waveIndex);
-    enemy->ApplyStatsExtra(StatsExtraOf(entry));
-    Place(*enemy, position, rotation);
-    if (!instance->activeSelf()) instance->SetActive(true);
+    ScaleAndPlaceCombatEnemy(*instance, *enemy, waveIndex, entry, position, rotation);
     replacement = enemy;
     return true;
 }
