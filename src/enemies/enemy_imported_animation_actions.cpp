@@ -1,7 +1,5 @@
 #include "enemies/enemy_imported_animation_actions.h"
 
-#include <vector>
-
 #include "enemies/base_enemy_control.h"
 #include "engine/scene/game_object.h"
 
@@ -86,14 +84,19 @@ bool EnemyImportedAnimationActions::ResolveOwner() {
 }
 
 bool EnemyImportedAnimationActions::IsPrimaryDamageReceiver() const {
-    const std::vector<EnemyImportedAnimationActions*> relays =
-        gameObject()->GetComponents<EnemyImportedAnimationActions>();
-    if (relays.size() < 2) return true;
+    // Runs on every attack event: walks the components in place instead of collecting them.
+    int relayCount = 0;
+    const EnemyImportedAnimationActions* first = nullptr;
+    const EnemyImportedAnimationActions* family = nullptr;
+    gameObject()->ForEachComponent<EnemyImportedAnimationActions>(
+        [&](const EnemyImportedAnimationActions& relay) {
+            ++relayCount;
+            if (first == nullptr) first = &relay;
+            if (family == nullptr && typeid(relay) != typeid(EnemyImportedAnimationActions)) family = &relay;
+        });
+    if (relayCount < 2) return true;
     // A family's own relay routes the damage its way; the plain one it sits beside stays quiet.
-    for (const EnemyImportedAnimationActions* relay : relays) {
-        if (typeid(*relay) != typeid(EnemyImportedAnimationActions)) return relay == this;
-    }
-    return relays.front() == this;
+    return (family != nullptr ? family : first) == this;
 }
 
 void EnemyImportedAnimationActions::OnEnemyNormalAttackDamage() {

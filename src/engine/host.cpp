@@ -92,8 +92,8 @@ void Host::Step(float dt, double realSeconds) {
     tasks_->OnFrameBegin(time_);
     for (const auto& hook : inputHooks_) GuardedCall("input hook", hook);
     world_.RunStarts();
-    const std::vector<FrameService*> services = services_;
-    for (FrameService* service : services) {
+    servicesRunning_.assign(services_.begin(), services_.end());
+    for (FrameService* service : servicesRunning_) {
         if (std::find(services_.begin(), services_.end(), service) == services_.end()) continue;
         GuardedCall("OnTaskPhase", [&] { service->OnTaskPhase(time_); });
     }

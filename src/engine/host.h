@@ -104,6 +104,9 @@ private:
     FrameTime time_;
     std::vector<std::function<void()>> inputHooks_;
     std::vector<FrameService*> services_;
+    // The services a frame calls, copied from services_ (a service may add or remove services); kept
+    // between frames so that the copy allocates nothing.
+    std::vector<FrameService*> servicesRunning_;
     bool stepping_ = false;
     bool shutdownRequested_ = false;
     bool quitRequested_ = false;

@@ -256,6 +256,28 @@ bool Animator::Step(Playing& playing, float clipSeconds, const AnimatorControlle
     return FireEvents(state, from, to, inclusiveStart);
 }
 
+bool Animator::FireEvent(const GameObject& owner, const std::string& name, unsigned epoch) {
+    std::vector<Component*> nested;
+    std::vector<Component*>& receivers = firingEvents_ ? nested : eventReceivers_;
+    receivers.clear();
+    owner.ForEachComponent<Component>([&receivers](Component& component) {
+        if (dynamic_cast<AnimationEventReceiver*>(&component) != nullptr) receivers.push_back(&component);
+    });
+    const bool outermost = !firingEvents_;
+    firingEvents_ = true;
+    bool stillPlaying = true;
+    for (Component* component : receivers) {
+        if (!component->IsDestroyed())
+            dynamic_cast<AnimationEventReceiver*>(component)->ReceiveAnimationEvent(name);
+        if (IsDestroyed() || playEpoch_ != epoch) {
+            stillPlaying = false;
+            break;
+        }
+    }
+    if (outermost) firingEvents_ = false;
+    return stillPlaying;
+}
+
 bool Animator::FireEvents(const AnimatorControllerState& state, float from, float to, bool inclusiveStart) {
     if (state.events.empty()) return true;
     const unsigned epoch = playEpoch_;
@@ -270,12 +292,7 @@ bool Animator::FireEvents(const AnimatorControllerState& state, float from, floa
             if (!passes(static_cast<float>(loop) + event.normalizedTime)) continue;
             GameObject* owner = gameObject();
             if (owner == nullptr) return false;
-            for (Component* component : owner->GetComponents<Component>()) {
-                auto* receiver = dynamic_cast<AnimationEventReceiver*>(component);
-                if (receiver != nullptr && !component->IsDestroyed())
-                    receiver->ReceiveAnimationEvent(event.name);
-                if (IsDestroyed() || playEpoch_ != epoch) return false;
-            }
+            if (!FireEvent(*owner, event.name, epoch)) return false;
         }
     }
     return true;

@@ -119,6 +119,9 @@ private:
     // handler changed what plays (or ended the animator), which ends this step.
     bool Step(Playing& playing, float clipSeconds, const AnimatorControllerState& state);
     bool FireEvents(const AnimatorControllerState& state, float from, float to, bool inclusiveStart);
+    // Sends one event to the owner's receivers; false once a receiver ended this animator or changed what
+    // plays.
+    bool FireEvent(const GameObject& owner, const std::string& name, unsigned epoch);
     int FindState(int stateHash, std::string_view operation) const;
 
     AnimatorControllerPtr controller_;
@@ -131,6 +134,10 @@ private:
     bool applyRootMotion_ = false;
     // Raised by every play request, so a step notices a handler that changed what plays.
     unsigned playEpoch_ = 0;
+    // The event receivers a firing calls, gathered first (a receiver may add or remove components) into a
+    // buffer kept between steps so that firing allocates nothing; a nested firing gathers its own.
+    std::vector<Component*> eventReceivers_;
+    bool firingEvents_ = false;
 };
 
 }  // namespace engine::anim

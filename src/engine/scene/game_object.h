@@ -74,6 +74,15 @@ public:
         return found;
     }
 
+    // Calls visit(T&) for each of this object's own components of type T, in order, allocating nothing;
+    // visit must not add or remove components.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+        }
+    }
+
     // This object first, then its descendants depth first; inactive objects only with includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

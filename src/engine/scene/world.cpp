@@ -133,14 +133,14 @@ void World::DestroyEverything() {
 }
 
 void World::RunStarts() {
-    std::vector<Ref<Behaviour>> queue;
-    queue.swap(startQueue_);
-    for (const Ref<Behaviour>& entry : queue) {
+    startsRunning_.swap(startQueue_);
+    for (const Ref<Behaviour>& entry : startsRunning_) {
         Behaviour* behaviour = entry.Get();
         if (behaviour == nullptr || behaviour->started_ || !behaviour->live_) continue;
         behaviour->started_ = true;
         GuardedCall("Start", [behaviour] { behaviour->Start(); });
     }
+    startsRunning_.clear();
 }
 
 void World::RunUpdates() {

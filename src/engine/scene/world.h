@@ -83,6 +83,8 @@ private:
     GroupedBehaviourLists updates_{&Behaviour::updateSlot_, &Behaviour::updateGroup_};
     GroupedBehaviourLists lateUpdates_{&Behaviour::lateUpdateSlot_, &Behaviour::lateUpdateGroup_};
     std::vector<Ref<Behaviour>> startQueue_;
+    // The starts being run; swapped with startQueue_ so that both keep their capacity across frames.
+    std::vector<Ref<Behaviour>> startsRunning_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
     double time_ = 0;
