@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Release game and benchmarks that play.sh ships, builds and runs every test in an ASan+UBSan
-# build, runs the decoder fuzzers and the format and layering checks. Exits non-zero on any failure.
+# Builds the game, its benchmarks and every test in one ASan+UBSan build and runs the tests there, then runs
+# the decoder fuzzers and the format and layering checks. Exits non-zero on any failure. The Release game is
+# play.sh's build.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -23,12 +24,11 @@ build_and_test() {
     tests=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
 }
 
-# The tests run once, in the sanitizer build below: a second optimised copy of them doubled the build time.
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOSTIV_TESTS=OFF -DOSTIV_BENCH=ON >/dev/null
-cmake --build build/release -j "$jobs"
+# One build serves everything: a second, optimised copy of the sources added a third to the run's time. The
+# benchmarks are compiled here to keep them building; they are measured in a Release build (see the README).
 # The sanitizers' advised -O1, with line tables only: a third less compile time than -O2 -g, same reports.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF -DOSTIV_TESTS=ON \
+    build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=ON -DOSTIV_TESTS=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 
 ./scripts/run_fuzzers.sh
