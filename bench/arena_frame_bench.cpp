@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench_enemy_ring.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/enemy_config.h"
@@ -165,20 +165,15 @@ private:
         const engine::GameObject* root = enemies_.Find(kEnemyTemplate);
         auto* prefab = root != nullptr ? root->GetComponent<game::BaseEnemyControl>() : nullptr;
         if (prefab == nullptr) return;
-        std::mt19937 random(11);
-        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-        for (int i = 0; i < count; ++i) {
-            const float angle = unit(random) * 6.2831853f;
-            const float radius = 20.0f + 20.0f * unit(random);
-            const engine::Vector3 position(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
+        for (const bench::RingEnemy& spot : bench::EnemyRing(count)) {
             game::BaseEnemyControl* enemy =
-                pool_->Get(prefab, nullptr, position, engine::IdentityRotation(), kEnemyTemplate);
+                pool_->Get(prefab, nullptr, spot.position, engine::IdentityRotation(), kEnemyTemplate);
             if (enemy == nullptr) return;
             game::EnemyConfigs config;
             config.Health = 100.0f;
             config.Damage = 1.0f;
-            config.MovementSpeed = 1.0f + 2.0f * unit(random);
-            config.HightForce = i % 2 == 0 ? 0.5f : 0.0f;
+            config.MovementSpeed = spot.movementSpeed;
+            config.HightForce = spot.hightForce;
             config.AttackRange = 1.5f;
             config.RatePunch = 1.0f;
             enemy->Init(&config, config.AttackRange);

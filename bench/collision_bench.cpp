@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_enemy_ring.h"
 #include "counting_allocator.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
@@ -96,12 +97,15 @@ void BM_CollisionFrame(benchmark::State& state) {
                        CustomCollisionLayer::EnemyProjectile | CustomCollisionLayer::Pickup);
     std::vector<CustomCylinderCollider*> enemies;
     BareScene bare;
+    const std::vector<bench::RingEnemy> crowd =
+        crowded ? bench::EnemyRing(
+                      enemyCount,
+                      {.innerRadius = 1.0f, .outerRadius = kCrowdRadius, .evenByArea = true, .seed = 7})
+                : std::vector<bench::RingEnemy>{};
     for (int index = 0; index < enemyCount; ++index) {
         engine::Vector3 position;
         if (crowded) {
-            const float angle = unit(random) * 6.2831853f;
-            const float distance = 1.0f + (kCrowdRadius - 1.0f) * std::sqrt(unit(random));
-            position = {distance * std::cos(angle), 0.0f, distance * std::sin(angle)};
+            position = crowd[static_cast<size_t>(index)].position;
         } else {
             position = {(unit(random) * 2.0f - 1.0f) * kArenaHalfExtent, 0.0f,
                         (unit(random) * 2.0f - 1.0f) * kArenaHalfExtent};

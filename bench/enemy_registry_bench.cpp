@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <random>
 #include <vector>
 
+#include "bench_enemy_ring.h"
 #include "config/enemy_config.h"
 #include "counting_allocator.h"
 #include "enemies/basic_enemy.h"
@@ -59,35 +58,32 @@ struct BareArrays {
                                activeStates,    distancesSq, reached};
 };
 
-// A ring of walkers: radius 20 to 40, speeds 1 to 3, every other one hopping.
+// The ring's walkers as registered enemies, and the same walkers in the bare arrays.
 void SpawnRing(int count, BareArrays& bare) {
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    for (int i = 0; i < count; ++i) {
-        const float angle = unit(random) * 6.2831853f;
-        const float radius = 20.0f + 20.0f * unit(random);
-        const engine::Vector3 position(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
+    int i = 0;
+    for (const bench::RingEnemy& spot : bench::EnemyRing(count)) {
         engine::GameObject* object = engine::GameObject::Create("enemy");
         object->SetActive(false);
         auto* enemy = object->AddComponent<game::BasicEnemy>();
         enemy->customCollider.SetTarget(object->AddComponent<game::CustomCylinderCollider>());
-        object->transform()->SetPosition(position);
+        object->transform()->SetPosition(spot.position);
         object->SetActive(true);
         game::EnemyConfigs config;
         config.Health = 100.0f;
-        config.MovementSpeed = 1.0f + 2.0f * unit(random);
-        config.HightForce = i % 2 == 0 ? 0.5f : 0.0f;
+        config.MovementSpeed = spot.movementSpeed;
+        config.HightForce = spot.hightForce;
         config.AttackRange = 1.5f;
         config.RatePunch = 1.0f;
         enemy->Init(&config, config.AttackRange);
 
-        bare.positions[i] = bare.startPositions[i] = position;
+        bare.positions[i] = bare.startPositions[i] = spot.position;
         bare.rotations[i] = engine::IdentityRotation();
-        bare.directions[i] = -position / radius;
+        bare.directions[i] = spot.inward;
         bare.speeds[i] = config.MovementSpeed;
         bare.movingStates[i] = bare.activeStates[i] = true;
         bare.attackDistances[i] = config.AttackRange;
         bare.hightForces[i] = config.HightForce;
+        ++i;
     }
 }
 
