@@ -9,10 +9,12 @@
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
 #include "data/records/player_default_config.h"
+#include "engine/scene/layers.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "run/environment_control.h"
 #include "shop/purchase_manager.h"
+#include "skills/framework/skill_database_so.h"
 #include "ui/text/text_style_assets.h"
 
 namespace game {
@@ -48,8 +50,39 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
     holder.GameFeelConfig = LoadContentObject<GameFeelConfigSO>(contentFolder, "GameFeelConfigSO");
 }
 
+// The project's named render layers ("Layers.json").
+struct LayerTable {
+    struct Entry {
+        int Index = -1;
+        std::string Name;
+
+        template <typename V, typename Self>
+        static void Describe(V& v, Self& self) {
+            v.Member("Index", self.Index);
+            v.Member("Name", self.Name);
+        }
+    };
+    std::vector<Entry> Layers;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Layers", self.Layers);
+    }
+};
+
+void LoadLayers(const std::filesystem::path& contentFolder) {
+    const std::shared_ptr<LayerTable> table = LoadContentObject<LayerTable>(contentFolder, "Layers");
+    if (!table) return;
+    for (const LayerTable::Entry& entry : table->Layers) {
+        if (!engine::Layers::Define(entry.Index, entry.Name))
+            Debug::LogError("Layers: index " + std::to_string(entry.Index) + " of \"" + entry.Name +
+                            "\" is outside 0..31");
+    }
+}
+
 void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
     holder.HeroDatabase = LoadContentObject<HeroDatabaseSO>(contentFolder, "HeroDatabase");
+    holder.SkillDatabase = SkillDatabaseSO::Load(contentFolder);
     if (holder.HeroDatabase) holder.HeroDatabase->Normalize();
     holder.LevelExpRequirement =
         LoadContentObject<LevelExpRequirementSO>(contentFolder, "LevelExpRequirement");
@@ -75,6 +108,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.CameraConfig = LoadContentObject<CameraConfigSO>(contentFolder, "CameraConfigSO");
     loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
     loaded.HeroTemplates = HeroTemplates::Load(contentFolder / "HeroTemplates");
+    LoadLayers(contentFolder);
     if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
         loaded.HeroAssets = std::move(heroes->HeroAssets);
 

@@ -56,7 +56,7 @@
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
-#include "skills/abilities_manager.h"
+#include "skills/framework/abilities_manager.h"
 #include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"

@@ -26,7 +26,7 @@ struct HeroConfig {
     HeroLogicType LogicType = HeroLogicType::None;
     // Seconds the death is shown before the run ends.
     float DeathPresentationDuration = 1.0f;
-    // Ids of the hero's own skills, in configured order; the skill database resolves them.
+    // The hero's own skills as skill type values, in configured order; the skill database resolves them.
     std::vector<int> ExclusiveSkills{};
     // None: the default attack sound.
     AudioClipName BasicAttackSound = AudioClipName::None;

@@ -29,9 +29,9 @@
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
-#include "skills/abilities_manager.h"
-#include "skills/ability_runtime_instance.h"
-#include "skills/skill_base_logic.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/skill_base_logic.h"
 
 namespace game {
 namespace {
@@ -242,7 +242,10 @@ void PlayerControl::Init(const PlayerStats& baseStats) {
     recoveryState_ = std::make_unique<PlayerRecoveryState>(*this);
     dieState_ = std::make_unique<PlayerDieState>(*this);
     StopSkills();
-    if (HeroBaseLogic* logic = EnsureLogic()) logic->InitStates();
+    if (HeroBaseLogic* logic = EnsureLogic()) {
+        logic->SyncExclusiveSkills();
+        logic->InitStates();
+    }
     currentTarget_ = {};
     currentState_ = spawnState_.get();
     currentState_->Enter();
@@ -259,7 +262,8 @@ void PlayerControl::OnUpdate(float deltaTime) {
         if (currentState_ != nullptr) currentState_->OnUpdate(deltaTime);
     }
     if (logic_) logic_->OnUpdate(deltaTime);
-    if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance())
+    engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance();
+    if (manager && AbilitiesManager::SkillTimeRuns())
         manager->ForEachLogic(gameObject(), [deltaTime](SkillBaseLogic& logic) { logic.Tick(deltaTime); });
 }
 
@@ -389,8 +393,14 @@ std::function<void(BaseEnemyControl*, engine::Vector3)> PlayerControl::NotifyBas
     std::vector<SkillBaseLogic::BasicAttackHitCallback> callbacks;
     if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance()) {
         manager->ForEachLogic(gameObject(), [&callbacks](SkillBaseLogic& logic) {
-            if (SkillBaseLogic::BasicAttackHitCallback callback = logic.OnBasicAttackFired())
-                callbacks.push_back(std::move(callback));
+            SkillBaseLogic::BasicAttackHitCallback callback = logic.OnBasicAttackFired();
+            if (!callback) return;
+            // The projectile may land after the ability was released: the callback then calls nothing.
+            callbacks.push_back([weak = logic.weak_from_this(), callback = std::move(callback)](
+                                    BaseEnemyControl* enemy, engine::Vector3 hitPoint) {
+                const std::shared_ptr<SkillBaseLogic> owner = weak.lock();
+                if (owner && !owner->IsReleased()) callback(enemy, hitPoint);
+            });
         });
     }
     if (callbacks.empty()) return {};

@@ -22,7 +22,7 @@
 #include "equipment/run/equipment_visual_resolver.h"
 #include "hero/hero_host.h"
 #include "hero/logic/hero_refs_base.h"
-#include "skills/basic_attack_modifier.h"
+#include "skills/framework/basic_attack_modifier.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@
 #include "run/environment_control.h"
 #include "run/modes/run_mode_factory.h"
 #include "services/playtime_tracker.h"
-#include "skills/abilities_manager.h"
+#include "skills/framework/abilities_manager.h"
 
 namespace game {
 

@@ -26,8 +26,8 @@
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
 #include "services/user_behavior_tracker.h"
-#include "skills/abilities_manager.h"
-#include "skills/ui_ability_hud_controller.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/ui_ability_hud_controller.h"
 
 namespace game {
 namespace {

@@ -25,7 +25,7 @@
 #include "run/gameplay_manager.h"
 #include "services/analytics_service_manager.h"
 #include "shop/purchase_manager.h"
-#include "skills/abilities_manager.h"
+#include "skills/framework/abilities_manager.h"
 
 namespace game::testing {
 namespace {

@@ -23,17 +23,18 @@
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
 #include "hero/states/player_turn_state.h"
-#include "skills/abilities_manager.h"
-#include "skills/base_abilities.h"
-#include "skills/i_looping_skill_logic.h"
-#include "skills/skill_base_logic.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/base_abilities.h"
+#include "skills/framework/i_looping_skill_logic.h"
+#include "skills/framework/skill_base_logic.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
 namespace {
 
 constexpr float kFrame = 0.0625f;
-constexpr int32_t kCastState = engine::StateNameToId("Cast");
+constexpr const char* kCastStateName = "Cast";
+constexpr int32_t kCastState = engine::StateNameToId(kCastStateName);
 
 // Every skill type counts as supported, so the skill choice sees the test's skills.
 struct SkillingLogic : HeroBaseLogic {
@@ -56,6 +57,10 @@ struct TestSkillLogic : SkillBaseLogic {
     void OnCastEnd() override { ++ended; }
     void Tick(float deltaTime) override { ticked += deltaTime; }
     void Stop() override { ++stopped; }
+    void OnPresentationPaused(bool isPaused) override {
+        paused = isPaused;
+        SkillBaseLogic::OnPresentationPaused(isPaused);
+    }
     DamageInfo ModifyIncomingDamage(DamageInfo info) override {
         info.Damage *= damageFactor;
         return info;
@@ -64,7 +69,7 @@ struct TestSkillLogic : SkillBaseLogic {
     int activated = 0, started = 0, ended = 0, stopped = 0;
     float ticked = 0, damageFactor = 1;
     std::vector<float> charges;
-    bool selectable = true, channeling = false;
+    bool selectable = true, channeling = false, paused = false;
     float castRange = 0, windup = 0, hold = -1;
 };
 
@@ -106,16 +111,17 @@ protected:
     }
     // A skill of the hero, attached in this run and listed as his own, with a logic of type L.
     template <class L = TestSkillLogic>
-    L* AddSkill(SkillCastMode mode = SkillCastMode::Animated, int32_t castState = 0, float hitTime = -1) {
+    L* AddSkill(SkillCastMode mode = SkillCastMode::Animated, const char* castState = "",
+                float hitTime = -1) {
         auto config = std::make_shared<BaseAbilities>();
         config->SkillType = SkillType::BulletRain;
         config->CastMode = mode;
-        config->CastAnimationStateHash = castState;
+        config->CastAnimationState = castState;
         config->CastHitNormalizedTime = hitTime;
-        config->Cooldown = 5;
+        config->SkillCoolDown = 5;
         logic->ExclusiveSkills.push_back(config);
         hero->GetCombatStats()->SkillAttached.push_back(config);
-        AbilityRuntimeInstance* instance = abilities->RegisterAbility(config, hero->gameObject(), hero);
+        AbilityRuntimeInstance* instance = abilities->RegisterAbility(config, hero->gameObject());
         auto skill = std::make_unique<L>();
         L* raw = skill.get();
         instance->SetLogic(std::move(skill));
@@ -192,7 +198,7 @@ TEST_F(PlayerSkillCastStateTest, CastsThatTheAnimatorNeverReportsEndByTime) {
 
 TEST_F(PlayerSkillCastStateTest, APlainCastTriggersAtItsHitTimeAndLeavesAfterItsAnimation) {
     MakeHero(true);
-    TestSkillLogic* skill = AddSkill(SkillCastMode::Animated, kCastState, 0.5f);
+    TestSkillLogic* skill = AddSkill(SkillCastMode::Animated, kCastStateName, 0.5f);
     Cast(instances[0]);
     int frames = 0;
     while (skill->activated == 0 && frames < 40) {
@@ -207,7 +213,7 @@ TEST_F(PlayerSkillCastStateTest, APlainCastTriggersAtItsHitTimeAndLeavesAfterIts
 
 TEST_F(PlayerSkillCastStateTest, AWindupSpeedsTheCastSoItsHitLandsWhenTheWindupEnds) {
     MakeHero(true);
-    TestSkillLogic* skill = AddSkill(SkillCastMode::Animated, kCastState, 0.5f);
+    TestSkillLogic* skill = AddSkill(SkillCastMode::Animated, kCastStateName, 0.5f);
     skill->windup = 0.25f;
     Cast(instances[0]);
     EXPECT_TRUE(skill->charges.empty()) << "with a cast state the animation gives the charge";
@@ -228,7 +234,7 @@ TEST_F(PlayerSkillCastStateTest, AWindupSpeedsTheCastSoItsHitLandsWhenTheWindupE
 
 TEST_F(PlayerSkillCastStateTest, AChannelHoldsTheCastUntilItStopsThenPlaysItOut) {
     MakeHero(true);
-    TestSkillLogic* skill = AddSkill(SkillCastMode::Animated, kCastState, 0.25f);
+    TestSkillLogic* skill = AddSkill(SkillCastMode::Animated, kCastStateName, 0.25f);
     skill->windup = 0.125f;
     skill->hold = 0.5f;
     skill->channeling = true;
@@ -255,9 +261,9 @@ TEST_F(PlayerSkillCastStateTest, PausingTheRunPausesTheSkillPresentation) {
     MakeHero(true);
     TestSkillLogic* skill = AddSkill();
     hero->GetPlayerAnimator()->SetGameplayPaused(true);
-    EXPECT_TRUE(skill->IsPresentationPaused());
+    EXPECT_TRUE(skill->paused);
     hero->GetPlayerAnimator()->SetGameplayPaused(false);
-    EXPECT_FALSE(skill->IsPresentationPaused());
+    EXPECT_FALSE(skill->paused);
 }
 
 TEST_F(PlayerSkillCastStateTest, AnInstanceReleasedDuringTheCastEndsIt) {

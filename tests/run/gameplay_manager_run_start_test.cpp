@@ -15,7 +15,7 @@
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
 #include "progression/hero_progression_service.h"
 #include "run_start_fixture.h"
-#include "skills/ui_ability_hud_controller.h"
+#include "skills/framework/ui_ability_hud_controller.h"
 
 namespace game {
 namespace {

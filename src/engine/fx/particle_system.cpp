@@ -29,6 +29,10 @@ void ParticleSystem::Play(ParticleChildren children) {
     for (ParticleSystem* system : Targets(children)) system->PlayOwn();
 }
 
+void ParticleSystem::Pause(ParticleChildren children) {
+    for (ParticleSystem* system : Targets(children)) system->PauseOwn();
+}
+
 void ParticleSystem::Stop(ParticleChildren children, ParticleStopBehavior behavior) {
     for (ParticleSystem* system : Targets(children)) system->StopOwn(behavior);
 }
@@ -52,6 +56,10 @@ void ParticleSystem::SetSimulationSpeed(float speed) {
 
 void ParticleSystem::PlayOwn() {
     calls_.push_back({ParticleCall::Kind::Play});
+    if (paused_) {
+        paused_ = false;
+        return;
+    }
     if (playing_) return;
     playing_ = true;
     emitting_ = true;
@@ -59,10 +67,16 @@ void ParticleSystem::PlayOwn() {
     rateCarry_ = 0.0f;
 }
 
+void ParticleSystem::PauseOwn() {
+    calls_.push_back({ParticleCall::Kind::Pause});
+    if (playing_) paused_ = true;
+}
+
 void ParticleSystem::StopOwn(ParticleStopBehavior behavior) {
     const bool clear = behavior == ParticleStopBehavior::StopEmittingAndClear;
     calls_.push_back({clear ? ParticleCall::Kind::StopAndClear : ParticleCall::Kind::Stop});
     playing_ = false;
+    paused_ = false;
     emitting_ = false;
     if (clear) particles_.clear();
 }
@@ -74,7 +88,7 @@ void ParticleSystem::ClearOwn() {
 
 void ParticleSystem::AdvanceAnimation(const FrameTime& frame) {
     const float seconds = frame.deltaTime * simulationSpeed_;
-    if (!(seconds > 0.0f)) return;
+    if (paused_ || !(seconds > 0.0f)) return;
     Age(seconds);
     if (emitting_) Emit(seconds);
     // A finished one-shot system stops playing once its last particle is gone.

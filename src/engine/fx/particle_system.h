@@ -21,7 +21,7 @@ struct ParticleBurst {
 
 // One call made on a particle system, as it recorded it.
 struct ParticleCall {
-    enum class Kind { Play, Stop, StopAndClear, Clear, SetSimulationSpeed };
+    enum class Kind { Play, Pause, Stop, StopAndClear, Clear, SetSimulationSpeed };
     Kind kind = Kind::Play;
     float value = 0.0f;  // the speed of SetSimulationSpeed; 0 otherwise
 
@@ -42,8 +42,11 @@ public:
     std::vector<ParticleBurst> bursts;
     int maxParticles = 1000;
 
-    // Starts emitting from the start of a cycle; a system already playing goes on unchanged.
+    // Starts emitting from the start of a cycle; a paused system resumes where it stood; a system already
+    // playing goes on unchanged.
     void Play(ParticleChildren children = ParticleChildren::Include);
+    // Freezes a playing system (emission and live particles) until Play; nothing on one not playing.
+    void Pause(ParticleChildren children = ParticleChildren::Include);
     void Stop(ParticleChildren children = ParticleChildren::Include,
               ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     // Removes the live particles; emission goes on.
@@ -55,7 +58,9 @@ public:
     // Negative or not finite values count as 0 (the system holds still).
     void SetSimulationSpeed(float speed);
 
-    bool isPlaying() const { return playing_; }
+    // Playing and not paused.
+    bool isPlaying() const { return playing_ && !paused_; }
+    bool isPaused() const { return paused_; }
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Seconds into the current emission cycle.
@@ -70,6 +75,7 @@ protected:
 private:
     std::vector<ParticleSystem*> Targets(ParticleChildren children) const;
     void PlayOwn();
+    void PauseOwn();
     void StopOwn(ParticleStopBehavior behavior);
     void ClearOwn();
     void Age(float seconds);
@@ -80,6 +86,7 @@ private:
 
     float simulationSpeed_ = 1.0f;
     bool playing_ = false;
+    bool paused_ = false;
     bool emitting_ = false;
     float time_ = 0.0f;
     float rateCarry_ = 0.0f;        // fraction of a particle owed by the rate

@@ -10,7 +10,7 @@
 #include "hero/projectiles/kazekiri_projectile.h"
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
-#include "skills/basic_attack_modifier.h"
+#include "skills/framework/basic_attack_modifier.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {

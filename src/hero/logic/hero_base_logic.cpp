@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "config/config_holder.h"
 #include "config/hero_database.h"
 #include "core/pool/pool_holder.h"
 #include "core/sound/sound_manager.h"
@@ -16,11 +17,12 @@
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
 #include "hero/states/player_skill_cast_state.h"
-#include "skills/abilities_manager.h"
-#include "skills/ability_runtime_instance.h"
-#include "skills/base_abilities.h"
-#include "skills/skill_base_logic.h"
-#include "skills/skill_logic_factory.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/base_abilities.h"
+#include "skills/framework/skill_base_logic.h"
+#include "skills/framework/skill_database_so.h"
+#include "skills/framework/skill_logic_factory.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
@@ -81,6 +83,16 @@ bool HeroBaseLogic::SupportsAbility(const BaseAbilities* ability) const {
            SkillLogicFactory::Has(ability->SkillType);
 }
 
+void HeroBaseLogic::SyncExclusiveSkills() {
+    const engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const HeroConfig* config = Player != nullptr ? Player->GetHeroConfig() : nullptr;
+    if (!holder || !holder->SkillDatabase || config == nullptr) return;
+    const int version = holder->SkillDatabase->Version();
+    if (version == exclusiveSkillsVersion_) return;
+    exclusiveSkillsVersion_ = version;
+    ExclusiveSkills = ResolveSkills(holder->SkillDatabase.get(), config->ExclusiveSkills);
+}
+
 AbilityRuntimeInstance* HeroBaseLogic::GetReadySkill(float targetDistance) const {
     const engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance();
     const CombatStats* stats = Player != nullptr ? Player->GetCombatStats() : nullptr;
@@ -109,6 +121,7 @@ bool HeroBaseLogic::IsAnyActionReady(float targetDistance, bool basicAttackOffCo
 
 void HeroBaseLogic::SelectAndExecuteNextAction() {
     if (Player == nullptr) return;
+    SyncExclusiveSkills();
     const BaseEnemyControl* target = Player->CurrentTarget();
     if (target == nullptr || Player->IsChannelingSkill()) {
         Player->ChangeState(Player->IdleState());
@@ -157,7 +170,7 @@ void HeroBaseLogic::OnSkillLoopEndAnimation(SkillType expected) {
 }
 
 int32_t HeroBaseLogic::GetSkillAnimationStateHash(const BaseAbilities* skill) const {
-    if (skill != nullptr && skill->CastAnimationStateHash != 0) return skill->CastAnimationStateHash;
+    if (skill != nullptr && skill->CastAnimationStateHash() != 0) return skill->CastAnimationStateHash();
     return DefaultSkillAnimationStateHash();
 }
 

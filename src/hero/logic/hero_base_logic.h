@@ -11,8 +11,8 @@
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "hero/logic/projectile_launch.h"
-#include "skills/basic_attack_modifier.h"
-#include "skills/skill_type.h"
+#include "skills/framework/basic_attack_modifier.h"
+#include "skills/framework/skill_type.h"
 
 namespace game {
 
@@ -50,9 +50,12 @@ public:
     // Fills the projectile pools the logic fires from; completes at once by default.
     virtual engine::Task<void> PrewarmProjectilesAsync(engine::CancellationToken cancellationToken);
     // --- Skill choice ---
-    // The hero's own skills in configured order, resolved from his configuration by whoever binds the
-    // logic; empty: no skill is ever chosen.
+    // The hero's own skills in configured order; empty: no skill is ever chosen. SyncExclusiveSkills
+    // resolves them from his configuration through the skill database.
     std::vector<std::shared_ptr<BaseAbilities>> ExclusiveSkills;
+    // Resolves ExclusiveSkills by skill type when the skill database's version moved since the last
+    // resolution; leaves them as they are without hero configuration or skill database.
+    void SyncExclusiveSkills();
     // A type that has a skill logic.
     virtual bool SupportsAbility(const BaseAbilities* ability) const;
     // The first exclusive skill that is not passive, supported, attached in this run and whose instance of
@@ -128,6 +131,7 @@ protected:
     explicit HeroBaseLogic(HeroLogicType logicType);
 
 private:
+    int exclusiveSkillsVersion_ = 0;
     std::unique_ptr<PlayerBasicAttackState> basicAttackState_;
     std::unique_ptr<PlayerSkillCastState> skillCastState_;
 };

@@ -7,7 +7,7 @@
 #include "hero/logic/hero_base_logic.h"
 #include "hero/logic/hero_gunner_logic.h"
 #include "hero/player_control.h"
-#include "skills/skill_type.h"
+#include "skills/framework/skill_type.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/projectiles/kazekiri_projectile.h"
-#include "skills/basic_attack_modifier.h"
+#include "skills/framework/basic_attack_modifier.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
 #include "progression/hero_progression_service.h"
-#include "skills/abilities_manager.h"
-#include "skills/twin_shot_skill.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/heroes/twin_shot_skill.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
@@ -73,7 +73,7 @@ TwinShotSkill* HeroGunnerLogic::GetTwinShotSkill() const {
         if (twinShot != nullptr &&
             std::ranges::find(stats->SkillAttached, skill) != stats->SkillAttached.end() &&
             Player->WasSkillSelectedThroughRoguelike(twinShot) &&
-            HeroProgressionService::IsSkillUnlocked(Player->HeroId(), twinShot->SkillID))
+            HeroProgressionService::IsSkillUnlocked(Player->HeroId(), static_cast<int>(twinShot->SkillType)))
             return twinShot;
     }
     return nullptr;

@@ -3,7 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
-#include "skills/skill_type.h"
+#include "skills/framework/skill_type.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
 #include "hero/states/player_basic_attack_state.h"
-#include "skills/skill_type.h"
+#include "skills/framework/skill_type.h"
 
 namespace game {
 

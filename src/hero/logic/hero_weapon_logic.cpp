@@ -6,7 +6,7 @@
 #include "hero/combat_stats.h"
 #include "hero/logic/hero_refs_base.h"
 #include "hero/player_control.h"
-#include "skills/basic_attack_modifier.h"
+#include "skills/framework/basic_attack_modifier.h"
 
 namespace game {
 namespace {

@@ -7,15 +7,15 @@
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "hero/states/player_turn_state.h"
-#include "skills/abilities_manager.h"
-#include "skills/ability_runtime_instance.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/ability_runtime_instance.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
 
 void PlayerSpawnState::Enter() {
     if (engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance()) {
-        for (AbilityRuntimeInstance* instance : manager->GetRuntimeInstances(player.gameObject()))
+        for (const auto& instance : manager->GetRuntimeInstances(player.gameObject()))
             instance->CurrentCooldownTimer = 0;
     }
     player.ChangeState(player.IdleState());

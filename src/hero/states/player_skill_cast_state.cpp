@@ -8,9 +8,9 @@
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
 #include "run/gameplay_manager.h"
-#include "skills/base_abilities.h"
-#include "skills/i_looping_skill_logic.h"
-#include "skills/skill_base_logic.h"
+#include "skills/framework/base_abilities.h"
+#include "skills/framework/i_looping_skill_logic.h"
+#include "skills/framework/skill_base_logic.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void PlayerSkillCastState::Enter() {
     const AbilityRuntimeInstance* instance = skillInstance.Get();
     const BaseAbilities* config = instance != nullptr ? instance->Config().get() : nullptr;
     if (windupDuration > 0)
-        castStateHash = config != nullptr ? config->CastAnimationStateHash : 0;
+        castStateHash = config != nullptr ? config->CastAnimationStateHash() : 0;
     else
         castStateHash = player.GetSkillAnimationStateHash(config);
     castHitTime = config != nullptr ? config->CastHitNormalizedTime : -1.0f;

@@ -4,7 +4,7 @@
 
 #include "engine/object.h"
 #include "hero/states/player_state.h"
-#include "skills/ability_runtime_instance.h"
+#include "skills/framework/ability_runtime_instance.h"
 
 namespace game {
 

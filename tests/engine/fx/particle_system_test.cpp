@@ -116,5 +116,35 @@ TEST_F(ParticleSystemTest, AnInactiveObjectHoldsStillAndMaxParticlesCaps) {
     EXPECT_EQ(system->particleCount(), 3);
 }
 
+TEST_F(ParticleSystemTest, PauseFreezesTheSystemAndItsChildrenUntilPlayResumesThem) {
+    ParticleSystem* parent = MakeSystem("parent");
+    ParticleSystem* child = MakeSystem("child", parent->transform());
+    parent->duration = child->duration = 2.0f;
+    parent->looping = false;
+    child->startLifetime = 1.0f;
+    child->bursts = {{0.0f, 2}};
+    parent->Pause();  // not playing: stays unpaused
+    EXPECT_FALSE(parent->isPaused());
+    parent->Play();
+    host.Step(0.5f);
+    parent->Pause();
+    EXPECT_TRUE(child->isPaused());
+    EXPECT_FALSE(child->isPlaying());
+    host.Step(5.0f);
+    EXPECT_FLOAT_EQ(parent->time(), 0.5f);
+    EXPECT_EQ(child->particleCount(), 2);  // frozen particles outlive their lifetime
+    parent->Play();                        // resumes, does not restart
+    EXPECT_TRUE(child->isPlaying());
+    host.Step(0.25f);
+    EXPECT_FLOAT_EQ(parent->time(), 0.75f);
+    EXPECT_EQ(child->particleCount(), 2);
+    host.Step(0.75f);  // the burst's particles, made at the end of the first step, die one second later
+    EXPECT_EQ(child->particleCount(), 0);
+    parent->Pause();
+    parent->Stop();  // stopping forgets the pause
+    EXPECT_FALSE(parent->isPaused());
+    EXPECT_FALSE(parent->isPlaying());
+}
+
 }  // namespace
 }  // namespace engine

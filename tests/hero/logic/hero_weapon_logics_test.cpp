@@ -26,10 +26,10 @@
 #include "hero/player_gameplay_stats.h"
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
-#include "skills/abilities_manager.h"
-#include "skills/ability_runtime_instance.h"
-#include "skills/skill_base_logic.h"
-#include "skills/twin_shot_skill.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/skill_base_logic.h"
+#include "skills/heroes/twin_shot_skill.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
@@ -54,6 +54,7 @@ struct Recording : Logic {
 // A skill of the hero that may turn his arrows piercing and attaches a hit callback to each attack.
 struct ArcherySkill : SkillBaseLogic {
     ArcherySkill() : SkillBaseLogic(SkillType::None) {}
+    void Activate() override {}
     void ModifyBasicAttack(BasicAttackModifier& modifier) override {
         modifier.Piercing = piercing;
         modifier.PiercingRangeMultiplier = 2.5f;
@@ -102,7 +103,7 @@ protected:
             engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
         engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance();
         AbilityRuntimeInstance* instance =
-            manager->RegisterAbility(std::make_shared<BaseAbilities>(), hero->gameObject(), hero);
+            manager->RegisterAbility(std::make_shared<BaseAbilities>(), hero->gameObject());
         auto skill = std::make_unique<ArcherySkill>();
         ArcherySkill* raw = skill.get();
         instance->SetLogic(std::move(skill));
@@ -314,9 +315,8 @@ protected:
         holder->HeroDatabase->Normalize();
         DataManager::PlayerData.emplace();
         DataManager::PlayerData->HeroMasteryDataList.emplace().push_back(HeroMasteryData{5, 1});
-        twinShot->SkillID = 12;
         twinShot->TriggerCount = 3;
-        twinShot->DamageMultiplier = 1.5f;
+        twinShot->extraShotDamageMultiplier = 1.5f;
     }
     ~HeroGunnerLogicTest() override { DataManager::PlayerData.reset(); }
 

@@ -14,7 +14,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "skills/base_abilities.h"
+#include "skills/framework/base_abilities.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/layer_opener_table.h"

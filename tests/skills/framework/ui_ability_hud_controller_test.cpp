@@ -1,4 +1,4 @@
-#include "skills/ui_ability_hud_controller.h"
+#include "skills/framework/ui_ability_hud_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "skills/base_abilities.h"
+#include "skills/framework/base_abilities.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "skills/ui_ability_hud_controller.h"
+#include "skills/framework/ui_ability_hud_controller.h"
 
 #include "engine/platform/static_resets.h"
 

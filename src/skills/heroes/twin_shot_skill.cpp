@@ -1,14 +1,14 @@
-#include "skills/twin_shot_skill.h"
+#include "skills/heroes/twin_shot_skill.h"
 
 #include <cmath>
 
-#include "skills/ability_runtime_instance.h"
+#include "skills/framework/ability_runtime_instance.h"
 
 namespace game {
 
 int TwinShotSkill::GetTriggerCount(const AbilityRuntimeInstance* runtime) const {
-    float count = TriggerCount;
-    if (runtime != nullptr) runtime->TryGetSpecialStat(kTriggerCountStat, count);
+    const float count =
+        runtime != nullptr ? runtime->GetSpecialStat(kTriggerCountStat, TriggerCount) : TriggerCount;
     // nearbyint rounds half to even in the default rounding mode; the bound keeps the cast defined.
     const float rounded = std::nearbyint(count);
     if (!(rounded >= 1.0f)) return 1;

@@ -1,0 +1,121 @@
+#include "skills/framework/skill_database_so.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "config/content_object.h"
+#include "core/debug.h"
+#include "skills/framework/base_abilities.h"
+#include "skills/framework/healing_passive_skill.h"
+#include "skills/framework/skill_configuration_fields.h"
+#include "skills/heroes/engetsu_skill.h"
+
+namespace game {
+namespace {
+
+using Reader = std::function<std::shared_ptr<BaseAbilities>(const nlohmann::json&)>;
+
+template <class Skill>
+Reader ReaderOf() {
+    return [](const nlohmann::json& entry) -> std::shared_ptr<BaseAbilities> {
+        auto skill = std::make_shared<Skill>();
+        engine::json::ReadDocument(entry, *skill);
+        return skill;
+    };
+}
+
+// The configuration classes content may name, by class name.
+const std::map<std::string, Reader, std::less<>>& Readers() {
+    static const std::map<std::string, Reader, std::less<>> readers{
+        {"EngetsuSkill", ReaderOf<EngetsuSkill>()},
+        {"HealingPassiveSkill", ReaderOf<HealingPassiveSkill>()},
+    };
+    return readers;
+}
+
+}  // namespace
+
+std::shared_ptr<SkillDatabaseSO> SkillDatabaseSO::Load(const std::filesystem::path& folder) {
+    std::optional<nlohmann::json> json = ReadContentJson(folder / "SkillDatabase.json");
+    if (!json) return nullptr;
+    const auto list = json->find("Skills");
+    if (!json->is_object() || list == json->end() || !list->is_array()) {
+        Debug::LogError("Configuration SkillDatabase has no Skills list");
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<BaseAbilities>> skills;
+    for (size_t index = 0; index < list->size(); ++index) {
+        const nlohmann::json& entry = (*list)[index];
+        const auto type = entry.is_object() ? entry.find("Type") : entry.end();
+        const std::string className =
+            type != entry.end() && type->is_string() ? type->get<std::string>() : "";
+        const auto reader = Readers().find(className);
+        if (reader == Readers().end()) {
+            Debug::LogError("SkillDatabase entry " + std::to_string(index) + " names no skill class: \"" +
+                            className + "\"");
+            continue;
+        }
+        try {
+            skills.push_back(reader->second(entry));
+        } catch (const engine::json::FieldError& error) {
+            Debug::LogError("SkillDatabase entry " + std::to_string(index) +
+                            " does not fit: " + error.what());
+        }
+    }
+    auto database = std::make_shared<SkillDatabaseSO>();
+    database->SetSkills(std::move(skills));
+    return database;
+}
+
+void SkillDatabaseSO::SetSkills(std::vector<std::shared_ptr<BaseAbilities>> skills) {
+    skills_ = std::move(skills);
+    built_ = false;
+}
+
+void SkillDatabaseSO::EnsureBuilt() {
+    if (built_) return;
+    built_ = true;
+    ++version_;
+    byType_.clear();
+    for (const std::shared_ptr<BaseAbilities>& skill : skills_) {
+        if (skill && skill->SkillType != SkillType::None) byType_.try_emplace(skill->SkillType, skill);
+    }
+}
+
+const std::map<SkillType, std::shared_ptr<BaseAbilities>>& SkillDatabaseSO::SkillByType() {
+    EnsureBuilt();
+    return byType_;
+}
+
+bool SkillDatabaseSO::TryGetSkill(SkillType type, std::shared_ptr<BaseAbilities>& skill) {
+    EnsureBuilt();
+    const auto found = byType_.find(type);
+    if (found == byType_.end()) return false;
+    skill = found->second;
+    return true;
+}
+
+std::shared_ptr<BaseAbilities> SkillDatabaseSO::GetSkill(SkillType type) {
+    std::shared_ptr<BaseAbilities> skill;
+    TryGetSkill(type, skill);
+    return skill;
+}
+
+int SkillDatabaseSO::Version() {
+    EnsureBuilt();
+    return version_;
+}
+
+std::vector<std::shared_ptr<BaseAbilities>> ResolveSkills(SkillDatabaseSO* database,
+                                                          const std::vector<int>& types) {
+    std::vector<std::shared_ptr<BaseAbilities>> skills;
+    if (database == nullptr) return skills;
+    for (const int type : types) {
+        if (std::shared_ptr<BaseAbilities> skill = database->GetSkill(static_cast<SkillType>(type)))
+            skills.push_back(std::move(skill));
+    }
+    return skills;
+}
+
+}  // namespace game

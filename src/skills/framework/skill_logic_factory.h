@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/factory_generic.h"
+#include "core/product_list.h"
+#include "skills/framework/healing_passive_skill.h"
+#include "skills/framework/skill_base_logic.h"
+#include "skills/framework/skill_type.h"
+#include "skills/heroes/engetsu_skill.h"
+
+namespace game {
+
+// Every skill logic the factory can make, the first class listed for a type winning it; each skill adds
+// its logic here.
+template <>
+struct ProductList<SkillBaseLogic> : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic> {};
+
+// Makes a new skill logic of a type on every Get; none for a type without a class.
+class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};
+
+}  // namespace game
