@@ -46,6 +46,7 @@
 #include "progression/roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"
 #include "run/collision/custom_collision_manager.h"
+#include "run/economy_control.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
@@ -79,6 +80,8 @@ struct SceneContent {
     std::optional<SoundContent> sound;
     std::shared_ptr<EntryCheckSettings> entryChecks;
     std::shared_ptr<engine::TemplateLibrary> enemyTemplates;
+    // The drops' object templates; the economy database's entries point into it.
+    std::shared_ptr<engine::TemplateLibrary> dropTemplates;
 };
 
 void RefreshSegmentAfterInstall() {
@@ -258,6 +261,9 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     content->sound = SoundContent::Load(contentFolder);
     content->entryChecks = LoadContentObject<EntryCheckSettings>(contentFolder, "UIEventChecks");
     content->enemyTemplates = EnemyTemplates::LoadTemplates(contentFolder / "EnemyTemplates");
+    content->dropTemplates = EconomyControl::LoadTemplates(contentFolder / "DropTemplates");
+    if (content->builtIn.EconomyDatabase)
+        content->builtIn.EconomyDatabase->BindTemplates(*content->dropTemplates);
     CreateLongLivedManagers(content->builtIn, contentFolder);
     LoadGameContent(contentFolder);
     AccountLinkManager::Init();

@@ -1,20 +1,28 @@
 #include "config/economy_database.h"
 
+#include "engine/content/template_library.h"
+#include "engine/scene/game_object.h"
+
 namespace game {
 
 void EconomyDatabaseSO::Initialize() {
     economyDict_.clear();
-    for (const auto& pickup : EconomyTemplates)
-        if (pickup) economyDict_.insert_or_assign(pickup->economyType, pickup);
+    for (size_t i = 0; i < EconomyTemplates.size(); ++i)
+        economyDict_.insert_or_assign(EconomyTemplates[i].economyType, i);
     isInitialized_ = true;
 }
 
-std::shared_ptr<EconomyControl> EconomyDatabaseSO::GetTemplate(EconomyType type) {
+void EconomyDatabaseSO::BindTemplates(const engine::TemplateLibrary& library) {
+    for (EconomyDropTemplate& entry : EconomyTemplates) entry.prefab = library.Find(entry.name);
+}
+
+engine::GameObject* EconomyDatabaseSO::GetPrefab(EconomyType type) {
     if (!isInitialized_ || economyDict_.empty()) Initialize();
-    if (const auto found = economyDict_.find(type); found != economyDict_.end()) return found->second;
-    if (type != EconomyType::SilverKey && type != EconomyType::GoldKey) return nullptr;
-    const auto gold = economyDict_.find(EconomyType::Gold);
-    return gold == economyDict_.end() ? nullptr : gold->second;
+    auto found = economyDict_.find(type);
+    if (found == economyDict_.end() && (type == EconomyType::SilverKey || type == EconomyType::GoldKey))
+        found = economyDict_.find(EconomyType::Gold);
+    if (found == economyDict_.end() || found->second >= EconomyTemplates.size()) return nullptr;
+    return EconomyTemplates[found->second].prefab.Get();
 }
 
 }  // namespace game

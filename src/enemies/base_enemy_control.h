@@ -144,8 +144,10 @@ public:
     virtual void HideDeathVisual() {}                                  // 46
     virtual void RestoreDeathVisual() {}                               // 47
     virtual void PlayDeathVfx() {}                                     // 48
-    // In-run drops are not built yet: nothing drops.
-    virtual void SpawnDrops() {}      // 49
+    // The die state's drops: each configured drop that passes its chance comes from the pool and is thrown
+    // out (gold in several pieces, only the first carrying the value); the fortune multiplier is rolled
+    // once per death. Nothing in a run mode without enemy drops, and then no random number is drawn.
+    virtual void SpawnDrops();        // 49
     virtual void RegisterToSystem();  // 50
 
     // --- Stats and health ---

@@ -75,6 +75,53 @@ void CombatStats::DiscardCollectedRewards(bool revokeImmediatelyCreditedGold) {
         DataManager::ChangeGold(-credited, ActiveEvent::No, IsSave::No);
     collectedGold_ = 0;
     collectedGoldFortune_ = 0;
+    collectedResources_ = {};
+    collectedKeys_ = {};
+}
+
+namespace {
+
+template <class Slots, class Type>
+auto* SlotOf(Slots& slots, Type type) {
+    const auto index = static_cast<size_t>(type);
+    return index < slots.size() ? &slots[index] : nullptr;
+}
+
+}  // namespace
+
+void CombatStats::AddCollectedResource(ResourceTypes type, float amount, float fortuneBonus) {
+    auto* slot = SlotOf(collectedResources_, type);
+    if (slot == nullptr || !std::isfinite(amount) || !std::isfinite(fortuneBonus)) return;
+    slot->total = std::max(0.0f, slot->total + amount);
+    slot->fortune = std::clamp(slot->fortune + std::max(fortuneBonus, 0.0f), 0.0f, slot->total);
+}
+
+void CombatStats::AddCollectedKey(KeyType type, int amount, int fortuneBonus) {
+    auto* slot = SlotOf(collectedKeys_, type);
+    if (slot == nullptr) return;
+    slot->total = std::max(0.0f, slot->total + static_cast<float>(amount));
+    slot->fortune =
+        std::clamp(slot->fortune + static_cast<float>(std::max(fortuneBonus, 0)), 0.0f, slot->total);
+}
+
+float CombatStats::CollectedResource(ResourceTypes type) const {
+    const auto* slot = SlotOf(collectedResources_, type);
+    return slot != nullptr ? slot->total : 0.0f;
+}
+
+float CombatStats::CollectedResourceFortune(ResourceTypes type) const {
+    const auto* slot = SlotOf(collectedResources_, type);
+    return slot != nullptr ? slot->fortune : 0.0f;
+}
+
+int CombatStats::CollectedKeys(KeyType type) const {
+    const auto* slot = SlotOf(collectedKeys_, type);
+    return slot != nullptr ? static_cast<int>(slot->total) : 0;
+}
+
+int CombatStats::CollectedKeysFortune(KeyType type) const {
+    const auto* slot = SlotOf(collectedKeys_, type);
+    return slot != nullptr ? static_cast<int>(slot->fortune) : 0;
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "core/combat/critical_chance.h"
+#include "data/records/key_type.h"
+#include "data/records/resource_data.h"
 
 namespace game {
 
@@ -53,6 +56,14 @@ public:
     void AddCollectedGold(float amount, float fortuneBonus);
     float CollectedGold() const { return collectedGold_; }
     float CollectedGoldFortune() const { return collectedGoldFortune_; }
+    // Resources and keys picked up in the run, their fortune part counted apart (at most the total); paid
+    // when the run is claimed. Types outside the known range are ignored.
+    void AddCollectedResource(ResourceTypes type, float amount, float fortuneBonus);
+    void AddCollectedKey(KeyType type, int amount, int fortuneBonus);
+    float CollectedResource(ResourceTypes type) const;
+    float CollectedResourceFortune(ResourceTypes type) const;
+    int CollectedKeys(KeyType type) const;
+    int CollectedKeysFortune(KeyType type) const;
     // Forgets the run's collected rewards; with revokeImmediatelyCreditedGold the gold paid during the run
     // is taken back from the balance (unsaved).
     void DiscardCollectedRewards(bool revokeImmediatelyCreditedGold);
@@ -67,6 +78,12 @@ private:
     int level_ = 0;
     float collectedGold_ = 0;
     float collectedGoldFortune_ = 0;
+    struct Collected {
+        float total = 0;
+        float fortune = 0;
+    };
+    std::array<Collected, 11> collectedResources_{};
+    std::array<Collected, 2> collectedKeys_{};
 };
 
 // Whether two floats differ by less than max(1e-6 × the larger magnitude, 8 × the smallest positive float).

@@ -496,4 +496,17 @@ engine::GameObject* EnvironmentControl::GetPlayerStatusEffectVfx(PlayerStatusEff
     return effect != nullptr ? effect->root.Get() : nullptr;
 }
 
+// --- Collected-drop labels ---
+
+void EnvironmentControl::PlayCollectedEconomyFeedback(EconomyType economyType, float collectedAmount,
+                                                      bool isFortuneBonus) {
+    if (economyType == EconomyType::EXP || !(collectedAmount > 0)) return;
+    for (CollectedEconomyFeedback& pending : pendingCollectedFeedback_) {
+        if (pending.economyType != economyType || pending.isFortuneBonus != isFortuneBonus) continue;
+        pending.amount += collectedAmount;
+        return;
+    }
+    pendingCollectedFeedback_.push_back({economyType, collectedAmount, isFortuneBonus});
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/economy_type.h"
 #include "core/combat/player_status_effect_type.h"
 #include "engine/content/object_link.h"
 #include "engine/fx/particle_system.h"
@@ -172,6 +173,21 @@ public:
     void StopAllPlayerStatusEffectVfx();
     engine::GameObject* GetPlayerStatusEffectVfx(PlayerStatusEffectType statusEffect) const;
 
+    // --- Collected-drop labels ---
+    struct CollectedEconomyFeedback {
+        EconomyType economyType = EconomyType::Gold;
+        float amount = 0;
+        bool isFortuneBonus = false;
+        friend bool operator==(const CollectedEconomyFeedback&, const CollectedEconomyFeedback&) = default;
+    };
+    // A collected drop's label request; nothing for experience or an amount of 0 or less. A request of the
+    // kind and fortune flag of a pending one adds to it, so the list holds at most two per kind.
+    void PlayCollectedEconomyFeedback(EconomyType economyType, float collectedAmount, bool isFortuneBonus);
+    // The requests waiting for a label, oldest first.
+    const std::vector<CollectedEconomyFeedback>& PendingCollectedEconomyFeedback() const {
+        return pendingCollectedFeedback_;
+    }
+
     // --- Run boundaries ---
     void ResetForNewRun();
     void StopRuntimeVfxForMainMenu();
@@ -215,6 +231,7 @@ private:
     std::array<int, kPetSlotCount> petActorIds_{};
     std::shared_ptr<engine::CancellationTokenSource> scaleAnimationCancellation_;
     int32_t inGameUpgradeVfxVersion_ = 0;
+    std::vector<CollectedEconomyFeedback> pendingCollectedFeedback_;
 };
 
 }  // namespace game

@@ -124,7 +124,7 @@ void GameplayManager::ChangeState(GameplayState state) {
     if (state_ == GameplayState::Reviving) CancelUndyingReviveSequence();
     const StateChangeScope scope(isChangingState_, stateBeingEntered_, state);
     if (state != GameplayState::MainMenu) {
-        CancelPrewarm();
+        CancelMenuPrewarm();
         state_ = state;
     }
     EnterState(state);
@@ -156,8 +156,6 @@ void GameplayManager::EnterState(GameplayState state) {
     }
 }
 
-// The equipment snapshot, drops, skills and the next-run prewarm join this entry with their
-// collaborators.
 void GameplayManager::EnterMainMenu() {
     state_ = GameplayState::MainMenu;
     CancelPlayerDeathSequence();
@@ -182,11 +180,13 @@ void GameplayManager::EnterMainMenu() {
     ActiveRunEnergyCost = 0;
     waves_.clear();
     nextWaveIndex_ = 0;
+    ClearRunDrops();
     if (EnemiesController* enemies = Enemies()) enemies->ClearAllActiveEnemiesSilent();
     if (engine::Ref<AbilitiesManager> abilities = AbilitiesManager::Instance()) abilities->StopAllAbilities();
     animationPause_.hero = false;
     PauseRunHeroAnimation(false);
     ReturnRunHeroToMainMenu();
+    PrewarmNextRunAsync().Forget();
 }
 
 void GameplayManager::EnterReady() {
@@ -451,14 +451,17 @@ engine::CancellationToken GameplayManager::PrewarmCancellationToken() {
         cancelled.Cancel();
         return cancelled.Token();
     }
-    if (!prewarmSource_) prewarmSource_ = std::make_unique<engine::CancellationTokenSource>();
-    return prewarmSource_->Token();
+    if (!menuPrewarmCancellation_)
+        menuPrewarmCancellation_ = std::make_unique<engine::CancellationTokenSource>();
+    return menuPrewarmCancellation_->Token();
 }
 
-void GameplayManager::CancelPrewarm() {
-    if (!prewarmSource_) return;
-    prewarmSource_->Cancel();
-    prewarmSource_.reset();
+void GameplayManager::CancelMenuPrewarm() {
+    if (!menuPrewarmCancellation_) return;
+    // Moved out first: a prewarm step resumed by the cancellation sees no source.
+    const std::unique_ptr<engine::CancellationTokenSource> cancelled = std::move(menuPrewarmCancellation_);
+    cancelled->Cancel();
+    cancelled->Dispose();
 }
 
 void GameplayManager::OnDestroy() {
@@ -468,7 +471,7 @@ void GameplayManager::OnDestroy() {
             ActionSealed<>::Handler::Bind<&GameplayManager::StartInitialWaveAfterCameraTransition>(this));
         EndEquipmentRunSnapshot();
     }
-    CancelPrewarm();
+    CancelMenuPrewarm();
     CancelPlayerDeathSequence();
     CancelSpawnTasks();
 }

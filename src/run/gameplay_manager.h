@@ -26,6 +26,7 @@ class TemplateLibrary;
 namespace game {
 
 class BaseEnemyControl;
+class EconomyControl;
 class EnemiesController;
 class EnvironmentControl;
 class EquipmentRunSnapshot;
@@ -141,7 +142,8 @@ public:
     void BeginUndyingReviveSequence(PlayerGameplayStats* stats);
     void CancelUndyingReviveSequence();
     bool IsUndyingReviveSequenceRunning() const { return reviveSequenceCancellation_ != nullptr; }
-    // Settles the enemies at the run's end: those dying finish at once.
+    // Settles the enemies and drops at the run's end: those dying finish at once; on a win every drop is
+    // collected, on a loss only the persistent run rewards and the rest go back to the pool.
     void FinalizeRunRewards(bool isLoss);
     // Numbers and logs the run's start with a new play id; a failure leaves the run untracked.
     void StartRunTracking();
@@ -169,6 +171,14 @@ public:
     static constexpr const char* LoseStreakKey = "LoseStreakKey";
     // The manager's own registry, else the registry singleton; nullptr when neither exists.
     EnemiesController* Enemies() const;
+
+    // Drops and prewarm
+    // Every active drop goes back to its pool uncollected.
+    void ClearRunDrops();
+    // The menu's prewarm of the next run (started on every MainMenu entry, not awaited): the player's
+    // stage (at least 1) has its enemy pools trimmed and filled, then the hero's projectiles and the drops.
+    // Cancelled quietly as soon as the manager leaves MainMenu.
+    engine::Task<void> PrewarmNextRunAsync();
 
     // The run's end rules, asked once per combat frame (Loop only).
     void CheckGameRules();
@@ -330,8 +340,11 @@ private:
     void LoadLevel();
     // The skills and object of the current hero go; currentPlayer is cleared.
     void RemoveCurrentPlayer();
-    void CancelPrewarm();
     void FreezeEnemiesForExternalDisplacement();
+    // Drops and prewarm (private)
+    void CancelMenuPrewarm();
+    std::unique_ptr<engine::CancellationTokenSource> menuPrewarmCancellation_;
+    static inline std::vector<EconomyControl*> activeDropsScratch_;
     // Pause and Reviving advance only the queued knockbacks.
     void UpdateQueuedKnockbacksOutsideLoop();
 
@@ -408,7 +421,6 @@ private:
     AnimationPause animationPause_;
     std::unique_ptr<RunModeBase> runMode_;
     std::shared_ptr<StageConfigSO> runStageConfig_;
-    std::unique_ptr<engine::CancellationTokenSource> prewarmSource_;
     // Run start (fields)
     engine::Ref<PlayerControl> currentPlayer_;
     bool hasPendingRunStart_ = false;

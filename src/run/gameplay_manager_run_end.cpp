@@ -19,6 +19,7 @@
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
 #include "run/camera/camera_control.h"
+#include "run/economy_control.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
 #include "ui/widgets/animation_lib_hash.h"
@@ -192,13 +193,32 @@ void GameplayManager::CancelUndyingReviveSequence() {
 
 // --- Settling ---
 
-void GameplayManager::FinalizeRunRewards(bool /*isLoss*/) {
+void GameplayManager::FinalizeRunRewards(bool isLoss) {
     BaseEnemyControl::CopyActiveTo(activeEnemiesScratch_);
     for (BaseEnemyControl* enemy : activeEnemiesScratch_) {
         EnemyDieState* dying = enemy->DieState();
         if (dying != nullptr && enemy->CurrentState() == dying) dying->CompleteImmediately();
     }
     activeEnemiesScratch_.clear();
+
+    // A win also credits the experience still flying; its level-ups wait unplayed, as Pause and Loop are
+    // refused in EndGame, and go with the run.
+    EconomyControl::CopyActiveTo(activeDropsScratch_);
+    // Destruction waits for the frame's end, so every listed drop stays usable here.
+    for (EconomyControl* drop : activeDropsScratch_) {
+        if (isLoss && !drop->IsPersistentRunReward()) {
+            drop->ReturnToPool();
+        } else if (!drop->Collect(true)) {
+            drop->ReturnToPool();
+        }
+    }
+    activeDropsScratch_.clear();
+}
+
+void GameplayManager::ClearRunDrops() {
+    EconomyControl::CopyActiveTo(activeDropsScratch_);
+    for (EconomyControl* drop : activeDropsScratch_) drop->ReturnToPool();
+    activeDropsScratch_.clear();
 }
 
 void GameplayManager::MarkCurrentStageRunCompleted() {

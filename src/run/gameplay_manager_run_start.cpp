@@ -191,6 +191,7 @@ void GameplayManager::ResetRunState() {
     if (engine::Ref<AbilitiesManager> abilities = AbilitiesManager::Instance()) abilities->ResetAbilities();
     if (engine::Ref<RoguelikeSystem> offers = RoguelikeSystem::Instance()) offers->ResetSystem();
     if (environmentControl) environmentControl->ResetForNewRun();
+    ClearRunDrops();
 }
 
 void GameplayManager::LoadRunMap() {

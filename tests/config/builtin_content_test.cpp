@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/template_library.h"
+#include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "run/economy_control.h"
 
 namespace game {
 namespace {
@@ -32,7 +35,17 @@ TEST(BuiltInContentTest, ShippedCampaignIsCompleteAndGrowsHarder) {
     }
     EXPECT_EQ(content.LevelConfig->LevelConfigDataList.size(), 50u);
     EXPECT_EQ(content.LevelConfig->GetLevelToLoad(75), 45);
-    EXPECT_TRUE(content.EconomyDatabase->GetTemplate(EconomyType::GoldKey));
+    // Every currency has a drop template of its own kind.
+    const std::shared_ptr<engine::TemplateLibrary> drops =
+        EconomyControl::LoadTemplates(std::filesystem::path(OSTIV_CONTENT_DIR) / "DropTemplates");
+    content.EconomyDatabase->BindTemplates(*drops);
+    for (int type = 0; type <= static_cast<int>(EconomyType::Diamond); ++type) {
+        const engine::GameObject* prefab = content.EconomyDatabase->GetPrefab(static_cast<EconomyType>(type));
+        ASSERT_NE(prefab, nullptr) << type;
+        const auto* drop = prefab->GetComponent<EconomyControl>();
+        ASSERT_NE(drop, nullptr) << type;
+        EXPECT_EQ(static_cast<int>(drop->economyType), type);
+    }
 }
 
 TEST(BuiltInContentTest, MissingFolderGivesNoObjects) {

@@ -3,6 +3,8 @@
 #include "config/economy_database.h"
 #include "config/level_config.h"
 #include "config/map_database.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
 
 namespace game {
 namespace {
@@ -48,16 +50,18 @@ TEST(MapDatabaseTest, InvalidEntriesFallBackToTheDefaultAndALaterEntryWins) {
 }
 
 TEST(EconomyDatabaseTest, KeysFallBackToGoldWithoutInitialize) {
+    engine::TestHost host;
     EconomyDatabaseSO economy;
-    for (EconomyType type : {EconomyType::Gold, EconomyType::Gem})
-        economy.EconomyTemplates.push_back(std::make_shared<EconomyControl>(EconomyControl{"pickup", type}));
-    const std::pair<EconomyType, std::shared_ptr<EconomyControl>> cases[] = {
-        {EconomyType::Gem, economy.EconomyTemplates[1]},
-        {EconomyType::GoldKey, economy.EconomyTemplates[0]},
-        {EconomyType::SilverKey, economy.EconomyTemplates[0]},
-        {EconomyType::Ruby, nullptr},
+    engine::GameObject* gold = engine::GameObject::Create("gold pickup");
+    engine::GameObject* gem = engine::GameObject::Create("gem pickup");
+    economy.EconomyTemplates = {{"gold pickup", EconomyType::Gold, gold},
+                                {"gem pickup", EconomyType::Gem, gem},
+                                {"ruby pickup", EconomyType::Ruby, nullptr}};
+    const std::pair<EconomyType, engine::GameObject*> cases[] = {
+        {EconomyType::Gem, gem},      {EconomyType::GoldKey, gold},    {EconomyType::SilverKey, gold},
+        {EconomyType::Ruby, nullptr}, {EconomyType::Diamond, nullptr},
     };
-    for (const auto& [type, expected] : cases) EXPECT_EQ(economy.GetTemplate(type), expected) << int(type);
+    for (const auto& [type, expected] : cases) EXPECT_EQ(economy.GetPrefab(type), expected) << int(type);
 }
 
 }  // namespace

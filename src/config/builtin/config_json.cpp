@@ -64,10 +64,10 @@ EconomyDatabaseSO EconomyDatabaseFromJson(const json& object) {
     EconomyDatabaseSO economy;
     if (const auto list = object.find("EconomyTemplates"); list != object.end()) {
         for (const auto& entry : *list) {
-            EconomyControl pickup;
+            EconomyDropTemplate pickup;
             ReadMember(entry, "name", pickup.name);
             ReadMember(entry, "economyType", pickup.economyType);
-            economy.EconomyTemplates.push_back(std::make_shared<EconomyControl>(pickup));
+            economy.EconomyTemplates.push_back(std::move(pickup));
         }
     }
     return economy;

@@ -5,6 +5,7 @@
 
 #include "core/combat/damage_info.h"
 #include "core/utils/gp_utitlities.h"
+#include "engine/platform/random.h"
 #include "engine/platform/static_resets.h"
 #include "equipment/run/equipment_run_snapshot.h"
 #include "hero/combat_stats.h"
@@ -57,6 +58,12 @@ void EquipmentSetRuntime::OnHeroDamageDealt(const DamageInfo& info, float actual
     PlayerControl* hero = GP_Utitlities::GetPlayerControl();
     if (PlayerGameplayStats* stats = hero != nullptr ? hero->GameplayStats() : nullptr)
         stats->RestoreHealthFromEquipmentSet(percent * actualDamage / 100.0f);
+}
+
+int EquipmentSetRuntime::RollFortuneMultiplierForEnemyKill() {
+    const float chance = ActiveEffects().doubleRewardChancePercent;
+    if (!(chance > 0)) return 1;
+    return chance >= 100 || engine::Random::Value() < chance / 100.0f ? 2 : 1;
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ struct EquipmentSetEffects {
     float undyingRevivePercent = 0;
     // Percent of the actual damage of a critical hero hit that heals the hero.
     float criticalHealPercent = 0;
+    // Percent chance that a killed enemy's drops count double.
+    float doubleRewardChancePercent = 0;
 };
 
 // The set effects of the run, class-wide. The run's equipment snapshot sets them at its start and clears
@@ -35,6 +37,8 @@ public:
     // A critical basic-attack or skill hit of the hero that dealt damage heals the run's hero by the
     // critical-heal percent of actualDamage; nothing when that effect is off.
     static void OnHeroDamageDealt(const DamageInfo& info, float actualDamage);
+    // 2 with the double-reward chance, else 1; 1 without drawing a random number when that effect is off.
+    static int RollFortuneMultiplierForEnemyKill();
 };
 
 }  // namespace game
