@@ -17,6 +17,7 @@
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
 #include "pets/pet_system.h"
+#include "progression/hero_progression_service.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
@@ -68,6 +69,12 @@ void LinkSaveHolder() {
     links.NewStageReached = [] {
         MainMenuUpgradeManager::ResetUpgrades();
         ProgressionBarService::ResetHighScoreForNewStage();
+    };
+    links.UnlockHeroFromReward = &HeroProgressionService::TryUnlockHeroFromReward;
+    links.HeroProgressionChanged = &HeroProgressionService::NotifyProgressionChanged;
+    links.HeroEarned = [](int heroId, int owned, const std::string& source, const std::string& placement) {
+        UserBehaviorTracker::SendResourceEarnTracking("item", "hero", 1, owned, source, placement,
+                                                      std::to_string(heroId));
     };
     links.CloudSave = std::make_shared<AccountCloudSave>();
 }

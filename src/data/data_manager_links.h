@@ -41,6 +41,12 @@ struct DataManagerLinks {
     std::function<bool(KeyType, int)> CanOpenRewardChests;
     // A new stage was reached: the menu upgrades and the run's high score start again.
     std::function<void()> NewStageReached;
+    // Hero rewards: adds the hero to the save, false with a failure text (fall-back: refused); the
+    // progression notice, run once the claim is saved; the earning's analytics (hero id, heroes owned,
+    // source, placement).
+    std::function<bool(int, std::string&)> UnlockHeroFromReward;
+    std::function<void()> HeroProgressionChanged;
+    std::function<void(int, int, const std::string&, const std::string&)> HeroEarned;
 
     // The game server and the signed-in account; without it nothing is fetched or uploaded.
     std::shared_ptr<CloudSaveChannel> CloudSave;

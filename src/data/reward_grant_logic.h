@@ -52,10 +52,17 @@ public:
     void Grant(const RewardItem& item, RewardGrantContext& context) override;
 };
 
+// Unlocks the hero of the item id and tracks the earning; an owned or unknown hero changes nothing.
+class HeroGrantLogic : public RewardGrantLogic {
+public:
+    HeroGrantLogic() : RewardGrantLogic(RewardType::Hero) {}
+    void Grant(const RewardItem& item, RewardGrantContext& context) override;
+};
+
 template <>
 struct ProductList<RewardGrantLogic>
     : Products<RewardGrantLogic, GoldGrantLogic, GemGrantLogic, RubyGrantLogic, DiamondGrantLogic,
                KeyGrantLogic, EggGrantLogic, FoodGrantLogic, EnergyGrantLogic, SampleBoosterGrantLogic,
-               EquipmentGrantLogic> {};
+               EquipmentGrantLogic, HeroGrantLogic> {};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "progression/hero_progression_service.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
@@ -53,6 +54,45 @@ bool HeroProgressionService::IsSkillUnlocked(int heroId, int skillId) {
         holder && holder->HeroDatabase ? holder->HeroDatabase->GetHeroConfig(heroId) : nullptr;
     if (hero == nullptr || FindOwnedHero(*DataManager::PlayerData, heroId) == nullptr) return false;
     return std::ranges::find(hero->ExclusiveSkills, skillId) != hero->ExclusiveSkills.end();
+}
+
+// No hero has mastery steps yet: there is never a next one to buy.
+bool HeroProgressionService::CanAffordMasteryUpgrade(int /*heroId*/) {
+    return false;
+}
+
+bool HeroProgressionService::HasAffordableMasteryUpgrade() {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->HeroMasteryDataList) return false;
+    const auto& owned = *DataManager::PlayerData->HeroMasteryDataList;
+    return std::ranges::any_of(
+        owned, [](const auto& entry) { return entry && CanAffordMasteryUpgrade(entry->HeroID); });
+}
+
+bool HeroProgressionService::TryUnlockHeroFromReward(int heroId, std::string& failure) {
+    failure.clear();
+    if (!DataManager::PlayerData) {
+        failure = "No player data is loaded.";
+        return false;
+    }
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const HeroConfig* hero =
+        holder && holder->HeroDatabase ? holder->HeroDatabase->GetHeroConfig(heroId) : nullptr;
+    if (hero == nullptr) {
+        failure = "Hero " + std::to_string(heroId) + " does not exist.";
+        return false;
+    }
+    PlayerData& record = *DataManager::PlayerData;
+    if (FindOwnedHero(record, heroId) != nullptr) {
+        failure = "Hero is already owned.";
+        return false;
+    }
+    if (!record.HeroMasteryDataList) record.HeroMasteryDataList.emplace();
+    record.HeroMasteryDataList->push_back(HeroMasteryData{.HeroID = heroId, .LevelMastery = 1});
+    return true;
+}
+
+void HeroProgressionService::NotifyProgressionChanged() {
+    OnProgressionChanged();
 }
 
 }  // namespace game

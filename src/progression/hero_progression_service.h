@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/multicast_delegate.h"
 #include "data/records/player_stats.h"
 
 namespace game {
@@ -21,6 +24,19 @@ public:
     // False for a skill id below 1, a hero missing from the database or not owned, or a skill outside
     // the hero's exclusive skills; true otherwise.
     static bool IsSkillUnlocked(int heroId, int skillId);
+
+    // A loaded save, an owned hero with a next mastery step the diamonds cover. No hero has mastery steps
+    // yet, so this is false.
+    static bool CanAffordMasteryUpgrade(int heroId);
+    // Some owned hero of the save passes CanAffordMasteryUpgrade.
+    static bool HasAffordableMasteryUpgrade();
+    // Adds the hero's mastery record at level 1 to the save (not written here); false with a failure text
+    // ("Hero is already owned." for an owned one) when there is no save, no such playable hero, or he is
+    // owned.
+    static bool TryUnlockHeroFromReward(int heroId, std::string& failure);
+    // Raises OnProgressionChanged.
+    static void NotifyProgressionChanged();
+    static inline MulticastDelegate<> OnProgressionChanged;
 };
 
 }  // namespace game

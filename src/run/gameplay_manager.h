@@ -321,6 +321,34 @@ public:
     // (restarting for a new stage). The record is not written here.
     void RecordCampaignWaveCompleted(int waveIndex);
 
+    // Test modes
+    // Development operations on the running run: each answers whether it acted and a text for the tool.
+    // A refusal changes nothing.
+    // One enemy kind a bot test spawns, and how many.
+    struct BotTestEntry {
+        int EnemyID = 0;
+        int EnemyCount = 1;
+    };
+    // The stage's waves were stopped and no test mode runs.
+    bool IsStageSpawningStopped() const { return stageSpawningStopped_ && !IsBossTestMode && !IsBotTestMode; }
+    // Bot entries whose spawner has not finished.
+    int PendingBotEntries() const { return pendingBotEntries_; }
+    // The stage's waves stop and only these bots spawn, unscaled, at the arena's spawn points.
+    bool TryStartBotTest(const std::vector<BotTestEntry>& entries, std::string& message);
+    // The bots join the run as it stands, unscaled, at the position (else the arena's spawn points).
+    bool TrySpawnTestBots(const std::vector<BotTestEntry>& entries, std::optional<engine::Vector3> position,
+                          std::string& message);
+    // Only the stage's first Boss wave runs; no wave completes.
+    bool TryStartBossTest(std::string& message);
+    // The configured stage replaces the running one and starts from its first wave.
+    bool TryChangeStageForTest(int stageId, std::string& message);
+    bool TryStopStageSpawning(bool clearActiveEnemies, std::string& message);
+    // 0-based target; the waves from it on run again.
+    bool TryJumpToWave(int targetWaveIndex, std::string& message);
+    // Spawns one entry's bots, one per frame; PendingBotEntries falls by one however it ends.
+    engine::Task<void> SpawnBotTestEntryAsync(BotTestEntry entry, engine::CancellationToken cancellation,
+                                              std::optional<engine::Vector3> position = std::nullopt);
+
     // The frame loop; see gameplay_manager.cpp for the frame order.
     void Update() override;
     void OnApplicationFocus(bool focused) override { hasApplicationFocus_ = focused; }
@@ -399,6 +427,12 @@ private:
                          int waveIndex, bool applyStageScaling, engine::Vector3 position);
     // The run's wave step of the EndGame entry: spawning stops and the test modes end.
     void StopWaveSpawningForRunEnd();
+    // Test modes (private)
+    class PendingBotEntryRelease;
+    // Cancels the spawners under a new cancellation and, when asked, removes every live enemy silently.
+    void RestartSpawning(bool clearActiveEnemies);
+    // The first refusal text for the entries; empty when all are fit.
+    static std::string ValidateBotEntries(const std::vector<BotTestEntry>& entries);
 
     WaveList waves_;
     int nextWaveIndex_ = 0;

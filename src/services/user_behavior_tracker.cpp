@@ -74,6 +74,38 @@ void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceTyp
     engine::OutsideServices::Analytics()->LogEvent("resource_use", parameters);
 }
 
+void UserBehaviorTracker::SendOpenChestTracking(KeyType keyType, const std::string& openMethod, int count) {
+    if (count < 1 || !DataManager::PlayerData) return;
+    if (keyType != KeyType::Silver && keyType != KeyType::Gold) return;
+    const bool gold = keyType == KeyType::Gold;
+    int32_t& opened =
+        gold ? DataManager::PlayerData->GoldChestOpenCount : DataManager::PlayerData->SilverChestOpenCount;
+    for (int chest = 0; chest < count; ++chest) {
+        ++opened;
+        engine::OutsideServices::Analytics()->LogEvent("open_chest",
+                                                       {{"chest_type", gold ? "Gold" : "Silver"},
+                                                        {"open_count", std::to_string(opened)},
+                                                        {"open_method", openMethod}});
+    }
+    DataManager::SavePlayerData().Forget();
+}
+
+void UserBehaviorTracker::SendResourceEarnTracking(const std::string& resourceType,
+                                                   const std::string& resourceName, int amount, int balance,
+                                                   const std::string& source, const std::string& placement,
+                                                   const std::string& placementDetail) {
+    if (amount <= 0) return;
+    engine::EventParameters parameters{{"resource_type", resourceType},
+                                       {"resource_name", resourceName},
+                                       {"resource_amount", std::to_string(amount)},
+                                       {"resource_balance", std::to_string(balance)}};
+    if (!source.empty()) parameters.emplace("source", source);
+    if (!placement.empty()) parameters.emplace("placement", placement);
+    if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
+    AddStageContext(parameters);
+    engine::OutsideServices::Analytics()->LogEvent("resource_earn", parameters);
+}
+
 bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,
                                                 int stagePlayNumber) {
     engine::EventParameters parameters{{"play_id", playId}};

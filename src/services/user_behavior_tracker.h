@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "data/records/key_type.h"
 #include "events/carnival/challenge_type.h"
 
 namespace game {
@@ -41,6 +42,16 @@ public:
                                         int amount, int balance, const std::string& source,
                                         const std::string& placement);
     static void SetChallengeUnlockSink(ChallengeUnlockSink sink);
+    // One "open_chest" per chest: "chest_type" ("Silver" or "Gold"), "open_count" (the record's count of
+    // that chest after adding 1) and "open_method"; the record is saved once. Nothing for a count below 1,
+    // without a record, or for another key type.
+    static void SendOpenChestTracking(KeyType keyType, const std::string& openMethod, int count);
+    // "resource_earn": "resource_type", "resource_name", "resource_amount", "resource_balance", "source"
+    // and "placement" (each left out when empty), "placement_detail" when not empty, and the stage context.
+    // Nothing for an amount of 0 or less.
+    static void SendResourceEarnTracking(const std::string& resourceType, const std::string& resourceName,
+                                         int amount, int balance, const std::string& source,
+                                         const std::string& placement, const std::string& placementDetail);
 
     // "game_start" with the play id, the stage context, the play type and the stage play number, plus the
     // gold balance; true when it was sent (the run's later events are sent only then).

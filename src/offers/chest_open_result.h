@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/rarity_type.h"
+
+namespace game {
+
+// One opened chest: an equipment piece of a rarity, or (EquipmentId 0) an amount of rubies.
+struct ChestOpenResult {
+    int32_t EquipmentId = 0;
+    RarityType Rarity = RarityType::Common;
+    int32_t RubyAmount = 0;
+
+    bool operator==(const ChestOpenResult&) const = default;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "run/modes/challenge_run_start.h"
+
+#include <string>
+#include <utility>
+
+#include "data/data_manager.h"
+#include "engine/platform/log.h"
+#include "events/carnival/challenges/challenge_config_so.h"
+#include "events/carnival/challenges/challenge_progress_service.h"
+#include "events/carnival/challenges/challenge_type_name.h"
+#include "run/gameplay_manager.h"
+#include "run/modes/run_mode_factory.h"
+
+namespace game {
+namespace {
+
+// A capped challenge needs an attempt left; the claim spends it.
+bool HasAttemptLeft(const ChallengeConfigSO& config) {
+    if (config.DailyAttemptLimit <= 0) return true;
+    if (!DataManager::PlayerData || !DataManager::PlayerData->ChallengeProgressList) return false;
+    const auto* progress = DataManager::PlayerData->ChallengeProgressList->Find(config.ChallengeType);
+    return progress != nullptr && *progress && (*progress)->AttemptsRemaining > 0;
+}
+
+}  // namespace
+
+bool StartChallengeRun(GameplayManager& gameplay, std::shared_ptr<const ChallengeConfigSO> config,
+                       int32_t difficulty) {
+    if (!config) return false;
+    std::unique_ptr<RunModeBase> made = RunModeFactory::Get(static_cast<RunModeType>(config->ChallengeType));
+    auto* mode = dynamic_cast<ChallengeRunModeBase*>(made.get());
+    if (mode == nullptr) return false;
+    const bool firstClear = ChallengeProgressService::IsFirstClear(*config, difficulty);
+    mode->SetUpData(config, difficulty, firstClear, false);
+    const std::string name = ChallengeTypeName(config->ChallengeType);
+    if (!mode->ResolveStage() || mode->Difficulty() > ChallengeProgressService::CurrentDifficulty(*config) ||
+        !HasAttemptLeft(*config)) {
+        engine::Log::Warning("Challenge {} difficulty {} cannot start: no stage, locked or no attempt left",
+                             name, mode->Difficulty());
+        return false;
+    }
+    gameplay.SetRunMode(std::move(made));
+    if (gameplay.StartNewRun("challenge")) return true;
+    gameplay.SetRunMode(nullptr);
+    return false;
+}
+
+}  // namespace game
