@@ -71,7 +71,8 @@ void EnemyBotProjectile::PrepareForPool() {
 void EnemyBotProjectile::Initialize(engine::Vector3 launchDirection, PlayerControl* target,
                                     engine::Vector3 lockedTarget, float launchDamage,
                                     engine::Vector3 launchAttackerPosition,
-                                    const EnemyProjectileAttackDefinition& definition) {
+                                    const EnemyProjectileAttackDefinition& definition,
+                                    const DamageInfo* payload) {
     engine::Transform* self = transform();
     if (LengthSquared(launchDirection) < kMinimumDirectionSquared) {
         direction = self->rotation() * engine::VectorMath::Forward;
@@ -91,6 +92,7 @@ void EnemyBotProjectile::Initialize(engine::Vector3 launchDirection, PlayerContr
     elapsed = 0;
     hasStatusPayload = false;
     statusPayload = {};
+    if (payload != nullptr) SetStatusPayload(*payload);
 
     speed = std::max(definition.Speed, 0.1f);
     damage = launchDamage > 0 ? launchDamage : 0.0f;

@@ -47,10 +47,12 @@ public:
     // Starts a flight from where the object stands, facing along launchDirection (its forward when that is
     // about zero). The flight's numbers come from definition (clamped: speed and lifetime at least 0.1,
     // damage, turn rate and arc height at least 0, splash radius at least 0.01); MaxRange has no effect.
+    // statusPayload (optional) rides on the damage from the start, so a hero already touching the spawn
+    // point takes it too.
     void Initialize(engine::Vector3 launchDirection, PlayerControl* launchTarget,
                     engine::Vector3 lockedTargetPosition, float launchDamage,
-                    engine::Vector3 launchAttackerPosition,
-                    const EnemyProjectileAttackDefinition& definition);
+                    engine::Vector3 launchAttackerPosition, const EnemyProjectileAttackDefinition& definition,
+                    const DamageInfo* statusPayload = nullptr);
     // Rides on the damage from now on; a payload whose StatusEffect is None is ignored.
     void SetStatusPayload(const DamageInfo& payload);
     // Puts a fresh instance to rest: not flying, collider off, particles stopped and cleared.

@@ -68,19 +68,16 @@ bool EnemyRangedAttackRuntime::TryLaunchProjectile(EnemyBotProjectile* projectil
     const engine::Quaternion facing =
         engine::VectorMath::LookRotation(engine::VectorMath::Normalize(direction), engine::VectorMath::Up);
 
-    EnemyBotProjectile* shot = nullptr;
-    if (const engine::Ref<PoolManager> pool = PoolManager::Instance()) {
-        shot = pool->Get(projectilePrefab);
-    } else {
-        shot = engine::Instantiate(*projectilePrefab);
-        if (shot != nullptr && !shot->gameObject()->activeSelf()) shot->gameObject()->SetActive(true);
-    }
+    const engine::Ref<PoolManager> pool = PoolManager::Instance();
+    EnemyBotProjectile* shot = pool ? pool->Get(projectilePrefab) : engine::Instantiate(*projectilePrefab);
     if (shot == nullptr) return false;
+    // A fresh copy keeps the template's switched-off state.
+    if (!shot->gameObject()->activeSelf()) shot->gameObject()->SetActive(true);
     shot->transform()->SetPosition(spawn);
     shot->transform()->SetRotation(facing);
+    // The payload goes in with the launch: the launch's own contact check may hit the hero at once.
     shot->Initialize(direction, hero, heroPosition, enemy->Stats().Damage, self->position(),
-                     *projectileDefinition);
-    if (statusPayload.StatusEffect != PlayerStatusEffectType::None) shot->SetStatusPayload(statusPayload);
+                     *projectileDefinition, &statusPayload);
     return true;
 }
 
