@@ -3,6 +3,7 @@
 #include "enemies/base_enemy_control.h"
 #include "enemies/basic_enemy.h"
 #include "enemies/enemy_animator.h"
+#include "enemies/enemy_family_types.h"
 #include "enemies/enemy_imported_animation_actions.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +17,7 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnemyAnimator>("EnemyAnimator");
     types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    RegisterEnemyFamilyTypes(types);
 }
 
 std::vector<std::string> EnemyTemplates::FindTemplatesWithoutCollider(

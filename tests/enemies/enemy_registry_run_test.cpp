@@ -12,6 +12,7 @@
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_templates.h"
+#include "enemies/ranged/i_enemy_ranged_attack_controller.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "engine/content/template_library.h"
@@ -67,7 +68,12 @@ RingOutcome WalkTheRing(int workers) {
     engine::TemplateLibrary library(std::move(types));
     EXPECT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
                     .errors.empty());
-    const std::vector<std::string> kinds = library.TemplateNames();
+    // The melee kinds: a ranged kind's hits are its shots', which fly on their own.
+    std::vector<std::string> kinds;
+    for (const std::string& name : library.TemplateNames())
+        if (dynamic_cast<const IEnemyRangedAttackController*>(
+                library.Find(name)->GetComponent<BaseEnemyControl>()) == nullptr)
+            kinds.push_back(name);
     std::vector<BaseEnemyControl*> enemies;
     for (int i = 0; i < kCount; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f;
@@ -96,6 +102,7 @@ RingOutcome WalkTheRing(int workers) {
         }
     }
     for (const DamageInfo& hit : run.hero.hits) {
+        if (hit.Damage == 0) continue;  // a status-only follow-up of a striker's hit
         const int striker = static_cast<int>(hit.Damage) - 1;
         EXPECT_TRUE(striker >= 0 && striker < kCount) << hit.Damage;
         if (striker >= 0 && striker < kCount) outcome.attacked[static_cast<size_t>(striker)] = true;
