@@ -4,6 +4,7 @@
 #include "enemies/basic_enemy.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_imported_animation_actions.h"
+#include "enemies/special/special_enemy_types.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -16,6 +17,7 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnemyAnimator>("EnemyAnimator");
     types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    RegisterSpecialEnemyTypes(types);
 }
 
 std::vector<std::string> EnemyTemplates::FindTemplatesWithoutCollider(

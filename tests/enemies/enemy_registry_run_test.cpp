@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/base_enemy_control.h"
+#include "enemies/basic_enemy.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_templates.h"
@@ -67,7 +68,13 @@ RingOutcome WalkTheRing(int workers) {
     engine::TemplateLibrary library(std::move(types));
     EXPECT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
                     .errors.empty());
-    const std::vector<std::string> kinds = library.TemplateNames();
+    // The kinds that walk in and strike in melee by the contract's rules; the families with rules of their
+    // own (blasts, shots, reveals) would not all reach the hero or hit it.
+    std::vector<std::string> kinds = library.TemplateNames();
+    std::erase_if(kinds, [&library](const std::string& name) {
+        return dynamic_cast<const BasicEnemy*>(library.Find(name)->GetComponent<BaseEnemyControl>()) ==
+               nullptr;
+    });
     std::vector<BaseEnemyControl*> enemies;
     for (int i = 0; i < kCount; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f;
