@@ -10,6 +10,7 @@
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_hero_links.h"
 #include "enemies/enemy_imported_animation_actions.h"
+#include "enemies/ranged/i_enemy_ranged_attack_controller.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "enemies/states/enemy_named_attack_state.h"
@@ -378,6 +379,11 @@ bool BaseEnemyControl::CanApplyAnimationEventDamage() const {
 
 void BaseEnemyControl::OnNormalAttackDamageAnimationEvent() {
     if (!CanApplyAnimationEventDamage() || EnemyHeroLinks::PlayerUntargetable()) return;
+    // A ranged enemy's hit frame fires its armed shot instead of a melee hit.
+    if (auto* ranged = dynamic_cast<IEnemyRangedAttackController*>(this)) {
+        ranged->OnAnimationAttackHit();
+        return;
+    }
     PerformAttack();
 }
 

@@ -3,6 +3,7 @@
 #include "enemies/base_enemy_control.h"
 #include "enemies/basic_enemy.h"
 #include "enemies/enemy_animator.h"
+#include "enemies/enemy_family_types.h"
 #include "enemies/enemy_imported_animation_actions.h"
 #include "enemies/special/special_enemy_types.h"
 #include "engine/platform/log.h"
@@ -17,6 +18,7 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnemyAnimator>("EnemyAnimator");
     types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    RegisterEnemyFamilyTypes(types);
     RegisterSpecialEnemyTypes(types);
 }
 

@@ -48,6 +48,18 @@ struct EnemyOptions {
     engine::anim::AnimatorControllerPtr controller = EnemyController();
 };
 
+inline EnemyOptions WithoutAnimator() {
+    EnemyOptions options;
+    options.animator = false;
+    return options;
+}
+
+inline EnemyOptions WithController(engine::anim::AnimatorControllerPtr controller) {
+    EnemyOptions options;
+    options.controller = std::move(controller);
+    return options;
+}
+
 // A headless arena for one or more enemies: the hero's hits and the kills are recorded. A test steps the
 // host (the animators advance) and then updates each enemy, as the registry does in a combat frame.
 class EnemyRig {
@@ -71,7 +83,8 @@ public:
     }
 
     // Built, initialised and reset as a spawn does, with the configuration's stats.
-    BasicEnemy* Spawn(const EnemyConfigs& config, EnemyOptions options = {}) {
+    template <class Enemy = BasicEnemy>
+    Enemy* Spawn(const EnemyConfigs& config, EnemyOptions options = {}) {
         engine::GameObject* root = engine::GameObject::Create(options.name);
         if (options.animator) {
             engine::GameObject* model = engine::GameObject::Create("Model");
@@ -82,7 +95,7 @@ public:
         }
         CustomCylinderCollider* collider =
             options.collider ? root->AddComponent<CustomCylinderCollider>() : nullptr;
-        auto* enemy = root->AddComponent<BasicEnemy>();
+        auto* enemy = root->AddComponent<Enemy>();
         if (options.animator) enemy->enemyAnimator.SetTarget(lastDriver);
         if (collider != nullptr) enemy->customCollider.SetTarget(collider);
         enemy->normalAttackStateName = options.attackStateName;

@@ -2,51 +2,12 @@
 
 #include <algorithm>
 
-#include "core/combat/damage_info.h"
-#include "engine/fx/particle_system.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
-#include "engine/time.h"
 #include "hero/player_control.h"
-#include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
-#include "run/gameplay_manager.h"
-#include "run/gameplay_particle_speed.h"
 
 namespace game {
-namespace {
-
-using CollisionHandler = MulticastDelegate<CustomCylinderCollider*>::Handler;
-
-// Combat runs: no run manager, or Loop with no death sequence and a multiplier above 0.
-bool IsCombatRunning(const GameplayManager* manager) {
-    return manager == nullptr || (manager->CurrentState() == GameplayState::Loop &&
-                                  !manager->IsPlayerDeathSequenceRunning() && manager->TimeMulti() > 0);
-}
-
-}  // namespace
-
-void RootlingProjectile::Awake() {
-    CustomCylinderCollider* collider = gameObject()->GetComponent<CustomCylinderCollider>();
-    if (collider == nullptr) collider = gameObject()->AddComponent<CustomCylinderCollider>();
-    if (collider != nullptr) {
-        collider->Configure(DefaultColliderRadius, DefaultColliderHeight,
-                            CustomCollisionLayer::EnemyProjectile, CustomCollisionLayer::Player);
-        collider->CollisionEntered += CollisionHandler::Bind<&RootlingProjectile::OnCollisionEntered>(this);
-    }
-    cylinderCollider = collider;
-    for (engine::ParticleSystem* system :
-         gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        particleSystems.emplace_back(system);
-        GameplayParticleSpeed::Register(system);
-        system->Stop(engine::ParticleChildren::Exclude, engine::ParticleStopBehavior::StopEmittingAndClear);
-    }
-}
-
-void RootlingProjectile::OnDestroy() {
-    if (CustomCylinderCollider* collider = cylinderCollider.Get())
-        collider->CollisionEntered -= CollisionHandler::Bind<&RootlingProjectile::OnCollisionEntered>(this);
-}
 
 void RootlingProjectile::Initialize(engine::Vector3 launchDirection, float launchDamage,
                                     engine::Vector3 launchAttackerPosition, float launchSpeed,
@@ -58,79 +19,43 @@ void RootlingProjectile::Initialize(engine::Vector3 launchDirection, float launc
         flat = engine::Vector3(forward.x, 0.0f, forward.z);
     }
     direction = glm::dot(flat, flat) > 1e-10f ? glm::normalize(flat) : engine::VectorMath::Forward;
-    transform()->SetRotation(engine::VectorMath::LookRotation(direction, engine::VectorMath::Up));
+    FaceAlong(direction);
     damage = launchDamage > 0 ? launchDamage : 0.0f;
     lifetime = std::max(launchLifetime, 0.1f);
     speed = std::max(launchSpeed, 0.1f);
     attackerPosition = launchAttackerPosition;
     elapsed = 0;
     isActive = true;
-    CustomCylinderCollider* collider = cylinderCollider.Get();
-    if (collider != nullptr) {
-        collider->collisionEnabled = true;
-        collider->Configure(colliderRadius, colliderHeight, CustomCollisionLayer::EnemyProjectile,
-                            CustomCollisionLayer::Player);
-    }
+    SetColliderOn(true);
+    ConfigureCollider(colliderRadius, colliderHeight);
     RestartParticles();
-    if (collider != nullptr) CustomCollisionManager::Instance()->CheckOverlapsImmediately(collider);
+    CheckOverlapsNow();
 }
 
 void RootlingProjectile::Update() {
-    if (!isActive) return;
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
-    if (manager &&
-        (manager->IsPlayerDeathSequenceRunning() || manager->CurrentState() != GameplayState::Loop)) {
-        const GameplayState state = manager->CurrentState();
-        const bool frozen = !manager->IsPlayerDeathSequenceRunning() &&
-                            (state == GameplayState::Pause || state == GameplayState::Reviving);
-        if (!frozen) {
-            Expire();
-            return;
-        }
-        if (CustomCylinderCollider* collider = cylinderCollider.Get()) collider->collisionEnabled = false;
-        return;
-    }
-    CustomCylinderCollider* collider = cylinderCollider.Get();
-    if (collider != nullptr && !collider->collisionEnabled) {
-        collider->collisionEnabled = true;
-        CustomCollisionManager::Instance()->CheckOverlapsImmediately(collider);
-        if (!isActive) return;
-    }
-    const float step = GameplayManager::CurrentTimeMulti() * engine::Time::deltaTime();
+    if (!BeginFrame(true)) return;
+    const float step = GameplayStep();
+    const engine::Vector3 previousCenter = CurrentCenter();
     engine::Transform* self = transform();
-    const engine::Vector3 previousCenter = collider != nullptr ? collider->WorldCenter() : self->position();
     self->SetPosition(self->position() + direction * (speed * step));
     elapsed += step;
-    if (collider != nullptr &&
-        CustomCollisionManager::Instance()->CheckSweptOverlaps(collider, previousCenter))
-        return;
-    if (isActive && elapsed >= lifetime) Expire();
+    if (CheckSweptFrom(previousCenter)) return;
+    if (isActive && elapsed >= lifetime) EndFlight();
 }
 
 void RootlingProjectile::OnCollisionEntered(CustomCylinderCollider* other) {
-    if (!isActive || !IsCombatRunning(GameplayManager::Instance().Get())) return;
+    if (!isActive || !IsCombatRunning()) return;
     PlayerControl* hero = other != nullptr ? other->PlayerOwner() : nullptr;
     if (hero == nullptr) return;
-    DamageInfo info;
-    info.Damage = damage;
-    info.AttackerPosition = attackerPosition;
-    info.Source = DamageSource::EnemyAttack;
-    hero->TakeDamage(info);
-    Expire();
+    // A plain hit: a rootling shot carries no status.
+    HitHero(*hero, BaseHit());
+    EndFlight();
 }
 
-void RootlingProjectile::RestartParticles() {
-    for (const engine::Ref<engine::ParticleSystem>& system : particleSystems) {
-        if (!system) continue;
-        system->Stop(engine::ParticleChildren::Exclude, engine::ParticleStopBehavior::StopEmittingAndClear);
-        system->Play(engine::ParticleChildren::Exclude);
-    }
-}
-
-void RootlingProjectile::Expire() {
+void RootlingProjectile::EndFlight() {
     if (!isActive) return;
     isActive = false;
-    if (CustomCylinderCollider* collider = cylinderCollider.Get()) collider->collisionEnabled = false;
+    SetColliderOn(false);
     engine::Destroy(gameObject());
 }
 

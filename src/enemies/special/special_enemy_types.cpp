@@ -1,9 +1,12 @@
 #include "enemies/special/special_enemy_types.h"
 
 #include "enemies/enemy_animator.h"
+#include "enemies/projectiles/enemy_bot_projectile.h"
 #include "enemies/special/enemy_bomba_bot.h"
 #include "enemies/special/enemy_elite_cryogor.h"
+#include "enemies/special/enemy_elite_goblin_witch.h"
 #include "enemies/special/enemy_elite_kharvok.h"
+#include "enemies/special/enemy_elite_shaman.h"
 #include "enemies/special/enemy_mimic_bot.h"
 #include "enemies/special/enemy_normal_clawblade.h"
 #include "enemies/special/enemy_normal_rocky.h"
@@ -31,6 +34,8 @@ void RegisterSpecialEnemyTypes(engine::ComponentTypes& types) {
     types.Register<EnemyNormalMimicChest>("EnemyNormalMimicChest");
     types.Register<EnemyNormalSlime>("EnemyNormalSlime");
     types.Register<EnemyEliteSlime>("EnemyEliteSlime");
+    types.Register<EnemyEliteShaman>("EnemyEliteShaman");
+    types.Register<EnemyEliteGoblinWitch>("EnemyEliteGoblinWitch");
     types.Register<EnemyEliteCryogor>("EnemyEliteCryogor");
     types.Register<EnemyEliteKharvok>("EnemyEliteKharvok");
     types.Register<EnemyNormalClawblade>("EnemyNormalClawblade");
