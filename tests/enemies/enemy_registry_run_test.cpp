@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "enemies/base_enemy_control.h"
-#include "enemies/basic_enemy.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_templates.h"
+#include "enemies/ranged/i_enemy_ranged_attack_controller.h"
+#include "enemies/special/enemy_bomba_bot.h"
+#include "enemies/special/enemy_normal_clawblade.h"
+#include "enemies/special/enemy_normal_sapling.h"
+#include "enemies/special/enemy_rootling.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "engine/content/template_library.h"
@@ -68,13 +72,18 @@ RingOutcome WalkTheRing(int workers) {
     engine::TemplateLibrary library(std::move(types));
     EXPECT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
                     .errors.empty());
-    // The kinds that walk in and strike in melee by the contract's rules; the families with rules of their
-    // own (blasts, shots, reveals) would not all reach the hero or hit it.
-    std::vector<std::string> kinds = library.TemplateNames();
-    std::erase_if(kinds, [&library](const std::string& name) {
-        return dynamic_cast<const BasicEnemy*>(library.Find(name)->GetComponent<BaseEnemyControl>()) ==
-               nullptr;
-    });
+    // The melee kinds: a ranged kind's hits are its shots', which fly on their own; a blast, a ground shot
+    // and a life-stealing strike reach the hero by other ways than the hero's links.
+    const auto strikesInMelee = [](const BaseEnemyControl* enemy) {
+        return dynamic_cast<const IEnemyRangedAttackController*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyBombaBot*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyNormalSapling*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyRootling*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyNormalClawblade*>(enemy) == nullptr;
+    };
+    std::vector<std::string> kinds;
+    for (const std::string& name : library.TemplateNames())
+        if (strikesInMelee(library.Find(name)->GetComponent<BaseEnemyControl>())) kinds.push_back(name);
     std::vector<BaseEnemyControl*> enemies;
     for (int i = 0; i < kCount; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f;
@@ -103,6 +112,7 @@ RingOutcome WalkTheRing(int workers) {
         }
     }
     for (const DamageInfo& hit : run.hero.hits) {
+        if (hit.Damage == 0) continue;  // a status-only follow-up of a striker's hit
         const int striker = static_cast<int>(hit.Damage) - 1;
         EXPECT_TRUE(striker >= 0 && striker < kCount) << hit.Damage;
         if (striker >= 0 && striker < kCount) outcome.attacked[static_cast<size_t>(striker)] = true;
