@@ -354,6 +354,12 @@ void EnemiesController::CompletePendingMovementJob() {
     CompleteMovementJob();
 }
 
+void EnemiesController::ForgetEnemyPosition(const BaseEnemyControl* enemy) {
+    const int index = IndexOf(enemy);
+    if (index >= 0 && static_cast<size_t>(index) < positionIsCurrent.size())
+        positionIsCurrent[static_cast<size_t>(index)] = 0;
+}
+
 void EnemiesController::ForgetCurrentPositions() {
     std::fill(positionIsCurrent.begin(), positionIsCurrent.end(), 0);
 }

@@ -89,6 +89,9 @@ public:
     void FreezeMovementForExternalDisplacement();
     // A deltaTime of 0 or less takes the engine's frame time.
     void UpdateQueuedKnockbacks(float deltaTime);
+    // The enemy left the fight: the position held for it is stale, so a knockback before its next movement
+    // job starts from where it is placed when it comes back.
+    void ForgetEnemyPosition(const BaseEnemyControl* enemy);
     // Deactivates and forgets every enemy without deaths, drops or kills.
     void ClearAllActiveEnemiesSilent();
 

@@ -5,6 +5,7 @@
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_family_types.h"
 #include "enemies/enemy_imported_animation_actions.h"
+#include "enemies/special/special_enemy_types.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -18,6 +19,7 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
     RegisterEnemyFamilyTypes(types);
+    RegisterSpecialEnemyTypes(types);
 }
 
 std::vector<std::string> EnemyTemplates::FindTemplatesWithoutCollider(

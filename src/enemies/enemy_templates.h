@@ -17,7 +17,8 @@ public:
     EnemyTemplates() = delete;
 
     // "BasicEnemy", "BaseAnimalControl", "EnemyAnimator", "EnemyImportedAnimationActions",
-    // "CustomCylinderCollider", and the family classes (RegisterEnemyFamilyTypes).
+    // "CustomCylinderCollider", the family classes (RegisterEnemyFamilyTypes) and the special enemies'
+    // types (RegisterSpecialEnemyTypes).
     static void RegisterComponentTypes(engine::ComponentTypes& types);
 
     // One line per held template whose enemy has no collider: such an enemy is never set up for combat

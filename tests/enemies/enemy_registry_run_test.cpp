@@ -13,6 +13,10 @@
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_templates.h"
 #include "enemies/ranged/i_enemy_ranged_attack_controller.h"
+#include "enemies/special/enemy_bomba_bot.h"
+#include "enemies/special/enemy_normal_clawblade.h"
+#include "enemies/special/enemy_normal_sapling.h"
+#include "enemies/special/enemy_rootling.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "engine/content/template_library.h"
@@ -68,12 +72,18 @@ RingOutcome WalkTheRing(int workers) {
     engine::TemplateLibrary library(std::move(types));
     EXPECT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
                     .errors.empty());
-    // The melee kinds: a ranged kind's hits are its shots', which fly on their own.
+    // The melee kinds: a ranged kind's hits are its shots', which fly on their own; a blast, a ground shot
+    // and a life-stealing strike reach the hero by other ways than the hero's links.
+    const auto strikesInMelee = [](const BaseEnemyControl* enemy) {
+        return dynamic_cast<const IEnemyRangedAttackController*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyBombaBot*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyNormalSapling*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyRootling*>(enemy) == nullptr &&
+               dynamic_cast<const EnemyNormalClawblade*>(enemy) == nullptr;
+    };
     std::vector<std::string> kinds;
     for (const std::string& name : library.TemplateNames())
-        if (dynamic_cast<const IEnemyRangedAttackController*>(
-                library.Find(name)->GetComponent<BaseEnemyControl>()) == nullptr)
-            kinds.push_back(name);
+        if (strikesInMelee(library.Find(name)->GetComponent<BaseEnemyControl>())) kinds.push_back(name);
     std::vector<BaseEnemyControl*> enemies;
     for (int i = 0; i < kCount; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f;

@@ -7,6 +7,7 @@
 #include "engine/anim/state_name_hash.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine::anim {
 
@@ -234,11 +235,14 @@ void Animator::Advance(float deltaTime) {
     if (!controller_ || current_.state < 0) return;
     const AnimatorControllerPtr keep = controller_;  // a handler may replace it mid-step
     const float seconds = deltaTime > 0.f && speed_ > 0.f ? deltaTime * speed_ : 0.f;
+    // During a fade the next state's share of the root motion grows with the fade.
+    const float nextWeight =
+        next_.state >= 0 ? std::clamp((fadeElapsed_ + seconds) / fadeDuration_, 0.f, 1.f) : 0.f;
     const AnimatorControllerState& currentState = *StateOf(current_);
-    if (!Step(current_, seconds * RateOf(currentState), currentState)) return;
+    if (!Step(current_, seconds * RateOf(currentState), currentState, 1.f - nextWeight)) return;
     if (next_.state < 0) return;
     const AnimatorControllerState& nextState = *StateOf(next_);
-    if (!Step(next_, seconds * RateOf(nextState), nextState)) return;
+    if (!Step(next_, seconds * RateOf(nextState), nextState, nextWeight)) return;
     fadeElapsed_ += seconds;
     if (fadeElapsed_ >= fadeDuration_) {
         current_ = next_;
@@ -247,8 +251,23 @@ void Animator::Advance(float deltaTime) {
     }
 }
 
-bool Animator::Step(Playing& playing, float clipSeconds, const AnimatorControllerState& state) {
+void Animator::ApplyRootMotion(const AnimatorControllerState& state, float fromTime, float toTime,
+                               float weight) {
+    if (!applyRootMotion_ || weight <= 0.f || state.length <= 0.f || state.rootMotion == Vector3(0.f)) return;
+    // A clip that does not loop carries the object only while it plays.
+    if (!state.loop) {
+        fromTime = std::min(fromTime, state.length);
+        toTime = std::min(toTime, state.length);
+    }
+    const float share = (toTime - fromTime) / state.length * weight;
+    if (share <= 0.f) return;
+    Transform* moved = transform();
+    moved->SetPosition(moved->position() + moved->rotation() * (state.rootMotion * share));
+}
+
+bool Animator::Step(Playing& playing, float clipSeconds, const AnimatorControllerState& state, float weight) {
     const float from = Normalized(state, playing.time);
+    ApplyRootMotion(state, playing.time, playing.time + clipSeconds, weight);
     playing.time += clipSeconds;
     const float to = Normalized(state, playing.time);
     const bool inclusiveStart = !playing.started;

@@ -34,6 +34,10 @@ struct AnimatorStateInfo {
 // passed (in the same scaled seconds) the next state becomes the current one. A cross-fade requested
 // during another one first ends the running one (its next state becomes current) and then starts.
 //
+// Root motion: while applyRootMotion is on, each step moves this object by the clip seconds it plays of
+// each state's authored root motion (rotated by the object's rotation; a clip that does not loop stops
+// moving it at its end), the states of a fade sharing it by the fade's progress.
+//
 // Events: an event fires when its state's time passes the event's point, on each loop of a looping state
 // and once for any other, for the current state and, during a fade, for the next one; a state that starts
 // exactly on an event's point fires it. Events go to the components of this object that registered the
@@ -117,7 +121,11 @@ private:
     ParameterValue GetValue(int nameHash, AnimatorParameterType type, std::string_view name = {}) const;
     // Advances one playing state by clip seconds and fires the events it passes; false when an event
     // handler changed what plays (or ended the animator), which ends this step.
-    bool Step(Playing& playing, float clipSeconds, const AnimatorControllerState& state);
+    // weight: the state's share of the root motion (1 outside a fade).
+    bool Step(Playing& playing, float clipSeconds, const AnimatorControllerState& state, float weight);
+    // While root motion is on, moves this object by the clip's root motion over [fromTime, toTime] clip
+    // seconds, times weight.
+    void ApplyRootMotion(const AnimatorControllerState& state, float fromTime, float toTime, float weight);
     bool FireEvents(const AnimatorControllerState& state, float from, float to, bool inclusiveStart);
     // Sends one event to the owner's receivers; false once a receiver ended this animator or changed what
     // plays.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/anim/state_name_hash.h"
+#include "engine/content/vector_fields.h"
 #include "engine/json/field_reader.h"
 
 namespace engine::anim {
@@ -33,6 +34,7 @@ struct StateEntry {
     float speed = 1.f;
     std::string speedParameter;
     std::vector<EventEntry> events;
+    Vector3 rootMotion{0.f};
     template <class V>
     static void Describe(V& v, StateEntry& s) {
         v.Required("name", s.name);
@@ -41,6 +43,7 @@ struct StateEntry {
         v.Member("speed", s.speed);
         v.Member("speedParameter", s.speedParameter);
         v.Member("events", s.events);
+        v.Member("rootMotion", s.rootMotion);
     }
 };
 
@@ -148,6 +151,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohman
         state.length = read.length;
         state.loop = read.loop;
         state.speed = read.speed;
+        if (!std::isfinite(read.rootMotion.x) || !std::isfinite(read.rootMotion.y) ||
+            !std::isfinite(read.rootMotion.z))
+            throw FieldError(Path(root, "states", i, "rootMotion"), "expected three finite numbers");
+        state.rootMotion = read.rootMotion;
         if (!read.speedParameter.empty()) {
             state.speedParameter = controller->FindParameter(StateNameToId(read.speedParameter));
             if (state.speedParameter < 0 ||

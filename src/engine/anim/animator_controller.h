@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/math.h"
+
 namespace engine::anim {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -36,6 +38,9 @@ struct AnimatorControllerState {
     // Index of the float parameter that multiplies the speed; -1 for none.
     int speedParameter = -1;
     std::vector<AnimationEvent> events;  // in time order
+    // The clip's authored root motion: how far one play-through carries the animated object, along the
+    // object's own axes. Zero for a clip that stays in place.
+    Vector3 rootMotion{0.f};
 };
 
 // One layer of states with their clips and the controller's typed parameters, read from content. Shared,
@@ -44,7 +49,7 @@ struct AnimatorControllerState {
 // JSON: {"name": "...", "layer": "Base Layer", "defaultState": "<state name>" (default: the first),
 //  "parameters": [{"name", "type": "float"|"int"|"bool"|"trigger", "default": number or bool}...],
 //  "states": [{"name", "length": seconds, "loop": bool, "speed": 1, "speedParameter": "<float parameter>",
-//              "events": [{"time": 0..1, "name": "<event>"}...]}...]}
+//              "events": [{"time": 0..1, "name": "<event>"}...], "rootMotion": [x, y, z]}...]}
 class AnimatorController {
 public:
     // Throws engine::json::FieldError whose text names the controller and the member at fault.
