@@ -8,6 +8,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
+#include "frontend/safe_area_presets.h"
 
 namespace app {
 namespace {
@@ -44,6 +45,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string seed;
     std::string stage;
     std::string screenshot;
+    std::string windowPicture;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames");
     cli.add_flag("--fixed-step", options.fixedStep, "Step 1/60 s frames as fast as possible");
@@ -55,6 +57,23 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Show the game in a window (540 x 960, resizable; needs a display)");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot,
                                             "Write a PNG of frame N (with --frames N); needs no display");
+    auto* windowPictureOption =
+        cli.add_option("--window-picture", windowPicture,
+                       "With --window: write a PNG of the window's last frame at the end");
+    cli.add_flag("--click-start", options.clickStart,
+                 "Development, with --window: close the main menu's popups with Escape, then click start");
+    cli.add_flag("--mute", options.mute, "No sound in the window");
+    std::string presets;
+    for (const frontend::SafeAreaPreset& preset : frontend::SafeAreaPresets()) {
+        if (!presets.empty()) presets.append(", ");
+        presets.append(preset.name);
+    }
+    cli.add_option("--safe-area", options.safeArea, "Simulate a phone's display shape: " + presets)
+        ->check([presets](const std::string& name) {
+            return frontend::FindSafeAreaPreset(name) != nullptr
+                       ? std::string()
+                       : "unknown safe area '" + name + "' (known: " + presets + ")";
+        });
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -84,6 +103,18 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         options.screenshot = std::filesystem::path(screenshot);
+    }
+    if ((*windowPictureOption || options.clickStart) && !options.window) {
+        std::cerr << "ostiv: --window-picture and --click-start need --window\n"
+                     "Run with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
+    if (*windowPictureOption) {
+        if (windowPicture.empty()) {
+            std::cerr << "ostiv: --window-picture needs a file name\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.windowPicture = std::filesystem::path(windowPicture);
     }
     options.dataDir = dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(dataDir);
     return {options, 0};

@@ -17,6 +17,14 @@ struct CommandLine {
     std::optional<int32_t> stage;
     // Shows the game in a desktop window (needs a display).
     bool window = false;
+    // With the window: where a PNG of its last frame, read back from the window, goes.
+    std::optional<std::filesystem::path> windowPicture;
+    // Development, with the window: Escape clears the main menu's popups, then a click starts a run.
+    bool clickStart = false;
+    // The window's sound off (headless there is none).
+    bool mute = false;
+    // A phone's display shape simulated: a name of the front end's safe-area presets.
+    std::string safeArea = "none";
     std::string logLevel = "info";
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,13 +10,17 @@
 #include <thread>
 
 #include "account/game_server_settings.h"
+#include "app/audio_choice.h"
+#include "app/back_key.h"
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/start_click_script.h"
 #include "app/start_sequence.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "core/scene/scene_name.h"
 #include "data/data_manager.h"
+#include "engine/audio/audio_system.h"
 #include "engine/frame_pacer.h"
 #include "engine/host.h"
 #include "engine/platform/log.h"
@@ -23,6 +28,8 @@
 #include "engine/tasks/unhandled_task_errors.h"
 #include "engine/tasks/wall_clock_wait.h"
 #include "frontend/game_window.h"
+#include "frontend/mixer_audio_output.h"
+#include "frontend/safe_area_presets.h"
 #include "frontend/screenshot.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
@@ -91,28 +98,34 @@ struct RunWatch {
     app::RunReport report{std::cout};
     bool startPending = false;
     bool startRefused = false;
+    // With --click-start.
+    std::optional<app::StartClickScript> click;
 
     void Update(const StartWatch& start) {
         report.Update();
+        if (click) click->Update(start.ended == game::StartEnd::MainMenu);
         if (!startPending || start.ended != game::StartEnd::MainMenu) return;
         startPending = false;
         startRefused = !app::PressStartButton();
         if (startRefused) std::cout << "ostiv: --stage: the start button started no run\n";
     }
     // The run has ended, or none will start.
-    bool Done() const { return report.RunEnded() || startRefused; }
+    bool Done() const { return report.RunEnded() || startRefused || (click && click->Failed()); }
 };
 
-// Steps until the start has ended and either the frame limit is reached or the run has ended, or a quit
-// request; false when the start did not end within its wall-clock limit.
+// Steps until the start has ended and either the frame limit is reached or the run has ended (in a window
+// without a frame limit: until the window closes), or a quit request; false when the start did not end
+// within its wall-clock limit.
 bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine& options,
                const StartWatch& start, RunWatch& run, int64_t& stepped) {
     const auto startDeadline =
         engine::WallClock::Now() + std::chrono::duration_cast<engine::WallClock::Clock::duration>(
                                        engine::WallClock::Seconds(StartLimitSeconds()));
+    // A player in a window plays on after a run, until the window closes.
+    const bool playingInWindow = options.window && !options.frames;
     while (!host.QuitRequested()) {
         const bool framesDone = options.frames && stepped >= *options.frames;
-        if (start.ended && (framesDone || run.Done())) break;
+        if (start.ended && (framesDone || (!playingInWindow && run.Done()))) break;
         if (!start.ended && engine::WallClock::Now() >= startDeadline) return false;
         if (framesDone) {
             stepper.StepWhileWaiting();
@@ -188,14 +201,30 @@ int main(int argc, char** argv) {
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
     engine::Host host(std::move(hostOptions));
+    app::BackKey back(host);
+    if (const frontend::SafeAreaPreset* shape = frontend::FindSafeAreaPreset(options.safeArea))
+        frontend::ApplySafeArea(*shape);
     std::unique_ptr<frontend::GameWindow> window;
     if (options.window) {
         std::string error;
-        window = frontend::GameWindow::Open(
-            host, {.contentFolder = OSTIV_CONTENT_DIR, .dataFolder = options.dataDir}, error);
+        // Fixed steps run as fast as they can: no wait for the display.
+        window = frontend::GameWindow::Open(host,
+                                            {.verticalSync = !options.fixedStep,
+                                             .contentFolder = OSTIV_CONTENT_DIR,
+                                             .dataFolder = options.dataDir},
+                                            error);
         if (!window) {
             std::cerr << "ostiv: --window: " << error << "; run without --window to play headless\n";
             return kExitBadArguments;
+        }
+    }
+    if (app::ChooseAudioBackEnd(options) == app::AudioBackEnd::Mixer) {
+        std::string error;
+        if (std::shared_ptr<frontend::MixerAudioOutput> sound = frontend::MixerAudioOutput::Open(
+                std::filesystem::path(OSTIV_CONTENT_DIR) / "Sounds", error)) {
+            engine::AudioSystem::Current()->SetOutput(std::move(sound));
+        } else {
+            std::cout << "ostiv: no sound: " << error << "\n";
         }
     }
     StartWatch start;
@@ -207,6 +236,7 @@ int main(int argc, char** argv) {
     game::StartSequence::OnEnded = [&start](game::StartEnd end) { start.ended = end; };
     game::SetUpGame(OSTIV_CONTENT_DIR);
     RunWatch run;
+    if (options.clickStart) run.click.emplace(*window, std::cout);
     if (options.stage) {
         const int32_t stage = *options.stage;
         if (!app::StageExists(stage)) {
@@ -237,11 +267,16 @@ int main(int argc, char** argv) {
             std::cout << "ostiv: the picture of frame " << stepped << " could not be written\n";
             exitCode = kExitScreenshotFailed;
         }
+        if (options.windowPicture && !window->WritePicture(*options.windowPicture)) {
+            std::cout << "ostiv: the window's picture of frame " << stepped << " could not be written\n";
+            exitCode = kExitScreenshotFailed;
+        }
         if (start.ended == game::StartEnd::Failed) {
             std::cout << "ostiv: the start ended on an error: " << start.lastError << "\n";
             exitCode = kExitStartFailed;
         }
-        if (exitCode == kExitOk && run.startRefused) exitCode = kExitRunNotStarted;
+        if (exitCode == kExitOk && (run.startRefused || (run.click && !run.click->Started())))
+            exitCode = kExitRunNotStarted;
         const int saved = SaveOnQuit(stepper);
         if (exitCode == kExitOk) exitCode = saved;
     }

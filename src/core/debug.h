@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/fx/debug_draw.h"
 #include "engine/object.h"
 #include "engine/platform/log.h"
 #include "engine/text/format_arg.h"
@@ -68,6 +69,18 @@ public:
     static void Assert(bool, const Args&...) {}
     template <class... Args>
     static void AssertFormat(bool, const Args&...) {}
+
+    // World-space debug lines for the window and pictures to draw for their duration; recorded only.
+    static void DrawLine(engine::Vector3 start, engine::Vector3 end,
+                         engine::Vector4 color = engine::Vector4(1.0f), float duration = 0.0f,
+                         bool depthTest = true) {
+        if constexpr (Compiled) engine::DebugDraw::Line(start, end, color, duration, depthTest);
+    }
+    static void DrawRay(engine::Vector3 start, engine::Vector3 direction,
+                        engine::Vector4 color = engine::Vector4(1.0f), float duration = 0.0f,
+                        bool depthTest = true) {
+        if constexpr (Compiled) engine::DebugDraw::Ray(start, direction, color, duration, depthTest);
+    }
 
     // A development build (assertions of the C++ library on).
     static bool isDebugBuild() {

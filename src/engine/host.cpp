@@ -90,7 +90,13 @@ void Host::Step(float dt, double realSeconds) {
     stepping_ = true;
     AdvanceTime(dt, realSeconds);
     tasks_->OnFrameBegin(time_);
-    for (const auto& hook : inputHooks_) GuardedCall("input hook", hook);
+    // A hook may add hooks (a subsystem made on first use), which run from this frame on. Each runs moved
+    // out of the vector, which may grow and move while it runs; moving a function allocates nothing.
+    for (size_t i = 0; i < inputHooks_.size(); ++i) {
+        std::function<void()> running = std::move(inputHooks_[i]);
+        GuardedCall("input hook", running);
+        inputHooks_[i] = std::move(running);
+    }
     world_.RunStarts();
     servicesRunning_.assign(services_.begin(), services_.end());
     for (FrameService* service : servicesRunning_) {

@@ -8,6 +8,7 @@
 #include "config/map_database.h"
 #include "core/utils/gp_utitlities.h"
 #include "enemies/base_enemy_control.h"
+#include "engine/fx/debug_draw.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -85,6 +86,7 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     AddHero(projection, list);
     AddEnemies(projection, list);
     AddProjectiles(projection, list);
+    AddDebugLines(projection, list);
 }
 
 void ArenaExtractor::AddGround(const CameraProjection& projection, DrawList& list) {
@@ -145,6 +147,34 @@ void ArenaExtractor::AddTrail(const CameraProjection& projection, engine::Vector
                   projection.pixelRect());
     list.AddQuad({*headLeft, color, {}}, {*headRight, color, {}}, {*tailRight, faded, {}},
                  {*tailLeft, faded, {}});
+}
+
+void ArenaExtractor::AddDebugLines(const CameraProjection& projection, DrawList& list) {
+    for (const engine::DebugLine& line : engine::DebugDraw::Showing()) {
+        engine::Vector3 start = projection.ToView(line.start);
+        engine::Vector3 end = projection.ToView(line.end);
+        if (start.z < CameraProjection::kNearPlane && end.z < CameraProjection::kNearPlane) continue;
+        // The part behind the near plane is cut off.
+        if (start.z < CameraProjection::kNearPlane || end.z < CameraProjection::kNearPlane) {
+            engine::Vector3& behind = start.z < end.z ? start : end;
+            const engine::Vector3& ahead = start.z < end.z ? end : start;
+            const float along = (CameraProjection::kNearPlane - behind.z) / (ahead.z - behind.z);
+            behind = behind + (ahead - behind) * along;
+        }
+        const engine::Vector2 from = projection.ViewToScreen(start);
+        const engine::Vector2 to = projection.ViewToScreen(end);
+        engine::Vector2 across{from.y - to.y, to.x - from.x};
+        const float length = std::hypot(across.x, across.y);
+        if (!(length > 0)) continue;
+        across *= kDebugLineWidth * 0.5f / length;
+        const engine::Color32 color = engine::Color32::From(line.color);
+        const SortKey key = line.depthTest
+                                ? SortKey{DrawLayer::ArenaBodies, DepthOrder(std::min(start.z, end.z))}
+                                : SortKey{DrawLayer::ArenaOverlay, 0};
+        list.SetState(key, kNoTexture, projection.pixelRect());
+        list.AddQuad({from + across, color, {}}, {to + across, color, {}}, {to - across, color, {}},
+                     {from - across, color, {}});
+    }
 }
 
 void ArenaExtractor::AddHero(const CameraProjection& projection, DrawList& list) {

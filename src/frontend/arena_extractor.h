@@ -19,7 +19,8 @@ namespace frontend {
 
 // Adds the arena as a camera shows it: the ground in the map's colour, the hero, the live enemies (sized
 // by their colliders, bosses larger) and the flying projectiles with short trails, each in its template's
-// colour and shape, nearer bodies over farther ones. It only reads the game's state. Main thread only.
+// colour and shape, nearer bodies over farther ones; then the engine's debug lines. It only reads the game's
+// state. Main thread only.
 class ArenaExtractor {
 public:
     // Bosses are drawn this much wider than their colliders.
@@ -32,6 +33,8 @@ public:
     static constexpr float kTrailSeconds = 0.06f;
     static constexpr float kShortestTrail = 0.3f;
     static constexpr float kLongestTrail = 2.0f;
+    // Debug lines are this wide on the screen (its pixels).
+    static constexpr float kDebugLineWidth = 4.0f;
 
     // The styles must outlive the extractor.
     explicit ArenaExtractor(const DrawStyles& styles) : styles_(styles) {}
@@ -47,6 +50,8 @@ private:
     void AddHero(const CameraProjection& projection, DrawList& list);
     void AddEnemies(const CameraProjection& projection, DrawList& list);
     void AddProjectiles(const CameraProjection& projection, DrawList& list);
+    // The engine's debug lines showing now: among the bodies by depth, or over them without a depth test.
+    static void AddDebugLines(const CameraProjection& projection, DrawList& list);
     // A body's shape flat on the ground around its feet, ordered by its distance to the camera.
     void AddBody(const CameraProjection& projection, engine::Vector3 feet, float radius,
                  const DrawStyle& style, DrawList& list);

@@ -24,7 +24,16 @@ struct DrawVertex {
 };
 
 // What is drawn first: a lower layer, then within a layer a lower order, then what was added first.
-enum class DrawLayer : uint32_t { Background = 0, ArenaGround = 1, ArenaBodies = 2, Ui = 3 };
+// ArenaOverlay: what the arena shows over its bodies (debug lines drawn without a depth test). Cutouts:
+// the display's own notches, over everything.
+enum class DrawLayer : uint32_t {
+    Background = 0,
+    ArenaGround = 1,
+    ArenaBodies = 2,
+    ArenaOverlay = 3,
+    Ui = 4,
+    Cutouts = 5
+};
 
 struct SortKey {
     DrawLayer layer = DrawLayer::Background;

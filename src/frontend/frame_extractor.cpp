@@ -1,5 +1,7 @@
 #include "frontend/frame_extractor.h"
 
+#include <array>
+
 #include "engine/ui/screen.h"
 
 namespace frontend {
@@ -14,6 +16,14 @@ const DrawList& FrameExtractor::Build() {
     list_.Clear(engine::Screen::size());
     arena_.Extract(ArenaExtractor::MainCamera(), list_);
     ui_.Extract(list_);
+    // The display's notches hide what lies under them, as on the phone.
+    for (const engine::Rect& cutout : engine::Screen::cutouts()) {
+        const std::array<engine::Vector2, 4> corners{
+            cutout.min(), engine::Vector2{cutout.x, cutout.y + cutout.height}, cutout.max(),
+            engine::Vector2{cutout.x + cutout.width, cutout.y}};
+        list_.SetState({DrawLayer::Cutouts, 0}, kNoTexture, std::nullopt);
+        list_.AddConvexPolygon(corners, {0, 0, 0, 255});
+    }
     list_.Finish();
     return list_;
 }

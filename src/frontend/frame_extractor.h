@@ -10,7 +10,8 @@
 
 namespace frontend {
 
-// One frame's draw list from the game's state: the arena through the main camera, then the UI over it.
+// One frame's draw list from the game's state: the arena through the main camera, the UI over it, then the
+// display's cutouts (the notches of --safe-area) in black.
 // It keeps every storage across frames. Main thread only, under a host.
 class FrameExtractor {
 public:

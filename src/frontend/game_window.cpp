@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
 #include "engine/host.h"
+#include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
@@ -54,32 +56,41 @@ struct GameWindow::State {
             {static_cast<float>(outputWidth), static_cast<float>(outputHeight)}, engine::Screen::size());
     }
 
-    void Present() {
+    // Draws the game as it stands into the renderer's back buffer, not shown yet.
+    void Draw() {
         const DrawList& list = frame->Build();
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         submitter->Submit(list, frame->textures(), Viewport());
+    }
+
+    void Present() {
+        Draw();
         SDL_RenderPresent(renderer);
     }
 
-    // The picture of the window as last shown, under the screenshot folder.
+    // Draws the game as it stands, reads the picture back before showing it (a buffer once shown may be
+    // gone) and writes it; false (logged) when it cannot be read or written.
+    bool WritePicture(const std::filesystem::path& file) {
+        Draw();
+        PixelImage picture;
+        SDL_GetRendererOutputSize(renderer, &picture.width, &picture.height);
+        picture.rgba.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4);
+        const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                                               picture.width * 4) == 0;
+        if (!read) engine::Log::Error("The window's picture could not be read: {}", SDL_GetError());
+        SDL_RenderPresent(renderer);
+        return read && WritePng(picture, file);
+    }
+
+    // The picture of the window, under the screenshot folder.
     void WriteScreenshot() {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(renderer, &width, &height);
-        PixelImage picture{width, height, {}};
-        picture.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) !=
-            0) {
-            engine::Log::Error("The window's picture could not be read: {}", SDL_GetError());
-            return;
-        }
         std::error_code error;
         std::filesystem::create_directories(screenshotFolder, error);
         const std::filesystem::path file =
             screenshotFolder / ("screenshot-" + std::to_string(++screenshots) + ".png");
-        if (WritePng(picture, file)) engine::Log::Info("Screenshot written to {}", file.string());
+        if (WritePicture(file)) engine::Log::Info("Screenshot written to {}", file.string());
     }
 
     void Handle(const SDL_Event& event) {
@@ -92,7 +103,10 @@ struct GameWindow::State {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) host->SetFocus(true);
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) WriteScreenshot();
+                if (event.key.repeat != 0) break;
+                if (event.key.keysym.sym == SDLK_F12) WriteScreenshot();
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                    engine::Input::RecordBackPressed();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 // Touches arrive as finger events; SDL's mouse copies of them are left out.
@@ -175,6 +189,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::Host& host, const WindowOpt
     state->submitter = std::make_unique<SdlDrawSubmitter>(state->renderer);
     state->frame = std::make_unique<FrameExtractor>(options.contentFolder);
     state->screenshotFolder = options.dataFolder / "screenshots";
+    // The event system hooks the input phase on first use: made now, so no hook is added while the input
+    // phase runs the window's.
+    engine::EventSystem::Current();
     std::weak_ptr<State> hooked = state;
     host.AddInputHook([hooked] {
         if (const std::shared_ptr<State> live = hooked.lock()) live->OnInputPhase();
@@ -188,6 +205,43 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::Present() {
     state_->Present();
+}
+
+bool GameWindow::WritePicture(const std::filesystem::path& file) {
+    return state_->WritePicture(file);
+}
+
+void GameWindow::QueueClick(engine::Vector2 screenPoint) {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(state_->window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(state_->renderer, &outputWidth, &outputHeight);
+    const engine::Vector2 at = ScreenToWindow(
+        screenPoint, {static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+        {static_cast<float>(outputWidth), static_cast<float>(outputHeight)}, engine::Screen::size());
+    SDL_Event event{};
+    event.button.windowID = SDL_GetWindowID(state_->window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<Sint32>(std::lround(at.x));
+    event.button.y = static_cast<Sint32>(std::lround(at.y));
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        event.type = type;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        if (SDL_PushEvent(&event) < 0)
+            engine::Log::Error("A scripted click was not queued: {}", SDL_GetError());
+    }
+}
+
+void GameWindow::QueueBack() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(state_->window);
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    if (SDL_PushEvent(&event) < 0) engine::Log::Error("A scripted Escape was not queued: {}", SDL_GetError());
 }
 
 }  // namespace frontend

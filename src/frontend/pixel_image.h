@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/fx/color32.h"
@@ -23,5 +24,7 @@ struct PixelImage {
 
 // Writes the picture as a PNG file; false (logged) when it has no pixels or the file cannot be written.
 bool WritePng(const PixelImage& image, const std::filesystem::path& file);
+// The PNG file's pixels as RGBA; none (logged) when the file is missing or no readable PNG.
+std::optional<PixelImage> ReadPng(const std::filesystem::path& file);
 
 }  // namespace frontend

@@ -1,9 +1,7 @@
 #include "frontend/texture_store.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
-#include <memory>
+#include <optional>
 
 #include "engine/platform/log.h"
 #include "engine/text/font.h"
@@ -62,20 +60,10 @@ TextureId TextureStore::SpriteTexture(std::string_view name) {
     const std::filesystem::path file = spriteFolder_ / (std::string(name) + ".png");
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error)) {
-        int width = 0;
-        int height = 0;
-        int channels = 0;
-        const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-            stbi_load(file.string().c_str(), &width, &height, &channels, 4), stbi_image_free);
-        if (pixels && width > 0 && height > 0) {
-            PixelImage image{width, height, {}};
-            image.rgba.assign(pixels.get(),
-                              pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-            id = Add(std::move(image));
+        if (std::optional<PixelImage> image = ReadPng(file)) {
+            id = Add(std::move(*image));
         } else {
-            engine::Log::Error("Sprite {} is not a readable PNG ({}); it is drawn as a placeholder",
-                               file.string(),
-                               stbi_failure_reason() ? stbi_failure_reason() : "unknown reason");
+            engine::Log::Error("Sprite {} is drawn as a placeholder", file.string());
         }
     }
     sprites_.emplace(std::string(name), id);

@@ -26,4 +26,16 @@ engine::Vector2 WindowToScreen(engine::Vector2 windowPoint, engine::Vector2 wind
     return {inView.x * screenSize.x, (1.0f - inView.y) * screenSize.y};
 }
 
+engine::Vector2 ScreenToWindow(engine::Vector2 screenPoint, engine::Vector2 windowSize,
+                               engine::Vector2 outputSize, engine::Vector2 screenSize) {
+    if (!(outputSize.x > 0) || !(outputSize.y > 0) || !(screenSize.x > 0) || !(screenSize.y > 0))
+        return {0.0f, 0.0f};
+    const PixelRect view =
+        Letterbox(static_cast<int>(outputSize.x), static_cast<int>(outputSize.y), screenSize);
+    const engine::Vector2 output{
+        static_cast<float>(view.x) + screenPoint.x / screenSize.x * static_cast<float>(view.width),
+        static_cast<float>(view.y) + (1.0f - screenPoint.y / screenSize.y) * static_cast<float>(view.height)};
+    return output * windowSize / outputSize;
+}
+
 }  // namespace frontend

@@ -23,4 +23,9 @@ PixelRect Letterbox(int outputWidth, int outputHeight, engine::Vector2 screenSiz
 engine::Vector2 WindowToScreen(engine::Vector2 windowPoint, engine::Vector2 windowSize,
                                engine::Vector2 outputSize, engine::Vector2 screenSize);
 
+// The inverse: where a point of the game's screen (pixels, y up) shows in the window (its units, y from
+// the top).
+engine::Vector2 ScreenToWindow(engine::Vector2 screenPoint, engine::Vector2 windowSize,
+                               engine::Vector2 outputSize, engine::Vector2 screenSize);
+
 }  // namespace frontend

@@ -29,6 +29,12 @@ expect_exit 2 --no-such-option
 expect_exit 2 --screenshot "$data/shot.png"
 grep -q -- "--screenshot needs" "$data/out" || { echo "FAIL: no clear message for --screenshot without --frames"; failures=$((failures + 1)); }
 expect_exit 2 --window --headless
+for bad in "--safe-area nowhere" "--click-start" "--window-picture shot.png"; do
+    # shellcheck disable=SC2086  # the option and its value are two words
+    expect_exit 2 $bad
+done
+grep -q -- "--window-picture and --click-start need --window" "$data/out" || {
+    echo "FAIL: no clear message for --window-picture without --window"; failures=$((failures + 1)); }
 # Without a display a window is refused with a clear message; SDL's off-screen driver, asked for by name, draws.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$ostiv" --window --fixed-step --frames 5 --data-dir "$data/w" >"$data/out" 2>&1
 got=$?

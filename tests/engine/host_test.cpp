@@ -111,6 +111,21 @@ TEST_F(HostTest, ServiceRemovedDuringThePhaseIsSkipped) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(HostTest, AnInputHookMayAddHooksWhichRunFromThatFrameOn) {
+    // Enough added hooks to move the hooks' storage while the adding one runs.
+    host.AddInputHook([this] {
+        if (Time::frameCount() != 1) return;
+        for (int i = 0; i < 8; ++i)
+            host.AddInputHook(
+                [this, i] { log.push_back(std::to_string(i) + "@" + std::to_string(Time::frameCount())); });
+    });
+    host.Step(0.1f);
+    ASSERT_EQ(log.size(), 8u);
+    EXPECT_EQ(log.front(), "0@1");
+    host.Step(0.1f);
+    EXPECT_EQ(log.size(), 16u);
+}
+
 TEST(HostLifetimeTest, HostIsCurrentWhileItLivesAndShutdownEndsEverything) {
     EXPECT_EQ(Host::Current(), nullptr);
     Log log;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/registry_test_enemies.h"
+#include "engine/fx/debug_draw.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -163,6 +164,34 @@ TEST_F(ArenaExtractorTest, AFlyingProjectileLeavesAShortTrailBehindItAndNoneAhea
     const int ahead = testing::CountPixels(picture, {static_cast<int>(head.x) + 5, row, 16, 3}, trail);
     EXPECT_GT(behind, 10);
     EXPECT_EQ(ahead, 0);
+}
+
+TEST_F(ArenaExtractorTest, DebugLinesAreDrawnBetweenTheirEndsForTheirDurationAndAPlainOneOverBodies) {
+    const engine::Color32 red{255, 0, 0, 255};
+    const engine::Color32 blue{0, 0, 255, 255};
+    engine::DebugDraw::Line({-10, 0, 0}, {10, 0, 0}, {1, 0, 0, 1}, 0.5f);
+    // Without a depth test, over the goblin it crosses.
+    game::testing::TestHero target;
+    game::testing::SpawnTestEnemy({0, 0, 10}, {.speed = 0}, "Enemy_Goblin(Clone)");
+    engine::DebugDraw::Ray({0, 0, 5}, {0, 0, 10}, {0, 0, 1, 1}, 0.0f, false);
+
+    PixelImage picture = DrawArena();
+    std::vector<Blob> lines = FindBlobs(picture, red);
+    ASSERT_EQ(lines.size(), 1u);
+    const engine::Vector2 left = PictureOf({-10, 0, 0});
+    const engine::Vector2 right = PictureOf({10, 0, 0});
+    EXPECT_NEAR(static_cast<float>(lines[0].bounds.x), left.x, 3.0f);
+    EXPECT_NEAR(static_cast<float>(lines[0].bounds.x + lines[0].bounds.width), right.x, 3.0f);
+    const engine::Vector2 goblin = PictureOf({0, 0, 10});
+    const auto isBlue = [&blue](engine::Color32 c) { return testing::Near(c, blue, 8); };
+    EXPECT_GT(testing::CountPixels(
+                  picture, {static_cast<int>(goblin.x) - 3, static_cast<int>(goblin.y) - 3, 7, 7}, isBlue),
+              0);
+
+    host.Step(60);  // a second later both have expired
+    picture = DrawArena();
+    EXPECT_TRUE(FindBlobs(picture, red).empty());
+    EXPECT_TRUE(FindBlobs(picture, blue).empty());
 }
 
 }  // namespace

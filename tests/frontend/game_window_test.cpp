@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/delegate.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/ui/button.h"
@@ -93,6 +94,27 @@ TEST_F(GameWindowTest, AClickInTheWindowPressesTheButtonUnderItAndOnlyThatOne) {
     PushMouseButton(SDL_MOUSEBUTTONUP, 375, 250);
     host.Step(3);
     EXPECT_EQ(counter->count, 1);
+}
+
+TEST_F(GameWindowTest, ScriptedClicksAndEscapeTakeTheWindowsOwnEventPath) {
+    engine::GameObject* canvas = UIBuilder::MakeCanvas("canvas", 0);
+    engine::GameObject* object = UIBuilder::MakeImage("button", canvas);
+    object->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 0.5f});  // the lower-left quarter
+    auto* button = object->AddComponent<engine::Button>();
+    auto* counter = object->AddComponent<ClickCounter>();
+    button->onClick().AddListener(engine::Action::Bind<&ClickCounter::Hit>(counter));
+    bool back = false;
+    host.host().AddInputHook(
+        [&back] { back = engine::Input::BackPressedThisFrame(); });  // after the window's
+
+    window->QueueClick({900, 1900});  // the upper-right corner: nothing there
+    window->QueueClick({250, 500});
+    window->QueueBack();
+    host.Step(1);
+    EXPECT_TRUE(back);
+    host.Step(2);
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_FALSE(back) << "back lasts its frame only";
 }
 
 TEST_F(GameWindowTest, FocusChangesReachTheHostAndF12WritesAPictureIntoTheDataFolder) {

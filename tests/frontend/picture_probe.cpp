@@ -70,6 +70,40 @@ engine::Vector2 ToPicture(engine::Vector2 screenPoint, engine::Vector2 screenSiz
                 (screenSize.y - screenPoint.y) * static_cast<float>(view.height) / screenSize.y};
 }
 
+PixelImage Shrink(const PixelImage& picture, int factor) {
+    PixelImage small{picture.width / factor, picture.height / factor, {}};
+    small.rgba.resize(static_cast<size_t>(small.width) * static_cast<size_t>(small.height) * 4);
+    const int area = factor * factor;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const engine::Color32 pixel = picture.At(x * factor + dx, y * factor + dy);
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                }
+            }
+            uint8_t* out = &small.rgba[(static_cast<size_t>(y) * static_cast<size_t>(small.width) +
+                                        static_cast<size_t>(x)) *
+                                       4];
+            for (int channel = 0; channel < 3; ++channel)
+                out[channel] = static_cast<uint8_t>(sum[channel] / area);
+            out[3] = 255;
+        }
+    }
+    return small;
+}
+
+int CountDifferentPixels(const PixelImage& a, const PixelImage& b, int tolerance) {
+    if (a.width != b.width || a.height != b.height) return std::max(a.width * a.height, b.width * b.height);
+    int count = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) count += Near(a.At(x, y), b.At(x, y), tolerance) ? 0 : 1;
+    return count;
+}
+
 PixelImage Draw(const DrawList& list, const TextureStore& textures, int width, int height) {
     const std::unique_ptr<SoftwareRenderer> renderer = SoftwareRenderer::Create(width, height);
     EXPECT_NE(renderer, nullptr);

@@ -28,6 +28,13 @@ int CountPixels(const PixelImage& picture, PixelRect area, const std::function<b
 // Where a point of the engine's screen (y up) shows in a picture of that size the screen fills letterboxed.
 engine::Vector2 ToPicture(engine::Vector2 screenPoint, engine::Vector2 screenSize, int width, int height);
 
+// The picture made smaller by a whole factor, each pixel the mean of a factor x factor block (alpha kept
+// opaque); edges that rasterisers place a pixel apart blur into the same shade.
+PixelImage Shrink(const PixelImage& picture, int factor);
+// The pixels whose channels differ by more than the tolerance (alpha ignored); every pixel when the sizes
+// differ.
+int CountDifferentPixels(const PixelImage& a, const PixelImage& b, int tolerance);
+
 // The list drawn by the software renderer into a picture of that size over black.
 PixelImage Draw(const DrawList& list, const TextureStore& textures, int width, int height);
 

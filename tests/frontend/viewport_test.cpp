@@ -26,6 +26,9 @@ TEST(ViewportTest, AWindowPointReachesTheScreenPointItShowsAcrossBarsAndDenseDis
         const engine::Vector2 got = WindowToScreen(c.point, c.window, c.output, screen);
         EXPECT_NEAR(got.x, c.expected.x, 0.5f) << c.what;
         EXPECT_NEAR(got.y, c.expected.y, 0.5f) << c.what;
+        const engine::Vector2 back = ScreenToWindow(c.expected, c.window, c.output, screen);
+        EXPECT_NEAR(back.x, c.point.x, 0.5f) << c.what << " (back to the window)";
+        EXPECT_NEAR(back.y, c.point.y, 0.5f) << c.what << " (back to the window)";
     }
     EXPECT_LT(WindowToScreen({10, 480}, {1000, 960}, {1000, 960}, screen).x, 0.0f) << "a point on a bar";
 }

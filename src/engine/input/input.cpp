@@ -21,6 +21,7 @@ struct FramePresses {
             frame = now;
             touches.clear();
             mouse.reset();
+            back = false;
         }
         return *this;
     }
@@ -28,6 +29,7 @@ struct FramePresses {
     int64_t frame = -1;
     std::vector<Vector2> touches;
     std::optional<Vector2> mouse;
+    bool back = false;
 };
 
 }  // namespace
@@ -42,6 +44,11 @@ std::vector<Press> Input::PressesBeganThisFrame() {
     return began;
 }
 
+bool Input::BackPressedThisFrame() {
+    FramePresses* presses = PerHost<FramePresses>::Find();
+    return presses != nullptr && presses->ForThisFrame().back;
+}
+
 void Input::RecordTouchBegan(Vector2 screenPoint) {
     if (FramePresses* presses = PerHost<FramePresses>::Get())
         presses->ForThisFrame().touches.push_back(screenPoint);
@@ -49,6 +56,10 @@ void Input::RecordTouchBegan(Vector2 screenPoint) {
 
 void Input::RecordMouseButtonDown(Vector2 screenPoint) {
     if (FramePresses* presses = PerHost<FramePresses>::Get()) presses->ForThisFrame().mouse = screenPoint;
+}
+
+void Input::RecordBackPressed() {
+    if (FramePresses* presses = PerHost<FramePresses>::Get()) presses->ForThisFrame().back = true;
 }
 
 }  // namespace engine

@@ -28,9 +28,13 @@ public:
     // button's press when it went down this frame. Empty without a host.
     static std::vector<Press> PressesBeganThisFrame();
 
+    // Whether back (a phone's back key, Escape on a desktop) was pressed this frame. False without a host.
+    static bool BackPressedThisFrame();
+
     // Feeds. Without a host the press is dropped; a second mouse press in one frame replaces the first.
     static void RecordTouchBegan(Vector2 screenPoint);
     static void RecordMouseButtonDown(Vector2 screenPoint);
+    static void RecordBackPressed();
 };
 
 }  // namespace engine

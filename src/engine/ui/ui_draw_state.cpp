@@ -32,9 +32,11 @@ struct UiParts {
     bool groupsPassRaycasts = true;
 
     void Collect(const GameObject& object, std::vector<Graphic*>& graphics, UiModifiers& modifiers) {
-        for (Component* component : object.GetComponents<Component>()) {
+        // In place: this runs over every object every frame and must not allocate.
+        object.ForEachComponent<Component>([&](Component& each) {
+            Component* component = &each;
             const std::type_info& type = typeid(*component);
-            if (type == typeid(Transform)) continue;
+            if (type == typeid(Transform)) return;
             if (type == typeid(RectTransform)) {
                 rect = rect != nullptr ? rect : static_cast<const RectTransform*>(component);
             } else if (type == typeid(Canvas)) {
@@ -43,7 +45,7 @@ struct UiParts {
                 masks = masks || static_cast<const RectMask2D*>(component)->enabled();
             } else if (type == typeid(CanvasGroup)) {
                 const auto* group = static_cast<const CanvasGroup*>(component);
-                if (!group->enabled()) continue;
+                if (!group->enabled()) return;
                 groupAlpha *= group->alpha();
                 groupsPassRaycasts = groupsPassRaycasts && group->blocksRaycasts();
             } else if (type == typeid(Image) || type == typeid(Text) || type == typeid(SlicedFilledImage)) {
@@ -55,7 +57,7 @@ struct UiParts {
                 if (auto* material = dynamic_cast<UiMaterialModifier*>(component))
                     modifiers.material.push_back(material);
             }
-        }
+        });
     }
 };
 

@@ -29,5 +29,23 @@ TEST(InputTest, InjectedPressesBeginInTheFrameThatDispatchesThemTouchesFirst) {
     EXPECT_TRUE(Input::PressesBeganThisFrame().empty());
 }
 
+TEST(InputTest, BackReadsAsPressedForTheRestOfItsFrameOnly) {
+    TestHost host;
+    bool seenByLaterHook = false;
+    bool record = true;
+    host.host().AddInputHook([&record] {
+        if (record) Input::RecordBackPressed();
+    });
+    host.host().AddInputHook([&seenByLaterHook] { seenByLaterHook = Input::BackPressedThisFrame(); });
+    host.Step();
+    EXPECT_TRUE(seenByLaterHook);
+    EXPECT_TRUE(Input::BackPressedThisFrame());
+
+    record = false;
+    host.Step();
+    EXPECT_FALSE(seenByLaterHook);
+    EXPECT_FALSE(Input::BackPressedThisFrame());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "frontend/picture_probe.h"
+#include "frontend/pixel_image.h"
+#include "support/ostiv_job.h"
+
+namespace frontend {
+namespace {
+
+// The window's renderer (OpenGL under Xvfb) and the software one place edges differently: pictures are
+// compared shrunk, within a tolerance, with a few pixels to spare.
+constexpr int kShrink = 4;
+constexpr int kChannelTolerance = 24;
+constexpr int kDifferentPerHundred = 2;
+
+// Runs `command` through the shell, output and exit code kept.
+game::testing::JobRun RunShell(const std::string& command) {
+    game::testing::JobRun run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A returning player's game in a real window on an X display: ctest runs it as "ostiv_window_xvfb" under
+// xvfb-run, which sets OSTIV_WINDOW_TEST; elsewhere it is skipped, so no window opens on a desktop.
+TEST(WindowUnderXvfbTest, TheWindowShowsTheSoftwareFrameAndAClickOnStartStartsARun) {
+    const char* enabled = std::getenv("OSTIV_WINDOW_TEST");
+    if (enabled == nullptr || std::string(enabled) != "1" || std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "runs under xvfb-run as the ctest test ostiv_window_xvfb";
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-xvfb-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string data = (folder / "data").string();
+    const std::string remote = (folder / "none").string();
+    // The first start makes the player; the next one shows the main menu.
+    const game::testing::JobRun first = game::testing::RunOstivJob(
+        {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", remote}}, data, "", 1);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    const std::filesystem::path software = folder / "software.png";
+    const std::filesystem::path shown = folder / "window.png";
+    // The system libraries SDL's video subsystem loads keep allocations past their unloading.
+    const game::testing::JobRun run = RunShell(
+        "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY -u SDL_VIDEODRIVER OSTIV_NETWORK=offline "
+        "OSTIV_REMOTE_DATA_ROOT='" +
+        remote +
+        "' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+        "timeout 60 '" OSTIV_BINARY
+        "' --window --mute --fixed-step --frames 120 --seed 3 --click-start --data-dir '" +
+        data + "' --screenshot '" + software.string() + "' --window-picture '" + shown.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("--click-start: clicked the start button at")) << run.output;
+    EXPECT_TRUE(run.Told("--click-start: a run started")) << run.output;
+
+    const std::optional<PixelImage> expected = ReadPng(software);
+    const std::optional<PixelImage> window = ReadPng(shown);
+    ASSERT_TRUE(expected && window) << run.output;
+    ASSERT_EQ(window->width, expected->width);
+    ASSERT_EQ(window->height, expected->height);
+    const PixelImage small = testing::Shrink(*window, kShrink);
+    const int different =
+        testing::CountDifferentPixels(small, testing::Shrink(*expected, kShrink), kChannelTolerance);
+    EXPECT_LE(different, small.width * small.height * kDifferentPerHundred / 100);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace
+}  // namespace frontend
