@@ -158,6 +158,8 @@ void BaseEnemyControl::Init(const EnemyConfigs* config, float stageAttackDistanc
         engine::Ref<GameplayManager> manager = GameplayManager::Instance();
         combatEnvironment = manager ? manager->environmentControl : engine::Ref<EnvironmentControl>();
         EnsureAnimationDamageEventReceiver();
+        // Room for the shooters that usually aim at one enemy together: reserving allocates nothing then.
+        projectileDamageReservations.reserve(kProjectileReservationRoom);
         if (!customCollider) return;
         customCollider->SetCollisionFiltering(CustomCollisionLayer::Enemy,
                                               CustomCollisionLayer::PlayerProjectile);

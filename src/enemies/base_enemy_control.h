@@ -244,6 +244,7 @@ protected:
     std::vector<ActiveDotEffect> activeDotEffects;
     float reservedProjectileDamage = 0;
     // Each shooter's reserved damage; few at a time, and kept in place so a steady frame allocates nothing.
+    static constexpr size_t kProjectileReservationRoom = 4;
     std::vector<std::pair<const engine::Component*, float>> projectileDamageReservations;
     float slowTimeRemaining = 0;
     float slowPercent = 0;

@@ -147,6 +147,8 @@ public:
     void DisconnectAll() { state_->Clear(); }
 
     void Raise(Args... args) const {
+        // Nothing connected: neither the lock nor a copy of the list.
+        if (state_->liveCount.load(std::memory_order_acquire) == 0) return;
         const auto slots = state_->Current();
         bool sawDead = false;
         const bool removalAtOnce =
@@ -168,11 +170,7 @@ public:
         return std::any_of(slots->begin(), slots->end(),
                            [&id](const auto& e) { return e && e->handler.Id() == id; });
     }
-    size_t Size() const {
-        const auto slots = state_->Current();
-        return static_cast<size_t>(
-            std::count_if(slots->begin(), slots->end(), [](const auto& e) { return e; }));
-    }
+    size_t Size() const { return state_->liveCount.load(std::memory_order_acquire); }
     bool Empty() const { return Size() == 0; }
 
 private:
@@ -207,7 +205,7 @@ private:
                 } else {
                     next->push_back(entry);
                 }
-                slots = std::move(next);
+                Publish(std::move(next));
             }
             return Connection(entry, std::weak_ptr<signal_detail::Owner>(this->shared_from_this()));
         }
@@ -231,7 +229,7 @@ private:
             for (const auto& e : *slots) {
                 if (e) e->connected.store(false);
             }
-            slots = std::make_shared<const Slots>();
+            Publish(std::make_shared<const Slots>());
             freed.clear();
         }
 
@@ -257,6 +255,14 @@ private:
                 std::erase(*next, nullptr);
                 freed.clear();
             }
+            Publish(std::move(next));
+        }
+
+        // Replaces the list; the mutex is held.
+        void Publish(std::shared_ptr<const Slots> next) {
+            liveCount.store(static_cast<size_t>(
+                                std::count_if(next->begin(), next->end(), [](const auto& e) { return e; })),
+                            std::memory_order_release);
             slots = std::move(next);
         }
 
@@ -264,6 +270,8 @@ private:
         const SignalRules rules;
         mutable std::mutex mutex;
         std::shared_ptr<const Slots> slots = std::make_shared<const Slots>();
+        // The connected handlers in slots, readable without the mutex.
+        std::atomic<size_t> liveCount{0};
         std::vector<size_t> freed;  // places emptied, most recent last (FreedPlaceFirst only)
     };
 

@@ -96,6 +96,39 @@ TEST(SignalTest, ScopedConnectionEndsWithItsOwnerAndOutlivesTheSignalHarmlessly)
     survivor.Disconnect();
 }
 
+// The handler count is kept beside the list (a raise of an empty signal reads only it): every way on and
+// off keeps it right, also where a removal leaves its place free.
+TEST(SignalTest, TheSizeFollowsEveryConnectAndDisconnect) {
+    for (const auto order : {SignalRules::Order::Connected, SignalRules::Order::FreedPlaceFirst}) {
+        SCOPED_TRACE(order == SignalRules::Order::Connected ? "connected order" : "freed place first");
+        Tally tally;
+        Listener first(&tally, "first"), second(&tally, "second"), third(&tally, "third");
+        const auto Bind = [](Listener& l) { return IntSignal::Handler::Bind<&Listener::Heard>(&l); };
+        IntSignal signal("Counted", {.order = order});
+        EXPECT_TRUE(signal.Empty());
+        signal.Raise(0);
+        Connection a = signal.Connect(Bind(first));
+        Connection b = signal.Connect(Bind(second));
+        (void)signal.Connect(Bind(third));
+        EXPECT_EQ(signal.Size(), 3u);
+        signal.Disconnect(Bind(second));
+        EXPECT_EQ(signal.Size(), 2u);
+        a.Disconnect();
+        EXPECT_EQ(signal.Size(), 1u);
+        signal.Raise(1);
+        EXPECT_EQ(tally, (Tally{{"third", 1}}));
+        b = signal.Connect(Bind(second));
+        EXPECT_EQ(signal.Size(), 2u);
+        third.Kill();
+        signal.Raise(2);  // drops the dead target
+        EXPECT_EQ(signal.Size(), 1u);
+        signal.DisconnectAll();
+        EXPECT_TRUE(signal.Empty());
+        signal.Raise(3);
+        EXPECT_EQ(tally, (Tally{{"third", 1}, {"second", 1}}));
+    }
+}
+
 TEST(SignalTest, HandlerConnectedDuringARaiseWaitsForTheNext) {
     std::vector<std::string> log;
     IntSignal signal;

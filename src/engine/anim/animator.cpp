@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/anim/animation_event_receiver.h"
@@ -276,25 +277,32 @@ bool Animator::Step(Playing& playing, float clipSeconds, const AnimatorControlle
 }
 
 bool Animator::FireEvent(const GameObject& owner, const std::string& name, unsigned epoch) {
-    std::vector<Component*> nested;
-    std::vector<Component*>& receivers = firingEvents_ ? nested : eventReceivers_;
-    receivers.clear();
-    owner.ForEachComponent<Component>([&receivers](Component& component) {
-        if (dynamic_cast<AnimationEventReceiver*>(&component) != nullptr) receivers.push_back(&component);
+    // Gathered first (a receiver may add or remove components). An object's few receivers fit on the
+    // stack, so firing allocates nothing, and a nested firing gathers its own.
+    std::array<Component*, kInlineEventReceivers> inlineReceivers{};
+    size_t inlineCount = 0;
+    std::vector<Component*> moreReceivers;
+    owner.ForEachComponent<Component>([&](Component& component) {
+        if (dynamic_cast<AnimationEventReceiver*>(&component) == nullptr) return;
+        if (inlineCount < inlineReceivers.size()) {
+            inlineReceivers[inlineCount++] = &component;
+        } else {
+            moreReceivers.push_back(&component);
+        }
     });
-    const bool outermost = !firingEvents_;
-    firingEvents_ = true;
-    bool stillPlaying = true;
-    for (Component* component : receivers) {
+    // False once the animator is gone or a receiver changed what plays: the rest are not called.
+    const auto deliver = [&](Component* component) {
         if (!component->IsDestroyed())
             dynamic_cast<AnimationEventReceiver*>(component)->ReceiveAnimationEvent(name);
-        if (IsDestroyed() || playEpoch_ != epoch) {
-            stillPlaying = false;
-            break;
-        }
+        return !IsDestroyed() && playEpoch_ == epoch;
+    };
+    for (size_t i = 0; i < inlineCount; ++i) {
+        if (!deliver(inlineReceivers[i])) return false;
     }
-    if (outermost) firingEvents_ = false;
-    return stillPlaying;
+    for (Component* component : moreReceivers) {
+        if (!deliver(component)) return false;
+    }
+    return true;
 }
 
 bool Animator::FireEvents(const AnimatorControllerState& state, float from, float to, bool inclusiveStart) {

@@ -142,10 +142,8 @@ private:
     bool applyRootMotion_ = false;
     // Raised by every play request, so a step notices a handler that changed what plays.
     unsigned playEpoch_ = 0;
-    // The event receivers a firing calls, gathered first (a receiver may add or remove components) into a
-    // buffer kept between steps so that firing allocates nothing; a nested firing gathers its own.
-    std::vector<Component*> eventReceivers_;
-    bool firingEvents_ = false;
+    // Event receivers an object usually has at most; more still work, at the cost of an allocation.
+    static constexpr size_t kInlineEventReceivers = 8;
 };
 
 }  // namespace engine::anim

@@ -7,6 +7,7 @@
 #include "core/pool/pool_holder.h"
 #include "core/vibration/vibration_service.h"
 #include "enemies/base_enemy_control.h"
+#include "enemies/enemies_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/time.h"
 #include "hero/projectiles/projectile_mover.h"
@@ -148,6 +149,10 @@ void KazekiriProjectile::Init(Flight flight) {
     damageSource_ = flight.damageSource;
     hitCount_ = 0;
     hitEnemies_.clear();
+    // Room for every enemy it may hit, so a flight through a crowd allocates nothing once the pooled
+    // projectile has flown through one that large.
+    if (const engine::Ref<EnemiesController> registry = EnemiesController::Instance())
+        hitEnemies_.reserve(static_cast<size_t>(std::min(maxTargets_, registry->RegisteredCount())));
 
     if (BaseEnemyControl* target = assignedTarget_.Get(); target != nullptr && target->IsActiveState()) {
         reservedTarget_ = target;

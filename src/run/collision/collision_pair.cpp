@@ -15,6 +15,13 @@ void NotifyBoth(const PairState& state, Notification notification) {
     (state.second.Raw()->*notification)(state.first.Raw());
 }
 
+using Event = MulticastDelegate<CustomCylinderCollider*> CustomCylinderCollider::*;
+
+bool AnyListens(const PairState& state, Event event) {
+    return state.first.Alive() && state.second.Alive() &&
+           ((state.first.Raw()->*event).HasListeners() || (state.second.Raw()->*event).HasListeners());
+}
+
 }  // namespace
 
 CollisionPair::CollisionPair(const CustomCylinderCollider& a, const CustomCylinderCollider& b)
@@ -36,6 +43,18 @@ void PairState::NotifyStay() const {
 
 void PairState::NotifyExit() const {
     NotifyBoth(*this, &CustomCylinderCollider::NotifyCollisionExited);
+}
+
+bool PairState::AnyListensToEnter() const {
+    return AnyListens(*this, &CustomCylinderCollider::CollisionEntered);
+}
+
+bool PairState::AnyListensToStay() const {
+    return AnyListens(*this, &CustomCylinderCollider::CollisionStayed);
+}
+
+bool PairState::AnyListensToExit() const {
+    return AnyListens(*this, &CustomCylinderCollider::CollisionExited);
 }
 
 }  // namespace game

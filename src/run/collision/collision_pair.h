@@ -45,6 +45,10 @@ struct PairState {
     void NotifyEnter() const;
     void NotifyStay() const;
     void NotifyExit() const;
+    // False when the notification would call nothing: a collider is gone or neither has a handler.
+    bool AnyListensToEnter() const;
+    bool AnyListensToStay() const;
+    bool AnyListensToExit() const;
 };
 
 }  // namespace game

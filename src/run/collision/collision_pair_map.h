@@ -9,9 +9,13 @@
 
 namespace game {
 
-// The pair hash, mixed for an index whose slots are chosen by the low bits.
+// For an index whose slots are chosen by the low bits: the larger id mixed, plus the smaller one, so the
+// pairs of one collider with colliders made one after another (a projectile against a crowd, met in
+// registration order) land in nearby slots and a crowded frame reads the index in few cache lines.
 struct MixedCollisionPairHash {
-    size_t operator()(const CollisionPair& pair) const { return MixBits(CollisionPairHash{}(pair)); }
+    size_t operator()(const CollisionPair& pair) const {
+        return MixBits(static_cast<uint64_t>(pair.larger)) + static_cast<size_t>(pair.smaller);
+    }
 };
 
 using CollisionPairSet = FlatIndex<CollisionPair, MixedCollisionPairHash>;

@@ -105,8 +105,12 @@ void CustomCollisionManager::EvaluateCollisions() {
     for (const FoundPair& found : currentSnapshot_) (void)activePairs_.TryAdd(found.key, found.state);
 
     // By position and by copy: a listener may start another pass; each pass reads the snapshot as it stands.
+    // A notification nobody listens to runs nothing and is skipped before the copy.
     for (size_t position = 0; position < currentSnapshot_.size(); ++position) {
-        const FoundPair found = currentSnapshot_[position];
+        const FoundPair& listed = currentSnapshot_[position];
+        if (!(listed.wasActive ? listed.state.AnyListensToStay() : listed.state.AnyListensToEnter()))
+            continue;
+        const FoundPair found = listed;
         if (!activePairs_.Contains(found.key)) continue;
         indexDirty_ = true;
         if (found.wasActive) {
@@ -117,6 +121,7 @@ void CustomCollisionManager::EvaluateCollisions() {
         indexDirty_ = true;
     }
     for (size_t position = 0; position < previousSnapshot_.size(); ++position) {
+        if (!previousSnapshot_[position].second.AnyListensToExit()) continue;
         const auto [key, state] = previousSnapshot_[position];
         if (!framePairs_.Contains(key)) state.NotifyExit();
     }

@@ -105,8 +105,8 @@ void CustomCollisionManager::RemoveFromBucket(const CustomCylinderCollider* coll
                                               CustomCollisionLayer layer) {
     const auto bucket = layerBuckets_.find(static_cast<int32_t>(layer));
     if (bucket == layerBuckets_.end()) return;
+    // An emptied bucket stays, with its room, for the next collider of that layer.
     std::erase_if(bucket->second, [collider](const auto& entry) { return entry.Raw() == collider; });
-    if (bucket->second.empty()) layerBuckets_.erase(bucket);
 }
 
 }  // namespace game

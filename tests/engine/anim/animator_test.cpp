@@ -169,6 +169,28 @@ TEST_F(AnimatorTest, EventsReachEveryComponentOfTheObjectThatRegisteredThem) {
     EXPECT_TRUE(onChild->received.empty()) << "only the animator's own object";
 }
 
+// Writes its place into a log shared by its siblings.
+struct OrderedReceiver : Behaviour, AnimationEventReceiver {
+    std::vector<int>* log = nullptr;
+    int place = 0;
+    OrderedReceiver() { RegisterAnimationEvent("OnAttackStart", &OrderedReceiver::OnAttackStart); }
+    void OnAttackStart() { log->push_back(place); }
+};
+
+TEST_F(AnimatorTest, ManyReceiversAreCalledInComponentOrderOnce) {
+    std::vector<int> log;
+    std::vector<int> expected;
+    for (int place = 0; place < 11; ++place) {
+        auto* receiver = object->AddComponent<OrderedReceiver>();
+        receiver->log = &log;
+        receiver->place = place;
+        expected.push_back(place);
+    }
+    animator->Play("Attack");
+    animator->Advance(0.f);
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(AnimatorTest, ACloneAnswersItsEventsThroughItself) {
     auto* original = object->AddComponent<EventLog>();
     GameObject* copy = Instantiate(*object);

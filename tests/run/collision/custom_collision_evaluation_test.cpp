@@ -60,6 +60,29 @@ TEST_F(CustomCollisionEvaluationTest, EntersAndStaysComeBeforeExits) {
     EXPECT_EQ(TakeLog(), (Log{"stay hero spit2", "stay spit2 hero", "stay enemy arrow", "stay arrow enemy"}));
 }
 
+// Notifications nobody listens to are skipped: a pair with one listening side still reaches it.
+TEST_F(CustomCollisionEvaluationTest, AOneSidedListenerHearsEveryEventOfItsPair) {
+    for (const bool enemyListens : {true, false}) {
+        SCOPED_TRACE(enemyListens ? "the enemy listens" : "the arrow listens");
+        CustomCylinderCollider* enemy = Make("enemy", Enemy({}));
+        CustomCylinderCollider* arrow = Make("arrow", Projectile({0.2f, 0.5f, 0.0f}));
+        CustomCylinderCollider* silent = enemyListens ? arrow : enemy;
+        silent->CollisionEntered.Clear();
+        silent->CollisionStayed.Clear();
+        silent->CollisionExited.Clear();
+        const std::string heard = enemyListens ? " enemy arrow" : " arrow enemy";
+        host.Step();
+        host.Step();
+        arrow->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+        host.Step();
+        EXPECT_EQ(TakeLog(), (Log{"enter" + heard, "stay" + heard, "exit" + heard}));
+        engine::Destroy(enemy->gameObject());
+        engine::Destroy(arrow->gameObject());
+        host.Step();
+        TakeLog();
+    }
+}
+
 TEST_F(CustomCollisionEvaluationTest, APairEnteredAtOnceGetsAStayNotASecondEnter) {
     Make("enemy", Enemy({}));
     CustomCylinderCollider* arrow = Make("arrow", Projectile({0.5f, 0.5f, 0.0f}));
