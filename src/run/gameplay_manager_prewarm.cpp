@@ -6,6 +6,7 @@
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
 #include "enemies/enemy_pool_prewarm.h"
+#include "engine/platform/log.h"
 #include "engine/tasks/frame_waits.h"
 #include "run/gameplay_manager.h"
 #include "run/mobile_gameplay_prewarm.h"
@@ -26,6 +27,7 @@ std::shared_ptr<StageConfigSO> NextRunStage() {
 // `this` is not touched once the first frame was awaited: the manager's destruction cancels the token.
 engine::Task<void> GameplayManager::PrewarmNextRunAsync() {
     const engine::CancellationToken token = PrewarmCancellationToken();
+    bool cancelled = false;
     try {
         co_await engine::NextFrame(token);
         const std::shared_ptr<StageConfigSO> stage = NextRunStage();
@@ -39,8 +41,11 @@ engine::Task<void> GameplayManager::PrewarmNextRunAsync() {
             MobileGameplayPrewarm::PrewarmAsync(stage, GP_Utitlities::GetPlayerControl(), token);
         co_await std::move(objects);
     } catch (const engine::OperationCanceledException&) {
-        // The run began or the manager went: the prewarm ends quietly.
+        // Another token's cancellation is a failure of a step; the menu's own ends the prewarm quietly.
+        if (!token.IsCancellationRequested()) throw;
+        cancelled = true;
     }
+    if (cancelled) engine::Log::Debug("GameplayManager: the menu prewarm was cancelled");
 }
 
 }  // namespace game
