@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ struct AmountCase {
 
 class ChallengeRewardEntryTest : public ::testing::TestWithParam<AmountCase> {};
 
-// Halves round to even; a rarity shard's item id is its rarity.
+// Halves round to even; a rarity shard's item id is its rarity; an amount that is not a number, or out of
+// range, gives a defined quantity.
 TEST_P(ChallengeRewardEntryTest, BecomesARewardItem) {
     const AmountCase& param = GetParam();
     const RewardItem item = ChallengeRewardEntry{param.type, param.itemId, param.amount}.ToRewardItem();
@@ -38,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ChallengeRewardEntryTest,
                          ::testing::Values(AmountCase{RewardType::Gem, 0, 2.5f, 2, RarityType::Common},
                                            AmountCase{RewardType::Gem, 0, 3.5f, 4, RarityType::Common},
                                            AmountCase{RewardType::Chest, 1, 2.4f, 2, RarityType::Common},
-                                           AmountCase{RewardType::RarityShard, 3, 5, 5, RarityType::Epic}));
+                                           AmountCase{RewardType::RarityShard, 3, 5, 5, RarityType::Epic},
+                                           AmountCase{RewardType::Gem, 0, NAN, 0, RarityType::Common},
+                                           AmountCase{RewardType::Gem, 0, 1e30f, 2000000000,
+                                                      RarityType::Common}));
 
 TEST(ChallengeConfigTest, TryGetDifficultyFindsTheFirstPositiveMatch) {
     ChallengeConfigSO config;

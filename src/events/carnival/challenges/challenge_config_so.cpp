@@ -1,5 +1,6 @@
 #include "events/carnival/challenges/challenge_config_so.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -14,7 +15,9 @@ RewardItem ChallengeRewardEntry::ToRewardItem() const {
     RewardItem item;
     item.RewardType = RewardType;
     item.ItemId = ItemId;
-    item.Quantity = static_cast<int32_t>(std::nearbyint(Amount));
+    // nearbyint rounds halves to even in the default rounding mode; the bound keeps the cast defined.
+    const float rounded = std::nearbyint(Amount);
+    item.Quantity = std::isfinite(rounded) ? static_cast<int32_t>(std::clamp(rounded, -2.0e9f, 2.0e9f)) : 0;
     item.RarityType =
         RewardType == RewardType::RarityShard ? static_cast<RarityType>(ItemId) : RarityType::Common;
     return item;
