@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <filesystem>
 #include <set>
@@ -8,6 +10,7 @@
 #include "config/builtin/builtin_content.h"
 #include "config/enemy_config.h"
 #include "enemies/enemy_templates.h"
+#include "enemies/families/status_hitter_enemies.h"
 #include "enemies/projectiles/enemy_bot_projectile.h"
 #include "enemies/ranged/enemy_ranged_bot.h"
 #include "engine/content/component_types.h"
@@ -62,6 +65,29 @@ TEST(EnemyFamilyContentTest, EveryFamilyClassResolvesAndHasATemplateOfItsKind) {
             EXPECT_NE(ranged->projectileSpawnPoint.Get(), nullptr);
         }
     }
+}
+
+TEST(EnemyFamilyContentTest, AFamilysTemplateFieldsAreReadBesideTheContractsAndABadColourIsRefused) {
+    engine::TestHost host;
+    engine::TemplateLibrary library{EnemyTypes()};
+    const nlohmann::json document = nlohmann::json::parse(R"({"templates": [
+        {"name": "Enemy_EliteTusk", "components": [{"type": "EnemyEliteTusk", "fields": {
+            "customCollider": "", "normalAttackStateName": "Stab", "dotDuration": 5,
+            "poisonColor": [0.1, 0.2, 0.3, 1]}}, {"type": "CustomCylinderCollider"}]},
+        {"name": "Enemy_BadColour", "components": [{"type": "EnemyEliteTusk", "fields": {
+            "poisonColor": [0.1, 0.2, 0.3]}}]}]})");
+    const engine::TemplateLibrary::LoadReport report = library.Load(document, "test");
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find("Enemy_BadColour"), std::string::npos) << report.errors[0];
+    const engine::GameObject* root = library.Find("Enemy_EliteTusk");
+    ASSERT_NE(root, nullptr);
+    const auto* tusk = root->GetComponent<EnemyEliteTusk>();
+    ASSERT_NE(tusk, nullptr);
+    EXPECT_EQ(tusk->normalAttackStateName, "Stab");
+    EXPECT_NE(tusk->customCollider.Get(), nullptr);
+    EXPECT_FLOAT_EQ(tusk->poison.dot.dotDuration, 5);
+    EXPECT_FLOAT_EQ(tusk->poison.dot.dotDamagePerSecond, 1) << "a field left out keeps its default";
+    EXPECT_EQ(tusk->poison.poisonColor, (Color{0.1f, 0.2f, 0.3f, 1}));
 }
 
 TEST(EnemyFamilyContentTest, TheRosterUsesEveryStatusEffectAndEveryFlight) {
