@@ -44,6 +44,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string frames;
     std::string seed;
     std::string stage;
+    std::string hero;
     std::string screenshot;
     std::string windowPicture;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
@@ -53,6 +54,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     auto* stageOption =
         cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
+    auto* heroOption =
+        cli.add_option("--hero", hero, "Development: the save owns and selects hero ID before the start");
+    cli.add_flag("--skills", options.skills,
+                 "Development: attach the hero's own skills when a run first loops");
     cli.add_flag("--window", options.window,
                  "Show the game in a window (540 x 960, resizable; needs a display)");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot,
@@ -89,7 +94,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     if (!ReadWholeNumber(framesOption, frames, options.frames) ||
         !ReadWholeNumber(seedOption, seed, options.seed) ||
-        !ReadWholeNumber(stageOption, stage, options.stage)) {
+        !ReadWholeNumber(stageOption, stage, options.stage) ||
+        !ReadWholeNumber(heroOption, hero, options.hero)) {
         return {std::nullopt, 2};
     }
     if (options.window && options.headless) {

@@ -15,6 +15,10 @@ struct CommandLine {
     bool headless = false;
     // Development: the save's stage before the start, and the start button pressed once it has ended.
     std::optional<int32_t> stage;
+    // Development: the save owns and selects this hero before the start.
+    std::optional<int32_t> hero;
+    // Development: the hero's own skills are attached when a run first loops.
+    bool skills = false;
     // Shows the game in a desktop window (needs a display).
     bool window = false;
     // With the window: where a PNG of its last frame, read back from the window, goes.

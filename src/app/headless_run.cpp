@@ -5,11 +5,18 @@
 #include <memory>
 
 #include "config/config_holder.h"
+#include "config/hero_database.h"
 #include "config/stage_config.h"
+#include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
 #include "enemies/enemies_controller.h"
+#include "hero/logic/hero_base_logic.h"
+#include "hero/player_control.h"
+#include "progression/hero_ownership.h"
+#include "progression/roguelike/hero_skill_unlock_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/main_menu/start_game_button.h"
+#include "skills/framework/base_abilities.h"
 
 namespace app {
 
@@ -63,6 +70,40 @@ void UseStageForNextRun(int32_t stage) {
     if (!game::DataManager::PlayerData) return;
     game::DataManager::PlayerData->LevelProgress = stage;
     game::DataManager::PlayerData->LevelDisplay = stage;
+}
+
+bool HeroExists(int32_t heroId) {
+    const engine::Ref<game::ConfigHolder> holder = game::ConfigHolder::Instance();
+    if (!holder || !holder->HeroDatabase) return false;
+    const game::HeroConfig* hero = holder->HeroDatabase->GetHeroConfig(heroId);
+    return hero != nullptr && hero->IsPlayable;
+}
+
+void UseHeroForNextRun(int32_t heroId) {
+    if (!game::DataManager::PlayerData) return;
+    game::PlayerData& record = *game::DataManager::PlayerData;
+    if (game::FindOwnedHero(record, heroId) == nullptr) {
+        if (!record.HeroMasteryDataList) record.HeroMasteryDataList.emplace();
+        record.HeroMasteryDataList->push_back(game::HeroMasteryData{heroId, 1});
+    }
+    record.SelectedHeroId = heroId;
+}
+
+int AttachHeroSkills(std::ostream& out) {
+    game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();
+    game::HeroBaseLogic* logic = hero != nullptr ? hero->EnsureLogic() : nullptr;
+    if (logic == nullptr) {
+        out << "skills: no hero to attach skills to\n";
+        return 0;
+    }
+    logic->SyncExclusiveSkills();
+    int attached = 0;
+    for (const std::shared_ptr<game::BaseAbilities>& skill : logic->ExclusiveSkills) {
+        std::string message;
+        if (game::HeroSkillUnlockService::TryUnlock(hero, skill, message)) ++attached;
+        out << "skills: " << message << "\n";
+    }
+    return attached;
 }
 
 bool PressStartButton() {

@@ -35,6 +35,15 @@ private:
 bool StageExists(int32_t stage);
 // The loaded save plays that stage next (its stage progress and display); nothing without a save.
 void UseStageForNextRun(int32_t stage);
+// Development hero choice.
+// Whether the hero database lists a playable hero of that id.
+bool HeroExists(int32_t heroId);
+// The loaded save owns (at mastery level 1 when new) and selects that hero; nothing without a save.
+void UseHeroForNextRun(int32_t heroId);
+// Attaches the current hero's own skills to his run (the development way); one line per skill to out.
+// The number attached.
+int AttachHeroSkills(std::ostream& out);
+
 // Presses the main menu's start button; true when a run started.
 bool PressStartButton();
 

@@ -31,6 +31,7 @@
 #include "frontend/mixer_audio_output.h"
 #include "frontend/safe_area_presets.h"
 #include "frontend/screenshot.h"
+#include "run/gameplay_manager.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
@@ -100,10 +101,19 @@ struct RunWatch {
     bool startRefused = false;
     // With --click-start.
     std::optional<app::StartClickScript> click;
+    // With --skills: the hero's own skills wait for the run's first Loop.
+    bool skillsPending = false;
 
     void Update(const StartWatch& start) {
         report.Update();
         if (click) click->Update(start.ended == game::StartEnd::MainMenu);
+        if (skillsPending) {
+            const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
+            if (gameplay && gameplay->CurrentState() == game::GameplayState::Loop) {
+                skillsPending = false;
+                app::AttachHeroSkills(std::cout);
+            }
+        }
         if (!startPending || start.ended != game::StartEnd::MainMenu) return;
         startPending = false;
         startRefused = !app::PressStartButton();
@@ -237,6 +247,14 @@ int main(int argc, char** argv) {
     game::SetUpGame(OSTIV_CONTENT_DIR);
     RunWatch run;
     if (options.clickStart) run.click.emplace(*window, std::cout);
+    run.skillsPending = options.skills;
+    if (options.hero && !app::HeroExists(*options.hero)) {
+        std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";
+        host.Quit();
+        host.Shutdown();
+        return kExitBadArguments;
+    }
+    std::optional<int32_t> stageChoice;
     if (options.stage) {
         const int32_t stage = *options.stage;
         if (!app::StageExists(stage)) {
@@ -245,11 +263,16 @@ int main(int argc, char** argv) {
             host.Shutdown();
             return kExitBadArguments;
         }
-        // Before the map and the stage are settled; a new player's first run then plays it.
-        game::StartSequence::BeforeStep = [stage](std::string_view step) {
-            if (step == "LoadMap") app::UseStageForNextRun(stage);
-        };
+        stageChoice = stage;
         run.startPending = true;
+    }
+    // Before the map and the stage are settled; a new player's first run then plays them.
+    if (options.stage || options.hero) {
+        game::StartSequence::BeforeStep = [stageChoice, hero = options.hero](std::string_view step) {
+            if (step != "LoadMap") return;
+            if (stageChoice) app::UseStageForNextRun(*stageChoice);
+            if (hero) app::UseHeroForNextRun(*hero);
+        };
     }
     engine::SceneManager::LoadSceneAsync(game::SceneNameText(game::SCENE_NAME::S_Loading),
                                          engine::LoadSceneMode::Single);

@@ -47,6 +47,36 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
     EXPECT_EQ(Play(first, "--seed 7 --stage 10").runLines, stageTen.runLines) << "a second time";
 }
 
+// The lines of the run and of its skills, in order.
+std::string RunAndSkillLines(const std::string& output) {
+    std::string lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        const size_t skill = line.find("skill triggered: ");
+        if (line.rfind("run: ", 0) == 0) lines += line + "\n";
+        if (skill != std::string::npos) lines += line.substr(skill) + "\n";
+    }
+    return lines;
+}
+
+TEST(HeadlessRunTest, TheSamuraiWithHisSkillsStrikesWithEngetsuTheSameWayOnEveryFolder) {
+    engine::TestHost test;
+    const std::string arguments = "--seed 7 --stage 2 --hero 1 --skills --log-level debug";
+    const PlayedRun first = Play(test.dataFolder() / "first", arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string lines = RunAndSkillLines(first.output);
+    EXPECT_NE(lines.find("skill triggered: Engetsu t="), std::string::npos) << first.output;
+    EXPECT_NE(lines.find("run: stage 2 wave 1 started"), std::string::npos) << first.output;
+    EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / "second", arguments).output), lines);
+}
+
+TEST(HeadlessRunTest, AnUnknownHeroIsRefusedBeforeTheStart) {
+    engine::TestHost test;
+    const PlayedRun played = Play(test.dataFolder() / "hero", "--hero 99");
+    EXPECT_EQ(played.exitCode, 2) << played.output;
+    EXPECT_NE(played.output.find("--hero 99: no such hero"), std::string::npos) << played.output;
+}
+
 TEST(HeadlessRunTest, AStageTheContentLacksIsRefusedBeforeTheStart) {
     engine::TestHost test;
     for (const char* stage : {"99", "0"}) {

@@ -154,6 +154,15 @@ TEST_F(HeroWeaponLogicsTest, ABowAttackFiresOneArrowPerTargetWithOneRollAndTheCa
     EXPECT_TRUE(sawCritical && sawNormal) << "half the attacks crit";
 }
 
+TEST_F(HeroWeaponLogicsTest, ABasicAttackCallbackOfAReleasedSkillCallsNothing) {
+    MakeHero<HeroBowLogic>();
+    GiveArcherySkill();
+    const auto callback = hero->NotifyBasicAttackFired();
+    ASSERT_TRUE(callback);
+    AbilitiesManager::Instance()->UnregisterAllAbilities(hero->gameObject());  // the logic is gone
+    callback(nullptr, engine::Vector3(0.0f));  // the arrow lands afterwards: nothing is called
+}
+
 TEST_F(HeroWeaponLogicsTest, PiercingArrowsAreUnlockedAndFlyFartherAThundercallersNormalOnesStopAtOne) {
     struct Case {
         const char* what;
