@@ -2,6 +2,7 @@
 
 #include "enemies/base_enemy_control.h"
 #include "enemies/basic_enemy.h"
+#include "enemies/bosses/boss_templates.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_imported_animation_actions.h"
 #include "engine/platform/log.h"
@@ -16,6 +17,7 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnemyAnimator>("EnemyAnimator");
     types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    BossTemplates::RegisterComponentTypes(types);
 }
 
 std::vector<std::string> EnemyTemplates::FindTemplatesWithoutCollider(
