@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -155,6 +156,32 @@ TEST_F(BossPresentationTest, KeyedEffectsFollowTheirTimers) {
     EXPECT_TRUE(boss->GetVfx("die")->activeSelf());
     boss->StopAllVfx();
     EXPECT_TRUE(boss->GetVfx("die")->activeSelf());
+}
+
+engine::Task<> RecordWait(EnemyBossSkillControl* boss, float seconds, engine::CancellationToken token,
+                          std::optional<bool>& result) {
+    const bool waited = co_await boss->WaitGameplaySecondsAsync(seconds, token);
+    result = waited;
+}
+
+// A wait of 0.5 gameplay seconds at ×2 ends after a quarter of a real second; cancelling it or the boss's
+// death answers false.
+TEST_F(BossPresentationTest, WaitsInGameplayTime) {
+    gameplay->SetTimeMulti(2);
+    EnemyBossSkillControl* boss = Spawn({});
+    for (const int ending : {0, 1, 2}) {
+        engine::CancellationTokenSource source;
+        std::optional<bool> result;
+        RecordWait(boss, 0.5f, source.Token(), result).Forget();
+        rig.host.Step();
+        if (ending == 1) source.Cancel();
+        if (ending == 2) boss->TakeDamage({.Damage = 1000});
+        for (int frame = 0; frame < 3; ++frame) rig.host.Step();
+        EXPECT_EQ(result.has_value(), ending != 0) << ending;
+        for (int frame = 0; frame < 2 && !result; ++frame) rig.host.Step();
+        ASSERT_TRUE(result.has_value()) << ending;
+        EXPECT_EQ(*result, ending == 0) << ending;
+    }
 }
 
 struct HitCase {
