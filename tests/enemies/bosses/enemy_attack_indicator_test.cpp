@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "enemies/bosses/enemy_attack_indicator_object.h"
+#include "engine/content/template_library.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "run/environment_control.h"
 
 namespace game {
 namespace {
@@ -129,6 +133,18 @@ TEST_F(IndicatorTest, ASlopeTiltsItKeepingItsYaw) {
     EXPECT_NEAR(marker->transform()->position().y, -2 * std::tan(20 * engine::Mathf::Deg2Rad), 1e-3f);
     const engine::Vector3 up = marker->transform()->rotation() * engine::VectorMath::Up;
     EXPECT_NEAR(glm::dot(up, normal), 1, 1e-5f);
+}
+
+// The shipped arena carries the ground on the ground layer: a telegraph anywhere in the fight lies on it.
+TEST_F(IndicatorTest, TheArenaGroundIsOnTheGroundLayer) {
+    std::shared_ptr<engine::TemplateLibrary> arenas =
+        EnvironmentControl::LoadTemplates(std::filesystem::path(OSTIV_CONTENT_DIR) / "ArenaTemplates");
+    ASSERT_NE(arenas->Instantiate("Arena", {0, 0, 0}, engine::IdentityRotation()), nullptr);
+    for (const engine::Vector3 at : {engine::Vector3(0, 2, 0), engine::Vector3(-20, 1, 21)}) {
+        EnemyAttackIndicatorObject* marker = Indicator(at);
+        marker->AlignToGround();
+        EXPECT_EQ(marker->transform()->position(), engine::Vector3(at.x, 0, at.z));
+    }
 }
 
 }  // namespace
