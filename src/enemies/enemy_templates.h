@@ -17,7 +17,7 @@ public:
     EnemyTemplates() = delete;
 
     // "BasicEnemy", "BaseAnimalControl", "EnemyAnimator", "EnemyImportedAnimationActions",
-    // "CustomCylinderCollider".
+    // "CustomCylinderCollider", and the boss types (BossTemplates::RegisterComponentTypes).
     static void RegisterComponentTypes(engine::ComponentTypes& types);
 
     // One line per held template whose enemy has no collider: such an enemy is never set up for combat

@@ -64,6 +64,7 @@ void EnemyBossSkillControl::OnCloned(const engine::CloneMap& clones) {
 
 void EnemyBossSkillControl::Awake() {
     ResolvePresentation();
+    EnemyBossBot::Awake();
 }
 
 // --- The enemy contract ---
