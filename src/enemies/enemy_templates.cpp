@@ -2,10 +2,12 @@
 
 #include "enemies/base_enemy_control.h"
 #include "enemies/basic_enemy.h"
+#include "enemies/bosses/boss_templates.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_family_types.h"
 #include "enemies/enemy_imported_animation_actions.h"
 #include "enemies/special/special_enemy_types.h"
+#include "engine/fx/particle_system.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -18,8 +20,11 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnemyAnimator>("EnemyAnimator");
     types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    // Effects, markers and shots carry particle systems.
+    types.Register<engine::ParticleSystem>("ParticleSystem");
     RegisterEnemyFamilyTypes(types);
     RegisterSpecialEnemyTypes(types);
+    BossTemplates::RegisterComponentTypes(types);
 }
 
 std::vector<std::string> EnemyTemplates::FindTemplatesWithoutCollider(

@@ -13,6 +13,7 @@
 #include "engine/content/template_library.h"
 #include "engine/delegate.h"
 #include "engine/fx/sprite_renderer.h"
+#include "engine/physics/plane_collider.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/scene/destroy.h"
@@ -79,6 +80,7 @@ void EnvironmentControl::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnvironmentControl>("EnvironmentControl");
     types.Register<engine::ParticleSystem>("ParticleSystem");
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
+    types.Register<engine::PlaneCollider>("PlaneCollider");
 }
 
 std::shared_ptr<engine::TemplateLibrary> EnvironmentControl::LoadTemplates(

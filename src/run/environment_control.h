@@ -105,7 +105,7 @@ public:
         v.Member("inGameUpgradeVfx", self.inGameUpgradeVfx);
     }
     // "EnvironmentControl" and the engine types the arena template uses ("ParticleSystem",
-    // "SpriteRenderer").
+    // "SpriteRenderer", "PlaneCollider": the ground telegraphs lie on).
     static void RegisterComponentTypes(engine::ComponentTypes& types);
     // The arena templates of a content folder ("Arena"); templates that do not fit are logged and left out.
     // Main thread, under a host.

@@ -15,14 +15,11 @@
 #include "enemies/special/enemy_slimes.h"
 #include "enemies/special/rootling_projectile.h"
 #include "engine/content/component_types.h"
-#include "engine/fx/particle_system.h"
 #include "run/collision/custom_cylinder_collider.h"
 
 namespace game {
 
 void RegisterSpecialEnemyTypes(engine::ComponentTypes& types) {
-    // Their effects, markers and shots carry particle systems.
-    types.Register<engine::ParticleSystem>("ParticleSystem");
     types.Register<EnemyBombaBot>("EnemyBombaBot");
     types.Register<EnemyBombaAnimationActions>("EnemyBombaAnimationActions");
     types.Register<EnemyNormalSapling>("EnemyNormalSapling");
