@@ -3,9 +3,9 @@
 #include "config/config_holder.h"
 #include "config/stage_config.h"
 #include "core/pool/pool_manager.h"
+#include "enemies/bosses/boss_templates.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_hero_links.h"
-#include "enemies/special/enemy_boss_prefab.h"
 #include "enemies/special/special_enemy_effects.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
@@ -69,7 +69,7 @@ bool EnemyMimicBot::IsDamagingHit(const DamageInfo& info) {
 }
 
 bool EnemyMimicBot::IsBossPrefab(const engine::GameObject* enemyTemplate) {
-    return EnemyBossPrefab::IsBossPrefab(enemyTemplate);
+    return enemyTemplate != nullptr && BossTemplates::IsBossEnemy(enemyTemplate->GetComponent<BaseEnemyControl>());
 }
 
 bool EnemyMimicBot::TryGetReplacementId(int& id) {

@@ -23,6 +23,7 @@ constexpr int kMimicId = 63;
 constexpr int kMimicChestId = 64;
 constexpr int kJellySlimeId = 65;
 constexpr int kGolemBossId = 11;
+constexpr int kTitanBossId = 80;
 
 std::vector<BaseEnemyControl*> LiveOtherThan(const BaseEnemyControl* excluded) {
     std::vector<BaseEnemyControl*> live = SpecialEnemyScene::LiveEnemies();
@@ -170,6 +171,7 @@ StageConfigSO BossOnlyStage() {
 INSTANTIATE_TEST_SUITE_P(
     Stages, MimicWithoutCandidatesTest,
     ::testing::Values(NoRevealCase{"BossWavesOnly", BossOnlyStage()},
+                      NoRevealCase{"BossTemplateInAnEnemyWave", Stage({Wave({Entry(1, 0, 0, kTitanBossId)})})},
                       NoRevealCase{"MimicsOnly",
                                    Stage({Wave({Entry(1, 0, 0, kMimicId), Entry(1, 0, 0, kMimicChestId)})})}),
     [](const auto& param) { return std::string(param.param.name); });
