@@ -69,7 +69,8 @@ bool EnemyMimicBot::IsDamagingHit(const DamageInfo& info) {
 }
 
 bool EnemyMimicBot::IsBossPrefab(const engine::GameObject* enemyTemplate) {
-    return enemyTemplate != nullptr && BossTemplates::IsBossEnemy(enemyTemplate->GetComponent<BaseEnemyControl>());
+    return enemyTemplate != nullptr &&
+           BossTemplates::IsBossEnemy(enemyTemplate->GetComponent<BaseEnemyControl>());
 }
 
 bool EnemyMimicBot::TryGetReplacementId(int& id) {

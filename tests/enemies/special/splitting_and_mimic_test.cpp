@@ -170,10 +170,10 @@ StageConfigSO BossOnlyStage() {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, MimicWithoutCandidatesTest,
-    ::testing::Values(NoRevealCase{"BossWavesOnly", BossOnlyStage()},
-                      NoRevealCase{"BossTemplateInAnEnemyWave", Stage({Wave({Entry(1, 0, 0, kTitanBossId)})})},
-                      NoRevealCase{"MimicsOnly",
-                                   Stage({Wave({Entry(1, 0, 0, kMimicId), Entry(1, 0, 0, kMimicChestId)})})}),
+    ::testing::Values(
+        NoRevealCase{"BossWavesOnly", BossOnlyStage()},
+        NoRevealCase{"BossTemplateInAnEnemyWave", Stage({Wave({Entry(1, 0, 0, kTitanBossId)})})},
+        NoRevealCase{"MimicsOnly", Stage({Wave({Entry(1, 0, 0, kMimicId), Entry(1, 0, 0, kMimicChestId)})})}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The reveal takes the mimic out of the registry while a movement job may be pending: no other enemy may
