@@ -160,10 +160,10 @@ TEST_F(TestModesTest, TappedBotsJoinTheRunUnscaledUpToTheRegistrysCapacity) {
     scene.gameplay->SetRunMode(std::make_unique<TripleHealthMode>());
     scene.EnterRun(Stage({Wave({Entry(1)}, 0, 5.0f)}));
     scene.gameplay->ActivateNextWave();
-    const std::vector<Bot> bots(24, Bot{kWalkerId, 50});
+    const std::vector<Bot> bots(60, Bot{kWalkerId, 20});
     ASSERT_TRUE(scene.gameplay->TrySpawnTestBots(bots, engine::Vector3(-5.0f, 0.0f, 0.0f), message));
-    EXPECT_EQ(message, "Spawned 24 bot type(s).");
-    scene.host.Step(55);
+    EXPECT_EQ(message, "Spawned 60 bot type(s).");
+    scene.host.Step(22);
     EXPECT_EQ(scene.registry->EnemyRemain, 1000);
     EXPECT_EQ(scene.gameplay->PendingBotEntries(), 0);
     ASSERT_EQ(WaveScene::LiveEnemies().size(), 1000u);
