@@ -18,7 +18,7 @@
 #include "enemies/enemy_templates.h"
 #include "enemies/projectiles/enemy_bot_projectile.h"
 #include "enemies/ranged/enemy_ranged_bot.h"
-#include "enemy_ring.h"
+#include "bench_enemy_ring.h"
 #include "engine/content/template_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -124,9 +124,9 @@ private:
         const auto* ranged = dynamic_cast<const game::EnemyRangedBot*>(EnemyOf(kRangedTemplate));
         if (melee == nullptr || ranged == nullptr) return;
         shotPrefab_ = ranged->projectilePrefab.Get();
-        bench::EnemyRing ring;
+        const std::vector<bench::RingEnemy> ring = bench::EnemyRing(count);
         for (int i = 0; i < count; ++i) {
-            const bench::EnemyRing::Place place = ring.Next();
+            const bench::RingEnemy& place = ring[static_cast<size_t>(i)];
             const bool isRanged = i % 3 == 0;
             game::BaseEnemyControl* prefab = const_cast<game::BaseEnemyControl*>(isRanged ? ranged : melee);
             game::BaseEnemyControl* enemy =
@@ -136,8 +136,8 @@ private:
             game::EnemyConfigs config;
             config.Health = 100.0f;
             config.Damage = 1.0f;
-            config.MovementSpeed = place.speed;
-            config.HightForce = place.hops ? 0.5f : 0.0f;
+            config.MovementSpeed = place.movementSpeed;
+            config.HightForce = place.hightForce;
             config.AttackRange = isRanged ? 6.5f : 1.5f;
             config.RatePunch = isRanged ? 2.0f : 1.0f;
             config.ProjectileAttackDefinition = flight_;

@@ -7,6 +7,7 @@
 #include "enemies/bosses/enemy_attack_vfx.h"
 #include "enemies/bosses/named_bosses.h"
 #include "enemies/enemy_animator.h"
+#include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/plane_collider.h"
 #include "run/collision/custom_cylinder_collider.h"
