@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_enemy_ring.h"
 #include "config/enemy_config.h"
 #include "core/pool/pool_holder.h"
 #include "core/pool/pool_manager.h"
@@ -18,7 +19,6 @@
 #include "enemies/enemy_templates.h"
 #include "enemies/projectiles/enemy_bot_projectile.h"
 #include "enemies/ranged/enemy_ranged_bot.h"
-#include "bench_enemy_ring.h"
 #include "engine/content/template_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

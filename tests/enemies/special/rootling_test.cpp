@@ -66,6 +66,7 @@ TEST(RootlingProjectileTest, FliesFlatForItsLifetimeThenIsGone) {
     engine::GameObject* object = engine::GameObject::Create("Shot");
     object->transform()->SetPosition({0.0f, 1.0f, 0.0f});
     auto* shot = object->AddComponent<RootlingProjectile>();
+    const engine::Ref<RootlingProjectile> shotRef(shot);
     shot->Initialize({3.0f, -2.0f, 4.0f}, 5, engine::Vector3(0.0f), 2.0f, 0.5f, 100.0f, 0.3f, 0.7f);
     EXPECT_NEAR(shot->Direction().x, 0.6f, 1e-5f);
     EXPECT_NEAR(shot->Direction().z, 0.8f, 1e-5f);
@@ -73,7 +74,7 @@ TEST(RootlingProjectileTest, FliesFlatForItsLifetimeThenIsGone) {
     EXPECT_NEAR(object->transform()->position().x, 0.3f, 1e-4f);
     EXPECT_NEAR(object->transform()->position().y, 1.0f, 1e-6f);
     for (int frame = 0; frame < 6; ++frame) rig.host.Step();
-    EXPECT_FALSE(engine::IsAlive(shot));
+    EXPECT_FALSE(shotRef.Alive());
 }
 
 }  // namespace
