@@ -159,9 +159,9 @@ TEST_F(BossPresentationTest, KeyedEffectsFollowTheirTimers) {
 }
 
 engine::Task<> RecordWait(EnemyBossSkillControl* boss, float seconds, engine::CancellationToken token,
-                          std::optional<bool>& result) {
+                          std::optional<bool>* result) {
     const bool waited = co_await boss->WaitGameplaySecondsAsync(seconds, token);
-    result = waited;
+    *result = waited;
 }
 
 // A wait of 0.5 gameplay seconds at ×2 ends after a quarter of a real second; cancelling it or the boss's
@@ -172,7 +172,7 @@ TEST_F(BossPresentationTest, WaitsInGameplayTime) {
     for (const int ending : {0, 1, 2}) {
         engine::CancellationTokenSource source;
         std::optional<bool> result;
-        RecordWait(boss, 0.5f, source.Token(), result).Forget();
+        RecordWait(boss, 0.5f, source.Token(), &result).Forget();
         rig.host.Step();
         if (ending == 1) source.Cancel();
         if (ending == 2) boss->TakeDamage({.Damage = 1000});
