@@ -164,6 +164,26 @@ HeroBaseLogic* PlayerControl::EnsureLogic() {
     return logic_.get();
 }
 
+engine::Task<void> PlayerControl::PrewarmProjectilesAsync(engine::CancellationToken cancellationToken) {
+    // The hero may be destroyed while a prewarm waits for its next frame: reached through a checked ref.
+    const engine::Ref<PlayerControl> self(this);
+    HeroBaseLogic* logic = EnsureLogic();
+    if (logic == nullptr) co_return;
+    engine::Task<void> projectiles = logic->PrewarmProjectilesAsync(cancellationToken);
+    co_await std::move(projectiles);
+    if (!self || self->Logic() == nullptr) co_return;
+    self->Logic()->SyncExclusiveSkills();
+    const std::vector<std::shared_ptr<BaseAbilities>> skills = self->Logic()->ExclusiveSkills;
+    for (const std::shared_ptr<BaseAbilities>& skill : skills) {
+        const std::shared_ptr<SkillBaseLogic> prewarm =
+            AbilityRuntimeInstance::CreateLogic(skill, self.Get(), nullptr);
+        if (!prewarm) continue;
+        engine::Task<void> warmed = prewarm->PrewarmAsync(cancellationToken);
+        co_await std::move(warmed);
+        if (!self) co_return;
+    }
+}
+
 const HeroConfig* PlayerControl::GetHeroConfig() const {
     if (heroConfig_ != nullptr) return heroConfig_;
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();

@@ -24,6 +24,11 @@
 #include "hero/logic/hero_refs_base.h"
 #include "skills/framework/basic_attack_modifier.h"
 
+namespace engine {
+template <class T>
+class Task;
+}
+
 namespace game {
 
 class AbilityRuntimeInstance;
@@ -105,6 +110,9 @@ public:
     // The logic, made on first use from the configuration's logic type; none (and nothing kept) without a
     // configuration or a logic of that type.
     HeroBaseLogic* EnsureLogic();
+    // Warms the weapon logic's projectiles, then each exclusive skill's through a logic made for it alone
+    // (no runtime instance), one after the other; completes at once without a logic. A failure ends it.
+    engine::Task<void> PrewarmProjectilesAsync(engine::CancellationToken cancellationToken);
 
     int HeroId() const { return heroId; }
     // The hero database's entry of heroId, kept once found; none without configuration holder, database

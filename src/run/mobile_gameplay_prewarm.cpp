@@ -10,7 +10,6 @@
 #include "config/stage_config.h"
 #include "core/pool/pool_holder.h"
 #include "engine/scene/game_object.h"
-#include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
 #include "run/economy_control.h"
 
@@ -54,22 +53,16 @@ DropNeeds CountDropNeeds(const StageConfigSO& stage, ConfigHolder& holder, int g
     return needs;
 }
 
-engine::Task<void> PrewarmHeroProjectilesAsync(PlayerControl* player, engine::CancellationToken token) {
-    if (player == nullptr) co_return;
-    HeroBaseLogic* logic = player->EnsureLogic();
-    if (logic == nullptr) co_return;
-    engine::Task<void> projectiles = logic->PrewarmProjectilesAsync(token);
-    co_await std::move(projectiles);
-}
-
 }  // namespace
 
 engine::Task<void> MobileGameplayPrewarm::PrewarmAsync(std::shared_ptr<StageConfigSO> stage,
                                                        PlayerControl* player,
                                                        engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    engine::Task<void> projectiles = PrewarmHeroProjectilesAsync(player, token);
-    co_await std::move(projectiles);
+    if (player != nullptr) {
+        engine::Task<void> projectiles = player->PrewarmProjectilesAsync(token);
+        co_await std::move(projectiles);
+    }
 
     const engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     EconomyDatabaseSO* economy = holder ? holder->EconomyDatabase.get() : nullptr;

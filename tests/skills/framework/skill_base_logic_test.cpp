@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "core/pool/list_pool.h"
+#include "core/pool/pool_holder.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/platform/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "hero/projectiles/kazekiri_projectile.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/projectile_skill_logic.h"
@@ -134,6 +138,26 @@ TEST_F(SkillBaseLogicTest, PoolKeysAreFixedAtTheFirstRequest) {
     TestProjectileLogic heroless;
     heroless.Bind(config, nullptr, nullptr);
     EXPECT_EQ(heroless.PoolKey(), "Hero.VolleyArrow");
+}
+
+TEST_F(SkillBaseLogicTest, AProjectileLogicPrewarmsEightProjectilesUnderItsPoolKeyFourAFrame) {
+    auto* pool = engine::GameObject::Create("PoolHolder")->AddComponent<PoolHolder>();
+    config->ID = 7;
+    TestProjectileLogic logic7;
+    auto* arrow = engine::GameObject::Create("arrow")->AddComponent<KazekiriProjectile>();
+    arrow->gameObject()->SetActive(false);
+    logic7.configured = arrow->gameObject();
+    logic7.Bind(config, hero, nullptr);
+    engine::Task<void> prewarm = logic7.PrewarmAsync({});
+    std::vector<int> madeByFrame{pool->transform()->childCount()};
+    for (int frame = 0; frame < 3 && !prewarm.IsCompleted(); ++frame) {
+        host.Step();
+        madeByFrame.push_back(pool->transform()->childCount());
+    }
+    ASSERT_TRUE(prewarm.IsCompleted());
+    EXPECT_EQ(madeByFrame, (std::vector<int>{4, 8}));
+    EXPECT_NE(pool->Get(arrow, nullptr, {}, engine::IdentityRotation(), "Skill.7.VolleyArrow"), nullptr);
+    EXPECT_EQ(pool->transform()->childCount(), 7) << "taken from the prewarmed queue of the pool key";
 }
 
 TEST_F(SkillBaseLogicTest, TheFactoryMakesAFreshLogicPerTypeAndAPrewarmLogicGetsNoOnBind) {

@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "hero/player_control.h"
+#include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_shared_loop_sound.h"
 #include "skills/framework/skill_vfx_config.h"
 #include "skills/framework/skill_vfx_pool_runner.h"
@@ -137,6 +138,26 @@ TEST_F(SkillVfxInstanceTest, PresentationPauseFreezesALiveEffectAndRenderOnTopIs
     SkillVfxInstance::SpawnAt(prefab, {0, 0, 0});
     EXPECT_EQ(effect->GameObject()->layer(), 0) << "the earlier layer comes back";
     engine::Layers::Define(8, "");
+}
+
+TEST_F(SkillVfxInstanceTest, ATimedEffectScalesOnlyOffOneAndALifetimeOfZeroNeverReleasesIt) {
+    prefab->transform()->SetLocalScale({2, 2, 2});
+    struct Row {
+        float scale;
+        float lifetime;
+        float expectedScale;
+        bool releasedAfterASecond;
+    };
+    for (const Row row : {Row{1, 0.5f, 2, true}, Row{3, 0, 6, false}}) {
+        SkillVfxInstance::ResetStatics();
+        const std::shared_ptr<SkillVfxInstance> effect =
+            SkillBaseLogic::SpawnTimedVfx(prefab, {0, 0, 0}, row.lifetime, row.scale, false);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FLOAT_EQ(effect->Transform()->localScale().x, row.expectedScale) << row.scale;
+        host.Step(4);
+        EXPECT_EQ(effect->IsReleased(), row.releasedAfterASecond) << row.lifetime;
+        effect->Release();
+    }
 }
 
 TEST(SkillSharedLoopSoundTest, TheLoopStaysHeldUntilItsLastHolderLetsGo) {
