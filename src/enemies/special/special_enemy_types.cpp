@@ -15,6 +15,7 @@
 #include "enemies/special/enemy_slimes.h"
 #include "enemies/special/rootling_projectile.h"
 #include "engine/content/component_types.h"
+#include "engine/fx/particle_system.h"
 #include "run/collision/custom_cylinder_collider.h"
 
 namespace game {
