@@ -10,6 +10,7 @@
 #include "core/game_event_bus.h"
 #include "data/records/player_default_config.h"
 #include "engine/scene/layers.h"
+#include "events/carnival/challenges/challenge_database_so.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "run/environment_control.h"
@@ -90,6 +91,10 @@ void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentF
         LoadContentObject<PlayerDefaultConfigSO>(contentFolder, "PlayerDefaultConfigSO");
 }
 
+void LoadChallengeContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
+    holder.ChallengeDatabase = ChallengeDatabaseSO::Load(contentFolder);
+}
+
 LoadedContent& LoadedContent::Current() {
     static LoadedContent content;
     return content;
@@ -116,6 +121,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     if (holder) {
         LoadEconomyContent(*holder, contentFolder);
         LoadHeroContent(*holder, contentFolder);
+        LoadChallengeContent(*holder, contentFolder);
         if (holder->HeroDatabase) {
             holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
             holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;

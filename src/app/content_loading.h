@@ -28,6 +28,9 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
 // each stays unset when its file is missing or unfit.
 void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
 
+// Fills the holder's challenge database from the content folder's "*ChallengeConfig.json" files.
+void LoadChallengeContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
+
 // The configuration loaded at the game's set-up for the objects that hold it but are made later or
 // elsewhere (the screen manager, the arena, the combat view, the daily gift); each is null when its file is
 // missing or unfit. Main thread; replaced by every LoadGameContent.
@@ -50,9 +53,9 @@ struct LoadedContent {
 };
 
 // The game's economy and presentation content, loaded once the long-lived managers exist: the holder's
-// objects (LoadEconomyContent, LoadHeroContent) and hero assets, the purchase manager's catalogue and the
-// event bus's product query, the energy system's configuration (when the game has an energy system), and all
-// of it in LoadedContent::Current.
+// objects (LoadEconomyContent, LoadHeroContent, LoadChallengeContent) and hero assets, the purchase manager's
+// catalogue and the event bus's product query, the energy system's configuration (when the game has an energy
+// system), and all of it in LoadedContent::Current.
 void LoadGameContent(const std::filesystem::path& contentFolder);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "config/config_holder.h"
 #include "config/presentation/game_feel_config_so.h"
 #include "screens/notify/free_gold_notify_logic.h"
+#include "screens/notify/hero_notify_logic.h"
 #include "screens/notify/pet_notify_logic_base.h"
 #include "ui/notify/notify_anim_tuning.h"
 #include "ui/notify/notify_factory.h"
@@ -31,6 +32,8 @@ void LinkNotify() {
     NotifyFactory::Register<SummonPetByAdsNotifyLogic>();
     NotifyFactory::Register<SummonPetByEggNotifyLogic>();
     NotifyFactory::Register<SummonPetNotifyLogic>();
+    NotifyFactory::Register<HeroNotifyLogic>();
+    NotifyFactory::Register<HeroUpgradeNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);
 }
 

@@ -56,7 +56,14 @@ BaseEnemyControl::BaseEnemyControl(const BaseEnemyControl& other)
       enemyAnimator(other.enemyAnimator),
       customCollider(other.customCollider),
       dropSpawnPoint(other.dropSpawnPoint),
-      normalAttackStateName(other.normalAttackStateName) {}
+      normalAttackStateName(other.normalAttackStateName),
+      hitVfxPrefab(other.hitVfxPrefab),
+      deathVisual(other.deathVisual),
+      deathVfx(other.deathVfx),
+      botAnimatorController(other.botAnimatorController),
+      botAnimator(other.botAnimator),
+      botVisualRoot(other.botVisualRoot),
+      legacyVisualRoot(other.legacyVisualRoot) {}
 
 BaseEnemyControl::~BaseEnemyControl() {
     LeaveActiveSet();
@@ -66,6 +73,12 @@ void BaseEnemyControl::OnCloned(const engine::CloneMap& clones) {
     enemyAnimator.Remap(clones);
     customCollider.Remap(clones);
     dropSpawnPoint.Remap(clones);
+    hitVfxPrefab.Remap(clones);
+    deathVisual.Remap(clones);
+    deathVfx.Remap(clones);
+    botAnimator.Remap(clones);
+    botVisualRoot.Remap(clones);
+    legacyVisualRoot.Remap(clones);
 }
 
 void BaseEnemyControl::OnTransformParentChanged() {
@@ -140,6 +153,8 @@ void BaseEnemyControl::OnDisable() {
     ClearPendingProjectileDamageReservations();
     activeDotEffects.clear();
     ClearMovementSlow();
+    StopHitVfx();
+    HideStunVfx();
 }
 
 void BaseEnemyControl::OnDestroy() {
@@ -154,6 +169,7 @@ void BaseEnemyControl::OnDestroy() {
 }
 
 void BaseEnemyControl::Init(const EnemyConfigs* config, float stageAttackDistance) {
+    ResolveBotVisual();
     if (!isInitialized) {
         engine::Ref<GameplayManager> manager = GameplayManager::Instance();
         combatEnvironment = manager ? manager->environmentControl : engine::Ref<EnvironmentControl>();
@@ -165,6 +181,7 @@ void BaseEnemyControl::Init(const EnemyConfigs* config, float stageAttackDistanc
                                               CustomCollisionLayer::PlayerProjectile);
         customCollider->SetEnemyOwner(this);
         isInitialized = true;
+        CacheDeathVfxParticles();
     }
 
     // A pooled instance may come back for another kind: its configuration is read on every call.
@@ -225,6 +242,7 @@ void BaseEnemyControl::ResetToBase() {
     ClearPendingProjectileDamageReservations();
     activeDotEffects.clear();
     if (knockedUpState) knockedUpState->RestoreVisual();
+    HideStunVfx();
     RestoreDeathVisual();
     maxHealth = enemyStats.Health;
     PushAttackSpeedToAnimator();
@@ -319,6 +337,7 @@ void BaseEnemyControl::ApplyImmediateDamage(float amount, bool /*isCritical*/) {
     if (engine::Ref<SoundManager> sound = SoundManager::Instance())
         sound->PlayOneShot(AudioClipName::sfx_enemy_hit);
     enemyStats.Health -= amount;
+    PlayHitVfx();
     if (enemyStats.Health <= 0) {
         if (!IsDying()) ChangeState(dieState.get());  // one death per life
         return;

@@ -20,6 +20,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
+namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
+namespace anim {
+class Animator;
+class AnimatorController;
+}  // namespace anim
+}  // namespace engine
+
 namespace game {
 
 class BaseEnemyAttackState;
@@ -33,6 +42,7 @@ class EnemyState;
 class EnemyStunnedState;
 class EnemyTakeDamageState;
 class EnvironmentControl;
+class GameFeelConfigSO;
 
 // The component every enemy and boss carries: its stats, its seven-state machine, its damage, healing and
 // status-effect rules, and the hooks the registry, the spawner, the hero's weapons, skills and pets use.
@@ -58,6 +68,19 @@ public:
     engine::ObjectLink<engine::Transform> dropSpawnPoint;
     // Empty or white space: the default "Attack" state.
     std::string normalAttackStateName;
+    // Played on every hit. An object under the enemy is used as it stands; any other is copied under it.
+    engine::ObjectLink<engine::GameObject> hitVfxPrefab;
+    // The body hidden at death (when there is no bot binding) and the effect played at death.
+    engine::ObjectLink<engine::GameObject> deathVisual;
+    engine::ObjectLink<engine::GameObject> deathVfx;
+    // Binding of an imported bot model: any of the four set makes the bot model the enemy's body.
+    // The controller is set by code (content gives it on the bot's own animator); none keeps the one there.
+    std::shared_ptr<const engine::anim::AnimatorController> botAnimatorController;
+    engine::ObjectLink<engine::anim::Animator> botAnimator;
+    // The root death hides; the bot animator's object when missing.
+    engine::ObjectLink<engine::GameObject> botVisualRoot;
+    // The older model, switched off when the bot model is bound.
+    engine::ObjectLink<engine::GameObject> legacyVisualRoot;
 
     template <class V, class Self>
     static void Describe(V& v, Self& self) {
@@ -65,6 +88,12 @@ public:
         v.Member("customCollider", self.customCollider);
         v.Member("dropSpawnPoint", self.dropSpawnPoint);
         v.Member("normalAttackStateName", self.normalAttackStateName);
+        v.Member("hitVfxPrefab", self.hitVfxPrefab);
+        v.Member("deathVisual", self.deathVisual);
+        v.Member("deathVfx", self.deathVfx);
+        v.Member("botAnimator", self.botAnimator);
+        v.Member("botVisualRoot", self.botVisualRoot);
+        v.Member("legacyVisualRoot", self.legacyVisualRoot);
     }
 
     // Raised each time the object is enabled; pets tell a reused enemy from the one they targeted by it.
@@ -107,7 +136,9 @@ public:
     virtual float DropAmountMultiplier() const { return 1; }                             // 15
     virtual float LastAttackDuration() const { return lastAttackDuration; }              // 16
     virtual void SetLastAttackDuration(float seconds) { lastAttackDuration = seconds; }  // 17
-    // 18: the creation hook is Behaviour::Awake; visuals are set up there once they are built.
+    // 18: the creation hook: the hit effect, the death effect's particles (both following the run's
+    // speed), the bot binding and the animation relay. Overrides call it first.
+    void Awake() override;
     void OnEnable() override;   // 19
     void OnDisable() override;  // 20
     void OnDestroy() override;  // 21
@@ -141,9 +172,11 @@ public:
     virtual void ApplyImmediateDamage(float amount, bool isCritical);  // 43
     virtual void ApplyDotDamage(float dotDamage, float duration);      // 44
     virtual void UpdateDotEffects(float deltaTime);                    // 45
-    virtual void HideDeathVisual() {}                                  // 46
-    virtual void RestoreDeathVisual() {}                               // 47
-    virtual void PlayDeathVfx() {}                                     // 48
+    // The bot model's root when bound, else deathVisual; each does nothing when that target is missing.
+    virtual void HideDeathVisual();     // 46
+    virtual void RestoreDeathVisual();  // 47
+    // Restarts deathVfx and its collected particle systems.
+    virtual void PlayDeathVfx();  // 48
     // The die state's drops: each configured drop that passes its chance comes from the pool and is thrown
     // out (gold in several pieces, only the first carrying the value); the fortune multiplier is rolled
     // once per death. Nothing in a run mode without enemy drops, and then no random number is drawn.
@@ -171,6 +204,20 @@ public:
     engine::Transform* DropSpawnPoint() const { return dropSpawnPoint.Get(); }
     // The arena of the run manager, fetched by Init; may be missing.
     EnvironmentControl* CombatEnvironment() const;
+
+    // --- Hit, stun and death visuals (each does nothing while what it needs is missing) ---
+    bool HasImportedBotVisualBinding() const;
+    // Each hit restarts the hit effect from its beginning.
+    void PlayHitVfx();
+    void StopHitVfx();
+    // The stun marker of the game-feel configuration, made once under the enemy and floated at the top
+    // of its visible body.
+    void ShowStunVfx();
+    void PlaceStunVfx(const GameFeelConfigSO& config);
+    void HideStunVfx();
+    engine::GameObject* HitVfxInstance() const { return hitVfxInstance.Get(); }
+    engine::GameObject* StunVfxInstance() const { return stunVfxInstance.Get(); }
+    engine::GameObject* ResolvedBotVisualRoot() const { return resolvedBotVisualRoot.Get(); }
 
     // --- Name flags: "Boss" / "Elite" anywhere on the path to the root, any case ---
     bool IsBossByName() const;
@@ -228,6 +275,10 @@ protected:
     void ReturnToIdleWithoutMark();
     // Binds every animation relay on the animator's object (adding one when there is none).
     void EnsureAnimationDamageEventReceiver();
+    void ResolveHitVfx();
+    void CacheDeathVfxParticles();
+    // Runs on every Init: switches the legacy model off and binds the bot model's animator.
+    void ResolveBotVisual();
     void SetStatsFromBase();
     void PushAttackSpeedToAnimator();
 
@@ -268,8 +319,17 @@ protected:
 private:
     void ResolveNameFlags() const;
     void LeaveActiveSet();
+    engine::GameObject* DeathVisualTarget() const;
+
+    engine::Ref<engine::GameObject> hitVfxInstance;
+    std::vector<engine::Ref<engine::ParticleSystem>> hitVfxParticles;
+    engine::Ref<engine::GameObject> stunVfxInstance;
+    std::vector<engine::Ref<engine::ParticleSystem>> deathVfxParticles;
+    engine::Ref<engine::GameObject> resolvedBotVisualRoot;
 
     static inline std::vector<BaseEnemyControl*> activeEnemies;
+    // The stun marker's placement walks the body's renderers here; emptied after each use.
+    static inline std::vector<engine::SpriteRenderer*> rendererScratch;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 #include "config/config_holder.h"
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_pool_prewarm.h"
 #include "engine/platform/log.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
@@ -158,6 +159,9 @@ bool GameplayManager::TryChangeStageForTest(int stageId, std::string& message) {
     awaitingInitialWave_ = false;
     pendingBotEntries_ = 0;
     if (environmentControl) environmentControl->ChangeMapBG(stage->StageID);
+    // A few instances only: the rest come from the pools as the waves spawn (the prewarm itself refuses
+    // while combat runs).
+    EnemyPoolPrewarm::Prewarm(stage, EnemyPoolPrewarm::NewInstancesPerFrame);
     BuildWaveList(*stage);
     if (EnemiesController* enemies = Enemies())
         enemies->SetTotalStageEnemies(CountPlannedEnemies(stage.get()));

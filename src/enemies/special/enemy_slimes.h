@@ -17,7 +17,10 @@ public:
     }
 
     void OnCloned(const engine::CloneMap& clones) override;
-    void Awake() override { shadow.CacheOffset(*transform()); }
+    void Awake() override {
+        BaseEnemyControl::Awake();
+        shadow.CacheOffset(*transform());
+    }
     void LateUpdate() override { shadow.Follow(*transform()); }
 };
 
@@ -34,7 +37,10 @@ public:
     }
 
     void OnCloned(const engine::CloneMap& clones) override;
-    void Awake() override { shadow.CacheOffset(*transform()); }
+    void Awake() override {
+        BaseEnemyControl::Awake();
+        shadow.CacheOffset(*transform());
+    }
     void LateUpdate() override { shadow.Follow(*transform()); }
 
     void Init(const EnemyConfigs* config, float stageAttackDistance) override;

@@ -86,6 +86,11 @@ void EnemyStunnedState::Extend(float duration) {
 void EnemyStunnedState::Enter() {
     elapsed = 0;
     enemy.PlayIdleAnimation();
+    enemy.ShowStunVfx();
+}
+
+void EnemyStunnedState::Exit() {
+    enemy.HideStunVfx();
 }
 
 void EnemyStunnedState::OnUpdate(float deltaTime, engine::Vector3 /*playerPosition*/) {

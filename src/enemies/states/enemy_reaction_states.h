@@ -60,7 +60,9 @@ public:
     void Configure(float stunDuration);
     void Extend(float stunDuration);
 
+    // Entry shows the stun marker; exit hides it.
     void Enter() override;
+    void Exit() override;
     void OnUpdate(float deltaTime, engine::Vector3 playerPosition) override;
 
 private:

@@ -4,8 +4,13 @@
 #include <set>
 #include <string>
 
+#include "app/content_loading.h"
+#include "config/config_holder.h"
 #include "config/stage_config.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
 #include "events/carnival/challenges/challenge_config_so.h"
+#include "events/carnival/challenges/challenge_database_so.h"
 
 namespace game {
 namespace {
@@ -59,6 +64,35 @@ INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeContentTest,
                                                        true},
                                            ContentCase{"PetChallengeConfig", ChallengeType::Pet, true}),
                          [](const auto& param) { return std::string(param.param.file); });
+
+// The game's content loading gives the holder every challenge, each found by its type.
+TEST(ChallengeDatabaseContentTest, TheGamesContentLoadsEveryChallengeIntoTheHolder) {
+    engine::TestHost host;
+    auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    LoadChallengeContent(*holder, OSTIV_CONTENT_DIR);
+    ASSERT_NE(holder->ChallengeDatabase, nullptr);
+    const ChallengeDatabaseSO& database = *holder->ChallengeDatabase;
+    EXPECT_EQ(database.Challenges.size(), 3u);
+    for (const ChallengeType type : {ChallengeType::Energy, ChallengeType::Equipment, ChallengeType::Pet}) {
+        const std::shared_ptr<ChallengeConfigSO> config = database.GetConfig(type);
+        ASSERT_NE(config, nullptr) << static_cast<int>(type);
+        EXPECT_EQ(config->ChallengeType, type);
+    }
+    std::shared_ptr<ChallengeConfigSO> none = database.Challenges.front();
+    EXPECT_FALSE(database.TryGetConfig(ChallengeType::None, none));
+    EXPECT_EQ(none, nullptr);
+}
+
+// Missing entries are passed over and the first of two entries of one type wins.
+TEST(ChallengeDatabaseTest, TheFirstPresentEntryOfTheTypeIsFound) {
+    auto first = std::make_shared<ChallengeConfigSO>();
+    first->ChallengeType = ChallengeType::Pet;
+    auto second = std::make_shared<ChallengeConfigSO>(*first);
+    ChallengeDatabaseSO database;
+    database.Challenges = {nullptr, first, second};
+    EXPECT_EQ(database.GetConfig(ChallengeType::Pet), first);
+    EXPECT_EQ(database.GetConfig(ChallengeType::Energy), nullptr);
+}
 
 }  // namespace
 }  // namespace game

@@ -12,12 +12,14 @@
 #include "config/pet_database_so.h"
 #include "config/progression_unlock/layer_progression_unlock_config.h"
 #include "config/progression_unlock/progression_bar_config.h"
+#include "core/game_event_bus.h"
 #include "data/balances.h"
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/ui/image.h"
 #include "pets/pet_system.h"
+#include "progression/hero_progression_service.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/notify/free_gold_notify_logic.h"
 #include "screens/notify/pet_notify_logic_base.h"
@@ -72,8 +74,9 @@ TEST_F(BadgeLogicsTest, FreeGoldShowsWithoutAClaimAndFromTheIntervalAfterTheLast
 }
 
 TEST_F(BadgeLogicsTest, EveryLogicOfTheGameIsMadeFreshForItsKey) {
-    for (NotifyKeyName key : {NotifyKeyName::FreeGold, NotifyKeyName::SummonPetByAds,
-                              NotifyKeyName::SummonPetByEgg, NotifyKeyName::SummonPet}) {
+    for (NotifyKeyName key :
+         {NotifyKeyName::FreeGold, NotifyKeyName::SummonPetByAds, NotifyKeyName::SummonPetByEgg,
+          NotifyKeyName::SummonPet, NotifyKeyName::Hero, NotifyKeyName::HeroUpgrade}) {
         std::unique_ptr<NotifyLogicBase> first = NotifyFactory::Get(key);
         std::unique_ptr<NotifyLogicBase> second = NotifyFactory::Get(key);
         ASSERT_NE(first, nullptr);
@@ -161,6 +164,25 @@ TEST_F(BadgeLogicsTest, PetAndFreeGoldBadgesRefreshOnTheirTriggersUntilUnbound) 
     EXPECT_TRUE(badge->IsShowing());
     object->SetActive(false);
     EXPECT_EQ(PetSystem::OnPetDataChanged.Actions().Size(), 0u);
+}
+
+// No hero has mastery steps yet, so the hero badges stay off; bound, they follow their triggers and let go
+// of them when unbound.
+TEST_F(BadgeLogicsTest, HeroBadgesStayOffAndLeaveTheirTriggersWhenUnbound) {
+    for (NotifyKeyName key : {NotifyKeyName::Hero, NotifyKeyName::HeroUpgrade}) {
+        engine::GameObject* object = engine::GameObject::Create("badge");
+        object->SetActive(false);
+        auto* badge = object->AddComponent<NotifyElement>();
+        badge->keyName = key;
+        badge->notifyImge = object->AddComponent<engine::Image>();
+        object->SetActive(true);
+        EXPECT_TRUE(HeroProgressionService::OnProgressionChanged.HasListeners());
+        HeroProgressionService::NotifyProgressionChanged();
+        GameEventBus::OnDiamondChange.Invoke();
+        EXPECT_FALSE(badge->IsShowing());
+        object->SetActive(false);
+        EXPECT_FALSE(HeroProgressionService::OnProgressionChanged.HasListeners());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/notify/notify_logic_base.h"
+
+namespace game {
+
+// Base of the hero badges: no polling; refreshed when hero progression, the diamond balance or the save
+// record change, and when the main menu initialises (where newly opened screens show).
+class HeroNotifyLogicBase : public NotifyLogicBase {
+public:
+    // A save record is loaded and progression has opened the hero screen.
+    static bool CanShowHeroProgression();
+    // CanShowHeroProgression, and some owned hero can pay for a mastery upgrade.
+    static bool HasAnyReadyHero();
+
+protected:
+    using NotifyLogicBase::NotifyLogicBase;
+
+    void OnAttach() override;
+    void OnDetach() override;
+};
+
+// The hero button's badge.
+class HeroNotifyLogic : public HeroNotifyLogicBase {
+public:
+    HeroNotifyLogic() : HeroNotifyLogicBase(NotifyKeyName::Hero) {}
+    bool Evaluate() override { return HasAnyReadyHero(); }
+};
+
+// The upgrade badge. The game has no hero card or hero screen to narrow it to one hero, so it answers
+// for every owned hero, as it does outside them.
+class HeroUpgradeNotifyLogic : public HeroNotifyLogicBase {
+public:
+    HeroUpgradeNotifyLogic() : HeroNotifyLogicBase(NotifyKeyName::HeroUpgrade) {}
+    bool Evaluate() override { return HasAnyReadyHero(); }
+};
+
+}  // namespace game
