@@ -10,19 +10,14 @@ void EnemyNormalSlime::OnCloned(const engine::CloneMap& clones) {
     shadow.Remap(clones);
 }
 
-void EnemyEliteSlime::OnCloned(const engine::CloneMap& clones) {
-    BaseEnemyControl::OnCloned(clones);
-    shadow.Remap(clones);
-}
-
 void EnemyEliteSlime::Init(const EnemyConfigs* config, float stageAttackDistance) {
     // The contract's Init sets itself up once but reads the configuration on every call.
-    BaseEnemyControl::Init(config, stageAttackDistance);
+    EnemyNormalSlime::Init(config, stageAttackDistance);
     if (enemyAnimator) enemyAnimator->SetApplyRootMotion(true);
 }
 
 void EnemyEliteSlime::ResetToBase() {
-    BaseEnemyControl::ResetToBase();
+    EnemyNormalSlime::ResetToBase();
     if (enemyAnimator) enemyAnimator->SetApplyRootMotion(true);
     if (!IdleState()) return;
     if (CurrentState() != nullptr) CurrentState()->Exit();
