@@ -18,6 +18,7 @@
 #include "core/pool/pool_holder.h"
 #include "counting_allocator.h"
 #include "devtools/play_mode_combat_debug_settings.h"
+#include "endless_run_mode.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_hero_links.h"
@@ -30,6 +31,7 @@
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
 #include "hero/projectiles/kazekiri_projectile.h"
+#include "percentile.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
@@ -46,22 +48,9 @@ constexpr const char* kEnemyTemplate = "Enemy_Goblin";
 constexpr int kArrowsInFlight = 150;
 constexpr float kArrowRange = 21.0f;
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
-
 double Microseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
 }
-
-// A run that never ends by itself and asks nothing of content.
-class EndlessRunMode : public game::RunModeBase {
-public:
-    EndlessRunMode() : RunModeBase(game::RunModeType::Campaign) {}
-    std::shared_ptr<game::StageConfigSO> ResolveStage() override { return nullptr; }
-    game::EnemyScaling GetEnemyScaling(int32_t) override { return game::EnemyScaling::None; }
-};
 
 // Both ways of damage off for the bench's lifetime, so the enemy count holds; haptics off.
 struct DamageBlocked {
@@ -110,7 +99,7 @@ public:
         engine::GameObject::Create("collision")->AddComponent<game::CustomCollisionManager>();
         registry_ = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
         manager_ = engine::GameObject::Create("gameplay")->AddComponent<game::GameplayManager>();
-        manager_->SetRunMode(std::make_unique<EndlessRunMode>());
+        manager_->SetRunMode(std::make_unique<bench::EndlessRunMode>());
         manager_->ChangeState(game::GameplayState::Ready);
         if (bow == nullptr) return;
         engine::GameObject* heroObject =
@@ -231,8 +220,8 @@ void BM_ArenaFrame(benchmark::State& state) {
         arena.TopUpArrows();
         state.ResumeTiming();
     }
-    state.counters["frame_us_median"] = Percentile(frames, 0.5);
-    state.counters["frame_us_p99"] = Percentile(frames, 0.99);
+    state.counters["frame_us_median"] = bench::Percentile(frames, 0.5);
+    state.counters["frame_us_p99"] = bench::Percentile(frames, 0.99);
     state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
     state.counters["allocs_total"] = static_cast<double>(totalAllocations);
     state.counters["arrows_in_flight"] = samples > 0 ? static_cast<double>(flyingSum) / samples : 0.0;

@@ -11,6 +11,7 @@
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "percentile.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
 
@@ -30,11 +31,6 @@ constexpr float kArenaHalfExtent = 30.0f;
 // Crowded: within 2 to 3 cells of the hero.
 constexpr float kCrowdRadius = 10.0f;
 constexpr int kWarmFrames = 1200;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
 
 double Microseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
@@ -180,10 +176,10 @@ void BM_CollisionFrame(benchmark::State& state) {
         frames.push_back(Microseconds(done - start));
         bareFrames.push_back(Microseconds(bareDone - done));
     }
-    state.counters["frame_us_median"] = Percentile(frames, 0.5);
-    state.counters["frame_us_p99"] = Percentile(frames, 0.99);
-    state.counters["bare_sweep_us_median"] = Percentile(bareFrames, 0.5);
-    state.counters["ratio_median"] = Percentile(frames, 0.5) / Percentile(bareFrames, 0.5);
+    state.counters["frame_us_median"] = bench::Percentile(frames, 0.5);
+    state.counters["frame_us_p99"] = bench::Percentile(frames, 0.99);
+    state.counters["bare_sweep_us_median"] = bench::Percentile(bareFrames, 0.5);
+    state.counters["ratio_median"] = bench::Percentile(frames, 0.5) / bench::Percentile(bareFrames, 0.5);
     state.counters["active_pairs"] = static_cast<double>(manager.ActivePairCount());
     state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
     state.counters["allocs_total"] = static_cast<double>(totalAllocations);

@@ -14,6 +14,7 @@
 #include "core/utils/gp_utitlities.h"
 #include "counting_allocator.h"
 #include "devtools/play_mode_combat_debug_settings.h"
+#include "endless_run_mode.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_templates.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "hero/player_control.h"
+#include "percentile.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/gameplay_manager.h"
@@ -41,18 +43,6 @@ constexpr const char* kMeleeTemplate = "Enemy_NormalSnake";
 constexpr const char* kRangedTemplate = "Enemy_NormalBonemage";
 // Enemy shots kept in flight besides the ranged enemies' own, crossing the arena past the hero.
 constexpr int kShotsInFlight = 300;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
-
-class EndlessRunMode : public game::RunModeBase {
-public:
-    EndlessRunMode() : RunModeBase(game::RunModeType::Campaign) {}
-    std::shared_ptr<game::StageConfigSO> ResolveStage() override { return nullptr; }
-    game::EnemyScaling GetEnemyScaling(int32_t) override { return game::EnemyScaling::None; }
-};
 
 struct EnemyDamageBlocked {
     EnemyDamageBlocked() { game::PlayModeCombatDebugSettings::BlockEnemyDamage = true; }
@@ -76,7 +66,7 @@ public:
         engine::GameObject::Create("collision")->AddComponent<game::CustomCollisionManager>();
         registry_ = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
         manager_ = engine::GameObject::Create("gameplay")->AddComponent<game::GameplayManager>();
-        manager_->SetRunMode(std::make_unique<EndlessRunMode>());
+        manager_->SetRunMode(std::make_unique<bench::EndlessRunMode>());
         manager_->ChangeState(game::GameplayState::Ready);
 
         engine::GameObject* heroObject = engine::GameObject::Create("hero");
@@ -195,8 +185,8 @@ void BM_RangedArenaFrame(benchmark::State& state) {
         arena.TopUpShots();
         state.ResumeTiming();
     }
-    state.counters["frame_us_median"] = Percentile(frames, 0.5);
-    state.counters["frame_us_p99"] = Percentile(frames, 0.99);
+    state.counters["frame_us_median"] = bench::Percentile(frames, 0.5);
+    state.counters["frame_us_p99"] = bench::Percentile(frames, 0.99);
     state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
     state.counters["shots_in_flight"] = samples > 0 ? static_cast<double>(flyingSum) / samples : 0.0;
     state.counters["enemies"] = arena.EnemyCount();

@@ -14,6 +14,7 @@
 #include "engine/jobs/fixed_array.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "percentile.h"
 #include "run/collision/custom_cylinder_collider.h"
 
 namespace {
@@ -22,11 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 // Small enough that every walker is still walking at the end of the run.
 constexpr float kDeltaTime = 1e-4f;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
 
 double Nanoseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::nano>(duration).count();
@@ -131,14 +127,14 @@ void BM_EnemyMovementStep(benchmark::State& state) {
         step.push_back(Nanoseconds(synced - start) * perEnemy);
         bareLoop.push_back(Nanoseconds(bareDone - synced) * perEnemy);
     }
-    state.counters["schedule_ns_median"] = Percentile(schedule, 0.5);
-    state.counters["job_ns_median"] = Percentile(job, 0.5);
-    state.counters["sync_ns_median"] = Percentile(sync, 0.5);
-    state.counters["step_ns_median"] = Percentile(step, 0.5);
-    state.counters["step_ns_p99"] = Percentile(step, 0.99);
-    state.counters["bare_ns_median"] = Percentile(bareLoop, 0.5);
-    state.counters["bare_ns_p99"] = Percentile(bareLoop, 0.99);
-    state.counters["ratio_median"] = Percentile(step, 0.5) / Percentile(bareLoop, 0.5);
+    state.counters["schedule_ns_median"] = bench::Percentile(schedule, 0.5);
+    state.counters["job_ns_median"] = bench::Percentile(job, 0.5);
+    state.counters["sync_ns_median"] = bench::Percentile(sync, 0.5);
+    state.counters["step_ns_median"] = bench::Percentile(step, 0.5);
+    state.counters["step_ns_p99"] = bench::Percentile(step, 0.99);
+    state.counters["bare_ns_median"] = bench::Percentile(bareLoop, 0.5);
+    state.counters["bare_ns_p99"] = bench::Percentile(bareLoop, 0.99);
+    state.counters["ratio_median"] = bench::Percentile(step, 0.5) / bench::Percentile(bareLoop, 0.5);
     state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
 }
 BENCHMARK(BM_EnemyMovementStep)

@@ -16,6 +16,7 @@
 #include "data/save_file_writer.h"
 #include "engine/tasks/task.h"
 #include "engine/test_host.h"
+#include "percentile.h"
 
 namespace {
 
@@ -89,11 +90,6 @@ void StepUntilDone(engine::TestHost& host,
     while (!task.IsCompleted()) host.Step();
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
-
 double Microseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
 }
@@ -115,11 +111,11 @@ void BM_DurableSaveAgainstBaseline(benchmark::State& state) {
         baseline.push_back(Microseconds(between - start));
         saves.push_back(Microseconds(Clock::now() - between));
     }
-    state.counters["baseline_median_us"] = Percentile(baseline, 0.5);
-    state.counters["baseline_p99_us"] = Percentile(baseline, 0.99);
-    state.counters["save_median_us"] = Percentile(saves, 0.5);
-    state.counters["save_p99_us"] = Percentile(saves, 0.99);
-    state.counters["ratio_median"] = Percentile(saves, 0.5) / Percentile(baseline, 0.5);
+    state.counters["baseline_median_us"] = bench::Percentile(baseline, 0.5);
+    state.counters["baseline_p99_us"] = bench::Percentile(baseline, 0.99);
+    state.counters["save_median_us"] = bench::Percentile(saves, 0.5);
+    state.counters["save_p99_us"] = bench::Percentile(saves, 0.99);
+    state.counters["ratio_median"] = bench::Percentile(saves, 0.5) / bench::Percentile(baseline, 0.5);
 }
 BENCHMARK(BM_DurableSaveAgainstBaseline)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -139,7 +135,7 @@ void BM_BurstOfTenSavesInOneFrame(benchmark::State& state) {
         dueFrameWaits.push_back(Microseconds(Clock::now() - start));
         state.ResumeTiming();
     }
-    state.counters["later_frames_median_us"] = Percentile(dueFrameWaits, 0.5);
+    state.counters["later_frames_median_us"] = bench::Percentile(dueFrameWaits, 0.5);
     game::DataManager::PlayerData.reset();
 }
 BENCHMARK(BM_BurstOfTenSavesInOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(100);

@@ -15,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "percentile.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/skill_base_logic.h"
@@ -24,11 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
 
 // Enemies scattered in a disc of radius 10 around the origin, so about a quarter fall in range 5.
 void SpawnEnemies(int count) {
@@ -60,8 +56,8 @@ game::PlayerControl* MakeHero() {
 }
 
 void Report(benchmark::State& state, const std::vector<double>& times, long long mostAllocations) {
-    state.counters["ns_median"] = Percentile(times, 0.5);
-    state.counters["ns_p99"] = Percentile(times, 0.99);
+    state.counters["ns_median"] = bench::Percentile(times, 0.5);
+    state.counters["ns_p99"] = bench::Percentile(times, 0.99);
     state.counters["allocs_per_call"] = static_cast<double>(mostAllocations);
 }
 
