@@ -6,13 +6,23 @@
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_type.h"
 #include "skills/heroes/engetsu_skill.h"
+#include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/issen_skill.h"
+#include "skills/heroes/ricochet_arrow_skill.h"
+#include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/twin_shot_skill.h"
+#include "skills/heroes/volley_skill.h"
+#include "skills/heroes/wind_cyclone_skill.h"
 
 namespace game {
 
 // Every skill logic the factory can make, the first class listed for a type winning it; each skill adds
 // its logic here.
 template <>
-struct ProductList<SkillBaseLogic> : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic> {};
+struct ProductList<SkillBaseLogic>
+    : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, TwinShotSkillLogic,
+               VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
+               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};
