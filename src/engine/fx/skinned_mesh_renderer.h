@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/content/object_link.h"
@@ -16,7 +15,6 @@ class Transform;
 // in code replace them. A bone destroyed later reads as null. Main thread only.
 class SkinnedMeshRenderer : public Renderer {
 public:
-    std::string mesh;
     ObjectLink<Transform> rootBone;
 
     // The bones in skin order; entries may be null once their object is gone.
@@ -27,7 +25,6 @@ public:
 
     template <class V, class Self>
     static void Describe(V& v, Self& self) {
-        v.Member("mesh", self.mesh);
         v.Member("rootBone", self.rootBone);
     }
 

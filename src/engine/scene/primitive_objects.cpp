@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/fx/material.h"
-#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/scene/destroy.h"
@@ -20,8 +20,8 @@ GameObject* CreatePrimitive(PrimitiveType type, std::string name) {
     GameObject* object = GameObject::Create(std::move(name));
     auto* renderer = object->AddComponent<MeshRenderer>();
     const bool box = type == PrimitiveType::Box;
-    renderer->mesh = box ? "Box" : "Capsule";
-    auto material = std::make_shared<Material>(renderer->mesh, "");
+    renderer->SetLocalBounds(Bounds(Vector3(0.0f), box ? Vector3(1.0f) : Vector3(1.0f, 2.0f, 1.0f)));
+    auto material = std::make_shared<Material>(box ? "Box" : "Capsule", "");
     material->SetColor(kColorProperty, Vector4(1.0f));
     renderer->SetSharedMaterial(std::move(material));
     if (box)

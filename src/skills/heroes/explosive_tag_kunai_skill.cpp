@@ -9,9 +9,9 @@
 #include "core/sound/sound_manager.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
-#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/renderer.h"
 #include "engine/fx/skinned_mesh_renderer.h"
-#include "engine/fx/sprite_renderer.h"
+#include "engine/fx/trail_renderer.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/primitive_objects.h"
@@ -62,6 +62,28 @@ void AddCandidate(engine::Transform* candidate, engine::Vector3 point, engine::T
         nearest = distance;
         best = candidate;
     }
+}
+
+// The middle, in x and z, of the model's drawn parts that are on, at the target's height; kept as it was
+// when none is.
+void UpdateBlastCenter(Kunai& kunai) {
+    bool any = false;
+    engine::Bounds merged;
+    for (const engine::Ref<engine::Renderer>& part : kunai.ModelRenderers) {
+        const engine::Renderer* renderer = part.Get();
+        if (renderer == nullptr || !renderer->enabled() || !renderer->gameObject()->activeInHierarchy())
+            continue;
+        const engine::Bounds box = renderer->bounds();
+        if (!any) {
+            merged = box;
+            any = true;
+        } else {
+            merged.Encapsulate(box.min());
+            merged.Encapsulate(box.max());
+        }
+    }
+    if (!any) return;
+    kunai.BlastCenter = {merged.center.x, kunai.LastTargetPosition.y, merged.center.z};
 }
 
 }  // namespace
@@ -218,29 +240,29 @@ void ExplosiveTagKunaiSkillLogic::Stick(Kunai& kunai, engine::Vector3 hitPoint) 
     kunai.Anchor = nullptr;
     const BaseEnemyControl* target = kunai.Target.Get();
     if (target != nullptr) {
-        engine::GameObject* root = target->gameObject();
+        engine::Transform* root = target->transform();
         engine::Transform* best = nullptr;
         float nearest = std::numeric_limits<float>::infinity();
-        AddCandidate(root->transform(), kunai.StuckPoint, best, nearest);
-        for (engine::SkinnedMeshRenderer* skin :
-             root->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
-            kunai.ModelRenderers.emplace_back(skin);
-            for (const engine::Ref<engine::Transform>& bone : skin->bones())
-                AddCandidate(bone.Get(), kunai.StuckPoint, best, nearest);
-        }
-        for (engine::MeshRenderer* mesh : root->GetComponentsInChildren<engine::MeshRenderer>()) {
-            kunai.ModelRenderers.emplace_back(mesh);
-            AddCandidate(mesh->transform(), kunai.StuckPoint, best, nearest);
-        }
-        for (engine::SpriteRenderer* sprite : root->GetComponentsInChildren<engine::SpriteRenderer>()) {
-            kunai.ModelRenderers.emplace_back(sprite);
-            AddCandidate(sprite->transform(), kunai.StuckPoint, best, nearest);
+        AddCandidate(root, kunai.StuckPoint, best, nearest);
+        std::vector<engine::Renderer*> found;
+        engine::CollectRenderersInChildren(*root, false, found);
+        for (engine::Renderer* renderer : found) {
+            // The model's body: meshes and sprites; trails are effects.
+            if (dynamic_cast<engine::TrailRenderer*>(renderer) != nullptr) continue;
+            kunai.ModelRenderers.emplace_back(renderer);
+            if (const auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer)) {
+                for (const engine::Ref<engine::Transform>& bone : skin->bones())
+                    AddCandidate(bone.Get(), kunai.StuckPoint, best, nearest);
+            } else {
+                AddCandidate(renderer->transform(), kunai.StuckPoint, best, nearest);
+            }
         }
         kunai.Anchor = best;
         kunai.AnchorLocalPosition = best->InverseTransformPoint(kunai.StuckPoint);
         kunai.AnchorLocalRotation = glm::inverse(best->rotation()) * kunai.Rotation;
     }
     kunai.BlastCenter = kunai.LastTargetPosition;
+    UpdateBlastCenter(kunai);
 }
 
 ExplosiveTagKunaiSkillLogic::StepResult ExplosiveTagKunaiSkillLogic::Burn(Kunai& kunai, float deltaTime,
@@ -253,7 +275,7 @@ ExplosiveTagKunaiSkillLogic::StepResult ExplosiveTagKunaiSkillLogic::Burn(Kunai&
         kunai.Rotation = anchor->rotation() * kunai.AnchorLocalRotation;
         Place(kunai.View.Get(), kunai.StuckPoint, kunai.Rotation);
     }
-    kunai.BlastCenter.y = kunai.LastTargetPosition.y;
+    UpdateBlastCenter(kunai);
     explosionPoint = kunai.BlastCenter;
     if (!IsAliveEnemy(target)) return StepResult::Explode;
     kunai.FuseRemaining -= deltaTime;

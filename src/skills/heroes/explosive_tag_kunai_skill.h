@@ -15,7 +15,7 @@
 #include "skills/framework/skill_vfx_config.h"
 
 namespace engine {
-class Component;
+class Renderer;
 class Transform;
 }  // namespace engine
 
@@ -115,7 +115,7 @@ struct Kunai {
     engine::Vector3 AnchorLocalPosition{0.0f};
     engine::Quaternion AnchorLocalRotation = engine::IdentityRotation();
     engine::Vector3 StuckPoint{0.0f};
-    std::vector<engine::Ref<engine::Component>> ModelRenderers;
+    std::vector<engine::Ref<engine::Renderer>> ModelRenderers;
     engine::Vector3 BlastCenter{0.0f};
     float FuseRemaining = 0;
     float Radius = 0;

@@ -6,9 +6,7 @@
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
 #include "engine/anim/state_name_hash.h"
-#include "engine/fx/mesh_renderer.h"
-#include "engine/fx/skinned_mesh_renderer.h"
-#include "engine/fx/sprite_renderer.h"
+#include "engine/fx/renderer.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/transform.h"
 #include "hero/combat_stats.h"
@@ -34,9 +32,11 @@ void PlayOneShot(AudioClipName clip) {
     if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
 }
 
-template <class Part>
-void HideParts(engine::GameObject* root, std::vector<engine::Ref<engine::Behaviour>>& hidden) {
-    for (Part* part : root->GetComponentsInChildren<Part>()) {
+// Switches off every drawn part under root, active ones only, that is on, and remembers it.
+void HideParts(const engine::Transform& root, std::vector<engine::Ref<engine::Renderer>>& hidden) {
+    std::vector<engine::Renderer*> parts;
+    engine::CollectRenderersInChildren(root, false, parts);
+    for (engine::Renderer* part : parts) {
         if (!part->enabled()) continue;
         part->SetEnabled(false);
         hidden.emplace_back(part);
@@ -115,10 +115,7 @@ void ShadowDanceSkillLogic::Activate() {
                config->VanishVfxRenderOnTop());
 
     hiddenParts_.clear();
-    engine::GameObject* body = player->visual ? player->visual->gameObject() : player->gameObject();
-    HideParts<engine::MeshRenderer>(body, hiddenParts_);
-    HideParts<engine::SkinnedMeshRenderer>(body, hiddenParts_);
-    HideParts<engine::SpriteRenderer>(body, hiddenParts_);
+    HideParts(player->visual ? *player->visual.Get() : *player->transform(), hiddenParts_);
 
     areaPending_ = true;
     RunAreaStep();
@@ -211,8 +208,8 @@ void ShadowDanceSkillLogic::EndDance(bool reappear) {
     const ShadowDanceSkill* config = Config();
     graceLeft_ = config != nullptr ? config->InvulnerableGrace() : 0.0f;
     if (graceLeft_ <= 0.0f) ReleaseInvulnerability();
-    for (const engine::Ref<engine::Behaviour>& part : hiddenParts_)
-        if (engine::Behaviour* shown = part.Get()) shown->SetEnabled(true);
+    for (const engine::Ref<engine::Renderer>& part : hiddenParts_)
+        if (engine::Renderer* shown = part.Get()) shown->SetEnabled(true);
     hiddenParts_.clear();
     PlayerControl* player = Player();
     if (reappear && player != nullptr && config != nullptr) {

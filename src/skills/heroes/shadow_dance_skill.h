@@ -14,7 +14,7 @@
 #include "skills/framework/skill_configuration_fields.h"
 
 namespace engine {
-class Behaviour;
+class Renderer;
 }
 
 namespace game {
@@ -146,7 +146,7 @@ private:
     int strikesDone_ = 0;
     bool areaPending_ = false;
     std::shared_ptr<SkillVfxInstance> area_;
-    std::vector<engine::Ref<engine::Behaviour>> hiddenParts_;
+    std::vector<engine::Ref<engine::Renderer>> hiddenParts_;
     engine::Ref<PlayerGameplayStats> heldStats_;
     float graceLeft_ = 0;
     engine::Ref<SkillAreaGizmo> debugCircle_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/scene/game_object.h"
@@ -16,8 +16,9 @@ TEST(PrimitiveObjectsTest, EachPrimitiveHasItsMeshItsColliderAndAColourOfItsOwn)
     GameObject* box = CreatePrimitive(PrimitiveType::Box, "box");
     GameObject* capsule = CreatePrimitive(PrimitiveType::Capsule, "capsule");
     ASSERT_NE(box->GetComponent<MeshRenderer>(), nullptr);
-    EXPECT_EQ(box->GetComponent<MeshRenderer>()->mesh, "Box");
-    EXPECT_EQ(capsule->GetComponent<MeshRenderer>()->mesh, "Capsule");
+    ASSERT_NE(capsule->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(box->GetComponent<MeshRenderer>()->localBounds().size(), Vector3(1.0f));
+    EXPECT_EQ(capsule->GetComponent<MeshRenderer>()->localBounds().size(), Vector3(1, 2, 1));
     EXPECT_NE(box->GetComponent<BoxCollider>(), nullptr);
     EXPECT_NE(capsule->GetComponent<CapsuleCollider>(), nullptr);
     EXPECT_EQ(PrimitiveColor(box), Vector4(1.0f));

@@ -10,6 +10,7 @@
 
 #include "enemies/enemies_controller.h"
 #include "enemies/registry_test_enemies.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/transform.h"
@@ -186,6 +187,31 @@ TEST_F(ExplosiveTagKunaiSkillTest, StopOrAGoneTargetDuringTheFuseIsClean) {
     logic->Tick(0.01f);
     EXPECT_TRUE(logic->Kunais().empty()) << "a gone target blows at once";
     EXPECT_FLOAT_EQ(Health(near), 70);
+}
+
+TEST_F(ExplosiveTagKunaiSkillTest, TheBlastIsAtTheMiddleOfTheDrawnModelAndTheKunaiFollowsItsNearestBone) {
+    ASSERT_NE(logic, nullptr);
+    BaseEnemyControl* target = Spawn({0, 0, 4});
+    engine::GameObject* model = engine::GameObject::Create("Model");
+    model->transform()->SetParent(target->transform(), false);
+    model->transform()->SetLocalPosition({1, 0, 0});
+    auto* skin = model->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetLocalBounds(engine::Bounds({0, 1, 0}, {1, 2, 1}));
+    engine::GameObject* chest = engine::GameObject::Create("Chest");
+    chest->transform()->SetParent(model->transform(), false);
+    chest->transform()->SetLocalPosition({-1, 0.6f, -0.4f});
+    skin->SetBones({model->transform(), chest->transform()});
+    BaseEnemyControl* offside = Spawn({3.3f, 0, 4});
+    Throw(target);
+    ASSERT_TRUE(TickUntilStuck());
+    EXPECT_EQ(logic->Kunais()[0].Anchor.Get(), chest->transform()) << "the bone nearest the hit";
+    const engine::Vector3 stuck = logic->Kunais()[0].StuckPoint;
+    chest->transform()->SetLocalPosition({-1, 1.6f, -0.4f});
+    logic->Tick(0.01f);
+    EXPECT_NEAR(logic->Kunais()[0].StuckPoint.y, stuck.y + 1, 1e-4f) << "follows the bone";
+    for (int i = 0; i < 210 && !logic->Kunais().empty(); ++i) logic->Tick(0.01f);
+    EXPECT_TRUE(logic->Kunais().empty());
+    EXPECT_FLOAT_EQ(Health(offside), 70) << "2.3 from the model's middle, 3.3 from the target";
 }
 
 TEST(VfxRadiusScaleTest, ABaseOfZeroOrLessKeepsTheAuthoredSize) {

@@ -7,7 +7,7 @@
 
 #include "enemies/enemies_controller.h"
 #include "enemies/registry_test_enemies.h"
-#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/renderer.h"
 #include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/transform.h"
