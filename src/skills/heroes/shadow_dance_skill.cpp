@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pool/list_pool.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
@@ -83,9 +84,10 @@ bool ShadowDanceSkillLogic::CanSelect() const {
     if (config == nullptr || player == nullptr || dancing_ || !engine::IsAlive(target) ||
         !target->IsActiveState() || !enemies)
         return false;
+    ListPool<BaseEnemyControl*>::Lease found;
+    enemies->GetEnemiesInRange(player->transform()->position(), EffectiveAttackRange(), *found);
     int count = 0;
-    for (const BaseEnemyControl* enemy :
-         enemies->GetEnemiesInRange(player->transform()->position(), EffectiveAttackRange())) {
+    for (const BaseEnemyControl* enemy : *found) {
         if (!engine::IsAlive(enemy) || !enemy->IsActiveState()) continue;
         if (enemy->IsBossByName()) return true;
         ++count;
