@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "config/enemy_config.h"
@@ -49,16 +50,18 @@ inline game::PlayerControl* MakeSkillHero() {
     return hero;
 }
 
-// Times one body per iteration after a warm-up call; ns_median and ns_p99 of the calls, allocs_per_call
-// the most any call allocated.
-template <class Body>
-void MeasureSkillCall(benchmark::State& state, Body&& body) {
+// Times one body per iteration after a warm-up call, each after an untimed setup; ns_median and ns_p99
+// of the calls, allocs_per_call the most any call allocated.
+template <class Body, class Setup>
+void MeasureSkillCall(benchmark::State& state, Body&& body, Setup&& setup) {
     using Clock = std::chrono::steady_clock;
+    setup();
     body();  // warms the list pools
     std::vector<double> times;
     times.reserve(static_cast<size_t>(state.max_iterations));
     long long mostAllocations = 0;
     for (auto _ : state) {
+        setup();
         const long long before = AllocationCount();
         const auto start = Clock::now();
         body();
@@ -69,6 +72,11 @@ void MeasureSkillCall(benchmark::State& state, Body&& body) {
     state.counters["ns_median"] = Percentile(times, 0.5);
     state.counters["ns_p99"] = Percentile(times, 0.99);
     state.counters["allocs_per_call"] = static_cast<double>(mostAllocations);
+}
+
+template <class Body>
+void MeasureSkillCall(benchmark::State& state, Body&& body) {
+    MeasureSkillCall(state, std::forward<Body>(body), [] {});
 }
 
 }  // namespace bench

@@ -43,16 +43,18 @@ void BM_IssenSlash(benchmark::State& state) {
 }
 BENCHMARK(BM_IssenSlash)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterations(2000);
 
-// A cyclone cast, then the one frame that sweeps its whole 7.5-unit path through the disc and ends it.
+// One 60 Hz frame of a cyclone sweeping its band through the disc; a new one is cast, untimed, when the
+// last has covered its 7.5 units.
 void BM_WindCycloneFrame(benchmark::State& state) {
     SweepScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::WindCycloneSkill>();
     skill->drawDebugArea = false;
-    game::SkillBaseLogic* logic = scene.Register(skill);
-    bench::MeasureSkillCall(state, [&] {
-        logic->Activate();
-        logic->Tick(1.0f);
-    });
+    auto* logic = static_cast<game::WindCycloneSkillLogic*>(scene.Register(skill));
+    bench::MeasureSkillCall(
+        state, [&] { logic->Tick(1.0f / 60.0f); },
+        [&] {
+            if (logic->Cyclones().empty()) logic->Activate();
+        });
 }
 BENCHMARK(BM_WindCycloneFrame)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterations(2000);
 

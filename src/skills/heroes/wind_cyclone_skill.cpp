@@ -19,7 +19,7 @@ namespace {
 
 // Lets bodies larger than the band be found by the sweep's query.
 constexpr float kQueryMargin = 6.0f;
-constexpr size_t kHitListCapacity = 32;
+constexpr size_t kHitListCapacity = 64;
 
 float SpecialStat(const AbilityRuntimeInstance* runtime, std::string_view key, float base) {
     return runtime != nullptr ? runtime->GetSpecialStat(key, base) : base;
@@ -122,6 +122,8 @@ void WindCycloneSkillLogic::Activate() {
         }
     }
     cyclones_.push_back(std::move(cyclone));
+    // Room for every list to come back, so a frame that ends cyclones allocates nothing.
+    spareHitLists_.reserve(cyclones_.capacity());
 }
 
 void WindCycloneSkillLogic::Tick(float deltaTime) {
