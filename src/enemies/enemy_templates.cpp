@@ -8,6 +8,7 @@
 #include "enemies/enemy_imported_animation_actions.h"
 #include "enemies/special/special_enemy_types.h"
 #include "engine/fx/particle_system.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -22,6 +23,8 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
     // Effects, markers and shots carry particle systems.
     types.Register<engine::ParticleSystem>("ParticleSystem");
+    // Models are skinned over bones that skills anchor to.
+    types.Register<engine::SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RegisterEnemyFamilyTypes(types);
     RegisterSpecialEnemyTypes(types);
     BossTemplates::RegisterComponentTypes(types);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/test_host.h"
 #include "support/ostiv_job.h"
@@ -68,6 +69,31 @@ TEST(HeadlessRunTest, TheSamuraiWithHisSkillsStrikesWithEngetsuTheSameWayOnEvery
     EXPECT_NE(lines.find("skill triggered: Engetsu t="), std::string::npos) << first.output;
     EXPECT_NE(lines.find("run: stage 2 wave 1 started"), std::string::npos) << first.output;
     EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / "second", arguments).output), lines);
+}
+
+TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWayOnEveryFolder) {
+    struct Case {
+        int hero;
+        int stage;
+        std::vector<std::string> skills;
+    };
+    const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley"}},
+                                     {1, 5, {"Issen"}},
+                                     {7, 5, {"WindCyclone"}},
+                                     {9, 10, {"ExplosiveTagKunai", "ShadowDance"}}};
+    engine::TestHost test;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero);
+        const std::string arguments = "--seed 7 --stage " + std::to_string(c.stage) + " --hero " +
+                                      std::to_string(c.hero) + " --skills --log-level debug";
+        const std::string folder = std::to_string(c.hero);
+        const PlayedRun first = Play(test.dataFolder() / (folder + "a"), arguments);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const std::string lines = RunAndSkillLines(first.output);
+        for (const std::string& skill : c.skills)
+            EXPECT_NE(lines.find("skill triggered: " + skill + " t="), std::string::npos) << first.output;
+        EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / (folder + "b"), arguments).output), lines);
+    }
 }
 
 TEST(HeadlessRunTest, AnUnknownHeroIsRefusedBeforeTheStart) {

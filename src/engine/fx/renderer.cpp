@@ -1,6 +1,33 @@
 #include "engine/fx/renderer.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
 namespace engine {
+
+Bounds TransformBounds(const Transform& node, const Bounds& local) {
+    const Vector3 low = local.min();
+    const Vector3 high = local.max();
+    Bounds box(node.TransformPoint(low), Vector3(0.0f));
+    for (int corner = 1; corner < 8; ++corner) {
+        box.Encapsulate(
+            node.TransformPoint({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                                 (corner & 4) != 0 ? high.z : low.z}));
+    }
+    return box;
+}
+
+void CollectRenderersInChildren(const Transform& root, bool includeInactive, std::vector<Renderer*>& into) {
+    const GameObject& object = *root.gameObject();
+    if (!includeInactive && !object.activeInHierarchy()) return;
+    object.ForEachComponent<Renderer>([&into](Renderer& renderer) { into.push_back(&renderer); });
+    for (int i = 0; i < root.childCount(); ++i)
+        CollectRenderersInChildren(*root.GetChild(i), includeInactive, into);
+}
+
+Bounds Renderer::bounds() const {
+    return TransformBounds(*transform(), localBounds_);
+}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     sharedMaterials_ = std::move(materials);

@@ -11,11 +11,20 @@
 
 namespace engine {
 
+class Transform;
+
 // A drawn mesh's state as a front end reads it: shared materials, one per slot, and the override blocks
 // set on the whole renderer or on one slot. A slot's block wins over the renderer's, which wins over the
 // material. Shared materials are not changed through a renderer. Main thread only.
 class Renderer : public Behaviour {
 public:
+    // The box the drawn geometry fills in the object's own space; empty (zero size at the origin) until set.
+    const Bounds& localBounds() const { return localBounds_; }
+    void SetLocalBounds(const Bounds& bounds) { localBounds_ = bounds; }
+    // The world-space box around what it draws: the default takes localBounds through the object's
+    // position, rotation and scale.
+    virtual Bounds bounds() const;
+
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return sharedMaterials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // The first slot's material, or null.
@@ -40,10 +49,21 @@ public:
     Vector4 GetDrawnColor(std::string_view property, int materialIndex) const;
 
 private:
+    Bounds localBounds_;
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
     MaterialPropertyBlock block_;
     // Sized like sharedMaterials_.
     std::vector<MaterialPropertyBlock> slotBlocks_;
 };
+
+// A mesh drawn at its object's transform.
+class MeshRenderer final : public Renderer {};
+
+// The world-space box around a box in node's space (its eight corners through node's transform).
+Bounds TransformBounds(const Transform& node, const Bounds& local);
+
+// Appends every renderer of any kind on root's object and its descendants, depth first, without allocating
+// once `into` has grown; inactive objects only with includeInactive.
+void CollectRenderersInChildren(const Transform& root, bool includeInactive, std::vector<Renderer*>& into);
 
 }  // namespace engine

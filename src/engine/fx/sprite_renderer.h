@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "engine/fx/renderer.h"
 #include "engine/platform/math.h"
-#include "engine/scene/behaviour.h"
 
 namespace engine {
 
 // A sprite drawn in the world at its object's transform (effects, pickups), tinted by its colour: a
 // rectangle of its size in the object's local XY plane, centred on the object. Drawn only while enabled
 // on an active object.
-class SpriteRenderer final : public Behaviour {
+class SpriteRenderer final : public Renderer {
 public:
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string spriteName) { sprite_ = std::move(spriteName); }
@@ -23,7 +23,7 @@ public:
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size) { size_ = glm::abs(size); }
     // The world-space box around the drawn rectangle, after the object's position, rotation and scale.
-    Bounds bounds() const;
+    Bounds bounds() const override;
 
 private:
     std::string sprite_;

@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "engine/fx/renderer.h"
 #include "engine/platform/math.h"
-#include "engine/scene/behaviour.h"
 
 namespace engine {
 
 // The ribbon left behind a moving object: the world points a renderer joins, each drawn widthMultiplier
 // wide. State only: whoever moves the object adds the points. Main thread only.
-class TrailRenderer : public Behaviour {
+class TrailRenderer : public Renderer {
 public:
     float widthMultiplier = 1.0f;
     // Seconds a point stays on the trail.
@@ -22,6 +22,8 @@ public:
     void Clear() { positions_.clear(); }
     int positionCount() const { return static_cast<int>(positions_.size()); }
     const std::vector<Vector3>& positions() const { return positions_; }
+    // The world box around the points, widened by half the width; the object's position when it has none.
+    Bounds bounds() const override;
 
     template <class V, class Self>
     static void Describe(V& v, Self& self) {

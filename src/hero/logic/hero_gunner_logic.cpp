@@ -79,6 +79,11 @@ TwinShotSkill* HeroGunnerLogic::GetTwinShotSkill() const {
     return nullptr;
 }
 
+AbilityRuntimeInstance* HeroGunnerLogic::TwinShotRuntime(const TwinShotSkill* skill) const {
+    engine::Ref<AbilitiesManager> abilities = AbilitiesManager::Instance();
+    return abilities ? abilities->GetRuntimeInstance(skill, Player->gameObject()) : nullptr;
+}
+
 void HeroGunnerLogic::OnBasicAttackFired() {
     const TwinShotSkill* skill = Player->CurrentState() == BasicAttackState() ? GetTwinShotSkill() : nullptr;
     if (skill == nullptr) {
@@ -86,7 +91,8 @@ void HeroGunnerLogic::OnBasicAttackFired() {
         pendingTwinShots = 0;
         return;
     }
-    const int triggerCount = skill->GetTriggerCount(nullptr);
+    // Asked with the hero's instance, so a "TriggerCount" upgrade changes the count as its card shows.
+    const int triggerCount = skill->GetTriggerCount(TwinShotRuntime(skill));
     if (++twinShotFireCount >= triggerCount) {
         twinShotFireCount -= triggerCount;
         ++pendingTwinShots;
@@ -122,10 +128,7 @@ void HeroGunnerLogic::PerformBasicAttackFollowUpHit() {
     const BaseEnemyControl* a = twinShotTargets.front();
     const BaseEnemyControl* b = twinShotTargets.size() > 1 ? twinShotTargets[1] : a;
     FaceTarget(a);
-    AbilityRuntimeInstance* runtime = nullptr;
-    if (engine::Ref<AbilitiesManager> abilities = AbilitiesManager::Instance())
-        runtime = abilities->GetRuntimeInstance(skill, Player->gameObject());
-    const float damage = skill->GetHitDamage(stats, runtime);
+    const float damage = skill->GetHitDamage(stats, TwinShotRuntime(skill));
     if (engine::Ref<SoundManager> sound = SoundManager::Instance())
         sound->PlayOneShot(AudioClipName::sfx_skill_Twinshot);
     FireTwinShot(true, a, damage);

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class AbilityRuntimeInstance;
 class TwinShotSkill;
 
 // The dual-hand gunner. With his twin-shot skill attached, picked from the level-up cards and unlocked,
@@ -45,6 +46,8 @@ private:
     // The first exclusive skill that is a twin shot, attached this run, picked from the cards and
     // unlocked for the hero; nullptr otherwise.
     TwinShotSkill* GetTwinShotSkill() const;
+    // The skill's instance on this hero; none without the ability manager or an instance.
+    AbilityRuntimeInstance* TwinShotRuntime(const TwinShotSkill* skill) const;
     KazekiriProjectile* TwinShotTemplate();
     void FireTwinShot(bool rightHand, const BaseEnemyControl* target, float damage);
 

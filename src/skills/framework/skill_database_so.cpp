@@ -10,10 +10,17 @@
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
 #include "skills/heroes/engetsu_skill.h"
+#include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/ricochet_arrow_skill.h"
+#include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/twin_shot_skill.h"
+#include "skills/heroes/volley_skill.h"
+#include "skills/heroes/wind_cyclone_skill.h"
 
 namespace game {
 namespace {
@@ -38,6 +45,13 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"MushinSkill", ReaderOf<MushinSkill>()},
         {"PiercingFocusSkill", ReaderOf<PiercingFocusSkill>()},
         {"ProtectiveQiSkill", ReaderOf<ProtectiveQiSkill>()},
+        {"IssenSkill", ReaderOf<IssenSkill>()},
+        {"RicochetArrowSkill", ReaderOf<RicochetArrowSkill>()},
+        {"WindCycloneSkill", ReaderOf<WindCycloneSkill>()},
+        {"ExplosiveTagKunaiSkill", ReaderOf<ExplosiveTagKunaiSkill>()},
+        {"ShadowDanceSkill", ReaderOf<ShadowDanceSkill>()},
+        {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
+        {"VolleySkill", ReaderOf<VolleySkill>()},
     };
     return readers;
 }

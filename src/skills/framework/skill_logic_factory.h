@@ -6,10 +6,17 @@
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_type.h"
 #include "skills/heroes/engetsu_skill.h"
+#include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/ricochet_arrow_skill.h"
+#include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/twin_shot_skill.h"
+#include "skills/heroes/volley_skill.h"
+#include "skills/heroes/wind_cyclone_skill.h"
 
 namespace game {
 
@@ -18,7 +25,9 @@ namespace game {
 template <>
 struct ProductList<SkillBaseLogic>
     : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, MagicShieldSkillLogic,
-               MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic> {};
+               MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
+               VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
+               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "engine/fx/material.h"
+#include "engine/fx/particle_system_renderer.h"
+#include "engine/fx/sprite_renderer.h"
+#include "engine/fx/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "engine/test_host.h"
@@ -46,6 +49,54 @@ TEST(RendererTest, SlotBlocksOverrideTheRendererBlockWhichOverridesTheSharedMate
     EXPECT_EQ(renderer->GetDrawnColor("_BaseColor", 1), (Vector4{0, 0, 1, 1})) << "an empty block removes it";
     renderer->GetPropertyBlock(read, 7);
     EXPECT_TRUE(read.isEmpty());
+}
+
+TEST(RendererTest, WorldBoundsFollowTheObjectsPositionRotationAndScale) {
+    TestHost host;
+    GameObject* body = GameObject::Create("body");
+    body->transform()->SetPosition({10, 0, 0});
+    body->transform()->SetLocalRotation(VectorMath::Euler(0, 90, 0));
+    body->transform()->SetLocalScale({2, 2, 2});
+    auto* mesh = body->AddComponent<MeshRenderer>();
+    mesh->SetLocalBounds(Bounds({1, 0, 0}, {2, 4, 6}));
+    const Bounds world = mesh->bounds();
+    EXPECT_NEAR(world.center.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(world.center.z, -2.0f, 1e-4f) << "local +x turned onto world -z";
+    EXPECT_NEAR(world.extents.x, 6.0f, 1e-4f) << "the local z half-size, scaled";
+    EXPECT_NEAR(world.extents.y, 4.0f, 1e-4f);
+    EXPECT_NEAR(world.extents.z, 2.0f, 1e-4f);
+
+    auto* trail = GameObject::Create("trail")->AddComponent<TrailRenderer>();
+    trail->transform()->SetPosition({0, 1, 0});
+    EXPECT_EQ(trail->bounds().center, (Vector3{0, 1, 0})) << "no points: the object's position";
+    trail->widthMultiplier = 2.0f;
+    trail->AddPosition({0, 0, 0});
+    trail->AddPosition({4, 0, 0});
+    EXPECT_EQ(trail->bounds().center, (Vector3{2, 0, 0}));
+    EXPECT_EQ(trail->bounds().extents, (Vector3{3, 1, 1})) << "widened by half the width";
+}
+
+TEST(RendererTest, EveryKindIsFoundUnderAHierarchyActiveOnlyOrAll) {
+    TestHost host;
+    GameObject* root = GameObject::Create("pet");
+    root->AddComponent<MeshRenderer>();
+    GameObject* wing = GameObject::Create("wing");
+    wing->SetParent(root);
+    wing->AddComponent<SpriteRenderer>();
+    GameObject* sparkles = GameObject::Create("sparkles");
+    sparkles->SetParent(wing);
+    sparkles->AddComponent<ParticleSystemRenderer>();
+    sparkles->AddComponent<TrailRenderer>()->SetEnabled(false);
+    sparkles->SetActive(false);
+
+    std::vector<Renderer*> found;
+    CollectRenderersInChildren(*root->transform(), false, found);
+    EXPECT_EQ(found.size(), 2u) << "the inactive child is skipped";
+    found.clear();
+    CollectRenderersInChildren(*root->transform(), true, found);
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_FALSE(found[3]->enabled()) << "disabled renderers are found too";
+    EXPECT_NE(dynamic_cast<TrailRenderer*>(found[3]), nullptr) << "depth first, in the order added";
 }
 
 }  // namespace

@@ -410,6 +410,21 @@ TEST_F(HeroGunnerLogicTest, BothTwinShotsFlyAtALoneTarget) {
     }
 }
 
+TEST_F(HeroGunnerLogicTest, ATriggerCountUpgradeOnTheHerosInstanceChangesTheCount) {
+    MakeGunner();
+    if (!AbilitiesManager::Instance())
+        engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
+    AbilityRuntimeInstance* instance =
+        AbilitiesManager::Instance()->RegisterAbility(twinShot, hero->gameObject());
+    ASSERT_NE(instance, nullptr);
+    instance->AddSpecialStatBonus(TwinShotSkill::KeyTriggerCount, 1);
+    SpawnRing(2);
+    for (int attack = 1; attack <= 8; ++attack) {
+        Attack();
+        EXPECT_EQ(gunner->PendingTwinShots(), attack / 4) << attack;
+    }
+}
+
 TEST_F(HeroGunnerLogicTest, WithoutTheSkillPickedFromTheCardsTheGunnerNeverTwinShoots) {
     MakeGunner();
     hero->Init(BaseStats());  // forgets the pick

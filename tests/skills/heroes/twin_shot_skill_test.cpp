@@ -27,7 +27,7 @@ TEST(TwinShotSkillTest, TriggerCountRoundsHalfToEvenAndIsAtLeastOne) {
         TwinShotSkill skill;
         skill.TriggerCount = c.configured;
         AbilityRuntimeInstance instance(nullptr, owner);
-        instance.AddSpecialStatBonus(TwinShotSkill::kTriggerCountStat, c.bonus);
+        instance.AddSpecialStatBonus(TwinShotSkill::KeyTriggerCount, c.bonus);
         EXPECT_EQ(skill.GetTriggerCount(&instance), c.expected) << c.configured << " " << c.bonus;
         if (c.bonus == 0) {
             EXPECT_EQ(skill.GetTriggerCount(nullptr), c.expected);
