@@ -85,16 +85,22 @@ public:
         bool dieVfx = false;
         float spawnVisualDelay = 0.5f;
         float stageAttackDistance = 1.5f;
+        // Keyed effects and sockets besides the presentations.
+        std::vector<BossVfxBinding> vfx{};
+        std::vector<BossSocketBinding> sockets{};
+        // The rig's enemy controller when none.
+        engine::anim::AnimatorControllerPtr controller{};
     };
 
     // Created inactive, set up, initialised, reset and then enabled, as the spawner does.
-    EnemyBossSkillControl* SpawnBoss(const EnemyConfigs& config, BossOptions options) {
+    template <class Boss = EnemyBossSkillControl>
+    Boss* SpawnBoss(const EnemyConfigs& config, BossOptions options) {
         engine::GameObject* root = engine::GameObject::Create("TestBoss");
         root->SetActive(false);
         engine::GameObject* model = engine::GameObject::Create("Model");
         model->SetParent(root, false);
         auto* animator = model->AddComponent<engine::anim::Animator>();
-        animator->SetController(EnemyController());
+        animator->SetController(options.controller ? options.controller : EnemyController());
         lastDriver = model->AddComponent<EnemyAnimator>();
         auto* collider = root->AddComponent<CustomCylinderCollider>();
         for (const char* key : {options.spawnVfx ? "spawn" : "", options.dieVfx ? "die" : ""}) {
@@ -107,10 +113,12 @@ public:
             binding.vfx.SetTarget(effect);
             vfxBindings.push_back(std::move(binding));
         }
-        auto* boss = root->AddComponent<EnemyBossSkillControl>();
+        auto* boss = root->AddComponent<Boss>();
         boss->enemyAnimator.SetTarget(lastDriver);
         boss->customCollider.SetTarget(collider);
+        vfxBindings.insert(vfxBindings.end(), options.vfx.begin(), options.vfx.end());
         boss->presentationVfx = vfxBindings;
+        boss->presentationSockets = options.sockets;
         boss->spawnVisualDelay = options.spawnVisualDelay;
         vfxBindings.clear();
         boss->Init(&config, options.stageAttackDistance);
