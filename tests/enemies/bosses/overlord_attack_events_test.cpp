@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "boss_test_rig.h"
+#include "enemies/bosses/boss_skill_attack_state.h"
+#include "enemies/bosses/melee_attack_skill.h"
 #include "enemies/bosses/overlord_attack_events.h"
 #include "run/forward_laser_impact_raycaster.h"
 
@@ -116,6 +118,68 @@ TEST_F(OverlordAttackEventsTest, ASmashStaysWhereTheHeroStoodUntilItDies) {
     ASSERT_FALSE(smash->IsAlive());
     rig.host.Step();
     ExpectNear(node->localPosition(), {1, 2, 0}, "back at its mount");
+}
+
+// A boss running a sustained melee skill, the Overlord's component on its model with one laser.
+class OverlordBeamTest : public OverlordAttackEventsTest {
+protected:
+    OverlordBeamTest() {
+        auto beam = std::make_shared<MeleeAttackSkillConfig>();
+        beam->sustainedDamage = true;
+        beam->duration = 10;
+        beam->damagePerSecondMultiplier = 2;
+        BossSkillCatalog::AddSkill("Beam", beam);
+        beamConfig = BossRig::BossConfig({"Beam"});
+        beamConfig.RatePunch = 0.1f;
+        rig.heroPosition = {0, 0, 1};
+        beamBoss = rig.SpawnBoss(beamConfig);
+        engine::GameObject* beamModel = beamBoss->GetEnemyAnimator()->gameObject();
+        engine::GameObject* laserObject = engine::GameObject::Create("Laser");
+        laserObject->SetParent(beamModel, false);
+        laserObject->AddComponent<engine::ParticleSystem>();
+        laser = laserObject->AddComponent<ForwardLaserImpactRaycaster>();
+        beamEvents = beamModel->AddComponent<OverlordAttackEvents>();
+        beamEvents->rightLaser.SetTarget(laser);
+        rig.RunUntil(
+            beamBoss, [this] { return Running(); }, 1);
+    }
+    bool Running() const {
+        return beamBoss->SkillAttackState() != nullptr &&
+               beamBoss->SkillAttackState()->ActiveSkill() != nullptr;
+    }
+    size_t HitsOver(float seconds) {
+        const size_t before = rig.heroHits.size();
+        rig.Run(beamBoss, seconds);
+        return rig.heroHits.size() - before;
+    }
+
+    EnemyConfigs beamConfig;
+    EnemyBossSkillControl* beamBoss = nullptr;
+    ForwardLaserImpactRaycaster* laser = nullptr;
+    OverlordAttackEvents* beamEvents = nullptr;
+};
+
+// The laser events drive the boss's sustained beam: hits only between start and stop, the first 0.65 s
+// after the start, each a quarter second's worth; disabling the component stops the beam too.
+TEST_F(OverlordBeamTest, TheLaserDrivesSustainedDamageOnlyWhileOn) {
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(HitsOver(1), 0u) << "no beam yet";
+    beamEvents->ReceiveAnimationEvent("OnOverlordLaserStart");
+    EXPECT_TRUE(laser->Active());
+    EXPECT_EQ(HitsOver(0.6f), 0u);
+    EXPECT_EQ(HitsOver(0.1f), 1u) << "the first hit at 0.65 s";
+    EXPECT_NEAR(rig.heroHits.back().Damage, 0.25f * 2 * beamConfig.Damage, 1e-4f);
+    EXPECT_EQ(HitsOver(0.5f), 2u);
+    beamEvents->ReceiveAnimationEvent("OnOverlordLaserStop");
+    EXPECT_FALSE(laser->Active());
+    EXPECT_EQ(HitsOver(1), 0u);
+
+    beamEvents->ReceiveAnimationEvent("OnOverlordLaserStart");
+    EXPECT_EQ(HitsOver(0.7f), 1u);
+    beamEvents->SetEnabled(false);
+    EXPECT_FALSE(laser->Active());
+    EXPECT_EQ(HitsOver(1), 0u);
+    ASSERT_TRUE(Running());
 }
 
 }  // namespace
