@@ -2,6 +2,7 @@
 
 #include "enemies/base_enemy_control.h"
 #include "enemies/basic_enemy.h"
+#include "enemies/bosses/boss_skill_content.h"
 #include "enemies/bosses/boss_templates.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_family_types.h"
@@ -46,6 +47,7 @@ std::vector<std::string> EnemyTemplates::FindTemplatesWithoutCollider(
 engine::TemplateLibrary::LoadReport EnemyTemplates::Load(engine::TemplateLibrary& library,
                                                          const std::filesystem::path& folder) {
     engine::TemplateLibrary::LoadReport report = library.LoadFolder(folder);
+    BossSkillContent::LoadFolder(folder, library, report);
     for (std::string& finding : FindTemplatesWithoutCollider(library)) {
         engine::Log::Error("EnemyTemplates: {}", finding);
         report.errors.push_back(std::move(finding));

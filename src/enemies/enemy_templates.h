@@ -25,7 +25,8 @@ public:
     // nor registered, so it would stand still and never die. The templates stay loaded.
     static std::vector<std::string> FindTemplatesWithoutCollider(const engine::TemplateLibrary& library);
 
-    // LoadFolder, then the collider check; every finding is logged and added to the report's errors.
+    // LoadFolder, the boss skills and patterns the files carry (BossSkillContent), then the collider check;
+    // every finding is logged and added to the report's errors.
     static engine::TemplateLibrary::LoadReport Load(engine::TemplateLibrary& library,
                                                     const std::filesystem::path& folder);
     // A library of the folder's enemy templates, loaded as Load does.

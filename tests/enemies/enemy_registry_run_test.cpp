@@ -72,10 +72,11 @@ RingOutcome WalkTheRing(int workers) {
     engine::TemplateLibrary library(std::move(types));
     EXPECT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
                     .errors.empty());
-    // The melee kinds: a ranged kind's hits are its shots', which fly on their own; a blast, a ground shot
-    // and a life-stealing strike reach the hero by other ways than the hero's links.
+    // The melee kinds (the folder also holds the shots and telegraphs of bosses): a ranged kind's hits are
+    // its shots', which fly on their own; a blast, a ground shot and a life-stealing strike reach the hero by
+    // other ways than the hero's links.
     const auto strikesInMelee = [](const BaseEnemyControl* enemy) {
-        return dynamic_cast<const IEnemyRangedAttackController*>(enemy) == nullptr &&
+        return enemy != nullptr && dynamic_cast<const IEnemyRangedAttackController*>(enemy) == nullptr &&
                dynamic_cast<const EnemyBombaBot*>(enemy) == nullptr &&
                dynamic_cast<const EnemyNormalSapling*>(enemy) == nullptr &&
                dynamic_cast<const EnemyRootling*>(enemy) == nullptr &&

@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "enemies/bosses/forward_strike_skill.h"
 #include "enemies/bosses/melee_attack_skill.h"
+#include "enemies/bosses/ranged_projectile_skill.h"
+#include "enemies/bosses/state_chain_skill.h"
 
 namespace game {
 namespace {
@@ -15,6 +18,9 @@ std::unique_ptr<BossSkillLogic> Make() {
 std::map<BossSkillType, BossSkillFactory::Maker>& Table() {
     static std::map<BossSkillType, BossSkillFactory::Maker> table{
         {BossSkillType::MeleeAttack, &Make<MeleeAttackSkill>},
+        {BossSkillType::ForwardStrike, &Make<ForwardStrikeSkill>},
+        {BossSkillType::RangedProjectile, &Make<RangedProjectileSkill>},
+        {BossSkillType::StateChain, &Make<StateChainSkill>},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "enemies/bosses/i_boss_skill_host.h"
+#include "enemies/enemy_animator.h"
 #include "engine/anim/state_name_hash.h"
 #include "engine/scene/transform.h"
 
@@ -52,6 +53,11 @@ void BossSkillLogic::CancelAsync() {
     asyncCancel->Cancel();
     asyncCancel->Dispose();
     asyncCancel.reset();
+}
+
+engine::anim::Animator* BossSkillLogic::HostAnimator() const {
+    const EnemyAnimator* driver = host != nullptr ? host->GetEnemyAnimator() : nullptr;
+    return driver != nullptr ? driver->Animator() : nullptr;
 }
 
 int32_t BossSkillLogic::ToStateHash(std::string_view stateName) {

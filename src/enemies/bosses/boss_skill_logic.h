@@ -12,6 +12,10 @@
 #include "engine/platform/math.h"
 #include "engine/tasks/cancellation.h"
 
+namespace engine::anim {
+class Animator;
+}
+
 namespace game {
 
 class IBossSkillHost;
@@ -59,6 +63,9 @@ public:
 
 protected:
     explicit BossSkillLogic(BossSkillType kind) : DataWithOption<BossSkillType>(kind) {}
+
+    // The animation component behind the boss's enemy animator; none without either.
+    engine::anim::Animator* HostAnimator() const;
 
     IBossSkillHost* host = nullptr;
     std::shared_ptr<engine::CancellationTokenSource> asyncCancel;

@@ -5,6 +5,7 @@
 #include "enemies/bosses/boss_combat_utility.h"
 #include "enemies/bosses/i_boss_skill_host.h"
 #include "enemies/enemy_animator.h"
+#include "enemies/enemy_hero_links.h"
 #include "engine/anim/animator.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace {
 constexpr float kMinimumDuration = 0.1f;
 // A clip counts as still playing until one and a half play-throughs.
 constexpr float kClipPlayingUntil = 1.5f;
+constexpr float kMinimumTickInterval = 0.05f;
 
 }  // namespace
 
@@ -29,6 +31,8 @@ void MeleeAttackSkill::OnSetup() {
 
 void MeleeAttackSkill::Begin(engine::Vector3 playerPosition) {
     const MeleeAttackSkillConfig* config = Config();
+    sustainedActive = false;
+    sustainedAccumulator = 0;
     const float duration = config != nullptr ? config->duration : 0.0f;
     timeLeft = duration > 0 ? duration : std::max(kMinimumDuration, host->Stats().RatePunch);
     if (config != nullptr && config->facePlayerOnBegin)
@@ -39,20 +43,46 @@ void MeleeAttackSkill::Begin(engine::Vector3 playerPosition) {
 }
 
 BossSkillStatus MeleeAttackSkill::Tick(float deltaTime, engine::Vector3 /*playerPosition*/) {
+    TickSustainedDamage(deltaTime);
     timeLeft -= deltaTime;
     if (timeLeft > 0) return BossSkillStatus::Running;
     return IsClipPlaying() ? BossSkillStatus::Running : BossSkillStatus::Completed;
 }
 
-void MeleeAttackSkill::OnAnimationEvent(BossAnimEvent animEvent) {
-    if (animEvent != BossAnimEvent::NormalDamage) return;
+void MeleeAttackSkill::TickSustainedDamage(float deltaTime) {
     const MeleeAttackSkillConfig* config = Config();
-    host->ApplyAttackHit(config != nullptr ? config->damageMultiplier : 1.0f);
+    if (config == nullptr || !config->sustainedDamage || !sustainedActive) return;
+    sustainedAccumulator += deltaTime;
+    const float interval = std::max(config->tickInterval, kMinimumTickInterval);
+    while (sustainedAccumulator >= interval) {
+        sustainedAccumulator -= interval;
+        if (host->CanResolveAttack() && !EnemyHeroLinks::PlayerUntargetable())
+            host->ApplyAttackHit(interval * config->damagePerSecondMultiplier);
+    }
+}
+
+void MeleeAttackSkill::OnAnimationEvent(BossAnimEvent animEvent) {
+    const MeleeAttackSkillConfig* config = Config();
+    if (config != nullptr && config->sustainedDamage) {
+        if (animEvent == BossAnimEvent::BeamStart) {
+            sustainedActive = true;
+            sustainedAccumulator = -config->sustainedStartDelay;
+        } else if (animEvent == BossAnimEvent::BeamStop) {
+            sustainedActive = false;
+        }
+        return;
+    }
+    if (animEvent == BossAnimEvent::NormalDamage)
+        host->ApplyAttackHit(config != nullptr ? config->damageMultiplier : 1.0f);
+}
+
+void MeleeAttackSkill::Cancel() {
+    sustainedActive = false;
+    BossSkillLogicOf::Cancel();
 }
 
 bool MeleeAttackSkill::IsClipPlaying() const {
-    const EnemyAnimator* driver = host->GetEnemyAnimator();
-    const engine::anim::Animator* animator = driver != nullptr ? driver->Animator() : nullptr;
+    const engine::anim::Animator* animator = HostAnimator();
     if (animator == nullptr || stateHash == 0) return false;
     const engine::anim::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     return state.IsName(stateHash) && state.normalizedTime < kClipPlayingUntil;

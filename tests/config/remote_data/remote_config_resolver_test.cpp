@@ -55,20 +55,24 @@ TEST_F(RemoteConfigResolverTest, WithoutStoredDataTheBuiltInDatabaseIsInForce) {
 
 TEST_F(RemoteConfigResolverTest, DownloadedStagesReplaceTheirIdAndAppendTheRest) {
     StoreStage(testing::SampleStage(3));
-    StoreStage(testing::SampleStage(12, 2));
+    StoreStage(testing::SampleStage(42, 2));
     const auto database = Resolve();
     ASSERT_NE(database, builtIn());
     EXPECT_EQ(database->name, "StageDatabase(Remote)");
 
     std::vector<int32_t> ids;
     for (const auto& stage : database->Stages) ids.push_back(stage->StageID);
-    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
-    for (size_t index : {0u, 1u, 3u, 9u})
+    std::vector<int32_t> expected;
+    for (const auto& stage : builtIn()->Stages) expected.push_back(stage->StageID);
+    expected.push_back(42);
+    EXPECT_EQ(ids, expected);
+    const size_t appended = builtIn()->Stages.size();
+    for (size_t index : {size_t{0}, size_t{1}, size_t{3}, appended - 1})
         EXPECT_EQ(database->Stages[index], builtIn()->Stages[index]) << index;
     EXPECT_EQ(database->Stages[2]->name, "Stage_3(Remote)");
-    EXPECT_EQ(database->Stages[10]->name, "Stage_12(Remote)");
+    EXPECT_EQ(database->Stages[appended]->name, "Stage_42(Remote)");
     EXPECT_EQ(database->Stages[2]->StageEnemyConfigs.size(), 1u);
-    EXPECT_EQ(database->GetStageConfig(11), database->Stages[10]);
+    EXPECT_EQ(database->GetStageConfig(static_cast<int32_t>(appended) + 1), database->Stages[appended]);
     EXPECT_EQ(database->GetStageConfig(3), database->Stages[2]);
     EXPECT_EQ(Resolve(), database);
     ExpectBuiltInUnchanged();
@@ -105,7 +109,9 @@ TEST_F(RemoteConfigResolverTest, StageDatabaseFileAloneChangesOnlyTheConstants) 
 }
 
 TEST_F(RemoteConfigResolverTest, StageCountIsTheLargerOfBuiltInAndRecordedHighestId) {
-    const std::pair<int, int> cases[] = {{0, 10}, {30, 30}, {65, 65}};
+    const int builtInCount = static_cast<int>(builtIn()->Stages.size());
+    ASSERT_LT(builtInCount, 30);
+    const std::pair<int, int> cases[] = {{0, builtInCount}, {30, 30}, {65, 65}};
     for (const auto& [maxStageId, expected] : cases) {
         RemoteDataStore::CommitVersion(1, maxStageId);
         EXPECT_EQ(RemoteConfigResolver::StageCount(builtIn().get()), expected) << maxStageId;

@@ -8,7 +8,6 @@
 #include "config/stage_config.h"
 #include "config/stage_database.h"
 #include "enemies/bosses/boss_templates.h"
-#include "enemies/bosses/melee_attack_skill.h"
 #include "enemies/enemy_templates.h"
 #include "engine/content/template_library.h"
 
@@ -35,8 +34,9 @@ TEST(BossTemplatesTest, EveryBossClassIsRegisteredAndKnownAsABoss) {
 }
 
 // Each boss wave of the campaign spawns a boss template (never a mimic's replacement, which takes no boss)
-// that fights with the fallback attack, hits from its effect origin, and shows its spawn and death
-// presentations where it has them; the other waves' templates are no bosses.
+// that fights with the skills its configuration lists (a basic attack among them), hits from its effect
+// origin, and shows its spawn and death presentations where it has them; the other waves' templates are no
+// bosses.
 TEST(BossTemplatesTest, TheCampaignBossWavesSpawnBossTemplates) {
     testing::EnemyRig rig;
     const BuiltInContent content = BuiltInContent::Load(OSTIV_CONTENT_DIR);
@@ -66,8 +66,8 @@ TEST(BossTemplatesTest, TheCampaignBossWavesSpawnBossTemplates) {
                 auto* boss = copy->GetComponent<EnemyBossSkillControl>();
                 ASSERT_NE(boss, nullptr);
                 boss->Init(content.EnemyDatabase->GetEnemyConfig(entry->EnemyID).get(), 1.5f);
-                ASSERT_EQ(boss->Skills().size(), 1u) << *name;
-                EXPECT_EQ(boss->Skills()[0]->type, BossSkillType::MeleeAttack);
+                const auto row = content.EnemyDatabase->GetEnemyConfig(entry->EnemyID);
+                ASSERT_EQ(boss->Skills().size(), row->BossSkills.size()) << *name;
                 EXPECT_NE(boss->EffectPosition(), boss->transform()->position()) << *name;
                 presentations += boss->HasSpawnPresentation() ? 1 : 0;
                 presentations += boss->HasDiePresentation() ? 1 : 0;

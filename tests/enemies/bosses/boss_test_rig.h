@@ -7,11 +7,13 @@
 
 #include "../enemy_test_rig.h"
 #include "enemies/bosses/boss_hit_definition.h"
+#include "enemies/bosses/boss_skill_attack_state.h"
 #include "enemies/bosses/boss_skill_catalog.h"
 #include "enemies/bosses/boss_skill_factory.h"
 #include "enemies/bosses/boss_skill_logic.h"
 #include "enemies/bosses/enemy_boss_skill_control.h"
 #include "enemies/bosses/i_boss_skill_host.h"
+#include "enemies/states/enemy_approach_states.h"
 #include "engine/fx/particle_system.h"
 
 namespace game::testing {
@@ -85,17 +87,28 @@ public:
         bool dieVfx = false;
         float spawnVisualDelay = 0.5f;
         float stageAttackDistance = 1.5f;
+        // Keyed effects and sockets besides the presentations.
+        std::vector<BossVfxBinding> vfx{};
+        std::vector<BossSocketBinding> sockets{};
+        // The rig's enemy controller when none.
+        engine::anim::AnimatorControllerPtr controller{};
+        bool animator = true;
     };
 
     // Created inactive, set up, initialised, reset and then enabled, as the spawner does.
-    EnemyBossSkillControl* SpawnBoss(const EnemyConfigs& config, BossOptions options) {
+    template <class Boss = EnemyBossSkillControl>
+    Boss* SpawnBoss(const EnemyConfigs& config, BossOptions options) {
         engine::GameObject* root = engine::GameObject::Create("TestBoss");
         root->SetActive(false);
         engine::GameObject* model = engine::GameObject::Create("Model");
         model->SetParent(root, false);
-        auto* animator = model->AddComponent<engine::anim::Animator>();
-        animator->SetController(EnemyController());
-        lastDriver = model->AddComponent<EnemyAnimator>();
+        if (options.animator) {
+            auto* animator = model->AddComponent<engine::anim::Animator>();
+            animator->SetController(options.controller ? options.controller : EnemyController());
+            lastDriver = model->AddComponent<EnemyAnimator>();
+        } else {
+            lastDriver = nullptr;
+        }
         auto* collider = root->AddComponent<CustomCylinderCollider>();
         for (const char* key : {options.spawnVfx ? "spawn" : "", options.dieVfx ? "die" : ""}) {
             if (*key == '\0') continue;
@@ -107,10 +120,12 @@ public:
             binding.vfx.SetTarget(effect);
             vfxBindings.push_back(std::move(binding));
         }
-        auto* boss = root->AddComponent<EnemyBossSkillControl>();
+        auto* boss = root->AddComponent<Boss>();
         boss->enemyAnimator.SetTarget(lastDriver);
         boss->customCollider.SetTarget(collider);
+        vfxBindings.insert(vfxBindings.end(), options.vfx.begin(), options.vfx.end());
         boss->presentationVfx = vfxBindings;
+        boss->presentationSockets = options.sockets;
         boss->spawnVisualDelay = options.spawnVisualDelay;
         vfxBindings.clear();
         boss->Init(&config, options.stageAttackDistance);
@@ -127,6 +142,65 @@ public:
 private:
     BossSkillFactory::Maker previousMaker = nullptr;
     std::vector<BossVfxBinding> vfxBindings;
+};
+
+// One boss in its attack state, holding a long test skill that plays nothing, on which a test drives a skill
+// kind by hand: Begin, then frames (the animators advance, and the boss's own update does not run), each
+// followed by the skill's Tick. Its hits land on the rig's hero.
+class SkillKindRig : public BossRig {
+public:
+    struct Options {
+        bool animator = true;
+        engine::anim::AnimatorControllerPtr controller{};
+        // The clips' "attackspeed" is 1 / ratePunch.
+        float ratePunch = 1;
+        float movementSpeed = 0;
+    };
+
+    explicit SkillKindRig(Options options) {
+        AddSkill("hold")->duration = 1000;
+        config = BossConfig({"hold"});
+        config.RatePunch = options.ratePunch;
+        config.MovementSpeed = options.movementSpeed;
+        boss = SpawnBoss(config, {.controller = options.controller, .animator = options.animator});
+        boss->ChangeState(boss->AttackState());
+    }
+    SkillKindRig() : SkillKindRig(Options{}) {}
+
+    template <class Skill, class SkillConfig>
+    Skill& Make(std::shared_ptr<SkillConfig> skillConfig) {
+        auto skill = std::make_unique<Skill>();
+        skill->Setup(boss, std::move(skillConfig));
+        Skill& made = *skill;
+        made.Begin(heroPosition);
+        madeSkills.push_back(std::move(skill));
+        return made;
+    }
+
+    // One frame, then the skill's Tick with the frame's time.
+    BossSkillStatus Tick(BossSkillLogic& skill) {
+        host.Step();
+        time += host.frameSeconds();
+        return skill.Tick(host.frameSeconds(), heroPosition);
+    }
+    // Frames until Tick answers Completed: the seconds since the call, or -1 when maxSeconds ran out.
+    float RunToEnd(BossSkillLogic& skill, float maxSeconds = 10) {
+        for (const float start = time; time - start < maxSeconds;)
+            if (Tick(skill) == BossSkillStatus::Completed) return time - start;
+        return -1;
+    }
+    // Frames (each with the skill's Tick) for that long; the last status.
+    BossSkillStatus Run(BossSkillLogic& skill, float seconds) {
+        BossSkillStatus status = BossSkillStatus::Running;
+        for (const float end = time + seconds; time < end - 1e-4f;) status = Tick(skill);
+        return status;
+    }
+
+    EnemyConfigs config;
+    EnemyBossSkillControl* boss = nullptr;
+
+private:
+    std::vector<std::unique_ptr<BossSkillLogic>> madeSkills;
 };
 
 }  // namespace game::testing
