@@ -119,6 +119,20 @@ TEST_F(HeroPanelTest, RotatingFromAnotherTabThanTheSelectedOneDoesNothing) {
     EXPECT_NEAR(Turn(before, HeroYaw()), 30.0f, 0.01f);
 }
 
+TEST_F(HeroPanelTest, ReturningHomeTurnsTheHeroBackToHisDefaultFacing) {
+    SelectTab(BottomBarTabType::Equipment);
+    control->SetHeroEquipmentPreviewActive(true);
+    const float facing = HeroYaw();
+    control->RotateHeroPreviewYaw(90.0f, BottomBarTabType::Equipment);
+    ASSERT_NEAR(Turn(facing, HeroYaw()), 90.0f, 0.01f);
+    SelectTab(BottomBarTabType::Home);
+    EXPECT_FALSE(control->IsPreviewCameraActive());
+    EXPECT_TRUE(control->targetCamera->enabled());
+    host.Step(3);  // past the half second
+    const engine::Vector3 forward = Hero()->visual->localRotation() * engine::VectorMath::Forward;
+    EXPECT_NEAR(glm::length(forward - engine::Vector3(0, 0, -1)), 0.0f, 1e-3f) << "the default facing";
+}
+
 // --- Pet atlas ---
 
 class PetAtlasTest : public PreviewFixture {
