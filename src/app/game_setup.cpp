@@ -37,6 +37,7 @@
 #include "enemies/enemy_templates.h"
 #include "engine/content/template_library.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -45,6 +46,7 @@
 #include "engine/ui/slider.h"
 #include "progression/roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"
+#include "run/camera/hero_preview_interaction_controller.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/economy_control.h"
 #include "run/environment_control.h"
@@ -218,6 +220,20 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     auto* cameraControl = cameraObject->AddComponent<CameraControl>();
     cameraControl->targetCamera = cameraObject->AddComponent<engine::Camera>();
     cameraControl->cameraConfig = LoadedContent::Current().CameraConfig;
+    // The menu's previews: the hero panel's camera and texture, dragged to turn him, and the pet atlas's
+    // camera.
+    const auto addPreviewCamera = [&scene, cameraObject](const char* name) {
+        engine::GameObject* preview = engine::GameObject::Create(name, &scene);
+        preview->transform()->SetParent(cameraObject->transform(), false);
+        return preview->AddComponent<engine::Camera>();
+    };
+    cameraControl->heroPreviewCamera = addPreviewCamera("HeroPreviewCamera");
+    cameraControl->petPreviewCamera = addPreviewCamera("PetPreviewCamera");
+    cameraControl->heroPreviewTexture = std::make_shared<engine::RenderTexture>(
+        engine::RenderTextureDescriptor{.width = 1024, .height = 1024, .depthBufferBits = 16},
+        "HeroPreviewTexture");
+    cameraControl->heroPreviewTexture->Create();
+    cameraObject->AddComponent<HeroPreviewInteractionController>();
     cameraObject->SetActive(true);
 
     engine::GameObject* states = engine::GameObject::Create("GameStateManager", &scene);

@@ -1,9 +1,46 @@
 #include "engine/fx/material.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/fx/shader.h"
 #include "engine/time.h"
 
 namespace engine {
+namespace {
+
+// Index = id; names are never removed, so ids stay stable for the process.
+std::vector<std::string>& PropertyNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+int Material::PropertyToID(std::string_view property) {
+    std::vector<std::string>& names = PropertyNames();
+    const auto found = std::find(names.begin(), names.end(), property);
+    if (found != names.end()) return static_cast<int>(found - names.begin());
+    names.emplace_back(property);
+    return static_cast<int>(names.size()) - 1;
+}
+
+std::string_view Material::PropertyName(int id) {
+    const std::vector<std::string>& names = PropertyNames();
+    if (id < 0 || static_cast<size_t>(id) >= names.size()) return {};
+    return names[static_cast<size_t>(id)];
+}
+
+void Material::SetShaderPassEnabled(std::string_view pass, bool enabled) {
+    if (enabled) {
+        const auto found = disabledPasses_.find(pass);
+        if (found == disabledPasses_.end()) return;
+        disabledPasses_.erase(found);
+    } else if (!disabledPasses_.emplace(pass).second) {
+        return;
+    }
+    ++version_;
+}
 
 Material::Material(std::shared_ptr<const Shader> shader, std::string name)
     : name_(std::move(name)), shader_(std::move(shader)) {}
@@ -14,6 +51,7 @@ Material::Material(const Material& other)
       shader_(other.shader_),
       values_(other.values_),
       keywords_(other.keywords_),
+      disabledPasses_(other.disabledPasses_),
       renderQueue_(other.renderQueue_) {}
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {

@@ -51,6 +51,22 @@ public:
     Vector4 GetVector(std::string_view property) const { return GetColor(property); }
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
+    // A property's process-wide id: the same name always gives the same id. Ids are looked up once and
+    // then used in place of the name.
+    static int PropertyToID(std::string_view property);
+    // The name behind an id; empty for an id never handed out.
+    static std::string_view PropertyName(int id);
+    bool HasProperty(int id) const { return HasProperty(PropertyName(id)); }
+    void SetFloat(int id, float value) { SetFloat(PropertyName(id), value); }
+    float GetFloat(int id) const { return GetFloat(PropertyName(id)); }
+    void SetVector(int id, Vector4 value) { SetVector(PropertyName(id), value); }
+    void SetColor(int id, Vector4 value) { SetColor(PropertyName(id), value); }
+    Vector4 GetVector(int id) const { return GetVector(PropertyName(id)); }
+
+    // Shader passes by name (their light-mode tag): all are on until switched off.
+    void SetShaderPassEnabled(std::string_view pass, bool enabled);
+    bool GetShaderPassEnabled(std::string_view pass) const { return !disabledPasses_.contains(pass); }
+
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     void SetKeyword(std::string_view keyword, bool on);
@@ -78,6 +94,7 @@ private:
     std::shared_ptr<const Shader> shader_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> keywords_;
+    std::set<std::string, std::less<>> disabledPasses_;
     int renderQueue_ = -1;
     uint64_t version_ = 0;
     // The frame in which Destroy ran, -1 while alive.

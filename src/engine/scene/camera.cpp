@@ -2,9 +2,39 @@
 
 #include <cmath>
 
+#include "engine/render/render_texture.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/screen.h"
 
 namespace engine {
+namespace {
+
+Ref<Camera>& MainCamera() {
+    static Ref<Camera> camera;
+    return camera;
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    return MainCamera().Get();
+}
+
+void Camera::SetMain(Camera* camera) {
+    MainCamera() = Ref<Camera>(camera);
+}
+
+void Camera::SetCullingToLayer(std::string_view layerName) {
+    const int layer = Layers::NameToLayer(layerName);
+    cullingMask = layer == Layers::kMissing ? 0 : (1 << layer);
+}
+
+void Camera::Render() {
+    const Transform* node = transform();
+    renderRequests_.push_back({node->position(), node->rotation(), orthographic, orthographicSize,
+                               nearClipPlane, farClipPlane, viewportRect, cullingMask, targetTexture.get()});
+}
 
 void Camera::SetFieldOfView(float degrees) {
     if (!std::isfinite(degrees)) return;

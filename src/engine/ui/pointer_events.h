@@ -8,6 +8,9 @@ namespace engine {
 class GameObject;
 class Graphic;
 
+// The mouse button behind a pointer event; touches count as the primary (left) button.
+enum class PointerButton { Left, Right, Middle };
+
 // One pointer (touch) event as handlers see it.
 struct PointerEventData {
     Vector2 position{0.0f};
@@ -17,6 +20,9 @@ struct PointerEventData {
     Ref<Graphic> hit;
     // How far the pointer moved since the last event of this touch (drags).
     Vector2 delta{0.0f};
+    // Which touch (fingers count from 0 in the order they went down) this event belongs to.
+    int pointerId = 0;
+    PointerButton button = PointerButton::Left;
 };
 
 // Components that handle pointer events implement these; the event goes to the nearest object at or

@@ -6,11 +6,17 @@
 #include "core/game_event_bus.h"
 #include "core/state/game_state_manager.h"
 #include "engine/delegate.h"
+#include "engine/fx/material.h"
 #include "engine/platform/random.h"
 #include "engine/platform/static_resets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/time.h"
+#include "hero/player_control.h"
+#include "run/camera/hero_preview_interaction_controller.h"
+#include "run/gameplay_manager.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 
 namespace game {
@@ -48,10 +54,23 @@ void CameraControl::ShakeCam(float shakeValue, float shakeDuration) {
 }
 
 void CameraControl::Awake() {
+    interaction_ = gameObject()->GetComponent<HeroPreviewInteractionController>();
+    mainCharacterLayer_ = engine::Layers::NameToLayer("MainCharacter");
+    const int pet = engine::Layers::NameToLayer("Pet");
+    petLayer_ = pet == engine::Layers::kMissing ? 7 : pet;
+    outlinePropertyId_ = engine::Material::PropertyToID("_Outline");
+    outlineWidthPropertyId_ = engine::Material::PropertyToID("_OutlineWidth");
     InstanceSlot() = engine::Ref<CameraControl>(this);
+    if (engine::Camera* camera = targetCamera.Get()) engine::Camera::SetMain(camera);
     InitializePoseFromCamera();
     currentTab_ = UINavigationBarLayer::CurrentTab();
     homeTabActive_ = currentTab_ == BottomBarTabType::Home;
+    for (engine::Camera* preview : {heroPreviewCamera.Get(), petPreviewCamera.Get()}) {
+        if (preview == nullptr) continue;
+        preview->cameraType = engine::CameraType::Preview;
+        preview->SetEnabled(false);
+        preview->gameObject()->SetActive(false);
+    }
 }
 
 void CameraControl::OnEnable() {
@@ -62,18 +81,30 @@ void CameraControl::OnEnable() {
 void CameraControl::Start() {
     const engine::Ref<GameStateManager> states = GameStateManager::Instance();
     inGame_ = states && states->CurrentGameState == GameState::InGame;
+    RefreshHeroPreview();
+    RefreshPetEquipPreviewState();
     UpdateTargetCameraEnabled();
     if (gameStateReceived_ || !cameraConfig) return;
     SetPoseImmediately(GetPoseForState(inGame_ ? GameState::InGame : GameState::MainMenu));
 }
 
 void CameraControl::OnDisable() {
+    CancelHeroPreviewDrag();
+    equipmentPreviewRequested_ = false;
+    heroLayerPreviewRequested_ = false;
+    heroLayerPreviewConfig_ = nullptr;
+    petPreviewRequested_ = false;
+    TurnPreviewsOff();
     CancelPoseTransition();
     StopShakeAndRestore();
     Unsubscribe();
 }
 
 void CameraControl::OnDestroy() {
+    petPreviewRequested_ = false;
+    RefreshPetEquipPreviewState();
+    RestorePreviewMaterials();
+    ReleaseOutlineFreeMaterials();
     CancelPoseTransition();
     DisposeSource(shakeCancellation_);
     Unsubscribe();
@@ -230,12 +261,16 @@ engine::Task<> CameraControl::RunShake(float magnitude, float duration, SharedSo
 }
 
 void CameraControl::UpdateTargetCameraEnabled() {
-    if (engine::Camera* camera = targetCamera.Get()) camera->SetEnabled(inGame_ || homeTabActive_);
+    if (engine::Camera* camera = targetCamera.Get())
+        camera->SetEnabled(!previewCameraActive_ && (inGame_ || homeTabActive_));
 }
 
 void CameraControl::OnGameStateChanged(GameState state) {
+    CancelHeroPreviewDrag();
     gameStateReceived_ = true;
     inGame_ = state == GameState::InGame;
+    RefreshHeroPreview();
+    RefreshPetEquipPreviewState();
     UpdateTargetCameraEnabled();
     if (!cameraConfig) {
         if (inGame_) OnInGameTransitionCompleted.Invoke();
@@ -249,9 +284,22 @@ void CameraControl::OnGameStateChanged(GameState state) {
 }
 
 void CameraControl::OnNavigationTabChanged(BottomBarTabType tab, bool /*active*/) {
+    CancelHeroPreviewDrag();
     currentTab_ = tab;
     homeTabActive_ = tab == BottomBarTabType::Home;
+    RefreshHeroPreview();
+    if (tab == BottomBarTabType::Home) {
+        const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+        if (PlayerControl* hero = manager ? manager->CurrentPlayer() : nullptr)
+            hero->RotateToDefaultSmooth(0.5f);
+    }
     UpdateTargetCameraEnabled();
+}
+
+void CameraControl::CancelHeroPreviewDrag() {
+    // Looked up again when missing: the controller may be added after this component woke.
+    if (!interaction_) interaction_ = gameObject()->GetComponent<HeroPreviewInteractionController>();
+    if (HeroPreviewInteractionController* interaction = interaction_.Get()) interaction->CancelInteraction();
 }
 
 }  // namespace game

@@ -71,5 +71,27 @@ TEST(ShaderTest, ShadersAreFoundByNameAfterRegistration) {
     EXPECT_TRUE(Shader::Find("UI/Test")->HasProperty("_A"));
 }
 
+TEST(MaterialTest, PropertyIdsAndShaderPassesTravelWithCopies) {
+    const int outline = Material::PropertyToID("_Outline");
+    EXPECT_EQ(Material::PropertyToID("_Outline"), outline) << "one id per name";
+    EXPECT_NE(Material::PropertyToID("_OutlineWidth"), outline);
+    EXPECT_EQ(Material::PropertyName(outline), "_Outline");
+    EXPECT_TRUE(Material::PropertyName(-1).empty());
+
+    Material source("body", "");
+    EXPECT_FALSE(source.HasProperty(outline));
+    source.SetFloat(outline, 2.0f);
+    EXPECT_EQ(source.GetFloat("_Outline"), 2.0f) << "an id reaches the named value";
+    EXPECT_TRUE(source.GetShaderPassEnabled("Outline"));
+    source.SetShaderPassEnabled("Outline", false);
+    const uint64_t version = source.version();
+    source.SetShaderPassEnabled("Outline", false);
+    EXPECT_EQ(source.version(), version) << "no change, no new version";
+
+    const Material copy(source);
+    EXPECT_FALSE(copy.GetShaderPassEnabled("Outline"));
+    EXPECT_EQ(copy.GetFloat(outline), 2.0f);
+}
+
 }  // namespace
 }  // namespace engine::testing
