@@ -18,7 +18,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_driver.h"
 #include "skills/framework/base_abilities.h"
 #include "ui/layers/layer_base.h"
 #include "ui/rewards/ui_item_template.h"
@@ -27,6 +29,7 @@
 #include "ui/widgets/tooltips/tooltip_templates.h"
 #include "ui/widgets/tooltips/ui_growth_tooltip.h"
 #include "ui/widgets/tooltips/ui_skill_tooltip.h"
+#include "ui/widgets/tooltips/ui_skill_tooltip_trigger.h"
 #include "ui/widgets/tooltips/ui_tooltip_stat_row.h"
 
 namespace game {
@@ -131,6 +134,27 @@ TEST_F(TooltipServiceTest, TheSingleInstanceMovesToTheScreenItIsShownForAndDiesW
     TooltipService::ShowSkill(skill, runTarget, TooltipDirection::Up, nullptr, nullptr);
     ASSERT_NE(TooltipService::SkillTooltip(), nullptr) << "made anew from the template";
     EXPECT_EQ(TooltipService::SkillTooltip()->transform()->parent(), runTarget->transform()->parent());
+}
+
+TEST_F(TooltipServiceTest, ATappedSkillIconOpensItsTooltipAndAnotherSkillClosesIt) {
+    engine::Screen::SetResolution(1080, 1920);
+    menuTarget->gameObject()->AddComponent<engine::Image>();
+    auto* trigger = menuTarget->gameObject()->AddComponent<UISkillTooltipTrigger>();
+    const engine::UiPress empty = engine::UiDriver().Press("menu/target");
+    ASSERT_TRUE(empty) << empty;
+    EXPECT_EQ(TooltipService::SkillTooltip(), nullptr) << "no skill yet";
+
+    trigger->SetSkill(skill, nullptr);
+    const engine::UiPress press = engine::UiDriver().Press("menu/target");
+    ASSERT_TRUE(press) << press;
+    ASSERT_NE(TooltipService::SkillTooltip(), nullptr);
+    EXPECT_TRUE(TooltipService::SkillTooltip()->IsShowingFor(menuTarget));
+    EXPECT_EQ(TooltipService::SkillTooltip()->titleText->text(), "Strike");
+    trigger->SetSkill(skill, nullptr);
+    EXPECT_TRUE(TooltipService::SkillTooltip()->IsShowingFor(menuTarget)) << "the same skill keeps it open";
+    trigger->SetSkill(std::make_shared<BaseAbilities>(), nullptr);
+    host.Step(30);
+    EXPECT_FALSE(TooltipService::SkillTooltip()->IsShowingFor(menuTarget));
 }
 
 TEST_F(TooltipServiceTest, OwnedAmountsAreTheBalancesOfTheRewardsType) {
