@@ -198,6 +198,13 @@ bool HeroBaseLogic::TryBeginBasicAttackFollowUpAnimation(int32_t& stateHash) {
 void HeroBaseLogic::PlayBasicAttackSound() {
     const engine::Ref<SoundManager> sound = SoundManager::Instance();
     if (!sound) return;
+    if (Player != nullptr) {
+        const BasicAttackModifier modifier = Player->GetBasicAttackModifier();
+        if (modifier.HasSoundOverride) {
+            sound->PlayOneShot(modifier.SoundOverride);
+            return;
+        }
+    }
     const HeroConfig* config = Player != nullptr ? Player->GetHeroConfig() : nullptr;
     sound->PlayOneShot(config != nullptr && config->BasicAttackSound != AudioClipName::None
                            ? config->BasicAttackSound

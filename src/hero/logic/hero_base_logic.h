@@ -104,8 +104,8 @@ public:
     // A non-zero state to play after the last hit.
     virtual bool TryBeginBasicAttackFollowUpAnimation(int32_t& stateHash);
     virtual void PerformBasicAttackFollowUpHit() {}
-    // Once per fired hit: the hero configuration's sound, else "sfx_player_attack"; nothing without a
-    // sound manager.
+    // Once per fired hit: the skills' sound override, else the hero configuration's sound, else
+    // "sfx_player_attack"; nothing without a sound manager.
     virtual void PlayBasicAttackSound();
     virtual DamageInfo ModifyIncomingDamage(DamageInfo info) { return info; }
 

@@ -10,6 +10,10 @@
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
 #include "skills/heroes/engetsu_skill.h"
+#include "skills/heroes/magic_shield_skill.h"
+#include "skills/heroes/mushin_skill.h"
+#include "skills/heroes/piercing_focus_skill.h"
+#include "skills/heroes/protective_qi_skill.h"
 
 namespace game {
 namespace {
@@ -30,6 +34,10 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers{
         {"EngetsuSkill", ReaderOf<EngetsuSkill>()},
         {"HealingPassiveSkill", ReaderOf<HealingPassiveSkill>()},
+        {"MagicShieldSkill", ReaderOf<MagicShieldSkill>()},
+        {"MushinSkill", ReaderOf<MushinSkill>()},
+        {"PiercingFocusSkill", ReaderOf<PiercingFocusSkill>()},
+        {"ProtectiveQiSkill", ReaderOf<ProtectiveQiSkill>()},
     };
     return readers;
 }

@@ -6,13 +6,19 @@
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_type.h"
 #include "skills/heroes/engetsu_skill.h"
+#include "skills/heroes/magic_shield_skill.h"
+#include "skills/heroes/mushin_skill.h"
+#include "skills/heroes/piercing_focus_skill.h"
+#include "skills/heroes/protective_qi_skill.h"
 
 namespace game {
 
 // Every skill logic the factory can make, the first class listed for a type winning it; each skill adds
 // its logic here.
 template <>
-struct ProductList<SkillBaseLogic> : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic> {};
+struct ProductList<SkillBaseLogic>
+    : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, MagicShieldSkillLogic,
+               MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};
