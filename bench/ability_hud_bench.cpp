@@ -32,8 +32,8 @@ double Nanoseconds(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::nano>(end - start).count();
 }
 
-// The run screen's bar over an owned hero at level 5 with three skills attached, each cooling down
-// from 30 s and cast again once ready. Each iteration is one frame: the skills' timers (the baseline),
+// The run screen's bar over an owned hero at level 5 with three skills attached, each cooling down from
+// 300 s (a new text every sixth frame). Each iteration is one frame: the skills' timers (the baseline),
 // then the bar's update on the run's update event. allocs_per_frame is the most any frame of the bar
 // allocated; ratio is the bar's median over the baseline's.
 void BM_AbilityBarFrame(benchmark::State& state) {
@@ -61,17 +61,13 @@ void BM_AbilityBarFrame(benchmark::State& state) {
         auto skill = std::make_shared<game::EngetsuSkill>();
         skill->Name = "Engetsu strike of the samurai";
         skill->Icon = "Icons/Skills/Samurai/Engetsu_Strike";
-        skill->SkillCoolDown = 30.0f + static_cast<float>(i);
+        skill->SkillCoolDown = 300.0f + static_cast<float>(i);
         hero->GetCombatStats()->SkillAttached.push_back(skill);
         instances.push_back(abilities->RegisterAbility(skill, heroObject));
+        instances.back()->Trigger();
     }
     bar->SyncAttachedSkills();
-    const auto frame = [&] {
-        for (game::AbilityRuntimeInstance* instance : instances) {
-            if (instance->IsReady()) instance->Trigger();
-        }
-        abilities->UpdateAbilities(kFrame);
-    };
+    const auto frame = [&] { abilities->UpdateAbilities(kFrame); };
     for (int i = 0; i < 120; ++i) {  // every list has grown and every text has been drawn
         frame();
         game::GameplayManager::OnUpdateEvent.Invoke(kFrame);

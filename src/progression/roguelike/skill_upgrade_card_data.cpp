@@ -30,7 +30,7 @@ SkillUpgradeCardData::SkillUpgradeCardData(SkillUpgradeEntry config, AbilityRunt
             currentValue_ = runtime.EffectiveCooldown();
             newValue_ = runtime.PreviewCooldown(info);
             statLabel_ = "Cooldown";
-            unit_ = "s";
+            unit_.assign(1, 's');
             break;
         case SkillStatType::Damage: {
             statLabel_ = "Damage";
@@ -44,7 +44,7 @@ SkillUpgradeCardData::SkillUpgradeCardData(SkillUpgradeEntry config, AbilityRunt
             const float baseDamage = skill != nullptr ? skill->BaseDamage() : 0.0f;
             currentValue_ = baseDamage * runtime.GetDamageMultiplier() * 100;
             newValue_ = baseDamage * runtime.PreviewDamageMultiplier(info) * 100;
-            unit_ = "%";
+            unit_.assign(1, '%');
             break;
         }
     }

@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr int32_t kDecimals = 1;
+// Shown for a value that is not known.
+constexpr char kUnknown = '-';
 
 constexpr std::array<std::pair<SkillType, std::string_view>, 18> kNameKeys{{
     {SkillType::RicochetArrow, "ui_hero_scarf_skill_1"},
@@ -85,8 +87,8 @@ void SkillDisplayText::GetDamageAndCooldown(const BaseAbilities* skill, const Ab
     damage.clear();
     cooldown.clear();
     if (skill == nullptr) {
-        damage = "-";
-        cooldown = "-";
+        damage.assign(1, kUnknown);
+        cooldown.assign(1, kUnknown);
         return;
     }
     const float factor = runtime != nullptr ? runtime->GetDamageMultiplier() : 1.0f;
@@ -104,9 +106,18 @@ void SkillDisplayText::GetDamageAndCooldown(const BaseAbilities* skill, const Ab
             cooldown = Compact(runtime != nullptr ? cooldownSeconds : stat.Value).append(stat.Unit);
         }
     }
-    if (damage.empty())
-        damage = skill->BaseDamage() > 0 ? Compact(factor * skill->BaseDamage() * 100).append("%") : "-";
-    if (cooldown.empty()) cooldown = cooldownSeconds > 0 ? Compact(cooldownSeconds).append("s") : "-";
+    if (damage.empty()) {
+        if (skill->BaseDamage() > 0)
+            damage = Compact(factor * skill->BaseDamage() * 100).append("%");
+        else
+            damage.assign(1, kUnknown);
+    }
+    if (cooldown.empty()) {
+        if (cooldownSeconds > 0)
+            cooldown = Compact(cooldownSeconds).append("s");
+        else
+            cooldown.assign(1, kUnknown);
+    }
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "run/recording_run_mode.h"
 #include "skills/framework/ability_bar_scene.h"
 #include "skills/framework/ability_runtime_instance.h"
-#include "skills/heroes/engetsu_skill.h"
+#include "skills/heroes/magic_shield_skill.h"
 #include "ui/layers/layer_base.h"
 #include "ui/tooltip/ui_tooltip.h"
 #include "ui/widgets/tooltips/tooltip_service.h"
@@ -25,10 +25,10 @@ namespace {
 
 using testing::AbilityBarScene;
 
-// A looping run of the samurai with the run screen's bar; his strike is attached the development way.
-TEST(AbilityBarRunTest, AnAttachedSkillCoolsDownOnTheBarAndItsSlotOpensTheTooltip) {
+// A looping run of the mage with the run screen's bar; his shield is attached the development way.
+TEST(AbilityBarRunTest, TheShieldCoolsDownOnTheBarAfterItsActivePhaseAndItsSlotOpensTheTooltip) {
     engine::Screen::SetResolution(1080, 1920);
-    AbilityBarScene scene;
+    AbilityBarScene scene(HeroLogicType::Mage, {static_cast<int>(SkillType::MagicShield)});
     engine::GameObject* templates = engine::GameObject::Create("templates");
     templates->SetActive(false);
     BuildTooltipTemplates(*templates, *scene.holder);
@@ -42,20 +42,26 @@ TEST(AbilityBarRunTest, AnAttachedSkillCoolsDownOnTheBarAndItsSlotOpensTheToolti
     screen->AddComponent<LayerBase>(LayerType::GamePlayLayer);
     screen->GetComponent<engine::RectTransform>()->SetSizeDelta({1080, 1920});
 
-    const auto strike = std::make_shared<EngetsuSkill>();
-    strike->Name = "Engetsu";
-    strike->Icon = "Icons/Engetsu";
-    strike->SkillCoolDown = 2;
+    const auto shield = std::make_shared<MagicShieldSkill>();
+    shield->Name = "Magic Shield";
+    shield->Icon = "Icons/MagicShield";
+    shield->SkillCoolDown = 2;
+    shield->duration = 0.5f;
     std::string message;
-    ASSERT_TRUE(HeroSkillUnlockService::TryUnlock(scene.hero, strike, message)) << message;
+    ASSERT_TRUE(HeroSkillUnlockService::TryUnlock(scene.hero, shield, message)) << message;
     AbilityRuntimeInstance* instance =
-        scene.manager->GetRuntimeInstance(strike.get(), scene.hero->gameObject());
+        scene.manager->GetRuntimeInstance(shield.get(), scene.hero->gameObject());
     ASSERT_NE(instance, nullptr);
     UIAbilitySlot* slot = scene.Slot(0);
-    EXPECT_EQ(scene.Shows(0), "Icons/Engetsu");
+    EXPECT_EQ(scene.Shows(0), "Icons/MagicShield");
 
     instance->Trigger();
     scene.host.Step();
+    EXPECT_TRUE(instance->IsActive);
+    EXPECT_FALSE(slot->cooldownOverlay->gameObject()->activeSelf()) << "no cooldown while the shield is up";
+    ASSERT_TRUE(scene.host.StepUntil([instance] { return !instance->IsActive; }, 60));
+    scene.host.Step();  // the bar draws before the skills' timers run
+    ASSERT_TRUE(slot->cooldownOverlay->gameObject()->activeSelf());
     EXPECT_NEAR(slot->cooldownOverlay->fillAmount(), 1, 0.02);
     std::vector<std::string> texts{slot->cooldownText->text()};
     float lastFill = slot->cooldownOverlay->fillAmount();
@@ -80,6 +86,8 @@ TEST(AbilityBarRunTest, AnAttachedSkillCoolsDownOnTheBarAndItsSlotOpensTheToolti
     ASSERT_NE(tooltip, nullptr);
     EXPECT_TRUE(tooltip->IsShowingFor(slot->TooltipTarget()));
     ASSERT_GE(tooltip->Rows().size(), 2u);
+    EXPECT_EQ(tooltip->titleText->text(), "ui_hero_mage_skill_2") << "its key, untranslated here";
+    EXPECT_EQ(tooltip->titleText->text(), "ui_hero_mage_skill_2") << "its key, untranslated here";
     EXPECT_EQ(tooltip->Rows()[0]->text->text().rfind("Damage: ", 0), 0u) << tooltip->Rows()[0]->text->text();
     EXPECT_EQ(tooltip->Rows()[1]->text->text(), "Cooldown: 2s");
     terms.Clear();

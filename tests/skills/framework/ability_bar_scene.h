@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
@@ -11,7 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hero/combat_stats.h"
-#include "hero/logic/hero_samurai_logic.h"
+#include "hero/logic/hero_base_logic.h"
+#include "hero/logic/hero_logic_factory.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "run/gameplay_manager.h"
@@ -23,8 +26,8 @@
 
 namespace game::testing {
 
-// The run screen's bar of three slots over an owned samurai (hero 1, own skills 1 and 2, skill 1
-// unlocked), a save at level 5 and an ability manager. Frames of the bar are raised by Draw.
+// The run screen's bar of three slots over an owned hero 1 (by default a samurai with his own skills 1
+// and 2), a save at level 5 and an ability manager. Frames of the bar are raised by Draw.
 struct AbilityBarScene {
     engine::TestHost host;
     ConfigHolder* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
@@ -32,10 +35,11 @@ struct AbilityBarScene {
     PlayerControl* hero = nullptr;
     UIAbilityHUDController* bar = nullptr;
 
-    AbilityBarScene() {
+    explicit AbilityBarScene(HeroLogicType logic = HeroLogicType::Samurai,
+                             std::vector<int> ownSkills = {1, 2}) {
         holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
         holder->HeroDatabase->Heroes.push_back(std::make_shared<HeroConfig>(
-            HeroConfig{.HeroID = 1, .LogicType = HeroLogicType::Samurai, .ExclusiveSkills = {1, 2}}));
+            HeroConfig{.HeroID = 1, .LogicType = logic, .ExclusiveSkills = std::move(ownSkills)}));
         holder->HeroDatabase->Normalize();
         PlayerData& save = DataManager::PlayerData.emplace();
         save.HeroMasteryDataList.emplace().push_back(HeroMasteryData{1, 1});
@@ -45,7 +49,7 @@ struct AbilityBarScene {
         object->AddComponent<PlayerGameplayStats>();
         hero = object->AddComponent<PlayerControl>();
         hero->heroId = 1;
-        hero->SetLogic(std::make_unique<HeroSamuraiLogic>());
+        hero->SetLogic(HeroLogicFactory::Get(logic));
         hero->Init({.DamagePunch = 10, .RangePunch = 2, .CriticalDamage = 2, .RatePunch = 1, .Health = 100});
         engine::GameObject* screen = engine::GameObject::Create("screen");
         screen->AddComponent<engine::RectTransform>();

@@ -11,6 +11,7 @@
 #include "skills/framework/ability_bar_scene.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/ability_slot_view_data.h"
+#include "ui/widgets/compact_number_formatter.h"
 
 namespace game {
 namespace {
@@ -161,6 +162,11 @@ TEST(AbilityBarTest, TheCooldownTextIsRebuiltOnlyWhenItsOneDecimalValueChanges) 
     AbilityBarScene::Draw();
     EXPECT_EQ(text->text(), "1.5s");
     EXPECT_FLOAT_EQ(scene.Slot(0)->cooldownOverlay->fillAmount(), 0.15f);
+    for (const float seconds : {0.04f, 0.96f, 9.95f, 12.35f, 123456.7f}) {
+        instance->CurrentCooldownTimer = seconds;
+        AbilityBarScene::Draw();
+        EXPECT_EQ(text->text(), CompactNumberFormatter::Format(seconds, 1) + "s") << "the compact text";
+    }
 
     // Both pairs saturate the scaled value; only the infinity flag tells them apart (the sanitizer build
     // fails on an out-of-range conversion).
