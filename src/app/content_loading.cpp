@@ -10,6 +10,7 @@
 #include "core/game_event_bus.h"
 #include "data/records/player_default_config.h"
 #include "engine/scene/layers.h"
+#include "engine/text/localization.h"
 #include "events/carnival/challenges/challenge_database_so.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
@@ -81,6 +82,14 @@ void LoadLayers(const std::filesystem::path& contentFolder) {
     }
 }
 
+// The built-in translations; a missing or malformed file leaves every term showing its key.
+void LoadTranslations(const std::filesystem::path& contentFolder) {
+    const std::optional<nlohmann::json> json = ReadContentJson(contentFolder / "Localization.json");
+    if (!json) return;
+    if (!engine::Localization::Main().LoadJson(json->dump()))
+        Debug::LogError("Localization: the file is not an object of languages; terms show their keys");
+}
+
 void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
     holder.HeroDatabase = LoadContentObject<HeroDatabaseSO>(contentFolder, "HeroDatabase");
     holder.SkillDatabase = SkillDatabaseSO::Load(contentFolder);
@@ -114,6 +123,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
     loaded.HeroTemplates = HeroTemplates::Load(contentFolder / "HeroTemplates");
     LoadLayers(contentFolder);
+    LoadTranslations(contentFolder);
     if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
         loaded.HeroAssets = std::move(heroes->HeroAssets);
 

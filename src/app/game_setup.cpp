@@ -60,8 +60,10 @@
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
+#include "skills/framework/ability_bar_template.h"
 #include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
+#include "ui/layers/gameplay_layer_types.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_table.h"
 #include "ui/layers/layer_type_name.h"
@@ -72,6 +74,7 @@
 #include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
+#include "ui/widgets/tooltips/tooltip_templates.h"
 
 namespace game {
 
@@ -95,7 +98,12 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     engine::SceneManager::DontDestroyOnLoad(root);
     // First: outside services' answers reach the game through its main-thread queue.
     root->AddComponent<GameTimeManager>();
-    content.AssignTo(*root->AddComponent<ConfigHolder>());
+    auto* holder = root->AddComponent<ConfigHolder>();
+    content.AssignTo(*holder);
+    engine::GameObject* tooltipTemplates = engine::GameObject::Create("TooltipTemplates");
+    tooltipTemplates->SetActive(false);
+    tooltipTemplates->SetParent(root, false);
+    BuildTooltipTemplates(*tooltipTemplates, *holder);
     root->AddComponent<AnalyticsServiceManager>();
     root->AddComponent<AttributionManager>();
     root->AddComponent<PurchaseManager>();
@@ -149,6 +157,7 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
         // The main menu is placed in the scene instead; the templates sit under an inactive object and
         // never wake.
         LayerBase* layer = AddLayerOfType(*object, layerType);
+        if (GameplayLayerTypes::Contains(layerType)) BuildAbilityBar(*object);
         layer->Reset();
         layer->OnValidate();
         templates.push_back({layerType, layer});

@@ -95,8 +95,9 @@ public:
     std::shared_ptr<game::FortuneConfigSO> FortuneConfigSO;
     std::shared_ptr<game::CarnivalConfigSO> CarnivalConfigSO;
     std::shared_ptr<GameFeelConfigSO> GameFeelConfig;
-    std::shared_ptr<UISkillTooltip> SkillTooltipTemplate;
-    std::shared_ptr<UIGrowthTooltip> GrowthTooltipTemplate;
+    // Asleep template objects the tooltip service copies; they belong to the scene that holds them.
+    engine::Ref<UISkillTooltip> SkillTooltipTemplate;
+    engine::Ref<UIGrowthTooltip> GrowthTooltipTemplate;
 
     // Receives the active segment's name (none without a segment) at every RefreshUserSegment.
     using SegmentTracker = std::function<void(const std::optional<std::string>&)>;

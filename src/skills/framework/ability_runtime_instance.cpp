@@ -223,9 +223,17 @@ float AbilityRuntimeInstance::PreviewSpecialStat(const SkillUpgradeInfor& info, 
 
 AbilitySlotViewData AbilityRuntimeInstance::BuildViewData() const {
     AbilitySlotViewData view;
+    FillViewData(view);
+    return view;
+}
+
+void AbilityRuntimeInstance::FillViewData(AbilitySlotViewData& view) const {
     if (config_) {
         view.Icon = config_->Icon;
         view.AbilityName = config_->Name;
+    } else {
+        view.Icon.clear();
+        view.AbilityName.clear();
     }
     view.CooldownPercent = CooldownPercent();
     view.CooldownRemaining = CurrentCooldownTimer > 0 ? CurrentCooldownTimer : 0;
@@ -233,7 +241,6 @@ AbilitySlotViewData AbilityRuntimeInstance::BuildViewData() const {
     view.IsActive = IsActive;
     view.IsReady = IsReady();
     view.HasAbility = config_ != nullptr;
-    return view;
 }
 
 std::shared_ptr<SkillBaseLogic> AbilityRuntimeInstance::CreateLogic(

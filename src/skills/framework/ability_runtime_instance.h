@@ -110,6 +110,8 @@ public:
     float PreviewSpecialStat(const SkillUpgradeInfor& info, float baseValue) const;
 
     AbilitySlotViewData BuildViewData() const;
+    // BuildViewData into view, reusing the room of its texts.
+    void FillViewData(AbilitySlotViewData& view) const;
 
     // A new logic of the configuration's skill type bound to config, player and runtime; none when the
     // configuration is missing, its type is None or has no logic class. Without a runtime (a logic made

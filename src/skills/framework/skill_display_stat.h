@@ -14,6 +14,9 @@ struct SkillDisplayStat {
     std::string Label;
     float Value = 0;
     std::string Unit;
+
+    // "Label: value" with one decimal at most, then the unit.
+    std::string ToString() const;
 };
 
 }  // namespace game

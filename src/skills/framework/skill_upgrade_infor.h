@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,11 @@ struct SkillUpgradeInfor {
     // PercentValue when not 0, else FlatValue for types other than Damage, else 0.
     float DisplayValue() const;
     std::string_view SpecialStatKey() const { return game::SpecialStatKey(SpecialStat); }
+
+    // For the configuration editor: "<stat> | <rarity> | <values>" ("Cooldown | Rare | -2s -10%").
+    std::string BuildSummary() const;
+    // For the configuration editor: the first rule the record breaks, as a literal message; none when valid.
+    std::optional<std::string> Validate() const;
 };
 
 // The upgrades of one skill, as the skill-upgrade database groups them.

@@ -75,6 +75,17 @@ float EaseInQuad(float t) {
     return t * t;
 }
 
+void UITooltip::OnCloned(const engine::CloneMap& clones) {
+    panel = clones.Remap(panel);
+    arrowDown = clones.Remap(arrowDown);
+    arrowUp = clones.Remap(arrowUp);
+    arrowRight = clones.Remap(arrowRight);
+    arrowLeft = clones.Remap(arrowLeft);
+    bounds = clones.Remap(bounds);
+    target_ = {};
+    cachedBoundsRoot_ = {};
+}
+
 void UITooltip::Awake() {
     ReadArrowEdgeOffsets();
     if (!target_.IsSet()) SetActive(gameObject(), false);

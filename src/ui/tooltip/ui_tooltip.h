@@ -57,6 +57,8 @@ public:
     void LateUpdate() override;
     void OnDisable() override { CancelAnimation(); }
     void OnTransformParentChanged() override { cachedBoundsRoot_ = {}; }
+    // A copy's panel and arrows are its own.
+    void OnCloned(const engine::CloneMap& clones) override;
 
 private:
     enum class Phase { Idle, Growing, Waiting, Shrinking };

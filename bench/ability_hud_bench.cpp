@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "config/config_holder.h"
+#include "config/hero_database.h"
+#include "counting_allocator.h"
+#include "data/data_manager.h"
+#include "engine/host.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "hero/player_control.h"
+#include "hero/player_gameplay_stats.h"
+#include "percentile.h"
+#include "run/gameplay_manager.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/ability_bar_template.h"
+#include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/ui_ability_hud_controller.h"
+#include "skills/heroes/engetsu_skill.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 60;
+
+double Nanoseconds(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::nano>(end - start).count();
+}
+
+// The run screen's bar over an owned hero at level 5 with three skills attached, each cooling down from
+// 300 s (a new text every sixth frame). Each iteration is one frame: the skills' timers (the baseline),
+// then the bar's update on the run's update event. allocs_per_frame is the most any frame of the bar
+// allocated; ratio is the bar's median over the baseline's.
+void BM_AbilityBarFrame(benchmark::State& state) {
+    engine::Host host;
+    auto* holder = engine::GameObject::Create("config")->AddComponent<game::ConfigHolder>();
+    holder->HeroDatabase = std::make_shared<game::HeroDatabaseSO>();
+    holder->HeroDatabase->Heroes.push_back(std::make_shared<game::HeroConfig>(
+        game::HeroConfig{.HeroID = 1, .LogicType = game::HeroLogicType::Samurai, .ExclusiveSkills = {1}}));
+    holder->HeroDatabase->Normalize();
+    game::PlayerData& save = game::DataManager::PlayerData.emplace();
+    save.HeroMasteryDataList.emplace().push_back(game::HeroMasteryData{1, 1});
+    save.LevelDisplay = 5;
+    save.LevelProgress = 5;
+    engine::GameObject* heroObject = engine::GameObject::Create("hero");
+    heroObject->AddComponent<game::PlayerGameplayStats>();
+    auto* hero = heroObject->AddComponent<game::PlayerControl>();
+    hero->heroId = 1;
+    hero->Init({.DamagePunch = 10, .RangePunch = 2, .CriticalDamage = 2, .RatePunch = 1, .Health = 100});
+    auto* abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
+    engine::GameObject* screen = engine::GameObject::Create("GamePlayLayer");
+    screen->AddComponent<engine::RectTransform>();
+    game::UIAbilityHUDController* bar = game::BuildAbilityBar(*screen);
+    std::vector<game::AbilityRuntimeInstance*> instances;
+    for (int i = 0; i < 3; ++i) {
+        auto skill = std::make_shared<game::EngetsuSkill>();
+        skill->Name = "Engetsu strike of the samurai";
+        skill->Icon = "Icons/Skills/Samurai/Engetsu_Strike";
+        skill->SkillCoolDown = 300.0f + static_cast<float>(i);
+        hero->GetCombatStats()->SkillAttached.push_back(skill);
+        instances.push_back(abilities->RegisterAbility(skill, heroObject));
+        instances.back()->Trigger();
+    }
+    bar->SyncAttachedSkills();
+    const auto frame = [&] { abilities->UpdateAbilities(kFrame); };
+    for (int i = 0; i < 120; ++i) {  // every list has grown and every text has been drawn
+        frame();
+        game::GameplayManager::OnUpdateEvent.Invoke(kFrame);
+    }
+
+    std::vector<double> baseline;
+    std::vector<double> times;
+    baseline.reserve(static_cast<size_t>(state.max_iterations));
+    times.reserve(static_cast<size_t>(state.max_iterations));
+    long long mostAllocations = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        frame();
+        const auto timed = Clock::now();
+        const long long before = bench::AllocationCount();
+        game::GameplayManager::OnUpdateEvent.Invoke(kFrame);
+        const auto end = Clock::now();
+        mostAllocations = std::max(mostAllocations, bench::AllocationCount() - before);
+        baseline.push_back(Nanoseconds(start, timed));
+        times.push_back(Nanoseconds(timed, end));
+    }
+    const double median = bench::Percentile(times, 0.5);
+    const double baselineMedian = bench::Percentile(baseline, 0.5);
+    state.counters["ns_median"] = median;
+    state.counters["ns_p99"] = bench::Percentile(times, 0.99);
+    state.counters["baseline_ns_median"] = baselineMedian;
+    state.counters["ratio"] = baselineMedian > 0 ? median / baselineMedian : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
+    game::DataManager::PlayerData.reset();
+}
+BENCHMARK(BM_AbilityBarFrame)->Iterations(5000);
+
+}  // namespace
