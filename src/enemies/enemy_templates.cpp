@@ -5,9 +5,12 @@
 #include "enemies/bosses/boss_templates.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_family_types.h"
+#include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_imported_animation_actions.h"
 #include "enemies/special/special_enemy_types.h"
 #include "engine/fx/particle_system.h"
+#include "engine/fx/sprite_renderer.h"
+#include "engine/fx/world_text.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -22,6 +25,10 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
     // Effects, markers and shots carry particle systems.
     types.Register<engine::ParticleSystem>("ParticleSystem");
+    // The combat text: its labels and critical icon.
+    types.Register<EnemyHealthBar>("EnemyHealthBar");
+    types.Register<engine::WorldText>("WorldText");
+    types.Register<engine::SpriteRenderer>("SpriteRenderer");
     RegisterEnemyFamilyTypes(types);
     RegisterSpecialEnemyTypes(types);
     BossTemplates::RegisterComponentTypes(types);
