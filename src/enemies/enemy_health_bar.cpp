@@ -186,7 +186,7 @@ void EnemyHealthBar::SetFeedbackVisualActive(bool active) {
 void EnemyHealthBar::ShowCriticalIcon(bool shown) {
     engine::SpriteRenderer* icon = criticalIcon.Get();
     if (icon == nullptr) return;
-    if (shown) icon->SetColor(iconColor);
+    icon->SetColor(iconColor);
     icon->SetEnabled(shown);
     icon->gameObject()->SetActive(shown);
 }

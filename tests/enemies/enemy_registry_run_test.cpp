@@ -74,8 +74,9 @@ RingOutcome WalkTheRing(int workers) {
                     .errors.empty());
     // The melee kinds: a ranged kind's hits are its shots', which fly on their own; a blast, a ground shot
     // and a life-stealing strike reach the hero by other ways than the hero's links.
+    // The folder also holds effect templates (the stun marker), which are no enemies.
     const auto strikesInMelee = [](const BaseEnemyControl* enemy) {
-        return dynamic_cast<const IEnemyRangedAttackController*>(enemy) == nullptr &&
+        return enemy != nullptr && dynamic_cast<const IEnemyRangedAttackController*>(enemy) == nullptr &&
                dynamic_cast<const EnemyBombaBot*>(enemy) == nullptr &&
                dynamic_cast<const EnemyNormalSapling*>(enemy) == nullptr &&
                dynamic_cast<const EnemyRootling*>(enemy) == nullptr &&
