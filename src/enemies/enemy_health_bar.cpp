@@ -110,7 +110,7 @@ void EnemyHealthBar::ShowDamage(float damage, bool isCritical) {
     engine::WorldText* label = damageText.Get();
     if (label == nullptr) return;
     const engine::Vector4 color = isCritical ? CriticalDamageColor : NormalDamageColor;
-    SetNumberText(*label, {}, damage);
+    SetNumberText(*label, /*withPlusSign=*/false, damage);
     label->SetColor(color);
     SetDamageRootScale(isCritical ? criticalScale : 1.0f);
     ActivateFeedback(damageRoot.Get(), *label, color);
@@ -124,7 +124,7 @@ void EnemyHealthBar::ShowHealing(float healedAmount) {
     CacheDamageVisualDefaults();
     engine::WorldText* label = rewardText.Get();
     if (label == nullptr) return;
-    SetNumberText(*label, "+", healedAmount);
+    SetNumberText(*label, /*withPlusSign=*/true, healedAmount);
     label->SetColor(rewardColor);
     if (rewardRoot) rewardRoot->SetLocalScale(rewardRootScale);
     ActivateFeedback(rewardRoot.Get(), *label, rewardColor);
@@ -146,8 +146,9 @@ void EnemyHealthBar::ShowResultText(std::string_view text) {
     remainingTime = damageDisplayDuration;
 }
 
-void EnemyHealthBar::SetNumberText(engine::WorldText& label, std::string_view prefix, float value) {
-    textScratch.assign(prefix);
+void EnemyHealthBar::SetNumberText(engine::WorldText& label, bool withPlusSign, float value) {
+    textScratch.clear();
+    if (withPlusSign) textScratch.push_back('+');
     CompactNumberFormatter::AppendFormatted(textScratch, std::max(value, 0.0f), kNumberDecimalPlaces);
     label.SetText(textScratch);
 }

@@ -83,7 +83,7 @@ private:
     void ShowCriticalIcon(bool shown);
     bool IsCriticalIconShowing() const;
     void SetDamageRootScale(float factor);
-    void SetNumberText(engine::WorldText& label, std::string_view prefix, float value);
+    void SetNumberText(engine::WorldText& label, bool withPlusSign, float value);
     void TurnToCamera();
 
     bool defaultsCached = false;
