@@ -63,7 +63,8 @@ BaseEnemyControl::BaseEnemyControl(const BaseEnemyControl& other)
       botAnimatorController(other.botAnimatorController),
       botAnimator(other.botAnimator),
       botVisualRoot(other.botVisualRoot),
-      legacyVisualRoot(other.legacyVisualRoot) {}
+      legacyVisualRoot(other.legacyVisualRoot),
+      enemyHealthBar(other.enemyHealthBar) {}
 
 BaseEnemyControl::~BaseEnemyControl() {
     LeaveActiveSet();
@@ -79,6 +80,7 @@ void BaseEnemyControl::OnCloned(const engine::CloneMap& clones) {
     botAnimator.Remap(clones);
     botVisualRoot.Remap(clones);
     legacyVisualRoot.Remap(clones);
+    enemyHealthBar.Remap(clones);
 }
 
 void BaseEnemyControl::OnTransformParentChanged() {
@@ -211,8 +213,13 @@ void BaseEnemyControl::Init(const EnemyConfigs* config, float stageAttackDistanc
 void BaseEnemyControl::SetStatsFromBase() {
     enemyStats = baseStats;
     attackDistance = baseStats.AttackRange;
-    maxHealth = enemyStats.Health;
+    SetMaxHealthFromCurrent();
     PushAttackSpeedToAnimator();
+}
+
+void BaseEnemyControl::SetMaxHealthFromCurrent() {
+    maxHealth = enemyStats.Health;
+    if (enemyHealthBar) enemyHealthBar->Initialize(enemyStats.Health, enemyStats.Health);
 }
 
 void BaseEnemyControl::PushAttackSpeedToAnimator() {
@@ -244,7 +251,7 @@ void BaseEnemyControl::ResetToBase() {
     if (knockedUpState) knockedUpState->RestoreVisual();
     HideStunVfx();
     RestoreDeathVisual();
-    maxHealth = enemyStats.Health;
+    SetMaxHealthFromCurrent();
     PushAttackSpeedToAnimator();
     RegisterToSystem();
     // No exit of the state that was current: the steps above stand in for the stun's and knock-up's.
@@ -261,7 +268,7 @@ void BaseEnemyControl::ApplyStatScaling(float healthMultiplier, float attackMult
     const float baseAttack = baseAttackOverride > 0 ? baseAttackOverride : baseStats.Damage;
     enemyStats.Health = std::max(healthMultiplier, 0.0f) * baseHealth;
     enemyStats.Damage = std::max(attackMultiplier, 0.0f) * baseAttack;
-    maxHealth = enemyStats.Health;
+    SetMaxHealthFromCurrent();
 }
 
 void BaseEnemyControl::ApplyStatsExtra(const EnemyStatsExtra* statsExtra) {
@@ -277,7 +284,7 @@ void BaseEnemyControl::ApplyStatsExtra(const EnemyStatsExtra* statsExtra) {
     enemyStats.HightForce = baseStats.HightForce;
     enemyStats.AttackRange = baseStats.AttackRange;
     attackDistance = baseStats.AttackRange;
-    maxHealth = enemyStats.Health;
+    SetMaxHealthFromCurrent();
     PushAttackSpeedToAnimator();
 }
 
@@ -332,11 +339,12 @@ void BaseEnemyControl::TakeDamage(DamageInfo info) {
     if (info.DotDamage > 0 && info.DotDuration > 0) ApplyDotDamage(info.DotDamage, info.DotDuration);
 }
 
-void BaseEnemyControl::ApplyImmediateDamage(float amount, bool /*isCritical*/) {
+void BaseEnemyControl::ApplyImmediateDamage(float amount, bool isCritical) {
     if (!isActiveField || PlayModeCombatDebugSettings::BlockEnemyDamage) return;
     if (engine::Ref<SoundManager> sound = SoundManager::Instance())
         sound->PlayOneShot(AudioClipName::sfx_enemy_hit);
     enemyStats.Health -= amount;
+    if (enemyHealthBar) enemyHealthBar->ShowDamage(amount, isCritical);
     PlayHitVfx();
     if (enemyStats.Health <= 0) {
         if (!IsDying()) ChangeState(dieState.get());  // one death per life
@@ -352,7 +360,9 @@ float BaseEnemyControl::Heal(float amount) {
     if (!isActiveField || amount <= 0 || IsDying() || enemyStats.Health <= 0) return 0;
     const float before = enemyStats.Health;
     enemyStats.Health = std::min(maxHealth, enemyStats.Health + amount);
-    return std::max(0.0f, enemyStats.Health - before);
+    const float gain = std::max(0.0f, enemyStats.Health - before);
+    if (gain > 0 && enemyHealthBar) enemyHealthBar->ShowHealing(gain);
+    return gain;
 }
 
 float BaseEnemyControl::HealthPercent() const {

@@ -10,6 +10,7 @@
 #include "config/enemy_config.h"
 #include "core/combat/active_dot_effect.h"
 #include "core/combat/i_damageable.h"
+#include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_stats.h"
 #include "engine/content/object_link.h"
 #include "engine/object.h"
@@ -81,6 +82,8 @@ public:
     engine::ObjectLink<engine::GameObject> botVisualRoot;
     // The older model, switched off when the bot model is bound.
     engine::ObjectLink<engine::GameObject> legacyVisualRoot;
+    // The floating combat text (damage, healing, "MISS", "BLOCK").
+    engine::ObjectLink<EnemyHealthBar> enemyHealthBar;
 
     template <class V, class Self>
     static void Describe(V& v, Self& self) {
@@ -94,6 +97,7 @@ public:
         v.Member("botAnimator", self.botAnimator);
         v.Member("botVisualRoot", self.botVisualRoot);
         v.Member("legacyVisualRoot", self.legacyVisualRoot);
+        v.Member("enemyHealthBar", self.enemyHealthBar);
     }
 
     // Raised each time the object is enabled; pets tell a reused enemy from the one they targeted by it.
@@ -280,6 +284,8 @@ protected:
     // Runs on every Init: switches the legacy model off and binds the bot model's animator.
     void ResolveBotVisual();
     void SetStatsFromBase();
+    // maxHealth = the current health, and the combat text starts hidden for it.
+    void SetMaxHealthFromCurrent();
     void PushAttackSpeedToAnimator();
 
     EnemyStats baseStats;

@@ -6,10 +6,13 @@
 #include "enemies/bosses/boss_templates.h"
 #include "enemies/enemy_animator.h"
 #include "enemies/enemy_family_types.h"
+#include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_imported_animation_actions.h"
 #include "enemies/special/special_enemy_types.h"
 #include "engine/fx/particle_system.h"
 #include "engine/fx/skinned_mesh_renderer.h"
+#include "engine/fx/sprite_renderer.h"
+#include "engine/fx/world_text.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -26,6 +29,10 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<engine::ParticleSystem>("ParticleSystem");
     // Models are skinned over bones that skills anchor to.
     types.Register<engine::SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    // The combat text: its labels and critical icon.
+    types.Register<EnemyHealthBar>("EnemyHealthBar");
+    types.Register<engine::WorldText>("WorldText");
+    types.Register<engine::SpriteRenderer>("SpriteRenderer");
     RegisterEnemyFamilyTypes(types);
     RegisterSpecialEnemyTypes(types);
     BossTemplates::RegisterComponentTypes(types);

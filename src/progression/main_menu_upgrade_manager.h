@@ -4,12 +4,16 @@
 
 namespace game {
 
+enum class MainMenuUpgradeType { MaxHP = 0, Income = 1, PowerUp = 2 };
+
 // The three main-menu upgrades bought between runs.
 class MainMenuUpgradeManager {
 public:
     MainMenuUpgradeManager() = delete;
 
     static inline MulticastDelegate<> OnUpgradesChanged;
+    // An upgrade was bought (the arena plays its effect).
+    static inline MulticastDelegate<MainMenuUpgradeType> OnUpgradeSucceeded;
 
     // Back to level 1 for a new stage; saves and tells the listeners. Nothing without upgrade data.
     static void ResetUpgrades();

@@ -13,6 +13,7 @@
 #include "engine/content/template_library.h"
 #include "engine/delegate.h"
 #include "engine/fx/sprite_renderer.h"
+#include "engine/fx/world_text.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
@@ -80,6 +81,7 @@ void EnvironmentControl::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnvironmentControl>("EnvironmentControl");
     types.Register<engine::ParticleSystem>("ParticleSystem");
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
+    types.Register<engine::WorldText>("WorldText");
     types.Register<engine::PlaneCollider>("PlaneCollider");
 }
 
@@ -97,12 +99,15 @@ void EnvironmentControl::OnCloned(const engine::CloneMap& clones) {
     Describe(remapper, *this);
     for (auto& slot : petSlots) slot = clones.Remap(slot);
     for (auto& point : enemySpawnPoints) point = clones.Remap(point);
+    for (auto& slot : itemCollectedSlots) slot = clones.Remap(slot);
+    for (auto& slot : heroHealingSlots) slot = clones.Remap(slot);
 }
 
 // --- Lifecycle ---
 
 void EnvironmentControl::Awake() {
     CollectLayout();
+    RecordFeedbackSlots();
     Subscribe();
     for (const engine::ObjectLink<engine::ParticleSystem>* upgrade :
          {&incomeUpgradeVfx, &maxHpUpgradeVfx, &damageUpgradeVfx, &inGameUpgradeVfx}) {
@@ -127,25 +132,42 @@ void EnvironmentControl::OnDisable() {
         engine::Delegate<>::Bind<&EnvironmentControl::SyncPetActors>(this));
 }
 
-// The feedback labels' slots are reset here too once the arena shows them.
 void EnvironmentControl::OnDestroy() {
     Unsubscribe();
     StopHeroHitVfx();
     StopHeroReviveVfx();
     StopInGameUpgradeVfx();
     CancelScaleAnimation();
+    ResetItemCollectedSlots();
+    ResetHeroHealingSlots();
 }
 
 void EnvironmentControl::Subscribe() {
     GameEventBus::OnCombatStats_RangePunchChanged +=
         engine::Delegate<>::Bind<&EnvironmentControl::UpdateAttackRangeScale>(this);
     GameEventBus::OnPlayerTookDamage += engine::Delegate<>::Bind<&EnvironmentControl::PlayHeroHitVfx>(this);
+    GameEventBus::OnPlayerHealed +=
+        engine::Delegate<float>::Bind<&EnvironmentControl::PlayHeroHealingFeedback>(this);
+    GameEventBus::OnPlayerDamaged +=
+        engine::Delegate<float>::Bind<&EnvironmentControl::PlayHeroDamageFeedback>(this);
+    GameEventBus::OnPlayerLevelUpShockwaveStarted +=
+        engine::Delegate<float>::Bind<&EnvironmentControl::PlayInGameUpgradeVfx>(this);
+    MainMenuUpgradeManager::OnUpgradeSucceeded +=
+        engine::Delegate<MainMenuUpgradeType>::Bind<&EnvironmentControl::PlayMainMenuUpgradeVfx>(this);
 }
 
 void EnvironmentControl::Unsubscribe() {
     GameEventBus::OnCombatStats_RangePunchChanged -=
         engine::Delegate<>::Bind<&EnvironmentControl::UpdateAttackRangeScale>(this);
     GameEventBus::OnPlayerTookDamage -= engine::Delegate<>::Bind<&EnvironmentControl::PlayHeroHitVfx>(this);
+    GameEventBus::OnPlayerHealed -=
+        engine::Delegate<float>::Bind<&EnvironmentControl::PlayHeroHealingFeedback>(this);
+    GameEventBus::OnPlayerDamaged -=
+        engine::Delegate<float>::Bind<&EnvironmentControl::PlayHeroDamageFeedback>(this);
+    GameEventBus::OnPlayerLevelUpShockwaveStarted -=
+        engine::Delegate<float>::Bind<&EnvironmentControl::PlayInGameUpgradeVfx>(this);
+    MainMenuUpgradeManager::OnUpgradeSucceeded -=
+        engine::Delegate<MainMenuUpgradeType>::Bind<&EnvironmentControl::PlayMainMenuUpgradeVfx>(this);
 }
 
 void EnvironmentControl::CollectLayout() {
@@ -189,6 +211,8 @@ void EnvironmentControl::ResetForNewRun() {
     StopAllPlayerStatusEffectVfx();
     StopHeroReviveVfx();
     StopInGameUpgradeVfx();
+    ResetItemCollectedSlots();
+    ResetHeroHealingSlots();
     UpdateAttackRangeScaleInstant();
 }
 
@@ -202,6 +226,8 @@ void EnvironmentControl::StopRuntimeVfxForMainMenu() {
     StopAndClear(incomeUpgradeVfx.Get());
     StopAndClear(maxHpUpgradeVfx.Get());
     StopAndClear(damageUpgradeVfx.Get());
+    ResetItemCollectedSlots();
+    ResetHeroHealingSlots();
     for (const auto& point : enemySpawnPoints) StopAndClear(point.Get());
 }
 
@@ -496,19 +522,6 @@ void EnvironmentControl::StopAllPlayerStatusEffectVfx() {
 engine::GameObject* EnvironmentControl::GetPlayerStatusEffectVfx(PlayerStatusEffectType statusEffect) const {
     const EffectParticles* effect = StatusEffect(statusEffect);
     return effect != nullptr ? effect->root.Get() : nullptr;
-}
-
-// --- Collected-drop labels ---
-
-void EnvironmentControl::PlayCollectedEconomyFeedback(EconomyType economyType, float collectedAmount,
-                                                      bool isFortuneBonus) {
-    if (economyType == EconomyType::EXP || !(collectedAmount > 0)) return;
-    for (CollectedEconomyFeedback& pending : pendingCollectedFeedback_) {
-        if (pending.economyType != economyType || pending.isFortuneBonus != isFortuneBonus) continue;
-        pending.amount += collectedAmount;
-        return;
-    }
-    pendingCollectedFeedback_.push_back({economyType, collectedAmount, isFortuneBonus});
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
+#include "progression/main_menu_upgrade_manager.h"
+#include "run/item_collected_runtime.h"
 
 namespace engine {
 class ComponentTypes;
@@ -27,6 +29,7 @@ class TemplateLibrary;
 
 namespace game {
 
+class HeroHealthFeedbackConfigSO;
 class MapDatabaseSO;
 class PlayerControl;
 struct MapTemplate;
@@ -80,6 +83,16 @@ public:
     engine::ObjectLink<engine::ParticleSystem> maxHpUpgradeVfx;
     engine::ObjectLink<engine::ParticleSystem> damageUpgradeVfx;
     engine::ObjectLink<engine::ParticleSystem> inGameUpgradeVfx;
+    // The floating labels' slots: the roots' children, in order (taken when the lists are empty on waking).
+    // A collected-drop slot has a sprite of its own (the icon) and labels below it; a health slot a label.
+    engine::ObjectLink<engine::Transform> itemCollectedSlotRoot;
+    engine::ObjectLink<engine::Transform> heroHealingSlotRoot;
+    std::vector<engine::Ref<engine::GameObject>> itemCollectedSlots;
+    std::vector<engine::Ref<engine::GameObject>> heroHealingSlots;
+    float itemCollectedDuration = 0.6f;         // seconds a label floats
+    float itemCollectedForwardDistance = 2.0f;  // world units it floats along +z
+    // Colours of the health numbers; green healing and red damage without it.
+    std::shared_ptr<const HeroHealthFeedbackConfigSO> heroHealthFeedbackConfig;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
@@ -103,9 +116,13 @@ public:
         v.Member("maxHpUpgradeVfx", self.maxHpUpgradeVfx);
         v.Member("damageUpgradeVfx", self.damageUpgradeVfx);
         v.Member("inGameUpgradeVfx", self.inGameUpgradeVfx);
+        v.Member("itemCollectedSlotRoot", self.itemCollectedSlotRoot);
+        v.Member("heroHealingSlotRoot", self.heroHealingSlotRoot);
+        v.Member("itemCollectedDuration", self.itemCollectedDuration);
+        v.Member("itemCollectedForwardDistance", self.itemCollectedForwardDistance);
     }
     // "EnvironmentControl" and the engine types the arena template uses ("ParticleSystem",
-    // "SpriteRenderer", "PlaneCollider": the ground telegraphs lie on).
+    // "SpriteRenderer", "WorldText", "PlaneCollider": the ground telegraphs lie on).
     static void RegisterComponentTypes(engine::ComponentTypes& types);
     // The arena templates of a content folder ("Arena"); templates that do not fit are logged and left out.
     // Main thread, under a host.
@@ -173,20 +190,35 @@ public:
     void StopAllPlayerStatusEffectVfx();
     engine::GameObject* GetPlayerStatusEffectVfx(PlayerStatusEffectType statusEffect) const;
 
-    // --- Collected-drop labels ---
-    struct CollectedEconomyFeedback {
-        EconomyType economyType = EconomyType::Gold;
-        float amount = 0;
-        bool isFortuneBonus = false;
-        friend bool operator==(const CollectedEconomyFeedback&, const CollectedEconomyFeedback&) = default;
-    };
-    // A collected drop's label request; nothing for experience or an amount of 0 or less. A request of the
-    // kind and fortune flag of a pending one adds to it, so the list holds at most two per kind.
+    // --- Feedback effects (the arena's particle effects around the hero) ---
+    // Moves the revive effect there and restarts it.
+    void PlayHeroReviveVfx(engine::Vector3 position);
+    void PlayMainMenuUpgradeVfx(MainMenuUpgradeType upgradeType);
+    // Restarts the in-run upgrade effect and stops it max(duration, 0.01) seconds of frame time later,
+    // unless a later play or stop came first.
+    void PlayInGameUpgradeVfx(float duration);
+    // Shows the frozen field looping for duration: the circle, sides and light live that long and the
+    // snowflake burst repeats until a second before its end.
+    void PlayFrozenFieldVfx(float duration);
+
+    // --- Floating labels ---
+    // A collected drop's "+amount" beside its icon; nothing for experience, an amount of 0 or less or a
+    // kind without an icon. It waits while every slot is busy, adding to a waiting label of its kind,
+    // icon and fortune flag.
     void PlayCollectedEconomyFeedback(EconomyType economyType, float collectedAmount, bool isFortuneBonus);
-    // The requests waiting for a label, oldest first.
-    const std::vector<CollectedEconomyFeedback>& PendingCollectedEconomyFeedback() const {
+    // "+amount" and "-amount" over the hero; with every slot busy the oldest label is taken over.
+    void PlayHeroHealingFeedback(float amount);
+    void PlayHeroDamageFeedback(float amount);
+    // Drops the waiting requests, resets every collected-drop slot and the label count.
+    void ResetItemCollectedSlots();
+    void ResetHeroHealingSlots();
+    // The requests waiting for a slot, oldest first.
+    const std::vector<CollectedFeedbackRequest>& PendingCollectedFeedback() const {
         return pendingCollectedFeedback_;
     }
+    const std::vector<ItemCollectedRuntime>& ItemCollectedRuntimes() const { return itemCollectedRuntimes_; }
+    const std::vector<ItemCollectedRuntime>& HeroHealingRuntimes() const { return heroHealingRuntimes_; }
+    int64_t FeedbackSequence() const { return feedbackSequence_; }
 
     // --- Run boundaries ---
     void ResetForNewRun();
@@ -197,6 +229,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Floats the labels.
+    void Update() override;
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
@@ -217,6 +251,17 @@ private:
                                            std::shared_ptr<engine::CancellationTokenSource> source);
     void Subscribe();
     void Unsubscribe();
+    // Feedback labels: slots are recorded once, each list only while empty.
+    void RecordFeedbackSlots();
+    const Sprite* CollectedIcon(EconomyType economyType);
+    void StartPendingCollectedFeedback();
+    void StartCollectedLabel(ItemCollectedRuntime& slot, const CollectedFeedbackRequest& request);
+    void PlayHeroHealthFeedback(float amount, bool healing);
+    void BeginLabel(ItemCollectedRuntime& slot);
+    void StartFloating(ItemCollectedRuntime& slot);
+    void StepFloating(ItemCollectedRuntime& slot) const;
+    static void FinishFloating(ItemCollectedRuntime& slot);
+    static void ResetSlot(ItemCollectedRuntime& slot);
 
     EffectParticles heroHit_;
     EffectParticles heroRevive_;
@@ -231,7 +276,17 @@ private:
     std::array<int, kPetSlotCount> petActorIds_{};
     std::shared_ptr<engine::CancellationTokenSource> scaleAnimationCancellation_;
     int32_t inGameUpgradeVfxVersion_ = 0;
-    std::vector<CollectedEconomyFeedback> pendingCollectedFeedback_;
+    std::vector<ItemCollectedRuntime> itemCollectedRuntimes_;
+    std::vector<ItemCollectedRuntime> heroHealingRuntimes_;
+    std::vector<CollectedFeedbackRequest> pendingCollectedFeedback_;
+    int64_t feedbackSequence_ = 0;
+    // Each drop kind's icon, looked up once per pair of icon sources.
+    struct IconCache {
+        const void* rewardItems = nullptr;
+        const void* iconDatabase = nullptr;
+        std::array<Sprite, 8> icons;  // by EconomyType
+    };
+    IconCache collectedIcons_;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "progression/progression_bar_service.h"
 #include "run/camera/camera_control.h"
 #include "run/economy_control.h"
+#include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
 #include "ui/widgets/animation_lib_hash.h"
@@ -146,6 +147,10 @@ engine::Task<> GameplayManager::RunUndyingReviveSequence(PlayerGameplayStats* st
     }
 
     hero = GP_Utitlities::GetPlayerControl();
+    if (environmentControl) {
+        environmentControl->PlayHeroReviveVfx(hero != nullptr ? hero->transform()->position()
+                                                              : revived->transform()->position());
+    }
     const bool started = hero != nullptr && hero->PlayLevelUpAnimation();
     const int32_t levelUpState = hero != nullptr ? hero->LevelUpAnimationStateHash() : 0;
     const float pushDuration = revived->PushEnemiesForUndyingRevive();

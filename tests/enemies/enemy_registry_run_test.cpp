@@ -72,9 +72,9 @@ RingOutcome WalkTheRing(int workers) {
     engine::TemplateLibrary library(std::move(types));
     EXPECT_TRUE(EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates")
                     .errors.empty());
-    // The melee kinds (the folder also holds the shots and telegraphs of bosses): a ranged kind's hits are
-    // its shots', which fly on their own; a blast, a ground shot and a life-stealing strike reach the hero by
-    // other ways than the hero's links.
+    // The melee kinds (the folder also holds the shots and telegraphs of bosses and effect templates such as
+    // the stun marker, which are no enemies): a ranged kind's hits are its shots', which fly on their own; a
+    // blast, a ground shot and a life-stealing strike reach the hero by other ways than the hero's links.
     const auto strikesInMelee = [](const BaseEnemyControl* enemy) {
         return enemy != nullptr && dynamic_cast<const IEnemyRangedAttackController*>(enemy) == nullptr &&
                dynamic_cast<const EnemyBombaBot*>(enemy) == nullptr &&

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arena_label_slots.h"
 #include "config/level_exp_requirement_so.h"
 #include "drop_test_scene.h"
 #include "engine/scene/transform.h"
@@ -45,6 +46,8 @@ protected:
         object->AddComponent<PlayerGameplayStats>();
         hero = object->AddComponent<PlayerControl>();
         hero->Init({.RatePunch = 1, .Health = 100});
+        AddCollectedSlots(*arena, 5);
+        GiveDropIcons(*drops.holder);
     }
 
     CombatStats& Stats() const { return *hero->GetCombatStats(); }
@@ -70,7 +73,7 @@ protected:
     DropTemplates drops;
 };
 
-using Label = EnvironmentControl::CollectedEconomyFeedback;
+using Label = ShownLabel;
 
 TEST_F(DropsTest, CollectingCreditsTheRunByKindWithItsMultipliersAndLabels) {
     struct Case {
@@ -80,31 +83,18 @@ TEST_F(DropsTest, CollectingCreditsTheRunByKindWithItsMultipliersAndLabels) {
         std::vector<Label> labels;
     };
     const Case cases[] = {
-        {EconomyType::Gold,
-         10,
-         4,
-         0.5f,
-         1,
-         15,
-         6,
-         {{EconomyType::Gold, 9, false}, {EconomyType::Gold, 6, true}}},
+        {EconomyType::Gold, 10, 4, 0.5f, 1, 15, 6, {{"icon/resource0", "+9"}, {"icon/resource0", "+6"}}},
         // 4.5 rounds to even.
-        {EconomyType::Gem, 3, 0, 0, 1.5f, 4, 0, {{EconomyType::Gem, 4, false}}},
-        {EconomyType::SilverKey,
-         2,
-         1,
-         0,
-         1,
-         2,
-         1,
-         {{EconomyType::SilverKey, 1, false}, {EconomyType::SilverKey, 1, true}}},
+        {EconomyType::Gem, 3, 0, 0, 1.5f, 4, 0, {{"icon/resource1", "+4"}}},
+        {EconomyType::SilverKey, 2, 1, 0, 1, 2, 1, {{"icon/silver key", "+1"}, {"icon/silver key", "+1"}}},
     };
     for (const Case& c : cases) {
         CombatStats& stats = Stats();
         stats.DiscardCollectedRewards(false);
         stats.GoldMul = c.goldMul;
         gameplay->ActiveRunRewardMultiplier = c.runMultiplier;
-        const size_t labelsBefore = arena->PendingCollectedEconomyFeedback().size();
+        // Each case's labels take free slots of the five, none finishing in between.
+        const size_t labelsBefore = ShownLabels(arena->ItemCollectedRuntimes()).size();
         EconomyControl* drop = Throw(c.type, c.amount, c.fortune);
         ASSERT_TRUE(drop->Collect(false));
         EXPECT_FALSE(drop->isActiveAndEnabled()) << "back in the pool";
@@ -122,7 +112,7 @@ TEST_F(DropsTest, CollectingCreditsTheRunByKindWithItsMultipliersAndLabels) {
         }
         EXPECT_FLOAT_EQ(credited, c.credited) << static_cast<int>(c.type);
         EXPECT_FLOAT_EQ(fortune, c.creditedFortune) << static_cast<int>(c.type);
-        const auto& all = arena->PendingCollectedEconomyFeedback();
+        const std::vector<Label> all = ShownLabels(arena->ItemCollectedRuntimes());
         EXPECT_EQ(std::vector<Label>(all.begin() + static_cast<std::ptrdiff_t>(labelsBefore), all.end()),
                   c.labels)
             << static_cast<int>(c.type);
@@ -135,7 +125,7 @@ TEST_F(DropsTest, AVisualOnlyPieceCreditsNothingAndAMissingHeroLeavesTheDropColl
     piece->AnimateDrop({3, 1, 0}, engine::Vector3(0.0f), 0, 0, 0, true);
     EXPECT_TRUE(piece->Collect(false));
     EXPECT_EQ(Stats().CollectedGold(), 0);
-    EXPECT_TRUE(arena->PendingCollectedEconomyFeedback().empty());
+    EXPECT_TRUE(ShownLabels(arena->ItemCollectedRuntimes()).empty());
 
     EconomyControl* gem = Throw(EconomyType::Gem, 2);
     engine::DestroyImmediate(hero->gameObject());
@@ -154,7 +144,7 @@ TEST_P(ExperienceDropsTest, ExperienceIsCreditedOnlyWhereTheModeAllowsCombatProg
     const float before = Stats().Experience();
     ASSERT_TRUE(Throw(EconomyType::EXP, 4, 2)->Collect(false));
     EXPECT_FLOAT_EQ(Stats().Experience() - before, GetParam() ? 6.0f : 0.0f);
-    EXPECT_TRUE(arena->PendingCollectedEconomyFeedback().empty());
+    EXPECT_TRUE(ShownLabels(arena->ItemCollectedRuntimes()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Progression, ExperienceDropsTest, ::testing::Bool());

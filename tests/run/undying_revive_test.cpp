@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/fx/particle_system.h"
+#include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run_end_fixture.h"
 
@@ -37,6 +39,25 @@ TEST_F(UndyingReviveTest, ARevivePassesRevivingBackToLoopWithTheRevivedHealth) {
         engine::DestroyImmediate(hero->gameObject());
         animator = nullptr;
     }
+}
+
+TEST_F(UndyingReviveTest, TheArenaPlaysTheReviveEffectWhereTheHeroStands) {
+    StartRun({});
+    engine::GameObject* arenaObject = engine::GameObject::Create("arena");
+    arenaObject->SetActive(false);
+    auto* arena = arenaObject->AddComponent<EnvironmentControl>();
+    auto* revive = engine::GameObject::Create("HeroRevive")->AddComponent<engine::ParticleSystem>();
+    arena->heroReviveVfx.SetTarget(revive->gameObject());
+    arenaObject->SetActive(true);
+    gameplay->environmentControl = arena;
+    host.Step();
+    hero->transform()->SetPosition({3, 0, 1});
+    hero->hasRevive = true;
+    Kill();
+    EXPECT_FALSE(revive->isPlaying());
+    StepUntil(GameplayState::Loop);
+    EXPECT_TRUE(revive->isPlaying());
+    EXPECT_EQ(revive->transform()->position(), engine::Vector3(3, 0, 1));
 }
 
 TEST_F(UndyingReviveTest, LeavingRevivingCancelsTheReviveAndItsLateReturn) {

@@ -15,7 +15,10 @@ bool EnemyNormalGoblin::ShouldDodgeBasicAttack() const {
 }
 
 void EnemyNormalGoblin::TakeDamage(DamageInfo info) {
-    if (BasicAttackDodge::CanDodge(*this, info) && ShouldDodgeBasicAttack()) return;
+    if (BasicAttackDodge::CanDodge(*this, info) && ShouldDodgeBasicAttack()) {
+        if (enemyHealthBar) enemyHealthBar->ShowMiss();
+        return;
+    }
     BaseEnemyControl::TakeDamage(info);
 }
 

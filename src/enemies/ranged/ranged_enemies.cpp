@@ -15,7 +15,10 @@ bool EnemyNormalVespa::ShouldDodgeBasicAttack() const {
 }
 
 void EnemyNormalVespa::TakeDamage(DamageInfo info) {
-    if (BasicAttackDodge::CanDodge(*this, info) && ShouldDodgeBasicAttack()) return;
+    if (BasicAttackDodge::CanDodge(*this, info) && ShouldDodgeBasicAttack()) {
+        if (enemyHealthBar) enemyHealthBar->ShowMiss();
+        return;
+    }
     EnemyRangedBot::TakeDamage(info);
 }
 

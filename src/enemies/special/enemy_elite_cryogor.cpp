@@ -60,6 +60,7 @@ void EnemyEliteCryogor::TakeDamage(DamageInfo info) {
 void EnemyEliteCryogor::AbsorbHit() {
     shieldCharges -= 1;
     blockCount += 1;
+    if (enemyHealthBar) enemyHealthBar->ShowBlock();
     if (engine::Ref<SoundManager> sound = SoundManager::Instance())
         sound->PlayOneShot(AudioClipName::sfx_enemy_hit);
     RefreshShieldVfx();

@@ -86,7 +86,9 @@ void EnemyNormalClawblade::RestoreHealth(float amount) {
     cachedMaxHealth = std::max(cachedMaxHealth, enemyStats.Health);
     const float healed = std::min(cachedMaxHealth, enemyStats.Health + amount);
     if (healed <= enemyStats.Health) return;
+    const float gain = healed - enemyStats.Health;
     enemyStats.Health = healed;
+    if (enemyHealthBar) enemyHealthBar->ShowHealing(gain);
     PlayHealingVfx();
 }
 

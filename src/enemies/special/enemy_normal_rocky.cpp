@@ -56,7 +56,7 @@ void EnemyNormalRocky::BecomeSplitChild(float parentMaxHealth, float parentDamag
     transform()->SetLocalScale(baseLocalScale * splitScaleMultiplier);
     enemyStats.Health = splitStatMultiplier * parentMaxHealth;
     enemyStats.Damage = splitStatMultiplier * parentDamage;
-    maxHealth = enemyStats.Health;
+    SetMaxHealthFromCurrent();
 }
 
 }  // namespace game

@@ -22,6 +22,15 @@ void ReadComponents(const J& json, Vector& value, FieldContext& context, const c
 
 }  // namespace detail
 
+// A 2D vector in content is written [x, y].
+template <>
+struct ValueReader<Vector2> {
+    template <class J>
+    static void Read(const J& json, Vector2& value, FieldContext& context) {
+        detail::ReadComponents<Vector2, 2>(json, value, context, "expected two numbers");
+    }
+};
+
 // A 3D vector in content is written [x, y, z].
 template <>
 struct ValueReader<Vector3> {

@@ -127,7 +127,12 @@ void ParticleSystem::Emit(float seconds) {
 
 void ParticleSystem::EmitBurstsIn(float from, float to) {
     for (const ParticleBurst& burst : bursts) {
-        if (burst.time >= from && burst.time < to) Spawn(burst.count);
+        const int emissions = burst.repeatInterval > 0.0f ? std::max(burst.cycleCount, 1) : 1;
+        for (int i = 0; i < emissions; ++i) {
+            const float at = burst.time + static_cast<float>(i) * burst.repeatInterval;
+            if (at >= to) break;
+            if (at >= from) Spawn(burst.count);
+        }
     }
 }
 

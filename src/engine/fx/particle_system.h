@@ -13,10 +13,21 @@ enum class ParticleChildren { Include, Exclude };
 // What Stop does with the particles already alive: let them live out their lifetime, or remove them.
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
-// `count` particles emitted `time` seconds into each emission cycle.
+// `count` particles emitted `time` seconds into each emission cycle, and again every `repeatInterval`
+// seconds after it (when above 0) for `cycleCount` emissions in all, within the cycle.
 struct ParticleBurst {
     float time = 0.0f;
     int count = 0;
+    int cycleCount = 1;
+    float repeatInterval = 0.0f;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("time", self.time);
+        v.Member("count", self.count);
+        v.Member("cycleCount", self.cycleCount);
+        v.Member("repeatInterval", self.repeatInterval);
+    }
 };
 
 // One call made on a particle system, as it recorded it.
@@ -41,6 +52,16 @@ public:
     float rateOverTime = 0.0f;   // particles per second while emitting
     std::vector<ParticleBurst> bursts;
     int maxParticles = 1000;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("duration", self.duration);
+        v.Member("looping", self.looping);
+        v.Member("startLifetime", self.startLifetime);
+        v.Member("rateOverTime", self.rateOverTime);
+        v.Member("bursts", self.bursts);
+        v.Member("maxParticles", self.maxParticles);
+    }
 
     // Starts emitting from the start of a cycle; a paused system resumes where it stood; a system already
     // playing goes on unchanged.

@@ -25,6 +25,13 @@ public:
     // The world-space box around the drawn rectangle, after the object's position, rotation and scale.
     Bounds bounds() const override;
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("sprite", self.sprite_);
+        v.Member("color", self.color_);
+        v.Member("size", self.size_);
+    }
+
 private:
     std::string sprite_;
     Vector4 color_{1.0f};

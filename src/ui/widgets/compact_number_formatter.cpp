@@ -53,6 +53,36 @@ std::string CompactNumberFormatter::Format(float value, int32_t maxDecimalPlaces
                                 engine::Culture::Invariant());
 }
 
+void CompactNumberFormatter::AppendFormatted(std::string& text, float value, int32_t maxDecimalPlaces) {
+    const int32_t precision = GetPrecision(maxDecimalPlaces);
+    const std::optional<int64_t> scaled =
+        std::isfinite(value) ? ScaledInteger(value, precision) : std::optional<int64_t>();
+    if (!scaled) {
+        text.append(Format(value, maxDecimalPlaces));
+        return;
+    }
+    // The digits of the scaled integer, last first; the unsigned magnitude also holds the 64-bit minimum.
+    const auto magnitude = *scaled < 0 ? 0 - static_cast<uint64_t>(*scaled) : static_cast<uint64_t>(*scaled);
+    const auto scale = static_cast<uint64_t>(kScales[static_cast<size_t>(precision)]);
+    uint64_t whole = magnitude / scale;
+    uint64_t fraction = magnitude % scale;
+    std::array<char, 24> digits{};
+    size_t count = 0;
+    int32_t places = precision;
+    while (places > 0 && fraction % 10 == 0) {  // trailing zero decimals are dropped
+        fraction /= 10;
+        --places;
+    }
+    for (; places > 0; --places, fraction /= 10) digits[count++] = static_cast<char>('0' + fraction % 10);
+    if (count > 0) digits[count++] = '.';
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    if (*scaled < 0) digits[count++] = '-';
+    while (count > 0) text.push_back(digits[--count]);
+}
+
 std::string CompactNumberFormatter::FormatAbbreviated(float value) {
     if (value >= 1'000'000.0f) return Format(value / 1'000'000.0f, 2) + "M";
     if (value >= 1'000.0f) return Format(value / 1'000.0f, 2) + "k";

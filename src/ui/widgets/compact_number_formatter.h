@@ -18,6 +18,8 @@ public:
 
     // Rounded (halves away from zero) to maxDecimalPlaces clamped to [0, 2].
     static std::string Format(float value, int32_t maxDecimalPlaces);
+    // Format's text appended to text; allocates nothing while text has the room (per-frame labels).
+    static void AppendFormatted(std::string& text, float value, int32_t maxDecimalPlaces);
     // From 1,000,000 "M" and from 1,000 "k" (after dividing), two decimals at most; negative values are
     // never abbreviated.
     static std::string FormatAbbreviated(float value);

@@ -47,6 +47,20 @@ TEST_F(ParticleSystemTest, BurstsAndRateEmitParticlesThatLiveTheirStartLifetime)
     EXPECT_FALSE(system->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, ARepeatingBurstEmitsItsCyclesWithinTheEmissionCycle) {
+    ParticleSystem* system = MakeSystem("fx");
+    system->duration = 1.0f;
+    system->looping = false;
+    system->startLifetime = 10.0f;
+    // Cycles at 0.1, 0.4 and 0.7; the fourth would fall at 1.0, past the cycle's end.
+    system->bursts = {{.time = 0.1f, .count = 2, .cycleCount = 5, .repeatInterval = 0.3f}};
+    system->Play();
+    host.Step(0.5f);
+    EXPECT_EQ(system->particleCount(), 4);
+    host.Step(0.5f);
+    EXPECT_EQ(system->particleCount(), 6);
+}
+
 TEST_F(ParticleSystemTest, SimulationSpeedAndTimeScaleDriveTheClock) {
     ParticleSystem* system = MakeSystem("fx");
     system->duration = 2.0f;

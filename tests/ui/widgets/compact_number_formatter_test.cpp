@@ -25,8 +25,12 @@ void PrintTo(const FormatCase& format, std::ostream* out) {
 
 class CompactFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(CompactFormatTest, GivesItsText) {
+// Appended after text already held, the same text follows it.
+TEST_P(CompactFormatTest, GivesItsTextAlsoWhenAppended) {
     EXPECT_EQ(CompactNumberFormatter::Format(GetParam().value, GetParam().places), GetParam().expected);
+    std::string text = "+";
+    CompactNumberFormatter::AppendFormatted(text, GetParam().value, GetParam().places);
+    EXPECT_EQ(text, std::string("+") + GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CompactFormatTest,
@@ -38,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, CompactFormatTest,
                                            FormatCase{1.23456f, 7, "1.23"}, FormatCase{1.5f, -1, "2"},
                                            // Beyond the 64-bit range once scaled: written as it stands.
                                            FormatCase{1e30f, 2, "1E+30"}, FormatCase{-1e30f, 0, "-1E+30"},
-                                           FormatCase{9.3e16f, 2, "9.3E+16"}));
+                                           FormatCase{9.3e16f, 2, "9.3E+16"}, FormatCase{12.25f, 1, "12.3"},
+                                           FormatCase{0.04f, 1, "0"}, FormatCase{-0.04f, 1, "0"},
+                                           FormatCase{12.05f, 2, "12.05"}, FormatCase{-12.5f, 0, "-13"},
+                                           FormatCase{1e6f, 0, "1000000"}));
 
 TEST(CompactNumberFormatterTest, AbbreviatesFromTheUnroundedValue) {
     EXPECT_EQ(CompactNumberFormatter::FormatAbbreviated(1500), "1.5k");
