@@ -7,6 +7,7 @@
 #include "core/combat/damage_info.h"
 #include "enemies/bosses/boss_combat_utility.h"
 #include "enemies/bosses/boss_hit_definition.h"
+#include "enemies/bosses/boss_skill_animation_relay.h"
 #include "enemies/bosses/boss_skill_attack_state.h"
 #include "enemies/bosses/boss_skill_catalog.h"
 #include "enemies/bosses/boss_skill_factory.h"
@@ -65,6 +66,7 @@ void EnemyBossSkillControl::OnCloned(const engine::CloneMap& clones) {
 void EnemyBossSkillControl::Awake() {
     ResolvePresentation();
     EnemyBossBot::Awake();
+    EnsureAnimationRelay();
 }
 
 // --- The enemy contract ---
@@ -96,6 +98,7 @@ void EnemyBossSkillControl::Init(const EnemyConfigs* enemyConfig, float stageAtt
     }
     movementEnabled = DefaultMovementEnabled();
     EnemyBossBot::Init(enemyConfig, stageAttackDistance);
+    EnsureAnimationRelay();
     RefreshEngagementRange();
     if (gameObject()->activeInHierarchy()) BeginSpawnPresentation();
 }
@@ -130,6 +133,15 @@ void EnemyBossSkillControl::BuildSkills() {
                         MeleeAttackSkillConfig::CreateFallback(BaseEnemyControl::NormalAttackStateName()));
         skills.push_back(std::move(fallback));
     }
+}
+
+void EnemyBossSkillControl::EnsureAnimationRelay() {
+    EnemyAnimator* animator = GetEnemyAnimator();
+    if (animator == nullptr) return;
+    engine::GameObject* model = animator->gameObject();
+    auto* relay = model->GetComponent<BossSkillAnimationRelay>();
+    if (relay == nullptr) relay = model->AddComponent<BossSkillAnimationRelay>();
+    if (relay != nullptr) relay->Bind(this);
 }
 
 std::unique_ptr<BaseEnemyAttackState> EnemyBossSkillControl::CreateAttackState() {

@@ -155,6 +155,8 @@ private:
     };
 
     void BuildSkills();
+    // The animator's object gets a boss relay when it has none, bound to this boss.
+    void EnsureAnimationRelay();
     bool IsSpecialDue(const BossSkillLogic& skill) const;
     bool CanUse(BossSkillLogic& skill, engine::Vector3 playerPosition);
     BossSkillLogic* PriorityChoice(engine::Vector3 playerPosition);

@@ -87,13 +87,17 @@ public:
         bool dieVfx = false;
         float spawnVisualDelay = 0.5f;
         float stageAttackDistance = 1.5f;
+        // Keyed effects and sockets besides the presentations.
+        std::vector<BossVfxBinding> vfx{};
+        std::vector<BossSocketBinding> sockets{};
         // The rig's enemy controller when none.
         engine::anim::AnimatorControllerPtr controller{};
         bool animator = true;
     };
 
     // Created inactive, set up, initialised, reset and then enabled, as the spawner does.
-    EnemyBossSkillControl* SpawnBoss(const EnemyConfigs& config, BossOptions options) {
+    template <class Boss = EnemyBossSkillControl>
+    Boss* SpawnBoss(const EnemyConfigs& config, BossOptions options) {
         engine::GameObject* root = engine::GameObject::Create("TestBoss");
         root->SetActive(false);
         engine::GameObject* model = engine::GameObject::Create("Model");
@@ -116,10 +120,12 @@ public:
             binding.vfx.SetTarget(effect);
             vfxBindings.push_back(std::move(binding));
         }
-        auto* boss = root->AddComponent<EnemyBossSkillControl>();
+        auto* boss = root->AddComponent<Boss>();
         boss->enemyAnimator.SetTarget(lastDriver);
         boss->customCollider.SetTarget(collider);
+        vfxBindings.insert(vfxBindings.end(), options.vfx.begin(), options.vfx.end());
         boss->presentationVfx = vfxBindings;
+        boss->presentationSockets = options.sockets;
         boss->spawnVisualDelay = options.spawnVisualDelay;
         vfxBindings.clear();
         boss->Init(&config, options.stageAttackDistance);
