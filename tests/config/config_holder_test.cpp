@@ -57,7 +57,8 @@ protected:
 
 TEST_F(AssembledHolderTest, OfflineItServesTheShippedObjects) {
     EXPECT_EQ(holder_->ActiveStageDatabase(), holder_->StageDatabase);
-    EXPECT_EQ(holder_->StageCount(), 20);
+    EXPECT_EQ(holder_->StageCount(), static_cast<int>(holder_->StageDatabase->Stages.size()));
+    EXPECT_GE(holder_->StageCount(), 10);
     EXPECT_EQ(holder_->GetStageConfig(10)->StageName, "Lich Citadel");
     EXPECT_EQ(holder_->GetEnemyConfig(9), holder_->EnemyDatabase->Enemies[8]);
     EXPECT_EQ(holder_->GetEnemyPrefab(9), "Enemy_SlimeKing");

@@ -47,6 +47,7 @@ void ForwardStrikeSkill::Begin(engine::Vector3 /*playerPosition*/) {
     } else if (trackStateHash != 0) {
         host->SetLastAttackDuration(duration);
     }
+    if (config->startEvents.empty()) config->startVfx.Play(*host);
 }
 
 BossSkillStatus ForwardStrikeSkill::Tick(float deltaTime, engine::Vector3 /*playerPosition*/) {
@@ -85,6 +86,7 @@ void ForwardStrikeSkill::TryHit() {
     // The try counts even when no hit may land.
     ++hitCount;
     if (!host->CanResolveAttack()) return;
+    config->hitVfx.Play(*host);
     BossCombatUtility::PlayAudio(config->hitAudio);
     BossCombatUtility::Shake(config->hitShakeMagnitude, config->hitShakeDuration);
     config->hit.Apply(*host, Range());
@@ -94,7 +96,10 @@ void ForwardStrikeSkill::OnAnimationEvent(BossAnimEvent animEvent) {
     const ForwardStrikeSkillConfig* config = Config();
     if (config == nullptr) return;
     // One event may stand in several lists: each applies, in this order.
-    if (Contains(config->startEvents, animEvent)) startEventSeen = true;
+    if (Contains(config->startEvents, animEvent)) {
+        if (!startEventSeen) config->startVfx.Play(*host);
+        startEventSeen = true;
+    }
     if (Contains(config->hitEvents, animEvent)) TryHit();
     if (Contains(config->endEvents, animEvent) && (startEventSeen || elapsed >= config->minEndEventTime))
         endReached = true;

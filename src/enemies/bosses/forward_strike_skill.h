@@ -7,6 +7,7 @@
 
 #include "enemies/bosses/boss_hit_definition.h"
 #include "enemies/bosses/boss_skill_logic.h"
+#include "enemies/bosses/boss_skill_vfx.h"
 
 namespace engine {
 class AudioClip;
@@ -41,6 +42,9 @@ public:
     // 0 or more: LastAttackDuration set at begin.
     float lastAttackDurationOnBegin = -1;
     BossHitDefinition hit;
+    // Of the start, and of each hit.
+    BossSkillVfx startVfx;
+    BossSkillVfx hitVfx;
     std::shared_ptr<engine::AudioClip> hitAudio;
     // No shake while either is 0.
     float hitShakeMagnitude = 0;
@@ -61,6 +65,8 @@ public:
     const std::string& TrackState() const { return trackState; }
     float FallbackDuration() const { return fallbackDuration; }
     float LastAttackDurationOnBegin() const { return lastAttackDurationOnBegin; }
+    const BossSkillVfx& StartVfx() const { return startVfx; }
+    const BossSkillVfx& HitVfx() const { return hitVfx; }
     const std::shared_ptr<engine::AudioClip>& HitAudio() const { return hitAudio; }
     float HitShakeMagnitude() const { return hitShakeMagnitude; }
     float HitShakeDuration() const { return hitShakeDuration; }
@@ -87,6 +93,8 @@ public:
         v.Member("fallbackDuration", self.fallbackDuration);
         v.Member("lastAttackDurationOnBegin", self.lastAttackDurationOnBegin);
         v.Member("hit", self.hit);
+        v.Member("startVfx", self.startVfx);
+        v.Member("hitVfx", self.hitVfx);
         v.Member("hitShakeMagnitude", self.hitShakeMagnitude);
         v.Member("hitShakeDuration", self.hitShakeDuration);
     }

@@ -124,6 +124,7 @@ void StateChainSkill::OnAnimationEvent(BossAnimEvent animEvent) {
     hitApplied = true;
     RemoveTelegraph();
     if (!host->CanResolveAttack()) return;
+    config->hitVfx.Play(*host);
     BossCombatUtility::PlayAudio(config->hitAudio);
     BossCombatUtility::Shake(config->hitShakeMagnitude, config->hitShakeDuration);
     config->hit.Apply(*host, Range());

@@ -7,6 +7,7 @@
 
 #include "enemies/bosses/boss_hit_definition.h"
 #include "enemies/bosses/boss_skill_logic.h"
+#include "enemies/bosses/boss_skill_vfx.h"
 #include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/scene/game_object.h"
@@ -71,6 +72,7 @@ public:
     // One shaped hit through `hit` per use instead of a plain hit on every damage event.
     bool useHitDefinition = false;
     BossHitDefinition hit;
+    BossSkillVfx hitVfx;
     std::shared_ptr<engine::AudioClip> hitAudio;
     // No shake while either is 0.
     float hitShakeMagnitude = 0;
@@ -84,6 +86,7 @@ public:
     float IndicatorDuration() const { return indicatorDuration; }
     bool UseHitDefinition() const { return useHitDefinition; }
     const BossHitDefinition& HitDefinition() const { return hit; }
+    const BossSkillVfx& HitVfx() const { return hitVfx; }
     const std::shared_ptr<engine::AudioClip>& HitAudio() const { return hitAudio; }
     float HitShakeMagnitude() const { return hitShakeMagnitude; }
     float HitShakeDuration() const { return hitShakeDuration; }
@@ -102,6 +105,7 @@ public:
         v.Member("indicatorDuration", self.indicatorDuration);
         v.Member("useHitDefinition", self.useHitDefinition);
         v.Member("hit", self.hit);
+        v.Member("hitVfx", self.hitVfx);
         v.Member("hitShakeMagnitude", self.hitShakeMagnitude);
         v.Member("hitShakeDuration", self.hitShakeDuration);
     }

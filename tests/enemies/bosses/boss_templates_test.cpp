@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -67,7 +68,8 @@ TEST(BossTemplatesTest, TheCampaignBossWavesSpawnBossTemplates) {
                 ASSERT_NE(boss, nullptr);
                 boss->Init(content.EnemyDatabase->GetEnemyConfig(entry->EnemyID).get(), 1.5f);
                 const auto row = content.EnemyDatabase->GetEnemyConfig(entry->EnemyID);
-                ASSERT_EQ(boss->Skills().size(), row->BossSkills.size()) << *name;
+                // A roster without skills fights with the fallback attack.
+                ASSERT_EQ(boss->Skills().size(), std::max<size_t>(row->BossSkills.size(), 1)) << *name;
                 EXPECT_NE(boss->EffectPosition(), boss->transform()->position()) << *name;
                 presentations += boss->HasSpawnPresentation() ? 1 : 0;
                 presentations += boss->HasDiePresentation() ? 1 : 0;

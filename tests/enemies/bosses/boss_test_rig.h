@@ -155,6 +155,8 @@ public:
         // The clips' "attackspeed" is 1 / ratePunch.
         float ratePunch = 1;
         float movementSpeed = 0;
+        // Keyed effects made on the boss, each a particle system.
+        std::vector<std::string> vfxKeys{};
     };
 
     explicit SkillKindRig(Options options) {
@@ -162,7 +164,9 @@ public:
         config = BossConfig({"hold"});
         config.RatePunch = options.ratePunch;
         config.MovementSpeed = options.movementSpeed;
-        boss = SpawnBoss(config, {.controller = options.controller, .animator = options.animator});
+        boss = SpawnBoss(config, {.vfx = KeyedEffects(options.vfxKeys),
+                                  .controller = options.controller,
+                                  .animator = options.animator});
         boss->ChangeState(boss->AttackState());
     }
     SkillKindRig() : SkillKindRig(Options{}) {}
@@ -200,6 +204,18 @@ public:
     EnemyBossSkillControl* boss = nullptr;
 
 private:
+    static std::vector<BossVfxBinding> KeyedEffects(const std::vector<std::string>& keys) {
+        std::vector<BossVfxBinding> bindings;
+        for (const std::string& key : keys) {
+            engine::GameObject* effect = engine::GameObject::Create(key);
+            effect->AddComponent<engine::ParticleSystem>();
+            BossVfxBinding& binding = bindings.emplace_back();
+            binding.key = key;
+            binding.vfx.SetTarget(effect);
+        }
+        return bindings;
+    }
+
     std::vector<std::unique_ptr<BossSkillLogic>> madeSkills;
 };
 

@@ -107,5 +107,25 @@ TEST(ForwardStrikeTest, TheTrackedStateDecidesTheEnd) {
     EXPECT_FLOAT_EQ(rig.boss->LastAttackDuration(), 1.6f);
 }
 
+// The start effect plays at begin when no event starts the strike, else on the first start event only.
+TEST(ForwardStrikeTest, TheStartEffectPlaysOncePerUse) {
+    SkillKindRig rig({.vfxKeys = {"charge"}});
+    auto config = StrikeConfig();
+    config->startVfx.key = "charge";
+    ForwardStrikeSkill& skill = rig.Make<ForwardStrikeSkill>(config);
+    EXPECT_FALSE(rig.boss->IsVfxPlaying("charge"));
+    skill.OnAnimationEvent(BossAnimEvent::AttackStart);
+    EXPECT_TRUE(rig.boss->IsVfxPlaying("charge"));
+    rig.boss->StopVfx("charge");
+    skill.OnAnimationEvent(BossAnimEvent::AttackStart);
+    EXPECT_FALSE(rig.boss->IsVfxPlaying("charge")) << "a second start event";
+
+    auto eventless = StrikeConfig();
+    eventless->startVfx.key = "charge";
+    eventless->startEvents.clear();
+    rig.Make<ForwardStrikeSkill>(eventless);
+    EXPECT_TRUE(rig.boss->IsVfxPlaying("charge"));
+}
+
 }  // namespace
 }  // namespace game
