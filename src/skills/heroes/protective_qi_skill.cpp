@@ -14,6 +14,7 @@
 #include "skills/framework/skill_area_gizmo.h"
 #include "skills/framework/skill_vfx_instance.h"
 #include "skills/heroes/upgraded_stat.h"
+#include "skills/heroes/vfx_radius_scale.h"
 
 namespace game {
 
@@ -146,8 +147,8 @@ void ProtectiveQiSkillLogic::Burst() {
             engine::Destroy(gizmo->gameObject(), kExplosionGizmoSeconds);
     }
     if (const engine::GameObject* prefab = config->ExplosionVfxPrefab()) {
-        const float authored = config->ExplosionVfxAuthoredRadius();
-        SpawnTimedVfx(prefab, center, config->ExplosionVfxLifetime(), authored > 0 ? radius / authored : 1.0f,
+        SpawnTimedVfx(prefab, center, config->ExplosionVfxLifetime(),
+                      VfxRadiusScale(radius, config->ExplosionVfxAuthoredRadius()),
                       config->ExplosionVfxRenderOnTop());
     }
     PlayOnce(config->ExplosionSound());
