@@ -24,6 +24,7 @@
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "pets/pet_system.h"
+#include "run/visuals/billboard_y.h"
 
 namespace game {
 namespace {
@@ -83,6 +84,8 @@ void EnvironmentControl::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
     types.Register<engine::WorldText>("WorldText");
     types.Register<engine::PlaneCollider>("PlaneCollider");
+    // The floating labels turn with the camera.
+    types.Register<BillboardY>("BillboardY");
 }
 
 std::shared_ptr<engine::TemplateLibrary> EnvironmentControl::LoadTemplates(

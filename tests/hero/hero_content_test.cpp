@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "app/content_loading.h"
 #include "config/config_holder.h"
@@ -24,6 +28,25 @@ namespace game {
 namespace {
 
 const std::filesystem::path kContent = OSTIV_CONTENT_DIR;
+
+// The number content's layer table gives a layer name, or -1.
+int ShippedLayer(std::string_view name) {
+    std::ifstream file(kContent / "Layers.json");
+    const nlohmann::json layers = nlohmann::json::parse(file, nullptr, false);
+    if (!layers.is_object() || !layers.contains("Layers")) return -1;
+    for (const nlohmann::json& layer : layers["Layers"])
+        if (layer.value("Name", "") == name) return layer.value("Index", -1);
+    return -1;
+}
+
+// Whether the object and every object under it stand on the layer.
+bool WholeTreeOnLayer(const engine::GameObject& object, int layer) {
+    if (object.layer() != layer) return false;
+    const engine::Transform* node = object.transform();
+    for (int i = 0; i < node->childCount(); ++i)
+        if (!WholeTreeOnLayer(*node->GetChild(i)->gameObject(), layer)) return false;
+    return true;
+}
 
 engine::ComponentTypes HeroTypes() {
     engine::ComponentTypes types;
@@ -48,6 +71,8 @@ TEST_F(HeroContentTest, EveryShippedHeroIsPlayableWithATemplateThatCanFight) {
     ASSERT_TRUE(holder->HeroDatabase->TryGetPlayableHero(4)) << "a new player's default hero";
     const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kContent / "HeroTemplates");
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    const int mainCharacterLayer = ShippedLayer("MainCharacter");
+    ASSERT_GE(mainCharacterLayer, 0);
     for (const auto& hero : holder->HeroDatabase->Heroes) {
         SCOPED_TRACE(hero->HeroName);
         EXPECT_TRUE(hero->IsPlayable);
@@ -56,6 +81,8 @@ TEST_F(HeroContentTest, EveryShippedHeroIsPlayableWithATemplateThatCanFight) {
         EXPECT_GT(hero->DeathPresentationDuration, 0.0f);
         engine::GameObject* copy = library.Instantiate(hero->TemplateName, {}, engine::IdentityRotation());
         ASSERT_NE(copy, nullptr);
+        // The hero panel's camera draws only this layer.
+        EXPECT_TRUE(WholeTreeOnLayer(*copy, mainCharacterLayer));
         const auto* control = copy->GetComponent<PlayerControl>();
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->heroId, hero->HeroID);
