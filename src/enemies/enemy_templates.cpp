@@ -8,7 +8,7 @@
 #include "enemies/enemy_family_types.h"
 #include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_imported_animation_actions.h"
-#include "enemies/special/special_enemy_types.h"
+#include "enemies/unique/unique_enemy_types.h"
 #include "engine/fx/particle_system.h"
 #include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/fx/sprite_renderer.h"
@@ -34,7 +34,7 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<engine::WorldText>("WorldText");
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
     RegisterEnemyFamilyTypes(types);
-    RegisterSpecialEnemyTypes(types);
+    RegisterUniqueEnemyTypes(types);
     BossTemplates::RegisterComponentTypes(types);
 }
 

@@ -17,8 +17,8 @@ public:
     EnemyTemplates() = delete;
 
     // "BasicEnemy", "BaseAnimalControl", "EnemyAnimator", "EnemyImportedAnimationActions",
-    // "CustomCylinderCollider", "ParticleSystem", the family classes (RegisterEnemyFamilyTypes), the special
-    // enemies' types (RegisterSpecialEnemyTypes) and the boss types (BossTemplates::RegisterComponentTypes).
+    // "CustomCylinderCollider", "ParticleSystem", the family classes (RegisterEnemyFamilyTypes), the unique
+    // enemies' types (RegisterUniqueEnemyTypes) and the boss types (BossTemplates::RegisterComponentTypes).
     static void RegisterComponentTypes(engine::ComponentTypes& types);
 
     // One line per held template whose enemy has no collider: such an enemy is never set up for combat
