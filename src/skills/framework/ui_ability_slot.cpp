@@ -1,9 +1,6 @@
 #include "skills/framework/ui_ability_slot.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -20,8 +17,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kCooldownDecimals = 1;
-// The scale of kCooldownDecimals.
-constexpr int64_t kCooldownScale = 10;
 
 void SetObjectActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -32,22 +27,13 @@ void SetPartActive(const engine::Ref<Part>& part, bool active) {
     if (Part* live = part.Get()) live->gameObject()->SetActive(active);
 }
 
-// The compact one-decimal text of the seconds left, then "s". Built from the scaled value in a short
-// string, so a frame that changes it allocates nothing; a value past the 64-bit range (or infinite) is
-// written by the formatter.
-std::string CooldownText(float remaining, int64_t scaled) {
-    if (!std::isfinite(remaining) || scaled == std::numeric_limits<int64_t>::max() || scaled < 0) {
-        std::string shown = CompactNumberFormatter::Format(remaining, kCooldownDecimals);
-        return shown.append("s");
-    }
-    std::array<char, 32> buffer{};
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), scaled / kCooldownScale).ptr;
-    if (const int64_t tenths = scaled % kCooldownScale; tenths != 0) {
-        *end++ = '.';
-        *end++ = static_cast<char>('0' + tenths);
-    }
-    *end++ = 's';
-    return std::string(buffer.data(), end);
+// The compact one-decimal text of the seconds left, then "s"; short enough to stay in the string's own room,
+// so a frame that changes it allocates nothing.
+std::string CooldownText(float remaining) {
+    std::string text;
+    CompactNumberFormatter::AppendFormatted(text, remaining, kCooldownDecimals);
+    text.push_back('s');
+    return text;
 }
 
 }  // namespace
@@ -103,7 +89,7 @@ void UIAbilitySlot::DrawCooldownText(float remaining) {
     // Saturates for values beyond the 64-bit range, so a huge cooldown compares like any other.
     const int64_t scaled = CompactNumberFormatter::RoundToScaledInteger(remaining, kCooldownDecimals);
     if (textCacheValid_ && textCacheInfinite_ == infinite && textCacheScaled_ == scaled) return;
-    text->SetText(CooldownText(remaining, scaled));
+    text->SetText(CooldownText(remaining));
     textCacheValid_ = true;
     textCacheInfinite_ = infinite;
     textCacheScaled_ = scaled;
