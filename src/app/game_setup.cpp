@@ -211,6 +211,7 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     auto* environment = arena->GetComponent<EnvironmentControl>();
     if (environment == nullptr) environment = arena->AddComponent<EnvironmentControl>();
     environment->mapDatabase = content.builtIn.MapDatabase;
+    environment->mapTemplates = arenas;
     environment->heroHealthFeedbackConfig = LoadedContent::Current().HeroHealthFeedback;
     gameplay->environmentControl = environment;
     gameplay->enemyTemplates = content.enemyTemplates;

@@ -25,6 +25,7 @@
 #include "hero/player_control.h"
 #include "pets/pet_system.h"
 #include "run/visuals/billboard_y.h"
+#include "run/visuals/volume_content.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,7 @@ void EnvironmentControl::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<engine::PlaneCollider>("PlaneCollider");
     // The floating labels turn with the camera.
     types.Register<BillboardY>("BillboardY");
+    RegisterVolumeComponentType(types);
 }
 
 std::shared_ptr<engine::TemplateLibrary> EnvironmentControl::LoadTemplates(
@@ -266,11 +268,27 @@ void EnvironmentControl::ShowMap(const std::shared_ptr<MapTemplate>& map, int32_
     }
     currentMapInstance_ = {};
     currentMapTemplate_.reset();
-    engine::GameObject* instance = engine::GameObject::Create(map->Name);
-    instance->transform()->SetParent(container, false);
+    engine::GameObject* instance = CreateMapObject(*map, *container);
     currentMapStageId_ = stageId;
     currentMapTemplate_ = map;
     currentMapInstance_ = instance;
+}
+
+engine::GameObject* EnvironmentControl::CreateMapObject(const MapTemplate& map,
+                                                        engine::Transform& container) const {
+    if (mapTemplates && mapTemplates->Find(map.Name) != nullptr) {
+        engine::GameObject* copy =
+            mapTemplates->Instantiate(map.Name, container.position(), container.rotation(), &container);
+        if (copy != nullptr) {
+            copy->SetName(map.Name);
+            return copy;
+        }
+    } else if (mapTemplates) {
+        engine::Log::Warning("EnvironmentControl: no template for map '{}'; it shows empty", map.Name);
+    }
+    engine::GameObject* empty = engine::GameObject::Create(map.Name);
+    empty->transform()->SetParent(&container, false);
+    return empty;
 }
 
 // --- Hero ---

@@ -54,6 +54,9 @@ public:
     static inline PetActorSource PetActors;
 
     std::shared_ptr<MapDatabaseSO> mapDatabase;
+    // The maps' object templates, by map name (their fog volumes with them); without them, or for a name
+    // they lack, a map shows as an empty object of its name.
+    std::shared_ptr<engine::TemplateLibrary> mapTemplates;
 
     // --- Layout (the template's fields) ---
     engine::ObjectLink<engine::Transform> mapContainer;
@@ -241,6 +244,7 @@ private:
     static constexpr size_t kStatusEffectKinds = 6;  // PlayerStatusEffectType None..Burning
 
     void ShowMap(const std::shared_ptr<MapTemplate>& map, int32_t stageId);
+    engine::GameObject* CreateMapObject(const MapTemplate& map, engine::Transform& container) const;
     void PlaceHero(PlayerControl& player);
     void CollectLayout();
     static EffectParticles CollectEffect(engine::GameObject* root);

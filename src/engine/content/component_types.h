@@ -59,6 +59,22 @@ public:
     // nullptr for a name not registered.
     const Type* Find(std::string_view name) const;
 
+    // A member the type does not name is a typing error in the content, not something to ignore; custom
+    // readers check their objects with it too.
+    template <class T>
+    static void RefuseUnknownFields(T& value, const nlohmann::json& fields, json::FieldContext& context) {
+        FieldNames known;
+        if constexpr (json::detail::Described<T>) T::Describe(known, value);
+        for (const auto& [key, member] : fields.items()) {
+            bool found = false;
+            for (const char* name : known.names) found = found || key == name;
+            if (!found) {
+                json::FieldContext::Step step(context, key.c_str());
+                context.Fail("no such field");
+            }
+        }
+    }
+
 private:
     // Collects the member names a Describe visits.
     struct FieldNames {
@@ -108,21 +124,6 @@ private:
             }
         }
     };
-
-    // A member the type does not have is a typing error in the content, not something to ignore.
-    template <class T>
-    static void RefuseUnknownFields(T& component, const nlohmann::json& fields, json::FieldContext& context) {
-        FieldNames known;
-        if constexpr (json::detail::Described<T>) T::Describe(known, component);
-        for (const auto& [key, value] : fields.items()) {
-            bool found = false;
-            for (const char* name : known.names) found = found || key == name;
-            if (!found) {
-                json::FieldContext::Step step(context, key.c_str());
-                context.Fail("no such field");
-            }
-        }
-    }
 
     std::map<std::string, Type, std::less<>> types_;
 };

@@ -21,6 +21,17 @@ public:
     float MaxOpacity() const;
     // Switched on with a density and an opacity to show.
     bool IsActive() const { return active && enabled && Density() > 0.0f && MaxOpacity() > 0.0f; }
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("active", self.active);
+        v.Member("enabled", self.enabled);
+        v.Member("center", self.center);
+        v.Member("clearRadius", self.clearRadius);
+        v.Member("density", self.density);
+        v.Member("maxOpacity", self.maxOpacity);
+        v.Member("color", self.color);
+    }
 };
 
 }  // namespace game

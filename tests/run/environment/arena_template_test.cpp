@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "config/builtin/config_json.h"
+#include "config/map_database.h"
 #include "engine/content/template_library.h"
+#include "engine/render/volume.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
+#include "run/visuals/radial_fog_volume.h"
 
 namespace game {
 namespace {
@@ -79,6 +87,71 @@ TEST(ArenaTemplateTest, TheContentArenasFloatingLabelsTurnWithTheCamera) {
         const engine::Vector3 facing = slot->rotation() * engine::VectorMath::Forward;
         EXPECT_NEAR(glm::length(facing - view), 0.0f, 1e-4f) << slot->gameObject()->name();
     }
+}
+
+// Every map the stages name is a template of its own with a fog that shows; only the shown map's fog is
+// live, so a camera's stack follows the map.
+TEST(ArenaTemplateTest, EveryContentMapBringsItsOwnFogAndTakesItAwayWhenReplaced) {
+    engine::TestHost host;
+    std::ifstream file(OSTIV_CONTENT_DIR "/MapDatabase.json");
+    auto maps = std::make_shared<MapDatabaseSO>(MapDatabaseFromJson(nlohmann::json::parse(file)));
+    std::set<std::string> names{maps->_defaultMapTemplate->Name};
+    for (const auto& entry : maps->_stageMaps) {
+        if (entry && entry->MapTemplate) names.insert(entry->MapTemplate->Name);
+    }
+    ASSERT_GE(names.size(), 2u);
+
+    engine::ComponentTypes types;
+    EnvironmentControl::RegisterComponentTypes(types);
+    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
+    ASSERT_TRUE(library->LoadFolder(OSTIV_CONTENT_DIR "/ArenaTemplates").errors.empty());
+    engine::GameObject* object =
+        library->Instantiate("Arena", engine::Vector3(0.0f), engine::IdentityRotation());
+    ASSERT_NE(object, nullptr);
+    auto* arena = object->GetComponent<EnvironmentControl>();
+    arena->mapTemplates = library;
+    host.Step();
+
+    const RadialFogVolume* previous = nullptr;
+    for (const std::string& name : names) {
+        arena->ShowMapPrefab(std::make_shared<MapTemplate>(MapTemplate{name}));
+        host.Step();  // the replaced map ends with the frame
+        ASSERT_NE(arena->MapInstance(), nullptr) << name;
+        EXPECT_EQ(arena->MapInstance()->name(), name);
+        ASSERT_EQ(engine::Volume::live().size(), 1u) << name;
+        const auto* fog = engine::Volume::live().front()->Get<RadialFogVolume>();
+        ASSERT_NE(fog, nullptr) << name;
+        EXPECT_TRUE(fog->IsActive()) << name;
+        EXPECT_NE(fog, previous) << name << " has a fog of its own";
+        EXPECT_TRUE(
+            engine::Volume::live().front()->transform()->IsChildOf(arena->MapInstance()->transform()));
+        previous = fog;
+    }
+}
+
+TEST(ArenaTemplateTest, AMapWithoutATemplateShowsEmptyAndAVolumeWithAMisspeltFieldIsRefused) {
+    engine::TestHost host;
+    engine::ComponentTypes types;
+    EnvironmentControl::RegisterComponentTypes(types);
+    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
+    const auto report = library->Load(nlohmann::json::parse(R"({"templates": [
+        {"name": "Arena", "components": [{"type": "EnvironmentControl", "fields": {"mapContainer": "Maps"}}],
+         "children": [{"name": "Maps"}]},
+        {"name": "Map_Typo", "components": [{"type": "Volume", "fields": {"RadialFogVolume": {"densty": 1}}}]},
+        {"name": "Map_Loud", "components": [{"type": "Volume", "fields": {"prority": 1}}]}]})"),
+                                      "maps");
+    EXPECT_EQ(report.errors.size(), 2u);
+    EXPECT_EQ(library->Find("Map_Typo"), nullptr);
+    EXPECT_EQ(library->Find("Map_Loud"), nullptr);
+
+    auto* arena = library->Instantiate("Arena", engine::Vector3(0.0f), engine::IdentityRotation())
+                      ->GetComponent<EnvironmentControl>();
+    arena->mapTemplates = library;
+    host.Step();
+    arena->ShowMapPrefab(std::make_shared<MapTemplate>(MapTemplate{"Map_Typo"}));
+    ASSERT_NE(arena->MapInstance(), nullptr);
+    EXPECT_EQ(arena->MapInstance()->name(), "Map_Typo");
+    EXPECT_TRUE(engine::Volume::live().empty());
 }
 
 }  // namespace
