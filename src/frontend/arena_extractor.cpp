@@ -17,8 +17,10 @@
 #include "run/camera/camera_control.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
+#include "run/economy_control.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
+#include "run/visuals/radial_fog_volume.h"
 
 namespace frontend {
 
@@ -86,7 +88,55 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     AddHero(projection, list);
     AddEnemies(projection, list);
     AddProjectiles(projection, list);
+    AddDrops(projection, list);
+    AddFog(projection, list);
     AddDebugLines(projection, list);
+}
+
+float FogOpacityAt(const game::RadialFogVolume& fog, float distance) {
+    const float beyond = std::max(distance - fog.ClearRadius(), 0.0f);
+    return fog.MaxOpacity() * (1.0f - std::exp(-fog.Density() * beyond));
+}
+
+void ArenaExtractor::AddDrops(const CameraProjection& projection, DrawList& list) {
+    game::EconomyControl::CopyActiveTo(drops_);
+    for (const game::EconomyControl* drop : drops_) {
+        if (drop == nullptr || drop->IsCollected() || !drop->gameObject()->activeInHierarchy()) continue;
+        AddBody(projection, drop->transform()->position(), kDropRadius,
+                styles_.Drop(TemplateNameOf(drop->gameObject()->name())), list);
+    }
+}
+
+// Rings of quads on the ground around the fog's centre, each vertex as opaque as the fog is there; over
+// the bodies, under the debug lines.
+void ArenaExtractor::AddFog(const CameraProjection& projection, DrawList& list) {
+    volumes_.Update();
+    const game::RadialFogVolume* fog = volumes_.GetComponent<game::RadialFogVolume>();
+    if (fog == nullptr || !fog->IsActive()) return;
+    const engine::Color32 color = engine::Color32::From(fog->color);
+    const auto vertex = [&](float radius, size_t segment) -> std::optional<DrawVertex> {
+        const float angle =
+            2.0f * engine::Mathf::PI * static_cast<float>(segment) / static_cast<float>(kCircleSegments * 2);
+        const engine::Vector3 point =
+            fog->center + engine::Vector3{std::cos(angle) * radius, 0.0f, std::sin(angle) * radius};
+        const std::optional<engine::Vector2> screen = projection.WorldToScreen(point);
+        if (!screen) return std::nullopt;
+        engine::Color32 tint = color;
+        tint.a = static_cast<uint8_t>(std::lround(static_cast<float>(color.a) * FogOpacityAt(*fog, radius)));
+        return DrawVertex{*screen, tint, {}};
+    };
+    list.SetState({DrawLayer::ArenaOverlay, -1}, kNoTexture, projection.pixelRect());
+    float step = kFogRingStep;
+    for (float inner = fog->ClearRadius(); inner < kFogReach; inner += step, step *= kFogRingGrowth) {
+        const float outer = inner + step;
+        for (size_t segment = 0; segment < kCircleSegments * 2; ++segment) {
+            const std::optional<DrawVertex> a = vertex(inner, segment);
+            const std::optional<DrawVertex> b = vertex(outer, segment);
+            const std::optional<DrawVertex> c = vertex(outer, segment + 1);
+            const std::optional<DrawVertex> d = vertex(inner, segment + 1);
+            if (a && b && c && d) list.AddQuad(*a, *b, *c, *d);
+        }
+    }
 }
 
 void ArenaExtractor::AddGround(const CameraProjection& projection, DrawList& list) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/math.h"
+#include "engine/render/volume.h"
 #include "frontend/camera_projection.h"
 #include "frontend/draw_list.h"
 #include "frontend/draw_styles.h"
@@ -13,14 +14,16 @@ class Camera;
 
 namespace game {
 class BaseEnemyControl;
-}
+class EconomyControl;
+class RadialFogVolume;
+}  // namespace game
 
 namespace frontend {
 
 // Adds the arena as a camera shows it: the ground in the map's colour, the hero, the live enemies (sized
-// by their colliders, bosses larger) and the flying projectiles with short trails, each in its template's
-// colour and shape, nearer bodies over farther ones; then the engine's debug lines. It only reads the game's
-// state. Main thread only.
+// by their colliders, bosses larger), the flying projectiles with short trails and the drops on the
+// ground, each in its template's colour and shape, nearer bodies over farther ones; the radial fog of the
+// live volumes over them; then the engine's debug lines. It only reads the game's state. Main thread only.
 class ArenaExtractor {
 public:
     // Bosses are drawn this much wider than their colliders.
@@ -35,6 +38,13 @@ public:
     static constexpr float kLongestTrail = 2.0f;
     // Debug lines are this wide on the screen (its pixels).
     static constexpr float kDebugLineWidth = 4.0f;
+    // A drop's body.
+    static constexpr float kDropRadius = 0.3f;
+    // The fog is drawn as rings, the first this wide and each further one wider by the growth, out to the
+    // reach (near the horizon).
+    static constexpr float kFogRingStep = 3.0f;
+    static constexpr float kFogRingGrowth = 1.25f;
+    static constexpr float kFogReach = 400.0f;
 
     // The styles must outlive the extractor.
     explicit ArenaExtractor(const DrawStyles& styles) : styles_(styles) {}
@@ -50,6 +60,8 @@ private:
     void AddHero(const CameraProjection& projection, DrawList& list);
     void AddEnemies(const CameraProjection& projection, DrawList& list);
     void AddProjectiles(const CameraProjection& projection, DrawList& list);
+    void AddDrops(const CameraProjection& projection, DrawList& list);
+    void AddFog(const CameraProjection& projection, DrawList& list);
     // The engine's debug lines showing now: among the bodies by depth, or over them without a depth test.
     static void AddDebugLines(const CameraProjection& projection, DrawList& list);
     // A body's shape flat on the ground around its feet, ordered by its distance to the camera.
@@ -60,7 +72,13 @@ private:
 
     const DrawStyles& styles_;
     std::vector<game::BaseEnemyControl*> enemies_;
+    std::vector<game::EconomyControl*> drops_;
+    engine::VolumeStack volumes_;
 };
+
+// The fog's opacity at a distance from its centre: none within the clear radius, then rising with the
+// density towards the fog's greatest opacity.
+float FogOpacityAt(const game::RadialFogVolume& fog, float distance);
 
 // Painter's order of a body in the arena: farther (a larger depth) first.
 int32_t DepthOrder(float depth);

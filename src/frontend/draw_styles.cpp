@@ -93,6 +93,7 @@ DrawStyles::DrawStyles()
     : hero_{{70, 160, 255, 255}, DrawShape::Circle},
       enemy_{{220, 60, 50, 255}, DrawShape::Circle},
       projectile_{{255, 230, 120, 255}, DrawShape::Diamond},
+      drop_{{230, 230, 230, 255}, DrawShape::Diamond},
       ground_{90, 120, 80, 255} {}
 
 DrawStyles DrawStyles::Load(const std::filesystem::path& file) {
@@ -123,6 +124,7 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
         ReadDefault(defaults, "hero", source, styles.hero_);
         ReadDefault(defaults, "enemy", source, styles.enemy_);
         ReadDefault(defaults, "projectile", source, styles.projectile_);
+        ReadDefault(defaults, "drop", source, styles.drop_);
         if (defaults.contains("ground")) {
             if (std::optional<engine::Color32> ground = ParseColor(defaults["ground"])) {
                 styles.ground_ = *ground;
@@ -135,6 +137,7 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
     ReadStyles(document, "heroes", source, styles.hero_, styles.heroes_);
     ReadStyles(document, "enemies", source, styles.enemy_, styles.enemies_);
     ReadStyles(document, "projectiles", source, styles.projectile_, styles.projectiles_);
+    ReadStyles(document, "drops", source, styles.drop_, styles.drops_);
     if (document.contains("maps") && document["maps"].is_object()) {
         for (const auto& [name, value] : document["maps"].items()) {
             std::optional<engine::Color32> ground;

@@ -20,8 +20,8 @@ struct DrawStyle {
     DrawShape shape = DrawShape::Circle;
 };
 
-// How each template of the arena is drawn without art: a colour and a shape per hero, enemy and
-// projectile template, a ground colour per map, each kind with a default for the names it lacks.
+// How each template of the arena is drawn without art: a colour and a shape per hero, enemy, projectile and
+// drop template, a ground colour per map, each kind with a default for the names it lacks.
 // Read from the designers' "DrawStyles.json".
 class DrawStyles {
 public:
@@ -40,6 +40,7 @@ public:
     const DrawStyle& Projectile(std::string_view templateName) const {
         return Find(projectiles_, templateName, projectile_);
     }
+    const DrawStyle& Drop(std::string_view templateName) const { return Find(drops_, templateName, drop_); }
     engine::Color32 Ground(std::string_view mapName) const;
 
 private:
@@ -50,10 +51,12 @@ private:
     DrawStyle hero_;
     DrawStyle enemy_;
     DrawStyle projectile_;
+    DrawStyle drop_;
     engine::Color32 ground_;
     StyleMap heroes_;
     StyleMap enemies_;
     StyleMap projectiles_;
+    StyleMap drops_;
     std::map<std::string, engine::Color32, std::less<>> grounds_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "enemies/registry_test_enemies.h"
 #include "engine/fx/debug_draw.h"
+#include "engine/render/volume.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -16,6 +17,8 @@
 #include "hero/player_control.h"
 #include "hero/projectiles/kazekiri_projectile.h"
 #include "run/collision/thread_allocation_count.h"
+#include "run/economy_control.h"
+#include "run/visuals/radial_fog_volume.h"
 
 namespace frontend {
 namespace {
@@ -29,13 +32,15 @@ const engine::Color32 kHeroColor{16, 224, 240, 255};
 const engine::Color32 kGoblinColor{250, 130, 10, 255};
 const engine::Color32 kGround{60, 90, 50, 255};
 const engine::Color32 kArrowColor{255, 255, 255, 255};
+const engine::Color32 kGemColor{200, 40, 220, 255};
 
 DrawStyles TestStyles() {
     return DrawStyles::Parse(nlohmann::json::parse(R"({
         "defaults": {"ground": "#3C5A32"},
         "heroes": {"Hero_Archer": {"color": "#10E0F0", "shape": "triangle"}},
         "enemies": {"Enemy_Goblin": {"color": "#FA820A"}},
-        "projectiles": {"Arrow": {"color": "#FFFFFF", "shape": "square"}}
+        "projectiles": {"Arrow": {"color": "#FFFFFF", "shape": "square"}},
+        "drops": {"Pickup_Gem": {"color": "#C828DC"}}
     })"),
                              "test styles");
 }
@@ -192,6 +197,52 @@ TEST_F(ArenaExtractorTest, DebugLinesAreDrawnBetweenTheirEndsForTheirDurationAnd
     picture = DrawArena();
     EXPECT_TRUE(FindBlobs(picture, red).empty());
     EXPECT_TRUE(FindBlobs(picture, blue).empty());
+}
+
+TEST_F(ArenaExtractorTest, ADropOnTheGroundIsABlobOfItsTemplatesColourUntilCollected) {
+    const engine::Vector3 at{-5, 0, 4};
+    engine::GameObject* object = engine::GameObject::Create("Pickup_Gem(Clone)");
+    object->transform()->SetPosition(at);
+    object->AddComponent<game::EconomyControl>();
+
+    std::vector<Blob> blobs = FindBlobs(DrawArena(), kGemColor);
+    ASSERT_EQ(blobs.size(), 1u);
+    const engine::Vector2 expected = PictureOf(at);
+    EXPECT_NEAR(blobs[0].center.x, expected.x, 3.0f);
+    EXPECT_NEAR(blobs[0].center.y, expected.y, 3.0f);
+
+    object->SetActive(false);
+    EXPECT_TRUE(FindBlobs(DrawArena(), kGemColor).empty()) << "a drop put away is not drawn";
+}
+
+// The fog is clear around its centre and thickens outward; a fog that does not show draws nothing.
+TEST_F(ArenaExtractorTest, TheLiveFogCoversTheFarGroundAndLeavesItsClearDiscUntouched) {
+    auto fog = std::make_shared<game::RadialFogVolume>();
+    fog->enabled = true;
+    fog->clearRadius = 10;
+    fog->density = 0.2f;
+    fog->maxOpacity = 1.0f;
+    fog->color = {1, 1, 1, 1};
+    engine::GameObject::Create("Fog")->AddComponent<engine::Volume>()->components.push_back(fog);
+
+    const auto brightness = [](engine::Color32 c) { return c.r + c.g + c.b; };
+    PixelImage picture = DrawArena();
+    const engine::Vector2 center = PictureOf({0, 0, 0});
+    const engine::Vector2 far = PictureOf({0, 0, 30});
+    const engine::Color32 atCenter = picture.At(static_cast<int>(center.x), static_cast<int>(center.y));
+    const engine::Color32 atFar = picture.At(static_cast<int>(far.x), static_cast<int>(far.y));
+    EXPECT_TRUE(testing::Near(atCenter, kGround, 2)) << "inside the clear disc";
+    EXPECT_GT(brightness(atFar), brightness(kGround) + 200) << "20 beyond the clear radius";
+
+    EXPECT_NEAR(FogOpacityAt(*fog, 5), 0.0f, 1e-6f);
+    EXPECT_NEAR(FogOpacityAt(*fog, 15), 1.0f - std::exp(-1.0f), 1e-5f);
+    fog->maxOpacity = 0.5f;
+    EXPECT_NEAR(FogOpacityAt(*fog, 1000), 0.5f, 1e-5f);
+
+    fog->density = 0;
+    picture = DrawArena();
+    EXPECT_TRUE(testing::Near(picture.At(static_cast<int>(far.x), static_cast<int>(far.y)), kGround, 2))
+        << "a fog without density is not drawn";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace frontend {
@@ -60,6 +61,13 @@ TEST(DrawStylesTest, EveryShippedHeroEnemyAndMapHasAStyleOfItsOwn) {
         EXPECT_NE(shipped.Hero(name).color, defaults.Hero(name).color) << name;
     for (const char* map : {"Map_Meadow", "Map_Cave", "Map_Graveyard", "Map_Castle"})
         EXPECT_NE(shipped.Ground(map), shipped.Ground("")) << map;
+    std::ifstream drops(kContent / "DropTemplates" / "Drops.json");
+    const nlohmann::json dropTemplates = nlohmann::json::parse(drops);
+    ASSERT_FALSE(dropTemplates["templates"].empty());
+    for (const nlohmann::json& drop : dropTemplates["templates"]) {
+        const std::string name = drop["name"];
+        EXPECT_NE(shipped.Drop(name).color, shipped.Drop("").color) << name;
+    }
 }
 
 TEST(DrawStylesTest, ATemplatesNameIsTheObjectsWithoutItsCopyEndings) {
