@@ -122,7 +122,7 @@ private:
     engine::Camera* camera_ = nullptr;
     frontend::DrawStyles styles_;
     frontend::TextureStore textures_;
-    frontend::ArenaExtractor arena_{styles_};
+    frontend::ArenaExtractor arena_{styles_, textures_};
     frontend::UiExtractor ui_{textures_};
     frontend::DrawList list_;
 };

@@ -9,9 +9,12 @@
 #include "core/utils/gp_utitlities.h"
 #include "enemies/base_enemy_control.h"
 #include "engine/fx/debug_draw.h"
+#include "engine/fx/world_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/text/font.h"
+#include "frontend/glyph_run.h"
 #include "hero/player_control.h"
 #include "hero/projectiles/kazekiri_projectile.h"
 #include "run/camera/camera_control.h"
@@ -91,6 +94,7 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     AddDrops(projection, list);
     AddFog(projection, list);
     AddDebugLines(projection, list);
+    AddLabels(projection, list);
 }
 
 float FogOpacityAt(const game::RadialFogVolume& fog, float distance) {
@@ -272,6 +276,70 @@ void ArenaExtractor::AddProjectiles(const CameraProjection& projection, DrawList
             AddTrail(projection, transform->position(), direction, length, radius, style.color, list);
         }
         AddBody(projection, transform->position(), radius, style, list);
+    }
+}
+
+void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& list) {
+    const std::shared_ptr<engine::Font>& font = engine::Font::Default();
+    if (!font) return;
+    if (!labelGlyphsReady_) {
+        // Every printable character now, so a label never grows the atlas under quads already added.
+        for (char32_t c = 32; c < 127; ++c) font->Glyph(c);
+        labelGlyphsReady_ = true;
+    }
+    const TextureId atlas = textures_.AtlasTexture(font->atlas());
+    constexpr SortKey kLabelKey{DrawLayer::ArenaOverlay, 1};
+    for (const engine::WorldText* label : engine::WorldText::live()) {
+        if (!label->IsDrawn()) continue;
+        const engine::Transform* transform = label->transform();
+        const engine::Vector3 view = projection.ToView(transform->position());
+        if (view.z < CameraProjection::kNearPlane) continue;
+        const float worldHeight = label->fontSize() * std::abs(transform->lossyScale().y);
+        const engine::Vector2 anchor = projection.ViewToScreen(view);
+        const float size = projection.ViewToScreen(view + engine::Vector3{0, worldHeight, 0}).y - anchor.y;
+        if (!(size >= kSmallestLabel)) continue;
+
+        const std::string_view text = label->text();
+        const TextureId icon = label->iconVisible() && !label->iconSprite().empty()
+                                   ? textures_.SpriteTexture(label->iconSprite())
+                                   : kNoTexture;
+        const float iconWidth = icon != kNoTexture ? size * 1.1f : 0.0f;
+        float width = 0;
+        int lines = 0;
+        for (size_t start = 0; start <= text.size(); ++lines) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            width = std::max(width, GlyphRunWidth(*font, text.substr(start, end - start), size) +
+                                        (lines == 0 ? iconWidth : 0.0f));
+            start = end + 1;
+        }
+        const engine::FontLineMetrics metrics = font->LineMetrics(size);
+        const float height = metrics.lineHeight * static_cast<float>(lines);
+        const engine::Vector2 pivot = label->pivot();
+        const float left = anchor.x - pivot.x * width;
+        const float top = anchor.y - pivot.y * height + height;
+        const engine::Color32 ink = engine::Color32::From(label->color());
+
+        int line = 0;
+        for (size_t start = 0; start <= text.size(); ++line) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            const std::string_view run = text.substr(start, end - start);
+            const float lead = line == 0 ? iconWidth : 0.0f;
+            const float runWidth = GlyphRunWidth(*font, run, size) + lead;
+            float x = left;
+            if (label->alignment() == engine::WorldTextAlignment::Center) x += (width - runWidth) / 2;
+            if (label->alignment() == engine::WorldTextAlignment::Right) x += width - runWidth;
+            const float baseline = top - metrics.ascent - metrics.lineHeight * static_cast<float>(line);
+            if (lead > 0) {
+                const engine::Vector2 low{x, baseline + metrics.descent};
+                const engine::Vector2 high{x + size, baseline + metrics.descent + size};
+                list.SetState(kLabelKey, icon, projection.pixelRect());
+                list.AddQuad({low, ink, {0, 1}}, {{low.x, high.y}, ink, {0, 0}}, {high, ink, {1, 0}},
+                             {{high.x, low.y}, ink, {1, 1}});
+            }
+            list.SetState(kLabelKey, atlas, projection.pixelRect());
+            AddGlyphRun(*font, run, {x + lead, baseline}, size, ink, list);
+            start = end + 1;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "frontend/camera_projection.h"
 #include "frontend/draw_list.h"
 #include "frontend/draw_styles.h"
+#include "frontend/texture_store.h"
 
 namespace engine {
 class Camera;
@@ -23,7 +24,8 @@ namespace frontend {
 // Adds the arena as a camera shows it: the ground in the map's colour, the hero, the live enemies (sized
 // by their colliders, bosses larger), the flying projectiles with short trails and the drops on the
 // ground, each in its template's colour and shape, nearer bodies over farther ones; the radial fog of the
-// live volumes over them; then the engine's debug lines. It only reads the game's state. Main thread only.
+// live volumes over them; the engine's debug lines; the world's labels (floating numbers, words over
+// enemies) facing the screen, sized by their distance. It only reads the game's state. Main thread only.
 class ArenaExtractor {
 public:
     // Bosses are drawn this much wider than their colliders.
@@ -45,9 +47,11 @@ public:
     static constexpr float kFogRingStep = 3.0f;
     static constexpr float kFogRingGrowth = 1.25f;
     static constexpr float kFogReach = 400.0f;
+    // Labels smaller than this on the screen (pixels a line) are left out.
+    static constexpr float kSmallestLabel = 3.0f;
 
-    // The styles must outlive the extractor.
-    explicit ArenaExtractor(const DrawStyles& styles) : styles_(styles) {}
+    // The styles and textures must outlive the extractor.
+    ArenaExtractor(const DrawStyles& styles, TextureStore& textures) : styles_(styles), textures_(textures) {}
 
     // Nothing for a missing camera or one that is not active and enabled.
     void Extract(const engine::Camera* camera, DrawList& list);
@@ -62,6 +66,7 @@ private:
     void AddProjectiles(const CameraProjection& projection, DrawList& list);
     void AddDrops(const CameraProjection& projection, DrawList& list);
     void AddFog(const CameraProjection& projection, DrawList& list);
+    void AddLabels(const CameraProjection& projection, DrawList& list);
     // The engine's debug lines showing now: among the bodies by depth, or over them without a depth test.
     static void AddDebugLines(const CameraProjection& projection, DrawList& list);
     // A body's shape flat on the ground around its feet, ordered by its distance to the camera.
@@ -71,6 +76,9 @@ private:
                   float length, float width, engine::Color32 color, DrawList& list);
 
     const DrawStyles& styles_;
+    TextureStore& textures_;
+    // Whether the labels' characters were drawn into the font's atlas (once, before any label's quads).
+    bool labelGlyphsReady_ = false;
     std::vector<game::BaseEnemyControl*> enemies_;
     std::vector<game::EconomyControl*> drops_;
     engine::VolumeStack volumes_;

@@ -10,7 +10,10 @@ FrameExtractor::FrameExtractor(const std::filesystem::path& contentFolder)
     : FrameExtractor(DrawStyles::Load(contentFolder / "DrawStyles.json"), contentFolder / "Sprites") {}
 
 FrameExtractor::FrameExtractor(DrawStyles styles, std::filesystem::path spriteFolder)
-    : styles_(std::move(styles)), textures_(std::move(spriteFolder)), arena_(styles_), ui_(textures_) {}
+    : styles_(std::move(styles)),
+      textures_(std::move(spriteFolder)),
+      arena_(styles_, textures_),
+      ui_(textures_) {}
 
 const DrawList& FrameExtractor::Build() {
     list_.Clear(engine::Screen::size());

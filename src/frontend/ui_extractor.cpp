@@ -12,6 +12,7 @@
 #include "engine/ui/rect_placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "frontend/glyph_run.h"
 
 namespace frontend {
 
@@ -276,8 +277,7 @@ void UiExtractor::AddPlaceholderLabel(const engine::UiDrawItem& item, std::strin
     const std::string_view name = PlaceholderName(sprite);
     const engine::Rect bounds = engine::CornersBounds(item.corners);
     float size = std::min(kLabelMaxSize, bounds.height * kLabelHeightShare);
-    float width = 0;
-    for (const char c : name) width += font->Advance(static_cast<unsigned char>(c), 1.0f);
+    const float width = GlyphRunWidth(*font, name, 1.0f);
     if (width > 0) size = std::min(size, bounds.width * 0.9f / width);
     if (size < kLabelMinSize) return;
 
@@ -287,25 +287,10 @@ void UiExtractor::AddPlaceholderLabel(const engine::UiDrawItem& item, std::strin
     const engine::Color32 ink = WithAlpha(
         light > 0.5f ? engine::Color32{30, 30, 30, 255} : engine::Color32{235, 235, 235, 255}, item.color.a);
     const engine::FontLineMetrics metrics = font->LineMetrics(size);
-    engine::Vector2 pen{bounds.center().x - width * size / 2,
-                        bounds.center().y - (metrics.ascent + metrics.descent) / 2};
-    const engine::GlyphAtlas& atlas = font->atlas();
-    for (const char c : name) {
-        const auto codepoint = static_cast<unsigned char>(c);
-        const engine::FontGlyph& glyph = font->Glyph(codepoint);
-        if (glyph.hasInk && atlas.width > 0 && atlas.height > 0) {
-            const engine::Vector2 atlasSize{static_cast<float>(atlas.width),
-                                            static_cast<float>(atlas.height)};
-            const engine::Vector2 low = pen + glyph.boxMin * size;
-            const engine::Vector2 high = pen + glyph.boxMax * size;
-            const engine::Vector2 uvLow = glyph.atlasMin / atlasSize;
-            const engine::Vector2 uvHigh = glyph.atlasMax / atlasSize;
-            list.SetState(kUiKey, Atlas(atlas), Placed(Intersect(item.clip, bounds)));
-            list.AddQuad({low, ink, {uvLow.x, uvHigh.y}}, {{low.x, high.y}, ink, uvLow},
-                         {high, ink, {uvHigh.x, uvLow.y}}, {{high.x, low.y}, ink, uvHigh});
-        }
-        pen.x += font->Advance(codepoint, size);
-    }
+    const engine::Vector2 pen{bounds.center().x - width * size / 2,
+                              bounds.center().y - (metrics.ascent + metrics.descent) / 2};
+    list.SetState(kUiKey, Atlas(font->atlas()), Placed(Intersect(item.clip, bounds)));
+    AddGlyphRun(*font, name, pen, size, ink, list);
 }
 
 }  // namespace frontend

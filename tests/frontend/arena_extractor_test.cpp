@@ -7,6 +7,7 @@
 
 #include "enemies/registry_test_enemies.h"
 #include "engine/fx/debug_draw.h"
+#include "engine/fx/world_text.h"
 #include "engine/render/volume.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
@@ -59,7 +60,7 @@ protected:
 
     PixelImage DrawArena() {
         BuildList();
-        return testing::Draw(list, TextureStore{}, kWidth, kHeight);
+        return testing::Draw(list, textures, kWidth, kHeight);
     }
 
     void BuildList() {
@@ -77,7 +78,8 @@ protected:
 
     engine::TestHost host;
     DrawStyles styles = TestStyles();
-    ArenaExtractor extractor{styles};
+    TextureStore textures;
+    ArenaExtractor extractor{styles, textures};
     engine::Camera* camera = nullptr;
     DrawList list;
 };
@@ -243,6 +245,46 @@ TEST_F(ArenaExtractorTest, TheLiveFogCoversTheFarGroundAndLeavesItsClearDiscUnto
     picture = DrawArena();
     EXPECT_TRUE(testing::Near(picture.At(static_cast<int>(far.x), static_cast<int>(far.y)), kGround, 2))
         << "a fog without density is not drawn";
+}
+
+// A label faces the screen at its object's projected position, in its colour, as large as its distance
+// makes it; one switched off, faded out or behind the camera is not drawn.
+TEST_F(ArenaExtractorTest, AWorldLabelShowsItsTextInItsColourAtItsPlaceSizedByDistance) {
+    const engine::Color32 magenta{255, 0, 255, 255};
+    const auto isMagenta = [&magenta](engine::Color32 c) { return testing::Near(c, magenta, 60); };
+    const auto label = [](const char* text, engine::Vector3 at) {
+        engine::GameObject* object = engine::GameObject::Create("Value");
+        object->transform()->SetPosition(at);
+        auto* world = object->AddComponent<engine::WorldText>();
+        world->SetText(text);
+        world->SetColor({1, 0, 1, 1});
+        world->SetFontSize(2.0f);
+        return world;
+    };
+    engine::WorldText* near = label("-88", {-10, 0, -10});
+    engine::WorldText* far = label("-88", {10, 0, 30});
+
+    PixelImage picture = DrawArena();
+    const auto inkAround = [&](engine::Vector3 at, int half) {
+        const engine::Vector2 center = PictureOf(at);
+        return testing::CountPixels(
+            picture,
+            {static_cast<int>(center.x) - half, static_cast<int>(center.y) - half, 2 * half, 2 * half},
+            isMagenta);
+    };
+    const int nearInk = inkAround({-10, 0, -10}, 40);
+    const int farInk = inkAround({10, 0, 30}, 40);
+    EXPECT_GT(nearInk, 20);
+    EXPECT_GT(farInk, 5);
+    EXPECT_GT(nearInk, farInk) << "the nearer label is the larger";
+    EXPECT_EQ(testing::CountPixels(picture, {0, 0, kWidth, kHeight}, isMagenta), nearInk + farInk)
+        << "no ink away from the labels";
+
+    near->SetAlpha(0);
+    far->SetEnabled(false);
+    label("-88", {0, 0, -80});  // behind the camera
+    picture = DrawArena();
+    EXPECT_EQ(testing::CountPixels(picture, {0, 0, kWidth, kHeight}, isMagenta), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
@@ -40,6 +41,11 @@ public:
     void SetIconVisible(bool visible) { iconVisible_ = visible; }
     // Enabled on an active object, with text or a visible icon, not fully transparent.
     bool IsDrawn() const;
+
+    // The world texts enabled on active objects, in the order they were enabled (a renderer's list).
+    static const std::vector<const WorldText*>& live();
+    void OnEnable() override;
+    void OnDisable() override;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
