@@ -135,21 +135,21 @@ TEST_F(RicochetArrowSkillTest, AHitAfterTheReleaseLaunchesNothing) {
     EXPECT_EQ(cast->AllowedTarget(), first);
 }
 
+// The first hit by hand, the bounces by the arrows themselves, a frame or more apart.
 TEST_F(RicochetArrowSkillTest, EveryHitOfTheChainPlaysTheRicochetSound) {
     ASSERT_NE(instance, nullptr);
     testing::SkillTestSounds sounds;
     sounds.Install(host);
-    const std::vector<BaseEnemyControl*> chain = {Spawn({0, 0, 3}), Spawn({0, 0, 5}), Spawn({0, 0, 7})};
+    const std::vector<BaseEnemyControl*> chain = {Spawn({0, 0, 3}), Spawn({0, 0, 6}), Spawn({0, 0, 9})};
     const std::shared_ptr<RicochetCast> cast = CastAt(chain[0]);
     ASSERT_NE(cast, nullptr);
-    int hits = 0;
-    for (BaseEnemyControl* enemy : chain) {
-        ASSERT_TRUE(cast->CanHit(enemy)) << "the chain runs along the line";
-        cast->OnHit(enemy, enemy->transform()->position());
-        EXPECT_EQ(sounds.Starts("sfx_skill_ricochet"), ++hits);
-        host.Step();  // past the sound manager's guard against one clip twice at once
-    }
-    EXPECT_EQ(cast->HitCount(), chain.size());
+    cast->OnHit(chain[0], chain[0]->transform()->position());
+    EXPECT_EQ(sounds.Starts("sfx_skill_ricochet"), 1);
+    for (int frame = 0; frame < 30 && cast->HitCount() < chain.size(); ++frame) host.Step();
+    ASSERT_EQ(cast->HitCount(), chain.size()) << "the arrows bounce along the line";
+    EXPECT_EQ(sounds.Starts("sfx_skill_ricochet"), 3);
+    for (size_t i = 1; i < chain.size(); ++i)
+        EXPECT_FLOAT_EQ(chain[i]->HealthPercent() * chain[i]->MaxHealth(), 89) << "one hit, never a crit";
 }
 
 }  // namespace
