@@ -16,6 +16,7 @@
 #include "hero/player_gameplay_stats.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/heroes/skill_test_sounds.h"
 
 namespace game {
 namespace {
@@ -132,6 +133,23 @@ TEST_F(RicochetArrowSkillTest, AHitAfterTheReleaseLaunchesNothing) {
     abilities->UnregisterAllAbilities(hero->gameObject());  // the logic goes
     EXPECT_FALSE(cast->OnHit(first, {0, 0, 3}));
     EXPECT_EQ(cast->AllowedTarget(), first);
+}
+
+// The first hit by hand, the bounces by the arrows themselves, a frame or more apart.
+TEST_F(RicochetArrowSkillTest, EveryHitOfTheChainPlaysTheRicochetSound) {
+    ASSERT_NE(instance, nullptr);
+    testing::SkillTestSounds sounds;
+    sounds.Install(host);
+    const std::vector<BaseEnemyControl*> chain = {Spawn({0, 0, 3}), Spawn({0, 0, 6}), Spawn({0, 0, 9})};
+    const std::shared_ptr<RicochetCast> cast = CastAt(chain[0]);
+    ASSERT_NE(cast, nullptr);
+    cast->OnHit(chain[0], chain[0]->transform()->position());
+    EXPECT_EQ(sounds.Starts("sfx_skill_ricochet"), 1);
+    for (int frame = 0; frame < 30 && cast->HitCount() < chain.size(); ++frame) host.Step();
+    ASSERT_EQ(cast->HitCount(), chain.size()) << "the arrows bounce along the line";
+    EXPECT_EQ(sounds.Starts("sfx_skill_ricochet"), 3);
+    for (size_t i = 1; i < chain.size(); ++i)
+        EXPECT_FLOAT_EQ(chain[i]->HealthPercent() * chain[i]->MaxHealth(), 89) << "one hit, never a crit";
 }
 
 }  // namespace
