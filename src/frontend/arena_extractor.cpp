@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "config/map_database.h"
 #include "core/utils/gp_utitlities.h"
 #include "enemies/base_enemy_control.h"
+#include "enemies/bosses/enemy_attack_indicator_object.h"
 #include "engine/fx/debug_draw.h"
 #include "engine/fx/world_text.h"
 #include "engine/scene/camera.h"
@@ -88,6 +90,7 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     if (camera == nullptr || !camera->isActiveAndEnabled()) return;
     const CameraProjection projection = CameraProjection::Of(*camera);
     AddGround(projection, list);
+    AddTelegraphs(projection, list);
     AddHero(projection, list);
     AddEnemies(projection, list);
     AddProjectiles(projection, list);
@@ -108,6 +111,37 @@ void ArenaExtractor::AddDrops(const CameraProjection& projection, DrawList& list
         if (drop == nullptr || drop->IsCollected() || !drop->gameObject()->activeInHierarchy()) continue;
         AddBody(projection, drop->transform()->position(), kDropRadius,
                 styles_.Drop(TemplateNameOf(drop->gameObject()->name())), list);
+    }
+}
+
+// The footprint of each showing marker: an ellipse across its scale in x and z, over the ground and under
+// the bodies; the timing zone inside it grows from the centre with the wind-up.
+void ArenaExtractor::AddTelegraphs(const CameraProjection& projection, DrawList& list) {
+    const engine::Color32 danger = styles_.Telegraph();
+    engine::Color32 timing = danger;
+    timing.a = static_cast<uint8_t>(std::min(255, danger.a * 2));
+    for (const game::EnemyAttackIndicatorObject* marker : game::EnemyAttackIndicatorObject::live()) {
+        if (!marker->IsShowing()) continue;
+        const engine::Transform* transform = marker->transform();
+        const engine::Vector3 scale = glm::abs(transform->lossyScale());
+        const engine::Vector3 right = transform->rotation() * engine::VectorMath::Right;
+        const engine::Vector3 forward = transform->rotation() * engine::VectorMath::Forward;
+        const float progress = marker->TimingProgress();
+        for (const auto& [share, color, order] :
+             {std::tuple{1.0f, danger, 0}, std::tuple{progress, timing, 1}}) {
+            if (!(share > 0)) continue;
+            std::array<engine::Vector3, kCircleSegments> outline;
+            for (size_t i = 0; i < kCircleSegments; ++i) {
+                const float angle =
+                    2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(kCircleSegments);
+                outline[i] = transform->position() + right * (std::cos(angle) * scale.x * 0.5f * share) +
+                             forward * (std::sin(angle) * scale.z * 0.5f * share);
+            }
+            CameraProjection::Polygon projected;
+            const size_t count = projection.ProjectPolygon(outline, projected);
+            list.SetState({DrawLayer::ArenaGround, 1 + order}, kNoTexture, projection.pixelRect());
+            list.AddConvexPolygon(std::span<const engine::Vector2>(projected.data(), count), color);
+        }
     }
 }
 

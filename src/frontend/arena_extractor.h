@@ -23,7 +23,8 @@ namespace frontend {
 
 // Adds the arena as a camera shows it: the ground in the map's colour, the hero, the live enemies (sized
 // by their colliders, bosses larger), the flying projectiles with short trails and the drops on the
-// ground, each in its template's colour and shape, nearer bodies over farther ones; the radial fog of the
+// ground, each in its template's colour and shape, nearer bodies over farther ones, the attack telegraphs
+// on the ground under them (the timing zone growing inside the danger zone); the radial fog of the
 // live volumes over them; the engine's debug lines; the world's labels (floating numbers, words over
 // enemies) facing the screen, sized by their distance. It only reads the game's state. Main thread only.
 class ArenaExtractor {
@@ -65,6 +66,7 @@ private:
     void AddEnemies(const CameraProjection& projection, DrawList& list);
     void AddProjectiles(const CameraProjection& projection, DrawList& list);
     void AddDrops(const CameraProjection& projection, DrawList& list);
+    void AddTelegraphs(const CameraProjection& projection, DrawList& list);
     void AddFog(const CameraProjection& projection, DrawList& list);
     void AddLabels(const CameraProjection& projection, DrawList& list);
     // The engine's debug lines showing now: among the bodies by depth, or over them without a depth test.

@@ -94,6 +94,7 @@ DrawStyles::DrawStyles()
       enemy_{{220, 60, 50, 255}, DrawShape::Circle},
       projectile_{{255, 230, 120, 255}, DrawShape::Diamond},
       drop_{{230, 230, 230, 255}, DrawShape::Diamond},
+      telegraph_{230, 40, 30, 90},
       ground_{90, 120, 80, 255} {}
 
 DrawStyles DrawStyles::Load(const std::filesystem::path& file) {
@@ -125,6 +126,13 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
         ReadDefault(defaults, "enemy", source, styles.enemy_);
         ReadDefault(defaults, "projectile", source, styles.projectile_);
         ReadDefault(defaults, "drop", source, styles.drop_);
+        if (defaults.contains("telegraph")) {
+            if (std::optional<engine::Color32> telegraph = ParseColor(defaults["telegraph"])) {
+                styles.telegraph_ = *telegraph;
+            } else {
+                engine::Log::Error("{}: the telegraph colour is malformed; the built-in one stands", source);
+            }
+        }
         if (defaults.contains("ground")) {
             if (std::optional<engine::Color32> ground = ParseColor(defaults["ground"])) {
                 styles.ground_ = *ground;

@@ -41,6 +41,9 @@ public:
         return Find(projectiles_, templateName, projectile_);
     }
     const DrawStyle& Drop(std::string_view templateName) const { return Find(drops_, templateName, drop_); }
+    // Attack telegraphs on the ground: the danger zone in this colour (its alpha), the timing zone filling
+    // it.
+    engine::Color32 Telegraph() const { return telegraph_; }
     engine::Color32 Ground(std::string_view mapName) const;
 
 private:
@@ -52,6 +55,7 @@ private:
     DrawStyle enemy_;
     DrawStyle projectile_;
     DrawStyle drop_;
+    engine::Color32 telegraph_;
     engine::Color32 ground_;
     StyleMap heroes_;
     StyleMap enemies_;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "enemies/bosses/enemy_attack_indicator_object.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/fx/debug_draw.h"
 #include "engine/fx/world_text.h"
@@ -245,6 +246,40 @@ TEST_F(ArenaExtractorTest, TheLiveFogCoversTheFarGroundAndLeavesItsClearDiscUnto
     picture = DrawArena();
     EXPECT_TRUE(testing::Near(picture.At(static_cast<int>(far.x), static_cast<int>(far.y)), kGround, 2))
         << "a fog without density is not drawn";
+}
+
+// A playing telegraph tints the ground across its footprint, its timing zone darker from the centre out;
+// a stopped one leaves the ground as it was.
+TEST_F(ArenaExtractorTest, AnAttackTelegraphTintsItsFootprintWhileItShows) {
+    engine::GameObject* object = engine::GameObject::Create("BossTelegraph(Clone)");
+    object->SetActive(false);
+    auto* marker = object->AddComponent<game::EnemyAttackIndicatorObject>();
+    for (const char* zone : {"Outer", "Inner"}) {
+        engine::GameObject* child = engine::GameObject::Create(zone);
+        child->transform()->SetParent(object->transform(), false);
+        auto* particles = child->AddComponent<engine::ParticleSystem>();
+        (std::string(zone) == "Outer" ? marker->OuterZone : marker->InnerTimingZone).SetTarget(particles);
+    }
+    object->transform()->SetPosition({0, 0, 5});
+    object->SetActive(true);
+    marker->SetUp(2.0f, {8, 1, 8});
+    marker->Play();
+    host.Step(30);  // a quarter of the wind-up
+
+    const auto pixel = [&](const PixelImage& picture, engine::Vector3 at) {
+        const engine::Vector2 point = PictureOf(at);
+        return picture.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    PixelImage picture = DrawArena();
+    const engine::Color32 center = pixel(picture, {0, 0, 5});
+    const engine::Color32 edge = pixel(picture, {3.5f, 0, 5});
+    EXPECT_GT(edge.r, kGround.r) << "the danger zone reaches its edge";
+    EXPECT_GT(center.r, edge.r) << "the timing zone has begun in the middle";
+    EXPECT_TRUE(testing::Near(pixel(picture, {4.5f, 0, 5}), kGround, 2)) << "nothing beyond the footprint";
+
+    marker->Stop(true);
+    picture = DrawArena();
+    EXPECT_TRUE(testing::Near(pixel(picture, {0, 0, 5}), kGround, 2));
 }
 
 // A label faces the screen at its object's projected position, in its colour, as large as its distance

@@ -3,9 +3,45 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "engine/platform/static_resets.h"
 #include "run/gameplay_particle_speed.h"
 
 namespace game {
+namespace {
+
+std::vector<const EnemyAttackIndicatorObject*>& LiveIndicators() {
+    static std::vector<const EnemyAttackIndicatorObject*> indicators;
+    return indicators;
+}
+
+const engine::StaticResetRegistration kReset{"EnemyAttackIndicatorObject", [] { LiveIndicators().clear(); }};
+
+}  // namespace
+
+const std::vector<const EnemyAttackIndicatorObject*>& EnemyAttackIndicatorObject::live() {
+    return LiveIndicators();
+}
+
+void EnemyAttackIndicatorObject::OnEnable() {
+    LiveIndicators().push_back(this);
+}
+
+void EnemyAttackIndicatorObject::OnDisable() {
+    std::erase(LiveIndicators(), this);
+}
+
+bool EnemyAttackIndicatorObject::IsShowing() const {
+    for (const engine::ParticleSystem* zone : {OuterZone.Get(), InnerTimingZone.Get()}) {
+        if (zone != nullptr && (zone->isPlaying() || zone->particleCount() > 0)) return true;
+    }
+    return false;
+}
+
+float EnemyAttackIndicatorObject::TimingProgress() const {
+    const engine::ParticleSystem* zone = InnerTimingZone.Get();
+    if (zone == nullptr || !(zone->startLifetime > 0)) return 1.0f;
+    return std::clamp(zone->time() / zone->startLifetime, 0.0f, 1.0f);
+}
 
 void EnemyAttackIndicatorObject::Awake() {
     cachedTransform = transform();

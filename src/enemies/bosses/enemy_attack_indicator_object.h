@@ -40,7 +40,15 @@ public:
 
     void Awake() override;
     void OnCloned(const engine::CloneMap& clones) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
+
+    // The markers enabled on active objects, in the order they were enabled (what a renderer draws).
+    static const std::vector<const EnemyAttackIndicatorObject*>& live();
+    // Whether a zone shows now, and how far the timing zone has run through its lifetime (0..1).
+    bool IsShowing() const;
+    float TimingProgress() const;
 
     // --- Virtual slots, in order ---
     virtual void SetUp(float duration, engine::Vector3 size);
