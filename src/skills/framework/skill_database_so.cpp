@@ -17,7 +17,10 @@
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
+#include "skills/heroes/shadow_clone_jutsu_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/thunder_judgment_skill.h"
+#include "skills/heroes/thunders_wrath_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
@@ -52,6 +55,9 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ShadowDanceSkill", ReaderOf<ShadowDanceSkill>()},
         {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
         {"VolleySkill", ReaderOf<VolleySkill>()},
+        {"ThunderJudgmentSkill", ReaderOf<ThunderJudgmentSkill>()},
+        {"ThundersWrathSkill", ReaderOf<ThundersWrathSkill>()},
+        {"ShadowCloneJutsuSkill", ReaderOf<ShadowCloneJutsuSkill>()},
     };
     return readers;
 }
