@@ -80,7 +80,8 @@ TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWa
     const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley"}},
                                      {1, 5, {"Issen"}},
                                      {7, 5, {"WindCyclone"}},
-                                     {9, 10, {"ExplosiveTagKunai", "ShadowDance"}}};
+                                     {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
+                                     {8, 10, {"ThundersWrath", "ThunderJudgment"}}};
     engine::TestHost test;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hero);

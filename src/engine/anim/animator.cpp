@@ -141,6 +141,31 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float transition
     CrossFadeInFixedTime(StateNameToId(stateName), transitionSeconds, startOffsetSeconds);
 }
 
+void Animator::CrossFade(int stateHash, float normalizedTransition, float normalizedStartTime) {
+    const int index = FindState(stateHash, "CrossFade");
+    if (index < 0) return;
+    // The state the fade leaves: a running fade first ends where it was going.
+    const AnimatorControllerState* leaving = StateOf(next_.state >= 0 ? next_ : current_);
+    const float leavingLength = leaving != nullptr ? leaving->length : 0.f;
+    const float targetLength = controller_->states()[static_cast<std::size_t>(index)].length;
+    CrossFadeInFixedTime(stateHash, normalizedTransition * leavingLength, normalizedStartTime * targetLength);
+}
+
+void Animator::CrossFade(std::string_view stateName, float normalizedTransition, float normalizedStartTime) {
+    CrossFade(StateNameToId(stateName), normalizedTransition, normalizedStartTime);
+}
+
+void Animator::PlayFromNormalizedTime(int stateHash, int layer, float normalizedTime) {
+    if (layer != 0) {
+        Log::Warning("PlayFromNormalizedTime on '{}': layer {} does not play, only layer 0", name(), layer);
+        return;
+    }
+    const int index = FindState(stateHash, "PlayFromNormalizedTime");
+    if (index < 0) return;
+    const float length = controller_->states()[static_cast<std::size_t>(index)].length;
+    CrossFadeInFixedTime(stateHash, 0.f, normalizedTime * length);
+}
+
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
     static const std::vector<AnimatorControllerParameter> kNone;
     return controller_ ? controller_->parameters() : kNone;
@@ -323,6 +348,10 @@ bool Animator::FireEvents(const AnimatorControllerState& state, float from, floa
         }
     }
     return true;
+}
+
+Animator* FindAnimatorInChildren(const GameObject& root) {
+    return root.GetComponentInChildren<Animator>(true);
 }
 
 }  // namespace engine::anim

@@ -72,6 +72,14 @@ public:
     void CrossFadeInFixedTime(int stateHash, float transitionSeconds, float startOffsetSeconds = 0.f);
     void CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds,
                               float startOffsetSeconds = 0.f);
+    // As CrossFadeInFixedTime with times in clip lengths: the fade lasts normalizedTransition x the length
+    // of the state it leaves (the one a running fade was going to), and stateHash starts
+    // normalizedStartTime x its own length into its clip. A state left of length 0 switches at once.
+    void CrossFade(int stateHash, float normalizedTransition, float normalizedStartTime = 0.f);
+    void CrossFade(std::string_view stateName, float normalizedTransition, float normalizedStartTime = 0.f);
+    // Switches at once to the state, normalizedTime x its length into its clip (negative: its start).
+    // Only layer 0 plays: another layer is logged and changes nothing, as does an unknown state.
+    void PlayFromNormalizedTime(int stateHash, int layer, float normalizedTime);
 
     // Parameters by name hash or by name. A missing parameter, or one of another type, is logged and left
     // alone (reads answer 0 or false). A trigger is a bool that stays set until reset.
@@ -145,5 +153,9 @@ private:
     // Event receivers an object usually has at most; more still work, at the cost of an allocation.
     static constexpr size_t kInlineEventReceivers = 8;
 };
+
+// The animator on root's object, else the first in its descendants depth first, inactive ones included
+// (a model is often set up before it is shown); nullptr when there is none.
+Animator* FindAnimatorInChildren(const GameObject& root);
 
 }  // namespace engine::anim

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/anim/animator.h"
+#include "engine/fx/mesh_renderer_content.h"
 #include "engine/host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/destroy.h"
@@ -146,6 +147,7 @@ TemplateLibrary::TemplateLibrary(ComponentTypes types) : types_(std::move(types)
                         animator->SetApplyRootMotion(read.applyRootMotion);
                         return animator;
                     });
+    types_.Register("MeshRenderer", &AddMeshRendererFromContent);
 }
 
 TemplateLibrary::~TemplateLibrary() {

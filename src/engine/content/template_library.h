@@ -29,8 +29,9 @@ class Transform;
 //   {"name", "active": true, "layer": 0, "position": [x, y, z], "rotation": [x, y, z] (Euler degrees),
 //    "scale": [x, y, z], "components": [{"type": "<registered name>", "fields": {...}}...],
 //    "children": [node...]}
-// and the engine's own type "Animator" takes the fields "controller" (a controller's name), "speed" and
-// "applyRootMotion". Fields that point at objects of the same template are ObjectLinks (object_link.h).
+// and the engine's own types are "Animator", with the fields "controller" (a controller's name), "speed"
+// and "applyRootMotion", and "MeshRenderer" (fx/mesh_renderer_content.h). Fields that point at objects of the
+// same template are ObjectLinks (object_link.h).
 class TemplateLibrary {
 public:
     struct LoadReport {

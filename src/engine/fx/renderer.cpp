@@ -74,8 +74,8 @@ Vector4 Renderer::GetDrawnColor(std::string_view property, int materialIndex) co
     const auto slot = static_cast<size_t>(materialIndex);
     if (slotBlocks_[slot].HasColor(property)) return slotBlocks_[slot].GetColor(property);
     if (block_.HasColor(property)) return block_.GetColor(property);
-    const std::shared_ptr<Material>& material = sharedMaterials_[slot];
-    return material ? material->GetColor(property) : Vector4(0.0f);
+    const Material* material = sharedMaterials_[slot].get();
+    return IsAlive(material) ? material->GetColor(property) : Vector4(0.0f);
 }
 
 }  // namespace engine

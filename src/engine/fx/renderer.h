@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,13 @@ namespace engine {
 
 class Transform;
 
-// A drawn mesh's state as a front end reads it: shared materials, one per slot, and the override blocks
-// set on the whole renderer or on one slot. A slot's block wins over the renderer's, which wins over the
-// material. Shared materials are not changed through a renderer. Main thread only.
+// Whether a renderer's geometry throws shadows; Off draws it without any.
+enum class ShadowCastingMode : int32_t { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
+// A drawn mesh's state as a front end reads it: shared materials, one per slot, the override blocks set on
+// the whole renderer or on one slot, and its shadow casting. A slot's block wins over the renderer's,
+// which wins over the material; a destroyed material draws as none. Shared materials are not changed
+// through a renderer. Main thread only.
 class Renderer : public Behaviour {
 public:
     // The box the drawn geometry fills in the object's own space; empty (zero size at the origin) until set.
@@ -44,12 +49,16 @@ public:
     // Removes the renderer's block and every slot's.
     void ClearPropertyBlocks();
 
-    // The colour a slot draws with for the property: its block, the renderer's block, then its material;
-    // zero when none has it.
+    // The colour a slot draws with for the property: its block, the renderer's block, then its material
+    // while it is not destroyed; zero when none has it.
     Vector4 GetDrawnColor(std::string_view property, int materialIndex) const;
+
+    ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
 
 private:
     Bounds localBounds_;
+    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
     MaterialPropertyBlock block_;
     // Sized like sharedMaterials_.

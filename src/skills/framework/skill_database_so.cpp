@@ -19,7 +19,10 @@
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
+#include "skills/heroes/shadow_clone_jutsu_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/thunder_judgment_skill.h"
+#include "skills/heroes/thunders_wrath_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
@@ -62,6 +65,9 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ShadowDanceSkill", &Read<ShadowDanceSkill>},
         {"TwinShotSkill", &Read<TwinShotSkill>},
         {"VolleySkill", &Read<VolleySkill>},
+        {"ThunderJudgmentSkill", &Read<ThunderJudgmentSkill>},
+        {"ThundersWrathSkill", &Read<ThundersWrathSkill>},
+        {"ShadowCloneJutsuSkill", &Read<ShadowCloneJutsuSkill>},
     };
     return readers;
 }

@@ -13,7 +13,10 @@
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
+#include "skills/heroes/shadow_clone_jutsu_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/thunder_judgment_skill.h"
+#include "skills/heroes/thunders_wrath_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
@@ -27,7 +30,8 @@ struct ProductList<SkillBaseLogic>
     : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, MagicShieldSkillLogic,
                MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
-               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic> {};
+               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, ThunderJudgmentSkillLogic,
+               ThundersWrathSkillLogic, ShadowCloneJutsuSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};

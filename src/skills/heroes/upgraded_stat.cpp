@@ -1,11 +1,22 @@
 #include "skills/heroes/upgraded_stat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "skills/framework/ability_runtime_instance.h"
 
 namespace game {
 
 float UpgradedStat(const AbilityRuntimeInstance* runtime, std::string_view key, float baseValue) {
     return runtime != nullptr ? runtime->GetSpecialStat(key, baseValue) : baseValue;
+}
+
+int UpgradedCount(const AbilityRuntimeInstance* runtime, std::string_view key, int baseCount) {
+    const float value = UpgradedStat(runtime, key, static_cast<float>(baseCount));
+    // nearbyint rounds in the default mode, to nearest with ties to even; NaN or huge counts stay sane.
+    const float rounded = std::nearbyint(value);
+    if (!(rounded >= 1.0f)) return 1;
+    return static_cast<int>(std::min(rounded, 1.0e6f));
 }
 
 }  // namespace game

@@ -104,6 +104,71 @@ TEST_F(AnimatorTest, CrossFadeDuringAFadeStartsFromTheStateItWasFadingTo) {
     EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName(StateNameToId("Take Damage")));
 }
 
+TEST_F(AnimatorTest, NormalisedCrossFadesMeasureInClipLengths) {
+    animator->Advance(0.3f);
+    animator->CrossFade("Attack", 0.25f, 0.5f);  // Movement is 1 s long: a fade of 0.25 s
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_FLOAT_EQ(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.5f) << "half of Attack's 0.8 s";
+    animator->Advance(0.2f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    animator->Advance(0.05f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+
+    // The fade leaves Attack (0.8 s) even while a fade into it runs; Take Damage leaves at once.
+    animator->CrossFade("Movement", 0.5f);
+    animator->CrossFade("Take Damage", 0.5f);
+    animator->Advance(0.39f);
+    EXPECT_TRUE(animator->IsInTransition(0)) << "0.5 of the 1 s Movement it was fading to";
+    animator->CrossFadeInFixedTime("Take Damage", 0.f);
+    animator->CrossFade("Die", 2.f);
+    EXPECT_TRUE(animator->IsInTransition(0)) << "0.5 s from the 0.25 s Take Damage";
+    animator->CrossFade("Fly", 0.1f);
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName(StateNameToId("Die"))) << "unknown: no change";
+}
+
+TEST_F(AnimatorTest, PlayingFromANormalisedTimeStartsPartWayAndFiresFromThere) {
+    auto* log = object->AddComponent<EventLog>();
+    const struct {
+        int layer;
+        float normalizedTime;
+        float expected;  // of Attack; -1: Movement still plays
+        std::vector<std::string> events;
+    } cases[] = {
+        {0, 0.5f, 0.5f, {"OnHit"}},  // starts on the hit
+        {0, 0.75f, 0.75f, {}},
+        {0, -1.f, 0.f, {"OnAttackStart"}},
+        {1, 0.5f, -1.f, {}},  // only layer 0 plays
+    };
+    for (const auto& c : cases) {
+        animator->Play("Movement");
+        log->received.clear();
+        animator->PlayFromNormalizedTime(StateNameToId("Attack"), c.layer, c.normalizedTime);
+        animator->Advance(0.f);
+        const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        if (c.expected < 0) {
+            EXPECT_TRUE(info.IsName(StateNameToId("Movement"))) << c.layer;
+        } else {
+            EXPECT_TRUE(info.IsName(StateNameToId("Attack")));
+            EXPECT_FALSE(animator->IsInTransition(0));
+            EXPECT_FLOAT_EQ(info.normalizedTime, c.expected);
+        }
+        EXPECT_EQ(log->received, c.events) << c.normalizedTime;
+    }
+}
+
+TEST_F(AnimatorTest, TheAnimatorIsFoundOnTheObjectOrAmongItsChildrenInactiveOnesToo) {
+    GameObject* root = GameObject::Create("Clone");
+    EXPECT_EQ(FindAnimatorInChildren(*root), nullptr);
+    GameObject* body = GameObject::Create("Body");
+    body->SetParent(root);
+    GameObject* model = GameObject::Create("Model");
+    model->SetParent(body);
+    model->SetActive(false);
+    Animator* deep = model->AddComponent<Animator>();
+    EXPECT_EQ(FindAnimatorInChildren(*root), deep);
+    EXPECT_EQ(FindAnimatorInChildren(*object), animator) << "the object's own first";
+}
+
 TEST_F(AnimatorTest, UnknownStatesChangeNothing) {
     EXPECT_FALSE(animator->HasState(0, StateNameToId("Fly")));
     EXPECT_TRUE(animator->HasState(0, StateNameToId("Take Damage")));

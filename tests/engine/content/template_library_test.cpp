@@ -7,6 +7,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/state_name_hash.h"
+#include "engine/fx/material.h"
+#include "engine/fx/renderer.h"
 #include "engine/host.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
@@ -138,6 +140,14 @@ TEST_F(TemplateLibraryTest, ABadTemplateIsRefusedWholeWithItsNameAndField) {
          "Bad.components[0].fields.size[1]: expected a number"},
         {R"([{"type": "Animator", "fields": {"controller": "Nope"}}])",
          "Bad.components[0].fields.controller: no controller named 'Nope'"},
+        {R"([{"type": "MeshRenderer", "fields": {"materials": [{"renderQueue": 1}]}}])",
+         "Bad.components[0].fields.materials[0].name: missing"},
+        {R"([{"type": "MeshRenderer", "fields": {"materials": [{"name": "M", "colors": {"_Color": [1]}}]}}])",
+         "Bad.components[0].fields.materials[0].colors._Color: expected four numbers"},
+        {R"([{"type": "MeshRenderer", "fields": {"materials": [{"name": "M", "tint": 1}]}}])",
+         "Bad.components[0].fields.materials[0].tint: no such field"},
+        {R"([{"type": "MeshRenderer", "fields": {"shadowCastingMode": 7}}])",
+         "Bad.components[0].fields.shadowCastingMode: expected 0 to 3"},
     };
     for (const auto& c : cases) {
         const std::string document =
@@ -157,6 +167,33 @@ TEST_F(TemplateLibraryTest, ABadTemplateIsRefusedWholeWithItsNameAndField) {
     EXPECT_NE(report.errors[0].find("Bad.children[0].position: expected three numbers"), std::string::npos)
         << report.errors[0];
     EXPECT_EQ(library.Instantiate("Bad", {}, IdentityRotation()), nullptr);
+}
+
+TEST_F(TemplateLibraryTest, MeshRenderersReadTheirMaterialsWhichEveryCopyShares) {
+    const char* document = R"({"templates": [{"name": "Clone", "components": [{"type": "MeshRenderer",
+      "fields": {"shadowCastingMode": 0, "materials": [
+        {"name": "Body", "renderQueue": 2000, "colors": {"_Color": [1, 0.5, 0.25, 1]},
+         "floats": {"_Preset": 0, "_ZWrite": 1}},
+        {"name": "Cloth"}]}}]}]})";
+    const TemplateLibrary::LoadReport report = library.Load(nlohmann::json::parse(document), "test");
+    ASSERT_TRUE(report.errors.empty()) << report.errors[0];
+    GameObject* first = library.Instantiate("Clone", {}, IdentityRotation());
+    GameObject* second = library.Instantiate("Clone", {}, IdentityRotation());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto* renderer = first->GetComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_EQ(renderer->materialCount(), 2);
+    const Material& body = *renderer->sharedMaterials()[0];
+    EXPECT_EQ(body.name(), "Body");
+    EXPECT_EQ(body.renderQueue(), 2000);
+    EXPECT_EQ(body.GetColor("_Color"), (Vector4{1, 0.5f, 0.25f, 1}));
+    EXPECT_TRUE(body.HasProperty("_Preset"));
+    EXPECT_FLOAT_EQ(body.GetFloat("_ZWrite"), 1.0f);
+    EXPECT_FALSE(renderer->sharedMaterials()[1]->HasProperty("_Color"));
+    EXPECT_EQ(renderer->shadowCastingMode(), ShadowCastingMode::Off);
+    EXPECT_EQ(second->GetComponent<MeshRenderer>()->sharedMaterial(), renderer->sharedMaterial())
+        << "the template's materials, shared";
 }
 
 }  // namespace

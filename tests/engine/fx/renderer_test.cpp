@@ -99,5 +99,27 @@ TEST(RendererTest, EveryKindIsFoundUnderAHierarchyActiveOnlyOrAll) {
     EXPECT_NE(dynamic_cast<TrailRenderer*>(found[3]), nullptr) << "depth first, in the order added";
 }
 
+TEST(RendererTest, ShadowCastingIsOnUntilSwitchedAndCopiedWithTheRenderer) {
+    TestHost host;
+    auto* renderer = GameObject::Create("body")->AddComponent<MeshRenderer>();
+    EXPECT_EQ(renderer->shadowCastingMode(), ShadowCastingMode::On);
+    renderer->SetShadowCastingMode(ShadowCastingMode::Off);
+    auto* copy = Instantiate(*renderer);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->shadowCastingMode(), ShadowCastingMode::Off);
+}
+
+TEST(RendererTest, ADestroyedMaterialDrawsAsNoneFromTheEndOfItsFrame) {
+    TestHost host;
+    auto ghost = std::make_shared<Material>("ghost", "");
+    ghost->SetColor("_Color", {1, 1, 1, 0.2f});
+    auto* renderer = GameObject::Create("clone")->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(ghost);
+    ghost->Destroy();
+    EXPECT_EQ(renderer->GetDrawnColor("_Color", 0), (Vector4{1, 1, 1, 0.2f})) << "until the frame ends";
+    host.Step();
+    EXPECT_EQ(renderer->GetDrawnColor("_Color", 0), Vector4(0.0f));
+}
+
 }  // namespace
 }  // namespace engine::testing
