@@ -9,6 +9,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
 #include "skills/heroes/issen_skill.h"
@@ -20,6 +21,7 @@
 #include "skills/heroes/shadow_dance_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
+#include "skills/heroes/wind_collapse_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
 
 namespace game {
@@ -52,6 +54,8 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ShadowDanceSkill", ReaderOf<ShadowDanceSkill>()},
         {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
         {"VolleySkill", ReaderOf<VolleySkill>()},
+        {"BulletSpinSkill", ReaderOf<BulletSpinSkill>()},
+        {"WindCollapseSkill", ReaderOf<WindCollapseSkill>()},
     };
     return readers;
 }

@@ -5,6 +5,7 @@
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_type.h"
+#include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
 #include "skills/heroes/issen_skill.h"
@@ -16,6 +17,7 @@
 #include "skills/heroes/shadow_dance_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
+#include "skills/heroes/wind_collapse_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
 
 namespace game {
@@ -27,7 +29,8 @@ struct ProductList<SkillBaseLogic>
     : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, MagicShieldSkillLogic,
                MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
-               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic> {};
+               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, BulletSpinSkillLogic,
+               WindCollapseSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};
