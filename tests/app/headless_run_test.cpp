@@ -101,7 +101,7 @@ TEST(HeadlessRunTest, EachHeroCastsHisLoopingAndChargedSkillsTheSameWayOnEveryFo
         int hero;
         std::string skill;
     };
-    const std::vector<Case> cases = {{5, "BulletSpin"}, {7, "WindCollapse"}};
+    const std::vector<Case> cases = {{5, "BulletSpin"}, {6, "QiBlast"}, {7, "WindCollapse"}};
     engine::TestHost test;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill);

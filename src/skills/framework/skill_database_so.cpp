@@ -17,6 +17,7 @@
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/qi_blast_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
@@ -56,6 +57,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"VolleySkill", ReaderOf<VolleySkill>()},
         {"BulletSpinSkill", ReaderOf<BulletSpinSkill>()},
         {"WindCollapseSkill", ReaderOf<WindCollapseSkill>()},
+        {"QiBlastSkill", ReaderOf<QiBlastSkill>()},
     };
     return readers;
 }

@@ -13,6 +13,7 @@
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/qi_blast_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
@@ -30,7 +31,7 @@ struct ProductList<SkillBaseLogic>
                MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
                ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, BulletSpinSkillLogic,
-               WindCollapseSkillLogic> {};
+               WindCollapseSkillLogic, QiBlastSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};
