@@ -97,6 +97,25 @@ TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWa
     }
 }
 
+TEST(HeadlessRunTest, EachHeroCastsHisLoopingAndChargedSkillsTheSameWayOnEveryFolder) {
+    struct Case {
+        int hero;
+        std::string skill;
+    };
+    const std::vector<Case> cases = {{5, "BulletSpin"}, {6, "QiBlast"}, {7, "WindCollapse"}};
+    engine::TestHost test;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        const std::string arguments = "--fixed-step --seed 7 --stage 5 --hero " + std::to_string(c.hero) +
+                                      " --skills --log-level debug";
+        const PlayedRun first = Play(test.dataFolder() / (c.skill + "a"), arguments);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const std::string lines = RunAndSkillLines(first.output);
+        EXPECT_NE(lines.find("skill triggered: " + c.skill + " t="), std::string::npos) << first.output;
+        EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / (c.skill + "b"), arguments).output), lines);
+    }
+}
+
 TEST(HeadlessRunTest, AnUnknownHeroIsRefusedBeforeTheStart) {
     engine::TestHost test;
     const PlayedRun played = Play(test.dataFolder() / "hero", "--hero 99");

@@ -11,6 +11,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
 #include "skills/heroes/issen_skill.h"
@@ -18,6 +19,7 @@
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/qi_blast_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_clone_jutsu_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
@@ -25,6 +27,7 @@
 #include "skills/heroes/thunders_wrath_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
+#include "skills/heroes/wind_collapse_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
 
 namespace game {
@@ -68,6 +71,9 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ThunderJudgmentSkill", &Read<ThunderJudgmentSkill>},
         {"ThundersWrathSkill", &Read<ThundersWrathSkill>},
         {"ShadowCloneJutsuSkill", &Read<ShadowCloneJutsuSkill>},
+        {"BulletSpinSkill", &Read<BulletSpinSkill>},
+        {"WindCollapseSkill", &Read<WindCollapseSkill>},
+        {"QiBlastSkill", &Read<QiBlastSkill>},
     };
     return readers;
 }

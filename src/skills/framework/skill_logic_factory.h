@@ -5,6 +5,7 @@
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_type.h"
+#include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
 #include "skills/heroes/issen_skill.h"
@@ -12,6 +13,7 @@
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/qi_blast_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_clone_jutsu_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
@@ -19,6 +21,7 @@
 #include "skills/heroes/thunders_wrath_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
+#include "skills/heroes/wind_collapse_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
 
 namespace game {
@@ -31,7 +34,8 @@ struct ProductList<SkillBaseLogic>
                MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
                ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, ThunderJudgmentSkillLogic,
-               ThundersWrathSkillLogic, ShadowCloneJutsuSkillLogic> {};
+               ThundersWrathSkillLogic, ShadowCloneJutsuSkillLogic, BulletSpinSkillLogic,
+               WindCollapseSkillLogic, QiBlastSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};

@@ -16,7 +16,6 @@ void SkillTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<engine::ParticleSystem>("ParticleSystem");
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
     types.Register<engine::TrailRenderer>("TrailRenderer");
-    types.Register<engine::MeshRenderer>("MeshRenderer");
     RegisterHeroProjectileComponentTypes(types);
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
     types.Register<SkillVfxSpriteFadeOut>("SkillVfxSpriteFadeOut");
