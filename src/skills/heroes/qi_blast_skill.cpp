@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/state_name_hash.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/transform.h"
@@ -350,8 +351,9 @@ void QiBlastSkillLogic::DamageTick() const {
 
 void QiBlastSkillLogic::PlayHeroState(int32_t stateHash) const {
     const PlayerControl* player = Player();
-    if (PlayerAnimator* animator = player != nullptr ? player->GetPlayerAnimator() : nullptr)
-        animator->PlayState(stateHash, kStateTransition);
+    PlayerAnimator* animator = player != nullptr ? player->GetPlayerAnimator() : nullptr;
+    if (engine::anim::Animator* engineAnimator = animator != nullptr ? animator->Animator() : nullptr)
+        engineAnimator->CrossFade(stateHash, kStateTransition);
 }
 
 void QiBlastSkillLogic::RequestLoopEnd() {

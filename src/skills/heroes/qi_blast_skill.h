@@ -138,7 +138,7 @@ class QiBlastSkillLogic : public SkillBaseLogicOf<QiBlastSkill>, public ILooping
 public:
     static constexpr std::string_view kAreaGizmoName = "QiBlastArea";
     static constexpr float kChargeSoundFadeOut = 0.1f;
-    // Seconds of fade into the loop and end states.
+    // Fade into the loop and end states, in clip lengths.
     static constexpr float kStateTransition = 0.05f;
 
     QiBlastSkillLogic() : SkillBaseLogicOf<QiBlastSkill>(SkillType::QiBlast) {}
