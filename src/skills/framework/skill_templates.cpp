@@ -3,12 +3,12 @@
 #include "engine/content/component_types.h"
 #include "engine/content/template_library.h"
 #include "engine/fx/particle_system.h"
-#include "engine/fx/renderer.h"
 #include "engine/fx/sprite_renderer.h"
 #include "engine/fx/trail_renderer.h"
 #include "hero/projectiles/hero_projectile_types.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "skills/framework/skill_vfx_sprite_fade_out.h"
+#include "skills/heroes/shadow_clone_jutsu_skill.h"
 
 namespace game {
 
@@ -19,6 +19,7 @@ void SkillTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     RegisterHeroProjectileComponentTypes(types);
     types.Register<CustomCylinderCollider>("CustomCylinderCollider");
     types.Register<SkillVfxSpriteFadeOut>("SkillVfxSpriteFadeOut");
+    types.Register<ShadowCloneAnimationActions>("ShadowCloneAnimationActions");
 }
 
 std::shared_ptr<engine::TemplateLibrary> SkillTemplates::Load(const std::filesystem::path& folder) {

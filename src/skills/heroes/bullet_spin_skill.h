@@ -58,6 +58,7 @@ public:
         v.Member("radiusOverride", self.radiusOverride);
         v.Member("loopAnimatorBool", self.loopAnimatorBool);
         v.Member("endAnimationState", self.endAnimationState);
+        v.Member("spinVfx", self.spinVfx);
     }
 };
 

@@ -119,6 +119,8 @@ public:
         v.Member("turnSpeed", self.turnSpeed);
         v.Member("loopAnimationState", self.loopAnimationState);
         v.Member("endAnimationState", self.endAnimationState);
+        v.Member("windupVfx", self.windupVfx);
+        v.Member("beamVfx", self.beamVfx);
         v.Member("beamVfxStretchToDuration", self.beamVfxStretchToDuration);
         v.Member("beamVfxAnchor", self.beamVfxAnchor);
         v.Member("beamVfxRotationOffset", self.beamVfxRotationOffset);

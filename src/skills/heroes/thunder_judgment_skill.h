@@ -84,6 +84,7 @@ public:
         v.Member("stunDuration", self.stunDuration);
         v.Member("stunTarget", self.stunTarget);
         v.Member("channelHoldNormalizedTime", self.channelHoldNormalizedTime);
+        v.Member("chargeVfx", self.chargeVfx);
         v.Member("chargeVfxScale", self.chargeVfxScale);
         v.Member("chargeSound", self.chargeSound);
         v.Member("strikeVfxPrefab", self.strikeVfxPrefab);
