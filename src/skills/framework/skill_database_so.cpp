@@ -9,8 +9,11 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/heroes/bullet_rain_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/frost_comet_skill.h"
+#include "skills/heroes/frozen_field_skill.h"
 #include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
@@ -52,6 +55,9 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ShadowDanceSkill", ReaderOf<ShadowDanceSkill>()},
         {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
         {"VolleySkill", ReaderOf<VolleySkill>()},
+        {"FrozenFieldSkill", ReaderOf<FrozenFieldSkill>()},
+        {"BulletRainSkill", ReaderOf<BulletRainSkill>()},
+        {"FrostCometSkill", ReaderOf<FrostCometSkill>()},
     };
     return readers;
 }
