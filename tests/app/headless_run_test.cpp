@@ -96,6 +96,27 @@ TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWa
     }
 }
 
+TEST(HeadlessRunTest, TheGunnerAndTheMageCastTheirTimedAreaSkillsTheSameWayOnEveryFolder) {
+    struct Case {
+        int hero;
+        std::vector<std::string> skills;
+    };
+    const std::vector<Case> cases = {{5, {"BulletRain"}}, {4, {"FrostComet", "FrozenField"}}};
+    engine::TestHost test;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero);
+        const std::string arguments =
+            "--seed 7 --stage 5 --hero " + std::to_string(c.hero) + " --skills --log-level debug";
+        const std::string folder = "area" + std::to_string(c.hero);
+        const PlayedRun first = Play(test.dataFolder() / (folder + "a"), arguments);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const std::string lines = RunAndSkillLines(first.output);
+        for (const std::string& skill : c.skills)
+            EXPECT_NE(lines.find("skill triggered: " + skill + " t="), std::string::npos) << first.output;
+        EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / (folder + "b"), arguments).output), lines);
+    }
+}
+
 TEST(HeadlessRunTest, AnUnknownHeroIsRefusedBeforeTheStart) {
     engine::TestHost test;
     const PlayedRun played = Play(test.dataFolder() / "hero", "--hero 99");
