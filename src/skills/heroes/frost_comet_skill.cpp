@@ -142,6 +142,9 @@ void FrostCometSkillLogic::ShowComet() {
     if (effect == nullptr) return;
     if (config->ImpactVfxRenderOnTop()) SkillVfxInstance::SetRenderOnTop(effect);
     LandParticlesOnItsOwnPlane(*effect);
+    // Templates sleep with their emitters stopped: the copy starts them.
+    for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->Play(engine::ParticleChildren::Exclude);
     engine::Destroy(effect, std::max(config->ImpactVfxLifetime(), kShortestEffectLifetime));
     cometEffect_ = effect;
 }

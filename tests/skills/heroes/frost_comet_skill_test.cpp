@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/states/enemy_approach_states.h"
 #include "engine/content/template_library.h"
 #include "engine/fx/particle_system.h"
 #include "engine/fx/sprite_renderer.h"
@@ -147,6 +148,7 @@ TEST_F(FrostCometSkillTest, TheEffectLandsOnItsOwnPlaneAndAStopBeforeTheImpactDe
     EXPECT_TRUE(particles->collision.enabled);
     EXPECT_EQ(particles->collision.type, engine::ParticleCollisionType::Planes);
     EXPECT_EQ(particles->collision.GetPlane(0), effect->transform());
+    EXPECT_TRUE(particles->isPlaying());
     logic->Stop();
     logic->Tick(1);
     EXPECT_FLOAT_EQ(Health(target), 100);
@@ -189,6 +191,7 @@ TEST(FrostCometSkillContentTest, TheShippedCometFallsOntoItsOwnPlane) {
         comet->transform()->Find("Comet")->gameObject()->GetComponent<engine::ParticleSystem>();
     ASSERT_NE(falling, nullptr);
     EXPECT_EQ(falling->collision.GetPlane(0), comet->transform());
+    comet->GetComponentInChildren<engine::ParticleSystem>(true)->Play();
     for (int i = 0; i < 20; ++i) host.Step(0.05f);
     ASSERT_GT(falling->particleCount(), 0);
     for (const engine::Particle& particle : falling->particles()) {
