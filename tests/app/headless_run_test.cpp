@@ -71,7 +71,7 @@ TEST(HeadlessRunTest, TheSamuraiWithHisSkillsStrikesWithEngetsuTheSameWayOnEvery
     EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / "second", arguments).output), lines);
 }
 
-TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWayOnEveryFolder) {
+TEST(HeadlessRunTest, EachHeroCastsHisSkillsTheSameWayOnEveryFolder) {
     struct Case {
         int hero;
         int stage;
@@ -79,7 +79,10 @@ TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWa
     };
     const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley"}},
                                      {1, 5, {"Issen"}},
-                                     {7, 5, {"WindCyclone"}},
+                                     {7, 5, {"WindCyclone", "WindCollapse"}},
+                                     {5, 5, {"BulletSpin", "BulletRain"}},
+                                     {6, 5, {"QiBlast"}},
+                                     {4, 5, {"FrostComet", "FrozenField"}},
                                      {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
                                      {8, 10, {"ThundersWrath", "ThunderJudgment"}}};
     engine::TestHost test;
@@ -94,25 +97,6 @@ TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWa
         for (const std::string& skill : c.skills)
             EXPECT_NE(lines.find("skill triggered: " + skill + " t="), std::string::npos) << first.output;
         EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / (folder + "b"), arguments).output), lines);
-    }
-}
-
-TEST(HeadlessRunTest, EachHeroCastsHisLoopingAndChargedSkillsTheSameWayOnEveryFolder) {
-    struct Case {
-        int hero;
-        std::string skill;
-    };
-    const std::vector<Case> cases = {{5, "BulletSpin"}, {6, "QiBlast"}, {7, "WindCollapse"}};
-    engine::TestHost test;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.skill);
-        const std::string arguments = "--fixed-step --seed 7 --stage 5 --hero " + std::to_string(c.hero) +
-                                      " --skills --log-level debug";
-        const PlayedRun first = Play(test.dataFolder() / (c.skill + "a"), arguments);
-        ASSERT_EQ(first.exitCode, 0) << first.output;
-        const std::string lines = RunAndSkillLines(first.output);
-        EXPECT_NE(lines.find("skill triggered: " + c.skill + " t="), std::string::npos) << first.output;
-        EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / (c.skill + "b"), arguments).output), lines);
     }
 }
 

@@ -90,7 +90,8 @@ private:
         void Gap() {}
     };
 
-    // Points each ObjectLink member that content set at its object.
+    // Points each ObjectLink member that content set at its object, in lists of links and in described
+    // members too.
     struct LinkResolver {
         GameObject& root;
         json::FieldContext& context;
@@ -100,6 +101,16 @@ private:
                 if (!value.path()) return;
                 json::FieldContext::Step step(context, name);
                 Resolve(value);
+            } else if constexpr (IsObjectLinkList<U>::value) {
+                json::FieldContext::Step step(context, name);
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    if (!value[i].path()) continue;
+                    json::FieldContext::Step item(context, i);
+                    Resolve(value[i]);
+                }
+            } else if constexpr (json::detail::Described<U>) {
+                json::FieldContext::Step step(context, name);
+                U::Describe(*this, value);
             }
         }
         template <class U>

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/json/field_reader.h"
 #include "engine/object.h"
@@ -42,6 +43,10 @@ template <class T>
 struct IsObjectLink : std::false_type {};
 template <class T>
 struct IsObjectLink<ObjectLink<T>> : std::true_type {};
+template <class T>
+struct IsObjectLinkList : std::false_type {};
+template <class T>
+struct IsObjectLinkList<std::vector<ObjectLink<T>>> : std::true_type {};
 
 namespace json {
 

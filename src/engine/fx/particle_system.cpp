@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -90,16 +92,62 @@ void ParticleSystem::AdvanceAnimation(const FrameTime& frame) {
     const float seconds = frame.deltaTime * simulationSpeed_;
     if (paused_ || !(seconds > 0.0f)) return;
     Age(seconds);
+    Move(seconds);
     if (emitting_) Emit(seconds);
     // A finished one-shot system stops playing once its last particle is gone.
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
 void ParticleSystem::Age(float seconds) {
-    for (float& remaining : particles_) remaining -= seconds;
+    for (Particle& particle : particles_) particle.remainingLifetime -= seconds;
     particles_.erase(
-        std::remove_if(particles_.begin(), particles_.end(), [](float left) { return left <= 0.0f; }),
+        std::remove_if(particles_.begin(), particles_.end(),
+                       [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; }),
         particles_.end());
+}
+
+void ParticleSystem::Move(float seconds) {
+    const Vector3 added =
+        velocityOverLifetime.enabled
+            ? Vector3(velocityOverLifetime.x, velocityOverLifetime.y, velocityOverLifetime.z)
+            : Vector3(0.0f);
+    for (Particle& particle : particles_) {
+        if (particle.collided) continue;
+        const Vector3 next = particle.position + (particle.velocity + added) * seconds;
+        Vector3 hit;
+        if (collision.enabled && FindCollision(particle.position, next, hit)) {
+            particle.position = hit;
+            particle.velocity = Vector3(0.0f);
+            particle.collided = true;
+        } else {
+            particle.position = next;
+        }
+    }
+}
+
+bool ParticleSystem::FindCollision(Vector3 from, Vector3 to, Vector3& point) const {
+    const Vector3 step = to - from;
+    const float length = glm::length(step);
+    if (!(length > 0.0f)) return false;
+    if (collision.type == ParticleCollisionType::World) {
+        RaycastHit hit;
+        if (!Physics::Raycast(from, step / length, length, Physics::AllLayers, hit)) return false;
+        point = hit.point;
+        return true;
+    }
+    float nearest = 2.0f;  // fraction of the step; above 1: no plane met
+    for (int i = 0; i < collision.planeCount(); ++i) {
+        const Transform* plane = collision.GetPlane(i);
+        if (plane == nullptr) continue;
+        const Vector3 normal = plane->rotation() * VectorMath::Up;
+        const float before = glm::dot(from - plane->position(), normal);
+        const float after = glm::dot(to - plane->position(), normal);
+        if (before < 0.0f || after >= 0.0f) continue;  // behind it already, or not reaching it
+        nearest = std::min(nearest, before / (before - after));
+    }
+    if (nearest > 1.0f) return false;
+    point = from + step * nearest;
+    return true;
 }
 
 void ParticleSystem::Emit(float seconds) {
@@ -139,8 +187,19 @@ void ParticleSystem::EmitBurstsIn(float from, float to) {
 void ParticleSystem::Spawn(int count) {
     const int room = std::max(maxParticles - particleCount(), 0);
     const int made = std::clamp(count, 0, room);
-    if (!(startLifetime > 0.0f)) return;
-    particles_.insert(particles_.end(), static_cast<size_t>(made), startLifetime);
+    if (!(startLifetime > 0.0f) || made == 0) return;
+    const Transform* placement = gameObject() != nullptr ? transform() : nullptr;
+    const Vector3 origin = placement != nullptr ? placement->position() : Vector3(0.0f);
+    const Vector3 forward =
+        placement != nullptr ? placement->rotation() * VectorMath::Forward : VectorMath::Forward;
+    particles_.insert(
+        particles_.end(), static_cast<size_t>(made),
+        Particle{.remainingLifetime = startLifetime, .position = origin, .velocity = forward * startSpeed});
+}
+
+void ParticleSystem::OnCloned(const CloneMap& clones) {
+    AnimatedComponent::OnCloned(clones);
+    collision.Remap(clones);
 }
 
 }  // namespace engine

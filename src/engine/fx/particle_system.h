@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/fx/particle_collision.h"
+#include "engine/fx/particle_velocity_over_lifetime.h"
+#include "engine/platform/math.h"
 #include "engine/scene/animated_component.h"
 
 namespace engine {
@@ -39,10 +42,20 @@ struct ParticleCall {
     friend bool operator==(const ParticleCall&, const ParticleCall&) = default;
 };
 
-// A headless particle system: it keeps what a renderer would draw from (the live particles' remaining
-// lifetimes) and records every call made on it, so tests read what the game asked of its effects. It
+// One live particle, in world space.
+struct Particle {
+    float remainingLifetime = 0.0f;
+    Vector3 position{0.0f};
+    Vector3 velocity{0.0f};
+    // Stopped on a plane or collider: it moves no more.
+    bool collided = false;
+};
+
+// A headless particle system: it keeps what a renderer would draw from (the live particles' lifetimes and
+// positions) and records every call made on it, so tests read what the game asked of its effects. It
 // advances in the host's animation phase by the frame's scaled delta times its simulation speed, while
-// its object is live. Main thread only.
+// its object is live. Particles start at the object's position, moving at startSpeed along its forward, and
+// then move in world space. Main thread only.
 class ParticleSystem : public AnimatedComponent {
 public:
     // Authored settings: what an effect's template gives.
@@ -52,6 +65,9 @@ public:
     float rateOverTime = 0.0f;   // particles per second while emitting
     std::vector<ParticleBurst> bursts;
     int maxParticles = 1000;
+    float startSpeed = 0.0f;  // world units per second along the object's forward at emission
+    ParticleVelocityOverLifetime velocityOverLifetime;
+    ParticleCollision collision;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
@@ -61,6 +77,9 @@ public:
         v.Member("rateOverTime", self.rateOverTime);
         v.Member("bursts", self.bursts);
         v.Member("maxParticles", self.maxParticles);
+        v.Member("startSpeed", self.startSpeed);
+        v.Member("velocityOverLifetime", self.velocityOverLifetime);
+        v.Member("collision", self.collision);
     }
 
     // Starts emitting from the start of a cycle; a paused system resumes where it stood; a system already
@@ -84,11 +103,15 @@ public:
     bool isPaused() const { return paused_; }
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current emission cycle.
     float time() const { return time_; }
 
     // Every call made on this system, oldest first.
     const std::vector<ParticleCall>& Calls() const { return calls_; }
+
+    // A copy's collision planes inside the copied hierarchy point into the copy.
+    void OnCloned(const CloneMap& clones) override;
 
 protected:
     void AdvanceAnimation(const FrameTime& frame) override;
@@ -100,6 +123,9 @@ private:
     void StopOwn(ParticleStopBehavior behavior);
     void ClearOwn();
     void Age(float seconds);
+    void Move(float seconds);
+    // Where a particle going from `from` to `to` meets a collision plane or collider first; none: false.
+    bool FindCollision(Vector3 from, Vector3 to, Vector3& point) const;
     // Emits what the cycle gives between time_ and time_ + seconds, wrapping or ending the cycle.
     void Emit(float seconds);
     void EmitBurstsIn(float from, float to);
@@ -110,8 +136,8 @@ private:
     bool paused_ = false;
     bool emitting_ = false;
     float time_ = 0.0f;
-    float rateCarry_ = 0.0f;        // fraction of a particle owed by the rate
-    std::vector<float> particles_;  // remaining lifetime of each live particle
+    float rateCarry_ = 0.0f;  // fraction of a particle owed by the rate
+    std::vector<Particle> particles_;
     std::vector<ParticleCall> calls_;
 };
 

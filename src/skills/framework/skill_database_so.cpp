@@ -14,6 +14,8 @@
 #include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/frost_comet_skill.h"
+#include "skills/heroes/frozen_field_skill.h"
 #include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
@@ -74,6 +76,9 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"BulletSpinSkill", &Read<BulletSpinSkill>},
         {"WindCollapseSkill", &Read<WindCollapseSkill>},
         {"QiBlastSkill", &Read<QiBlastSkill>},
+        {"FrozenFieldSkill", &Read<FrozenFieldSkill>},
+        {"BulletRainSkill", &Read<BulletRainSkill>},
+        {"FrostCometSkill", &Read<FrostCometSkill>},
     };
     return readers;
 }

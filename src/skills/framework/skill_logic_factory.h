@@ -5,9 +5,12 @@
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_type.h"
+#include "skills/heroes/bullet_rain_skill.h"
 #include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/frost_comet_skill.h"
+#include "skills/heroes/frozen_field_skill.h"
 #include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
@@ -35,7 +38,8 @@ struct ProductList<SkillBaseLogic>
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
                ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, ThunderJudgmentSkillLogic,
                ThundersWrathSkillLogic, ShadowCloneJutsuSkillLogic, BulletSpinSkillLogic,
-               WindCollapseSkillLogic, QiBlastSkillLogic> {};
+               WindCollapseSkillLogic, QiBlastSkillLogic, FrozenFieldSkillLogic, BulletRainSkillLogic,
+               FrostCometSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};

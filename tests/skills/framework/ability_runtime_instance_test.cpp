@@ -151,7 +151,9 @@ TEST_F(AbilityRuntimeInstanceTest, CooldownPercentIsZeroWhileActiveAndOneRightAf
 }
 
 TEST_F(AbilityRuntimeInstanceTest, ALogiclessInstanceStillCoolsDown) {
-    AbilityRuntimeInstance instance(Skill(2), owner);
+    std::shared_ptr<TimedSkill> skill = Skill(2);
+    skill->SkillType = SkillType::None;  // every hero skill type has its logic class
+    AbilityRuntimeInstance instance(skill, owner);
     ASSERT_EQ(instance.Logic(), nullptr) << "no logic class for the type";
     instance.Trigger();
     EXPECT_FLOAT_EQ(instance.CurrentCooldownTimer, 2);

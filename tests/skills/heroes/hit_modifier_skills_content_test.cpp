@@ -13,6 +13,9 @@
 #include "hero/hero_templates.h"
 #include "skills/framework/skill_database_so.h"
 #include "skills/framework/skill_logic_factory.h"
+#include "skills/heroes/bullet_rain_skill.h"
+#include "skills/heroes/frost_comet_skill.h"
+#include "skills/heroes/frozen_field_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
@@ -46,6 +49,9 @@ TEST(HitModifierSkillsContentTest, EachSkillIsConfiguredForItsHeroWithItsCastSta
         {SkillType::Mushin, &IsA<MushinSkill>, 1, SkillCastMode::Instant},
         {SkillType::PiercingFocus, &IsA<PiercingFocusSkill>, 3, SkillCastMode::Instant},
         {SkillType::ProtectiveQi, &IsA<ProtectiveQiSkill>, 6, SkillCastMode::Animated},
+        {SkillType::BulletRain, &IsA<BulletRainSkill>, 5, SkillCastMode::Animated},
+        {SkillType::FrostComet, &IsA<FrostCometSkill>, 4, SkillCastMode::Animated},
+        {SkillType::FrozenField, &IsA<FrozenFieldSkill>, 4, SkillCastMode::Animated},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
