@@ -54,6 +54,7 @@ public:
         v.Member("damageMultiplier", self.damageMultiplier);
         v.Member("radius", self.radius);
         v.Member("slowPercent", self.slowPercent);
+        v.Member("rainVfx", self.rainVfx);
     }
 };
 
