@@ -8,7 +8,7 @@
 #include "hero/projectiles/hero_projectile_types.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "skills/framework/skill_vfx_sprite_fade_out.h"
-#include "skills/heroes/shadow_clone_jutsu_skill.h"
+#include "skills/heroes/shadow_clone_animation_actions.h"
 
 namespace game {
 
