@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include "core/game_event_bus.h"
 #include "enemies/base_enemy_control.h"
@@ -29,10 +28,12 @@ constexpr float kMinDirectionLength = 1e-5f;
 constexpr float kMinCachedPlayerPositionSq = 1e-10f;
 constexpr float kMinKnockbackDuration = 0.01f;
 constexpr int kMaxDefaultWorkers = 7;
+// Below this many enemies the movement runs on the main thread: it costs less than waking workers.
+constexpr int kMovementParallelFrom = 256;
 
+// A core is the main thread's; workers beyond the cores the process may use would only take turns on them.
 int DefaultWorkerCount() {
-    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(hardware - 1, 0, kMaxDefaultWorkers);
+    return std::clamp(engine::jobs::UsableCpuCount() - 1, 0, kMaxDefaultWorkers);
 }
 
 float LengthSq(const engine::Vector3& v) {
@@ -239,7 +240,8 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
     a.Job.DeltaTime = deltaTime;
     a.Job.RotationSpeed = enemyRotationSpeed;
     a.Job.PlayerPosition = hero;
-    movementJobHandle = jobSystem->ScheduleParallelFor(a.Job, count, kMovementBatchSize);
+    movementJobHandle =
+        jobSystem->ScheduleParallelFor(a.Job, count, kMovementBatchSize, kMovementParallelFrom);
     a.MarkOwnedBy(movementJobHandle);
     scheduledCount = count;
     hasPendingJob = true;

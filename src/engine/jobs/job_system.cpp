@@ -6,6 +6,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/jobs/job_data_guard.h"
 
@@ -17,6 +22,15 @@ thread_local int insideJobDepth = 0;
 
 bool IsInsideJob() {
     return insideJobDepth > 0;
+}
+
+int UsableCpuCount() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 // One job's description and progress. The scheduling thread writes the description before the job is
@@ -182,7 +196,7 @@ JobSystem::~JobSystem() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-JobHandle JobSystem::Schedule(void* job, BatchFunction run, int count, int batchSize) {
+JobHandle JobSystem::Schedule(void* job, BatchFunction run, int count, int batchSize, int inlineBelow) {
     if (count <= 0) return {};
     JobCore& core = *core_;
     const int index = core.nextSlot;
@@ -192,6 +206,7 @@ JobHandle JobSystem::Schedule(void* job, BatchFunction run, int count, int batch
     core.Complete(index, slot.generation);
 
     const int size = std::max(1, batchSize);
+    const bool toWorkers = !workers_.empty() && count >= inlineBelow;
     std::uint32_t generation = 0;
     {
         std::lock_guard lock(core.mutex);
@@ -203,10 +218,10 @@ JobHandle JobSystem::Schedule(void* job, BatchFunction run, int count, int batch
         slot.batchCount = (count - 1) / size + 1;
         slot.doneBatches.store(0, std::memory_order_relaxed);
         slot.claims.store(JobCore::Claims(generation, 0), std::memory_order_release);
-        if (!workers_.empty()) core.Push({index, generation});
+        if (toWorkers) core.Push({index, generation});
     }
     // As many workers as there are batches for them; the rest sleep on.
-    const int wake = std::min(slot.batchCount, WorkerCount());
+    const int wake = toWorkers ? std::min(slot.batchCount, WorkerCount()) : 0;
     for (int i = 0; i < wake; ++i) core.workAvailable.notify_one();
     return JobHandle(core_, index, generation);
 }

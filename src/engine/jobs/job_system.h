@@ -20,6 +20,9 @@ namespace engine::jobs {
 // Lifetime: the job object and its data must stay alive and unmoved until the job is completed. The
 // system's destruction completes every job still pending (never-completed ones included), then joins the
 // workers.
+// The CPUs this process may run on (its affinity where the platform tells), at least 1.
+int UsableCpuCount();
+
 class JobSystem {
 public:
     // Most jobs that may be pending at once; scheduling one more first completes the oldest.
@@ -33,10 +36,12 @@ public:
     int WorkerCount() const { return static_cast<int>(workers_.size()); }
 
     // Runs job.Execute(i) for every i in [0, count), in batches of batchSize consecutive indices (at least
-    // 1). Allocates nothing. A count of 0 or less gives a completed handle.
+    // 1). Allocates nothing. A count of 0 or less gives a completed handle. A count below inlineBelow is
+    // not handed to the workers (waking one costs more than a small job): it runs in Complete, on the
+    // calling thread, as with no worker.
     template <class Job>
-    JobHandle ScheduleParallelFor(Job& job, int count, int batchSize) {
-        return Schedule(&job, &RunBatch<Job>, count, batchSize);
+    JobHandle ScheduleParallelFor(Job& job, int count, int batchSize, int inlineBelow = 0) {
+        return Schedule(&job, &RunBatch<Job>, count, batchSize, inlineBelow);
     }
 
 private:
@@ -48,7 +53,7 @@ private:
         for (int index = begin; index < end; ++index) typed.Execute(index);
     }
 
-    JobHandle Schedule(void* job, BatchFunction run, int count, int batchSize);
+    JobHandle Schedule(void* job, BatchFunction run, int count, int batchSize, int inlineBelow);
 
     std::shared_ptr<JobCore> core_;
     std::vector<std::thread> workers_;

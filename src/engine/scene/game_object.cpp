@@ -77,11 +77,13 @@ GameObject* GameObject::Parent() const {
     return parent ? parent->gameObject() : nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object != nullptr; object = object->Parent()) {
-        if (!object->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = Parent();
+    const bool active = activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+    // Each child's cache follows its parent's: when this one holds, so do the children's.
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (Transform* child : transform_->children_) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 bool GameObject::IsLive() const {
@@ -92,6 +94,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasLive = IsLive();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     ApplyLiveChange(wasLive);
 }
 

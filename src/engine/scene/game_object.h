@@ -33,7 +33,8 @@ public:
     Transform* transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Cached: refreshed when this object or an ancestor changes active state or parent.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Same as transform()->SetParent.
@@ -148,6 +149,9 @@ private:
     bool IsLive() const;
     // Runs the lifecycle for a change of IsLive from wasLive.
     void ApplyLiveChange(bool wasLive);
+    // Recomputes the cached activeInHierarchy from activeSelf and the parent's cache, and the subtree's
+    // when it changed; call after activeSelf or the parent changed.
+    void RefreshActiveInHierarchy();
     void ActivateTree();
     void DeactivateTree();
     void SetSceneInTree(Scene* scene);
@@ -156,6 +160,7 @@ private:
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;

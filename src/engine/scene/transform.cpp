@@ -103,10 +103,12 @@ void Transform::Detach() {
     auto& siblings = Siblings();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    gameObject()->RefreshActiveInHierarchy();
 }
 
 void Transform::AttachLast(Transform* parent, Scene* scene) {
     parent_ = parent;
+    gameObject()->RefreshActiveInHierarchy();
     gameObject()->SetSceneInTree(scene);
     Siblings().push_back(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -32,6 +33,12 @@ public:
 
     bool Contains(const CollisionPair& key) const { return index_.Contains(key); }
     size_t Count() const { return index_.Count(); }
+
+    // Room for count pairs, and for the gaps removals leave before a squeeze.
+    void Reserve(size_t count) {
+        entries_.reserve(2 * std::max(count, kGapsBeforeSqueeze) + 1);
+        index_.Reserve(count);
+    }
 
     // False, changing nothing, when the key is present.
     bool TryAdd(const CollisionPair& key, const PairState& state) {

@@ -8,14 +8,8 @@
 
 namespace game {
 
-namespace {
-
-constexpr size_t kPairListRoom = 4;
-
-}  // namespace
-
 void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collider) {
-    PooledListLease<PairList> pairs(pairListPool_, TakePooledList(pairListPool_, kPairListRoom));
+    PooledListLease<PairList> pairs(pairListPool_, TakePooledList(pairListPool_, reservedColliders_));
     activePairs_.ForEach([&](const CollisionPair& key, const PairState& state) {
         if (key.Contains(collider)) pairs->emplace_back(key, state);
     });

@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+// The least room reserved: a handful of colliders never makes the containers grow.
+constexpr size_t kMinimumReserve = 64;
+
+}  // namespace
+
 CustomCollisionManager* CustomCollisionManager::Instance() {
     if (const engine::Ref<CustomCollisionManager> live = MonoSingleton::Instance()) return live.Get();
     engine::GameObject* object = engine::GameObject::Create("CustomCollisionManager");
@@ -28,11 +35,37 @@ void CustomCollisionManager::Register(CustomCylinderCollider* collider) {
     if (!engine::IsAlive(collider) || registeredSet_.contains(collider)) return;
     registeredSet_.insert(collider);
     registeredColliders_.emplace_back(collider);
+    if (registeredColliders_.size() > reservedColliders_) ReserveForColliders();
     const CustomCollisionLayer layer = collider->CollisionLayer();
     registeredLayers_[collider] = layer;
     registrationSequence_[collider] = nextRegistrationSequence_++;
     AddToBucket(collider, layer);
     MarkEnemiesChangedIfEnemy(layer);
+}
+
+void CustomCollisionManager::ReserveForColliders() {
+    reservedColliders_ = std::max(kMinimumReserve, 2 * registeredColliders_.size());
+    const size_t colliders = reservedColliders_;
+    // A collider's bounding square touches one to four cells; a crowd pairs each with about one other.
+    const size_t filings = 4 * colliders;
+    const size_t pairs = colliders;
+    registeredColliders_.reserve(colliders);
+    filedColliders_.reserve(colliders);
+    filings_.reserve(filings);
+    cellMembers_.reserve(filings);
+    cellFootprints_.reserve(filings);
+    cells_.reserve(filings);
+    membersByKind_.reserve(colliders);
+    kindStarts_.reserve(kMaxKinds + 1);
+    spatialCells_.Reserve(filings);
+    rankedCandidates_.reserve(colliders);
+    framePairs_.Reserve(pairs);
+    activePairs_.Reserve(pairs);
+    currentSnapshot_.reserve(pairs);
+    previousSnapshot_.reserve(pairs);
+    for (ColliderList& list : candidateListPool_) list.reserve(colliders);
+    for (FiledList& list : filedListPool_) list.reserve(colliders);
+    for (PairList& list : pairListPool_) list.reserve(colliders);
 }
 
 void CustomCollisionManager::Unregister(CustomCylinderCollider* collider) {

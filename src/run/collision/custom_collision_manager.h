@@ -153,6 +153,9 @@ private:
     // More kinds than bits: the evaluation then tests layers pair by pair.
     static constexpr uint32_t kMaxKinds = 32;
 
+    // Room, in the containers whose size follows the collider count, for twice the colliders filed now:
+    // a crowd forming among them then allocates nothing in steady frames.
+    void ReserveForColliders();
     // Removes the collider's pairs, each with its exit.
     void RemovePairsOf(const CustomCylinderCollider* collider);
     // The cell's place in cells_, made empty when missing.
@@ -260,6 +263,8 @@ private:
     std::vector<FiledList> filedListPool_;
     std::vector<PairList> pairListPool_;
 
+    // The collider count the containers have room for; new pooled lists start with that room.
+    size_t reservedColliders_ = 0;
     int64_t indexBuildFrame_ = -1;
     bool indexDirty_ = true;
     uint32_t enemyChangeVersion_ = 0;

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kInverseCellSize = 1.0f / CustomCollisionManager::CellSize;
-constexpr size_t kCandidateListRoom = 8;
 // Cell coordinates stay well inside 32 bits, whatever the position.
 constexpr float kCellCoordinateLimit = 1.0e9f;
 
@@ -241,13 +240,13 @@ void CustomCollisionManager::GatherFromBuckets(CustomCollisionLayer mask, Collid
 
 CustomCollisionManager::ColliderList CustomCollisionManager::CollectCandidates(
     const CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to) {
-    ColliderList list = TakePooledList(candidateListPool_, kCandidateListRoom);
+    ColliderList list = TakePooledList(candidateListPool_, reservedColliders_);
     if (!engine::IsAlive(collider)) return list;
     if (!UsesGrid(*collider, from, to)) {
         GatherFromBuckets(collider->CollisionMask(), list);
         return list;
     }
-    PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, kCandidateListRoom));
+    PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, reservedColliders_));
     GatherFromGrid(*collider, from, to, GridGather::All, *found);
     for (const uint32_t place : *found) {
         const engine::Ref<CustomCylinderCollider>& candidate = filedColliders_[place].collider;
@@ -288,7 +287,7 @@ template <class RulesOut, class Overlaps>
 bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from,
                                               engine::Vector3 to, RulesOut&& rulesOut, Overlaps&& overlaps) {
     PooledListLease<ColliderList> candidates(candidateListPool_,
-                                             TakePooledList(candidateListPool_, kCandidateListRoom));
+                                             TakePooledList(candidateListPool_, reservedColliders_));
     if (!UsesGrid(*collider, from, to)) {
         GatherFromBuckets(collider->CollisionMask(), *candidates);
         return EnterOverlapping(collider, *candidates, overlaps);
@@ -296,7 +295,7 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
     // Nothing has run since the grid was made current, so its shapes are where the enemies stand: they
     // rule out what cannot be hit. From the first enter on, listeners may move, file or destroy anything,
     // and the rest is held by reference and tested as it stands.
-    PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, kCandidateListRoom));
+    PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, reservedColliders_));
     GatherFromGrid(*collider, from, to, GridGather::NearPathOnly, *found);
     for (size_t position = 0; position < found->size(); ++position) {
         const CellEntry& entry = filedColliders_[(*found)[position]];

@@ -17,6 +17,13 @@ public:
 
     size_t Count() const { return count_; }
 
+    // Room for count keys without growing.
+    void Reserve(size_t count) {
+        size_t size = slots_.empty() ? 16 : slots_.size();
+        while (count * 2 > size) size *= 2;
+        if (size != slots_.size()) Rehash(size);
+    }
+
     void Clear() {
         count_ = 0;
         if (++generation_ != 0) return;
@@ -98,10 +105,12 @@ private:
     size_t Home(const Key& key) const { return Hash{}(key) & (slots_.size() - 1); }
     size_t Next(size_t at) const { return (at + 1) & (slots_.size() - 1); }
 
-    void Grow() {
+    void Grow() { Rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+
+    void Rehash(size_t size) {
         std::vector<Slot> old;
         old.swap(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        slots_.assign(size, Slot{});
         const uint32_t live = generation_;
         generation_ = 1;
         count_ = 0;

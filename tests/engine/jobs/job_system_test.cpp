@@ -4,7 +4,12 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/jobs/fixed_array.h"
 #include "engine/jobs/wave_job.h"
@@ -68,6 +73,47 @@ TEST(JobSystemTest, EveryIndexRunsExactlyOnceAndCompleteMayBeCalledTwice) {
         ExpectEachIndexRanOnce(hits, kCount);
     }
 }
+
+// Below the inline count no worker takes a batch: the job waits for Complete and runs on its caller.
+TEST(JobSystemTest, AJobBelowTheInlineCountRunsOnTheCallerInComplete) {
+    struct ThreadRecordingJob {
+        std::vector<std::thread::id>& threads;
+        void Execute(int index) { threads[static_cast<size_t>(index)] = std::this_thread::get_id(); }
+    };
+    JobSystem system(2);
+    for (const int count : {1, kBatch + 1, 4 * kBatch - 1}) {
+        SCOPED_TRACE(testing::Message() << count << " items");
+        std::vector<std::thread::id> threads(static_cast<size_t>(count));
+        ThreadRecordingJob job{threads};
+        JobHandle handle = system.ScheduleParallelFor(job, count, kBatch, 4 * kBatch);
+        EXPECT_FALSE(handle.IsCompleted());
+        handle.Complete();
+        for (const std::thread::id thread : threads) ASSERT_EQ(thread, std::this_thread::get_id());
+    }
+    // At the inline count the workers take part again; every index still runs once.
+    FixedArray<int> hits(4 * kBatch);
+    CountingJob job{hits};
+    system.ScheduleParallelFor(job, 4 * kBatch, kBatch, 4 * kBatch).Complete();
+    ExpectEachIndexRanOnce(hits, 4 * kBatch);
+}
+
+#ifdef __linux__
+// A process held to one CPU (taskset) counts one, however many the machine has.
+TEST(JobSystemTest, UsableCpuCountFollowsTheAffinity) {
+    cpu_set_t original;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(original), &original), 0);
+    size_t first = 0;
+    while (!CPU_ISSET(first, &original)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    const int counted = UsableCpuCount();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(original), &original), 0);
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(UsableCpuCount(), CPU_COUNT(&original));
+}
+#endif
 
 TEST(JobSystemTest, EmptyJobsAndDefaultHandlesAreCompleted) {
     JobSystem system(2);

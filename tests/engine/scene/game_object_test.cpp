@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/instantiate.h"
 #include "lifecycle_recorder.h"
 
 namespace engine::testing {
@@ -66,6 +71,50 @@ TEST_F(ComponentQueryTest, ChildrenAndParentSearchesHonourInactiveObjects) {
     EXPECT_EQ(all[1], root->GetComponent<Marker>());
     EXPECT_EQ(all[1]->name(), "root");
     EXPECT_EQ(all[1]->gameObject(), root);
+}
+
+// Each step's activeInHierarchy of root, active, leaf and inactive; a Marker is live exactly when its
+// object is active in the hierarchy.
+TEST_F(ComponentQueryTest, ActiveInHierarchyFollowsActiveStateAndParentChanges) {
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        std::array<bool, 4> expected;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {true, true, true, false}},
+        {"root off", [&] { root->SetActive(false); }, {false, false, false, false}},
+        {"active to the top", [&] { active->SetParent(nullptr); }, {false, true, true, false}},
+        {"active under inactive", [&] { active->SetParent(inactive); }, {false, false, false, false}},
+        {"root on", [&] { root->SetActive(true); }, {true, false, false, false}},
+        {"inactive on", [&] { inactive->SetActive(true); }, {true, true, true, true}},
+        {"leaf off", [&] { leaf->SetActive(false); }, {true, true, false, true}},
+        {"leaf under root", [&] { leaf->SetParent(root); }, {true, true, false, true}},
+        {"root off again", [&] { root->SetActive(false); }, {false, false, false, false}},
+        {"leaf on under off root", [&] { leaf->SetActive(true); }, {false, false, false, false}},
+        {"root on again", [&] { root->SetActive(true); }, {true, true, true, true}},
+    };
+    const std::array<GameObject*, 4> objects = {root, active, leaf, inactive};
+    for (const Step& step : steps) {
+        step.apply();
+        for (size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(objects[i]->activeInHierarchy(), step.expected[i]) << step.what << ", object " << i;
+            EXPECT_EQ(objects[i]->GetComponent<Marker>()->isActiveAndEnabled(), step.expected[i])
+                << step.what << ", object " << i;
+        }
+    }
+}
+
+TEST_F(ComponentQueryTest, CopiesOfAnInactiveBranchAreInactiveInTheirHierarchy) {
+    root->SetActive(false);
+    GameObject* copy = Instantiate(*active);
+    ASSERT_NE(copy, nullptr);
+    GameObject* copiedLeaf = copy->transform()->GetChild(0)->gameObject();
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_TRUE(copiedLeaf->activeInHierarchy());
+    copy->SetParent(root);
+    EXPECT_FALSE(copiedLeaf->activeInHierarchy());
+    EXPECT_FALSE(copiedLeaf->GetComponent<Marker>()->isActiveAndEnabled());
 }
 
 }  // namespace

@@ -177,5 +177,35 @@ TEST_F(CustomCollisionEvaluationTest, AWarmFrameAllocatesNothing) {
     EXPECT_EQ(testing_support::ThreadAllocationCount() - before, 0);
 }
 
+// The containers have room for the registry's colliders: enemies closing in on two arrows, until each
+// arrow touches all of them, make no evaluation or sweep allocate.
+TEST_F(CustomCollisionEvaluationTest, ACrowdFormingAroundArrowsAllocatesNothing) {
+    constexpr int kEnemies = 30;
+    std::vector<CustomCylinderCollider*> enemies;
+    for (int index = 0; index < kEnemies; ++index)
+        enemies.push_back(
+            Make("enemy" + std::to_string(index), Enemy({8.0f * static_cast<float>(index), 0, 0})));
+    std::vector<CustomCylinderCollider*> arrows = {Make("left", Projectile({-0.2f, 0.5f, 40.0f})),
+                                                   Make("right", Projectile({0.2f, 0.5f, 40.0f}))};
+    recording = false;
+    const auto frame = [&](float closeness) {
+        for (int index = 0; index < kEnemies; ++index) {
+            const Vector3 spread(8.0f * static_cast<float>(index), 0.0f, 0.0f);
+            const Vector3 crowded(0.01f * static_cast<float>(index), 0.0f, 40.0f);
+            enemies[static_cast<size_t>(index)]->transform()->SetPosition(spread +
+                                                                          (crowded - spread) * closeness);
+        }
+        Manager().InvalidateQueryIndex();
+        for (CustomCylinderCollider* arrow : arrows)
+            (void)Manager().CheckSweptOverlaps(arrow, arrow->WorldCenter());
+        Manager().EvaluateCollisions();
+    };
+    frame(0.0f);
+    const long long before = testing_support::ThreadAllocationCount();
+    for (const float closeness : {0.5f, 0.9f, 0.99f, 1.0f}) frame(closeness);
+    EXPECT_EQ(testing_support::ThreadAllocationCount() - before, 0);
+    EXPECT_EQ(Manager().ActivePairCount(), 2u * kEnemies);
+}
+
 }  // namespace
 }  // namespace game
