@@ -11,6 +11,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/heroes/bullet_rain_skill.h"
 #include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
