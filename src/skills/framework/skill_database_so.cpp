@@ -18,6 +18,7 @@
 #include "skills/heroes/protective_qi_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/static_field_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
@@ -52,6 +53,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ShadowDanceSkill", ReaderOf<ShadowDanceSkill>()},
         {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
         {"VolleySkill", ReaderOf<VolleySkill>()},
+        {"StaticFieldSkill", ReaderOf<StaticFieldSkill>()},
     };
     return readers;
 }

@@ -14,6 +14,7 @@
 #include "skills/heroes/protective_qi_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/static_field_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
 #include "skills/heroes/volley_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
@@ -27,7 +28,7 @@ struct ProductList<SkillBaseLogic>
     : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, MagicShieldSkillLogic,
                MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
-               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic> {};
+               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, StaticFieldSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};
