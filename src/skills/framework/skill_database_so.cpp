@@ -11,6 +11,7 @@
 #include "skills/framework/skill_configuration_fields.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/hunting_tornado_skill.h"
 #include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
@@ -53,6 +54,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ShadowDanceSkill", ReaderOf<ShadowDanceSkill>()},
         {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
         {"VolleySkill", ReaderOf<VolleySkill>()},
+        {"HuntingTornadoSkill", ReaderOf<HuntingTornadoSkill>()},
         {"StaticFieldSkill", ReaderOf<StaticFieldSkill>()},
     };
     return readers;

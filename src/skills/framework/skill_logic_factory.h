@@ -7,6 +7,7 @@
 #include "skills/framework/skill_type.h"
 #include "skills/heroes/engetsu_skill.h"
 #include "skills/heroes/explosive_tag_kunai_skill.h"
+#include "skills/heroes/hunting_tornado_skill.h"
 #include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
@@ -28,7 +29,8 @@ struct ProductList<SkillBaseLogic>
     : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, MagicShieldSkillLogic,
                MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
-               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, StaticFieldSkillLogic> {};
+               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, HuntingTornadoSkillLogic,
+               StaticFieldSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
 class SkillLogicFactory : public FactoryGeneric<SkillType, SkillBaseLogic> {};
