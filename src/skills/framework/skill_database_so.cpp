@@ -17,6 +17,7 @@
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/qi_trap_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
 #include "skills/heroes/static_field_skill.h"
@@ -55,6 +56,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
         {"VolleySkill", ReaderOf<VolleySkill>()},
         {"HuntingTornadoSkill", ReaderOf<HuntingTornadoSkill>()},
+        {"QiTrapSkill", ReaderOf<QiTrapSkill>()},
         {"StaticFieldSkill", ReaderOf<StaticFieldSkill>()},
     };
     return readers;

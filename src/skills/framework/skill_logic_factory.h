@@ -13,6 +13,7 @@
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
+#include "skills/heroes/qi_trap_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
 #include "skills/heroes/static_field_skill.h"
@@ -29,7 +30,7 @@ struct ProductList<SkillBaseLogic>
     : Products<SkillBaseLogic, EngetsuSkillLogic, HealingPassiveSkillLogic, MagicShieldSkillLogic,
                MushinSkillLogic, PiercingFocusSkillLogic, ProtectiveQiSkillLogic, TwinShotSkillLogic,
                VolleySkillLogic, IssenSkillLogic, RicochetArrowSkillLogic, WindCycloneSkillLogic,
-               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, HuntingTornadoSkillLogic,
+               ExplosiveTagKunaiSkillLogic, ShadowDanceSkillLogic, HuntingTornadoSkillLogic, QiTrapSkillLogic,
                StaticFieldSkillLogic> {};
 
 // Makes a new skill logic of a type on every Get; none for a type without a class.
