@@ -13,6 +13,8 @@ namespace {
 
 // Bounds a run that never ends; a run ends well before.
 constexpr int kFrameLimit = 60 * 60 * 15;
+// The first minute of a run: long enough for the skills to come round.
+constexpr int kShortRunFrames = 60 * 60;
 
 struct PlayedRun {
     int exitCode = -1;
@@ -20,8 +22,8 @@ struct PlayedRun {
     std::string output;
 };
 
-PlayedRun Play(const std::filesystem::path& dataDir, const std::string& arguments) {
-    const JobRun job = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(), arguments, kFrameLimit);
+PlayedRun Play(const std::filesystem::path& dataDir, const std::string& arguments, int frames = kFrameLimit) {
+    const JobRun job = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(), arguments, frames);
     PlayedRun played{job.exitCode, "", job.output};
     std::istringstream lines(job.output);
     for (std::string line; std::getline(lines, line);)
@@ -48,12 +50,13 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
     EXPECT_EQ(Play(first, "--seed 7 --stage 10").runLines, stageTen.runLines) << "a second time";
 }
 
-// The lines of the run and of its skills, in order.
+// The lines of the run and of its skills (cast or discharged by basic attacks), in order.
 std::string RunAndSkillLines(const std::string& output) {
     std::string lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
-        const size_t skill = line.find("skill triggered: ");
+        size_t skill = line.find("skill triggered: ");
+        if (skill == std::string::npos) skill = line.find("static field discharged");
         if (line.rfind("run: ", 0) == 0) lines += line + "\n";
         if (skill != std::string::npos) lines += line.substr(skill) + "\n";
     }
@@ -93,6 +96,30 @@ TEST(HeadlessRunTest, EachHeroCastsHisProjectileSweepAndVanishingSkillsTheSameWa
         for (const std::string& skill : c.skills)
             EXPECT_NE(lines.find("skill triggered: " + skill + " t="), std::string::npos) << first.output;
         EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / (folder + "b"), arguments).output), lines);
+    }
+}
+
+TEST(HeadlessRunTest, TheWindQiAndThunderHeroesHuntTrapAndDischargeTheSameWayOnEveryFolder) {
+    struct Case {
+        int hero;
+        std::string line;
+    };
+    const std::vector<Case> cases = {{7, "skill triggered: HuntingTornado t="},
+                                     {6, "skill triggered: QiTrap t="},
+                                     {8, "static field discharged"}};
+    engine::TestHost test;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero);
+        const std::string arguments =
+            "--seed 7 --stage 5 --hero " + std::to_string(c.hero) + " --skills --log-level debug";
+        const std::string folder = "field" + std::to_string(c.hero);
+        const PlayedRun first = Play(test.dataFolder() / (folder + "a"), arguments, kShortRunFrames);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const std::string lines = RunAndSkillLines(first.output);
+        EXPECT_NE(lines.find(c.line), std::string::npos) << first.output;
+        EXPECT_EQ(
+            RunAndSkillLines(Play(test.dataFolder() / (folder + "b"), arguments, kShortRunFrames).output),
+            lines);
     }
 }
 
