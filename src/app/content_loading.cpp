@@ -17,6 +17,7 @@
 #include "run/environment_control.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/skill_database_so.h"
+#include "skills/framework/skill_templates.h"
 #include "ui/text/text_style_assets.h"
 
 namespace game {
@@ -90,9 +91,10 @@ void LoadTranslations(const std::filesystem::path& contentFolder) {
         Debug::LogError("Localization: the file is not an object of languages; terms show their keys");
 }
 
-void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
+void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder,
+                     const engine::TemplateLibrary* skillTemplates) {
     holder.HeroDatabase = LoadContentObject<HeroDatabaseSO>(contentFolder, "HeroDatabase");
-    holder.SkillDatabase = SkillDatabaseSO::Load(contentFolder);
+    holder.SkillDatabase = SkillDatabaseSO::Load(contentFolder, skillTemplates);
     if (holder.HeroDatabase) holder.HeroDatabase->Normalize();
     holder.LevelExpRequirement =
         LoadContentObject<LevelExpRequirementSO>(contentFolder, "LevelExpRequirement");
@@ -122,6 +124,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.CameraConfig = LoadContentObject<CameraConfigSO>(contentFolder, "CameraConfigSO");
     loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
     loaded.HeroTemplates = HeroTemplates::Load(contentFolder / "HeroTemplates");
+    loaded.SkillTemplates = SkillTemplates::Load(contentFolder / "SkillTemplates");
     LoadLayers(contentFolder);
     LoadTranslations(contentFolder);
     if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
@@ -130,7 +133,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     if (holder) {
         LoadEconomyContent(*holder, contentFolder);
-        LoadHeroContent(*holder, contentFolder);
+        LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
         if (holder->HeroDatabase) {
             holder->HeroDatabase->HeroAssets = loaded.HeroAssets;

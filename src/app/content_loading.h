@@ -24,9 +24,11 @@ class ConfigHolder;
 // one per object ("CardPackSO.json", ...). An object whose file is missing or unfit stays unset.
 void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
 
-// Fills the holder's hero database ("HeroDatabase.json") and in-run level table ("LevelExpRequirement.json");
-// each stays unset when its file is missing or unfit.
-void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
+// Fills the holder's hero database ("HeroDatabase.json"), skill database ("SkillDatabase.json", its template
+// links pointed into skillTemplates, which must outlive it; none: every link stays empty) and in-run level
+// table ("LevelExpRequirement.json"); each stays unset when its file is missing or unfit.
+void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder,
+                     const engine::TemplateLibrary* skillTemplates);
 
 // Fills the holder's challenge database from the content folder's "*ChallengeConfig.json" files.
 void LoadChallengeContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
@@ -45,6 +47,9 @@ struct LoadedContent {
     std::shared_ptr<engine::TemplateLibrary> ArenaTemplates;
     // The heroes' object templates, from the content's "HeroTemplates" folder.
     std::shared_ptr<engine::TemplateLibrary> HeroTemplates;
+    // The skills' effect and projectile templates, from the content's "SkillTemplates" folder; the
+    // holder's skill database points into it.
+    std::shared_ptr<engine::TemplateLibrary> SkillTemplates;
     // Screen objects are scene objects: the table starts empty and the scene that makes them fills it.
     std::shared_ptr<LayerReferenceSO> LayerReferences = std::make_shared<LayerReferenceSO>();
     std::vector<HeroAssetConfig> HeroAssets;

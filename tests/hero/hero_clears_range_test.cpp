@@ -33,7 +33,7 @@ const std::filesystem::path kContent = OSTIV_CONTENT_DIR;
 TEST(HeroClearsRangeTest, ABowHeroKillsEveryHarmlessEnemyInHisRangeAndHisArrowsComeHome) {
     engine::TestHost host{{.frameSeconds = 1.0f / 30}};
     auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-    LoadHeroContent(*holder, kContent);
+    LoadHeroContent(*holder, kContent, nullptr);
     ASSERT_NE(holder->HeroDatabase, nullptr);
     engine::ComponentTypes types;
     HeroTemplates::RegisterComponentTypes(types);

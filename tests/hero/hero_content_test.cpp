@@ -58,7 +58,7 @@ class HeroContentTest : public ::testing::Test {
 protected:
     HeroContentTest() {
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-        LoadHeroContent(*holder, kContent);
+        LoadHeroContent(*holder, kContent, nullptr);
     }
 
     engine::TestHost host;

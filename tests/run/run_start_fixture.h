@@ -58,7 +58,7 @@ protected:
     RunStartFixture() {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-        LoadHeroContent(*holder, OSTIV_CONTENT_DIR);
+        LoadHeroContent(*holder, OSTIV_CONTENT_DIR, nullptr);
         holder->HeroDatabase->HeroTemplates =
             HeroTemplates::Load(std::filesystem::path(OSTIV_CONTENT_DIR) / "HeroTemplates");
         holder->StageDatabase = std::make_shared<StageDatabaseSO>();

@@ -14,6 +14,7 @@
 #include "enemies/bosses/melee_attack_skill.h"
 #include "enemies/bosses/ranged_projectile_skill.h"
 #include "enemies/bosses/state_chain_skill.h"
+#include "engine/content/template_link_resolver.h"
 #include "engine/json/field_reader.h"
 #include "engine/platform/log.h"
 
@@ -51,37 +52,6 @@ void RefuseUnknownFields(T& value, const nlohmann::json& entry, engine::json::Fi
     }
 }
 
-// Points each template link the entry set at the library's template of that name.
-struct TemplateResolver {
-    const engine::TemplateLibrary& library;
-    engine::json::FieldContext& context;
-
-    template <class U>
-    void Member(const char* name, U& value) {
-        if constexpr (engine::IsObjectLink<U>::value) {
-            if (!value.path()) return;
-            engine::json::FieldContext::Step step(context, name);
-            Resolve(value);
-        } else if constexpr (engine::json::detail::Described<U>) {
-            engine::json::FieldContext::Step step(context, name);
-            U::Describe(*this, value);
-        }
-    }
-
-    template <class U>
-    void Resolve(engine::ObjectLink<U>& link) {
-        engine::GameObject* found = library.Find(*link.path());
-        if (found == nullptr) context.Fail("no template '" + *link.path() + "'");
-        if constexpr (std::is_same_v<U, engine::GameObject>) {
-            link.SetTarget(found);
-        } else {
-            U* component = found->GetComponent<U>();
-            if (component == nullptr) context.Fail("template '" + *link.path() + "' lacks the linked type");
-            link.SetTarget(component);
-        }
-    }
-};
-
 template <class T>
 std::shared_ptr<const BossSkillConfigSO> Read(const nlohmann::json& entry,
                                               engine::json::FieldContext& context,
@@ -90,8 +60,7 @@ std::shared_ptr<const BossSkillConfigSO> Read(const nlohmann::json& entry,
     RefuseUnknownFields(*config, entry, context);
     engine::json::FieldReader<nlohmann::json> reader(entry, context);
     T::Describe(reader, *config);
-    TemplateResolver resolver{library, context};
-    T::Describe(resolver, *config);
+    engine::TemplateLinkResolver(library, context, engine::MissingTemplate::Refused).Resolve(*config);
     return config;
 }
 

@@ -42,6 +42,8 @@ public:
     explicit FieldContext(NullMember null = NullMember::KeepsDefault, std::string root = {})
         : null_(null), path_(std::move(root)) {}
     NullMember Null() const { return null_; }
+    // The member being read, from the document root; empty for the document itself.
+    const std::string& Path() const { return path_; }
     [[noreturn]] void Fail(const std::string& problem) const { throw FieldError(path_, problem); }
 
     // Appends ".name" or "[index]" to the path while the step lives.

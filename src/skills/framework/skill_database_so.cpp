@@ -1,11 +1,13 @@
 #include "skills/framework/skill_database_so.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "config/content_object.h"
 #include "core/debug.h"
+#include "engine/content/template_link_resolver.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
@@ -28,45 +30,56 @@
 namespace game {
 namespace {
 
-using Reader = std::function<std::shared_ptr<BaseAbilities>(const nlohmann::json&)>;
+// Reads one entry ("Skills[i]" in where), then points its template links at the library's templates. A
+// link naming a template the library lacks stays empty, so the skill falls back as without one; logged.
+using Reader = std::shared_ptr<BaseAbilities> (*)(const nlohmann::json& entry, const std::string& where,
+                                                  const engine::TemplateLibrary* templates);
 
 template <class Skill>
-Reader ReaderOf() {
-    return [](const nlohmann::json& entry) -> std::shared_ptr<BaseAbilities> {
-        auto skill = std::make_shared<Skill>();
-        engine::json::ReadDocument(entry, *skill);
-        return skill;
-    };
+std::shared_ptr<BaseAbilities> Read(const nlohmann::json& entry, const std::string& where,
+                                    const engine::TemplateLibrary* templates) {
+    auto skill = std::make_shared<Skill>();
+    engine::json::ReadDocument(entry, *skill);
+    if (templates == nullptr) return skill;
+    engine::json::FieldContext context(engine::json::NullMember::KeepsDefault, where);
+    engine::TemplateLinkResolver resolver(*templates, context, engine::MissingTemplate::LeftEmpty);
+    resolver.Resolve(*skill);
+    for (const std::string& problem : resolver.Problems())
+        Debug::LogError("SkillDatabase " + problem + "; the link stays empty");
+    return skill;
 }
 
 // The configuration classes content may name, by class name.
 const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers{
-        {"EngetsuSkill", ReaderOf<EngetsuSkill>()},
-        {"HealingPassiveSkill", ReaderOf<HealingPassiveSkill>()},
-        {"MagicShieldSkill", ReaderOf<MagicShieldSkill>()},
-        {"MushinSkill", ReaderOf<MushinSkill>()},
-        {"PiercingFocusSkill", ReaderOf<PiercingFocusSkill>()},
-        {"ProtectiveQiSkill", ReaderOf<ProtectiveQiSkill>()},
-        {"IssenSkill", ReaderOf<IssenSkill>()},
-        {"RicochetArrowSkill", ReaderOf<RicochetArrowSkill>()},
-        {"WindCycloneSkill", ReaderOf<WindCycloneSkill>()},
-        {"ExplosiveTagKunaiSkill", ReaderOf<ExplosiveTagKunaiSkill>()},
-        {"ShadowDanceSkill", ReaderOf<ShadowDanceSkill>()},
-        {"TwinShotSkill", ReaderOf<TwinShotSkill>()},
-        {"VolleySkill", ReaderOf<VolleySkill>()},
-        {"HuntingTornadoSkill", ReaderOf<HuntingTornadoSkill>()},
-        {"QiTrapSkill", ReaderOf<QiTrapSkill>()},
-        {"StaticFieldSkill", ReaderOf<StaticFieldSkill>()},
+        {"EngetsuSkill", &Read<EngetsuSkill>},
+        {"HealingPassiveSkill", &Read<HealingPassiveSkill>},
+        {"MagicShieldSkill", &Read<MagicShieldSkill>},
+        {"MushinSkill", &Read<MushinSkill>},
+        {"PiercingFocusSkill", &Read<PiercingFocusSkill>},
+        {"ProtectiveQiSkill", &Read<ProtectiveQiSkill>},
+        {"IssenSkill", &Read<IssenSkill>},
+        {"RicochetArrowSkill", &Read<RicochetArrowSkill>},
+        {"WindCycloneSkill", &Read<WindCycloneSkill>},
+        {"ExplosiveTagKunaiSkill", &Read<ExplosiveTagKunaiSkill>},
+        {"ShadowDanceSkill", &Read<ShadowDanceSkill>},
+        {"TwinShotSkill", &Read<TwinShotSkill>},
+        {"VolleySkill", &Read<VolleySkill>},
+        {"HuntingTornadoSkill", &Read<HuntingTornadoSkill>},
+        {"QiTrapSkill", &Read<QiTrapSkill>},
+        {"StaticFieldSkill", &Read<StaticFieldSkill>},
     };
     return readers;
 }
 
 }  // namespace
 
-std::shared_ptr<SkillDatabaseSO> SkillDatabaseSO::Load(const std::filesystem::path& folder) {
+std::shared_ptr<SkillDatabaseSO> SkillDatabaseSO::Load(const std::filesystem::path& folder,
+                                                       const engine::TemplateLibrary* templates) {
     std::optional<nlohmann::json> json = ReadContentJson(folder / "SkillDatabase.json");
     if (!json) return nullptr;
+    if (templates == nullptr)
+        Debug::LogWarning("SkillDatabase: no skill templates; every template link stays empty");
     const auto list = json->find("Skills");
     if (!json->is_object() || list == json->end() || !list->is_array()) {
         Debug::LogError("Configuration SkillDatabase has no Skills list");
@@ -85,7 +98,7 @@ std::shared_ptr<SkillDatabaseSO> SkillDatabaseSO::Load(const std::filesystem::pa
             continue;
         }
         try {
-            skills.push_back(reader->second(entry));
+            skills.push_back(reader->second(entry, "Skills[" + std::to_string(index) + "]", templates));
         } catch (const engine::json::FieldError& error) {
             Debug::LogError("SkillDatabase entry " + std::to_string(index) +
                             " does not fit: " + error.what());

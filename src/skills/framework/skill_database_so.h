@@ -7,6 +7,10 @@
 
 #include "skills/framework/skill_type.h"
 
+namespace engine {
+class TemplateLibrary;
+}
+
 namespace game {
 
 class BaseAbilities;
@@ -18,8 +22,11 @@ class SkillDatabaseSO {
 public:
     // "<folder>/SkillDatabase.json": {"Skills": [{"Type": "<configuration class>", <its fields>}, ...]}.
     // An entry of an unknown class, or whose fields do not fit, is logged and left out; a missing or
-    // malformed file gives none (logged).
-    static std::shared_ptr<SkillDatabaseSO> Load(const std::filesystem::path& folder);
+    // malformed file gives none (logged). A field naming an effect or projectile template takes the name
+    // of a template of `templates`, which must outlive the skills; a name it lacks leaves that link empty
+    // (logged) and the skill loads. Without templates every link stays empty (logged once).
+    static std::shared_ptr<SkillDatabaseSO> Load(const std::filesystem::path& folder,
+                                                 const engine::TemplateLibrary* templates);
 
     const std::vector<std::shared_ptr<BaseAbilities>>& Skills() const { return skills_; }
     // Replaces the configurations (an edit): the map is rebuilt on the next lookup.

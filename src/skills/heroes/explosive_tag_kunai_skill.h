@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sound/audio_clip_name.h"
+#include "engine/content/object_link.h"
 #include "engine/content/vector_fields.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
@@ -37,11 +38,11 @@ public:
     float aimHeight = 0.6f;
     float stickDepth = 0.1f;
     engine::Vector3 stickOffset{0.0f};
-    engine::Ref<engine::GameObject> kunaiPrefab;
+    engine::ObjectLink<engine::GameObject> kunaiPrefab;
     SkillVfxTuning kunaiVfx{.RotationOffset = {90.0f, 0.0f, 0.0f}, .Scale = 1};
-    engine::Ref<engine::GameObject> stuckVfxPrefab;
+    engine::ObjectLink<engine::GameObject> stuckVfxPrefab;
     SkillVfxTuning stuckVfx{.RotationOffset = {90.0f, 0.0f, 0.0f}, .Scale = 1, .RenderOnTop = true};
-    engine::Ref<engine::GameObject> explosionVfxPrefab;
+    engine::ObjectLink<engine::GameObject> explosionVfxPrefab;
     float explosionVfxLifetime = 2;
     // The blast radius at which the explosion effect shows its authored size.
     float explosionVfxBaseRadius = 5;
@@ -90,8 +91,14 @@ public:
         v.Member("aimHeight", self.aimHeight);
         v.Member("stickDepth", self.stickDepth);
         v.Member("stickOffset", self.stickOffset);
+        v.Member("kunaiPrefab", self.kunaiPrefab);
+        v.Member("kunaiVfx", self.kunaiVfx);
+        v.Member("stuckVfxPrefab", self.stuckVfxPrefab);
+        v.Member("stuckVfx", self.stuckVfx);
+        v.Member("explosionVfxPrefab", self.explosionVfxPrefab);
         v.Member("explosionVfxLifetime", self.explosionVfxLifetime);
         v.Member("explosionVfxBaseRadius", self.explosionVfxBaseRadius);
+        v.Member("explosionVfx", self.explosionVfx);
         v.Member("throwSound", self.throwSound);
         v.Member("explodeSound", self.explodeSound);
         v.Member("drawDebugArea", self.drawDebugArea);

@@ -43,6 +43,7 @@ public:
         v.Member("BaseDamagePercent", self.BaseDamagePercent);
         v.Member("BaseWidth", self.BaseWidth);
         v.Member("BaseLength", self.BaseLength);
+        v.Member("SlashVfx", self.SlashVfx);
     }
 };
 

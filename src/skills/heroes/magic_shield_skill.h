@@ -40,6 +40,7 @@ public:
         DescribeBaseAbilities(v, self);
         v.Member("duration", self.duration);
         v.Member("damageReduction", self.damageReduction);
+        v.Member("shieldVfx", self.shieldVfx);
     }
 };
 

@@ -41,6 +41,7 @@ public:
         DescribeBaseAbilities(v, self);
         v.Member("BaseDuration", self.BaseDuration);
         v.Member("BaseDamageBonus", self.BaseDamageBonus);
+        v.Member("BuffVfx", self.BuffVfx);
     }
 };
 

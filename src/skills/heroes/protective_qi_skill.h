@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/sound/audio_clip_name.h"
-#include "engine/object.h"
+#include "engine/content/object_link.h"
 #include "engine/scene/game_object.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
@@ -37,7 +37,7 @@ public:
     // The burst's radius as a fraction of the hero's effective attack range.
     float explosionRangeRatio = 0.5f;
     SkillVfxConfig barrierVfx;
-    engine::Ref<engine::GameObject> explosionVfxPrefab;
+    engine::ObjectLink<engine::GameObject> explosionVfxPrefab;
     float explosionVfxLifetime = 1;
     // The radius at which the burst effect has its authored size; 0 or less: never scaled.
     float explosionVfxAuthoredRadius = 0;
@@ -85,6 +85,8 @@ public:
         v.Member("duration", self.duration);
         v.Member("explosionDamagePercent", self.explosionDamagePercent);
         v.Member("explosionRangeRatio", self.explosionRangeRatio);
+        v.Member("barrierVfx", self.barrierVfx);
+        v.Member("explosionVfxPrefab", self.explosionVfxPrefab);
         v.Member("explosionVfxLifetime", self.explosionVfxLifetime);
         v.Member("explosionVfxAuthoredRadius", self.explosionVfxAuthoredRadius);
         v.Member("explosionVfxRenderOnTop", self.explosionVfxRenderOnTop);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
@@ -24,7 +25,7 @@ public:
     float damageMultiplier = 1.1f;
     // Distinct enemies one cast may hit, the first target included.
     float bounceCount = 4;
-    engine::Ref<engine::GameObject> projectilePrefab;
+    engine::ObjectLink<engine::GameObject> projectilePrefab;
 
     engine::GameObject* ProjectilePrefab() const { return projectilePrefab.Get(); }
 
@@ -45,6 +46,7 @@ public:
         DescribeBaseAbilities(v, self);
         v.Member("damageMultiplier", self.damageMultiplier);
         v.Member("bounceCount", self.bounceCount);
+        v.Member("projectilePrefab", self.projectilePrefab);
     }
 };
 

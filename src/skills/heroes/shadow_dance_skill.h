@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sound/audio_clip_name.h"
+#include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/scene/game_object.h"
 #include "skills/framework/base_abilities.h"
@@ -37,18 +38,18 @@ public:
     float damageMultiplier = 1.5f;
     float invulnerableGrace = 0.5f;
     std::string reappearAnimationState = "Hero_Ninja_Skill3_Reappear";
-    engine::Ref<engine::GameObject> vanishVfxPrefab;
+    engine::ObjectLink<engine::GameObject> vanishVfxPrefab;
     bool vanishVfxRenderOnTop = false;
     float vanishVfxLifetime = 2;
     float vanishVfxScale = 1;
-    engine::Ref<engine::GameObject> hitVfxPrefab;
+    engine::ObjectLink<engine::GameObject> hitVfxPrefab;
     bool hitVfxRenderOnTop = false;
     float hitVfxLifetime = 1;
     float hitVfxScale = 1;
-    engine::Ref<engine::GameObject> reappearVfxPrefab;
+    engine::ObjectLink<engine::GameObject> reappearVfxPrefab;
     bool reappearVfxRenderOnTop = false;
     float reappearVfxScale = 1;
-    engine::Ref<engine::GameObject> areaVfxPrefab;
+    engine::ObjectLink<engine::GameObject> areaVfxPrefab;
     bool areaVfxRenderOnTop = false;
     // The radius the area template shows at scale 1.
     float areaVfxBaseRadius = 5;
@@ -107,7 +108,19 @@ public:
         v.Member("damageMultiplier", self.damageMultiplier);
         v.Member("invulnerableGrace", self.invulnerableGrace);
         v.Member("reappearAnimationState", self.reappearAnimationState);
+        v.Member("vanishVfxPrefab", self.vanishVfxPrefab);
+        v.Member("vanishVfxRenderOnTop", self.vanishVfxRenderOnTop);
         v.Member("vanishVfxLifetime", self.vanishVfxLifetime);
+        v.Member("vanishVfxScale", self.vanishVfxScale);
+        v.Member("hitVfxPrefab", self.hitVfxPrefab);
+        v.Member("hitVfxRenderOnTop", self.hitVfxRenderOnTop);
+        v.Member("hitVfxLifetime", self.hitVfxLifetime);
+        v.Member("hitVfxScale", self.hitVfxScale);
+        v.Member("reappearVfxPrefab", self.reappearVfxPrefab);
+        v.Member("reappearVfxRenderOnTop", self.reappearVfxRenderOnTop);
+        v.Member("reappearVfxScale", self.reappearVfxScale);
+        v.Member("areaVfxPrefab", self.areaVfxPrefab);
+        v.Member("areaVfxRenderOnTop", self.areaVfxRenderOnTop);
         v.Member("areaVfxBaseRadius", self.areaVfxBaseRadius);
         v.Member("areaVfxDelay", self.areaVfxDelay);
         v.Member("activeSound", self.activeSound);

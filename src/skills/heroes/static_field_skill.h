@@ -93,6 +93,8 @@ public:
         v.Member("areaIndicatorLifetime", self.areaIndicatorLifetime);
         v.Member("explosionSound", self.explosionSound);
         v.Member("explosionVfxLifetime", self.explosionVfxLifetime);
+        v.Member("auraVfx", self.auraVfx);
+        v.Member("weaponAuraVfx", self.weaponAuraVfx);
         v.Member("drawDebugArea", self.drawDebugArea);
     }
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/content/object_link.h"
 #include "engine/scene/game_object.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/projectile_skill_logic.h"
@@ -22,7 +22,7 @@ public:
     // Total angle of the fan, degrees.
     float spreadAngle = 60;
     // The arrow; none: the hero's default skill projectile.
-    engine::Ref<engine::GameObject> projectilePrefab;
+    engine::ObjectLink<engine::GameObject> projectilePrefab;
 
     int ArrowCount() const { return arrowCount; }
     float SpreadAngle() const { return spreadAngle; }
@@ -42,6 +42,7 @@ public:
         v.Member("damageMultiplier", self.damageMultiplier);
         v.Member("arrowCount", self.arrowCount);
         v.Member("spreadAngle", self.spreadAngle);
+        v.Member("projectilePrefab", self.projectilePrefab);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/combat/damage_info.h"
 #include "core/sound/audio_clip_name.h"
+#include "engine/content/object_link.h"
 #include "engine/content/vector_fields.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
@@ -36,7 +37,7 @@ public:
     float moveSpeed = 8;
     float width = 1.5f;
     float rangeRatio = 1.5f;
-    engine::Ref<engine::GameObject> cycloneVfxPrefab;
+    engine::ObjectLink<engine::GameObject> cycloneVfxPrefab;
     bool cycloneVfxRenderOnTop = false;
     engine::Vector3 cycloneVfxOffset{0.0f};
     float cycloneVfxScale = 1;
@@ -81,6 +82,7 @@ public:
         v.Member("moveSpeed", self.moveSpeed);
         v.Member("width", self.width);
         v.Member("rangeRatio", self.rangeRatio);
+        v.Member("cycloneVfxPrefab", self.cycloneVfxPrefab);
         v.Member("cycloneVfxRenderOnTop", self.cycloneVfxRenderOnTop);
         v.Member("cycloneVfxOffset", self.cycloneVfxOffset);
         v.Member("cycloneVfxScale", self.cycloneVfxScale);

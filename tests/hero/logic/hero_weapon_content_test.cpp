@@ -30,7 +30,7 @@ engine::ComponentTypes HeroTypes() {
 TEST(HeroWeaponContentTest, EveryLogicTypeHasAHeroWhoseModelPlaysAndFiresIt) {
     engine::TestHost host;
     auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-    LoadHeroContent(*holder, kContent);
+    LoadHeroContent(*holder, kContent, nullptr);
     ASSERT_NE(holder->HeroDatabase, nullptr);
     engine::TemplateLibrary library{HeroTypes()};
     const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kContent / "HeroTemplates");

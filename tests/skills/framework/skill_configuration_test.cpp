@@ -62,7 +62,7 @@ TEST(SkillConfigurationTest, TheFirstConfigurationOfATypeWinsAndEveryRebuildRais
 }
 
 TEST(SkillConfigurationTest, TheContentDatabaseLoadsItsSkillsAndSkipsAnUnknownClass) {
-    const std::shared_ptr<SkillDatabaseSO> shipped = SkillDatabaseSO::Load(OSTIV_CONTENT_DIR);
+    const std::shared_ptr<SkillDatabaseSO> shipped = SkillDatabaseSO::Load(OSTIV_CONTENT_DIR, nullptr);
     ASSERT_TRUE(shipped);
     ASSERT_NE(shipped->GetSkill(SkillType::Engetsu), nullptr);
     EXPECT_NE(dynamic_cast<const HealingPassiveSkill*>(shipped->GetSkill(SkillType::HealingPassive).get()),
@@ -72,7 +72,7 @@ TEST(SkillConfigurationTest, TheContentDatabaseLoadsItsSkillsAndSkipsAnUnknownCl
     engine::TestHost host;
     std::ofstream(host.dataFolder() / "SkillDatabase.json")
         << R"({"Skills": [{"Type": "NoSuchSkill"}, {"Type": "EngetsuSkill", "SkillType": 1, "BaseDamagePercent": 2.5}]})";
-    const std::shared_ptr<SkillDatabaseSO> loaded = SkillDatabaseSO::Load(host.dataFolder());
+    const std::shared_ptr<SkillDatabaseSO> loaded = SkillDatabaseSO::Load(host.dataFolder(), nullptr);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->Skills().size(), 1u);
     const auto* engetsu = dynamic_cast<const EngetsuSkill*>(loaded->GetSkill(SkillType::Engetsu).get());

@@ -21,6 +21,7 @@
 #include "run/collision/custom_cylinder_collider.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/heroes/skill_test_sounds.h"
 #include "skills/heroes/vfx_radius_scale.h"
 
 namespace game {
@@ -187,6 +188,26 @@ TEST_F(ExplosiveTagKunaiSkillTest, StopOrAGoneTargetDuringTheFuseIsClean) {
     logic->Tick(0.01f);
     EXPECT_TRUE(logic->Kunais().empty()) << "a gone target blows at once";
     EXPECT_FLOAT_EQ(Health(near), 70);
+}
+
+TEST_F(ExplosiveTagKunaiSkillTest, StopMidFuseIsSilentWhileAFuseRunningOutBlowsWithItsSound) {
+    ASSERT_NE(logic, nullptr);
+    testing::SkillTestSounds sounds;
+    sounds.Install(host);
+    BaseEnemyControl* target = Spawn({0, 0, 4});
+    Throw(target);
+    ASSERT_TRUE(TickUntilStuck());
+    logic->Tick(1.0f);
+    logic->Stop();
+    logic->Tick(2.0f);
+    EXPECT_EQ(sounds.Starts("sfx_ninja_skill_1_explode"), 0);
+    EXPECT_FLOAT_EQ(Health(target), 100);
+
+    Throw(target);
+    ASSERT_TRUE(TickUntilStuck());
+    logic->Tick(2.0f);
+    EXPECT_EQ(sounds.Starts("sfx_ninja_skill_1_explode"), 1);
+    EXPECT_FLOAT_EQ(Health(target), 70);
 }
 
 TEST_F(ExplosiveTagKunaiSkillTest, TheBlastIsAtTheMiddleOfTheDrawnModelAndTheKunaiFollowsItsNearestBone) {

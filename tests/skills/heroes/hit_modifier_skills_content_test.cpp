@@ -31,7 +31,7 @@ bool IsA(const BaseAbilities* skill) {
 TEST(HitModifierSkillsContentTest, EachSkillIsConfiguredForItsHeroWithItsCastState) {
     engine::TestHost host;
     const std::filesystem::path content(OSTIV_CONTENT_DIR);
-    const std::shared_ptr<SkillDatabaseSO> skills = SkillDatabaseSO::Load(content);
+    const std::shared_ptr<SkillDatabaseSO> skills = SkillDatabaseSO::Load(content, nullptr);
     const std::shared_ptr<HeroDatabaseSO> heroes = LoadContentObject<HeroDatabaseSO>(content, "HeroDatabase");
     const std::shared_ptr<engine::TemplateLibrary> templates = HeroTemplates::Load(content / "HeroTemplates");
     ASSERT_TRUE(skills && heroes && templates);

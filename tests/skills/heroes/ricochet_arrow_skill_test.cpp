@@ -16,6 +16,7 @@
 #include "hero/player_gameplay_stats.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/heroes/skill_test_sounds.h"
 
 namespace game {
 namespace {
@@ -132,6 +133,23 @@ TEST_F(RicochetArrowSkillTest, AHitAfterTheReleaseLaunchesNothing) {
     abilities->UnregisterAllAbilities(hero->gameObject());  // the logic goes
     EXPECT_FALSE(cast->OnHit(first, {0, 0, 3}));
     EXPECT_EQ(cast->AllowedTarget(), first);
+}
+
+TEST_F(RicochetArrowSkillTest, EveryHitOfTheChainPlaysTheRicochetSound) {
+    ASSERT_NE(instance, nullptr);
+    testing::SkillTestSounds sounds;
+    sounds.Install(host);
+    const std::vector<BaseEnemyControl*> chain = {Spawn({0, 0, 3}), Spawn({0, 0, 5}), Spawn({0, 0, 7})};
+    const std::shared_ptr<RicochetCast> cast = CastAt(chain[0]);
+    ASSERT_NE(cast, nullptr);
+    int hits = 0;
+    for (BaseEnemyControl* enemy : chain) {
+        ASSERT_TRUE(cast->CanHit(enemy)) << "the chain runs along the line";
+        cast->OnHit(enemy, enemy->transform()->position());
+        EXPECT_EQ(sounds.Starts("sfx_skill_ricochet"), ++hits);
+        host.Step();  // past the sound manager's guard against one clip twice at once
+    }
+    EXPECT_EQ(cast->HitCount(), chain.size());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "enemies/enemies_controller.h"
@@ -15,8 +16,11 @@
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "run/gameplay_manager.h"
+#include "run/recording_run_mode.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/heroes/skill_test_sounds.h"
 
 namespace game {
 namespace {
@@ -99,6 +103,49 @@ TEST_F(ShadowDanceSkillTest, ALongFrameMakesSeveralStrikesAndStrikesWithoutEnemi
     logic->Tick(2.0f);
     EXPECT_EQ(logic->StrikesDone(), 4) << "0.3, 0.8, 1.3 and 1.8 in one frame";
     EXPECT_TRUE(logic->IsChanneling());
+}
+
+TEST_F(ShadowDanceSkillTest, AStrikeWithNoEnemyInRangeIsSilentAndHurtsNoOne) {
+    ASSERT_NE(logic, nullptr);
+    testing::SkillTestSounds sounds;
+    sounds.Install(host);
+    BaseEnemyControl* far = testing::SpawnTestEnemy({5, 0, 0}, {});
+    enemies->CompleteJobsAndSync(0.1f);
+    Dance();
+    logic->Tick(1.0f);
+    EXPECT_EQ(logic->StrikesDone(), 2);
+    EXPECT_EQ(sounds.Starts("sfx_ninja_skill_3_hit"), 0);
+    EXPECT_FLOAT_EQ(Health(far), 100);
+
+    far->transform()->SetPosition({1, 0, 0});
+    enemies->CompleteJobsAndSync(0.1f);
+    logic->Tick(0.5f);
+    EXPECT_EQ(sounds.Starts("sfx_ninja_skill_3_hit"), 1) << "a strike that touches him sounds";
+    EXPECT_FLOAT_EQ(Health(far), 85);
+}
+
+TEST_F(ShadowDanceSkillTest, APausedRunHoldsTheDanceItsStrikesAndTheHeroHidden) {
+    ASSERT_NE(logic, nullptr);
+    std::vector<std::string> runLog;
+    auto* run = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+    run->SetRunMode(std::make_unique<testing::RecordingRunMode>(&runLog));
+    run->ChangeState(GameplayState::Ready);
+    ASSERT_EQ(run->CurrentState(), GameplayState::Loop);
+    BaseEnemyControl* enemy = testing::SpawnTestEnemy({1, 0, 0}, {});
+    enemies->CompleteJobsAndSync(0.1f);
+    Dance();
+    host.Step(4);
+    ASSERT_EQ(logic->StrikesDone(), 1) << "the hero's frames drive the dance: the strike at 0.3 s";
+    ASSERT_TRUE(run->PauseGameplay());
+    host.Step(40);
+    EXPECT_EQ(logic->StrikesDone(), 1);
+    EXPECT_TRUE(logic->IsChanneling());
+    EXPECT_TRUE(stats->IsUntargetable);
+    EXPECT_FALSE(shown->enabled());
+    EXPECT_FLOAT_EQ(Health(enemy), 85);
+    ASSERT_TRUE(run->ResumeGameplay());
+    host.Step(5);
+    EXPECT_EQ(logic->StrikesDone(), 2) << "0.8 s of dance: the next strike, not the ones the pause held";
 }
 
 TEST_F(ShadowDanceSkillTest, TheHeroVanishesUntargetableAndReappearsInvulnerableThroughTheGrace) {

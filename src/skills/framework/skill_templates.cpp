@@ -1,0 +1,33 @@
+#include "skills/framework/skill_templates.h"
+
+#include "engine/content/component_types.h"
+#include "engine/content/template_library.h"
+#include "engine/fx/particle_system.h"
+#include "engine/fx/renderer.h"
+#include "engine/fx/sprite_renderer.h"
+#include "engine/fx/trail_renderer.h"
+#include "hero/projectiles/hero_projectile_types.h"
+#include "run/collision/custom_cylinder_collider.h"
+#include "skills/framework/skill_vfx_sprite_fade_out.h"
+
+namespace game {
+
+void SkillTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
+    types.Register<engine::ParticleSystem>("ParticleSystem");
+    types.Register<engine::SpriteRenderer>("SpriteRenderer");
+    types.Register<engine::TrailRenderer>("TrailRenderer");
+    types.Register<engine::MeshRenderer>("MeshRenderer");
+    RegisterHeroProjectileComponentTypes(types);
+    types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    types.Register<SkillVfxSpriteFadeOut>("SkillVfxSpriteFadeOut");
+}
+
+std::shared_ptr<engine::TemplateLibrary> SkillTemplates::Load(const std::filesystem::path& folder) {
+    engine::ComponentTypes types;
+    RegisterComponentTypes(types);
+    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
+    library->LoadFolder(folder);
+    return library;
+}
+
+}  // namespace game
