@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -11,12 +12,16 @@
 #include "config/enemy_config.h"
 #include "counting_allocator.h"
 #include "enemies/basic_enemy.h"
+#include "enemies/enemies_controller.h"
+#include "engine/host.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "percentile.h"
 #include "run/collision/custom_cylinder_collider.h"
+#include "skills/framework/abilities_manager.h"
+#include "skills/framework/ability_runtime_instance.h"
 
 namespace bench {
 
@@ -78,5 +83,23 @@ template <class Body>
 void MeasureSkillCall(benchmark::State& state, Body&& body) {
     MeasureSkillCall(state, std::forward<Body>(body), [] {});
 }
+
+// The scattered enemies, a hero at the origin and an ability manager for the skill on him.
+struct SkillScene {
+    explicit SkillScene(int enemyCount) {
+        auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
+        SpawnSkillTargets(enemyCount);
+        registry->CompleteJobsAndSync(0.0f);
+        hero = MakeSkillHero();
+        abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
+    }
+    game::SkillBaseLogic* Register(std::shared_ptr<game::BaseAbilities> skill) const {
+        return abilities->RegisterAbility(std::move(skill), hero->gameObject())->Logic();
+    }
+
+    engine::Host host;
+    game::PlayerControl* hero = nullptr;
+    game::AbilitiesManager* abilities = nullptr;
+};
 
 }  // namespace bench

@@ -2,40 +2,16 @@
 
 #include <memory>
 
-#include "enemies/enemies_controller.h"
-#include "engine/host.h"
-#include "engine/scene/game_object.h"
-#include "hero/player_control.h"
 #include "skill_bench_scene.h"
-#include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_runtime_instance.h"
 #include "skills/heroes/issen_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
 #include "skills/heroes/wind_cyclone_skill.h"
 
 namespace {
 
-// The enemies, a hero at the origin and the skill's instance on him.
-struct SweepScene {
-    explicit SweepScene(int enemyCount) {
-        auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
-        bench::SpawnSkillTargets(enemyCount);
-        registry->CompleteJobsAndSync(0.0f);
-        hero = bench::MakeSkillHero();
-        abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
-    }
-    game::SkillBaseLogic* Register(std::shared_ptr<game::BaseAbilities> skill) const {
-        return abilities->RegisterAbility(std::move(skill), hero->gameObject())->Logic();
-    }
-
-    engine::Host host;
-    game::PlayerControl* hero = nullptr;
-    game::AbilitiesManager* abilities = nullptr;
-};
-
 // One Issen slash, 1.5 wide and 10 long ahead of the hero.
 void BM_IssenSlash(benchmark::State& state) {
-    SweepScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::IssenSkill>();
     skill->BaseLength = 10;
     game::SkillBaseLogic* logic = scene.Register(skill);
@@ -46,7 +22,7 @@ BENCHMARK(BM_IssenSlash)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterations(20
 // One 60 Hz frame of a cyclone sweeping its band through the disc; a new one is cast, untimed, when the
 // last has covered its 7.5 units.
 void BM_WindCycloneFrame(benchmark::State& state) {
-    SweepScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::WindCycloneSkill>();
     skill->drawDebugArea = false;
     auto* logic = static_cast<game::WindCycloneSkillLogic*>(scene.Register(skill));
@@ -60,7 +36,7 @@ BENCHMARK(BM_WindCycloneFrame)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterati
 
 // A dance frame that makes one strike on every enemy in range 5.
 void BM_ShadowDanceStrike(benchmark::State& state) {
-    SweepScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::ShadowDanceSkill>();
     skill->skillDuration = 1e9f;
     skill->hitCount = 1 << 30;

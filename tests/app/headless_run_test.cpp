@@ -48,12 +48,13 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
     EXPECT_EQ(Play(first, "--seed 7 --stage 10").runLines, stageTen.runLines) << "a second time";
 }
 
-// The lines of the run and of its skills, in order.
+// The lines of the run and of its skills (cast or discharged by basic attacks), in order.
 std::string RunAndSkillLines(const std::string& output) {
     std::string lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
-        const size_t skill = line.find("skill triggered: ");
+        size_t skill = line.find("skill triggered: ");
+        if (skill == std::string::npos) skill = line.find("static field discharged");
         if (line.rfind("run: ", 0) == 0) lines += line + "\n";
         if (skill != std::string::npos) lines += line.substr(skill) + "\n";
     }
@@ -77,14 +78,16 @@ TEST(HeadlessRunTest, EachHeroCastsHisSkillsTheSameWayOnEveryFolder) {
         int stage;
         std::vector<std::string> skills;
     };
-    const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley"}},
-                                     {1, 5, {"Issen"}},
-                                     {7, 5, {"WindCyclone", "WindCollapse"}},
-                                     {5, 5, {"BulletSpin", "BulletRain"}},
-                                     {6, 5, {"QiBlast"}},
-                                     {4, 5, {"FrostComet", "FrozenField"}},
-                                     {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
-                                     {8, 10, {"ThundersWrath", "ThunderJudgment"}}};
+    // The thunder hero's passive shows as its discharges.
+    const std::vector<Case> cases = {
+        {3, 5, {"RicochetArrow", "Volley"}},
+        {1, 5, {"Issen"}},
+        {7, 5, {"WindCyclone", "WindCollapse", "HuntingTornado"}},
+        {5, 5, {"BulletSpin", "BulletRain"}},
+        {6, 5, {"QiBlast", "QiTrap"}},
+        {4, 5, {"FrostComet", "FrozenField"}},
+        {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
+        {8, 10, {"ThundersWrath", "ThunderJudgment", "static field discharged"}}};
     engine::TestHost test;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hero);
@@ -94,8 +97,11 @@ TEST(HeadlessRunTest, EachHeroCastsHisSkillsTheSameWayOnEveryFolder) {
         const PlayedRun first = Play(test.dataFolder() / (folder + "a"), arguments);
         ASSERT_EQ(first.exitCode, 0) << first.output;
         const std::string lines = RunAndSkillLines(first.output);
-        for (const std::string& skill : c.skills)
-            EXPECT_NE(lines.find("skill triggered: " + skill + " t="), std::string::npos) << first.output;
+        for (const std::string& skill : c.skills) {
+            const std::string line =
+                skill.find(' ') != std::string::npos ? skill : "skill triggered: " + skill + " t=";
+            EXPECT_NE(lines.find(line), std::string::npos) << first.output;
+        }
         EXPECT_EQ(RunAndSkillLines(Play(test.dataFolder() / (folder + "b"), arguments).output), lines);
     }
 }

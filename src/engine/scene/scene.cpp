@@ -8,10 +8,8 @@ namespace {
 
 GameObject* FindInTree(Transform* top, std::string_view name) {
     if (top->gameObject()->name() == name) return top->gameObject();
-    for (int i = 0; i < top->childCount(); ++i) {
-        if (GameObject* found = FindInTree(top->GetChild(i), name)) return found;
-    }
-    return nullptr;
+    Transform* found = top->FindDescendant(name);
+    return found != nullptr ? found->gameObject() : nullptr;
 }
 
 }  // namespace

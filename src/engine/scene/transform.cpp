@@ -161,4 +161,12 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
+Transform* Transform::FindDescendant(std::string_view name) const {
+    for (Transform* child : children_) {
+        if (child->name() == name) return child;
+        if (Transform* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace engine

@@ -50,6 +50,9 @@ public:
     void SetAsLastSibling();
     // A descendant by child names separated by '/' ("Body/Arm"), inactive ones included.
     Transform* Find(std::string_view path) const;
+    // The first descendant of that name, depth first in sibling order, inactive ones included; never this
+    // transform itself. nullptr when none.
+    Transform* FindDescendant(std::string_view name) const;
 
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 

@@ -17,15 +17,18 @@
 #include "skills/heroes/explosive_tag_kunai_skill.h"
 #include "skills/heroes/frost_comet_skill.h"
 #include "skills/heroes/frozen_field_skill.h"
+#include "skills/heroes/hunting_tornado_skill.h"
 #include "skills/heroes/issen_skill.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "skills/heroes/mushin_skill.h"
 #include "skills/heroes/piercing_focus_skill.h"
 #include "skills/heroes/protective_qi_skill.h"
 #include "skills/heroes/qi_blast_skill.h"
+#include "skills/heroes/qi_trap_skill.h"
 #include "skills/heroes/ricochet_arrow_skill.h"
 #include "skills/heroes/shadow_clone_jutsu_skill.h"
 #include "skills/heroes/shadow_dance_skill.h"
+#include "skills/heroes/static_field_skill.h"
 #include "skills/heroes/thunder_judgment_skill.h"
 #include "skills/heroes/thunders_wrath_skill.h"
 #include "skills/heroes/twin_shot_skill.h"
@@ -80,6 +83,9 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"FrozenFieldSkill", &Read<FrozenFieldSkill>},
         {"BulletRainSkill", &Read<BulletRainSkill>},
         {"FrostCometSkill", &Read<FrostCometSkill>},
+        {"HuntingTornadoSkill", &Read<HuntingTornadoSkill>},
+        {"QiTrapSkill", &Read<QiTrapSkill>},
+        {"StaticFieldSkill", &Read<StaticFieldSkill>},
     };
     return readers;
 }

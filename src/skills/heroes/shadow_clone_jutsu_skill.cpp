@@ -69,7 +69,7 @@ float ShadowCloneJutsuSkill::GetCloneDuration(const AbilityRuntimeInstance* runt
 }
 
 int ShadowCloneJutsuSkill::GetCloneCount(const AbilityRuntimeInstance* runtime) const {
-    return UpgradedCount(runtime, KeyCloneCount, cloneCount);
+    return UpgradedCount(runtime, KeyCloneCount, static_cast<float>(cloneCount));
 }
 
 float ShadowCloneJutsuSkill::GetFormationRotation(int count) const {

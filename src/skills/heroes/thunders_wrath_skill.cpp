@@ -38,7 +38,7 @@ int32_t ThundersWrathSkill::EndAnimationStateHash() const {
 }
 
 int ThundersWrathSkill::GetLightningCount(const AbilityRuntimeInstance* runtime) const {
-    return UpgradedCount(runtime, KeyStrikeCount, lightningCount);
+    return UpgradedCount(runtime, KeyStrikeCount, static_cast<float>(lightningCount));
 }
 
 float ThundersWrathSkill::TotalStrikeDuration(int count) const {

@@ -1,8 +1,6 @@
 #include "skills/heroes/twin_shot_skill.h"
 
-#include <cmath>
-
-#include "skills/framework/ability_runtime_instance.h"
+#include "skills/heroes/upgraded_stat.h"
 
 namespace game {
 
@@ -16,13 +14,7 @@ std::vector<SkillDisplayStat> TwinShotSkill::GetBaseDisplayStats() const {
 }
 
 int TwinShotSkill::GetTriggerCount(const AbilityRuntimeInstance* runtime) const {
-    const float count =
-        runtime != nullptr ? runtime->GetSpecialStat(KeyTriggerCount, TriggerCount) : TriggerCount;
-    // nearbyint rounds half to even in the default rounding mode; the bound keeps the cast defined.
-    const float rounded = std::nearbyint(count);
-    if (!(rounded >= 1.0f)) return 1;
-    if (rounded >= 2147483520.0f) return 2147483520;
-    return static_cast<int>(rounded);
+    return UpgradedCount(runtime, KeyTriggerCount, TriggerCount);
 }
 
 }  // namespace game

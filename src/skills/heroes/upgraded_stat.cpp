@@ -11,8 +11,8 @@ float UpgradedStat(const AbilityRuntimeInstance* runtime, std::string_view key, 
     return runtime != nullptr ? runtime->GetSpecialStat(key, baseValue) : baseValue;
 }
 
-int UpgradedCount(const AbilityRuntimeInstance* runtime, std::string_view key, int baseCount) {
-    const float value = UpgradedStat(runtime, key, static_cast<float>(baseCount));
+int UpgradedCount(const AbilityRuntimeInstance* runtime, std::string_view key, float baseValue) {
+    const float value = UpgradedStat(runtime, key, baseValue);
     // nearbyint rounds in the default mode, to nearest with ties to even; NaN or huge counts stay sane.
     const float rounded = std::nearbyint(value);
     if (!(rounded >= 1.0f)) return 1;

@@ -79,6 +79,38 @@ TEST_F(TransformTest, SiblingOrderFindAndRefusedCycles) {
     EXPECT_EQ(deep->transform()->root(), root->transform());
 }
 
+TEST_F(TransformTest, FindDescendantTakesTheFirstByNameDepthFirstInactiveIncludedNeverItself) {
+    // root ─ a (inactive) ─ a1 ─ "Ring" (inactive)
+    //      └ "Ring" ─ "root"
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a");
+    a->SetParent(root);
+    a->SetActive(false);
+    GameObject* a1 = GameObject::Create("a1");
+    a1->SetParent(a);
+    GameObject* deepRing = GameObject::Create("Ring");
+    deepRing->SetParent(a1);
+    deepRing->SetActive(false);
+    GameObject* ring = GameObject::Create("Ring");
+    ring->SetParent(root);
+    GameObject* namesake = GameObject::Create("root");
+    namesake->SetParent(ring);
+
+    struct Case {
+        const Transform* from;
+        const char* name;
+        const GameObject* found;
+    };
+    for (const Case& c :
+         {Case{root->transform(), "Ring", deepRing}, Case{root->transform(), "a1", a1},
+          Case{root->transform(), "root", namesake}, Case{ring->transform(), "Ring", nullptr},
+          Case{root->transform(), "missing", nullptr}, Case{root->transform(), "", nullptr}}) {
+        const Transform* found = c.from->FindDescendant(c.name);
+        EXPECT_EQ(found, c.found != nullptr ? c.found->transform() : nullptr)
+            << c.from->name() << " " << c.name;
+    }
+}
+
 struct ParentWatcher : Behaviour {
     void OnTransformParentChanged() override { ++changes; }
     int changes = 0;
