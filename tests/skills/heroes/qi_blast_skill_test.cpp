@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "cast_state_test_hero.h"
+#include "channel_cast_test_hero.h"
 #include "engine/anim/state_name_hash.h"
 #include "engine/scene/transform.h"
 #include "hero/logic/hero_basic_attack_animation_actions.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "cast_state_test_hero.h"
+#include "channel_cast_test_hero.h"
 #include "engine/scene/transform.h"
 #include "skills/framework/skill_vfx_instance.h"
 
