@@ -78,22 +78,23 @@ TEST(HeadlessRunTest, EachHeroCastsHisSkillsTheSameWayOnEveryFolder) {
         int stage;
         std::vector<std::string> skills;
     };
-    // The thunder hero's passive shows as its discharges.
-    const std::vector<Case> cases = {
-        {3, 5, {"RicochetArrow", "Volley"}},
-        {1, 5, {"Issen"}},
-        {7, 5, {"WindCyclone", "WindCollapse", "HuntingTornado"}},
-        {5, 5, {"BulletSpin", "BulletRain"}},
-        {6, 5, {"QiBlast", "QiTrap"}},
-        {4, 5, {"FrostComet", "FrozenField"}},
-        {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
-        {8, 10, {"ThundersWrath", "ThunderJudgment", "static field discharged"}}};
+    // The thunder hero's passive shows as its discharges, on stage 3: on stage 5 he falls with his full kit
+    // before a third basic attack.
+    const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley"}},
+                                     {1, 5, {"Issen"}},
+                                     {7, 5, {"WindCyclone", "WindCollapse", "HuntingTornado"}},
+                                     {5, 5, {"BulletSpin", "BulletRain"}},
+                                     {6, 5, {"QiBlast", "QiTrap"}},
+                                     {4, 5, {"FrostComet", "FrozenField"}},
+                                     {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
+                                     {8, 10, {"ThundersWrath", "ThunderJudgment"}},
+                                     {8, 3, {"static field discharged"}}};
     engine::TestHost test;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.hero);
+        SCOPED_TRACE(std::to_string(c.hero) + " on stage " + std::to_string(c.stage));
         const std::string arguments = "--seed 7 --stage " + std::to_string(c.stage) + " --hero " +
                                       std::to_string(c.hero) + " --skills --log-level debug";
-        const std::string folder = std::to_string(c.hero);
+        const std::string folder = std::to_string(c.hero) + "-" + std::to_string(c.stage);
         const PlayedRun first = Play(test.dataFolder() / (folder + "a"), arguments);
         ASSERT_EQ(first.exitCode, 0) << first.output;
         const std::string lines = RunAndSkillLines(first.output);

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "config/content_object.h"
-#include "core/debug.h"
 #include "engine/content/template_link_resolver.h"
+#include "engine/platform/log.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
@@ -54,7 +54,7 @@ std::shared_ptr<BaseAbilities> Read(const nlohmann::json& entry, const std::stri
     engine::TemplateLinkResolver resolver(*templates, context, engine::MissingTemplate::LeftEmpty);
     resolver.Resolve(*skill);
     for (const std::string& problem : resolver.Problems())
-        Debug::LogError("SkillDatabase " + problem + "; the link stays empty");
+        engine::Log::Error("SkillDatabase {}; the link stays empty", problem);
     return skill;
 }
 
@@ -97,10 +97,10 @@ std::shared_ptr<SkillDatabaseSO> SkillDatabaseSO::Load(const std::filesystem::pa
     std::optional<nlohmann::json> json = ReadContentJson(folder / "SkillDatabase.json");
     if (!json) return nullptr;
     if (templates == nullptr)
-        Debug::LogWarning("SkillDatabase: no skill templates; every template link stays empty");
+        engine::Log::Warning("SkillDatabase: no skill templates; every template link stays empty");
     const auto list = json->find("Skills");
     if (!json->is_object() || list == json->end() || !list->is_array()) {
-        Debug::LogError("Configuration SkillDatabase has no Skills list");
+        engine::Log::Error("Configuration SkillDatabase has no Skills list");
         return nullptr;
     }
     std::vector<std::shared_ptr<BaseAbilities>> skills;
@@ -111,15 +111,13 @@ std::shared_ptr<SkillDatabaseSO> SkillDatabaseSO::Load(const std::filesystem::pa
             type != entry.end() && type->is_string() ? type->get<std::string>() : "";
         const auto reader = Readers().find(className);
         if (reader == Readers().end()) {
-            Debug::LogError("SkillDatabase entry " + std::to_string(index) + " names no skill class: \"" +
-                            className + "\"");
+            engine::Log::Error("SkillDatabase entry {} names no skill class: \"{}\"", index, className);
             continue;
         }
         try {
             skills.push_back(reader->second(entry, "Skills[" + std::to_string(index) + "]", templates));
         } catch (const engine::json::FieldError& error) {
-            Debug::LogError("SkillDatabase entry " + std::to_string(index) +
-                            " does not fit: " + error.what());
+            engine::Log::Error("SkillDatabase entry {} does not fit: {}", index, error.what());
         }
     }
     auto database = std::make_shared<SkillDatabaseSO>();

@@ -236,13 +236,15 @@ void SkillVfxInstance::Release() {
     released_ = true;
     ++generation_;
     StopAndClear();
+    // A missing root empties the pools when it is made again: the stack is looked up after it.
+    engine::Transform* root = GetPoolRoot();
     std::vector<std::shared_ptr<SkillVfxInstance>>& stack = State().pools[sourcePrefab_];
     if (stack.size() >= kPoolCapacity) {
         engine::Destroy(object);
         return;
     }
     object->SetActive(false);
-    object->transform()->SetParent(GetPoolRoot(), false);
+    object->transform()->SetParent(root, false);
     stack.push_back(shared_from_this());
 }
 

@@ -13,10 +13,12 @@ float UpgradedStat(const AbilityRuntimeInstance* runtime, std::string_view key, 
 
 int UpgradedCount(const AbilityRuntimeInstance* runtime, std::string_view key, float baseValue) {
     const float value = UpgradedStat(runtime, key, baseValue);
-    // nearbyint rounds in the default mode, to nearest with ties to even; NaN or huge counts stay sane.
+    // nearbyint rounds in the default mode, to nearest with ties to even; the bound (the largest float
+    // below 2^31) keeps the cast defined for huge counts.
+    constexpr float kLargest = 2147483520.0f;
     const float rounded = std::nearbyint(value);
     if (!(rounded >= 1.0f)) return 1;
-    return static_cast<int>(std::min(rounded, 1.0e6f));
+    return static_cast<int>(std::min(rounded, kLargest));
 }
 
 }  // namespace game

@@ -90,6 +90,18 @@ TEST_F(SkillVfxInstanceTest, ALostPoolRootIsRemadeAndTheNextSpawnMakesANewCopy) 
     EXPECT_EQ(SkillVfxInstance::GetPoolRoot()->gameObject()->name(), "SkillVfxPool");
 }
 
+// The release remakes the lost root, which empties the pools: it must not keep a place in the old ones.
+TEST_F(SkillVfxInstanceTest, AnEffectReleasedAfterThePoolRootWasLostGoesToTheNewPool) {
+    std::shared_ptr<SkillVfxInstance> pooled = SkillVfxInstance::SpawnAt(prefab, {0, 0, 0});
+    std::shared_ptr<SkillVfxInstance> live = SkillVfxInstance::SpawnAt(prefab, {0, 0, 0});
+    pooled->Release();
+    engine::Destroy(SkillVfxInstance::GetPoolRoot()->gameObject());
+    host.Step();
+    live->Release();
+    EXPECT_EQ(SkillVfxInstance::PooledCount(prefab), 1u);
+    EXPECT_EQ(SkillVfxInstance::SpawnAt(prefab, {0, 0, 0}), live);
+}
+
 TEST_F(SkillVfxInstanceTest, StoppingWithADelayFadesOverTheParticleLifeAndReleasesAtTheDelay) {
     std::shared_ptr<SkillVfxInstance> effect = SkillVfxInstance::SpawnAt(prefab, {0, 0, 0});
     auto* copySprite = effect->GameObject()->GetComponent<engine::SpriteRenderer>();

@@ -140,6 +140,7 @@ TEST_F(FrostCometSkillTest, TheEffectLandsOnItsOwnPlaneAndAStopBeforeTheImpactDe
     ASSERT_TRUE(logic->IsCometShown()) << "falling for 0.1 s more";
     engine::GameObject* effect = logic->CometEffect();
     ASSERT_NE(effect, nullptr);
+    const engine::Ref<engine::GameObject> held(effect);
     EXPECT_EQ(effect->transform()->position(), engine::Vector3(5, 0, 0));
     const auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true);
     ASSERT_NE(particles, nullptr);
@@ -154,7 +155,7 @@ TEST_F(FrostCometSkillTest, TheEffectLandsOnItsOwnPlaneAndAStopBeforeTheImpactDe
     EXPECT_FLOAT_EQ(Health(target), 100);
     EXPECT_EQ(logic->CometEffect(), nullptr);
     host.Step();
-    EXPECT_TRUE(effect->IsDestroyed()) << "destroyed at once";
+    EXPECT_FALSE(held) << "destroyed at once";
 }
 
 TEST_F(FrostCometSkillTest, AStopAfterTheEffectsOwnTimerEndedItTouchesNothing) {
