@@ -28,10 +28,11 @@ game::BaseEnemyControl* MiddleEnemy() {
     return nearest;
 }
 
-// One tornado frame that deals a tick to every enemy of the disc.
-void BM_HuntingTornadoTick(benchmark::State& state) {
+// One frame of a lasting area laid on the middle enemy, covering the whole disc, that ticks every frame.
+template <class Skill>
+void MeasureAreaTick(benchmark::State& state) {
     bench::SkillScene scene(static_cast<int>(state.range(0)));
-    auto skill = std::make_shared<game::HuntingTornadoSkill>();
+    auto skill = std::make_shared<Skill>();
     skill->duration = kForever;
     skill->radius = kWholeDisc;
     skill->drawDebugArea = false;
@@ -40,19 +41,16 @@ void BM_HuntingTornadoTick(benchmark::State& state) {
     logic->Activate();
     bench::MeasureSkillCall(state, [&] { logic->Tick(skill->tickInterval); });
 }
+
+// One tornado frame that deals a tick to every enemy of the disc.
+void BM_HuntingTornadoTick(benchmark::State& state) {
+    MeasureAreaTick<game::HuntingTornadoSkill>(state);
+}
 BENCHMARK(BM_HuntingTornadoTick)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterations(2000);
 
 // One trap frame that hits every enemy of the disc and queues its pull toward the centre.
 void BM_QiTrapTickWithPulls(benchmark::State& state) {
-    bench::SkillScene scene(static_cast<int>(state.range(0)));
-    auto skill = std::make_shared<game::QiTrapSkill>();
-    skill->duration = kForever;
-    skill->radius = kWholeDisc;
-    skill->drawDebugArea = false;
-    game::SkillBaseLogic* logic = scene.Register(skill);
-    scene.hero->SetCurrentTarget(MiddleEnemy());
-    logic->Activate();
-    bench::MeasureSkillCall(state, [&] { logic->Tick(skill->tickInterval); });
+    MeasureAreaTick<game::QiTrapSkill>(state);
 }
 BENCHMARK(BM_QiTrapTickWithPulls)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterations(2000);
 
