@@ -78,8 +78,7 @@ TEST(HeadlessRunTest, EachHeroCastsHisSkillsTheSameWayOnEveryFolder) {
         int stage;
         std::vector<std::string> skills;
     };
-    // The thunder hero's passive shows as its discharges, on stage 3: on stage 5 he falls with his full kit
-    // before a third basic attack.
+    // The thunder hero's passive shows as its discharges.
     const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley"}},
                                      {1, 5, {"Issen"}},
                                      {7, 5, {"WindCyclone", "WindCollapse", "HuntingTornado"}},
@@ -88,7 +87,7 @@ TEST(HeadlessRunTest, EachHeroCastsHisSkillsTheSameWayOnEveryFolder) {
                                      {4, 5, {"FrostComet", "FrozenField"}},
                                      {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
                                      {8, 10, {"ThundersWrath", "ThunderJudgment"}},
-                                     {8, 3, {"static field discharged"}}};
+                                     {8, 5, {"static field discharged"}}};
     engine::TestHost test;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hero) + " on stage " + std::to_string(c.stage));
