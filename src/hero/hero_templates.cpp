@@ -22,11 +22,7 @@ void HeroTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
 }
 
 std::shared_ptr<engine::TemplateLibrary> HeroTemplates::Load(const std::filesystem::path& folder) {
-    engine::ComponentTypes types;
-    RegisterComponentTypes(types);
-    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
-    library->LoadFolder(folder);
-    return library;
+    return engine::TemplateLibrary::FromFolder(folder, &RegisterComponentTypes);
 }
 
 }  // namespace game

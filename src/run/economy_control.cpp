@@ -61,11 +61,7 @@ void EconomyControl::RegisterComponentTypes(engine::ComponentTypes& types) {
 }
 
 std::shared_ptr<engine::TemplateLibrary> EconomyControl::LoadTemplates(const std::filesystem::path& folder) {
-    engine::ComponentTypes types;
-    RegisterComponentTypes(types);
-    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
-    library->LoadFolder(folder);
-    return library;
+    return engine::TemplateLibrary::FromFolder(folder, &RegisterComponentTypes);
 }
 
 EconomyControl* EconomyControl::TemplateOf(EconomyDatabaseSO* database, EconomyType type) {

@@ -92,11 +92,7 @@ void EnvironmentControl::RegisterComponentTypes(engine::ComponentTypes& types) {
 
 std::shared_ptr<engine::TemplateLibrary> EnvironmentControl::LoadTemplates(
     const std::filesystem::path& folder) {
-    engine::ComponentTypes types;
-    RegisterComponentTypes(types);
-    auto library = std::make_shared<engine::TemplateLibrary>(std::move(types));
-    library->LoadFolder(folder);
-    return library;
+    return engine::TemplateLibrary::FromFolder(folder, &RegisterComponentTypes);
 }
 
 void EnvironmentControl::OnCloned(const engine::CloneMap& clones) {

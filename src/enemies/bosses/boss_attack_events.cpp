@@ -156,61 +156,39 @@ void GaygorAttackEvents::OnDashAttackSwipe() {
     engine::Destroy(swipe, swipeVfxLifetime);
 }
 
-// --- Paladin ---
+// --- Slashes: Paladin, Archangel ---
 
-PaladinAttackEvents::PaladinAttackEvents() {
-    using Self = PaladinAttackEvents;
-    RegisterAnimationEvent("OnFirstSlashStart", &Self::OnFirstSlashStart);
-    RegisterAnimationEvent("OnSecondSlashStart", &Self::OnSecondSlashStart);
-    RegisterAnimationEvent("OnThirdSlashStart", &Self::OnThirdSlashStart);
+SlashAttackEvents::SlashAttackEvents(SlashPlacement placement,
+                                     std::initializer_list<const char*> laterSlashEvents)
+    : placement_(placement) {
+    RegisterAnimationEvent("OnFirstSlashStart", &SlashAttackEvents::OnFirstSlashStart);
+    for (const char* name : laterSlashEvents)
+        RegisterAnimationEvent(name, &SlashAttackEvents::OnLaterSlashStart);
 }
 
-void PaladinAttackEvents::OnCloned(const engine::CloneMap& clones) {
+void SlashAttackEvents::OnCloned(const engine::CloneMap& clones) {
     firstSlashVfx.Remap(clones);
     secondSlashVfx.Remap(clones);
 }
 
-void PaladinAttackEvents::OnFirstSlashStart() {
-    Slash(firstSlashVfx.Get());
-}
-
-void PaladinAttackEvents::OnSecondSlashStart() {
-    Slash(secondSlashVfx.Get());
-}
-
-void PaladinAttackEvents::OnThirdSlashStart() {
-    Slash(secondSlashVfx.Get());
-}
-
-void PaladinAttackEvents::Slash(const engine::GameObject* vfx) {
-    SpawnChild(vfx, vfxLifetime);
+void SlashAttackEvents::Slash(const engine::GameObject* vfx) {
+    switch (placement_) {
+        case SlashPlacement::TemplatePose:
+            SpawnChild(vfx, vfxLifetime);
+            break;
+        case SlashPlacement::AtBossOffset:
+            SpawnLocal(vfx, vfxLocalOffset, engine::Vector3(0.0f), vfxLifetime);
+            break;
+    }
     BossCombatUtility::PlayAudio(slashClip);
 }
 
-// --- Archangel ---
+PaladinAttackEvents::PaladinAttackEvents()
+    : SlashAttackEvents(SlashPlacement::TemplatePose, {"OnSecondSlashStart", "OnThirdSlashStart"}) {}
 
-ArchangelAttackEvents::ArchangelAttackEvents() {
-    using Self = ArchangelAttackEvents;
-    RegisterAnimationEvent("OnFirstSlashStart", &Self::OnFirstSlashStart);
-    RegisterAnimationEvent("OnSecondSlashStart", &Self::OnSecondSlashStart);
-}
-
-void ArchangelAttackEvents::OnCloned(const engine::CloneMap& clones) {
-    firstSlashVfx.Remap(clones);
-    secondSlashVfx.Remap(clones);
-}
-
-void ArchangelAttackEvents::OnFirstSlashStart() {
-    Slash(firstSlashVfx.Get());
-}
-
-void ArchangelAttackEvents::OnSecondSlashStart() {
-    Slash(secondSlashVfx.Get());
-}
-
-void ArchangelAttackEvents::Slash(const engine::GameObject* vfx) {
-    BossCombatUtility::PlayAudio(energySlashClip);
-    SpawnLocal(vfx, vfxLocalOffset, engine::Vector3(0.0f), vfxLifetime);
+ArchangelAttackEvents::ArchangelAttackEvents()
+    : SlashAttackEvents(SlashPlacement::AtBossOffset, {"OnSecondSlashStart"}) {
+    vfxLocalOffset = {0.0f, 1.0f, 1.0f};
 }
 
 // --- Tree Sentinel ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "engine/anim/animation_event_receiver.h"
@@ -156,55 +157,63 @@ private:
     engine::Ref<engine::Transform> root;
 };
 
-class PaladinAttackEvents : public BossAttackEvents {
+// A slash effect and its sound on each slash event: "OnFirstSlashStart" shows the first effect, the later
+// slashes the second. Each boss says where its effects appear and how many slashes it has.
+class SlashAttackEvents : public BossAttackEvents {
 public:
     engine::ObjectLink<engine::GameObject> firstSlashVfx;
     engine::ObjectLink<engine::GameObject> secondSlashVfx;
     std::shared_ptr<engine::AudioClip> slashClip;
+    // Where SlashPlacement::AtBossOffset puts the effects.
+    engine::Vector3 vfxLocalOffset{0.0f};
     float vfxLifetime = 2;
 
-    template <class V, class Self>
-    static void Describe(V& v, Self& self) {
-        v.Member("firstSlashVfx", self.firstSlashVfx);
-        v.Member("secondSlashVfx", self.secondSlashVfx);
-        v.Member("vfxLifetime", self.vfxLifetime);
-    }
-
-    PaladinAttackEvents();
     void OnCloned(const engine::CloneMap& clones) override;
 
-    void OnFirstSlashStart();
-    void OnSecondSlashStart();
-    void OnThirdSlashStart();
+    void OnFirstSlashStart() { Slash(firstSlashVfx.Get()); }
+    void OnLaterSlashStart() { Slash(secondSlashVfx.Get()); }
+
+protected:
+    enum class SlashPlacement {
+        // A copy under this component's node at the template's own local pose.
+        TemplatePose,
+        // A copy at vfxLocalOffset in the local space of the topmost node of the boss.
+        AtBossOffset,
+    };
+    // The later slashes answer laterSlashEvents.
+    SlashAttackEvents(SlashPlacement placement, std::initializer_list<const char*> laterSlashEvents);
+
+    template <class V, class Self>
+    static void DescribeSlashes(V& v, Self& self) {
+        v.Member("firstSlashVfx", self.firstSlashVfx);
+        v.Member("secondSlashVfx", self.secondSlashVfx);
+    }
 
 private:
     void Slash(const engine::GameObject* vfx);
+
+    SlashPlacement placement_;
 };
 
-class ArchangelAttackEvents : public BossAttackEvents {
+class PaladinAttackEvents : public SlashAttackEvents {
 public:
-    engine::ObjectLink<engine::GameObject> firstSlashVfx;
-    engine::ObjectLink<engine::GameObject> secondSlashVfx;
-    std::shared_ptr<engine::AudioClip> energySlashClip;
-    engine::Vector3 vfxLocalOffset{0.0f, 1.0f, 1.0f};
-    float vfxLifetime = 2;
-
+    PaladinAttackEvents();
     template <class V, class Self>
     static void Describe(V& v, Self& self) {
-        v.Member("firstSlashVfx", self.firstSlashVfx);
-        v.Member("secondSlashVfx", self.secondSlashVfx);
+        DescribeSlashes(v, self);
+        v.Member("vfxLifetime", self.vfxLifetime);
+    }
+};
+
+class ArchangelAttackEvents : public SlashAttackEvents {
+public:
+    ArchangelAttackEvents();
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        DescribeSlashes(v, self);
         v.Member("vfxLocalOffset", self.vfxLocalOffset);
         v.Member("vfxLifetime", self.vfxLifetime);
     }
-
-    ArchangelAttackEvents();
-    void OnCloned(const engine::CloneMap& clones) override;
-
-    void OnFirstSlashStart();
-    void OnSecondSlashStart();
-
-private:
-    void Slash(const engine::GameObject* vfx);
 };
 
 class TreeSentinelAttackEvents : public BossAttackEvents {

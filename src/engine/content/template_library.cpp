@@ -256,6 +256,15 @@ TemplateLibrary::LoadReport TemplateLibrary::LoadFolder(const std::filesystem::p
     return report;
 }
 
+std::shared_ptr<TemplateLibrary> TemplateLibrary::FromFolder(const std::filesystem::path& folder,
+                                                             void (*registerTypes)(ComponentTypes&)) {
+    ComponentTypes types;
+    registerTypes(types);
+    auto library = std::make_shared<TemplateLibrary>(std::move(types));
+    library->LoadFolder(folder);
+    return library;
+}
+
 GameObject* TemplateLibrary::Find(std::string_view name) const {
     const auto found = templates_.find(name);
     return found == templates_.end() ? nullptr : found->second.Get();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     LoadReport LoadFile(const std::filesystem::path& path);
     // Every "*.json" of the folder, in name order, controllers of all files before any template.
     LoadReport LoadFolder(const std::filesystem::path& folder);
+    // A library of the component types registerTypes adds, holding the folder's templates (LoadFolder).
+    static std::shared_ptr<TemplateLibrary> FromFolder(const std::filesystem::path& folder,
+                                                       void (*registerTypes)(ComponentTypes&));
 
     // The template's root object; nullptr for a name not held.
     GameObject* Find(std::string_view name) const;

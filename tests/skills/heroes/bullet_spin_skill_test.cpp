@@ -5,24 +5,23 @@
 #include <memory>
 #include <vector>
 
-#include "channel_cast_test_hero.h"
 #include "engine/scene/transform.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/skill_cast_test_hero.h"
 
 namespace game {
 namespace {
 
-using Kind = engine::SimulatedAudioOutput::Kind;
-
 // The gunner's spin cast through his skill-cast state: a start clip of 0.5 s, a closing clip of 0.5 s and
 // the loop bool; a spin of 0.75 s hitting for 5 every second within 3 of the hero.
-class BulletSpinSkillTest : public testing::ChannelCastTestHero {
+class BulletSpinSkillTest : public testing::SkillCastTestHero {
 protected:
     void SetUp() override {
-        ChannelCastTestHero::SetUp();
-        MakeHero({{{"name", "Hero_Gunner_Skill3_Bullet_Spin_Start"}, {"length", 0.5}},
-                  {{"name", "Hero_Gunner_Skill3_Bullet_Spin_End"}, {"length", 0.5}}},
-                 {{{"name", "Spin_Loop"}, {"type", "bool"}, {"default", false}}});
+        WithSound();
+        MakeHero({.states = {{{"name", "Hero_Gunner_Skill3_Bullet_Spin_Start"}, {"length", 0.5}},
+                             {{"name", "Hero_Gunner_Skill3_Bullet_Spin_End"}, {"length", 0.5}}},
+                  .parameters = {{{"name", "Spin_Loop"}, {"type", "bool"}, {"default", false}}}});
+        skill->SkillCoolDown = 100;  // cast once
         skill->duration = 0.75f;
         skill->CastAnimationState = "Hero_Gunner_Skill3_Bullet_Spin_Start";
         skill->spinVfx.Prefab = engine::GameObject::Create("spinTemplate");
@@ -34,7 +33,7 @@ protected:
 };
 
 TEST_F(BulletSpinSkillTest, TheLoopEndIsAskedAtTheDurationAndHitsGoOnUntilTheClosingState) {
-    BulletSpinSkillLogic* spin = Attach<BulletSpinSkillLogic>(skill);
+    BulletSpinSkillLogic* spin = AddSkill<BulletSpinSkillLogic>(skill);
     ASSERT_NE(spin, nullptr) << "the factory makes the spin's logic";
     BaseEnemyControl* near = Spawn({0, 0, 2.9f});
     BaseEnemyControl* far = Spawn({0, 0, 3.2f});
@@ -57,18 +56,18 @@ TEST_F(BulletSpinSkillTest, TheLoopEndIsAskedAtTheDurationAndHitsGoOnUntilTheClo
 }
 
 TEST_F(BulletSpinSkillTest, LeavingTheCastFadesTheLoopSoundAndStopCutsIt) {
-    BulletSpinSkillLogic* spin = Attach<BulletSpinSkillLogic>(skill);
+    BulletSpinSkillLogic* spin = AddSkill<BulletSpinSkillLogic>(skill);
     ASSERT_NE(spin, nullptr);
     hero->SetCurrentTarget(Spawn({0, 0, 2}));
     Cast();
     FramesUntil([&] { return spin->IsSpinning(); });
     ASSERT_TRUE(spin->IsSpinning());
-    const int stoppedBefore = SoundEvents(Kind::Stopped, "sfx_skill_bulletspin");
+    const int stoppedBefore = sounds.Stops("sfx_skill_bulletspin");
     hero->ChangeState(hero->IdleState());
     EXPECT_FALSE(spin->IsSpinning()) << "leaving the cast ends the spin";
-    EXPECT_EQ(SoundEvents(Kind::Stopped, "sfx_skill_bulletspin"), stoppedBefore) << "still fading";
+    EXPECT_EQ(sounds.Stops("sfx_skill_bulletspin"), stoppedBefore) << "still fading";
     Frame(10);
-    const int stoppedAfterFade = SoundEvents(Kind::Stopped, "sfx_skill_bulletspin");
+    const int stoppedAfterFade = sounds.Stops("sfx_skill_bulletspin");
     EXPECT_GT(stoppedAfterFade, stoppedBefore) << "faded out within 0.4 s";
 
     instance->ForceReady();
@@ -76,7 +75,7 @@ TEST_F(BulletSpinSkillTest, LeavingTheCastFadesTheLoopSoundAndStopCutsIt) {
     ASSERT_TRUE(spin->IsSpinning());
     spin->Stop();
     EXPECT_FALSE(spin->IsSpinning());
-    EXPECT_EQ(SoundEvents(Kind::Stopped, "sfx_skill_bulletspin"), stoppedAfterFade + 1) << "cut at once";
+    EXPECT_EQ(sounds.Stops("sfx_skill_bulletspin"), stoppedAfterFade + 1) << "cut at once";
 }
 
 TEST_F(BulletSpinSkillTest, TheRadiusFollowsTheOverrideOrTheAttackRangeAndScalesTheEffectUntilTheEnd) {
@@ -86,7 +85,7 @@ TEST_F(BulletSpinSkillTest, TheRadiusFollowsTheOverrideOrTheAttackRangeAndScales
         float radius;
     };
     const std::vector<Case> cases = {{0, 0, 3}, {0, 1.5f, 3}, {4.5f, 0, 4.5f}, {4.5f, 1.5f, 6}, {-1, 0, 3}};
-    BulletSpinSkillLogic* spin = Attach<BulletSpinSkillLogic>(skill);
+    BulletSpinSkillLogic* spin = AddSkill<BulletSpinSkillLogic>(skill);
     ASSERT_NE(spin, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radius);

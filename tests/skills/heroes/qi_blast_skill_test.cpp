@@ -5,12 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "channel_cast_test_hero.h"
 #include "engine/anim/state_name_hash.h"
 #include "engine/scene/transform.h"
-#include "hero/logic/hero_basic_attack_animation_actions.h"
 #include "hero/logic/hero_refs.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/skill_cast_test_hero.h"
 
 namespace game {
 namespace {
@@ -20,23 +19,23 @@ constexpr const char* kStartState = "QiMaster_Skill3_Start";
 // The qi master's blast cast through his skill-cast state with an effective attack range of 6: a start clip
 // of 0.5 s whose charge event comes at a fifth, the loop and end clips, hands either side of his chest; a
 // channel of 3 s ticking for 3 on its first frame and every 0.25 s after along a beam 6 long and 1 wide.
-class QiBlastSkillTest : public testing::ChannelCastTestHero {
+class QiBlastSkillTest : public testing::SkillCastTestHero {
 protected:
     void SetUp() override {
-        ChannelCastTestHero::SetUp();
-        MakeHero({{{"name", kStartState},
-                   {"length", 0.5},
-                   {"events", {{{"time", 0.2}, {"name", "SkillChargeHit"}}}}},
-                  {{"name", "QiMaster_Skill3_Loop"}, {"length", 0.5}, {"loop", true}},
-                  {{"name", "QiMaster_Skill3_End"}, {"length", 0.5}}},
-                 nlohmann::json::array(), 6);
+        WithSound();
+        MakeHero({.states = {{{"name", kStartState},
+                              {"length", 0.5},
+                              {"events", {{{"time", 0.2}, {"name", "SkillChargeHit"}}}}},
+                             {{"name", "QiMaster_Skill3_Loop"}, {"length", 0.5}, {"loop", true}},
+                             {{"name", "QiMaster_Skill3_End"}, {"length", 0.5}}},
+                  .attackRange = 6});
         engine::GameObject* model = hero->visual->gameObject();
-        model->AddComponent<HeroBasicAttackAnimationActions>();
         auto* hands = model->AddComponent<DualHandHeroRefs>();
         hands->leftHandSocket = Hand(model, "LeftHand", {-0.4f, 1, 0.3f});
         hands->rightHandSocket = Hand(model, "RightHand", {0.4f, 1, 0.3f});
         hero->heroRefs = hands;
         skill->CastAnimationState = kStartState;
+        skill->SkillCoolDown = 100;  // cast once
         skill->tickInterval = 0.25f;
         skill->drawDebugArea = false;
         skill->windupVfx.Prefab = engine::GameObject::Create("chargeTemplate");
@@ -57,7 +56,7 @@ protected:
 };
 
 TEST_F(QiBlastSkillTest, TheChargeGathersBetweenTheHandsThenTheBeamHitsOnlyWhatLiesInsideIt) {
-    QiBlastSkillLogic* blast = Attach<QiBlastSkillLogic>(skill);
+    QiBlastSkillLogic* blast = AddSkill<QiBlastSkillLogic>(skill);
     ASSERT_NE(blast, nullptr) << "the factory makes the blast's logic";
     struct Case {
         engine::Vector3 at;
@@ -90,7 +89,7 @@ TEST_F(QiBlastSkillTest, TheChargeGathersBetweenTheHandsThenTheBeamHitsOnlyWhatL
 }
 
 TEST_F(QiBlastSkillTest, AFrameLongerThanTheIntervalTicksOnce) {
-    QiBlastSkillLogic* blast = Attach<QiBlastSkillLogic>(skill);
+    QiBlastSkillLogic* blast = AddSkill<QiBlastSkillLogic>(skill);
     ASSERT_NE(blast, nullptr);
     skill->duration = 10;
     BaseEnemyControl* target = Spawn({0, 0, 3});
@@ -104,7 +103,7 @@ TEST_F(QiBlastSkillTest, AFrameLongerThanTheIntervalTicksOnce) {
 }
 
 TEST_F(QiBlastSkillTest, ALostTargetGivesWayToTheEnemyNearestItsPointAtTheTurnSpeed) {
-    QiBlastSkillLogic* blast = Attach<QiBlastSkillLogic>(skill);
+    QiBlastSkillLogic* blast = AddSkill<QiBlastSkillLogic>(skill);
     ASSERT_NE(blast, nullptr);
     struct Case {
         float turnSpeed;
@@ -133,7 +132,7 @@ TEST_F(QiBlastSkillTest, ALostTargetGivesWayToTheEnemyNearestItsPointAtTheTurnSp
 }
 
 TEST_F(QiBlastSkillTest, WithoutATargetAtTheReleaseTheCastEndsWithoutChannelling) {
-    QiBlastSkillLogic* blast = Attach<QiBlastSkillLogic>(skill);
+    QiBlastSkillLogic* blast = AddSkill<QiBlastSkillLogic>(skill);
     ASSERT_NE(blast, nullptr);
     BaseEnemyControl* target = Spawn({0, 0, 3});
     hero->SetCurrentTarget(target);
@@ -150,7 +149,7 @@ TEST_F(QiBlastSkillTest, WithoutATargetAtTheReleaseTheCastEndsWithoutChannelling
 }
 
 TEST_F(QiBlastSkillTest, TheBeamEffectIsStretchedAlongItsAxisAndWidenedAcross) {
-    QiBlastSkillLogic* blast = Attach<QiBlastSkillLogic>(skill);
+    QiBlastSkillLogic* blast = AddSkill<QiBlastSkillLogic>(skill);
     ASSERT_NE(blast, nullptr);
     struct Case {
         BeamVfxAnchor anchor;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "cast_state_test_hero.h"
 #include "engine/fx/material.h"
 #include "engine/fx/renderer.h"
 #include "engine/scene/destroy.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "hero/projectiles/kazekiri_projectile.h"
 #include "skills/heroes/shadow_clone_animation_actions.h"
+#include "skills/heroes/skill_cast_test_hero.h"
 #include "ui/widgets/animation_lib_hash.h"
 
 namespace game {
@@ -31,11 +31,11 @@ std::vector<KazekiriProjectile*> Shurikens() {
 
 // The ninja, a boss-free crowd rule of 3 and a clone model with an idle and a 0.5 s throw whose release
 // frame is at its half; its body has a coloured material, its inactive cloth another.
-class ShadowCloneJutsuSkillTest : public testing::CastStateTestHero {
+class ShadowCloneJutsuSkillTest : public testing::SkillCastTestHero {
 protected:
     void SetUp() override {
-        MakeHero(nlohmann::json::array({{{"name", "Bunshin"}, {"length", 1.0}}}), nlohmann::json::array(),
-                 100);
+        MakeHero({.states = nlohmann::json::array({{{"name", "Bunshin"}, {"length", 1.0}}}),
+                  .criticalChance = 100});
         skill->CastAnimationState = "Bunshin";
         skill->SkillCoolDown = 12;
         skill->drawDebugArea = false;

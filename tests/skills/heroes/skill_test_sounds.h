@@ -14,7 +14,7 @@
 namespace game::testing {
 
 // The game's sound manager from content, for a skill fixture on a host of its own: Install under the
-// host (it steps one frame), then Starts counts the clips started since.
+// host (it steps one frame), then Starts and Stops count the clips started and stopped since.
 class SkillTestSounds {
 public:
     void Install(engine::TestHost& host) {
@@ -27,6 +27,9 @@ public:
 
     int Starts(std::string_view clipName) const {
         return Output().Count(engine::SimulatedAudioOutput::Kind::Started, clipName);
+    }
+    int Stops(std::string_view clipName) const {
+        return Output().Count(engine::SimulatedAudioOutput::Kind::Stopped, clipName);
     }
 
 private:

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "cast_state_test_hero.h"
 #include "engine/anim/state_name_hash.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -13,21 +12,19 @@
 #include "hero/combat_stats.h"
 #include "skills/framework/skill_vfx_config.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/skill_cast_test_hero.h"
 
 namespace game {
 namespace {
 
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
-
 // The thunder hero with a 1 s cast animation whose hit is at its half and whose charge event opens it.
-class ThunderJudgmentSkillTest : public testing::CastStateTestHero {
+class ThunderJudgmentSkillTest : public testing::SkillCastTestHero {
 protected:
     void SetUp() override {
-        MakeHero(nlohmann::json::array({{{"name", "Judgment"},
-                                         {"length", 1.0},
-                                         {"events", {{{"time", 0.0}, {"name", "SkillChargeHit"}}}}}}));
+        MakeHero(
+            {.states = nlohmann::json::array({{{"name", "Judgment"},
+                                               {"length", 1.0},
+                                               {"events", {{{"time", 0.0}, {"name", "SkillChargeHit"}}}}}})});
         skill->CastAnimationState = "Judgment";
         skill->CastHitNormalizedTime = 0.5f;
         skill->SkillCoolDown = 10;
@@ -108,7 +105,7 @@ TEST_F(ThunderJudgmentSkillTest, AnEmptyShockwaveOnlyShowsAndSoundsAndAZeroBaseR
     skill->strikeVfxLifetime = 0;
     instance->ForceReady();
     instance->Trigger();
-    EXPECT_EQ(Starts("sfx_thundercaller_skill_3"), 1);
+    EXPECT_EQ(sounds.Starts("sfx_thundercaller_skill_3"), 1);
     const engine::GameObject* shown = nullptr;
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
         if (root != wave && root->name().rfind("Shockwave", 0) == 0) shown = root;

@@ -5,26 +5,23 @@
 #include <memory>
 #include <vector>
 
-#include "cast_state_test_hero.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/transform.h"
 #include "run/gameplay_manager.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/skill_cast_test_hero.h"
 
 namespace game {
 namespace {
 
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
-
 // The thunder hero whose 0.5 s cast animation opens the looping channel held by "Wrath_Loop".
-class ThundersWrathSkillTest : public testing::CastStateTestHero {
+class ThundersWrathSkillTest : public testing::SkillCastTestHero {
 protected:
     void SetUp() override {
-        MakeHero(nlohmann::json::array({{{"name", "WrathStart"}, {"length", 0.5}},
-                                        {{"name", "Hero_Thundercaller_Skill2_End"}, {"length", 0.5}}}),
-                 nlohmann::json::array({{{"name", "Wrath_Loop"}, {"type", "bool"}}}));
+        MakeHero(
+            {.states = nlohmann::json::array({{{"name", "WrathStart"}, {"length", 0.5}},
+                                              {{"name", "Hero_Thundercaller_Skill2_End"}, {"length", 0.5}}}),
+             .parameters = nlohmann::json::array({{{"name", "Wrath_Loop"}, {"type", "bool"}}})});
         skill->CastAnimationState = "WrathStart";
         skill->SkillCoolDown = 10;
         warning = engine::GameObject::Create("WrathWarning");

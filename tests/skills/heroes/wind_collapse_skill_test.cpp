@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "channel_cast_test_hero.h"
 #include "engine/scene/transform.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/skill_cast_test_hero.h"
 
 namespace game {
 namespace {
@@ -23,13 +23,14 @@ float GroundDistance(const BaseEnemyControl* enemy) {
 
 // The wind hero's collapse cast through his skill-cast state, with an effective attack range of 6: the
 // defaults charge for 1.5 s, then hit for 20.
-class WindCollapseSkillTest : public testing::ChannelCastTestHero {
+class WindCollapseSkillTest : public testing::SkillCastTestHero {
 protected:
     void SetUp() override {
-        ChannelCastTestHero::SetUp();
-        MakeHero(nlohmann::json::array(), nlohmann::json::array(), 6);
+        WithSound();
+        MakeHero({.attackRange = 6});
+        skill->SkillCoolDown = 100;  // cast once
         skill->drawDebugArea = false;
-        collapse = Attach<WindCollapseSkillLogic>(skill);
+        collapse = AddSkill<WindCollapseSkillLogic>(skill);
     }
 
     std::shared_ptr<WindCollapseSkill> skill = std::make_shared<WindCollapseSkill>();
