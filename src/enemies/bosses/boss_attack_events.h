@@ -5,13 +5,13 @@
 
 #include "engine/anim/animation_event_receiver.h"
 #include "engine/content/object_link.h"
+#include "engine/fx/particle_system.h"
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
 class AudioClip;
-class ParticleSystem;
 }  // namespace engine
 
 namespace game {
