@@ -11,6 +11,7 @@
 #include "enemies/base_enemy_control.h"
 #include "enemies/bosses/enemy_attack_indicator_object.h"
 #include "engine/fx/debug_draw.h"
+#include "engine/fx/particle_system.h"
 #include "engine/fx/world_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
@@ -95,6 +96,7 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     AddEnemies(projection, list);
     AddProjectiles(projection, list);
     AddDrops(projection, list);
+    AddParticles(projection, list);
     AddFog(projection, list);
     AddDebugLines(projection, list);
     AddLabels(projection, list);
@@ -111,6 +113,47 @@ void ArenaExtractor::AddDrops(const CameraProjection& projection, DrawList& list
         if (drop == nullptr || drop->IsCollected() || !drop->gameObject()->activeInHierarchy()) continue;
         AddBody(projection, drop->transform()->position(), kDropRadius,
                 styles_.Drop(TemplateNameOf(drop->gameObject()->name())), list);
+    }
+}
+
+float ParticleOpacity(float remainingLifetime, float lifetime) {
+    if (!(lifetime > 0)) return 0.0f;
+    return std::clamp(remainingLifetime / lifetime, 0.0f, 1.0f);
+}
+
+const DrawStyle& ArenaExtractor::ParticleStyleOf(const engine::ParticleSystem& system) const {
+    for (const engine::Transform* node = system.transform(); node != nullptr; node = node->parent()) {
+        if (const DrawStyle* style = styles_.FindParticle(TemplateNameOf(node->gameObject()->name())))
+            return *style;
+    }
+    return styles_.Particle();
+}
+
+void ArenaExtractor::AddParticles(const CameraProjection& projection, DrawList& list) {
+    const engine::Rect& view = projection.pixelRect();
+    for (const engine::ParticleSystem* system : engine::ParticleSystem::existing()) {
+        if (system->particles().empty() || !system->gameObject()->activeInHierarchy()) continue;
+        const engine::Color32 color = ParticleStyleOf(*system).color;
+        for (const engine::Particle& particle : system->particles()) {
+            const engine::Vector3 at = projection.ToView(particle.position);
+            if (at.z < CameraProjection::kNearPlane) continue;
+            const engine::Vector2 center = projection.ViewToScreen(at);
+            const float half =
+                (projection.ViewToScreen(at + engine::Vector3{0, kParticleSize, 0}).y - center.y) * 0.5f;
+            if (center.x + half < view.x || center.x - half > view.x + view.width ||
+                center.y + half < view.y || center.y - half > view.y + view.height)
+                continue;
+            engine::Color32 tint = color;
+            tint.a = static_cast<uint8_t>(
+                std::lround(static_cast<float>(color.a) *
+                            ParticleOpacity(particle.remainingLifetime, system->startLifetime)));
+            if (tint.a == 0) continue;
+            list.SetState({DrawLayer::ArenaBodies, DepthOrder(at.z)}, kNoTexture, view);
+            list.AddQuad({center + engine::Vector2{-half, -half}, tint, {}},
+                         {center + engine::Vector2{-half, half}, tint, {}},
+                         {center + engine::Vector2{half, half}, tint, {}},
+                         {center + engine::Vector2{half, -half}, tint, {}});
+        }
     }
 }
 
