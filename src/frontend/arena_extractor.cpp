@@ -43,35 +43,56 @@ engine::Color32 Shade(engine::Color32 color, float factor) {
     return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
-// The shape's outline on the ground (the xz plane through feet), facing the world's +z.
-size_t ShapeOutline(DrawShape shape, engine::Vector3 feet, float radius,
-                    std::array<engine::Vector3, 20>& points) {
+// A shape's corners around the unit circle (cos, sin of each corner's angle) and how far out they sit.
+struct UnitOutline {
     size_t corners = kCircleSegments;
+    float reach = 1.0f;
+    std::array<engine::Vector2, kCircleSegments> directions;
+};
+
+UnitOutline MakeUnitOutline(DrawShape shape) {
+    UnitOutline outline;
     float startDegrees = 0.0f;
     switch (shape) {
         case DrawShape::Circle:
             break;
         case DrawShape::Square:
-            corners = 4;
+            outline.corners = 4;
             startDegrees = 45.0f;
-            radius *= 1.2f;  // the same area as the circle, near enough
+            outline.reach = 1.2f;  // the same area as the circle, near enough
             break;
         case DrawShape::Diamond:
-            corners = 4;
-            radius *= 1.2f;
+            outline.corners = 4;
+            outline.reach = 1.2f;
             break;
         case DrawShape::Triangle:
-            corners = 3;
+            outline.corners = 3;
             startDegrees = 90.0f;
-            radius *= 1.4f;
+            outline.reach = 1.4f;
             break;
     }
-    for (size_t i = 0; i < corners; ++i) {
-        const float angle = (startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(corners)) *
-                            engine::Mathf::Deg2Rad;
-        points[i] = feet + engine::Vector3{std::cos(angle) * radius, 0.0f, std::sin(angle) * radius};
+    for (size_t i = 0; i < outline.corners; ++i) {
+        const float angle =
+            (startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(outline.corners)) *
+            engine::Mathf::Deg2Rad;
+        outline.directions[i] = {std::cos(angle), std::sin(angle)};
     }
-    return corners;
+    return outline;
+}
+
+// The shape's outline on the ground (the xz plane through feet), facing the world's +z.
+size_t ShapeOutline(DrawShape shape, engine::Vector3 feet, float radius,
+                    std::array<engine::Vector3, 20>& points) {
+    // Worked out once: a body is drawn every frame.
+    static const std::array<UnitOutline, 4> kOutlines{
+        MakeUnitOutline(DrawShape::Circle), MakeUnitOutline(DrawShape::Square),
+        MakeUnitOutline(DrawShape::Diamond), MakeUnitOutline(DrawShape::Triangle)};
+    const UnitOutline& outline = kOutlines[static_cast<size_t>(shape)];
+    radius *= outline.reach;
+    for (size_t i = 0; i < outline.corners; ++i)
+        points[i] =
+            feet + engine::Vector3{outline.directions[i].x * radius, 0.0f, outline.directions[i].y * radius};
+    return outline.corners;
 }
 
 }  // namespace
