@@ -11,6 +11,7 @@
 #include "enemies/base_enemy_control.h"
 #include "enemies/bosses/enemy_attack_indicator_object.h"
 #include "engine/fx/debug_draw.h"
+#include "engine/fx/particle_system.h"
 #include "engine/fx/world_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
@@ -42,35 +43,56 @@ engine::Color32 Shade(engine::Color32 color, float factor) {
     return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
-// The shape's outline on the ground (the xz plane through feet), facing the world's +z.
-size_t ShapeOutline(DrawShape shape, engine::Vector3 feet, float radius,
-                    std::array<engine::Vector3, 20>& points) {
+// A shape's corners around the unit circle (cos, sin of each corner's angle) and how far out they sit.
+struct UnitOutline {
     size_t corners = kCircleSegments;
+    float reach = 1.0f;
+    std::array<engine::Vector2, kCircleSegments> directions;
+};
+
+UnitOutline MakeUnitOutline(DrawShape shape) {
+    UnitOutline outline;
     float startDegrees = 0.0f;
     switch (shape) {
         case DrawShape::Circle:
             break;
         case DrawShape::Square:
-            corners = 4;
+            outline.corners = 4;
             startDegrees = 45.0f;
-            radius *= 1.2f;  // the same area as the circle, near enough
+            outline.reach = 1.2f;  // the same area as the circle, near enough
             break;
         case DrawShape::Diamond:
-            corners = 4;
-            radius *= 1.2f;
+            outline.corners = 4;
+            outline.reach = 1.2f;
             break;
         case DrawShape::Triangle:
-            corners = 3;
+            outline.corners = 3;
             startDegrees = 90.0f;
-            radius *= 1.4f;
+            outline.reach = 1.4f;
             break;
     }
-    for (size_t i = 0; i < corners; ++i) {
-        const float angle = (startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(corners)) *
-                            engine::Mathf::Deg2Rad;
-        points[i] = feet + engine::Vector3{std::cos(angle) * radius, 0.0f, std::sin(angle) * radius};
+    for (size_t i = 0; i < outline.corners; ++i) {
+        const float angle =
+            (startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(outline.corners)) *
+            engine::Mathf::Deg2Rad;
+        outline.directions[i] = {std::cos(angle), std::sin(angle)};
     }
-    return corners;
+    return outline;
+}
+
+// The shape's outline on the ground (the xz plane through feet), facing the world's +z.
+size_t ShapeOutline(DrawShape shape, engine::Vector3 feet, float radius,
+                    std::array<engine::Vector3, 20>& points) {
+    // Worked out once: a body is drawn every frame.
+    static const std::array<UnitOutline, 4> kOutlines{
+        MakeUnitOutline(DrawShape::Circle), MakeUnitOutline(DrawShape::Square),
+        MakeUnitOutline(DrawShape::Diamond), MakeUnitOutline(DrawShape::Triangle)};
+    const UnitOutline& outline = kOutlines[static_cast<size_t>(shape)];
+    radius *= outline.reach;
+    for (size_t i = 0; i < outline.corners; ++i)
+        points[i] =
+            feet + engine::Vector3{outline.directions[i].x * radius, 0.0f, outline.directions[i].y * radius};
+    return outline.corners;
 }
 
 }  // namespace
@@ -95,6 +117,7 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     AddEnemies(projection, list);
     AddProjectiles(projection, list);
     AddDrops(projection, list);
+    AddParticles(projection, list);
     AddFog(projection, list);
     AddDebugLines(projection, list);
     AddLabels(projection, list);
@@ -111,6 +134,47 @@ void ArenaExtractor::AddDrops(const CameraProjection& projection, DrawList& list
         if (drop == nullptr || drop->IsCollected() || !drop->gameObject()->activeInHierarchy()) continue;
         AddBody(projection, drop->transform()->position(), kDropRadius,
                 styles_.Drop(TemplateNameOf(drop->gameObject()->name())), list);
+    }
+}
+
+float ParticleOpacity(float remainingLifetime, float lifetime) {
+    if (!(lifetime > 0)) return 0.0f;
+    return std::clamp(remainingLifetime / lifetime, 0.0f, 1.0f);
+}
+
+const DrawStyle& ArenaExtractor::ParticleStyleOf(const engine::ParticleSystem& system) const {
+    for (const engine::Transform* node = system.transform(); node != nullptr; node = node->parent()) {
+        if (const DrawStyle* style = styles_.FindParticle(TemplateNameOf(node->gameObject()->name())))
+            return *style;
+    }
+    return styles_.Particle();
+}
+
+void ArenaExtractor::AddParticles(const CameraProjection& projection, DrawList& list) {
+    const engine::Rect& view = projection.pixelRect();
+    for (const engine::ParticleSystem* system : engine::ParticleSystem::existing()) {
+        if (system->particles().empty() || !system->gameObject()->activeInHierarchy()) continue;
+        const engine::Color32 color = ParticleStyleOf(*system).color;
+        for (const engine::Particle& particle : system->particles()) {
+            const engine::Vector3 at = projection.ToView(particle.position);
+            if (at.z < CameraProjection::kNearPlane) continue;
+            const engine::Vector2 center = projection.ViewToScreen(at);
+            const float half =
+                (projection.ViewToScreen(at + engine::Vector3{0, kParticleSize, 0}).y - center.y) * 0.5f;
+            if (center.x + half < view.x || center.x - half > view.x + view.width ||
+                center.y + half < view.y || center.y - half > view.y + view.height)
+                continue;
+            engine::Color32 tint = color;
+            tint.a = static_cast<uint8_t>(
+                std::lround(static_cast<float>(color.a) *
+                            ParticleOpacity(particle.remainingLifetime, system->startLifetime)));
+            if (tint.a == 0) continue;
+            list.SetState({DrawLayer::ArenaBodies, DepthOrder(at.z)}, kNoTexture, view);
+            list.AddQuad({center + engine::Vector2{-half, -half}, tint, {}},
+                         {center + engine::Vector2{-half, half}, tint, {}},
+                         {center + engine::Vector2{half, half}, tint, {}},
+                         {center + engine::Vector2{half, -half}, tint, {}});
+        }
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Camera;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 class BaseEnemyControl;
@@ -24,9 +25,11 @@ namespace frontend {
 // Adds the arena as a camera shows it: the ground in the map's colour, the hero, the live enemies (sized
 // by their colliders, bosses larger), the flying projectiles with short trails and the drops on the
 // ground, each in its template's colour and shape, nearer bodies over farther ones, the attack telegraphs
-// on the ground under them (the timing zone growing inside the danger zone); the radial fog of the
-// live volumes over them; the engine's debug lines; the world's labels (floating numbers, words over
-// enemies) facing the screen, sized by their distance. It only reads the game's state. Main thread only.
+// on the ground under them (the timing zone growing inside the danger zone); the live particles of the
+// particle systems on active objects as dots facing the screen among the bodies, fading as they age; the
+// radial fog of the live volumes over them; the engine's debug lines; the world's labels (floating numbers,
+// words over enemies) facing the screen, sized by their distance. It only reads the game's state. Main thread
+// only.
 class ArenaExtractor {
 public:
     // Bosses are drawn this much wider than their colliders.
@@ -48,6 +51,8 @@ public:
     static constexpr float kFogRingStep = 3.0f;
     static constexpr float kFogRingGrowth = 1.25f;
     static constexpr float kFogReach = 400.0f;
+    // A particle's dot: the side of its square, in world units.
+    static constexpr float kParticleSize = 0.4f;
     // Labels smaller than this on the screen (pixels a line) are left out.
     static constexpr float kSmallestLabel = 3.0f;
 
@@ -66,6 +71,7 @@ private:
     void AddEnemies(const CameraProjection& projection, DrawList& list);
     void AddProjectiles(const CameraProjection& projection, DrawList& list);
     void AddDrops(const CameraProjection& projection, DrawList& list);
+    void AddParticles(const CameraProjection& projection, DrawList& list);
     void AddTelegraphs(const CameraProjection& projection, DrawList& list);
     void AddFog(const CameraProjection& projection, DrawList& list);
     void AddLabels(const CameraProjection& projection, DrawList& list);
@@ -74,6 +80,8 @@ private:
     // A body's shape flat on the ground around its feet, ordered by its distance to the camera.
     void AddBody(const CameraProjection& projection, engine::Vector3 feet, float radius,
                  const DrawStyle& style, DrawList& list);
+    // The style of the nearest object from the system's up that has a particle style, else the default.
+    const DrawStyle& ParticleStyleOf(const engine::ParticleSystem& system) const;
     void AddTrail(const CameraProjection& projection, engine::Vector3 head, engine::Vector3 direction,
                   float length, float width, engine::Color32 color, DrawList& list);
 
@@ -92,5 +100,8 @@ float FogOpacityAt(const game::RadialFogVolume& fog, float distance);
 
 // Painter's order of a body in the arena: farther (a larger depth) first.
 int32_t DepthOrder(float depth);
+
+// How opaque a particle is at its age: fully when just emitted, not at all at the end of its lifetime.
+float ParticleOpacity(float remainingLifetime, float lifetime);
 
 }  // namespace frontend

@@ -10,7 +10,7 @@ namespace frontend {
 CameraProjection::CameraProjection(engine::Vector3 position, engine::Quaternion rotation,
                                    float fieldOfViewDegrees, engine::Rect pixelRect)
     : position_(position),
-      inverseRotation_(glm::inverse(rotation)),
+      inverseRotation_(glm::mat3_cast(glm::inverse(rotation))),
       tanHalfHeight_(std::tan(fieldOfViewDegrees * engine::Mathf::Deg2Rad * 0.5f)),
       aspect_(pixelRect.height > 0 ? pixelRect.width / pixelRect.height : 1.0f),
       pixelRect_(pixelRect) {}

@@ -40,7 +40,8 @@ public:
 
 private:
     engine::Vector3 position_;
-    engine::Quaternion inverseRotation_;
+    // The inverse of the camera's rotation as a matrix: half the work of the quaternion per point.
+    glm::mat3 inverseRotation_;
     float tanHalfHeight_;
     float aspect_;
     engine::Rect pixelRect_;

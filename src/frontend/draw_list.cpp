@@ -38,26 +38,45 @@ uint32_t DrawList::AddVertex(const DrawVertex& vertex) {
     return static_cast<uint32_t>(vertices_.size() - 1);
 }
 
-void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+uint32_t* DrawList::AppendIndices(size_t count) {
     DrawCommand& command = Current();
-    indices_.insert(indices_.end(), {a, b, c});
-    command.indexCount += 3;
+    const size_t at = indices_.size();
+    indices_.resize(at + count);
+    command.indexCount += static_cast<uint32_t>(count);
+    return indices_.data() + at;
+}
+
+void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    uint32_t* out = AppendIndices(3);
+    out[0] = a;
+    out[1] = b;
+    out[2] = c;
 }
 
 void DrawList::AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d) {
-    const uint32_t first = AddVertex(a);
-    AddVertex(b);
-    AddVertex(c);
-    AddVertex(d);
-    AddTriangle(first, first + 1, first + 2);
-    AddTriangle(first, first + 2, first + 3);
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), {a, b, c, d});
+    uint32_t* out = AppendIndices(6);
+    out[0] = first;
+    out[1] = first + 1;
+    out[2] = first + 2;
+    out[3] = first;
+    out[4] = first + 2;
+    out[5] = first + 3;
 }
 
 void DrawList::AddConvexPolygon(std::span<const engine::Vector2> points, engine::Color32 color) {
     if (points.size() < 3) return;
-    const uint32_t first = static_cast<uint32_t>(vertices_.size());
-    for (const engine::Vector2& point : points) AddVertex({point, color, {0.0f, 0.0f}});
-    for (uint32_t i = 1; i + 1 < points.size(); ++i) AddTriangle(first, first + i, first + i + 1);
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    vertices_.resize(first + points.size());
+    DrawVertex* vertex = vertices_.data() + first;
+    for (const engine::Vector2& point : points) *vertex++ = {point, color, {0.0f, 0.0f}};
+    uint32_t* out = AppendIndices((points.size() - 2) * 3);
+    for (uint32_t i = 1; i + 1 < points.size(); ++i) {
+        *out++ = first;
+        *out++ = first + i;
+        *out++ = first + i + 1;
+    }
 }
 
 void DrawList::MapVertices(uint32_t first, engine::Vector2 scale, engine::Vector2 offset) {

@@ -84,6 +84,8 @@ public:
 
 private:
     DrawCommand& Current();
+    // Room for that many indices at the end of the current command.
+    uint32_t* AppendIndices(size_t count);
 
     engine::Vector2 screenSize_{0.0f};
     std::vector<DrawCommand> commands_;

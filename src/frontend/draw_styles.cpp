@@ -94,6 +94,7 @@ DrawStyles::DrawStyles()
       enemy_{{220, 60, 50, 255}, DrawShape::Circle},
       projectile_{{255, 230, 120, 255}, DrawShape::Diamond},
       drop_{{230, 230, 230, 255}, DrawShape::Diamond},
+      particle_{{255, 240, 190, 255}, DrawShape::Square},
       telegraph_{230, 40, 30, 90},
       ground_{90, 120, 80, 255} {}
 
@@ -126,6 +127,7 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
         ReadDefault(defaults, "enemy", source, styles.enemy_);
         ReadDefault(defaults, "projectile", source, styles.projectile_);
         ReadDefault(defaults, "drop", source, styles.drop_);
+        ReadDefault(defaults, "particle", source, styles.particle_);
         if (defaults.contains("telegraph")) {
             if (std::optional<engine::Color32> telegraph = ParseColor(defaults["telegraph"])) {
                 styles.telegraph_ = *telegraph;
@@ -146,6 +148,7 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
     ReadStyles(document, "enemies", source, styles.enemy_, styles.enemies_);
     ReadStyles(document, "projectiles", source, styles.projectile_, styles.projectiles_);
     ReadStyles(document, "drops", source, styles.drop_, styles.drops_);
+    ReadStyles(document, "particles", source, styles.particle_, styles.particles_);
     if (document.contains("maps") && document["maps"].is_object()) {
         for (const auto& [name, value] : document["maps"].items()) {
             std::optional<engine::Color32> ground;
@@ -164,6 +167,11 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
 const DrawStyle& DrawStyles::Find(const StyleMap& styles, std::string_view name, const DrawStyle& fallback) {
     const auto found = styles.find(name);
     return found != styles.end() ? found->second : fallback;
+}
+
+const DrawStyle* DrawStyles::FindParticle(std::string_view templateName) const {
+    const auto found = particles_.find(templateName);
+    return found != particles_.end() ? &found->second : nullptr;
 }
 
 engine::Color32 DrawStyles::Ground(std::string_view mapName) const {

@@ -21,8 +21,9 @@ struct DrawStyle {
 };
 
 // How each template of the arena is drawn without art: a colour and a shape per hero, enemy, projectile and
-// drop template, a ground colour per map, each kind with a default for the names it lacks.
-// Read from the designers' "DrawStyles.json".
+// drop template, a colour per particle effect template (its particles are dots: the shape is not used), a
+// ground colour per map, each kind with a default for the names it lacks. Read from the designers'
+// "DrawStyles.json".
 class DrawStyles {
 public:
     // The built-in defaults alone.
@@ -41,6 +42,9 @@ public:
         return Find(projectiles_, templateName, projectile_);
     }
     const DrawStyle& Drop(std::string_view templateName) const { return Find(drops_, templateName, drop_); }
+    // The particle style the file gives that template, or null; Particle() is the default.
+    const DrawStyle* FindParticle(std::string_view templateName) const;
+    const DrawStyle& Particle() const { return particle_; }
     // Attack telegraphs on the ground: the danger zone in this colour (its alpha), the timing zone filling
     // it.
     engine::Color32 Telegraph() const { return telegraph_; }
@@ -55,12 +59,14 @@ private:
     DrawStyle enemy_;
     DrawStyle projectile_;
     DrawStyle drop_;
+    DrawStyle particle_;
     engine::Color32 telegraph_;
     engine::Color32 ground_;
     StyleMap heroes_;
     StyleMap enemies_;
     StyleMap projectiles_;
     StyleMap drops_;
+    StyleMap particles_;
     std::map<std::string, engine::Color32, std::less<>> grounds_;
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -143,8 +145,28 @@ size_t FillPolygon(engine::FillMethod method, int origin, bool clockwise, float 
     return Sector(radial.center, radial.clockwiseStart - span, span * amount, polygon);
 }
 
+const engine::Canvas* UiExtractor::CanvasOf(const engine::Graphic& graphic) {
+    const engine::GameObject* object = graphic.gameObject();
+    if (object->activeInHierarchy()) {
+        // Canvas is final: an exact type compare spares a failed dynamic_cast per component of every item.
+        const engine::Canvas* own = nullptr;
+        object->ForEachComponent<engine::Component>([&own](engine::Component& component) {
+            if (own == nullptr && typeid(component) == typeid(engine::Canvas))
+                own = static_cast<const engine::Canvas*>(&component);
+        });
+        if (own != nullptr) return own;
+    }
+    const engine::Transform* parent = object->transform()->parent();
+    if (parent == nullptr) return nullptr;
+    if (parent != canvasParent_) {
+        canvasParent_ = parent;
+        parentCanvas_ = parent->gameObject()->GetComponentInParent<engine::Canvas>();
+    }
+    return parentCanvas_;
+}
+
 std::optional<UiExtractor::CanvasPlacement> UiExtractor::PlacementOf(const engine::UiDrawItem& item) {
-    const engine::Canvas* canvas = item.graphic->gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* canvas = CanvasOf(*item.graphic);
     const engine::Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
     if (camera == nullptr) return std::nullopt;
     const engine::Rect view = camera->pixelRect();
@@ -167,6 +189,7 @@ TextureId UiExtractor::Atlas(const engine::GlyphAtlas& atlas) {
 
 void UiExtractor::Extract(DrawList& list) {
     atlases_.clear();
+    canvasParent_ = nullptr;
     state_.Rebuild();
     // Placeholder labels draw their glyphs into the default font's atlas first: a glyph drawn later could
     // grow the atlas and move the texture coordinates of quads already added.
@@ -201,6 +224,10 @@ void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, Dr
     const TextureId atlas = Atlas(*item.glyphAtlas);
     const TextureId sprites =
         item.spriteAtlas.empty() ? kNoTexture : textures_.SpriteTexture(item.spriteAtlas);
+    const std::optional<engine::Rect> clip = Placed(item.clip);
+    const auto tint = [groupAlpha](engine::Color32 color) {
+        return groupAlpha == 1.0f ? color : WithAlpha(color, groupAlpha);
+    };
     for (const engine::UiGlyphQuad& glyph : glyphs) {
         engine::Vector2 size{static_cast<float>(item.glyphAtlas->width),
                              static_cast<float>(item.glyphAtlas->height)};
@@ -213,11 +240,11 @@ void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, Dr
         }
         const engine::Vector2 low = glyph.atlasMin / size;
         const engine::Vector2 high = glyph.atlasMax / size;
-        list.SetState(kUiKey, texture, Placed(item.clip));
-        list.AddQuad({glyph.corners[0], WithAlpha(glyph.colors[0], groupAlpha), {low.x, high.y}},
-                     {glyph.corners[1], WithAlpha(glyph.colors[1], groupAlpha), low},
-                     {glyph.corners[2], WithAlpha(glyph.colors[2], groupAlpha), {high.x, low.y}},
-                     {glyph.corners[3], WithAlpha(glyph.colors[3], groupAlpha), high});
+        list.SetState(kUiKey, texture, clip);
+        list.AddQuad({glyph.corners[0], tint(glyph.colors[0]), {low.x, high.y}},
+                     {glyph.corners[1], tint(glyph.colors[1]), low},
+                     {glyph.corners[2], tint(glyph.colors[2]), {high.x, low.y}},
+                     {glyph.corners[3], tint(glyph.colors[3]), high});
     }
 }
 

@@ -9,6 +9,12 @@
 #include "frontend/draw_list.h"
 #include "frontend/texture_store.h"
 
+namespace engine {
+class Canvas;
+class Graphic;
+class Transform;
+}  // namespace engine
+
 namespace frontend {
 
 // Adds what the UI shows, in the draw state's order (canvases by sorting order, then hierarchy): images
@@ -40,13 +46,18 @@ private:
         engine::Vector2 scale{1.0f};
         engine::Vector2 offset{0.0f};
     };
-    static std::optional<CanvasPlacement> PlacementOf(const engine::UiDrawItem& item);
+    std::optional<CanvasPlacement> PlacementOf(const engine::UiDrawItem& item);
+    // The canvas nearest above the graphic (its own object's first); siblings share their parent's answer.
+    const engine::Canvas* CanvasOf(const engine::Graphic& graphic);
 
     TextureStore& textures_;
     engine::UiDrawState state_;
     // The atlases this frame's glyphs came from, refreshed in the store once every glyph is drawn.
     std::vector<const engine::GlyphAtlas*> atlases_;
     std::optional<CanvasPlacement> placement_;
+    // The parent CanvasOf last looked up from, and what it found, for this frame.
+    const engine::Transform* canvasParent_ = nullptr;
+    const engine::Canvas* parentCanvas_ = nullptr;
 };
 
 // Where the part of the rectangle (0..1 across it, from its bottom-left corner) shows for a Filled image:

@@ -8,6 +8,7 @@
 #include "enemies/bosses/enemy_attack_indicator_object.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/fx/debug_draw.h"
+#include "engine/fx/particle_system.h"
 #include "engine/fx/world_text.h"
 #include "engine/render/volume.h"
 #include "engine/scene/camera.h"
@@ -35,6 +36,7 @@ const engine::Color32 kGoblinColor{250, 130, 10, 255};
 const engine::Color32 kGround{60, 90, 50, 255};
 const engine::Color32 kArrowColor{255, 255, 255, 255};
 const engine::Color32 kGemColor{200, 40, 220, 255};
+const engine::Color32 kSparkColor{255, 255, 0, 255};
 
 DrawStyles TestStyles() {
     return DrawStyles::Parse(nlohmann::json::parse(R"({
@@ -42,7 +44,8 @@ DrawStyles TestStyles() {
         "heroes": {"Hero_Archer": {"color": "#10E0F0", "shape": "triangle"}},
         "enemies": {"Enemy_Goblin": {"color": "#FA820A"}},
         "projectiles": {"Arrow": {"color": "#FFFFFF", "shape": "square"}},
-        "drops": {"Pickup_Gem": {"color": "#C828DC"}}
+        "drops": {"Pickup_Gem": {"color": "#C828DC"}},
+        "particles": {"VFX_Sparks": {"color": "#FFFF00"}}
     })"),
                              "test styles");
 }
@@ -280,6 +283,91 @@ TEST_F(ArenaExtractorTest, AnAttackTelegraphTintsItsFootprintWhileItShows) {
     marker->Stop(true);
     picture = DrawArena();
     EXPECT_TRUE(testing::Near(pixel(picture, {0, 0, 5}), kGround, 2));
+}
+
+// An effect of that template at a place: its "Burst" child emits one particle at the start of each second,
+// each living two seconds and flying along the object's facing at that speed.
+engine::ParticleSystem* MakeSparks(engine::Vector3 at, float speed) {
+    engine::GameObject* effect = engine::GameObject::Create("VFX_Sparks(Clone)");
+    effect->transform()->SetPosition(at);
+    effect->transform()->SetRotation(engine::VectorMath::LookRotation(engine::VectorMath::Right));
+    engine::GameObject* child = engine::GameObject::Create("Burst");
+    child->transform()->SetParent(effect->transform(), false);
+    auto* system = child->AddComponent<engine::ParticleSystem>();
+    system->duration = 1.0f;
+    system->startLifetime = 2.0f;
+    system->startSpeed = speed;
+    system->bursts = {{.time = 0.0f, .count = 1}};
+    system->Play();
+    return system;
+}
+
+// Each live particle is a dot of its effect's colour where it is, smaller farther away; a system whose
+// particles are gone or whose object is inactive draws nothing, and once warm a frame of particles
+// allocates nothing.
+TEST_F(ArenaExtractorTest, LiveParticlesAreDotsOfTheirEffectsColourWhereTheyAre) {
+    const std::vector<engine::Vector3> places{{-6, 0, -5}, {6, 0, 20}};
+    std::vector<engine::ParticleSystem*> systems;
+    for (const engine::Vector3& at : places) systems.push_back(MakeSparks(at, 0.0f));
+    host.Step();
+    ASSERT_EQ(systems[0]->particleCount(), 1);
+
+    std::vector<Blob> dots = FindBlobs(DrawArena(), kSparkColor);
+    ASSERT_EQ(dots.size(), places.size());
+    std::sort(dots.begin(), dots.end(), [](const Blob& a, const Blob& b) { return a.pixels > b.pixels; });
+    for (size_t i = 0; i < places.size(); ++i) {
+        const engine::Vector2 expected = PictureOf(places[i]);
+        EXPECT_NEAR(dots[i].center.x, expected.x, 2.0f) << i;
+        EXPECT_NEAR(dots[i].center.y, expected.y, 2.0f) << i;
+    }
+    EXPECT_GT(dots[0].pixels, dots[1].pixels) << "the nearer dot is the larger";
+
+    BuildList();
+    const long long before = game::testing_support::ThreadAllocationCount();
+    BuildList();
+    EXPECT_EQ(game::testing_support::ThreadAllocationCount() - before, 0);
+
+    const struct {
+        const char* what;
+        void (*end)(engine::ParticleSystem&);
+    } endings[] = {
+        {"stopped and cleared",
+         [](engine::ParticleSystem& s) {
+             s.Stop(engine::ParticleChildren::Include, engine::ParticleStopBehavior::StopEmittingAndClear);
+         }},
+        {"cleared", [](engine::ParticleSystem& s) { s.Clear(); }},
+        {"on an inactive object",
+         [](engine::ParticleSystem& s) { s.transform()->parent()->gameObject()->SetActive(false); }},
+    };
+    for (const auto& ending : endings) {
+        engine::ParticleSystem* system = MakeSparks({0, 0, 5}, 0.0f);
+        host.Step();
+        ASSERT_EQ(FindBlobs(DrawArena(), kSparkColor).size(), places.size() + 1) << ending.what;
+        ending.end(*system);
+        EXPECT_EQ(FindBlobs(DrawArena(), kSparkColor).size(), places.size()) << ending.what;
+    }
+}
+
+// A particle fades over its lifetime: the dot of one emitted a second ago is fainter than a new one's.
+TEST_F(ArenaExtractorTest, AnOldParticlesDotIsFainterThanANewOnes) {
+    engine::ParticleSystem* system = MakeSparks({0, 0, 5}, 4.0f);
+    host.Step(61);  // the second burst has just flown out; the first flew 4 to the right
+    ASSERT_EQ(system->particleCount(), 2);
+    const PixelImage picture = DrawArena();
+    const auto contrast = [&](engine::Vector3 at) {
+        const engine::Vector2 point = PictureOf(at);
+        const engine::Color32 c = picture.At(static_cast<int>(point.x), static_cast<int>(point.y));
+        return std::abs(c.r - kGround.r) + std::abs(c.g - kGround.g) + std::abs(c.b - kGround.b);
+    };
+    const float oldContrast = static_cast<float>(contrast(system->particles()[0].position));
+    const float newContrast = static_cast<float>(contrast(system->particles()[1].position));
+    EXPECT_GT(oldContrast, 0.0f) << "still showing";
+    EXPECT_LT(oldContrast, newContrast * 0.75f);
+
+    EXPECT_FLOAT_EQ(ParticleOpacity(2.0f, 2.0f), 1.0f);
+    EXPECT_FLOAT_EQ(ParticleOpacity(0.5f, 2.0f), 0.25f);
+    EXPECT_FLOAT_EQ(ParticleOpacity(3.0f, 2.0f), 1.0f) << "a lifetime shortened after emission";
+    EXPECT_FLOAT_EQ(ParticleOpacity(1.0f, 0.0f), 0.0f);
 }
 
 // A label faces the screen at its object's projected position, in its colour, as large as its distance

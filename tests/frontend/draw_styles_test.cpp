@@ -21,7 +21,8 @@ TEST(DrawStylesTest, WellFormedEntriesAreReadAndMalformedOnesFallBackToTheirKind
             "Enemy_D": {"color": "#0000FF", "shape": "hexagon"},
             "Enemy_E": "red"
         },
-        "maps": {"Map_A": {"ground": "#010203"}, "Map_B": {}}
+        "maps": {"Map_A": {"ground": "#010203"}, "Map_B": {}},
+        "particles": {"VFX_A": {"color": "#0A0B0C"}, "VFX_B": {"color": "blue"}}
     })"),
                                                 "test");
     const DrawStyle fallback{{16, 32, 48, 255}, DrawShape::Square};
@@ -40,6 +41,11 @@ TEST(DrawStylesTest, WellFormedEntriesAreReadAndMalformedOnesFallBackToTheirKind
         EXPECT_EQ(styles.Enemy(c.name).color, c.color) << c.name;
         EXPECT_EQ(styles.Enemy(c.name).shape, c.shape) << c.name;
     }
+    ASSERT_NE(styles.FindParticle("VFX_A"), nullptr);
+    EXPECT_EQ(styles.FindParticle("VFX_A")->color, (engine::Color32{10, 11, 12, 255}));
+    EXPECT_EQ(styles.FindParticle("VFX_B"), nullptr) << "a malformed particle style is left out";
+    EXPECT_EQ(styles.FindParticle("VFX_Unknown"), nullptr);
+    EXPECT_EQ(styles.Particle().color, DrawStyles{}.Particle().color);
     EXPECT_EQ(styles.Ground("Map_A"), (engine::Color32{1, 2, 3, 255}));
     EXPECT_EQ(styles.Ground("Map_B"), DrawStyles{}.Ground("")) << "the built-in ground stands";
     EXPECT_EQ(DrawStyles::Load(kContent / "no such file.json").Hero("Hero_Archer").color,

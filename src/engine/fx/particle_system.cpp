@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -14,7 +15,26 @@ namespace {
 // A cycle is never shorter, so a looping system cannot wrap without bound in one frame.
 constexpr float kShortestCycle = 0.05f;
 
+std::vector<const ParticleSystem*>& ExistingSystems() {
+    static std::vector<const ParticleSystem*> systems;
+    return systems;
+}
+
+const StaticResetRegistration kReset{"ParticleSystem", [] { ExistingSystems().clear(); }};
+
 }  // namespace
+
+ParticleSystem::ParticleSystem() {
+    ExistingSystems().push_back(this);
+}
+
+ParticleSystem::~ParticleSystem() {
+    std::erase(ExistingSystems(), this);
+}
+
+const std::vector<const ParticleSystem*>& ParticleSystem::existing() {
+    return ExistingSystems();
+}
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(ParticleChildren children) const {
     if (children == ParticleChildren::Exclude || gameObject() == nullptr) {
@@ -200,6 +220,8 @@ void ParticleSystem::Spawn(int count) {
 void ParticleSystem::OnCloned(const CloneMap& clones) {
     AnimatedComponent::OnCloned(clones);
     collision.Remap(clones);
+    if (std::find(ExistingSystems().begin(), ExistingSystems().end(), this) == ExistingSystems().end())
+        ExistingSystems().push_back(this);
 }
 
 }  // namespace engine

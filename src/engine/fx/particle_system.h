@@ -69,6 +69,12 @@ public:
     ParticleVelocityOverLifetime velocityOverLifetime;
     ParticleCollision collision;
 
+    ParticleSystem();
+    ~ParticleSystem() override;
+
+    // Every particle system made or cloned and not yet destroyed, in that order (a renderer's list).
+    static const std::vector<const ParticleSystem*>& existing();
+
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("duration", self.duration);
@@ -110,7 +116,8 @@ public:
     // Every call made on this system, oldest first.
     const std::vector<ParticleCall>& Calls() const { return calls_; }
 
-    // A copy's collision planes inside the copied hierarchy point into the copy.
+    // A copy's collision planes inside the copied hierarchy point into the copy; the copy joins the
+    // existing systems.
     void OnCloned(const CloneMap& clones) override;
 
 protected:
