@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     bool isLoaded() const { return loaded_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
+    // The roots' transforms, without a copy; valid until a root is added or removed.
+    std::span<Transform* const> rootTransforms() const { return roots_; }
     // The first object of that name, depth first over the roots, inactive ones included.
     GameObject* FindByName(std::string_view name) const;
 

@@ -78,11 +78,16 @@ Scene* SceneRegistry::At(int index) const {
 
 std::vector<Scene*> SceneRegistry::All() const {
     std::vector<Scene*> all;
-    for (const auto& scene : scenes_) {
-        if (scene.get() != dontDestroyOnLoad_) all.push_back(scene.get());
-    }
-    if (dontDestroyOnLoad_) all.push_back(dontDestroyOnLoad_);
+    CollectAll(all);
     return all;
+}
+
+void SceneRegistry::CollectAll(std::vector<Scene*>& into) const {
+    into.clear();
+    for (const auto& scene : scenes_) {
+        if (scene.get() != dontDestroyOnLoad_) into.push_back(scene.get());
+    }
+    if (dontDestroyOnLoad_) into.push_back(dontDestroyOnLoad_);
 }
 
 void SceneRegistry::DontDestroyOnLoad(GameObject* object) {

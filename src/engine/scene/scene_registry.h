@@ -49,6 +49,8 @@ public:
     Scene* CreationScene();
     // Every loaded scene, the DontDestroyOnLoad scene last.
     std::vector<Scene*> All() const;
+    // The same into `into` (cleared first), allocating nothing once it has grown.
+    void CollectAll(std::vector<Scene*>& into) const;
     // Holds template objects outside every scene: listed nowhere, never unloaded but with everything, and
     // never finished building, so nothing in it wakes. Made on first use.
     Scene* TemplateScene();

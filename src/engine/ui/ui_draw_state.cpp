@@ -74,7 +74,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // raycasts, the parent's placement), so each rectangle is placed once.
 class UiDrawState::Builder {
 public:
-    Builder(UiDrawState& state, Detail detail) : state_(state), detail_(detail) {}
+    Builder(UiDrawState& state, Detail detail)
+        : state_(state), detail_(detail), graphics_(state.graphics_), modifiers_(state.modifiers_) {}
 
     struct Branch {
         bool underCanvas = false;
@@ -143,9 +144,9 @@ private:
 
     UiDrawState& state_;
     Detail detail_;
-    // Scratch for one object at a time, kept to spare an allocation per object.
-    std::vector<Graphic*> graphics_;
-    UiModifiers modifiers_;
+    // The state's scratch for one object at a time.
+    std::vector<Graphic*>& graphics_;
+    UiModifiers& modifiers_;
 };
 
 UiDrawState UiDrawState::Capture(Detail detail) {
@@ -160,8 +161,9 @@ void UiDrawState::Rebuild(Detail detail) {
     glyphs_.clear();
     Builder builder(*this, detail);
     const Builder::Branch top{false, 0, 1.0f, true, RectPlacement::Screen(), std::nullopt};
-    for (Scene* scene : World::Current().scenes().All()) {
-        for (GameObject* root : scene->GetRootGameObjects()) builder.Visit(*root, top);
+    World::Current().scenes().CollectAll(scenes_);
+    for (Scene* scene : scenes_) {
+        for (Transform* root : scene->rootTransforms()) builder.Visit(*root->gameObject(), top);
     }
     const auto byOrder = [](const UiDrawItem& a, const UiDrawItem& b) {
         return a.sortingOrder < b.sortingOrder;

@@ -17,6 +17,7 @@ namespace engine {
 
 class Graphic;
 class Material;
+class Scene;
 struct GlyphAtlas;
 
 // A glyph of a label on screen; its atlas rectangle is in the pixels of its font's atlas (rows from the
@@ -96,6 +97,11 @@ private:
 
     std::vector<UiDrawItem> items_;
     std::vector<UiGlyphQuad> glyphs_;
+    // Scratch of Rebuild, kept so a steady frame allocates nothing: the scenes, and one object's graphics
+    // and modifiers at a time.
+    std::vector<Scene*> scenes_;
+    std::vector<Graphic*> graphics_;
+    UiModifiers modifiers_;
 };
 
 // Lets a graphic add what only its kind knows to its draw item (sprite, fill, material, glyphs).
