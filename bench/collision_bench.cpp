@@ -123,6 +123,9 @@ void BM_CollisionFrame(benchmark::State& state) {
     bare.from.resize(flights.size());
     bare.to.resize(flights.size());
     CustomCollisionManager& manager = *CustomCollisionManager::Instance();
+    // One engine frame starts every behaviour: the frames below call the manager directly, and a
+    // collider enabled again before its first start would join the world's start queue each time.
+    host.Step(kFrameSeconds);
 
     int frameNumber = 0;
     const auto frame = [&] {

@@ -25,6 +25,8 @@ using CollisionPairSet = FlatIndex<CollisionPair, MixedCollisionPairHash>;
 // and clearing allocate nothing; removed entries stay as gaps until enough gather to be squeezed out.
 class CollisionPairMap {
 public:
+    static constexpr uint32_t kMissing = CollisionPairSet::kMissing;
+
     struct Entry {
         CollisionPair key;
         PairState state;
@@ -33,6 +35,13 @@ public:
 
     bool Contains(const CollisionPair& key) const { return index_.Contains(key); }
     size_t Count() const { return index_.Count(); }
+    // The key's place among the entries, or kMissing; kept until the map next changes.
+    uint32_t PositionOf(const CollisionPair& key) const { return index_.Find(key); }
+    // The key's state, or nullptr; valid until the map next changes.
+    const PairState* Find(const CollisionPair& key) const {
+        const uint32_t position = index_.Find(key);
+        return position == kMissing ? nullptr : &entries_[position].state;
+    }
 
     // Room for count pairs, and for the gaps removals leave before a squeeze.
     void Reserve(size_t count) {
@@ -41,11 +50,18 @@ public:
     }
 
     // False, changing nothing, when the key is present.
-    bool TryAdd(const CollisionPair& key, const PairState& state) {
+    bool TryAdd(const CollisionPair& key, const PairState& state) { return TryAdd(key, PairState(state)); }
+    bool TryAdd(const CollisionPair& key, PairState&& state) {
         if (!index_.TryAdd(key, static_cast<uint32_t>(entries_.size())).second) return false;
-        entries_.push_back({key, state, true});
+        entries_.push_back({key, std::move(state), true});
         return true;
     }
+
+    // The entries by place, gaps included (not live); places run up to Places().
+    size_t Places() const { return entries_.size(); }
+    const Entry& At(size_t position) const { return entries_[position]; }
+    // Moves the state out of a present entry and leaves it empty (no collider set); the key stays.
+    PairState TakeStateAt(uint32_t position) { return std::exchange(entries_[position].state, {}); }
 
     // False when the key is absent.
     bool Remove(const CollisionPair& key) {
@@ -71,16 +87,6 @@ public:
         for (const Entry& entry : entries_) {
             if (entry.live) visit(entry.key, entry.state);
         }
-    }
-
-    // Calls take(key, state&&) for each present entry in insertion order, then clears the map; take
-    // must not change the map.
-    template <class Take>
-    void Drain(Take&& take) {
-        for (Entry& entry : entries_) {
-            if (entry.live) take(entry.key, std::move(entry.state));
-        }
-        Clear();
     }
 
 private:

@@ -1,6 +1,7 @@
 // The per-frame evaluation of CustomCollisionManager and the removal of a collider's pairs.
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -18,14 +19,20 @@ void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collide
     }
 }
 
-void CustomCollisionManager::ConsiderPair(const CellEntry& first, const CellEntry& second) {
+void CustomCollisionManager::ConsiderPair(uint32_t firstPlace, uint32_t secondPlace) {
+    const CellEntry& first = filedColliders_[firstPlace];
+    const CellEntry& second = filedColliders_[secondPlace];
     if (!SharesLayer(first.mask, second.layer) || !SharesLayer(second.mask, first.layer)) return;
     if (!CylinderShape::Overlap(first.shape, second.shape)) return;
-    // A pair that shares several cells is met in each; the first meeting files it.
-    const CollisionPair key(*first.collider.Raw(), *second.collider.Raw());
-    if (!framePairs_.TryAdd(key, 0).second) return;
+    // A pair that shares several cells is met in each; the first meeting files it. Places grow with the
+    // members of a cell, so firstPlace is the smaller.
+    if (first.cellCount > 1 && second.cellCount > 1 &&
+        !sharedCellPairs_.TryAdd(static_cast<uint64_t>(firstPlace) << 32 | secondPlace, 0).second)
+        return;
+    const CollisionPair key(first.instanceId, second.instanceId);
     // No listener runs during the pair tests: the active pairs are still those before the evaluation.
-    currentSnapshot_.push_back({key, PairState{first.collider, second.collider}, activePairs_.Contains(key)});
+    currentSnapshot_.push_back(
+        {key, first.collider.Raw(), firstPlace, secondPlace, activePairs_.PositionOf(key)});
 }
 
 void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
@@ -36,8 +43,7 @@ void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
                                      [this](uint32_t m) { return filedColliders_[m].kind == kMaxKinds; });
     if (!byKind) {
         for (uint32_t i = 0; i + 1 < count; ++i) {
-            for (uint32_t j = i + 1; j < count; ++j)
-                ConsiderPair(filedColliders_[members[i]], filedColliders_[members[j]]);
+            for (uint32_t j = i + 1; j < count; ++j) ConsiderPair(members[i], members[j]);
         }
         return;
     }
@@ -73,18 +79,18 @@ void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
             const uint32_t* groupBegin = membersByKind_.data() + (kind == 0 ? 0 : kindStarts_[kind - 1]);
             const uint32_t* groupEnd = membersByKind_.data() + kindStarts_[kind];
             for (const uint32_t* j = std::upper_bound(groupBegin, groupEnd, i); j != groupEnd; ++j)
-                ConsiderPair(first, filedColliders_[members[*j]]);
+                ConsiderPair(members[i], members[*j]);
             continue;
         }
         for (uint32_t j = i + 1; j < count; ++j) {
             const CellEntry& second = filedColliders_[members[j]];
-            if ((partners >> second.kind & 1u) != 0) ConsiderPair(first, second);
+            if ((partners >> second.kind & 1u) != 0) ConsiderPair(members[i], members[j]);
         }
     }
 }
 
 void CustomCollisionManager::EvaluateCollisions() {
-    framePairs_.Clear();
+    sharedCellPairs_.Clear();
     currentSnapshot_.clear();
     BuildSpatialIndex();
     // Every filed entry was valid when the grid was built just now, and nothing has run since.
@@ -92,32 +98,45 @@ void CustomCollisionManager::EvaluateCollisions() {
         if (cell.count > 1) PairCellMembers(cell);
     }
 
-    previousSnapshot_.clear();
-    activePairs_.Drain([this](const CollisionPair& key, PairState&& state) {
-        previousSnapshot_.emplace_back(key, std::move(state));
-    });
-    for (const FoundPair& found : currentSnapshot_) (void)activePairs_.TryAdd(found.key, found.state);
+    // The pairs found again keep their colliders' references (no new counts); new ones take them from the
+    // grid. Each is stored in the order found.
+    previousPairs_.Clear();
+    std::swap(previousPairs_, activePairs_);
+    for (const FoundPair& found : currentSnapshot_) {
+        if (!found.WasActive()) {
+            (void)activePairs_.TryAdd(found.key, PairState{filedColliders_[found.firstPlace].collider,
+                                                           filedColliders_[found.secondPlace].collider});
+            continue;
+        }
+        PairState state = previousPairs_.TakeStateAt(found.previousPosition);
+        if (state.first.Raw() != found.first) std::swap(state.first, state.second);
+        (void)activePairs_.TryAdd(found.key, std::move(state));
+    }
 
-    // By position and by copy: a listener may start another pass; each pass reads the snapshot as it stands.
+    // By position and by copy: a listener may start another pass; each pass reads the lists as they stand.
     // A notification nobody listens to runs nothing and is skipped before the copy.
     for (size_t position = 0; position < currentSnapshot_.size(); ++position) {
-        const FoundPair& listed = currentSnapshot_[position];
-        if (!(listed.wasActive ? listed.state.AnyListensToStay() : listed.state.AnyListensToEnter()))
+        const FoundPair listed = currentSnapshot_[position];
+        const PairState* active = activePairs_.Find(listed.key);
+        if (active == nullptr ||
+            !(listed.WasActive() ? active->AnyListensToStay() : active->AnyListensToEnter()))
             continue;
-        const FoundPair found = listed;
-        if (!activePairs_.Contains(found.key)) continue;
+        // A listener may have filed the pair again the other way round; it is named as found.
+        const PairState found =
+            active->first.Raw() == listed.first ? *active : PairState{active->second, active->first};
         indexDirty_ = true;
-        if (found.wasActive) {
-            found.state.NotifyStay();
+        if (listed.WasActive()) {
+            found.NotifyStay();
         } else {
-            found.state.NotifyEnter();
+            found.NotifyEnter();
         }
         indexDirty_ = true;
     }
-    for (size_t position = 0; position < previousSnapshot_.size(); ++position) {
-        if (!previousSnapshot_[position].second.AnyListensToExit()) continue;
-        const auto [key, state] = previousSnapshot_[position];
-        if (!framePairs_.Contains(key)) state.NotifyExit();
+    for (size_t position = 0; position < previousPairs_.Places(); ++position) {
+        const CollisionPairMap::Entry& ended = previousPairs_.At(position);
+        if (!ended.live || !ended.state.AnyListensToExit()) continue;
+        const PairState state = ended.state;
+        state.NotifyExit();
     }
 }
 

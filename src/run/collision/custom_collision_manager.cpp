@@ -46,9 +46,11 @@ void CustomCollisionManager::Register(CustomCylinderCollider* collider) {
 void CustomCollisionManager::ReserveForColliders() {
     reservedColliders_ = std::max(kMinimumReserve, 2 * registeredColliders_.size());
     const size_t colliders = reservedColliders_;
-    // A collider's bounding square touches one to four cells; a crowd pairs each with about one other.
+    // A collider's bounding square touches one to four cells; a projectile passing through a crowd
+    // touches several enemies at once, and a volley of them as many pairs as there are colliders many
+    // times over.
     const size_t filings = 4 * colliders;
-    const size_t pairs = colliders;
+    const size_t pairs = 8 * colliders;
     registeredColliders_.reserve(colliders);
     filedColliders_.reserve(colliders);
     filings_.reserve(filings);
@@ -59,10 +61,11 @@ void CustomCollisionManager::ReserveForColliders() {
     kindStarts_.reserve(kMaxKinds + 1);
     spatialCells_.Reserve(filings);
     rankedCandidates_.reserve(colliders);
-    framePairs_.Reserve(pairs);
+    sharedCellPairs_.Reserve(pairs);
     activePairs_.Reserve(pairs);
-    currentSnapshot_.reserve(pairs);
-    previousSnapshot_.reserve(pairs);
+    previousPairs_.Reserve(pairs);
+    // The pairs found, with room beyond the active ones as the pair maps have.
+    currentSnapshot_.reserve(2 * pairs);
     for (ColliderList& list : candidateListPool_) list.reserve(colliders);
     for (FiledList& list : filedListPool_) list.reserve(colliders);
     for (PairList& list : pairListPool_) list.reserve(colliders);

@@ -116,6 +116,8 @@ private:
     // out while the grid is current (enemy moves are announced), and test every possible hit afresh.
     struct CellEntry {
         engine::Ref<CustomCylinderCollider> collider;
+        // The collider's instance id, read once for the pair keys of the evaluation.
+        int64_t instanceId = 0;
         CylinderShape shape;
         CustomCollisionLayer layer = CustomCollisionLayer::None;
         CustomCollisionLayer mask = CustomCollisionLayer::None;
@@ -200,7 +202,8 @@ private:
     void NotifyImmediateEnter(const PairState& state, const CustomCylinderCollider& other);
     // The evaluation's pairs of one cell, in member order.
     void PairCellMembers(const CellSpan& cell);
-    void ConsiderPair(const CellEntry& first, const CellEntry& second);
+    // Files the pair of the two places in filedColliders_ when they can collide and overlap.
+    void ConsiderPair(uint32_t firstPlace, uint32_t secondPlace);
 
     void MarkEnemiesChangedIfEnemy(CustomCollisionLayer layer);
     void AddToBucket(CustomCylinderCollider* collider, CustomCollisionLayer layer);
@@ -221,17 +224,27 @@ private:
     int64_t nextRegistrationSequence_ = 0;
 
     CollisionPairMap activePairs_;
-    // The running evaluation's overlaps: their keys (also the current keys), and the pairs in the order
-    // they were found.
-    CollisionPairSet framePairs_;
-    // A pair the evaluation found, and whether it counted as touching before (then a stay, else an enter).
+    // The pairs as they were before the running evaluation; those it finds again have handed their
+    // colliders over to activePairs_ and are left empty, the others end.
+    CollisionPairMap previousPairs_;
+    // Two places in filedColliders_, the smaller in the high half.
+    struct PlacePairHash {
+        size_t operator()(uint64_t places) const { return MixBits(places >> 32) + (places & UINT32_MAX); }
+    };
+    // The running evaluation's pairs of colliders that both touch several cells, which can meet in more
+    // than one cell.
+    FlatIndex<uint64_t, PlacePairHash> sharedCellPairs_;
+    // A pair the evaluation found, in the order found: its colliders' places in filedColliders_ and its
+    // place among the pairs touching before (kMissing when it did not: then an enter, else a stay).
     struct FoundPair {
         CollisionPair key;
-        PairState state;
-        bool wasActive = false;
+        const CustomCylinderCollider* first = nullptr;
+        uint32_t firstPlace = 0;
+        uint32_t secondPlace = 0;
+        uint32_t previousPosition = CollisionPairMap::kMissing;
+        bool WasActive() const { return previousPosition != CollisionPairMap::kMissing; }
     };
     std::vector<FoundPair> currentSnapshot_;
-    PairList previousSnapshot_;
 
     // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
     // places in filedColliders_ (registration order), stored cell after cell in cellMembers_. The arrays

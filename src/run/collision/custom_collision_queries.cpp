@@ -51,6 +51,29 @@ bool IsFinite(engine::Vector3 point) {
     return std::isfinite(point.x) && std::isfinite(point.z);
 }
 
+// A build reads, for each collider, its life token, the collider and its transform: objects apart in
+// memory, the transform found through the collider. They are fetched this many colliders ahead, one link
+// per stage, so that the reads find them in cache.
+constexpr size_t kFetchAhead = 8;
+
+// Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
+[[gnu::always_inline]] inline void Fetch(const void* address) {
+    __builtin_prefetch(address);
+    __builtin_prefetch(static_cast<const char*>(address) + 64);
+}
+
+// The stage of the collider `stagesAhead` links before its turn; nothing runs during a build, so a
+// collider alive now is alive at its turn.
+[[gnu::always_inline]] inline void FetchAhead(const engine::Ref<CustomCylinderCollider>& collider,
+                                              size_t stagesAhead) {
+    if (stagesAhead == 2) {
+        Fetch(collider.Raw());
+        Fetch(collider.Token().get());
+    } else if (collider.Alive()) {
+        Fetch(&collider.Raw()->Placement());
+    }
+}
+
 }  // namespace
 
 bool CustomCollisionManager::CanCollide(const CustomCylinderCollider& a, const CustomCylinderCollider& b) {
@@ -112,7 +135,13 @@ void CustomCollisionManager::BuildSpatialIndex() {
     ClearSpatialIndex();
     // First pass: which cells each valid collider touches, and how many members each cell gets. Entries
     // are overwritten in place: a collider filed at the same place as last time costs no reference count.
-    for (const engine::Ref<CustomCylinderCollider>& collider : registeredColliders_) {
+    const size_t registered = registeredColliders_.size();
+    for (size_t place = 0; place < registered; ++place) {
+        for (size_t stage = 1; stage <= 2; ++stage) {
+            if (place + stage * kFetchAhead < registered)
+                FetchAhead(registeredColliders_[place + stage * kFetchAhead], stage);
+        }
+        const engine::Ref<CustomCylinderCollider>& collider = registeredColliders_[place];
         if (!IsValidRef(collider)) continue;
         const CylinderShape shape = collider->WorldShape();
         // A collider that is nowhere touches no cell (and would span them all).
@@ -121,6 +150,7 @@ void CustomCollisionManager::BuildSpatialIndex() {
         if (filedCount_ == filedColliders_.size()) filedColliders_.emplace_back();
         CellEntry& entry = filedColliders_[filedCount_++];
         entry.collider = collider;
+        entry.instanceId = collider.Raw()->GetInstanceID();
         entry.shape = shape;
         entry.layer = collider->CollisionLayer();
         entry.mask = collider->CollisionMask();

@@ -63,21 +63,26 @@ void CustomCylinderCollider::RefreshWithLiveManager() {
     if (CustomCollisionManager::HasInstance()) CustomCollisionManager::Instance()->RefreshRegistration(this);
 }
 
+const engine::Transform& CustomCylinderCollider::Placement() const {
+    if (placement_.transform == nullptr) placement_.transform = transform();
+    return *placement_.transform;
+}
+
 engine::Vector3 CustomCylinderCollider::WorldCenter() const {
-    return WorldPoint(*transform(), centerOffset);
+    return WorldPoint(Placement(), centerOffset);
 }
 
 float CustomCylinderCollider::Radius() const {
-    const engine::Vector3 scale = WorldScale(*transform());
+    const engine::Vector3 scale = WorldScale(Placement());
     return radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
 }
 
 float CustomCylinderCollider::Height() const {
-    return height * std::fabs(WorldScale(*transform()).y);
+    return height * std::fabs(WorldScale(Placement()).y);
 }
 
 CylinderShape CustomCylinderCollider::WorldShape() const {
-    const engine::Transform& placement = *transform();
+    const engine::Transform& placement = Placement();
     const engine::Vector3 scale = WorldScale(placement);
     return {WorldPoint(placement, centerOffset), radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
             height * std::fabs(scale.y), ignoreHeight};

@@ -83,6 +83,33 @@ TEST_F(CustomCollisionEvaluationTest, AOneSidedListenerHearsEveryEventOfItsPair)
     }
 }
 
+// Cells are 4 units: a pair whose colliders share several cells is met in each and named once.
+TEST_F(CustomCollisionEvaluationTest, APairOverSeveralCellsIsNamedOnce) {
+    struct Case {
+        const char* what;
+        Vector3 enemy;
+        Vector3 arrow;
+    };
+    const std::vector<Case> cases = {
+        {"both on a cell corner", {4.0f, 0.0f, 4.0f}, {4.2f, 0.5f, 3.9f}},
+        {"both on a cell edge", {4.0f, 0.0f, 2.0f}, {3.9f, 0.5f, 2.3f}},
+        {"one on an edge, one inside a cell", {4.0f, 0.0f, 2.0f}, {4.6f, 0.5f, 2.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CustomCylinderCollider* enemy = Make("enemy", Enemy(c.enemy));
+        CustomCylinderCollider* arrow = Make("arrow", Projectile(c.arrow));
+        host.Step();
+        EXPECT_EQ(TakeLog(), (Log{"enter enemy arrow", "enter arrow enemy"}));
+        host.Step();
+        EXPECT_EQ(TakeLog(), (Log{"stay enemy arrow", "stay arrow enemy"}));
+        engine::Destroy(enemy->gameObject());
+        engine::Destroy(arrow->gameObject());
+        host.Step();
+        TakeLog();
+    }
+}
+
 TEST_F(CustomCollisionEvaluationTest, APairEnteredAtOnceGetsAStayNotASecondEnter) {
     Make("enemy", Enemy({}));
     CustomCylinderCollider* arrow = Make("arrow", Projectile({0.5f, 0.5f, 0.0f}));

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
 
@@ -55,6 +56,26 @@ TEST(CustomCylinderColliderTest, WorldShapeIsTheTransformsOwnToTheBit) {
         EXPECT_EQ(collider->Height(), height);
         EXPECT_EQ(shape.height, height);
     }
+}
+
+// The collider keeps its object's transform after the first read; a copy reads its own object's.
+TEST(CustomCylinderColliderTest, ACopyReadsItsOwnTransform) {
+    engine::TestHost host;
+    engine::GameObject* original = engine::GameObject::Create("original");
+    auto* collider = original->AddComponent<CustomCylinderCollider>();
+    original->transform()->SetPosition({1.0f, 0.0f, 2.0f});
+    EXPECT_EQ(collider->WorldCenter(), engine::Vector3(1.0f, 0.5f, 2.0f));
+
+    engine::GameObject* copy =
+        engine::Instantiate(*original, {5.0f, 0.0f, -3.0f}, engine::IdentityRotation());
+    ASSERT_NE(copy, nullptr);
+    const auto* copied = copy->GetComponent<CustomCylinderCollider>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(&copied->Placement(), copy->transform());
+    EXPECT_EQ(copied->WorldCenter(), engine::Vector3(5.0f, 0.5f, -3.0f));
+    original->transform()->SetPosition({-1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(collider->WorldCenter(), engine::Vector3(-1.0f, 0.5f, 0.0f));
+    EXPECT_EQ(copied->WorldCenter(), engine::Vector3(5.0f, 0.5f, -3.0f));
 }
 
 }  // namespace
