@@ -140,7 +140,7 @@ void EnemiesController::RegisterEnemy(BaseEnemyControl* enemy) {
     enemyIndexByEnemy.emplace(enemy, RegisteredCount());
     registeredEnemies.emplace_back(enemy);
     if (EnemyAnimator* animator = enemy->GetEnemyAnimator()) {
-        const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+        const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
         animator->SetGameplaySpeed(manager ? manager->TimeMulti() : 1.0f);
         animator->SetGameplayPaused(manager && manager->IsGameplayPaused());
     }
@@ -159,7 +159,7 @@ void EnemiesController::UnregisterEnemy(BaseEnemyControl* enemy) {
 void EnemiesController::OnEnemyKilled() {
     EnemyRemain = std::max(0, EnemyRemain - 1);
     TotalKill += 1;
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     if (!manager || manager->RunMode().RecordsProgression())
         ProgressionBarService::RecordEnemyKill(TotalKill);
     GameEventManager::OnEnemyKillProgressChanged.Invoke();
@@ -269,7 +269,7 @@ void EnemiesController::WriteBackMovement(int count) {
     const int m = std::min(count, RegisteredCount());
     if (m <= 0) return;
     MovementArrays& a = *arrays;
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     float best = std::numeric_limits<float>::max();
     bool moved = false;
     for (int i = 0; i < m && i < RegisteredCount() && i < MAX_ENEMY_LIMIT; ++i) {
@@ -324,7 +324,7 @@ void EnemiesController::FreezeCombatForPlayerDeath() {
 }
 
 bool EnemiesController::IsCombatFrozenForPlayerDeath() const {
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     return manager && manager->IsPlayerDeathSequenceRunning();
 }
 

@@ -324,7 +324,7 @@ int PlayerControl::MaxEnemiesPerBasicAttack() const {
 }
 
 bool PlayerControl::HeroAttacksAllowed() {
-    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     return !manager || manager->RunMode().HeroAttacks();
 }
 
@@ -480,7 +480,7 @@ void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& target
 
 void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& targets, int maxTargetCount) const {
     targets.clear();
-    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     EnemiesController* enemies = manager ? manager->Enemies() : EnemiesController::Instance().Get();
     if (enemies == nullptr) return;
     const engine::Vector3 hero = transform()->position();
