@@ -17,7 +17,8 @@ template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
     // The registered instance; reads as missing once its object is destroyed. Never searches or creates.
-    static engine::Ref<T> Instance() { return instance_; }
+    // By reference, so a test of it in a loop costs no reference count.
+    static const engine::Ref<T>& Instance() { return instance_; }
 
     void Awake() override {
         (void)&resetAtBoot_;

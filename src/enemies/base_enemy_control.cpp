@@ -40,7 +40,7 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
 
 // True without a run manager; otherwise in Loop, with no death sequence and a multiplier above 0.
 bool IsCombatRunning() {
-    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     if (!manager) return true;
     return manager->CurrentState() == GameplayState::Loop && !manager->IsPlayerDeathSequenceRunning() &&
            manager->TimeMulti() > 0;
@@ -173,7 +173,7 @@ void BaseEnemyControl::OnDestroy() {
 void BaseEnemyControl::Init(const EnemyConfigs* config, float stageAttackDistance) {
     ResolveBotVisual();
     if (!isInitialized) {
-        engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+        const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
         combatEnvironment = manager ? manager->environmentControl : engine::Ref<EnvironmentControl>();
         EnsureAnimationDamageEventReceiver();
         // Room for the shooters that usually aim at one enemy together: reserving allocates nothing then.
@@ -424,7 +424,7 @@ void BaseEnemyControl::OnSkillDamageAnimationEvent() {
 }
 
 void BaseEnemyControl::PerformAttack() {
-    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     if (manager && manager->IsPlayerDeathSequenceRunning()) return;
     if (!EnemyHeroLinks::HasPlayer()) return;
     DamageInfo info;

@@ -36,6 +36,17 @@ int DefaultWorkerCount() {
     return std::clamp(engine::jobs::UsableCpuCount() - 1, 0, kMaxDefaultWorkers);
 }
 
+// The registry's loops wait on memory: each enemy's object and life token lie apart. Asking for both a few
+// enemies ahead overlaps the waits; a prefetch never reads, so a stale entry is harmless.
+constexpr size_t kPrefetchAhead = 8;
+
+void PrefetchEntry(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
+    if (index >= enemies.size()) return;
+    const engine::Ref<BaseEnemyControl>& entry = enemies[index];
+    __builtin_prefetch(entry.Raw());
+    __builtin_prefetch(entry.Token().get());
+}
+
 float LengthSq(const engine::Vector3& v) {
     return v.x * v.x + v.y * v.y + v.z * v.z;
 }
@@ -140,7 +151,7 @@ void EnemiesController::RegisterEnemy(BaseEnemyControl* enemy) {
     enemyIndexByEnemy.emplace(enemy, RegisteredCount());
     registeredEnemies.emplace_back(enemy);
     if (EnemyAnimator* animator = enemy->GetEnemyAnimator()) {
-        const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+        const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
         animator->SetGameplaySpeed(manager ? manager->TimeMulti() : 1.0f);
         animator->SetGameplayPaused(manager && manager->IsGameplayPaused());
     }
@@ -159,7 +170,7 @@ void EnemiesController::UnregisterEnemy(BaseEnemyControl* enemy) {
 void EnemiesController::OnEnemyKilled() {
     EnemyRemain = std::max(0, EnemyRemain - 1);
     TotalKill += 1;
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     if (!manager || manager->RunMode().RecordsProgression())
         ProgressionBarService::RecordEnemyKill(TotalKill);
     GameEventManager::OnEnemyKillProgressChanged.Invoke();
@@ -210,6 +221,7 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
     const int count = RegisteredCount();
     MovementArrays& a = *arrays;
     for (int i = 0; i < count; ++i) {
+        PrefetchEntry(registeredEnemies, static_cast<size_t>(i) + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) {
             a.MovingStates[i] = false;
@@ -269,10 +281,11 @@ void EnemiesController::WriteBackMovement(int count) {
     const int m = std::min(count, RegisteredCount());
     if (m <= 0) return;
     MovementArrays& a = *arrays;
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     float best = std::numeric_limits<float>::max();
     bool moved = false;
     for (int i = 0; i < m && i < RegisteredCount() && i < MAX_ENEMY_LIMIT; ++i) {
+        PrefetchEntry(registeredEnemies, static_cast<size_t>(i) + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr) continue;
         if (a.MovingStates[i]) {
@@ -304,6 +317,7 @@ void EnemiesController::OnUpdate(float deltaTime) {
     // An update may unregister enemies: the count is read again for every index.
     for (size_t i = 0; i < registeredEnemies.size(); ++i) {
         if (IsCombatFrozenForPlayerDeath()) break;
+        PrefetchEntry(registeredEnemies, i + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[i].Get();
         if (enemy == nullptr || !(enemy->IsActiveState() || enemy->IsDying())) continue;
         enemy->OnUpdate(deltaTime, hero);
@@ -324,7 +338,7 @@ void EnemiesController::FreezeCombatForPlayerDeath() {
 }
 
 bool EnemiesController::IsCombatFrozenForPlayerDeath() const {
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     return manager && manager->IsPlayerDeathSequenceRunning();
 }
 
@@ -469,6 +483,7 @@ void EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition, float 
     const float rangeSq = range * range;
     const int count = std::min(RegisteredCount(), MAX_ENEMY_LIMIT);
     for (int i = 0; i < count; ++i) {
+        PrefetchEntry(registeredEnemies, static_cast<size_t>(i) + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) continue;
         if (LengthSq(enemy->transform()->position() - centerPosition) <= rangeSq) result.push_back(enemy);

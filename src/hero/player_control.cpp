@@ -38,13 +38,6 @@ namespace {
 
 constexpr float kSmallestPositive = std::numeric_limits<float>::min();
 
-// NaN before every number, as a total order would.
-bool LessTotal(float a, float b) {
-    if (std::isnan(a)) return !std::isnan(b);
-    if (std::isnan(b)) return false;
-    return a < b;
-}
-
 engine::Vector3 Flat(engine::Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
@@ -324,7 +317,7 @@ int PlayerControl::MaxEnemiesPerBasicAttack() const {
 }
 
 bool PlayerControl::HeroAttacksAllowed() {
-    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     return !manager || manager->RunMode().HeroAttacks();
 }
 
@@ -480,18 +473,19 @@ void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& target
 
 void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& targets, int maxTargetCount) const {
     targets.clear();
-    engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     EnemiesController* enemies = manager ? manager->Enemies() : EnemiesController::Instance().Get();
     if (enemies == nullptr) return;
     const engine::Vector3 hero = transform()->position();
     enemies->GetEnemiesInRange(hero, EffectiveAttackRange(), targets);
     std::erase_if(targets,
                   [](const BaseEnemyControl* e) { return e == nullptr || !e->CanBeTargetedByProjectile(); });
-    // The same sort over the same comparisons as comparing enemy by enemy, with each key read once.
+    // The same order as comparing enemy by enemy, with each key read once.
     rankedTargets_.clear();
-    for (BaseEnemyControl* enemy : targets) rankedTargets_.emplace_back(RankOf(*enemy, hero), enemy);
+    for (BaseEnemyControl* enemy : targets)
+        rankedTargets_.emplace_back(SortKeyOf(RankOf(*enemy, hero)), enemy);
     std::sort(rankedTargets_.begin(), rankedTargets_.end(),
-              [](const auto& a, const auto& b) { return RanksBefore(a.first, b.first); });
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     const size_t kept = std::min(rankedTargets_.size(), static_cast<size_t>(std::max(0, maxTargetCount)));
     targets.resize(kept);
     for (size_t i = 0; i < kept; ++i) targets[i] = rankedTargets_[i].second;
@@ -502,15 +496,9 @@ bool PlayerControl::CompareAttackTargetPriority(const BaseEnemyControl* a, const
     return RanksBefore(RankOf(*a, hero), RankOf(*b, hero));
 }
 
-PlayerControl::TargetRank PlayerControl::RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero) {
+AttackTargetRank PlayerControl::RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero) {
     const engine::Vector3 toEnemy = enemy.transform()->position() - hero;
     return {enemy.HealthPercent(), glm::dot(toEnemy, toEnemy)};
-}
-
-bool PlayerControl::RanksBefore(const TargetRank& a, const TargetRank& b) {
-    if (LessTotal(a.healthPercent, b.healthPercent)) return true;
-    if (LessTotal(b.healthPercent, a.healthPercent)) return false;
-    return LessTotal(a.distanceSquared, b.distanceSquared);
 }
 
 engine::Transform* PlayerControl::GetSocket(std::string_view socketId) const {

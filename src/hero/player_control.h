@@ -20,6 +20,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tasks/cancellation.h"
 #include "equipment/run/equipment_visual_resolver.h"
+#include "hero/attack_target_rank.h"
 #include "hero/hero_host.h"
 #include "hero/logic/hero_refs_base.h"
 #include "skills/framework/basic_attack_modifier.h"
@@ -243,15 +244,9 @@ private:
     bool damageFlashSubscribed_ = false;
 
     std::unique_ptr<HeroBaseLogic> logic_;
-    // What a target's priority compares, read once per query rather than once per comparison.
-    struct TargetRank {
-        float healthPercent = 0;
-        float distanceSquared = 0;
-    };
-    static TargetRank RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero);
-    static bool RanksBefore(const TargetRank& a, const TargetRank& b);
-    // Scratch of GetBasicAttackTargets, kept so a query allocates nothing once grown.
-    mutable std::vector<std::pair<TargetRank, BaseEnemyControl*>> rankedTargets_;
+    static AttackTargetRank RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero);
+    // Scratch of GetBasicAttackTargets (sort key and target), kept so a query allocates nothing once grown.
+    mutable std::vector<std::pair<uint64_t, BaseEnemyControl*>> rankedTargets_;
     PlayerState* currentState_ = nullptr;
     engine::Ref<BaseEnemyControl> currentTarget_;
     std::unique_ptr<PlayerSpawnState> spawnState_;

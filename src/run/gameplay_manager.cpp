@@ -301,18 +301,18 @@ void GameplayManager::SetTimeMulti(float value) {
 }
 
 float GameplayManager::CurrentTimeMulti() {
-    const engine::Ref<GameplayManager> instance = Instance();
+    const engine::Ref<GameplayManager>& instance = Instance();
     return instance ? instance->timeMulti_ : 1.0f;
 }
 
 float GameplayManager::GameplayDeltaTime() {
-    const engine::Ref<GameplayManager> instance = Instance();
+    const engine::Ref<GameplayManager>& instance = Instance();
     if (instance && instance->IsGameplayPaused()) return 0.0f;
     return engine::Time::deltaTime() * CurrentTimeMulti();
 }
 
 double GameplayManager::GameplayTime() {
-    const engine::Ref<GameplayManager> instance = Instance();
+    const engine::Ref<GameplayManager>& instance = Instance();
     return instance ? static_cast<double>(instance->totalTime_) : engine::Time::time();
 }
 

@@ -38,6 +38,7 @@ const char* TypeName(AnimatorParameterType type) {
 }  // namespace
 
 void Animator::SetController(AnimatorControllerPtr controller) {
+    if (advancing_ && !replacedWhileAdvancing_) replacedWhileAdvancing_ = std::move(controller_);
     controller_ = std::move(controller);
     values_.clear();
     current_ = {};
@@ -259,7 +260,15 @@ void Animator::AdvanceAnimation(const FrameTime& time) {
 
 void Animator::Advance(float deltaTime) {
     if (!controller_ || current_.state < 0) return;
-    const AnimatorControllerPtr keep = controller_;  // a handler may replace it mid-step
+    struct AdvancingScope {
+        Animator& animator;
+        const bool outer = animator.advancing_;
+        explicit AdvancingScope(Animator& owner) : animator(owner) { animator.advancing_ = true; }
+        ~AdvancingScope() {
+            animator.advancing_ = outer;
+            if (!outer) animator.replacedWhileAdvancing_.reset();
+        }
+    } advancing{*this};
     const float seconds = deltaTime > 0.f && speed_ > 0.f ? deltaTime * speed_ : 0.f;
     // During a fade the next state's share of the root motion grows with the fade.
     const float nextWeight =

@@ -141,6 +141,10 @@ private:
     int FindState(int stateHash, std::string_view operation) const;
 
     AnimatorControllerPtr controller_;
+    // While a step runs it reads the controller's states in place: a controller an event handler replaces
+    // then is parked here until the outermost step ends, rather than every step holding a reference.
+    bool advancing_ = false;
+    AnimatorControllerPtr replacedWhileAdvancing_;
     std::vector<ParameterValue> values_;
     Playing current_;
     Playing next_;

@@ -15,7 +15,8 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // The owner's transform, kept beside the owner so hot loops read it without visiting the owner.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     // Makes an unattached copy for cloning. The default copy-constructs the type that was added;
@@ -36,8 +37,14 @@ private:
     using CopyFunction = std::unique_ptr<Component> (*)(const Component&);
 
     void MarkEnded() { MarkDestroyed(); }
+    // Both set once, when the component is attached; neither changes afterwards.
+    void AttachTo(GameObject* owner, Transform* ownerTransform) {
+        gameObject_ = owner;
+        transform_ = ownerTransform;
+    }
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     CopyFunction copy_ = nullptr;
     bool destroying_ = false;
 };

@@ -57,7 +57,7 @@ WalkSnapshots<Transform>& ChildSnapshots() {
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform_ = transform.get();
-    transform_->gameObject_ = this;
+    transform_->AttachTo(this, transform_);
     components_.push_back(std::move(transform));
 }
 
@@ -108,7 +108,7 @@ bool GameObject::Attach(std::unique_ptr<Component> component) {
         return false;
     }
     Component* added = component.get();
-    added->gameObject_ = this;
+    added->AttachTo(this, transform_);
     components_.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(added);
     if (behaviour == nullptr || !IsLive()) return true;

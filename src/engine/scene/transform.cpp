@@ -35,20 +35,20 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(point, 1.0f));
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Vector3 Transform::PositionUnderParent() const {
+    return parent_->TransformPoint(localPosition_);
 }
 
-void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+void Transform::SetPositionUnderParent(Vector3 position) {
+    localPosition_ = parent_->InverseTransformPoint(position);
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+Quaternion Transform::RotationUnderParent() const {
+    return parent_->rotation() * localRotation_;
 }
 
-void Transform::SetRotation(Quaternion rotation) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+void Transform::SetRotationUnderParent(Quaternion rotation) {
+    localRotation_ = glm::inverse(parent_->rotation()) * rotation;
 }
 
 Vector3 Transform::lossyScale() const {

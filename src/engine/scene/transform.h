@@ -22,10 +22,22 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
 
-    Vector3 position() const;
-    void SetPosition(Vector3 position);
-    Quaternion rotation() const;
-    void SetRotation(Quaternion rotation);
+    Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+    void SetPosition(Vector3 position) {
+        if (parent_) {
+            SetPositionUnderParent(position);
+        } else {
+            localPosition_ = position;
+        }
+    }
+    Quaternion rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
+    void SetRotation(Quaternion rotation) {
+        if (parent_) {
+            SetRotationUnderParent(rotation);
+        } else {
+            localRotation_ = rotation;
+        }
+    }
     // Scale in world space (exact without rotated non-uniform scale in the parents).
     Vector3 lossyScale() const;
     glm::mat4 localToWorldMatrix() const;
@@ -61,6 +73,12 @@ private:
     friend class SceneRegistry;
     friend class World;
     Transform() = default;
+
+    // The world pose of a child; a root's is its local pose, read inline.
+    Vector3 PositionUnderParent() const;
+    Quaternion RotationUnderParent() const;
+    void SetPositionUnderParent(Vector3 position);
+    void SetRotationUnderParent(Quaternion rotation);
 
     // The list this transform is in: its parent's children or its scene's roots.
     std::vector<Transform*>& Siblings() const;

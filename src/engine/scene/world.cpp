@@ -152,7 +152,9 @@ void World::RunUpdates() {
 void World::RunAnimations(const FrameTime& time) {
     animations_.ForEach([&time](AnimatedComponent* component) {
         const GameObject* owner = component->gameObject();
-        if (component->IsDestroyed() || owner == nullptr || !owner->IsLive()) return;
+        // The owner's active flag first: most of the pooled objects' components are asleep.
+        if (owner == nullptr || !owner->activeInHierarchy() || component->IsDestroyed() || !owner->IsLive())
+            return;
         GuardedCall("AdvanceAnimation", [&] { component->AdvanceAnimation(time); });
     });
 }

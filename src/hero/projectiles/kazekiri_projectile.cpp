@@ -22,14 +22,14 @@ namespace {
 // Hero projectiles hit nothing once the run has ended (or before it began): without this, arrows still
 // in flight at a loss would kill after EndGame. Without a run manager they always fly.
 bool RunKeepsProjectilesFlying() {
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     if (!manager) return true;
     const GameplayState state = manager->CurrentState();
     return state == GameplayState::Loop || state == GameplayState::Pause || state == GameplayState::Reviving;
 }
 
 bool IsRunPaused() {
-    const engine::Ref<GameplayManager> manager = GameplayManager::Instance();
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     return manager && manager->IsGameplayPaused();
 }
 

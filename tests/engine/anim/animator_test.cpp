@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -286,6 +287,39 @@ TEST_F(AnimatorTest, TheHostAdvancesLiveAnimatorsInTheAnimationPhase) {
     object->SetActive(false);
     host.Step(0.25f);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+}
+
+// Gives the animator a fresh controller when the attack hits, noting whether the one it replaced still
+// lived right after.
+struct ControllerSwap : Behaviour, AnimationEventReceiver {
+    Animator* animator = nullptr;
+    std::weak_ptr<const AnimatorController> replaced;
+    bool replacedLivedOn = false;
+    ControllerSwap() {
+        RegisterAnimationEvent("OnHit", &ControllerSwap::OnHit);
+        RegisterAnimationEvent("OnStep", &ControllerSwap::OnStep);
+    }
+    void OnHit() {
+        replaced = animator->controller();
+        animator->SetController(Controller());
+        replacedLivedOn = !replaced.expired();
+    }
+    void OnStep() {}
+};
+
+// The step reads the states (and the event's name) of the controller it began with: one a handler drops
+// lives until the step ends, then goes.
+TEST_F(AnimatorTest, AHandlerMayReplaceTheControllerItsStepReads) {
+    auto* swap = object->AddComponent<ControllerSwap>();
+    swap->animator = animator;
+    animator->Play("Attack");
+    animator->Advance(0.5f);
+    EXPECT_TRUE(swap->replacedLivedOn);
+    EXPECT_TRUE(swap->replaced.expired());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Movement")))
+        << "the new controller starts on its default state";
+    animator->Advance(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
 TEST(AnimatorControllerTest, MalformedControllersNameTheControllerAndMember) {
