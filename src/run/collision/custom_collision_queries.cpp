@@ -70,7 +70,7 @@ constexpr size_t kFetchAhead = 8;
         Fetch(collider.Raw());
         Fetch(collider.Token().get());
     } else if (collider.Alive()) {
-        Fetch(&collider.Raw()->Placement());
+        Fetch(collider.Raw()->transform());
     }
 }
 

@@ -63,26 +63,21 @@ void CustomCylinderCollider::RefreshWithLiveManager() {
     if (CustomCollisionManager::HasInstance()) CustomCollisionManager::Instance()->RefreshRegistration(this);
 }
 
-const engine::Transform& CustomCylinderCollider::Placement() const {
-    if (placement_.transform == nullptr) placement_.transform = transform();
-    return *placement_.transform;
-}
-
 engine::Vector3 CustomCylinderCollider::WorldCenter() const {
-    return WorldPoint(Placement(), centerOffset);
+    return WorldPoint(*transform(), centerOffset);
 }
 
 float CustomCylinderCollider::Radius() const {
-    const engine::Vector3 scale = WorldScale(Placement());
+    const engine::Vector3 scale = WorldScale(*transform());
     return radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
 }
 
 float CustomCylinderCollider::Height() const {
-    return height * std::fabs(WorldScale(Placement()).y);
+    return height * std::fabs(WorldScale(*transform()).y);
 }
 
 CylinderShape CustomCylinderCollider::WorldShape() const {
-    const engine::Transform& placement = Placement();
+    const engine::Transform& placement = *transform();
     const engine::Vector3 scale = WorldScale(placement);
     return {WorldPoint(placement, centerOffset), radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
             height * std::fabs(scale.y), ignoreHeight};

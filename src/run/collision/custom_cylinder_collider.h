@@ -48,8 +48,6 @@ public:
     bool IgnoreHeight() const { return ignoreHeight; }
     CustomCollisionLayer CollisionLayer() const { return collisionLayer; }
     CustomCollisionLayer CollisionMask() const { return collisionMask; }
-    // The object's transform.
-    const engine::Transform& Placement() const;
     // From the object's current world transform, on every read.
     engine::Vector3 WorldCenter() const;
     float Radius() const;
@@ -74,21 +72,10 @@ public:
     }
 
 private:
-    // The object's transform, kept after the first read: it never changes for a component, and the
-    // contact tests read it for every collider every frame. A copy starts empty, as it goes to another
-    // object.
-    struct PlacementCache {
-        PlacementCache() = default;
-        PlacementCache(const PlacementCache&) {}
-        PlacementCache& operator=(const PlacementCache&) { return *this; }
-        engine::Transform* transform = nullptr;
-    };
-
     void RefreshWithLiveManager();
 
     engine::Ref<BaseEnemyControl> enemyOwner_;
     engine::Ref<PlayerControl> playerOwner_;
-    mutable PlacementCache placement_;
 };
 
 }  // namespace game

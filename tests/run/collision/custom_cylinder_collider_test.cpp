@@ -58,7 +58,7 @@ TEST(CustomCylinderColliderTest, WorldShapeIsTheTransformsOwnToTheBit) {
     }
 }
 
-// The collider keeps its object's transform after the first read; a copy reads its own object's.
+// A copied collider reads its own object's transform.
 TEST(CustomCylinderColliderTest, ACopyReadsItsOwnTransform) {
     engine::TestHost host;
     engine::GameObject* original = engine::GameObject::Create("original");
@@ -71,7 +71,7 @@ TEST(CustomCylinderColliderTest, ACopyReadsItsOwnTransform) {
     ASSERT_NE(copy, nullptr);
     const auto* copied = copy->GetComponent<CustomCylinderCollider>();
     ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(&copied->Placement(), copy->transform());
+    EXPECT_EQ(copied->transform(), copy->transform());
     EXPECT_EQ(copied->WorldCenter(), engine::Vector3(5.0f, 0.5f, -3.0f));
     original->transform()->SetPosition({-1.0f, 0.0f, 0.0f});
     EXPECT_EQ(collider->WorldCenter(), engine::Vector3(-1.0f, 0.5f, 0.0f));
