@@ -12,6 +12,7 @@
 #include "hero/player_control.h"
 #include "skills/framework/skill_area_gizmo.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/attack_range_ratio.h"
 #include "skills/heroes/crowd_in_range.h"
 #include "skills/heroes/timed_vfx_lifetime.h"
 #include "skills/heroes/upgraded_stat.h"
@@ -40,7 +41,7 @@ float ThunderJudgmentSkill::GetStrikeDamage(const CombatStats* stats, const Abil
 
 float ThunderJudgmentSkill::GetShockwaveRadius(const AbilityRuntimeInstance* runtime,
                                                float attackRange) const {
-    return std::max(UpgradedStat(runtime, KeyRangeRatio, shockwaveRangeRatio) * attackRange, 0.01f);
+    return UpgradedRangeFromRatio(runtime, KeyRangeRatio, shockwaveRangeRatio, attackRange);
 }
 
 float ThunderJudgmentSkill::GetStunDuration(const AbilityRuntimeInstance* runtime) const {
