@@ -21,6 +21,7 @@
 #include "hero/player_gameplay_stats.h"
 #include "hero/states/player_flow_states.h"
 #include "hero/states/player_turn_state.h"
+#include "hero_state_test.h"
 
 namespace game {
 namespace {
@@ -46,50 +47,20 @@ struct RecordingLogic : HeroBaseLogic {
     int completed = 0;
 };
 
-class PlayerBasicAttackStateTest : public ::testing::Test {
+class PlayerBasicAttackStateTest : public testing::HeroStateTest<RecordingLogic> {
 protected:
+    PlayerBasicAttackStateTest() : HeroStateTest(0.125f) {}
     void MakeHero(bool withAnimator) {
-        engine::GameObject* object = engine::GameObject::Create("hero");
-        object->AddComponent<PlayerGameplayStats>();
-        if (withAnimator) {
-            engine::GameObject* model = engine::GameObject::Create("Model");
-            model->SetParent(object, false);
-            animator = model->AddComponent<engine::anim::Animator>();
-            animator->SetController(engine::anim::AnimatorController::Read(nlohmann::json{
-                {"name", "hero"},
-                {"parameters",
-                 {{{"name", "vel"}, {"type", "float"}, {"default", 0}},
-                  {{"name", "attackspeed"}, {"type", "float"}, {"default", 1}}}},
-                {"states",
-                 {{{"name", "Idle"}, {"length", 1.0}, {"loop", true}},
-                  {{"name", "DefaultShoot_execute"}, {"length", 0.5}, {"speedParameter", "attackspeed"}}}}}));
-        }
-        hero = object->AddComponent<PlayerControl>();
-        if (withAnimator) {
-            hero->playerAnimator = animator->gameObject()->AddComponent<PlayerAnimator>();
-        }
-        auto owned = std::make_unique<RecordingLogic>();
-        logic = owned.get();
-        hero->SetLogic(std::move(owned));
-        PlayerStats base;
-        base.Health = 100;
-        base.RangePunch = 2;
-        base.RatePunch = 1;
-        hero->Init(base);
+        const nlohmann::json controller{
+            {"name", "hero"},
+            {"parameters",
+             {{{"name", "vel"}, {"type", "float"}, {"default", 0}},
+              {{"name", "attackspeed"}, {"type", "float"}, {"default", 1}}}},
+            {"states",
+             {{{"name", "Idle"}, {"length", 1.0}, {"loop", true}},
+              {{"name", "DefaultShoot_execute"}, {"length", 0.5}, {"speedParameter", "attackspeed"}}}}};
+        HeroStateTest::MakeHero(withAnimator ? &controller : nullptr);
     }
-    // One combat frame: the animators advance, then the hero.
-    void Frame(float dt = 0.125f) {
-        host.Step();
-        hero->OnUpdate(dt);
-    }
-
-    engine::TestHost host{{.frameSeconds = 0.125f}};
-    EnemiesController* registry = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
-    testing::TestHero target;
-    BaseEnemyControl* enemy = testing::SpawnTestEnemy({0.0f, 0.0f, 1.0f}, {});
-    engine::anim::Animator* animator = nullptr;
-    PlayerControl* hero = nullptr;
-    RecordingLogic* logic = nullptr;
 };
 
 TEST_F(PlayerBasicAttackStateTest, TheCooldownFollowsTheClipOnceItPlays) {

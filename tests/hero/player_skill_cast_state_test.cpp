@@ -23,6 +23,7 @@
 #include "hero/states/player_basic_attack_state.h"
 #include "hero/states/player_flow_states.h"
 #include "hero/states/player_turn_state.h"
+#include "hero_state_test.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/i_looping_skill_logic.h"
@@ -81,33 +82,18 @@ struct TestLoopingSkillLogic : TestSkillLogic, ILoopingSkillLogic {
     int loopEnds = 0;
 };
 
-class PlayerSkillCastStateTest : public ::testing::Test {
+class PlayerSkillCastStateTest : public testing::HeroStateTest<SkillingLogic> {
 protected:
+    PlayerSkillCastStateTest() : HeroStateTest(kFrame) {}
     void MakeHero(bool withAnimator) {
-        engine::GameObject* object = engine::GameObject::Create("hero");
-        object->AddComponent<PlayerGameplayStats>();
-        if (withAnimator) {
-            engine::GameObject* model = engine::GameObject::Create("Model");
-            model->SetParent(object, false);
-            animator = model->AddComponent<engine::anim::Animator>();
-            animator->SetController(engine::anim::AnimatorController::Read(
-                nlohmann::json{{"name", "hero"},
-                               {"parameters", {{{"name", "vel"}, {"type", "float"}, {"default", 0}}}},
-                               {"states",
-                                {{{"name", "Idle"}, {"length", 1.0}, {"loop", true}},
-                                 {{"name", "DefaultShoot_execute"}, {"length", 0.5}},
-                                 {{"name", "Cast"}, {"length", 1.0}}}}}));
-        }
-        hero = object->AddComponent<PlayerControl>();
-        if (withAnimator) hero->playerAnimator = animator->gameObject()->AddComponent<PlayerAnimator>();
-        auto owned = std::make_unique<SkillingLogic>();
-        logic = owned.get();
-        hero->SetLogic(std::move(owned));
-        PlayerStats base;
-        base.Health = 100;
-        base.RangePunch = 2;
-        base.RatePunch = 1;
-        hero->Init(base);
+        const nlohmann::json controller{
+            {"name", "hero"},
+            {"parameters", {{{"name", "vel"}, {"type", "float"}, {"default", 0}}}},
+            {"states",
+             {{{"name", "Idle"}, {"length", 1.0}, {"loop", true}},
+              {{"name", "DefaultShoot_execute"}, {"length", 0.5}},
+              {{"name", "Cast"}, {"length", 1.0}}}}};
+        HeroStateTest::MakeHero(withAnimator ? &controller : nullptr);
     }
     // A skill of the hero, attached in this run and listed as his own, with a logic of type L.
     template <class L = TestSkillLogic>
@@ -142,19 +128,7 @@ protected:
         }
         return frames;
     }
-    void Frame() {
-        host.Step();
-        hero->OnUpdate(kFrame);
-    }
-
-    engine::TestHost host{{.frameSeconds = kFrame}};
     AbilitiesManager* abilities = engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
-    EnemiesController* registry = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
-    testing::TestHero target;
-    BaseEnemyControl* enemy = testing::SpawnTestEnemy({0.0f, 0.0f, 1.0f}, {});
-    engine::anim::Animator* animator = nullptr;
-    PlayerControl* hero = nullptr;
-    SkillingLogic* logic = nullptr;
     std::vector<AbilityRuntimeInstance*> instances;
 };
 

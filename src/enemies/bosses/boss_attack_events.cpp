@@ -240,45 +240,24 @@ void LanternbackAttackEvents::OnNormalAttackStart() {
     PlayEffect(chargeVfx.Get());
 }
 
-RekatonAttackEvents::RekatonAttackEvents() {
-    using Self = RekatonAttackEvents;
-    RegisterAnimationEvent("OnAttackStartEvent", &Self::OnAttackStartEvent);
-    RegisterAnimationEvent("OnSlash", &Self::OnSlash);
+PlayedEffectPairAttackEvents::PlayedEffectPairAttackEvents(const char* firstEvent, const char* secondEvent) {
+    RegisterAnimationEvent(firstEvent, &PlayedEffectPairAttackEvents::OnFirstEffect);
+    RegisterAnimationEvent(secondEvent, &PlayedEffectPairAttackEvents::OnSecondEffect);
 }
 
-void RekatonAttackEvents::OnCloned(const engine::CloneMap& clones) {
-    attack1Vfx.Remap(clones);
-    slashVfx.Remap(clones);
+void PlayedEffectPairAttackEvents::OnCloned(const engine::CloneMap& clones) {
+    firstVfx.Remap(clones);
+    secondVfx.Remap(clones);
 }
 
-void RekatonAttackEvents::OnAttackStartEvent() {
-    PlayEffect(attack1Vfx.Get());
+void PlayedEffectPairAttackEvents::OnFirstEffect() {
+    PlayEffect(firstVfx.Get());
+    BossCombatUtility::PlayAudio(firstClip);
 }
 
-void RekatonAttackEvents::OnSlash() {
-    PlayEffect(slashVfx.Get());
-    BossCombatUtility::PlayAudio(slashClip);
-}
-
-SagittariusAttackEvents::SagittariusAttackEvents() {
-    using Self = SagittariusAttackEvents;
-    RegisterAnimationEvent("OnAttack1Start", &Self::OnAttack1Start);
-    RegisterAnimationEvent("OnAttack2Start", &Self::OnAttack2Start);
-}
-
-void SagittariusAttackEvents::OnCloned(const engine::CloneMap& clones) {
-    attack1Vfx.Remap(clones);
-    attack2Vfx.Remap(clones);
-}
-
-void SagittariusAttackEvents::OnAttack1Start() {
-    PlayEffect(attack1Vfx.Get());
-    BossCombatUtility::PlayAudio(attackStartClip);
-}
-
-void SagittariusAttackEvents::OnAttack2Start() {
-    PlayEffect(attack2Vfx.Get());
-    BossCombatUtility::PlayAudio(attackStartClip);
+void PlayedEffectPairAttackEvents::OnSecondEffect() {
+    PlayEffect(secondVfx.Get());
+    BossCombatUtility::PlayAudio(secondClip);
 }
 
 }  // namespace game

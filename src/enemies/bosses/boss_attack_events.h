@@ -277,42 +277,44 @@ public:
     void OnNormalAttackStart();
 };
 
-class RekatonAttackEvents : public BossAttackEvents {
+// Two effects on the boss's own model, each played with its sound on its event. Each boss names its
+// events and effects its own way.
+class PlayedEffectPairAttackEvents : public BossAttackEvents {
 public:
-    engine::ObjectLink<engine::ParticleSystem> attack1Vfx;
-    engine::ObjectLink<engine::ParticleSystem> slashVfx;
-    std::shared_ptr<engine::AudioClip> slashClip;
+    engine::ObjectLink<engine::ParticleSystem> firstVfx;
+    engine::ObjectLink<engine::ParticleSystem> secondVfx;
+    std::shared_ptr<engine::AudioClip> firstClip;
+    std::shared_ptr<engine::AudioClip> secondClip;
 
-    template <class V, class Self>
-    static void Describe(V& v, Self& self) {
-        v.Member("attack1Vfx", self.attack1Vfx);
-        v.Member("slashVfx", self.slashVfx);
-    }
-
-    RekatonAttackEvents();
     void OnCloned(const engine::CloneMap& clones) override;
 
-    void OnAttackStartEvent();
-    void OnSlash();
+    void OnFirstEffect();
+    void OnSecondEffect();
+
+protected:
+    PlayedEffectPairAttackEvents(const char* firstEvent, const char* secondEvent);
 };
 
-class SagittariusAttackEvents : public BossAttackEvents {
+// The first effect on the attack start, the second with the slash clip on the slash.
+class RekatonAttackEvents : public PlayedEffectPairAttackEvents {
 public:
-    engine::ObjectLink<engine::ParticleSystem> attack1Vfx;
-    engine::ObjectLink<engine::ParticleSystem> attack2Vfx;
-    std::shared_ptr<engine::AudioClip> attackStartClip;
-
+    RekatonAttackEvents() : PlayedEffectPairAttackEvents("OnAttackStartEvent", "OnSlash") {}
     template <class V, class Self>
     static void Describe(V& v, Self& self) {
-        v.Member("attack1Vfx", self.attack1Vfx);
-        v.Member("attack2Vfx", self.attack2Vfx);
+        v.Member("attack1Vfx", self.firstVfx);
+        v.Member("slashVfx", self.secondVfx);
     }
+};
 
-    SagittariusAttackEvents();
-    void OnCloned(const engine::CloneMap& clones) override;
-
-    void OnAttack1Start();
-    void OnAttack2Start();
+// One effect per attack; its attack-start clip is set in both clips.
+class SagittariusAttackEvents : public PlayedEffectPairAttackEvents {
+public:
+    SagittariusAttackEvents() : PlayedEffectPairAttackEvents("OnAttack1Start", "OnAttack2Start") {}
+    template <class V, class Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("attack1Vfx", self.firstVfx);
+        v.Member("attack2Vfx", self.secondVfx);
+    }
 };
 
 }  // namespace game

@@ -33,29 +33,7 @@ float GroundDistanceSquared(engine::Vector3 a, engine::Vector3 b) {
 }  // namespace
 
 float HuntingTornadoSkill::GetBaseStatValue(std::string_view key) const {
-    if (key == KeyDuration) return duration;
-    if (key == KeyTickInterval) return tickInterval;
-    if (key == KeyRadius) return radius;
-    if (key == KeyMoveSpeed) return moveSpeed;
-    return 0;
-}
-
-std::vector<SkillDisplayStat> HuntingTornadoSkill::GetBaseDisplayStats() const {
-    return {SkillDisplayStat("Damage", damagePercentPerTick * 100.0f, "% / hit"),
-            SkillDisplayStat("Duration", duration, "s"), SkillDisplayStat("Radius", radius, "m"),
-            SkillDisplayStat("Cooldown", SkillCoolDown, "s")};
-}
-
-float HuntingTornadoSkill::GetDuration(const AbilityRuntimeInstance* runtime) const {
-    return std::max(UpgradedStat(runtime, KeyDuration, duration), 0.01f);
-}
-
-float HuntingTornadoSkill::GetTickInterval(const AbilityRuntimeInstance* runtime) const {
-    return std::max(UpgradedStat(runtime, KeyTickInterval, tickInterval), 0.05f);
-}
-
-float HuntingTornadoSkill::GetRadius(const AbilityRuntimeInstance* runtime) const {
-    return std::max(UpgradedStat(runtime, KeyRadius, radius), 0.01f);
+    return key == KeyMoveSpeed ? moveSpeed : TickingAreaSkill::GetBaseStatValue(key);
 }
 
 float HuntingTornadoSkill::GetMoveSpeed(const AbilityRuntimeInstance* runtime) const {

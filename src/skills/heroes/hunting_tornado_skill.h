@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "core/sound/audio_clip_name.h"
 #include "engine/content/object_link.h"
@@ -10,10 +9,10 @@
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
-#include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
 #include "skills/framework/skill_shared_loop_sound.h"
+#include "skills/heroes/ticking_area_skill.h"
 
 namespace game {
 
@@ -22,21 +21,16 @@ class SkillAreaGizmo;
 // The wind hero's hunting tornado: it rises at the target, chases an enemy across the ground and hits
 // every active enemy within its radius at a fixed interval; when its enemy dies it hunts the nearest one
 // left, and with none left it dies out and the active phase ends early. One tornado at a time.
-class HuntingTornadoSkill : public BaseAbilities {
+class HuntingTornadoSkill : public TickingAreaSkill {
 public:
-    static constexpr const char* KeyDuration = "Duration";
-    static constexpr const char* KeyTickInterval = "TickInterval";
-    static constexpr const char* KeyRadius = "Radius";
     static constexpr const char* KeyMoveSpeed = "MoveSpeed";
 
-    HuntingTornadoSkill() { SkillType = game::SkillType::HuntingTornado; }
+    HuntingTornadoSkill()
+        : TickingAreaSkill(game::SkillType::HuntingTornado,
+                           {.duration = 6, .tickInterval = 0.5f, .radius = 2, .damagePercentPerTick = 0.4f}) {
+    }
 
-    float duration = 6;
-    float tickInterval = 0.5f;
-    float radius = 2;
     float moveSpeed = 5;
-    // Damage per tick as a multiple of the hero's attack damage.
-    float damagePercentPerTick = 0.4f;
     engine::ObjectLink<engine::GameObject> tornadoVfxPrefab;
     bool tornadoVfxRenderOnTop = false;
     engine::Vector3 tornadoVfxOffset{0.0f};
@@ -57,22 +51,9 @@ public:
     float LoopSoundFadeOutTime() const { return loopSoundFadeOutTime; }
     bool DrawDebugArea() const { return drawDebugArea; }
 
-    float SkillActiveTime() const override { return duration; }
-    // The upgraded duration, so the active phase lasts as long as the tornado.
-    float GetActiveTime(const AbilityRuntimeInstance* runtime) const override { return GetDuration(runtime); }
-    float BaseDamage() const override { return damagePercentPerTick; }
-    float GetDamageMultiplier(const AbilityRuntimeInstance* runtime) const override {
-        return damagePercentPerTick * UpgradeMultiplier(runtime);
-    }
+    // Also the move speed.
     float GetBaseStatValue(std::string_view key) const override;
-    std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
 
-    // At least 0.01 s.
-    float GetDuration(const AbilityRuntimeInstance* runtime) const;
-    // At least 0.05 s.
-    float GetTickInterval(const AbilityRuntimeInstance* runtime) const;
-    // At least 0.01.
-    float GetRadius(const AbilityRuntimeInstance* runtime) const;
     // At least 0.1 a second.
     float GetMoveSpeed(const AbilityRuntimeInstance* runtime) const;
 

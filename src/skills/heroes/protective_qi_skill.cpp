@@ -13,6 +13,7 @@
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/skill_area_gizmo.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/attack_range_ratio.h"
 #include "skills/heroes/upgraded_stat.h"
 #include "skills/heroes/vfx_radius_scale.h"
 
@@ -39,7 +40,7 @@ float ProtectiveQiSkill::GetBarrierHealthPercent(const AbilityRuntimeInstance* r
 }
 
 float ProtectiveQiSkill::GetExplosionRadius(const AbilityRuntimeInstance* runtime, float attackRange) const {
-    return std::max(0.01f, UpgradedStat(runtime, KeyRangeRatio, explosionRangeRatio) * attackRange);
+    return UpgradedRangeFromRatio(runtime, KeyRangeRatio, explosionRangeRatio, attackRange);
 }
 
 float ProtectiveQiSkill::GetBaseStatValue(std::string_view key) const {
@@ -61,7 +62,7 @@ float ProtectiveQiSkill::GetSpecialStatDisplayValue(std::string_view key, float 
     const CombatStats* stats = player != nullptr ? player->GetCombatStats() : nullptr;
     if (stats == nullptr) return value;
     if (key == KeyBarrierPercent) return stats->MaxHealth() * value;
-    if (key == KeyRangeRatio) return player->EffectiveAttackRange() * value;
+    if (key == KeyRangeRatio) return AttackRangeRatioInMetres(runtime, value);
     return value;
 }
 

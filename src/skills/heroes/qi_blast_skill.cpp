@@ -18,6 +18,7 @@
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/skill_area_gizmo.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/attack_range_ratio.h"
 #include "skills/heroes/upgraded_stat.h"
 
 namespace game {
@@ -72,7 +73,7 @@ float QiBlastSkill::GetWidth(const AbilityRuntimeInstance* runtime) const {
 }
 
 float QiBlastSkill::GetLength(const AbilityRuntimeInstance* runtime, float attackRange) const {
-    return std::max(UpgradedStat(runtime, KeyLengthRatio, lengthRatio) * attackRange, 0.01f);
+    return UpgradedRangeFromRatio(runtime, KeyLengthRatio, lengthRatio, attackRange);
 }
 
 float QiBlastSkill::GetBaseStatValue(std::string_view key) const {
@@ -89,8 +90,7 @@ std::vector<SkillDisplayStat> QiBlastSkill::GetBaseDisplayStats() const {
 
 float QiBlastSkill::GetSpecialStatDisplayValue(std::string_view key, float value,
                                                const AbilityRuntimeInstance* runtime) const {
-    const PlayerControl* hero = runtime != nullptr ? runtime->OwnerPlayer() : nullptr;
-    return key == KeyLengthRatio && hero != nullptr ? hero->EffectiveAttackRange() * value : value;
+    return key == KeyLengthRatio ? AttackRangeRatioInMetres(runtime, value) : value;
 }
 
 std::string QiBlastSkill::GetSpecialStatDisplayUnit(std::string_view key) const {

@@ -22,29 +22,7 @@ constexpr float kPullStopDistance = 0.2f;
 }  // namespace
 
 float QiTrapSkill::GetBaseStatValue(std::string_view key) const {
-    if (key == KeyDuration) return duration;
-    if (key == KeyTickInterval) return tickInterval;
-    if (key == KeyRadius) return radius;
-    if (key == KeyPullDistance) return pullDistance;
-    return 0;
-}
-
-std::vector<SkillDisplayStat> QiTrapSkill::GetBaseDisplayStats() const {
-    return {SkillDisplayStat("Damage", damagePercentPerTick * 100.0f, "% / hit"),
-            SkillDisplayStat("Duration", duration, "s"), SkillDisplayStat("Radius", radius, "m"),
-            SkillDisplayStat("Cooldown", SkillCoolDown, "s")};
-}
-
-float QiTrapSkill::GetDuration(const AbilityRuntimeInstance* runtime) const {
-    return std::max(UpgradedStat(runtime, KeyDuration, duration), 0.01f);
-}
-
-float QiTrapSkill::GetTickInterval(const AbilityRuntimeInstance* runtime) const {
-    return std::max(UpgradedStat(runtime, KeyTickInterval, tickInterval), 0.05f);
-}
-
-float QiTrapSkill::GetRadius(const AbilityRuntimeInstance* runtime) const {
-    return std::max(UpgradedStat(runtime, KeyRadius, radius), 0.01f);
+    return key == KeyPullDistance ? pullDistance : TickingAreaSkill::GetBaseStatValue(key);
 }
 
 float QiTrapSkill::GetPullDistance(const AbilityRuntimeInstance* runtime) const {

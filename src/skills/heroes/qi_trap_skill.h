@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/sound/audio_clip_name.h"
 #include "engine/content/object_link.h"
@@ -11,9 +10,9 @@
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
-#include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/heroes/ticking_area_skill.h"
 
 namespace game {
 
@@ -22,20 +21,14 @@ class SkillAreaGizmo;
 // The qi hero's trap: an area laid at the target that, for its duration, hits every active enemy inside
 // it at a fixed interval and pulls each survivor a short way toward its centre. A new cast replaces the
 // old trap.
-class QiTrapSkill : public BaseAbilities {
+class QiTrapSkill : public TickingAreaSkill {
 public:
-    static constexpr const char* KeyDuration = "Duration";
-    static constexpr const char* KeyTickInterval = "TickInterval";
-    static constexpr const char* KeyRadius = "Radius";
     static constexpr const char* KeyPullDistance = "PullDistance";
 
-    QiTrapSkill() { SkillType = game::SkillType::QiTrap; }
+    QiTrapSkill()
+        : TickingAreaSkill(game::SkillType::QiTrap,
+                           {.duration = 5, .tickInterval = 1, .radius = 3, .damagePercentPerTick = 0.5f}) {}
 
-    float duration = 5;
-    float tickInterval = 1;
-    float radius = 3;
-    // Damage per tick as a multiple of the hero's attack damage.
-    float damagePercentPerTick = 0.5f;
     float pullDistance = 1.5f;
     // Seconds over which one pull moves the enemy.
     float pullDuration = 0.2f;
@@ -60,21 +53,9 @@ public:
     bool DrawDebugArea() const { return drawDebugArea; }
     AudioClipName PlaceSound() const { return placeSound; }
 
-    float SkillActiveTime() const override { return duration; }
-    float GetActiveTime(const AbilityRuntimeInstance* runtime) const override { return GetDuration(runtime); }
-    float BaseDamage() const override { return damagePercentPerTick; }
-    float GetDamageMultiplier(const AbilityRuntimeInstance* runtime) const override {
-        return damagePercentPerTick * UpgradeMultiplier(runtime);
-    }
+    // Also the pull distance.
     float GetBaseStatValue(std::string_view key) const override;
-    std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
 
-    // At least 0.01 s.
-    float GetDuration(const AbilityRuntimeInstance* runtime) const;
-    // At least 0.05 s.
-    float GetTickInterval(const AbilityRuntimeInstance* runtime) const;
-    // At least 0.01.
-    float GetRadius(const AbilityRuntimeInstance* runtime) const;
     // At least 0.
     float GetPullDistance(const AbilityRuntimeInstance* runtime) const;
 

@@ -12,10 +12,10 @@
 #include "hero/player_control.h"
 #include "skills/framework/skill_area_gizmo.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/attack_range_ratio.h"
 #include "skills/heroes/crowd_in_range.h"
-#include "skills/heroes/timed_vfx_lifetime.h"
+#include "skills/heroes/thunder_strike.h"
 #include "skills/heroes/upgraded_stat.h"
-#include "skills/heroes/vfx_radius_scale.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ float ThunderJudgmentSkill::GetStrikeDamage(const CombatStats* stats, const Abil
 
 float ThunderJudgmentSkill::GetShockwaveRadius(const AbilityRuntimeInstance* runtime,
                                                float attackRange) const {
-    return std::max(UpgradedStat(runtime, KeyRangeRatio, shockwaveRangeRatio) * attackRange, 0.01f);
+    return UpgradedRangeFromRatio(runtime, KeyRangeRatio, shockwaveRangeRatio, attackRange);
 }
 
 float ThunderJudgmentSkill::GetStunDuration(const AbilityRuntimeInstance* runtime) const {
@@ -125,16 +125,11 @@ void ThunderJudgmentSkillLogic::Activate() {
     StopCharge();
     const engine::Vector3 center = player->transform()->position();
     const float radius = config->GetShockwaveRadius(Runtime(), EffectiveAttackRange());
-    SpawnTimedVfx(config->StrikeVfxPrefab(), center, ReleasableVfxLifetime(config->StrikeVfxLifetime()),
-                  VfxRadiusScale(radius, config->StrikeVfxBaseRadius()), config->StrikeVfxRenderOnTop());
-    PlayOneShot(config->StrikeSound());
+    ShowThunderStrike(*config, center, radius);
 
     ListPool<BaseEnemyControl*>::Lease found;
     enemies->GetEnemiesInRange(center, radius, *found);
-    const auto isActive = [](const BaseEnemyControl* enemy) {
-        return engine::IsAlive(enemy) && enemy->IsActiveState();
-    };
-    const int caught = static_cast<int>(std::count_if(found->begin(), found->end(), isActive));
+    const int caught = static_cast<int>(std::count_if(found->begin(), found->end(), IsActiveEnemy));
     if (config->DrawDebugArea()) {
         if (SkillAreaGizmo* circle =
                 SkillAreaGizmo::CreateCircle(kShockwaveGizmoName, center, radius, {0, 1, 1, 1}))
@@ -147,12 +142,7 @@ void ThunderJudgmentSkillLogic::Activate() {
     info.AttackerPosition = center;
     info.IsCritical = critical;
     info.Source = DamageSource::HeroSkill;
-    const float stun = config->GetStunDuration(Runtime());
-    for (BaseEnemyControl* enemy : *found) {
-        if (!isActive(enemy)) continue;
-        if (info.Damage > 0) enemy->TakeDamage(info);
-        if (isActive(enemy)) TryStun(enemy, stun, config->StunTarget());
-    }
+    HitAndStunActive(*found, info, config->GetStunDuration(Runtime()), config->StunTarget());
 }
 
 }  // namespace game

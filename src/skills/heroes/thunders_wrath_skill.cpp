@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/pool/list_pool.h"
-#include "core/sound/sound_manager.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
 #include "engine/anim/animator.h"
@@ -15,19 +14,11 @@
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/skill_area_gizmo.h"
 #include "skills/framework/skill_vfx_instance.h"
-#include "skills/heroes/timed_vfx_lifetime.h"
+#include "skills/heroes/thunder_strike.h"
 #include "skills/heroes/upgraded_stat.h"
 #include "skills/heroes/vfx_radius_scale.h"
 
 namespace game {
-
-namespace {
-
-bool IsActive(const BaseEnemyControl* enemy) {
-    return engine::IsAlive(enemy) && enemy->IsActiveState();
-}
-
-}  // namespace
 
 int32_t ThundersWrathSkill::LoopAnimatorBoolHash() const {
     return engine::StateNameToId(loopAnimatorBool);
@@ -171,10 +162,10 @@ bool ThundersWrathSkillLogic::FindLandingPoint(engine::Vector3& point) const {
     int bestGroup = 0;
     float bestDistance = 0;
     for (const BaseEnemyControl* candidate : *candidates) {
-        if (!IsActive(candidate) || !candidate->CanBeTargetedByProjectile()) continue;
+        if (!IsActiveEnemy(candidate) || !candidate->CanBeTargetedByProjectile()) continue;
         const engine::Vector3 at = candidate->transform()->position();
         enemies->GetEnemiesInRange(at, radius, *group);
-        const int size = static_cast<int>(std::count_if(group->begin(), group->end(), IsActive));
+        const int size = static_cast<int>(std::count_if(group->begin(), group->end(), IsActiveEnemy));
         const float distance = glm::distance(at, hero);
         if (best == nullptr || size > bestGroup || (size == bestGroup && distance < bestDistance)) {
             best = candidate;
@@ -190,9 +181,7 @@ bool ThundersWrathSkillLogic::FindLandingPoint(engine::Vector3& point) const {
 void ThundersWrathSkillLogic::Land(engine::Vector3 point, float radius) const {
     const ThundersWrathSkill* config = Config();
     if (config == nullptr) return;
-    SpawnTimedVfx(config->StrikeVfxPrefab(), point, ReleasableVfxLifetime(config->StrikeVfxLifetime()),
-                  VfxRadiusScale(radius, config->StrikeVfxBaseRadius()), config->StrikeVfxRenderOnTop());
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(config->StrikeSound());
+    ShowThunderStrike(*config, point, radius);
     const bool critical = RollCrit();
     DamageInfo info{};
     info.Damage = config->GetHitDamage(GetCombatStats(), Runtime()) * CritMultiplier(critical);
@@ -208,12 +197,7 @@ void ThundersWrathSkillLogic::Land(engine::Vector3 point, float radius) const {
     if (!enemies) return;
     ListPool<BaseEnemyControl*>::Lease struck;
     enemies->GetEnemiesInRange(point, radius, *struck);
-    const float stun = config->GetStunDuration(Runtime());
-    for (BaseEnemyControl* enemy : *struck) {
-        if (!IsActive(enemy)) continue;
-        if (info.Damage > 0) enemy->TakeDamage(info);
-        if (IsActive(enemy)) TryStun(enemy, stun, config->StunTarget());
-    }
+    HitAndStunActive(*struck, info, config->GetStunDuration(Runtime()), config->StunTarget());
 }
 
 void ThundersWrathSkillLogic::EndChannel() {

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/content/template_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/test_host.h"
-#include "hero/logic/hero_logic_component_types.h"
+#include "hero_template_test.h"
 
 namespace game {
 namespace {
-
-engine::ComponentTypes LogicTypes() {
-    engine::ComponentTypes types;
-    RegisterHeroLogicComponentTypes(types);
-    return types;
-}
 
 const nlohmann::json kGunner = nlohmann::json::parse(R"({"templates": [{
   "name": "Gunner",
@@ -32,13 +24,10 @@ const nlohmann::json kGunner = nlohmann::json::parse(R"({"templates": [{
   }, {"name": "Bullet", "active": false}]
 }]})");
 
-TEST(HeroRefsTest, SocketsAndTemplatesOfACopyAreTheCopysOwn) {
-    engine::TestHost host;
-    engine::TemplateLibrary library{LogicTypes()};
-    ASSERT_TRUE(library.Load(kGunner, "test").errors.empty());
-    engine::GameObject* hero = library.Instantiate("Gunner", {}, engine::IdentityRotation());
-    ASSERT_NE(hero, nullptr);
-    engine::Transform* model = hero->transform()->Find("Model");
+using HeroRefsTest = testing::HeroTemplateTest;
+
+TEST_F(HeroRefsTest, SocketsAndTemplatesOfACopyAreTheCopysOwn) {
+    engine::Transform* model = InstantiateModel(kGunner, "Gunner");
     ASSERT_NE(model, nullptr);
     const auto* refs = model->gameObject()->GetComponent<HeroGunnerRefs>();
     ASSERT_NE(refs, nullptr);

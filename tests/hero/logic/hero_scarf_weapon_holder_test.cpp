@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/content/template_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/test_host.h"
-#include "hero/logic/hero_logic_component_types.h"
+#include "hero_template_test.h"
 
 namespace game {
 namespace {
-
-engine::ComponentTypes LogicTypes() {
-    engine::ComponentTypes types;
-    RegisterHeroLogicComponentTypes(types);
-    return types;
-}
 
 const nlohmann::json kScarf = nlohmann::json::parse(R"({"templates": [{
   "name": "Scarf",
@@ -28,13 +20,11 @@ const nlohmann::json kScarf = nlohmann::json::parse(R"({"templates": [{
   }, {"name": "Weapons", "active": false, "children": [{"name": "Bow"}]}]
 }]})");
 
-TEST(HeroScarfWeaponHolderTest, TheWeaponSitsInTheChosenHandAtItsLocalPoseAndMovesOnRequest) {
-    engine::TestHost host;
-    engine::TemplateLibrary library{LogicTypes()};
-    ASSERT_TRUE(library.Load(kScarf, "test").errors.empty());
-    engine::GameObject* hero = library.Instantiate("Scarf", {}, engine::IdentityRotation());
-    ASSERT_NE(hero, nullptr);
-    engine::Transform* model = hero->transform()->Find("Model");
+using HeroScarfWeaponHolderTest = testing::HeroTemplateTest;
+
+TEST_F(HeroScarfWeaponHolderTest, TheWeaponSitsInTheChosenHandAtItsLocalPoseAndMovesOnRequest) {
+    engine::Transform* model = InstantiateModel(kScarf, "Scarf");
+    ASSERT_NE(model, nullptr);
     auto* holder = model->gameObject()->GetComponent<HeroScarfWeaponHolder>();
     ASSERT_NE(holder, nullptr);
     engine::GameObject* weapon = holder->WeaponInstance();
