@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "enemies/enemies_controller.h"
-#include "engine/host.h"
-#include "engine/scene/game_object.h"
 #include "hero/player_control.h"
 #include "skill_bench_scene.h"
-#include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_runtime_instance.h"
 #include "skills/heroes/bullet_spin_skill.h"
 #include "skills/heroes/qi_blast_skill.h"
 #include "skills/heroes/wind_collapse_skill.h"
@@ -17,29 +13,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The enemies, a hero at the origin and the skill's instance on him.
-struct ChannelScene {
-    explicit ChannelScene(int enemyCount) {
-        registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
-        bench::SpawnSkillTargets(enemyCount);
-        registry->CompleteJobsAndSync(0.0f);
-        hero = bench::MakeSkillHero();
-        abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
-    }
-    game::SkillBaseLogic* Register(std::shared_ptr<game::BaseAbilities> skill) const {
-        return abilities->RegisterAbility(std::move(skill), hero->gameObject())->Logic();
-    }
-
-    engine::Host host;
-    game::EnemiesController* registry = nullptr;
-    game::PlayerControl* hero = nullptr;
-    game::AbilitiesManager* abilities = nullptr;
-};
-
 // One 60 Hz frame of a collapse's charge: every enemy in range 5 stunned and its swirl queued; the queued
 // knockbacks are applied, untimed, between frames.
 void BM_WindCollapseChargeFrame(benchmark::State& state) {
-    ChannelScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::WindCollapseSkill>();
     skill->drawDebugArea = false;
     game::SkillBaseLogic* logic = scene.Register(skill);
@@ -51,7 +28,7 @@ BENCHMARK(BM_WindCollapseChargeFrame)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->
 
 // One 60 Hz frame of a qi beam 5 long and 1 wide that ticks every frame, turning after its target.
 void BM_QiBlastTick(benchmark::State& state) {
-    ChannelScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::QiBlastSkill>();
     skill->duration = 1e9f;
     skill->tickInterval = kFrame;
@@ -65,7 +42,7 @@ BENCHMARK(BM_QiBlastTick)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterations(2
 
 // A spin frame that makes one pass over every enemy within the hero's range of 5.
 void BM_BulletSpinPass(benchmark::State& state) {
-    ChannelScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::BulletSpinSkill>();
     skill->duration = 1e9f;
     game::SkillBaseLogic* logic = scene.Register(skill);

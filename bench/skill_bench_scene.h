@@ -87,17 +87,21 @@ void MeasureSkillCall(benchmark::State& state, Body&& body) {
 // The scattered enemies, a hero at the origin and an ability manager for the skill on him.
 struct SkillScene {
     explicit SkillScene(int enemyCount) {
-        auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
+        registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
         SpawnSkillTargets(enemyCount);
         registry->CompleteJobsAndSync(0.0f);
         hero = MakeSkillHero();
         abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
     }
+    game::AbilityRuntimeInstance* RegisterInstance(std::shared_ptr<game::BaseAbilities> skill) const {
+        return abilities->RegisterAbility(std::move(skill), hero->gameObject());
+    }
     game::SkillBaseLogic* Register(std::shared_ptr<game::BaseAbilities> skill) const {
-        return abilities->RegisterAbility(std::move(skill), hero->gameObject())->Logic();
+        return RegisterInstance(std::move(skill))->Logic();
     }
 
     engine::Host host;
+    game::EnemiesController* registry = nullptr;
     game::PlayerControl* hero = nullptr;
     game::AbilitiesManager* abilities = nullptr;
 };

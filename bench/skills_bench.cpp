@@ -35,15 +35,9 @@ BENCHMARK(BM_DamageEnemiesInRange)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Ite
 
 // One Engetsu strike of the hero at the origin over count enemies.
 void BM_EngetsuStrike(benchmark::State& state) {
-    engine::Host host;
-    auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
-    bench::SpawnSkillTargets(static_cast<int>(state.range(0)));
-    registry->CompleteJobsAndSync(0.0f);
-    game::PlayerControl* hero = bench::MakeSkillHero();
-    auto* abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
-    game::AbilityRuntimeInstance* instance =
-        abilities->RegisterAbility(std::make_shared<game::EngetsuSkill>(), hero->gameObject());
-    bench::MeasureSkillCall(state, [&] { instance->Logic()->Activate(); });
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
+    game::SkillBaseLogic* logic = scene.Register(std::make_shared<game::EngetsuSkill>());
+    bench::MeasureSkillCall(state, [&] { logic->Activate(); });
 }
 BENCHMARK(BM_EngetsuStrike)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iterations(2000);
 

@@ -2,14 +2,8 @@
 
 #include <memory>
 
-#include "enemies/enemies_controller.h"
-#include "engine/host.h"
 #include "engine/platform/math.h"
-#include "engine/scene/game_object.h"
-#include "hero/player_control.h"
 #include "skill_bench_scene.h"
-#include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_runtime_instance.h"
 #include "skills/heroes/thunders_wrath_skill.h"
 
 namespace {
@@ -17,16 +11,10 @@ namespace {
 // The wrath's landing search over the enemies in range 5 of a hero at the origin: one query for the
 // candidates, then one for each candidate's group of radius 2.
 void BM_ThundersWrathLandingSearch(benchmark::State& state) {
-    engine::Host host;
-    auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
-    bench::SpawnSkillTargets(static_cast<int>(state.range(0)));
-    registry->CompleteJobsAndSync(0.0f);
-    game::PlayerControl* hero = bench::MakeSkillHero();
-    auto* abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::ThundersWrathSkill>();
     skill->drawDebugArea = false;
-    const auto* logic = static_cast<const game::ThundersWrathSkillLogic*>(
-        abilities->RegisterAbility(skill, hero->gameObject())->Logic());
+    const auto* logic = static_cast<const game::ThundersWrathSkillLogic*>(scene.Register(skill));
     engine::Vector3 point(0.0f);
     bench::MeasureSkillCall(state, [&] { benchmark::DoNotOptimize(logic->FindLandingPoint(point)); });
     benchmark::DoNotOptimize(point);

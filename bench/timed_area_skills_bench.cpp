@@ -2,43 +2,20 @@
 
 #include <memory>
 
-#include "enemies/enemies_controller.h"
-#include "engine/host.h"
-#include "engine/scene/game_object.h"
-#include "hero/player_control.h"
 #include "skill_bench_scene.h"
-#include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/heroes/bullet_rain_skill.h"
 #include "skills/heroes/frozen_field_skill.h"
 
 namespace {
 
-// The enemies, a hero at the origin and the skill's instance on him; every enemy lies in the skill's area.
-struct TimedAreaScene {
-    explicit TimedAreaScene(int enemyCount) {
-        auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
-        bench::SpawnSkillTargets(enemyCount);
-        registry->CompleteJobsAndSync(0.0f);
-        hero = bench::MakeSkillHero();
-        abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
-    }
-    game::AbilityRuntimeInstance* Register(std::shared_ptr<game::BaseAbilities> skill) const {
-        return abilities->RegisterAbility(std::move(skill), hero->gameObject());
-    }
-
-    engine::Host host;
-    game::PlayerControl* hero = nullptr;
-    game::AbilitiesManager* abilities = nullptr;
-};
-
 // One rain frame that deals its pass (a slow and a hit) on every enemy: the frame lasts an attack interval.
 void BM_BulletRainPass(benchmark::State& state) {
-    TimedAreaScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::BulletRainSkill>();
     skill->duration = 1e9f;
     skill->radius = 20;
-    game::SkillBaseLogic* logic = scene.Register(skill)->Logic();
+    game::SkillBaseLogic* logic = scene.Register(skill);
     logic->Activate();
     bench::MeasureSkillCall(state, [&] { logic->Tick(1.0f); });
 }
@@ -46,10 +23,10 @@ BENCHMARK(BM_BulletRainPass)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Iteration
 
 // One field frame that deals its tick on every enemy: the frame lasts an attack interval.
 void BM_FrozenFieldTick(benchmark::State& state) {
-    TimedAreaScene scene(static_cast<int>(state.range(0)));
+    bench::SkillScene scene(static_cast<int>(state.range(0)));
     auto skill = std::make_shared<game::FrozenFieldSkill>();
     skill->duration = 1e9f;
-    game::AbilityRuntimeInstance* instance = scene.Register(skill);
+    game::AbilityRuntimeInstance* instance = scene.RegisterInstance(skill);
     instance->AddSpecialStatBonus(game::FrozenFieldSkill::KeyRadius, 20);
     game::SkillBaseLogic* logic = instance->Logic();
     logic->Activate();
