@@ -118,7 +118,10 @@ public:
 
     bool Ready() const { return hero_ != nullptr && manager_->CurrentState() == game::GameplayState::Loop; }
     int EnemyCount() const { return registry_->RegisteredCount(); }
-    void SetTimeMulti(float value) { manager_->SetTimeMulti(value); }
+    void SetTimeMulti(float value) {
+        timeMulti_ = value;
+        manager_->SetTimeMulti(value);
+    }
     void Step() { host_.Step(); }
 
     int ArrowsInFlight() const {
@@ -127,13 +130,18 @@ public:
                           [](const game::KazekiriProjectile* arrow) { return arrow->IsActive(); }));
     }
 
-    // Launches piercing arrows from the hero, round the compass, until kArrowsInFlight fly.
+    // Launches piercing arrows from the hero, round the compass, towards kArrowsInFlight in flight: as a
+    // steady stream, so many a frame that the first to land are replaced as the last of them take off.
     void TopUpArrows() {
         game::HeroBaseLogic* logic = hero_->Logic();
         game::KazekiriProjectile* prefab = logic != nullptr ? logic->DefaultSkillProjectilePrefab() : nullptr;
         if (prefab == nullptr) return;
+        const float flightFrames = kArrowRange / (logic->ProjectileSpeed() * timeMulti_ * kFrameSeconds);
+        const int launches = static_cast<int>(std::ceil(kArrowsInFlight / std::max(flightFrames, 1.0f)));
         const engine::Vector3 from = hero_->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
-        for (int flying = ArrowsInFlight(); flying < kArrowsInFlight; ++flying) {
+        const int flyingBefore = ArrowsInFlight();
+        const int target = std::min(kArrowsInFlight, flyingBefore + launches);
+        for (int flying = flyingBefore; flying < target; ++flying) {
             nextAngle_ += 2.3999632f;  // the golden angle: directions spread evenly
             const engine::Vector3 direction(std::cos(nextAngle_), 0.0f, std::sin(nextAngle_));
             game::KazekiriProjectile* arrow =
@@ -178,6 +186,7 @@ private:
     game::PlayerControl* hero_ = nullptr;
     std::vector<game::KazekiriProjectile*> arrows_;
     float nextAngle_ = 0.0f;
+    float timeMulti_ = 1.0f;
 };
 
 // One logic frame of a run in its usual end state: the run manager's loop steps, the enemies' movement job,

@@ -9,8 +9,8 @@
 namespace game {
 
 // First-in first-out queue on one vector that keeps its capacity: taking from the front only moves a
-// start index, and the taken slots are reclaimed once they outnumber the queued ones, so a queue that
-// cycles at a steady length stops allocating.
+// start index, and the taken slots are reclaimed once they outnumber the queued ones or before the vector
+// would grow, so a queue never holding more than its reserved room allocates nothing.
 template <class T>
 class IdleQueue {
 public:
@@ -18,8 +18,16 @@ public:
     size_t size() const { return items_.size() - head_; }
     T& front() { return items_[head_]; }
 
+    size_t capacity() const { return items_.capacity(); }
+    // Room for count queued items.
+    void Reserve(size_t count) {
+        if (items_.capacity() >= head_ + count) return;
+        Compact();
+        items_.reserve(count);
+    }
+
     void push_back(T item) {
-        if (head_ > 0 && head_ >= size()) Compact();
+        if (head_ > 0 && (head_ >= size() || items_.size() == items_.capacity())) Compact();
         items_.push_back(std::move(item));
     }
     void pop_front() {

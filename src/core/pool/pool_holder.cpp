@@ -69,6 +69,8 @@ engine::Component* PoolHolder::TakeOrClone(engine::Component* t, KindTest isKind
     } else {
         object = CloneComponent(*t, nullptr);
         if (object == nullptr) return nullptr;
+        Pool& pool = pools_[key];
+        pool.idle.Reserve(++pool.made);
     }
 
     Record& record = records_[object->GetInstanceID()];
@@ -188,6 +190,8 @@ bool PoolHolder::PrewarmOne(engine::Component* templateComponent, const PrewarmP
     }
     engine::Component* made = CloneComponent(*templateComponent, transform());
     if (made == nullptr) return false;
+    Pool& pool = pools_[Intern(plan.key)];
+    pool.idle.Reserve(++pool.made);
     made->gameObject()->SetName(plan.key);
     records_[made->GetInstanceID()] = {made, Intern(plan.key), false};
     made->gameObject()->SetActive(true);

@@ -74,6 +74,8 @@ private:
         IdleQueue<Idle> idle;
         // 0 or below: unbounded.
         int limit = 0;
+        // Objects made for the key; its queue keeps room for them all, so releasing allocates nothing.
+        size_t made = 0;
     };
     // What the holder knows of an object: the key it was handed out under (kNoKey: never handed out)
     // and whether it waits in a queue.

@@ -45,5 +45,20 @@ TEST(IdleQueueTest, EraseIfKeepsTheOrderOfTheRest) {
     EXPECT_EQ(Drain(queue), (std::vector<int>{7}));
 }
 
+// A queue cycling within its reserved room reclaims the taken slots instead of growing.
+TEST(IdleQueueTest, NeverGrowsPastItsReservedRoom) {
+    IdleQueue<int> queue;
+    queue.Reserve(4);
+    const size_t room = queue.capacity();
+    int next = 0;
+    for (int i = 0; i < 4; ++i) queue.push_back(next++);
+    for (int round = 0; round < 10; ++round) {
+        queue.pop_front();
+        queue.push_back(next++);
+        EXPECT_EQ(queue.capacity(), room);
+    }
+    EXPECT_EQ(Drain(queue), (std::vector<int>{10, 11, 12, 13}));
+}
+
 }  // namespace
 }  // namespace game
