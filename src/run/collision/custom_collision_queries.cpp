@@ -55,6 +55,8 @@ bool IsFinite(engine::Vector3 point) {
 // memory, the transform found through the collider. They are fetched this many colliders ahead, one link
 // per stage, so that the reads find them in cache.
 constexpr size_t kFetchAhead = 8;
+// How many candidates ahead a check fetches the slot of the pair it will look up.
+constexpr size_t kPairFetchAhead = 4;
 
 // Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
 [[gnu::always_inline]] inline void Fetch(const void* address) {
@@ -327,9 +329,17 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
     // and the rest is held by reference and tested as it stands.
     PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, reservedColliders_));
     GatherFromGrid(*collider, from, to, GridGather::NearPathOnly, *found);
+    // In a crowd most of what the path crosses is paired already: the pair is looked up by the ids the grid
+    // holds before the candidate itself is read (the tests are pure, so their order changes no result).
+    // The lookups are fetched ahead; the pairs of one collider lie in neighbouring slots.
+    const int64_t selfId = collider->GetInstanceID();
     for (size_t position = 0; position < found->size(); ++position) {
+        if (position + kPairFetchAhead < found->size())
+            activePairs_.Prefetch(
+                CollisionPair(selfId, filedColliders_[(*found)[position + kPairFetchAhead]].instanceId));
         const CellEntry& entry = filedColliders_[(*found)[position]];
         if (entry.collider == collider || rulesOut(entry.shape) ||
+            activePairs_.Contains(CollisionPair(selfId, entry.instanceId)) ||
             !WouldEnter(*collider, entry.collider, overlaps))
             continue;
         const engine::Ref<CustomCylinderCollider> hit = entry.collider;
