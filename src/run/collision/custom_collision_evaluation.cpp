@@ -1,6 +1,7 @@
 // The per-frame evaluation of CustomCollisionManager and the removal of a collider's pairs.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "run/collision/custom_collision_manager.h"
@@ -10,9 +11,11 @@
 namespace game {
 
 void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collider) {
+    if (collider == nullptr) return;
+    const int64_t id = collider->GetInstanceID();
     PooledListLease<PairList> pairs(pairListPool_, TakePooledList(pairListPool_, reservedColliders_));
     activePairs_.ForEach([&](const CollisionPair& key, const PairState& state) {
-        if (key.Contains(collider)) pairs->emplace_back(key, state);
+        if (key.smaller == id || key.larger == id) pairs->emplace_back(key, state);
     });
     for (const auto& [key, state] : *pairs) {
         if (activePairs_.Remove(key)) state.NotifyExit();
@@ -102,21 +105,36 @@ void CustomCollisionManager::EvaluateCollisions() {
     // grid. Each is stored in the order found.
     previousPairs_.Clear();
     std::swap(previousPairs_, activePairs_);
+    takenPrevious_.assign(previousPairs_.Places() / 64 + 1, 0);
     for (const FoundPair& found : currentSnapshot_) {
         if (!found.WasActive()) {
             (void)activePairs_.TryAdd(found.key, PairState{filedColliders_[found.firstPlace].collider,
                                                            filedColliders_[found.secondPlace].collider});
             continue;
         }
+        takenPrevious_[found.previousPosition / 64] |= uint64_t{1} << (found.previousPosition % 64);
         PairState state = previousPairs_.TakeStateAt(found.previousPosition);
         if (state.first.Raw() != found.first) std::swap(state.first, state.second);
         (void)activePairs_.TryAdd(found.key, std::move(state));
     }
 
     // By position and by copy: a listener may start another pass; each pass reads the lists as they stand.
-    // A notification nobody listens to runs nothing and is skipped before the copy.
+    // A notification nobody listens to runs nothing and is skipped before the copy. Until a listener
+    // runs, every filed collider is valid and listens as it did at the build: that is read once per
+    // collider, not once per pair.
+    bool listenerRan = false;
+    if (++evaluationStamp_ == 0) {
+        for (CellEntry& entry : filedColliders_) entry.listenersStamp = 0;
+        evaluationStamp_ = 1;
+    }
     for (size_t position = 0; position < currentSnapshot_.size(); ++position) {
         const FoundPair listed = currentSnapshot_[position];
+        if (!listenerRan) {
+            const uint8_t event = listed.WasActive() ? kListensToStay : kListensToEnter;
+            if ((ListenersOf(listed.firstPlace) & event) == 0 &&
+                (ListenersOf(listed.secondPlace) & event) == 0)
+                continue;
+        }
         const PairState* active = activePairs_.Find(listed.key);
         if (active == nullptr ||
             !(listed.WasActive() ? active->AnyListensToStay() : active->AnyListensToEnter()))
@@ -125,6 +143,7 @@ void CustomCollisionManager::EvaluateCollisions() {
         const PairState found =
             active->first.Raw() == listed.first ? *active : PairState{active->second, active->first};
         indexDirty_ = true;
+        listenerRan = true;
         if (listed.WasActive()) {
             found.NotifyStay();
         } else {
@@ -132,12 +151,37 @@ void CustomCollisionManager::EvaluateCollisions() {
         }
         indexDirty_ = true;
     }
-    for (size_t position = 0; position < previousPairs_.Places(); ++position) {
+    // The pairs found again were emptied when taken: only the others can end.
+    for (size_t position = NextUntakenPrevious(0); position < previousPairs_.Places();
+         position = NextUntakenPrevious(position + 1)) {
         const CollisionPairMap::Entry& ended = previousPairs_.At(position);
         if (!ended.live || !ended.state.AnyListensToExit()) continue;
         const PairState state = ended.state;
         state.NotifyExit();
     }
+}
+
+size_t CustomCollisionManager::NextUntakenPrevious(size_t from) const {
+    size_t word = from / 64;
+    if (word >= takenPrevious_.size()) return SIZE_MAX;
+    uint64_t left = ~takenPrevious_[word] & (~uint64_t{0} << (from % 64));
+    while (left == 0) {
+        if (++word == takenPrevious_.size()) return SIZE_MAX;
+        left = ~takenPrevious_[word];
+    }
+    return word * 64 + static_cast<size_t>(std::countr_zero(left));
+}
+
+uint8_t CustomCollisionManager::ListenersOf(uint32_t place) {
+    CellEntry& entry = filedColliders_[place];
+    if (entry.listenersStamp != evaluationStamp_) {
+        const CustomCylinderCollider& collider = *entry.collider.Raw();
+        entry.listeners =
+            static_cast<uint8_t>((collider.CollisionEntered.HasListeners() ? kListensToEnter : 0) |
+                                 (collider.CollisionStayed.HasListeners() ? kListensToStay : 0));
+        entry.listenersStamp = evaluationStamp_;
+    }
+    return entry.listeners;
 }
 
 }  // namespace game

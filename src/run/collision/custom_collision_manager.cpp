@@ -56,6 +56,7 @@ void CustomCollisionManager::ReserveForColliders() {
     filings_.reserve(filings);
     cellMembers_.reserve(filings);
     cellFootprints_.reserve(filings);
+    nearbyMembers_.reserve(filings);
     cells_.reserve(filings);
     membersByKind_.reserve(colliders);
     kindStarts_.reserve(kMaxKinds + 1);
@@ -66,6 +67,8 @@ void CustomCollisionManager::ReserveForColliders() {
     previousPairs_.Reserve(pairs);
     // The pairs found, with room beyond the active ones as the pair maps have.
     currentSnapshot_.reserve(2 * pairs);
+    // A bit for each place the pair maps keep room for.
+    takenPrevious_.reserve((2 * pairs + 1) / 64 + 2);
     for (ColliderList& list : candidateListPool_) list.reserve(colliders);
     for (FiledList& list : filedListPool_) list.reserve(colliders);
     for (PairList& list : pairListPool_) list.reserve(colliders);

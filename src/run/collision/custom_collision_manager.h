@@ -127,7 +127,12 @@ private:
         uint32_t kind = 0;
         // The last query that took it, so a collider met in several cells is taken once.
         uint32_t queryStamp = 0;
+        // Which events it had listeners for when the evaluation of that stamp first asked (ListenersOf).
+        uint32_t listenersStamp = 0;
+        uint8_t listeners = 0;
     };
+    static constexpr uint8_t kListensToEnter = 1;
+    static constexpr uint8_t kListensToStay = 2;
     // A cell's members: a run of cellMembers_.
     struct CellSpan {
         size_t begin = 0;
@@ -204,6 +209,12 @@ private:
     void PairCellMembers(const CellSpan& cell);
     // Files the pair of the two places in filedColliders_ when they can collide and overlap.
     void ConsiderPair(uint32_t firstPlace, uint32_t secondPlace);
+    // The kListensTo bits of the filed collider, read once per evaluation; only while no listener has run
+    // since the build.
+    uint8_t ListenersOf(uint32_t place);
+    // The first place from `from` on among the pairs before the evaluation that it did not find again
+    // (past the last place when none).
+    size_t NextUntakenPrevious(size_t from) const;
 
     void MarkEnemiesChangedIfEnemy(CustomCollisionLayer layer);
     void AddToBucket(CustomCylinderCollider* collider, CustomCollisionLayer layer);
@@ -245,6 +256,9 @@ private:
         bool WasActive() const { return previousPosition != CollisionPairMap::kMissing; }
     };
     std::vector<FoundPair> currentSnapshot_;
+    // A bit per place in previousPairs_: set when the running evaluation found that pair again.
+    std::vector<uint64_t> takenPrevious_;
+    uint32_t evaluationStamp_ = 0;
 
     // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
     // places in filedColliders_ (registration order), stored cell after cell in cellMembers_. The arrays
@@ -264,6 +278,8 @@ private:
         CustomCollisionLayer layer = CustomCollisionLayer::None;
     };
     std::vector<CellFootprint> cellFootprints_;
+    // A query's scratch: the members of one cell it takes, before those already taken are dropped.
+    std::vector<uint32_t> nearbyMembers_;
     std::vector<ColliderKind> kinds_;
     // One cell's members grouped by kind, for the evaluation: places in the cell, kind after kind.
     std::vector<uint32_t> membersByKind_;

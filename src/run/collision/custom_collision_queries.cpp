@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/transform.h"
 #include "engine/time.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -58,10 +59,13 @@ constexpr size_t kFetchAhead = 8;
 // How many candidates ahead a check fetches the slot of the pair it will look up.
 constexpr size_t kPairFetchAhead = 4;
 
-// Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
-[[gnu::always_inline]] inline void Fetch(const void* address) {
-    __builtin_prefetch(address);
-    __builtin_prefetch(static_cast<const char*>(address) + 64);
+// Every cache line of the object. Inlined: out of line, a function of prefetches alone reads as one
+// without effect and its calls go.
+template <class T>
+[[gnu::always_inline]] inline void Fetch(const T* object) {
+    const char* begin = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(begin + offset);
+    __builtin_prefetch(begin + sizeof(T) - 1);
 }
 
 // The stage of the collider `stagesAhead` links before its turn; nothing runs during a build, so a
@@ -175,6 +179,8 @@ void CustomCollisionManager::BuildSpatialIndex() {
     }
     cellMembers_.resize(begin);
     cellFootprints_.resize(begin);
+    // Room for the members of the fullest cell (kept above the largest build seen).
+    if (nearbyMembers_.size() < begin) nearbyMembers_.resize(begin);
     size_t filing = 0;
     for (size_t member = 0; member < filedCount_; ++member) {
         const CellEntry& entry = filedColliders_[member];
@@ -227,10 +233,11 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
     const float maxX = std::max(from.x, to.x);
     const float minZ = std::min(from.z, to.z);
     const float maxZ = std::max(from.z, to.z);
-    const auto farFromPath = [&](const CellFootprint& footprint) {
+    // Without branches: in a crowd, whether a member is near follows no pattern the branches could learn.
+    const auto nearPath = [&](const CellFootprint& footprint) {
         const float reach = (moverRadius + footprint.radius) * 1.001f + 0.001f;
-        return footprint.x < minX - reach || footprint.x > maxX + reach || footprint.z < minZ - reach ||
-               footprint.z > maxZ + reach;
+        return !(static_cast<int>(footprint.x < minX - reach) | static_cast<int>(footprint.x > maxX + reach) |
+                 static_cast<int>(footprint.z < minZ - reach) | static_cast<int>(footprint.z > maxZ + reach));
     };
     // A fresh stamp marks what this query took; at the wrap every old stamp is wiped.
     if (++queryStamp_ == 0) {
@@ -243,13 +250,20 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
             const uint32_t cell = spatialCells_.Find(PackCell(x, z));
             if (cell == decltype(spatialCells_)::kMissing) continue;
             const CellSpan& span = cells_[cell];
+            // The cell's members the query takes, gathered without branches, then each taken once.
+            const CellFootprint* footprints = cellFootprints_.data() + span.begin;
+            const uint32_t* members = cellMembers_.data() + span.begin;
+            size_t taken = 0;
+            for (size_t member = 0; member < span.count; ++member) {
+                const CellFootprint& footprint = footprints[member];
+                nearbyMembers_[taken] = members[member];
+                taken += static_cast<size_t>(SharesLayer(footprint.layer, mask) &
+                                             (gather == GridGather::All || nearPath(footprint)));
+            }
             // Each cell's members are in registration order: only a second cell can break the order.
             const size_t takenBefore = found.size();
-            for (size_t member = span.begin; member < span.begin + span.count; ++member) {
-                const CellFootprint& footprint = cellFootprints_[member];
-                if (!SharesLayer(footprint.layer, mask)) continue;
-                if (gather == GridGather::NearPathOnly && farFromPath(footprint)) continue;
-                const uint32_t place = cellMembers_[member];
+            for (size_t member = 0; member < taken; ++member) {
+                const uint32_t place = nearbyMembers_[member];
                 CellEntry& entry = filedColliders_[place];
                 if (entry.queryStamp == queryStamp_) continue;
                 entry.queryStamp = queryStamp_;
