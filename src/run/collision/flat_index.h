@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -8,8 +9,10 @@
 namespace game {
 
 // Keys to 32-bit values in one open-addressed array (linear probing). Clearing is a raised generation,
-// not a sweep; once the array has grown to the largest count seen, adding, removing and clearing
-// allocate nothing. Keys need ==; Hash gives a well-mixed size_t.
+// not a sweep. The keys are spread over a power-of-two prefix of the array, no larger than the count needs:
+// a clear narrows it to what the count before it would need, an add widens it in place, so a few keys in a
+// large reserve still share cache lines. Once the array has grown to the largest count seen, adding,
+// removing and clearing allocate nothing. Keys need ==; Hash gives a well-mixed size_t.
 template <class Key, class Hash>
 class FlatIndex {
 public:
@@ -17,19 +20,18 @@ public:
 
     size_t Count() const { return count_; }
 
-    // Room for count keys without growing.
+    // Room for count keys without allocating.
     void Reserve(size_t count) {
-        size_t size = slots_.empty() ? 16 : slots_.size();
+        size_t size = slots_.empty() ? kMinimumSlots : slots_.size();
         while (count * 2 > size) size *= 2;
-        if (size != slots_.size()) Rehash(size);
+        if (size != slots_.size()) Rehash(size, std::max(used_, kMinimumSlots));
     }
 
     void Clear() {
+        // The next fill is likely the size of the last one: room for it at a quarter full.
+        while (used_ > kMinimumSlots && used_ / 2 >= 4 * count_) used_ /= 2;
         count_ = 0;
-        if (++generation_ != 0) return;
-        // The stamps wrapped: every slot must read as empty again.
-        for (Slot& slot : slots_) slot.generation = 0;
-        generation_ = 1;
+        NextGeneration();
     }
 
     // The value under key, or kMissing.
@@ -44,12 +46,12 @@ public:
     bool Contains(const Key& key) const { return Find(key) != kMissing; }
     // Starts loading the key's home slot, for a Find soon after.
     void Prefetch(const Key& key) const {
-        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key)]);
+        if (used_ != 0) __builtin_prefetch(&slots_[Home(key)]);
     }
 
     // Stores value under key when the key is absent. Returns the stored value and whether it was added.
     std::pair<uint32_t, bool> TryAdd(const Key& key, uint32_t value) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        if ((count_ + 1) * 2 > used_) Grow();
         for (size_t at = Home(key);; at = Next(at)) {
             Slot& slot = slots_[at];
             if (slot.generation != generation_) {
@@ -106,16 +108,46 @@ private:
         uint32_t generation = 0;
     };
 
-    size_t Home(const Key& key) const { return Hash{}(key) & (slots_.size() - 1); }
-    size_t Next(size_t at) const { return (at + 1) & (slots_.size() - 1); }
+    static constexpr size_t kMinimumSlots = 16;
 
-    void Grow() { Rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+    size_t Home(const Key& key) const { return Hash{}(key) & (used_ - 1); }
+    size_t Next(size_t at) const { return (at + 1) & (used_ - 1); }
 
-    void Rehash(size_t size) {
+    // Every slot reads as empty.
+    void NextGeneration() {
+        if (++generation_ != 0) return;
+        // The stamps wrapped: every slot must read as empty again.
+        for (Slot& slot : slots_) slot.generation = 0;
+        generation_ = 1;
+    }
+
+    // Twice the slots in use: within the array when it has them, else in a new array of that size.
+    void Grow() {
+        const size_t used = used_ == 0 ? kMinimumSlots : used_ * 2;
+        if (used > slots_.size()) {
+            Rehash(used, used);
+            return;
+        }
+        // The live keys are set aside, then spread over the wider prefix.
+        moved_.clear();
+        for (size_t at = 0; at < used_; ++at) {
+            if (slots_[at].generation == generation_) moved_.push_back(slots_[at]);
+        }
+        used_ = used;
+        count_ = 0;
+        NextGeneration();
+        for (const Slot& slot : moved_) (void)TryAdd(slot.key, slot.value);
+    }
+
+    // A new array of `size` slots with the first `used` in use, the live keys moved over.
+    void Rehash(size_t size, size_t used) {
         std::vector<Slot> old;
         old.swap(slots_);
         slots_.assign(size, Slot{});
+        // An in-place widening sets aside at most half the slots in use.
+        moved_.reserve(size / 2);
         const uint32_t live = generation_;
+        used_ = used;
         generation_ = 1;
         count_ = 0;
         for (const Slot& slot : old) {
@@ -124,6 +156,9 @@ private:
     }
 
     std::vector<Slot> slots_;
+    // The keys live in slots_[0, used_): a power of two, at least twice the count.
+    size_t used_ = 0;
+    std::vector<Slot> moved_;
     size_t count_ = 0;
     uint32_t generation_ = 1;
 };

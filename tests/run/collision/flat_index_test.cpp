@@ -14,9 +14,11 @@ struct CrowdingHash {
     size_t operator()(int64_t key) const { return static_cast<size_t>(key % 3) * 7 + 60; }
 };
 
+// A reserve makes the clears narrow the slots in use and the adds widen them again within the array.
 template <class Hash>
-void ExpectSameAsAMap(uint32_t seed, int keyRange) {
+void ExpectSameAsAMap(uint32_t seed, int keyRange, size_t reserve) {
     FlatIndex<int64_t, Hash> index;
+    index.Reserve(reserve);
     std::unordered_map<int64_t, uint32_t> expected;
     std::mt19937 random(seed);
     std::uniform_int_distribution<int64_t> anyKey(0, keyRange);
@@ -46,7 +48,7 @@ void ExpectSameAsAMap(uint32_t seed, int keyRange) {
                 }
                 break;
             default:
-                if (step % 1000 == 7) {
+                if (random() % 64 == 0) {
                     index.Clear();
                     expected.clear();
                 }
@@ -65,8 +67,10 @@ struct MixedHash {
 };
 
 TEST(FlatIndexTest, AddsFindsRemovesAndClearsAsAMapDoes) {
-    ExpectSameAsAMap<MixedHash>(1, 40);
-    ExpectSameAsAMap<CrowdingHash>(2, 30);
+    ExpectSameAsAMap<MixedHash>(1, 40, 0);
+    ExpectSameAsAMap<CrowdingHash>(2, 30, 0);
+    ExpectSameAsAMap<MixedHash>(3, 300, 4096);
+    ExpectSameAsAMap<CrowdingHash>(4, 30, 1024);
 }
 
 }  // namespace
