@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/scene/transform.h"
 #include "engine/time.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -59,13 +58,10 @@ constexpr size_t kFetchAhead = 8;
 // How many candidates ahead a check fetches the slot of the pair it will look up.
 constexpr size_t kPairFetchAhead = 4;
 
-// Every cache line of the object. Inlined: out of line, a function of prefetches alone reads as one
-// without effect and its calls go.
-template <class T>
-[[gnu::always_inline]] inline void Fetch(const T* object) {
-    const char* begin = reinterpret_cast<const char*>(object);
-    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(begin + offset);
-    __builtin_prefetch(begin + sizeof(T) - 1);
+// Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
+[[gnu::always_inline]] inline void Fetch(const void* address) {
+    __builtin_prefetch(address);
+    __builtin_prefetch(static_cast<const char*>(address) + 64);
 }
 
 // The stage of the collider `stagesAhead` links before its turn; nothing runs during a build, so a
