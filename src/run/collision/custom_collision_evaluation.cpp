@@ -40,13 +40,21 @@ void CustomCollisionManager::ConsiderPair(uint32_t firstPlace, uint32_t secondPl
 
 void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
     const uint32_t* members = cellMembers_.data() + cell.begin;
+    const CellFootprint* footprints = cellFootprints_.data() + cell.begin;
     const auto count = static_cast<uint32_t>(cell.count);
+    // The ground test first, on the cell's packed copies of the shapes: in a crowd most pairs fail it.
+    const auto consider = [&](uint32_t i, uint32_t j) {
+        const CellFootprint& a = footprints[i];
+        const CellFootprint& b = footprints[j];
+        if (GroundCirclesOverlap(a.x, a.z, a.radius, b.x, b.z, b.radius))
+            ConsiderPair(members[i], members[j]);
+    };
     const bool byKind = kinds_.size() < kMaxKinds ||
                         std::none_of(members, members + count,
                                      [this](uint32_t m) { return filedColliders_[m].kind == kMaxKinds; });
     if (!byKind) {
         for (uint32_t i = 0; i + 1 < count; ++i) {
-            for (uint32_t j = i + 1; j < count; ++j) ConsiderPair(members[i], members[j]);
+            for (uint32_t j = i + 1; j < count; ++j) consider(i, j);
         }
         return;
     }
@@ -82,12 +90,12 @@ void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
             const uint32_t* groupBegin = membersByKind_.data() + (kind == 0 ? 0 : kindStarts_[kind - 1]);
             const uint32_t* groupEnd = membersByKind_.data() + kindStarts_[kind];
             for (const uint32_t* j = std::upper_bound(groupBegin, groupEnd, i); j != groupEnd; ++j)
-                ConsiderPair(members[i], members[*j]);
+                consider(i, *j);
             continue;
         }
         for (uint32_t j = i + 1; j < count; ++j) {
             const CellEntry& second = filedColliders_[members[j]];
-            if ((partners >> second.kind & 1u) != 0) ConsiderPair(members[i], members[j]);
+            if ((partners >> second.kind & 1u) != 0) consider(i, j);
         }
     }
 }

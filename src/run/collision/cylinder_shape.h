@@ -21,6 +21,14 @@ inline float DistancePointToSegmentSquared(engine::Vector2 point, engine::Vector
     return offsetX * offsetX + offsetY * offsetY;
 }
 
+// The ground-plane circles touch or overlap; never when a centre is not a number.
+inline bool GroundCirclesOverlap(float ax, float az, float aRadius, float bx, float bz, float bRadius) {
+    const float dx = ax - bx;
+    const float dz = az - bz;
+    const float reach = aRadius + bRadius;
+    return dx * dx + dz * dz <= reach * reach;
+}
+
 // An upright cylinder in world space, as read from a collider at one moment.
 struct CylinderShape {
     engine::Vector3 center{0.0f};
@@ -31,10 +39,8 @@ struct CylinderShape {
     // Touching counts, on the ground and in height; when either ignores height only the ground circles
     // count. A centre that is not a number overlaps nothing.
     static bool Overlap(const CylinderShape& a, const CylinderShape& b) {
-        const float dx = a.center.x - b.center.x;
-        const float dz = a.center.z - b.center.z;
-        const float reach = a.radius + b.radius;
-        if (!(dx * dx + dz * dz <= reach * reach)) return false;
+        if (!GroundCirclesOverlap(a.center.x, a.center.z, a.radius, b.center.x, b.center.z, b.radius))
+            return false;
         if (a.ignoreHeight || b.ignoreHeight) return true;
         const float dy = a.center.y - b.center.y;
         return (dy < 0.0f ? -dy : dy) <= (a.height + b.height) * 0.5f;
