@@ -139,9 +139,7 @@ void CustomCollisionManager::EvaluateCollisions() {
         const FoundPair listed = currentSnapshot_[position];
         if (!listenerRan) {
             const uint8_t event = listed.WasActive() ? kListensToStay : kListensToEnter;
-            if ((ListenersOf(listed.firstPlace) & event) == 0 &&
-                (ListenersOf(listed.secondPlace) & event) == 0)
-                continue;
+            if (!Listens(listed.firstPlace, event) && !Listens(listed.secondPlace, event)) continue;
         }
         const PairState* active = activePairs_.Find(listed.key);
         if (active == nullptr ||
@@ -180,16 +178,21 @@ size_t CustomCollisionManager::NextUntakenPrevious(size_t from) const {
     return word * 64 + static_cast<size_t>(std::countr_zero(left));
 }
 
-uint8_t CustomCollisionManager::ListenersOf(uint32_t place) {
+bool CustomCollisionManager::Listens(uint32_t place, uint8_t event) {
     CellEntry& entry = filedColliders_[place];
     if (entry.listenersStamp != evaluationStamp_) {
-        const CustomCylinderCollider& collider = *entry.collider.Raw();
-        entry.listeners =
-            static_cast<uint8_t>((collider.CollisionEntered.HasListeners() ? kListensToEnter : 0) |
-                                 (collider.CollisionStayed.HasListeners() ? kListensToStay : 0));
         entry.listenersStamp = evaluationStamp_;
+        entry.listenersRead = 0;
+        entry.listeners = 0;
     }
-    return entry.listeners;
+    if ((entry.listenersRead & event) == 0) {
+        const CustomCylinderCollider& collider = *entry.collider.Raw();
+        const bool listens = event == kListensToStay ? collider.CollisionStayed.HasListeners()
+                                                     : collider.CollisionEntered.HasListeners();
+        entry.listenersRead |= event;
+        if (listens) entry.listeners |= event;
+    }
+    return (entry.listeners & event) != 0;
 }
 
 }  // namespace game

@@ -127,8 +127,9 @@ private:
         uint32_t kind = 0;
         // The last query that took it, so a collider met in several cells is taken once.
         uint32_t queryStamp = 0;
-        // Which events it had listeners for when the evaluation of that stamp first asked (ListenersOf).
+        // Of the kListensTo events, those the evaluation of that stamp has read, and those with listeners.
         uint32_t listenersStamp = 0;
+        uint8_t listenersRead = 0;
         uint8_t listeners = 0;
     };
     static constexpr uint8_t kListensToEnter = 1;
@@ -209,9 +210,9 @@ private:
     void PairCellMembers(const CellSpan& cell);
     // Files the pair of the two places in filedColliders_ when they can collide and overlap.
     void ConsiderPair(uint32_t firstPlace, uint32_t secondPlace);
-    // The kListensTo bits of the filed collider, read once per evaluation; only while no listener has run
-    // since the build.
-    uint8_t ListenersOf(uint32_t place);
+    // Whether the filed collider has listeners for the kListensTo event, read once per evaluation and
+    // event; only while no listener has run since the build.
+    bool Listens(uint32_t place, uint8_t event);
     // The first place from `from` on among the pairs before the evaluation that it did not find again
     // (past the last place when none).
     size_t NextUntakenPrevious(size_t from) const;
