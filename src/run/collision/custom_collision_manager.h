@@ -290,6 +290,13 @@ private:
     // A bucket scan's candidates before sorting.
     std::vector<RankedCandidate> rankedCandidates_;
     std::vector<ColliderList> candidateListPool_;
+    // A grid check's candidates after its first enter.
+    struct FiledCandidate {
+        engine::Ref<CustomCylinderCollider> collider;
+        int64_t instanceId = 0;
+    };
+    using FiledCandidateList = std::vector<FiledCandidate>;
+    std::vector<FiledCandidateList> filedCandidatePool_;
     std::vector<FiledList> filedListPool_;
     std::vector<PairList> pairListPool_;
 

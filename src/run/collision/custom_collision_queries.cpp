@@ -328,16 +328,19 @@ bool CustomCollisionManager::CheckSweptOverlaps(CustomCylinderCollider* collider
 template <class RulesOut, class Overlaps>
 bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from,
                                               engine::Vector3 to, RulesOut&& rulesOut, Overlaps&& overlaps) {
-    PooledListLease<ColliderList> candidates(candidateListPool_,
-                                             TakePooledList(candidateListPool_, reservedColliders_));
     if (!UsesGrid(*collider, from, to)) {
+        PooledListLease<ColliderList> candidates(candidateListPool_,
+                                                 TakePooledList(candidateListPool_, reservedColliders_));
         GatherFromBuckets(collider->CollisionMask(), *candidates);
         return EnterOverlapping(collider, *candidates, overlaps);
     }
     // Nothing has run since the grid was made current, so its shapes are where the enemies stand: they
     // rule out what cannot be hit. From the first enter on, listeners may move, file or destroy anything,
-    // and the rest is held by reference and tested as it stands.
+    // and the rest is held by reference (with its id, which never changes) and tested as it stands.
     PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, reservedColliders_));
+    // Taken by every check, hit or not, so that the pool is warm before the first crowd.
+    PooledListLease<FiledCandidateList> rest(filedCandidatePool_,
+                                             TakePooledList(filedCandidatePool_, reservedColliders_));
     GatherFromGrid(*collider, from, to, GridGather::NearPathOnly, *found);
     // In a crowd most of what the path crosses is paired already: the pair is looked up by the ids the grid
     // holds before the candidate itself is read (the tests are pure, so their order changes no result).
@@ -353,12 +356,18 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
             !WouldEnter(*collider, entry.collider, overlaps))
             continue;
         const engine::Ref<CustomCylinderCollider> hit = entry.collider;
-        for (size_t rest = position + 1; rest < found->size(); ++rest) {
-            const engine::Ref<CustomCylinderCollider>& candidate = filedColliders_[(*found)[rest]].collider;
-            if (candidate.Alive()) candidates->push_back(candidate);
+        for (size_t later = position + 1; later < found->size(); ++later) {
+            const CellEntry& candidate = filedColliders_[(*found)[later]];
+            rest->push_back({candidate.collider, candidate.instanceId});
         }
         if (!Enter(collider, hit)) return true;
-        return EnterOverlapping(collider, *candidates, overlaps);
+        for (const FiledCandidate& candidate : *rest) {
+            if (activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
+                !WouldEnter(*collider, candidate.collider, overlaps))
+                continue;
+            if (!Enter(collider, candidate.collider)) return true;
+        }
+        return false;
     }
     return false;
 }
