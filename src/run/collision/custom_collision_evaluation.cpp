@@ -40,13 +40,13 @@ void CustomCollisionManager::ConsiderPair(uint32_t firstPlace, uint32_t secondPl
 
 void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
     const uint32_t* members = cellMembers_.data() + cell.begin;
-    const CellFootprint* footprints = cellFootprints_.data() + cell.begin;
+    const float* xs = cellFootprints_.x.data() + cell.begin;
+    const float* zs = cellFootprints_.z.data() + cell.begin;
+    const float* radii = cellFootprints_.radius.data() + cell.begin;
     const auto count = static_cast<uint32_t>(cell.count);
     // The ground test first, on the cell's packed copies of the shapes: in a crowd most pairs fail it.
     const auto consider = [&](uint32_t i, uint32_t j) {
-        const CellFootprint& a = footprints[i];
-        const CellFootprint& b = footprints[j];
-        if (GroundCirclesOverlap(a.x, a.z, a.radius, b.x, b.z, b.radius))
+        if (GroundCirclesOverlap(xs[i], zs[i], radii[i], xs[j], zs[j], radii[j]))
             ConsiderPair(members[i], members[j]);
     };
     const bool byKind = kinds_.size() < kMaxKinds ||

@@ -55,7 +55,7 @@ void CustomCollisionManager::ReserveForColliders() {
     filedColliders_.reserve(colliders);
     filings_.reserve(filings);
     cellMembers_.reserve(filings);
-    cellFootprints_.reserve(filings);
+    cellFootprints_.Reserve(filings);
     nearbyMembers_.reserve(filings);
     cells_.reserve(filings);
     membersByKind_.reserve(colliders);

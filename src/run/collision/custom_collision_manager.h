@@ -271,15 +271,29 @@ private:
     // The cell of each filing, collider by collider, between the two passes of a build.
     std::vector<uint32_t> filings_;
     std::vector<uint32_t> cellMembers_;
-    // Beside each member, what a query tests first, packed so a crowded cell is read in one sweep.
-    struct CellFootprint {
-        float x = 0;
-        float z = 0;
-        float radius = 0;
-        CustomCollisionLayer layer = CustomCollisionLayer::None;
+    // Beside each member, what a query tests first, a field to an array so that a crowded cell is read
+    // in one sweep that the compiler can vectorise.
+    struct CellFootprints {
+        std::vector<float> x;
+        std::vector<float> z;
+        std::vector<float> radius;
+        std::vector<CustomCollisionLayer> layer;
+
+        void Reserve(size_t count) {
+            x.reserve(count);
+            z.reserve(count);
+            radius.reserve(count);
+            layer.reserve(count);
+        }
+        void Resize(size_t count) {
+            x.resize(count);
+            z.resize(count);
+            radius.resize(count);
+            layer.resize(count);
+        }
     };
-    std::vector<CellFootprint> cellFootprints_;
-    // A query's scratch: the members of one cell it takes, before those already taken are dropped.
+    CellFootprints cellFootprints_;
+    // A query's scratch for one cell: whether it takes each member, then the places of those it takes.
     std::vector<uint32_t> nearbyMembers_;
     std::vector<ColliderKind> kinds_;
     // One cell's members grouped by kind, for the evaluation: places in the cell, kind after kind.

@@ -174,17 +174,19 @@ void CustomCollisionManager::BuildSpatialIndex() {
         cell.count = 0;
     }
     cellMembers_.resize(begin);
-    cellFootprints_.resize(begin);
+    cellFootprints_.Resize(begin);
     // Room for the members of the fullest cell (kept above the largest build seen).
     if (nearbyMembers_.size() < begin) nearbyMembers_.resize(begin);
     size_t filing = 0;
     for (size_t member = 0; member < filedCount_; ++member) {
         const CellEntry& entry = filedColliders_[member];
-        const CellFootprint footprint{entry.shape.center.x, entry.shape.center.z, entry.shape.radius,
-                                      entry.layer};
         for (uint32_t touched = 0; touched < entry.cellCount; ++touched) {
             CellSpan& cell = cells_[filings_[filing++]];
-            cellFootprints_[cell.begin + cell.count] = footprint;
+            const size_t at = cell.begin + cell.count;
+            cellFootprints_.x[at] = entry.shape.center.x;
+            cellFootprints_.z[at] = entry.shape.center.z;
+            cellFootprints_.radius[at] = entry.shape.radius;
+            cellFootprints_.layer[at] = entry.layer;
             cellMembers_[cell.begin + cell.count++] = static_cast<uint32_t>(member);
         }
     }
@@ -229,12 +231,6 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
     const float maxX = std::max(from.x, to.x);
     const float minZ = std::min(from.z, to.z);
     const float maxZ = std::max(from.z, to.z);
-    // Without branches: in a crowd, whether a member is near follows no pattern the branches could learn.
-    const auto nearPath = [&](const CellFootprint& footprint) {
-        const float reach = (moverRadius + footprint.radius) * 1.001f + 0.001f;
-        return !(static_cast<int>(footprint.x < minX - reach) | static_cast<int>(footprint.x > maxX + reach) |
-                 static_cast<int>(footprint.z < minZ - reach) | static_cast<int>(footprint.z > maxZ + reach));
-    };
     // A fresh stamp marks what this query took; at the wrap every old stamp is wiped.
     if (++queryStamp_ == 0) {
         for (CellEntry& entry : filedColliders_) entry.queryStamp = 0;
@@ -246,15 +242,26 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
             const uint32_t cell = spatialCells_.Find(PackCell(x, z));
             if (cell == decltype(spatialCells_)::kMissing) continue;
             const CellSpan& span = cells_[cell];
-            // The cell's members the query takes, gathered without branches, then each taken once.
-            const CellFootprint* footprints = cellFootprints_.data() + span.begin;
+            // Which of the cell's members the query takes, in one sweep without branches (in a crowd,
+            // whether a member is near follows no pattern a branch could learn); then their places.
+            const float* xs = cellFootprints_.x.data() + span.begin;
+            const float* zs = cellFootprints_.z.data() + span.begin;
+            const float* radii = cellFootprints_.radius.data() + span.begin;
+            const CustomCollisionLayer* layers = cellFootprints_.layer.data() + span.begin;
+            uint32_t* takes = nearbyMembers_.data();
+            for (size_t member = 0; member < span.count; ++member) {
+                const float reach = (moverRadius + radii[member]) * 1.001f + 0.001f;
+                const bool far = (xs[member] < minX - reach) | (xs[member] > maxX + reach) |
+                                 (zs[member] < minZ - reach) | (zs[member] > maxZ + reach);
+                takes[member] = static_cast<uint32_t>(SharesLayer(layers[member], mask) &
+                                                      (gather == GridGather::All || !far));
+            }
             const uint32_t* members = cellMembers_.data() + span.begin;
             size_t taken = 0;
             for (size_t member = 0; member < span.count; ++member) {
-                const CellFootprint& footprint = footprints[member];
-                nearbyMembers_[taken] = members[member];
-                taken += static_cast<size_t>(SharesLayer(footprint.layer, mask) &
-                                             (gather == GridGather::All || nearPath(footprint)));
+                const uint32_t take = takes[member];
+                takes[taken] = members[member];
+                taken += take;
             }
             // Each cell's members are in registration order: only a second cell can break the order.
             const size_t takenBefore = found.size();

@@ -162,6 +162,55 @@ TEST_F(CustomCollisionChecksTest, ASweepHitsInRegistrationOrderUntilTheProjectil
     EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {0.0f, 0.5f, 0.0f}));
 }
 
+// From its first hit on, a sweep tests the rest of the enemies on its path as they stand when it reaches
+// them: the first hit's listener may move them, switch them off or enter them itself.
+TEST_F(CustomCollisionChecksTest, AfterTheFirstHitTheRestAreTestedAsTheyStand) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        // What the first enemy's listener does to the second enemy and the arrow.
+        void (*onFirstHit)(CustomCollisionManager&, CustomCylinderCollider* second,
+                           CustomCylinderCollider* arrow);
+        Log hits;
+    };
+    const std::vector<Case> cases = {
+        {"nothing",
+         [](CustomCollisionManager&, CustomCylinderCollider*, CustomCylinderCollider*) {},
+         {"enter arrow first", "enter first arrow", "enter arrow second", "enter second arrow",
+          "enter arrow third", "enter third arrow"}},
+        {"moves the second off the path",
+         [](CustomCollisionManager&, CustomCylinderCollider* second, CustomCylinderCollider*) {
+             second->transform()->SetPosition({2.0f, 0.0f, 10.0f});
+         },
+         {"enter arrow first", "enter first arrow", "enter arrow third", "enter third arrow"}},
+        {"switches the second off",
+         [](CustomCollisionManager&, CustomCylinderCollider* second, CustomCylinderCollider*) {
+             second->gameObject()->SetActive(false);
+         },
+         {"enter arrow first", "enter first arrow", "enter arrow third", "enter third arrow"}},
+        {"sweeps the arrow again, which enters the others",
+         [](CustomCollisionManager& manager, CustomCylinderCollider*, CustomCylinderCollider* arrow) {
+             (void)manager.CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f});
+         },
+         {"enter arrow first", "enter first arrow", "enter arrow second", "enter second arrow",
+          "enter arrow third", "enter third arrow"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CustomCylinderCollider* first = Make("first", Enemy({0.0f, 0.0f, 0.0f}));
+        CustomCylinderCollider* second = Make("second", Enemy({2.0f, 0.0f, 0.0f}));
+        CustomCylinderCollider* third = Make("third", Enemy({4.0f, 0.0f, 0.0f}));
+        CustomCylinderCollider* arrow = Make("arrow", Projectile({6.0f, 0.5f, 0.0f}));
+        first->CollisionEntered += engine::Delegate<CustomCylinderCollider*>::Closure(
+            [this, &c, second, arrow](CustomCylinderCollider*) { c.onFirstHit(Manager(), second, arrow); });
+        EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f}));
+        EXPECT_EQ(TakeLog(), c.hits);
+        for (CustomCylinderCollider* collider : {first, second, third, arrow})
+            collider->gameObject()->SetActive(false);
+        TakeLog();
+    }
+}
+
 TEST_F(CustomCollisionChecksTest, APairIsEnteredOnce) {
     Make("enemy", Enemy({}));
     CustomCylinderCollider* arrow = Make("arrow", Projectile({0.2f, 0.5f, 0.0f}));

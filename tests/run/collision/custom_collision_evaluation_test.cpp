@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/destroy.h"
@@ -81,6 +82,69 @@ TEST_F(CustomCollisionEvaluationTest, AOneSidedListenerHearsEveryEventOfItsPair)
         host.Step();
         TakeLog();
     }
+}
+
+// Pairs nobody listens to are passed over, and who listens is read once per collider; a listener added
+// during the pass is heard, also by a collider read before it was added. All in one cell, found as
+// (e1, a), (e1, b), (a, e2).
+TEST_F(CustomCollisionEvaluationTest, AListenerAddedDuringThePassHearsALaterPair) {
+    CustomCylinderCollider* e1 = Make("e1", Enemy({2.0f, 0.0f, 2.0f}));
+    CustomCylinderCollider* a = Make("a", Projectile({2.2f, 0.5f, 2.0f}));
+    CustomCylinderCollider* b = Make("b", Projectile({1.8f, 0.5f, 2.0f}));
+    CustomCylinderCollider* e2 = Make("e2", Enemy({2.9f, 0.0f, 2.0f}));
+    for (CustomCylinderCollider* collider : {e1, a, b, e2}) collider->CollisionStayed.Clear();
+    host.Step();
+    EXPECT_EQ(TakeLog(),
+              (Log{"enter e1 a", "enter a e1", "enter e1 b", "enter b e1", "enter a e2", "enter e2 a"}));
+    host.Step();
+    EXPECT_TRUE(TakeLog().empty());
+
+    const auto logStay = [this](const char* name) {
+        return engine::Delegate<CustomCylinderCollider*>::Closure(
+            [this, name](CustomCylinderCollider* other) {
+                log.push_back(std::string("stay ") + name + " " + other->gameObject()->name());
+            });
+    };
+    bool added = false;
+    b->CollisionStayed += logStay("b");
+    b->CollisionStayed +=
+        engine::Delegate<CustomCylinderCollider*>::Closure([&added, &logStay, a](CustomCylinderCollider*) {
+            if (!std::exchange(added, true)) a->CollisionStayed += logStay("a");
+        });
+    host.Step();
+    EXPECT_EQ(TakeLog(), (Log{"stay b e1", "stay a e2"}));
+}
+
+// Every third of many pairs ends at once: the others stay, then the ended ones exit, in the order found.
+TEST_F(CustomCollisionEvaluationTest, ManyPairsEndingTogetherExitInTheOrderFound) {
+    constexpr int kArrows = 150;
+    Shape big = Enemy({});
+    big.radius = 3.0f;
+    Make("enemy", big);
+    std::vector<CustomCylinderCollider*> arrows;
+    for (int index = 0; index < kArrows; ++index) {
+        const float along = static_cast<float>(index) / kArrows * 2.0f - 1.0f;
+        arrows.push_back(Make("a" + std::to_string(index), Projectile({along, 0.5f, 0.0f})));
+    }
+    host.Step();
+    host.Step();
+    TakeLog();
+
+    Log expected;
+    Log exits;
+    for (int index = 0; index < kArrows; ++index) {
+        const std::string name = "a" + std::to_string(index);
+        if (index % 3 == 2) {
+            arrows[static_cast<size_t>(index)]->transform()->SetPosition({0.0f, 0.0f, 50.0f});
+            exits.insert(exits.end(), {"exit enemy " + name, "exit " + name + " enemy"});
+        } else {
+            expected.insert(expected.end(), {"stay enemy " + name, "stay " + name + " enemy"});
+        }
+    }
+    expected.insert(expected.end(), exits.begin(), exits.end());
+    host.Step();
+    EXPECT_EQ(TakeLog(), expected);
+    EXPECT_EQ(Manager().ActivePairCount(), static_cast<size_t>(kArrows - kArrows / 3));
 }
 
 // Cells are 4 units: a pair whose colliders share several cells is met in each and named once.
