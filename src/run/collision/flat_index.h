@@ -163,10 +163,13 @@ private:
     uint32_t generation_ = 1;
 };
 
-// Mixes a 64-bit value so that its high and low bits all reach the low bits of the result.
+// Mixes a 64-bit value so that its high and low bits all reach the low bits of the result. Two rounds: after
+// one, the keys of neighbouring cells share few homes in a small array.
 constexpr size_t MixBits(uint64_t value) {
     value ^= value >> 33;
     value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
     value ^= value >> 33;
     return static_cast<size_t>(value);
 }
