@@ -235,17 +235,6 @@ public:
     // and a multiplier above 0).
     bool CanApplyAnimationEventDamage() const;
 
-    // Asks for the cache lines of the flags, states, stats and walk that the registry's frame loops read,
-    // without reading them.
-    void PrefetchFrameState() const {
-        __builtin_prefetch(&StartMovingPosition);
-        __builtin_prefetch(&currentState);
-        __builtin_prefetch(&isActiveField);
-        __builtin_prefetch(&slowTimeRemaining);
-        __builtin_prefetch(&movingState);
-        __builtin_prefetch(&dieState);
-    }
-
     // --- States ---
     EnemyState* CurrentState() const { return currentState; }
     EnemyIdleState* IdleState() const { return idleState.get(); }

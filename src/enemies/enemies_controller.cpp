@@ -55,15 +55,7 @@ void PrefetchEntryAndTransform(const std::vector<engine::Ref<BaseEnemyControl>>&
     __builtin_prefetch(transforms[index]);
 }
 
-// Nearer, once the entry's life token has arrived: the fields the frame loops read, of a live enemy only.
-constexpr size_t kFrameStatePrefetchAhead = 8;
-
-void PrefetchFrameState(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
-    if (index >= enemies.size()) return;
-    if (const BaseEnemyControl* enemy = enemies[index].Get()) enemy->PrefetchFrameState();
-}
-
-// Nearest, once the enemy's fields have arrived: the state object an update calls into.
+// Nearer, once the entry has arrived: the state object an update calls into.
 constexpr size_t kStatePrefetchAhead = 4;
 
 void PrefetchCurrentState(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
@@ -251,7 +243,6 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
     for (int i = 0; i < count; ++i) {
         PrefetchEntryAndTransform(registeredEnemies, enemyTransforms,
                                   static_cast<size_t>(i) + kPrefetchAhead);
-        PrefetchFrameState(registeredEnemies, static_cast<size_t>(i) + kFrameStatePrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) {
             a.MovingStates[i] = false;
@@ -360,7 +351,6 @@ void EnemiesController::OnUpdate(float deltaTime) {
     for (size_t i = 0; i < registeredEnemies.size(); ++i) {
         if (IsCombatFrozenForPlayerDeath()) break;
         PrefetchEntryAndTransform(registeredEnemies, enemyTransforms, i + kPrefetchAhead);
-        PrefetchFrameState(registeredEnemies, i + kFrameStatePrefetchAhead);
         PrefetchCurrentState(registeredEnemies, i + kStatePrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[i].Get();
         if (enemy == nullptr || !(enemy->IsActiveState() || enemy->IsDying())) continue;
@@ -530,7 +520,6 @@ void EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition, float 
     for (int i = 0; i < count; ++i) {
         PrefetchEntryAndTransform(registeredEnemies, enemyTransforms,
                                   static_cast<size_t>(i) + kPrefetchAhead);
-        PrefetchFrameState(registeredEnemies, static_cast<size_t>(i) + kFrameStatePrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) continue;
         const engine::Vector3 position = enemyTransforms[static_cast<size_t>(i)]->position();
