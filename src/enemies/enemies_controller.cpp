@@ -36,15 +36,31 @@ int DefaultWorkerCount() {
     return std::clamp(engine::jobs::UsableCpuCount() - 1, 0, kMaxDefaultWorkers);
 }
 
-// The registry's loops wait on memory: each enemy's object and life token lie apart. Asking for both a few
-// enemies ahead overlaps the waits; a prefetch never reads, so a stale entry is harmless.
-constexpr size_t kPrefetchAhead = 8;
+// The registry's loops wait on memory: each enemy's object, life token and transform lie apart. Asking for
+// them well ahead overlaps the waits; a prefetch never reads, so a stale entry is harmless.
+constexpr size_t kPrefetchAhead = 16;
 
 void PrefetchEntry(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
     if (index >= enemies.size()) return;
     const engine::Ref<BaseEnemyControl>& entry = enemies[index];
     __builtin_prefetch(entry.Raw());
     __builtin_prefetch(entry.Token().get());
+}
+
+// The entry and its transform, for the loops that read where the enemy stands.
+void PrefetchEntryAndTransform(const std::vector<engine::Ref<BaseEnemyControl>>& enemies,
+                               const std::vector<engine::Transform*>& transforms, size_t index) {
+    if (index >= transforms.size()) return;
+    PrefetchEntry(enemies, index);
+    __builtin_prefetch(transforms[index]);
+}
+
+// Nearer, once the entry has arrived: the state object an update calls into.
+constexpr size_t kStatePrefetchAhead = 4;
+
+void PrefetchCurrentState(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
+    if (index >= enemies.size()) return;
+    if (const BaseEnemyControl* enemy = enemies[index].Get()) __builtin_prefetch(enemy->CurrentState());
 }
 
 float LengthSq(const engine::Vector3& v) {
@@ -108,6 +124,8 @@ void EnemiesController::Awake() {
     MonoSingleton::Awake();
     if (!IsInstance()) return;
     registeredEnemies.reserve(MAX_ENEMY_LIMIT);
+    enemyTransforms.reserve(MAX_ENEMY_LIMIT);
+    walkersScratch.reserve(MAX_ENEMY_LIMIT);
     enemyIndexByEnemy.reserve(MAX_ENEMY_LIMIT);
     activeEnemiesScratch.reserve(MAX_ENEMY_LIMIT);
     pendingKnockbacks.reserve(64);
@@ -150,6 +168,7 @@ void EnemiesController::RegisterEnemy(BaseEnemyControl* enemy) {
     if (IsEnemyRegistered(enemy) || !CanRegisterEnemy(enemy)) return;
     enemyIndexByEnemy.emplace(enemy, RegisteredCount());
     registeredEnemies.emplace_back(enemy);
+    enemyTransforms.push_back(enemy->transform());
     if (EnemyAnimator* animator = enemy->GetEnemyAnimator()) {
         const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
         animator->SetGameplaySpeed(manager ? manager->TimeMulti() : 1.0f);
@@ -162,6 +181,7 @@ void EnemiesController::UnregisterEnemy(BaseEnemyControl* enemy) {
     const int index = IndexOf(enemy);
     if (index < 0) return;
     registeredEnemies.erase(registeredEnemies.begin() + index);
+    enemyTransforms.erase(enemyTransforms.begin() + index);
     enemyIndexByEnemy.erase(enemy);
     for (int later = index; later < RegisteredCount(); ++later)
         enemyIndexByEnemy[registeredEnemies[static_cast<size_t>(later)].Raw()] = later;
@@ -221,7 +241,8 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
     const int count = RegisteredCount();
     MovementArrays& a = *arrays;
     for (int i = 0; i < count; ++i) {
-        PrefetchEntry(registeredEnemies, static_cast<size_t>(i) + kPrefetchAhead);
+        PrefetchEntryAndTransform(registeredEnemies, enemyTransforms,
+                                  static_cast<size_t>(i) + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) {
             a.MovingStates[i] = false;
@@ -230,19 +251,21 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
             continue;
         }
         positionIsCurrent[static_cast<size_t>(i)] = 1;
-        const engine::Transform& transform = *enemy->transform();
+        const engine::Transform& transform = *enemyTransforms[static_cast<size_t>(i)];
         const engine::Vector3 position = transform.position();
-        const EnemyStats stats = enemy->Stats();
         a.Positions[i] = position;
+        a.ActiveStates[i] = true;
+        const bool walking = enemy->IsInState(enemy->MovingState()) && enemy->CanMove();
+        a.MovingStates[i] = walking;
+        // The job reads only the position of an enemy that stands.
+        if (!walking) continue;
+        const EnemyStats stats = enemy->Stats();
         a.Rotations[i] = transform.rotation();
         a.StartPositions[i] = enemy->StartMovingPosition;
         a.Speeds[i] = stats.MovementSpeed;
         a.AttackDistances[i] = enemy->AttackDistance();
         a.HightForces[i] = stats.HightForce;
-        a.ActiveStates[i] = true;
-        const bool walking = enemy->IsInState(enemy->MovingState()) && enemy->CanMove();
-        if (walking) enemy->MovementTimer += deltaTime;
-        a.MovingStates[i] = walking;
+        enemy->MovementTimer += deltaTime;
         a.MovementTimers[i] = enemy->MovementTimer;
         const engine::Vector3 toHero = hero - position;
         const float length = std::sqrt(LengthSq(toHero));
@@ -278,33 +301,43 @@ void EnemiesController::CompleteJobsAndSync(float deltaTime) {
 
 void EnemiesController::WriteBackMovement(int count) {
     closestEnemyIndex = -1;
-    const int m = std::min(count, RegisteredCount());
+    const int m = std::min({count, RegisteredCount(), MAX_ENEMY_LIMIT});
     if (m <= 0) return;
     MovementArrays& a = *arrays;
-    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
+    // The nearest from the job's results alone; a standing enemy is touched only when it is the nearest so
+    // far. The walkers are listed on the way, so that their objects can be asked for well ahead.
     float best = std::numeric_limits<float>::max();
+    walkersScratch.clear();
+    for (int i = 0; i < m; ++i) {
+        if (a.MovingStates[i]) walkersScratch.push_back(i);
+        if (!a.ActiveStates[i] || !(a.DistancesSqToPlayer[i] < best)) continue;
+        if (registeredEnemies[static_cast<size_t>(i)].Get() == nullptr) continue;
+        best = a.DistancesSqToPlayer[i];
+        closestEnemyIndex = i;
+    }
+    const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     bool moved = false;
-    for (int i = 0; i < m && i < RegisteredCount() && i < MAX_ENEMY_LIMIT; ++i) {
-        PrefetchEntry(registeredEnemies, static_cast<size_t>(i) + kPrefetchAhead);
+    for (size_t walker = 0; walker < walkersScratch.size(); ++walker) {
+        if (walker + kPrefetchAhead < walkersScratch.size()) {
+            const auto ahead = static_cast<size_t>(walkersScratch[walker + kPrefetchAhead]);
+            PrefetchEntryAndTransform(registeredEnemies, enemyTransforms, ahead);
+        }
+        const int i = walkersScratch[walker];
+        if (i >= RegisteredCount()) break;
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr) continue;
-        if (a.MovingStates[i]) {
-            enemy->transform()->SetPosition(a.Positions[i]);
-            enemy->transform()->SetRotation(a.Rotations[i]);
-            moved = true;
-            const bool inLoop = !manager || manager->CurrentState() == GameplayState::Loop;
-            if (inLoop && a.ReachedAttackRange[i] && enemy->CanEnterAttackFromMovement() &&
-                enemy->IsInState(enemy->MovingState())) {
-                if (EnemyHeroLinks::PlayerUntargetable()) {
-                    enemy->ChangeState(enemy->IdleState());
-                } else {
-                    enemy->ChangeState(enemy->AttackState());
-                }
+        engine::Transform& transform = *enemyTransforms[static_cast<size_t>(i)];
+        transform.SetPosition(a.Positions[i]);
+        transform.SetRotation(a.Rotations[i]);
+        moved = true;
+        const bool inLoop = !manager || manager->CurrentState() == GameplayState::Loop;
+        if (inLoop && a.ReachedAttackRange[i] && enemy->CanEnterAttackFromMovement() &&
+            enemy->IsInState(enemy->MovingState())) {
+            if (EnemyHeroLinks::PlayerUntargetable()) {
+                enemy->ChangeState(enemy->IdleState());
+            } else {
+                enemy->ChangeState(enemy->AttackState());
             }
-        }
-        if (a.ActiveStates[i] && a.DistancesSqToPlayer[i] < best) {
-            best = a.DistancesSqToPlayer[i];
-            closestEnemyIndex = i;
         }
     }
     if (moved) CustomCollisionManager::NotifyEnemyPositionsChanged();
@@ -317,7 +350,8 @@ void EnemiesController::OnUpdate(float deltaTime) {
     // An update may unregister enemies: the count is read again for every index.
     for (size_t i = 0; i < registeredEnemies.size(); ++i) {
         if (IsCombatFrozenForPlayerDeath()) break;
-        PrefetchEntry(registeredEnemies, i + kPrefetchAhead);
+        PrefetchEntryAndTransform(registeredEnemies, enemyTransforms, i + kPrefetchAhead);
+        PrefetchCurrentState(registeredEnemies, i + kStatePrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[i].Get();
         if (enemy == nullptr || !(enemy->IsActiveState() || enemy->IsDying())) continue;
         enemy->OnUpdate(deltaTime, hero);
@@ -409,6 +443,7 @@ void EnemiesController::ClearAllActiveEnemiesSilent() {
         if (BaseEnemyControl* enemy = entry.Get()) enemy->gameObject()->SetActive(false);
     }
     registeredEnemies.clear();
+    enemyTransforms.clear();
     enemyIndexByEnemy.clear();
     ForgetCurrentPositions();
     ResetStats();
@@ -483,10 +518,12 @@ void EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition, float 
     const float rangeSq = range * range;
     const int count = std::min(RegisteredCount(), MAX_ENEMY_LIMIT);
     for (int i = 0; i < count; ++i) {
-        PrefetchEntry(registeredEnemies, static_cast<size_t>(i) + kPrefetchAhead);
+        PrefetchEntryAndTransform(registeredEnemies, enemyTransforms,
+                                  static_cast<size_t>(i) + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) continue;
-        if (LengthSq(enemy->transform()->position() - centerPosition) <= rangeSq) result.push_back(enemy);
+        const engine::Vector3 position = enemyTransforms[static_cast<size_t>(i)]->position();
+        if (LengthSq(position - centerPosition) <= rangeSq) result.push_back(enemy);
     }
 }
 

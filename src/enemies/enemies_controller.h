@@ -11,6 +11,10 @@
 #include "engine/object.h"
 #include "engine/platform/math.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 class BaseEnemyControl;
@@ -125,8 +129,12 @@ private:
     void ForgetCurrentPositions();
 
     std::vector<engine::Ref<BaseEnemyControl>> registeredEnemies;
+    // By index beside registeredEnemies: each enemy's own transform, read only while the enemy is alive.
+    std::vector<engine::Transform*> enemyTransforms;
     std::unordered_map<const BaseEnemyControl*, int> enemyIndexByEnemy;
     std::vector<BaseEnemyControl*> activeEnemiesScratch;
+    // The indices the last movement job walked, in order; kept so that a sync allocates nothing.
+    std::vector<int> walkersScratch;
     std::vector<PendingKnockback> pendingKnockbacks;
     engine::Vector3 cachedPlayerPosition{0.0f};
     bool hasCachedPlayerPosition = false;

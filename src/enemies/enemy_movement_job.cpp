@@ -44,7 +44,20 @@ engine::Vector3 HopStep(const engine::Vector3& position, const engine::Vector3& 
     return {x, start.y + (hero.y - start.y) * progress + hop, z};
 }
 
-// Turns toward the ground-plane direction; a factor of 1 or more lands on it exactly.
+// LookRotation((x, 0, z), up) of a unit ground-plane direction: a turn about the vertical, from its half
+// angle with no trigonometry. The sign is the generic rotation matrix conversion's: w >= 0 while the
+// direction faces the +z half, else y >= 0.
+engine::Quaternion GroundFacing(float x, float z) {
+    if (z >= 0.0f) {
+        const float w = std::sqrt(2.0f * z + 2.0f) * 0.5f;
+        return glm::normalize(engine::Quaternion(w, 0.0f, x * (0.5f / w), 0.0f));
+    }
+    const float y = std::sqrt(2.0f - 2.0f * z) * 0.5f;
+    return glm::normalize(engine::Quaternion(x * (0.5f / y), 0.0f, y, 0.0f));
+}
+
+// Turns toward the ground-plane direction; a factor of 1 or more, or a rotation already on it, lands on it
+// exactly.
 engine::Quaternion FacingStep(const engine::Quaternion& rotation, const engine::Vector3& direction,
                               float factor) {
     const float fx = direction.x;
@@ -52,10 +65,10 @@ engine::Quaternion FacingStep(const engine::Quaternion& rotation, const engine::
     const float groundSq = fx * fx + fz * fz;
     if (!(groundSq > kMinGroundDirectionSq)) return rotation;
     const float length = std::sqrt(groundSq);
-    const engine::Quaternion target = engine::VectorMath::LookRotation(
-        engine::Vector3(fx / length, 0.0f, fz / length), engine::VectorMath::Up);
+    const engine::Quaternion target = GroundFacing(fx / length, fz / length);
     const float clamped = std::clamp(factor, 0.0f, 1.0f);
-    return clamped >= 1.0f ? target : engine::VectorMath::Slerp(rotation, target, clamped);
+    if (clamped >= 1.0f || rotation == target) return target;
+    return engine::VectorMath::Slerp(rotation, target, clamped);
 }
 
 float DistanceSq(const engine::Vector3& a, const engine::Vector3& b) {

@@ -478,17 +478,22 @@ void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& target
     if (enemies == nullptr) return;
     const engine::Vector3 hero = transform()->position();
     enemies->GetEnemiesInRange(hero, EffectiveAttackRange(), targets);
-    std::erase_if(targets,
-                  [](const BaseEnemyControl* e) { return e == nullptr || !e->CanBeTargetedByProjectile(); });
-    // The same order as comparing enemy by enemy, with each key read once.
+    // The same order as comparing enemy by enemy, with each key read once; equal ranks keep the registry's
+    // order.
     rankedTargets_.clear();
-    for (BaseEnemyControl* enemy : targets)
-        rankedTargets_.emplace_back(SortKeyOf(RankOf(*enemy, hero)), enemy);
-    std::sort(rankedTargets_.begin(), rankedTargets_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    uint32_t order = 0;
+    for (BaseEnemyControl* enemy : targets) {
+        if (enemy == nullptr || !enemy->CanBeTargetedByProjectile()) continue;
+        rankedTargets_.push_back({SortKeyOf(RankOf(*enemy, hero)), order++, enemy});
+    }
+    // Only the kept few are ordered: the same ones, in the same order, as a full sort would give.
     const size_t kept = std::min(rankedTargets_.size(), static_cast<size_t>(std::max(0, maxTargetCount)));
+    std::partial_sort(rankedTargets_.begin(), rankedTargets_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      rankedTargets_.end(), [](const RankedTarget& a, const RankedTarget& b) {
+                          return a.key != b.key ? a.key < b.key : a.order < b.order;
+                      });
     targets.resize(kept);
-    for (size_t i = 0; i < kept; ++i) targets[i] = rankedTargets_[i].second;
+    for (size_t i = 0; i < kept; ++i) targets[i] = rankedTargets_[i].enemy;
 }
 
 bool PlayerControl::CompareAttackTargetPriority(const BaseEnemyControl* a, const BaseEnemyControl* b) const {

@@ -245,8 +245,14 @@ private:
 
     std::unique_ptr<HeroBaseLogic> logic_;
     static AttackTargetRank RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero);
-    // Scratch of GetBasicAttackTargets (sort key and target), kept so a query allocates nothing once grown.
-    mutable std::vector<std::pair<uint64_t, BaseEnemyControl*>> rankedTargets_;
+    struct RankedTarget {
+        uint64_t key = 0;
+        // The place among the enemies in range: equal keys keep it.
+        uint32_t order = 0;
+        BaseEnemyControl* enemy = nullptr;
+    };
+    // Scratch of GetBasicAttackTargets, kept so a query allocates nothing once grown.
+    mutable std::vector<RankedTarget> rankedTargets_;
     PlayerState* currentState_ = nullptr;
     engine::Ref<BaseEnemyControl> currentTarget_;
     std::unique_ptr<PlayerSpawnState> spawnState_;

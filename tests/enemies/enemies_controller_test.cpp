@@ -218,6 +218,33 @@ TEST_F(EnemiesControllerTest, QueriesSkipDisabledEnemiesAndCountsNeverGoNegative
     EXPECT_EQ(registry->TotalKill, 0);
 }
 
+TEST_F(EnemiesControllerTest, TheNearestIsFoundAmongStandersAndWalkersAndOnlyWalkersAreWrittenBack) {
+    struct Case {
+        float walkerDistance;
+        bool walkerNearest;
+    };
+    for (const Case c : {Case{6.0f, false}, Case{2.5f, true}}) {
+        SCOPED_TRACE(::testing::Message() << "walker at " << c.walkerDistance);
+        registry->ClearAllActiveEnemiesSilent();
+        (void)SpawnTestEnemy({0.0f, 0.0f, -9.0f}, {.speed = 1.0f, .attackRange = 1.0f});
+        BaseEnemyControl* stander = SpawnTestEnemy({3.0f, 0.0f, 0.0f}, {.speed = 1.0f, .attackRange = 5.0f});
+        BaseEnemyControl* walker =
+            SpawnTestEnemy({0.0f, 0.0f, c.walkerDistance}, {.speed = 1.0f, .attackRange = 1.0f});
+        Frame();
+        Frame();
+        ASSERT_FALSE(stander->IsInState(stander->MovingState()));
+        ASSERT_TRUE(walker->IsInState(walker->MovingState()));
+        EXPECT_EQ(registry->ClosestEnemy(), c.walkerNearest ? walker : stander);
+
+        // Moved by something else while the job runs: the write-back leaves a stander where it was put.
+        stander->transform()->SetPosition({3.5f, 0.0f, 0.0f});
+        const engine::Vector3 walkerBefore = At(walker);
+        registry->CompleteJobsAndSync(kStep);
+        EXPECT_EQ(At(stander), engine::Vector3(3.5f, 0.0f, 0.0f));
+        EXPECT_NEAR(glm::distance(At(walker), walkerBefore), kStep, 1e-5f);
+    }
+}
+
 TEST_F(EnemiesControllerTest, KillsAndPlannedTotalsRaiseTheProgressEventAndKillsScoreTheRun) {
     int raised = 0;
     const auto counter = GameEventManager::Event::Handler::Closure([&] { ++raised; });

@@ -143,6 +143,32 @@ TEST(EnemyMovementJobTest, FacingTurnsByTheFactorAndLandsExactlyOnTheTargetAtOne
     }
 }
 
+TEST(EnemyMovementJobTest, FacingAnyHeadingIsTheLookRotationOfItsGroundDirection) {
+    // Every 7.5 degrees round the compass, the four axes and their neighbours included, from above and
+    // below the hero: the facing is the generic look rotation's, sign included.
+    constexpr int kHeadings = 48;
+    const engine::Vector3 hero(0.0f, 1.0f, 0.0f);
+    MovementArrays arrays(kHeadings);
+    for (int i = 0; i < kHeadings; ++i) {
+        const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kHeadings;
+        const float height = i % 2 == 0 ? 3.0f : -2.0f;
+        Place(arrays, i, {.position = {6.0f * std::sin(angle), height, 6.0f * std::cos(angle)}}, hero);
+    }
+    EnemyMovementJob job = arrays.Job(0.2f, hero);
+    RunInline(job, kHeadings);
+
+    for (int i = 0; i < kHeadings; ++i) {
+        const engine::Vector3 ground(arrays.directions[i].x, 0.0f, arrays.directions[i].z);
+        const engine::Quaternion expected = engine::VectorMath::LookRotation(glm::normalize(ground));
+        const engine::Quaternion facing = arrays.rotations[i];
+        SCOPED_TRACE(testing::Message() << "heading " << i);
+        EXPECT_NEAR(facing.w, expected.w, 1e-6f);
+        EXPECT_NEAR(facing.x, expected.x, 1e-6f);
+        EXPECT_NEAR(facing.y, expected.y, 1e-6f);
+        EXPECT_NEAR(facing.z, expected.z, 1e-6f);
+    }
+}
+
 TEST(EnemyMovementJobTest, OnlyActiveWalkersMoveAndOnlyWalkersReachTheirRange) {
     const engine::Vector3 hero(0.0f);
     MovementArrays arrays(3);

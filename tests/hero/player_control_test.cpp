@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,29 @@ TEST_F(PlayerControlTest, TargetsRankByHealthPercentThenDistanceAndSkipTheUntarg
     EXPECT_EQ(targets, (std::vector<BaseEnemyControl*>{weakFar, healthyNearer, healthyNear}));
     hero->GetBasicAttackTargets(targets);
     EXPECT_EQ(targets, std::vector<BaseEnemyControl*>{weakFar}) << "one target without extra hits";
+}
+
+TEST_F(PlayerControlTest, TheFewestTargetsAreTheFirstOfAStableRankingOfManyTiedEnemies) {
+    (void)engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
+    // Three health shares and four distances over forty enemies: every rank is shared by several.
+    std::vector<BaseEnemyControl*> spawned;
+    for (int i = 0; i < 40; ++i) {
+        const float distance = 1.0f + static_cast<float>(i % 4);
+        spawned.push_back(EnemyAt({distance, 0.0f, 0.0f}, static_cast<float>((i * 7 % 3) * 25)));
+    }
+    std::vector<BaseEnemyControl*> ranked = spawned;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [this](const BaseEnemyControl* a, const BaseEnemyControl* b) {
+                         return hero->CompareAttackTargetPriority(a, b);
+                     });
+
+    std::vector<BaseEnemyControl*> targets;
+    for (const int count : {0, 1, 7, 39, 40, 64}) {
+        hero->GetBasicAttackTargets(targets, count);
+        const auto kept =
+            static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(count), ranked.size()));
+        EXPECT_EQ(targets, std::vector<BaseEnemyControl*>(ranked.begin(), ranked.begin() + kept)) << count;
+    }
 }
 
 TEST_F(PlayerControlTest, AHeroWithoutColliderOrAnimatorUpdatesInterruptsAndDies) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,9 +32,21 @@ public:
 
     template <class F>
     void ForEach(F&& visit) {
+        ForEach(std::forward<F>(visit), [](T*) {});
+    }
+
+    // As ForEach, also calling ahead(item) a few places before visit reaches the item, so that it can ask
+    // for the memory visit will read through the item (it must neither read much nor change the list).
+    // Every item's own object is asked for further ahead still.
+    template <class F, class Ahead>
+    void ForEach(F&& visit, Ahead&& ahead) {
         ++passes_;
         const size_t count = items_.size();
         for (size_t i = 0; i < count; ++i) {
+            if (i + kFetchAhead < count) __builtin_prefetch(items_[i + kFetchAhead]);
+            if (i + kVisitAhead < count) {
+                if (T* later = items_[i + kVisitAhead]) ahead(later);
+            }
             if (T* item = items_[i]) visit(item);
         }
         --passes_;
@@ -51,6 +64,10 @@ private:
         items_.resize(kept);
         holes_ = 0;
     }
+
+    // Items are scattered objects: each pass waits on memory unless it asks for them ahead.
+    static constexpr size_t kFetchAhead = 16;
+    static constexpr size_t kVisitAhead = 8;
 
     std::vector<T*> items_;
     int T::*slot_;

@@ -16,6 +16,15 @@ namespace engine {
 
 namespace {
 
+// Asks for every cache line of an object, without reading it.
+template <class T>
+void PrefetchWhole(const T* object) {
+    if (object == nullptr) return;
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
 void CollectTree(GameObject* top, std::vector<GameObject*>& tree) {
     tree.push_back(top);
     Transform* transform = top->transform();
@@ -150,13 +159,16 @@ void World::RunUpdates() {
 }
 
 void World::RunAnimations(const FrameTime& time) {
-    animations_.ForEach([&time](AnimatedComponent* component) {
-        const GameObject* owner = component->gameObject();
-        // The owner's active flag first: most of the pooled objects' components are asleep.
-        if (owner == nullptr || !owner->activeInHierarchy() || component->IsDestroyed() || !owner->IsLive())
-            return;
-        GuardedCall("AdvanceAnimation", [&] { component->AdvanceAnimation(time); });
-    });
+    animations_.ForEach(
+        [&time](AnimatedComponent* component) {
+            const GameObject* owner = component->gameObject();
+            // The owner's active flag first: most of the pooled objects' components are asleep.
+            if (owner == nullptr || !owner->activeInHierarchy() || component->IsDestroyed() ||
+                !owner->IsLive())
+                return;
+            GuardedCall("AdvanceAnimation", [&] { component->AdvanceAnimation(time); });
+        },
+        [](const AnimatedComponent* component) { PrefetchWhole(component->gameObject()); });
 }
 
 void World::RunLateUpdates() {
