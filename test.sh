@@ -27,7 +27,9 @@ build_and_test() {
 # One build serves everything: a second, optimised copy of the sources added a third to the run's time. The
 # benchmarks are compiled here to keep them building; they are measured in a Release build (see the README).
 # The sanitizers' advised -O1, with line tables only: a third less compile time than -O2 -g, same reports.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# GCC 12's leak check can crash at exit when a malloc'd block happens to sit where it looks for an old
+# glibc's dynamic TLS header (the window tests load libraries with dynamic TLS): its TLS interceptor is off.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=ON -DOSTIV_TESTS=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 
