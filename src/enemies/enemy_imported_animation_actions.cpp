@@ -6,6 +6,13 @@
 namespace game {
 
 EnemyImportedAnimationActions::EnemyImportedAnimationActions() {
+    // Every relay registers the same events: the first one's registrations serve them all. They never
+    // change once made, so nothing is reset between runs.
+    static SharedRegistrations first;
+    if (first) {
+        TakeAnimationEvents(first);
+        return;
+    }
     using Self = EnemyImportedAnimationActions;
     RegisterAnimationEvent("OnEnemyNormalAttackDamage", &Self::OnEnemyNormalAttackDamage);
     RegisterAnimationEvent("OnEnemySkillDamage", &Self::OnEnemySkillDamage);
@@ -60,6 +67,7 @@ EnemyImportedAnimationActions::EnemyImportedAnimationActions() {
     RegisterAnimationEvent("OnSwipeAttackStart", &Self::OnSwipeAttackStart);
     RegisterAnimationEvent("OnTentaclesAttackHit", &Self::OnTentaclesAttackHit);
     RegisterAnimationEvent("OnTuskBeginThrustForward", &Self::OnTuskBeginThrustForward);
+    first = ShareAnimationEvents();
 }
 
 void EnemyImportedAnimationActions::OnCloned(const engine::CloneMap& clones) {

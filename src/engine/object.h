@@ -19,7 +19,7 @@ public:
     virtual ~Object();
 
     int64_t GetInstanceID() const { return instanceId_; }
-    bool IsDestroyed() const { return life_->destroyed; }
+    bool IsDestroyed() const { return destroyed_; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
 protected:
@@ -28,11 +28,16 @@ protected:
     Object(const Object&);
 
     // Called by the owner when the object is finally destroyed.
-    void MarkDestroyed() { life_->destroyed = true; }
+    void MarkDestroyed() {
+        destroyed_ = true;
+        life_->destroyed = true;
+    }
 
 private:
     int64_t instanceId_;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    // The token's flag, kept in the object too: asking the object itself reads no other memory.
+    bool destroyed_ = false;
 };
 
 // Liveness test: set and not destroyed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,20 +23,39 @@ public:
     bool HandlesAnimationEvent(std::string_view name) const;
 
 protected:
+    struct Registrations;
+    // Registrations are shared by a receiver's copies and by the receivers that took them from another;
+    // a receiver that registers more first takes a copy of its own.
+    using SharedRegistrations = std::shared_ptr<const Registrations>;
+
     template <class T>
     void RegisterAnimationEvent(std::string name, void (T::*handler)()) {
         static_assert(std::is_base_of_v<AnimationEventReceiver, T>);
-        handlers_.push_back({std::move(name), [handler](AnimationEventReceiver& self) {
-                                 (static_cast<T&>(self).*handler)();
-                             }});
+        AddHandler(std::move(name),
+                   [handler](AnimationEventReceiver& self) { (static_cast<T&>(self).*handler)(); });
     }
 
+    // For a class whose every instance registers the same events: the first one's registrations, kept by
+    // the class, then taken by the others in place of registering them again.
+    SharedRegistrations ShareAnimationEvents() const { return registrations_; }
+    void TakeAnimationEvents(SharedRegistrations registrations);
+
 private:
+    using Call = std::function<void(AnimationEventReceiver&)>;  // holds no pointer to the receiver
+
+    void AddHandler(std::string name, Call call);
+
+    std::shared_ptr<Registrations> registrations_;
+};
+
+struct AnimationEventReceiver::Registrations {
     struct Handler {
         std::string name;
-        std::function<void(AnimationEventReceiver&)> call;  // holds no pointer to the receiver
+        Call call;
     };
-    std::vector<Handler> handlers_;
+    std::vector<Handler> handlers;
+    // By index beside handlers: an event reads these few lines, and only the handlers they match.
+    std::vector<std::size_t> nameHashes;
 };
 
 }  // namespace engine::anim
