@@ -19,11 +19,12 @@ public:
     T& front() { return items_[head_]; }
 
     size_t capacity() const { return items_.capacity(); }
-    // Room for count queued items.
+    // Room for count queued items. The room at least doubles when it grows, so that a count raised one by
+    // one (a pool making its objects) reallocates only a few times.
     void Reserve(size_t count) {
         if (items_.capacity() >= head_ + count) return;
         Compact();
-        items_.reserve(count);
+        if (items_.capacity() < count) items_.reserve(std::max(count, 2 * items_.capacity()));
     }
 
     void push_back(T item) {

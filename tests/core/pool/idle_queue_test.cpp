@@ -60,5 +60,18 @@ TEST(IdleQueueTest, NeverGrowsPastItsReservedRoom) {
     EXPECT_EQ(Drain(queue), (std::vector<int>{10, 11, 12, 13}));
 }
 
+// A pool raises its room by one for every object it makes: the queue reallocates only a few times.
+TEST(IdleQueueTest, RoomRaisedOneByOneGrowsGeometrically) {
+    IdleQueue<int> queue;
+    size_t growths = 0;
+    for (size_t count = 1; count <= 1000; ++count) {
+        const size_t before = queue.capacity();
+        queue.Reserve(count);
+        EXPECT_GE(queue.capacity(), count);
+        if (queue.capacity() != before) ++growths;
+    }
+    EXPECT_LE(growths, 11u);
+}
+
 }  // namespace
 }  // namespace game
