@@ -118,10 +118,7 @@ public:
 
     bool Ready() const { return hero_ != nullptr && manager_->CurrentState() == game::GameplayState::Loop; }
     int EnemyCount() const { return registry_->RegisteredCount(); }
-    void SetTimeMulti(float value) {
-        timeMulti_ = value;
-        manager_->SetTimeMulti(value);
-    }
+    void SetTimeMulti(float value) { manager_->SetTimeMulti(value); }
     void Step() { host_.Step(); }
 
     int ArrowsInFlight() const {
@@ -136,7 +133,8 @@ public:
         game::HeroBaseLogic* logic = hero_->Logic();
         game::KazekiriProjectile* prefab = logic != nullptr ? logic->DefaultSkillProjectilePrefab() : nullptr;
         if (prefab == nullptr) return;
-        const float flightFrames = kArrowRange / (logic->ProjectileSpeed() * timeMulti_ * kFrameSeconds);
+        const float flightFrames =
+            kArrowRange / (logic->ProjectileSpeed() * manager_->TimeMulti() * kFrameSeconds);
         const int launches = static_cast<int>(std::ceil(kArrowsInFlight / std::max(flightFrames, 1.0f)));
         const engine::Vector3 from = hero_->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
         const int flyingBefore = ArrowsInFlight();
@@ -186,7 +184,6 @@ private:
     game::PlayerControl* hero_ = nullptr;
     std::vector<game::KazekiriProjectile*> arrows_;
     float nextAngle_ = 0.0f;
-    float timeMulti_ = 1.0f;
 };
 
 // One logic frame of a run in its usual end state: the run manager's loop steps, the enemies' movement job,

@@ -27,12 +27,6 @@ bool AnyListens(const PairState& state, Event event) {
 CollisionPair::CollisionPair(const CustomCylinderCollider& a, const CustomCylinderCollider& b)
     : CollisionPair(a.GetInstanceID(), b.GetInstanceID()) {}
 
-bool CollisionPair::Contains(const CustomCylinderCollider* collider) const {
-    if (collider == nullptr) return false;
-    const int64_t id = collider->GetInstanceID();
-    return id == smaller || id == larger;
-}
-
 void PairState::NotifyEnter() const {
     NotifyBoth(*this, &CustomCylinderCollider::NotifyCollisionEntered);
 }

@@ -20,8 +20,7 @@ struct CollisionPair {
     CollisionPair(const CustomCylinderCollider& a, const CustomCylinderCollider& b);
     CollisionPair(int64_t a, int64_t b) : smaller(a < b ? a : b), larger(a < b ? b : a) {}
 
-    // False for a missing collider.
-    bool Contains(const CustomCylinderCollider* collider) const;
+    bool Contains(int64_t instanceId) const { return instanceId == smaller || instanceId == larger; }
 
     friend bool operator==(const CollisionPair&, const CollisionPair&) = default;
 };

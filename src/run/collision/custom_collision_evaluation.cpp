@@ -15,7 +15,7 @@ void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collide
     const int64_t id = collider->GetInstanceID();
     PooledListLease<PairList> pairs(pairListPool_, TakePooledList(pairListPool_, reservedColliders_));
     activePairs_.ForEach([&](const CollisionPair& key, const PairState& state) {
-        if (key.smaller == id || key.larger == id) pairs->emplace_back(key, state);
+        if (key.Contains(id)) pairs->emplace_back(key, state);
     });
     for (const auto& [key, state] : *pairs) {
         if (activePairs_.Remove(key)) state.NotifyExit();

@@ -194,8 +194,12 @@ private:
     template <class RulesOut, class Overlaps>
     bool CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to,
                           RulesOut&& rulesOut, Overlaps&& overlaps);
-    // The candidate is another valid collider that can collide with this one, overlaps it as both stand
-    // and is not yet paired with it.
+    // The candidate is another valid collider that can collide with this one and overlaps it as both stand
+    // (overlaps(other) is asked last).
+    template <class Overlaps>
+    bool CanEnter(const CustomCylinderCollider& collider,
+                  const engine::Ref<CustomCylinderCollider>& candidate, Overlaps&& overlaps) const;
+    // As CanEnter, and the two are not yet paired.
     template <class Overlaps>
     bool WouldEnter(const CustomCylinderCollider& collider,
                     const engine::Ref<CustomCylinderCollider>& candidate, Overlaps&& overlaps) const;

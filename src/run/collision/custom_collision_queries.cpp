@@ -360,7 +360,7 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
         const CellEntry& entry = filedColliders_[(*found)[position]];
         if (entry.collider == collider || rulesOut(entry.shape) ||
             activePairs_.Contains(CollisionPair(selfId, entry.instanceId)) ||
-            !WouldEnter(*collider, entry.collider, overlaps))
+            !CanEnter(*collider, entry.collider, overlaps))
             continue;
         const engine::Ref<CustomCylinderCollider> hit = entry.collider;
         for (size_t later = position + 1; later < found->size(); ++later) {
@@ -370,7 +370,7 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
         if (!Enter(collider, hit)) return true;
         for (const FiledCandidate& candidate : *rest) {
             if (activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
-                !WouldEnter(*collider, candidate.collider, overlaps))
+                !CanEnter(*collider, candidate.collider, overlaps))
                 continue;
             if (!Enter(collider, candidate.collider)) return true;
         }
@@ -380,14 +380,22 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
 }
 
 template <class Overlaps>
+bool CustomCollisionManager::CanEnter(const CustomCylinderCollider& collider,
+                                      const engine::Ref<CustomCylinderCollider>& candidate,
+                                      Overlaps&& overlaps) const {
+    if (candidate == &collider || !IsValidRef(candidate)) return false;
+    const CustomCylinderCollider& other = *candidate.Raw();
+    return CanCollide(collider, other) && overlaps(other);
+}
+
+template <class Overlaps>
 bool CustomCollisionManager::WouldEnter(const CustomCylinderCollider& collider,
                                         const engine::Ref<CustomCylinderCollider>& candidate,
                                         Overlaps&& overlaps) const {
-    if (candidate == &collider || !IsValidRef(candidate)) return false;
-    const CustomCylinderCollider& other = *candidate.Raw();
     // The geometry last: it reads both transforms.
-    return CanCollide(collider, other) && !activePairs_.Contains(CollisionPair(collider, other)) &&
-           overlaps(other);
+    return CanEnter(collider, candidate, [&](const CustomCylinderCollider& other) {
+        return !activePairs_.Contains(CollisionPair(collider, other)) && overlaps(other);
+    });
 }
 
 bool CustomCollisionManager::Enter(CustomCylinderCollider* collider,
