@@ -60,7 +60,8 @@ void CustomCollisionManager::ReserveForColliders() {
     cells_.reserve(filings);
     membersByKind_.reserve(colliders);
     kindStarts_.reserve(kMaxKinds + 1);
-    spatialCells_.Reserve(filings);
+    // The cells of a crowd and its arena lie in a box of a few cells per collider.
+    spatialCells_.Reserve(4 * filings, filings);
     rankedCandidates_.reserve(colliders);
     sharedCellPairs_.Reserve(pairs);
     activePairs_.Reserve(pairs);

@@ -11,6 +11,7 @@
 #include "core/mono_singleton.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
+#include "run/collision/cell_directory.h"
 #include "run/collision/collision_pair.h"
 #include "run/collision/collision_pair_map.h"
 #include "run/collision/custom_collision_layer.h"
@@ -106,11 +107,6 @@ private:
     using PairList = std::vector<std::pair<CollisionPair, PairState>>;
     // Places in filedColliders_, the grid's own order (registration order).
     using FiledList = std::vector<uint32_t>;
-    // A cell's integer coordinates packed into one key.
-    using CellKey = int64_t;
-    struct CellKeyHash {
-        size_t operator()(CellKey key) const { return MixBits(static_cast<uint64_t>(key)); }
-    };
     // A collider filed in the grid, with what the build read of it. Nothing moves between a build and the
     // evaluation's pair tests, which therefore use these values; the queries use them to rule colliders
     // out while the grid is current (enemy moves are announced), and test every possible hit afresh.
@@ -121,7 +117,8 @@ private:
         CylinderShape shape;
         CustomCollisionLayer layer = CustomCollisionLayer::None;
         CustomCollisionLayer mask = CustomCollisionLayer::None;
-        // The cells its bounding square touches.
+        // The cells its bounding square touches, and how many.
+        CellBox cells;
         uint32_t cellCount = 0;
         // Its (layer, mask) among the build's kinds; see kinds_.
         uint32_t kind = 0;
@@ -166,8 +163,8 @@ private:
     void ReserveForColliders();
     // Removes the collider's pairs, each with its exit.
     void RemovePairsOf(const CustomCylinderCollider* collider);
-    // The cell's place in cells_, made empty when missing.
-    uint32_t CellIndex(CellKey key);
+    // The cell's place in cells_, made empty when missing; the cell lies in the build's box.
+    uint32_t CellIndex(int x, int z);
     // The registration sequence; unfiled colliders rank last.
     int64_t SequenceOf(const CustomCylinderCollider* collider) const;
     void ClearSpatialIndex();
@@ -268,7 +265,7 @@ private:
     // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
     // places in filedColliders_ (registration order), stored cell after cell in cellMembers_. The arrays
     // are overwritten by each build and never shrunk, so a steady frame allocates nothing.
-    FlatIndex<CellKey, CellKeyHash> spatialCells_;
+    CellDirectory spatialCells_;
     std::vector<CellSpan> cells_;
     std::vector<CellEntry> filedColliders_;
     size_t filedCount_ = 0;

@@ -16,14 +16,13 @@ constexpr float kInverseCellSize = 1.0f / CustomCollisionManager::CellSize;
 // Cell coordinates stay well inside 32 bits, whatever the position.
 constexpr float kCellCoordinateLimit = 1.0e9f;
 
+// The floor of the clamped coordinate, by truncation: the limit and every float beyond 2^23 are integers,
+// so only a negative fraction needs the step down. Cheaper than std::floor without SSE4.1.
 int CellCoordinate(float worldCoordinate) {
-    const float cell = std::floor(worldCoordinate * kInverseCellSize);
-    return static_cast<int>(std::clamp(cell, -kCellCoordinateLimit, kCellCoordinateLimit));
-}
-
-int64_t PackCell(int x, int z) {
-    return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) |
-                                static_cast<uint32_t>(z));
+    const float cell =
+        std::clamp(worldCoordinate * kInverseCellSize, -kCellCoordinateLimit, kCellCoordinateLimit);
+    const int truncated = static_cast<int>(cell);
+    return truncated - static_cast<int>(cell < static_cast<float>(truncated));
 }
 
 bool IsValidRef(const engine::Ref<CustomCylinderCollider>& collider) {
@@ -31,21 +30,10 @@ bool IsValidRef(const engine::Ref<CustomCylinderCollider>& collider) {
 }
 
 // The cells a square of half-edge `reach` around the segment's ends touches.
-struct CellRange {
-    int minX = 0;
-    int maxX = -1;
-    int minZ = 0;
-    int maxZ = -1;
-
-    static CellRange Around(engine::Vector3 from, engine::Vector3 to, float reach) {
-        return {
-            CellCoordinate(std::min(from.x, to.x) - reach), CellCoordinate(std::max(from.x, to.x) + reach),
+inline CellBox CellsAround(engine::Vector3 from, engine::Vector3 to, float reach) {
+    return {CellCoordinate(std::min(from.x, to.x) - reach), CellCoordinate(std::max(from.x, to.x) + reach),
             CellCoordinate(std::min(from.z, to.z) - reach), CellCoordinate(std::max(from.z, to.z) + reach)};
-    }
-    int64_t CellCount() const {
-        return (static_cast<int64_t>(maxX) - minX + 1) * (static_cast<int64_t>(maxZ) - minZ + 1);
-    }
-};
+}
 
 bool IsFinite(engine::Vector3 point) {
     return std::isfinite(point.x) && std::isfinite(point.z);
@@ -99,15 +87,14 @@ float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 poin
 }
 
 void CustomCollisionManager::ClearSpatialIndex() {
-    spatialCells_.Clear();
     cells_.clear();
     filedCount_ = 0;
     filings_.clear();
     kinds_.clear();
 }
 
-uint32_t CustomCollisionManager::CellIndex(CellKey key) {
-    const auto [cell, added] = spatialCells_.TryAdd(key, static_cast<uint32_t>(cells_.size()));
+uint32_t CustomCollisionManager::CellIndex(int x, int z) {
+    const auto [cell, added] = spatialCells_.FindOrAdd(x, z, static_cast<uint32_t>(cells_.size()));
     if (added) cells_.emplace_back();
     return cell;
 }
@@ -135,8 +122,9 @@ uint32_t CustomCollisionManager::KindOf(CustomCollisionLayer layer, CustomCollis
 
 void CustomCollisionManager::BuildSpatialIndex() {
     ClearSpatialIndex();
-    // First pass: which cells each valid collider touches, and how many members each cell gets. Entries
+    // First pass: what the build reads of each valid collider, and the box of the cells they touch. Entries
     // are overwritten in place: a collider filed at the same place as last time costs no reference count.
+    CellBox filedBox;
     const size_t registered = registeredColliders_.size();
     for (size_t place = 0; place < registered; ++place) {
         for (size_t stage = 1; stage <= 2; ++stage) {
@@ -148,7 +136,6 @@ void CustomCollisionManager::BuildSpatialIndex() {
         const CylinderShape shape = collider->WorldShape();
         // A collider that is nowhere touches no cell (and would span them all).
         if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
-        const CellRange range = CellRange::Around(shape.center, shape.center, shape.radius);
         if (filedCount_ == filedColliders_.size()) filedColliders_.emplace_back();
         CellEntry& entry = filedColliders_[filedCount_++];
         entry.collider = collider;
@@ -156,17 +143,28 @@ void CustomCollisionManager::BuildSpatialIndex() {
         entry.shape = shape;
         entry.layer = collider->CollisionLayer();
         entry.mask = collider->CollisionMask();
-        entry.cellCount = static_cast<uint32_t>(range.CellCount());
-        entry.kind = KindOf(entry.layer, entry.mask);
-        for (int x = range.minX; x <= range.maxX; ++x) {
-            for (int z = range.minZ; z <= range.maxZ; ++z) {
-                const uint32_t cell = CellIndex(PackCell(x, z));
+        entry.cells = CellsAround(shape.center, shape.center, shape.radius);
+        entry.cellCount = static_cast<uint32_t>(entry.cells.CellCount());
+        // Colliders of one kind are mostly registered together.
+        const CellEntry* before = filedCount_ > 1 ? &filedColliders_[filedCount_ - 2] : nullptr;
+        entry.kind = before != nullptr && before->layer == entry.layer && before->mask == entry.mask
+                         ? before->kind
+                         : KindOf(entry.layer, entry.mask);
+        filedBox.Include(entry.cells);
+    }
+    // Second pass: how many members each cell gets, the cells in the order first touched.
+    spatialCells_.Reset(filedBox);
+    for (size_t member = 0; member < filedCount_; ++member) {
+        const CellBox& box = filedColliders_[member].cells;
+        for (int x = box.minX; x <= box.maxX; ++x) {
+            for (int z = box.minZ; z <= box.maxZ; ++z) {
+                const uint32_t cell = CellIndex(x, z);
                 ++cells_[cell].count;
                 filings_.push_back(cell);
             }
         }
     }
-    // Second pass: each cell's members in registration order.
+    // Third pass: each cell's members in registration order.
     size_t begin = 0;
     for (CellSpan& cell : cells_) {
         cell.begin = begin;
@@ -217,14 +215,14 @@ bool CustomCollisionManager::UsesGrid(const CustomCylinderCollider& collider, en
     if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
     const float reach = collider.Radius();
     if (!IsFinite(from) || !IsFinite(to) || !std::isfinite(reach)) return false;
-    return CellRange::Around(from, to, reach).CellCount() <= static_cast<int64_t>(spatialCells_.Count());
+    return CellsAround(from, to, reach).CellCount() <= static_cast<int64_t>(spatialCells_.Count());
 }
 
 void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collider, engine::Vector3 from,
                                             engine::Vector3 to, GridGather gather, FiledList& found) {
     const CustomCollisionLayer mask = collider.CollisionMask();
     const float moverRadius = collider.Radius();
-    const CellRange range = CellRange::Around(from, to, moverRadius);
+    const CellBox range = CellsAround(from, to, moverRadius);
     // Near the path: within the path's box grown by both radii, with room to spare for rounding, which
     // every overlap of the two needs.
     const float minX = std::min(from.x, to.x);
@@ -239,8 +237,8 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
     bool sorted = true;
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            const uint32_t cell = spatialCells_.Find(PackCell(x, z));
-            if (cell == decltype(spatialCells_)::kMissing) continue;
+            const uint32_t cell = spatialCells_.Find(x, z);
+            if (cell == CellDirectory::kMissing) continue;
             const CellSpan& span = cells_[cell];
             // Which of the cell's members the query takes, in one sweep without branches (in a crowd,
             // whether a member is near follows no pattern a branch could learn); then their places.

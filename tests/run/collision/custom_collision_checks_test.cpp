@@ -232,28 +232,37 @@ TEST_F(CustomCollisionChecksTest, GridAndBucketScanGiveTheSameHits) {
         Vector3 from, to;
         bool hitsAny;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a short step over a cell edge", {3.5f, 0.5f, 0.0f}, {4.5f, 0.5f, 0.0f}, true},
         {"a long sweep across the arena", {-10.0f, 0.5f, 10.0f}, {14.0f, 0.5f, -6.0f}, true},
         {"a sweep along an edge of cells", {-8.0f, 0.5f, 0.0f}, {9.0f, 0.5f, 0.0f}, true},
         {"a point between cells", {4.0f, 0.5f, 0.0f}, {4.0f, 0.5f, 0.0f}, true},
         {"far from everyone", {100.0f, 0.5f, 100.0f}, {101.0f, 0.5f, 100.0f}, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<std::vector<std::string>> hits;
-        for (const Layer mask : {Layer::Enemy, Layer::Enemy | Layer::Pickup}) {
-            Shape shape = Projectile(c.to);
-            shape.mask = mask;
-            CustomCylinderCollider* arrow = Make("arrow", shape);
-            EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, c.from));
-            hits.push_back(TakeLog());
-            arrow->gameObject()->SetActive(false);
-            TakeLog();
+    const auto expectTheSameHits = [&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::vector<std::vector<std::string>> hits;
+            for (const Layer mask : {Layer::Enemy, Layer::Enemy | Layer::Pickup}) {
+                Shape shape = Projectile(c.to);
+                shape.mask = mask;
+                CustomCylinderCollider* arrow = Make("arrow", shape);
+                EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, c.from));
+                hits.push_back(TakeLog());
+                arrow->gameObject()->SetActive(false);
+                TakeLog();
+            }
+            EXPECT_EQ(hits[0], hits[1]);
+            EXPECT_EQ(!hits[0].empty(), c.hitsAny);
         }
-        EXPECT_EQ(hits[0], hits[1]);
-        EXPECT_EQ(!hits[0].empty(), c.hitsAny);
-    }
+    };
+    expectTheSameHits();
+    // An enemy far out spreads the grid's cells over more than a dense table holds.
+    SCOPED_TRACE("with an enemy far out");
+    Make("far", Enemy({-3.0e6f, 0.0f, 2.0e6f}));
+    cases.push_back(
+        {"beside the enemy far out", {-3.0e6f - 1.0f, 0.5f, 2.0e6f}, {-3.0e6f, 0.5f, 2.0e6f}, true});
+    expectTheSameHits();
 }
 
 TEST_F(CustomCollisionChecksTest, HitsThatMoveNothingNeedNoNewGrid) {

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "run/collision/flat_index.h"
+
+namespace game {
+
+// A rectangle of grid cells, both ends included; empty when a minimum exceeds its maximum.
+struct CellBox {
+    int minX = 0;
+    int maxX = -1;
+    int minZ = 0;
+    int maxZ = -1;
+
+    bool IsEmpty() const { return minX > maxX || minZ > maxZ; }
+    int64_t CellCount() const {
+        return IsEmpty() ? 0 : (int64_t{maxX} - minX + 1) * (int64_t{maxZ} - minZ + 1);
+    }
+    bool Contains(int x, int z) const { return minX <= x && x <= maxX && minZ <= z && z <= maxZ; }
+    // The smallest box holding both.
+    void Include(const CellBox& other) {
+        if (other.IsEmpty()) return;
+        if (IsEmpty()) {
+            *this = other;
+            return;
+        }
+        minX = std::min(minX, other.minX);
+        maxX = std::max(maxX, other.maxX);
+        minZ = std::min(minZ, other.minZ);
+        maxZ = std::max(maxZ, other.maxZ);
+    }
+};
+
+// Cell coordinates to a cell's place among one grid build's cells. When the build's cells lie in a box no
+// larger than the dense room, a place is found by arithmetic in one array; otherwise through a hash
+// index. Starting a build is a raised stamp, not a sweep; once reserved, nothing allocates.
+class CellDirectory {
+public:
+    static constexpr uint32_t kMissing = UINT32_MAX;
+
+    // Room for a box of denseCells cells, and for hashedCells cells of a box larger than that.
+    // What the build filed stays found.
+    void Reserve(size_t denseCells, size_t hashedCells) {
+        if (denseCells > dense_.size()) dense_.resize(denseCells);
+        hashed_.Reserve(hashedCells);
+    }
+
+    // Empty, for cells within the box.
+    void Reset(const CellBox& box) {
+        box_ = box;
+        count_ = 0;
+        isDense_ = box.CellCount() <= static_cast<int64_t>(dense_.size());
+        if (!isDense_) {
+            hashed_.Clear();
+            return;
+        }
+        if (++stamp_ != 0) return;
+        // The stamps wrapped: every slot must read as empty again.
+        for (Slot& slot : dense_) slot.stamp = 0;
+        stamp_ = 1;
+    }
+
+    // The cell's place; a cell met for the first time gets `next` and `added` is true. The cell must lie
+    // in the box given to Reset.
+    std::pair<uint32_t, bool> FindOrAdd(int x, int z, uint32_t next) {
+        assert(box_.Contains(x, z));
+        if (!isDense_) {
+            const auto found = hashed_.TryAdd(Key(x, z), next);
+            if (found.second) ++count_;
+            return found;
+        }
+        Slot& slot = dense_[DenseIndex(x, z)];
+        if (slot.stamp == stamp_) return {slot.place, false};
+        slot = {next, stamp_};
+        ++count_;
+        return {next, true};
+    }
+
+    // The cell's place, kMissing when the build has no such cell.
+    uint32_t Find(int x, int z) const {
+        if (!isDense_) return hashed_.Find(Key(x, z));
+        if (!box_.Contains(x, z)) return kMissing;
+        const Slot& slot = dense_[DenseIndex(x, z)];
+        return slot.stamp == stamp_ ? slot.place : kMissing;
+    }
+
+    size_t Count() const { return count_; }
+
+private:
+    struct Slot {
+        uint32_t place = 0;
+        // Live when equal to the directory's stamp.
+        uint32_t stamp = 0;
+    };
+    struct KeyHash {
+        size_t operator()(int64_t key) const { return MixBits(static_cast<uint64_t>(key)); }
+    };
+
+    static int64_t Key(int x, int z) {
+        return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) |
+                                    static_cast<uint32_t>(z));
+    }
+    size_t DenseIndex(int x, int z) const {
+        const int64_t depth = int64_t{box_.maxZ} - box_.minZ + 1;
+        return static_cast<size_t>((int64_t{x} - box_.minX) * depth + (int64_t{z} - box_.minZ));
+    }
+
+    CellBox box_;
+    bool isDense_ = true;
+    size_t count_ = 0;
+    std::vector<Slot> dense_;
+    uint32_t stamp_ = 0;
+    FlatIndex<int64_t, KeyHash> hashed_;
+};
+
+}  // namespace game
