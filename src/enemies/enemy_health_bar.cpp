@@ -163,6 +163,7 @@ void EnemyHealthBar::ActivateFeedback(engine::Transform* root, engine::WorldText
     shownRoot = root != nullptr ? root : label.transform();
     shownText = &label;
     shownColor = color;
+    SetLateUpdateIdle(false);
     if (root != nullptr) root->gameObject()->SetActive(true);
     label.gameObject()->SetActive(true);
 }
@@ -181,6 +182,8 @@ void EnemyHealthBar::SetFeedbackVisualActive(bool active) {
     if (active) return;
     shownRoot = {};
     shownText = {};
+    // With nothing shown the late update has nothing to fade or turn.
+    SetLateUpdateIdle(true);
     ShowCriticalIcon(false);
 }
 

@@ -72,7 +72,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // After every per-frame update: the fade, then the turn to the camera.
+    // After every per-frame update while a text shows: the fade, then the turn to the camera.
     void LateUpdate() override;
     void OnCloned(const engine::CloneMap& clones) override;
 

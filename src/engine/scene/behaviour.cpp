@@ -121,10 +121,16 @@ void Behaviour::Enable() {
     if (live_) return;
     live_ = true;
     World& world = World::Current();
-    if (wantsUpdate_) world.updates_.Add(this);
-    if (wantsLateUpdate_) world.lateUpdates_.Add(this);
+    if (wantsUpdate_) world.updates_.Add(this, /*idle=*/false);
+    if (wantsLateUpdate_) world.lateUpdates_.Add(this, lateUpdateIdle_);
     if (!started_) world.startQueue_.emplace_back(this);
     GuardedCall("OnEnable", [this] { OnEnable(); });
+}
+
+void Behaviour::SetLateUpdateIdle(bool idle) {
+    if (lateUpdateIdle_ == idle) return;
+    lateUpdateIdle_ = idle;
+    if (live_) World::Current().lateUpdates_.SetIdle(this, idle);
 }
 
 void Behaviour::Disable() {

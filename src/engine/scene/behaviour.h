@@ -50,6 +50,11 @@ public:
 
 protected:
     Behaviour() = default;
+    // While idle, the late-update phase passes this behaviour by without calling or reading it; it keeps
+    // its place in the phase's order. For a behaviour whose LateUpdate would have nothing to do until it
+    // says otherwise.
+    void SetLateUpdateIdle(bool idle);
+
     // The copy keeps its switch and frame needs but starts its lifecycle afresh.
     Behaviour(const Behaviour& other)
         : Component(other),
@@ -78,6 +83,7 @@ private:
     bool started_ = false;
     bool wantsUpdate_ = false;
     bool wantsLateUpdate_ = false;
+    bool lateUpdateIdle_ = false;
     int updateGroup_ = 0;  // see update_group.h
     int lateUpdateGroup_ = 0;
     int updateSlot_ = -1;

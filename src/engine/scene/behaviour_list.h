@@ -8,16 +8,22 @@ namespace engine {
 
 // Items called every frame, each knowing its place through a slot member (-1 when absent). Safe against
 // adds and removes during a pass: a removed entry leaves a hole that is swept after the pass, an added one
-// waits for the next pass.
+// waits for the next pass. An idle item keeps its place but is passed by without being read.
 template <class T>
 class SlotList {
 public:
     explicit SlotList(int T::*slot) : slot_(slot) {}
 
-    void Add(T* item) {
+    void Add(T* item, bool idle = false) {
         if (item->*slot_ >= 0) return;
         item->*slot_ = static_cast<int>(items_.size());
         items_.push_back(item);
+        idle_.push_back(idle);
+    }
+
+    // Nothing for an item not in the list.
+    void SetIdle(const T* item, bool idle) {
+        if (const int slot = item->*slot_; slot >= 0) idle_[static_cast<size_t>(slot)] = idle;
     }
 
     void Remove(T* item) {
@@ -43,10 +49,12 @@ public:
         ++passes_;
         const size_t count = items_.size();
         for (size_t i = 0; i < count; ++i) {
-            if (i + kFetchAhead < count) __builtin_prefetch(items_[i + kFetchAhead]);
-            if (i + kVisitAhead < count) {
+            if (i + kFetchAhead < count && !idle_[i + kFetchAhead])
+                __builtin_prefetch(items_[i + kFetchAhead]);
+            if (i + kVisitAhead < count && !idle_[i + kVisitAhead]) {
                 if (T* later = items_[i + kVisitAhead]) ahead(later);
             }
+            if (idle_[i]) continue;
             if (T* item = items_[i]) visit(item);
         }
         --passes_;
@@ -56,12 +64,15 @@ public:
 private:
     void Sweep() {
         size_t kept = 0;
-        for (T* item : items_) {
+        for (size_t i = 0; i < items_.size(); ++i) {
+            T* item = items_[i];
             if (item == nullptr) continue;
             item->*slot_ = static_cast<int>(kept);
+            idle_[kept] = idle_[i];
             items_[kept++] = item;
         }
         items_.resize(kept);
+        idle_.resize(kept);
         holes_ = 0;
     }
 
@@ -70,6 +81,8 @@ private:
     static constexpr size_t kVisitAhead = 8;
 
     std::vector<T*> items_;
+    // By place beside items_; bytes, so that a pass reads one line for 64 items.
+    std::vector<char> idle_;
     int T::*slot_;
     size_t holes_ = 0;
     int passes_ = 0;

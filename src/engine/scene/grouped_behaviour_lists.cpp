@@ -16,6 +16,10 @@ void GroupedBehaviourLists::Remove(Behaviour* behaviour) {
     if (BehaviourList* list = FindList(behaviour->*group_)) list->Remove(behaviour);
 }
 
+void GroupedBehaviourLists::SetIdle(const Behaviour* behaviour, bool idle) {
+    if (BehaviourList* list = FindList(behaviour->*group_)) list->SetIdle(behaviour, idle);
+}
+
 size_t GroupedBehaviourLists::size() const {
     size_t count = 0;
     for (const Group& group : groups_) count += group.list->size();

@@ -18,8 +18,10 @@ public:
     // `slot` is the behaviour's place in its group's list, `group` its group number for this phase.
     GroupedBehaviourLists(int Behaviour::*slot, int Behaviour::*group) : slot_(slot), group_(group) {}
 
-    void Add(Behaviour* behaviour) { ListOf(behaviour->*group_).Add(behaviour); }
+    void Add(Behaviour* behaviour, bool idle) { ListOf(behaviour->*group_).Add(behaviour, idle); }
     void Remove(Behaviour* behaviour);
+    // Passes keep the behaviour's place but skip it while idle; nothing when it is not listed.
+    void SetIdle(const Behaviour* behaviour, bool idle);
     size_t size() const;
 
     template <class F>

@@ -56,6 +56,15 @@ struct GroupMaker : Behaviour {
     bool made = false;
 };
 
+// Writes "tag:late" while not idle; goes idle on request.
+struct Idler : Behaviour {
+    Idler(Log* logTo, std::string name) : log(logTo), tag(std::move(name)) {}
+    void LateUpdate() override { log->push_back(tag + ":late"); }
+    void Rest(bool idle) { SetLateUpdateIdle(idle); }
+    Log* log;
+    std::string tag;
+};
+
 using UpdateGroupTest = SceneTest;
 
 TEST_F(UpdateGroupTest, GroupsRunAscendingEachInEnableOrder) {
@@ -84,6 +93,34 @@ TEST_F(UpdateGroupTest, AGroupMadeDuringThePassWaitsForTheNextFrame) {
     host.Step(0.1f);
     EXPECT_EQ(log, (Log{"maker:update", "new:update", "maker:update", "new:late"}));
     EXPECT_EQ(host.world().updateCount(), 2u);
+}
+
+TEST_F(UpdateGroupTest, AnIdleLateUpdateIsPassedByAndWakesInItsOwnPlace) {
+    GameObject* object = GameObject::Create("idlers");
+    Idler* first = object->AddComponent<Idler>(&log, "first");
+    Idler* second = object->AddComponent<Idler>(&log, "second");
+    first->Rest(true);
+    host.Step(0.1f);
+    EXPECT_EQ(TakeLog(), (Log{"second:late"}));
+
+    // Idleness outlasts a disable; enabled again, the behaviour goes to the end, as any does.
+    first->SetEnabled(false);
+    object->AddComponent<Idler>(&log, "third");
+    host.Step(0.1f);
+    first->SetEnabled(true);
+    host.Step(0.1f);
+    EXPECT_EQ(TakeLog(), (Log{"second:late", "third:late", "second:late", "third:late"}));
+    first->Rest(false);
+    host.Step(0.1f);
+    EXPECT_EQ(TakeLog(), (Log{"second:late", "third:late", "first:late"}));
+
+    // The sweep after a removal moves each survivor's idleness with it.
+    first->Rest(true);
+    object->AddComponent<Idler>(&log, "fourth");
+    DestroyImmediate(second);
+    host.Step(0.1f);
+    host.Step(0.1f);
+    EXPECT_EQ(TakeLog(), (Log{"third:late", "fourth:late", "third:late", "fourth:late"}));
 }
 
 TEST_F(UpdateGroupTest, AnimationPhaseRunsBetweenUpdateAndLateUpdateInCreationOrder) {
