@@ -145,11 +145,7 @@ void CustomCollisionManager::BuildSpatialIndex() {
         entry.mask = collider->CollisionMask();
         entry.cells = CellsAround(shape.center, shape.center, shape.radius);
         entry.cellCount = static_cast<uint32_t>(entry.cells.CellCount());
-        // Colliders of one kind are mostly registered together.
-        const CellEntry* before = filedCount_ > 1 ? &filedColliders_[filedCount_ - 2] : nullptr;
-        entry.kind = before != nullptr && before->layer == entry.layer && before->mask == entry.mask
-                         ? before->kind
-                         : KindOf(entry.layer, entry.mask);
+        entry.kind = KindOf(entry.layer, entry.mask);
         filedBox.Include(entry.cells);
     }
     // Second pass: how many members each cell gets, the cells in the order first touched.
