@@ -122,17 +122,22 @@ public:
 
     // `name` says in the log whose handler failed; it must outlive the signal (a literal).
     explicit Signal(const char* name = "Signal handler", SignalRules rules = {})
-        : state_(std::make_shared<State>(name, rules)) {}
+        : state_(std::make_shared<State>(name, rules, &liveCount_)) {}
     // A copy (a cloned widget's event) holds the same handlers, connected anew: connections to the original
     // do not reach it.
-    Signal(const Signal& other) : state_(std::make_shared<State>(other.state_->name, other.state_->rules)) {
+    Signal(const Signal& other)
+        : state_(std::make_shared<State>(other.state_->name, other.state_->rules, &liveCount_)) {
         const auto slots = other.state_->Current();
         for (const auto& entry : *slots) {
             if (entry) (void)state_->Add(entry->handler);
         }
     }
     Signal& operator=(const Signal&) = delete;
-    ~Signal() { DisconnectAll(); }
+    // A connection may still reach the state from another thread: it stops counting into this signal.
+    ~Signal() {
+        DisconnectAll();
+        state_->ForgetCount();
+    }
 
     [[nodiscard]] Connection Connect(const Handler& handler) {
         if (handler.IsEmpty()) {
@@ -148,7 +153,7 @@ public:
 
     void Raise(Args... args) const {
         // Nothing connected: neither the lock nor a copy of the list.
-        if (state_->liveCount.load(std::memory_order_acquire) == 0) return;
+        if (Empty()) return;
         const auto slots = state_->Current();
         bool sawDead = false;
         const bool removalAtOnce =
@@ -170,7 +175,7 @@ public:
         return std::any_of(slots->begin(), slots->end(),
                            [&id](const auto& e) { return e && e->handler.Id() == id; });
     }
-    size_t Size() const { return state_->liveCount.load(std::memory_order_acquire); }
+    size_t Size() const { return liveCount_.load(std::memory_order_acquire); }
     bool Empty() const { return Size() == 0; }
 
 private:
@@ -181,7 +186,8 @@ private:
     using Slots = std::vector<std::shared_ptr<Entry>>;
 
     struct State final : signal_detail::Owner, std::enable_shared_from_this<State> {
-        State(const char* n, SignalRules r) : name(n), rules(r) {}
+        State(const char* n, SignalRules r, std::atomic<size_t>* count)
+            : name(n), rules(r), liveCount(count) {}
 
         std::shared_ptr<const Slots> Current() const {
             std::lock_guard lock(mutex);
@@ -258,11 +264,18 @@ private:
             Publish(std::move(next));
         }
 
+        void ForgetCount() {
+            std::lock_guard lock(mutex);
+            liveCount = nullptr;
+        }
+
         // Replaces the list; the mutex is held.
         void Publish(std::shared_ptr<const Slots> next) {
-            liveCount.store(static_cast<size_t>(
-                                std::count_if(next->begin(), next->end(), [](const auto& e) { return e; })),
-                            std::memory_order_release);
+            if (liveCount != nullptr) {
+                liveCount->store(static_cast<size_t>(std::count_if(next->begin(), next->end(),
+                                                                   [](const auto& e) { return e; })),
+                                 std::memory_order_release);
+            }
             slots = std::move(next);
         }
 
@@ -270,11 +283,13 @@ private:
         const SignalRules rules;
         mutable std::mutex mutex;
         std::shared_ptr<const Slots> slots = std::make_shared<const Slots>();
-        // The connected handlers in slots, readable without the mutex.
-        std::atomic<size_t> liveCount{0};
+        // The signal's count of the connected handlers in slots; none once the signal is gone.
+        std::atomic<size_t>* liveCount;
         std::vector<size_t> freed;  // places emptied, most recent last (FreedPlaceFirst only)
     };
 
+    // The connected handlers, readable without the mutex or a read of the state.
+    std::atomic<size_t> liveCount_{0};
     std::shared_ptr<State> state_;
 };
 

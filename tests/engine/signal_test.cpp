@@ -96,8 +96,8 @@ TEST(SignalTest, ScopedConnectionEndsWithItsOwnerAndOutlivesTheSignalHarmlessly)
     survivor.Disconnect();
 }
 
-// The handler count is kept beside the list (a raise of an empty signal reads only it): every way on and
-// off keeps it right, also where a removal leaves its place free.
+// The handler count is kept in the signal (a raise of an empty signal reads only it): every way on and off
+// keeps it right, also where a removal leaves its place free, and a copy keeps its own.
 TEST(SignalTest, TheSizeFollowsEveryConnectAndDisconnect) {
     for (const auto order : {SignalRules::Order::Connected, SignalRules::Order::FreedPlaceFirst}) {
         SCOPED_TRACE(order == SignalRules::Order::Connected ? "connected order" : "freed place first");
@@ -119,6 +119,15 @@ TEST(SignalTest, TheSizeFollowsEveryConnectAndDisconnect) {
         EXPECT_EQ(tally, (Tally{{"third", 1}}));
         b = signal.Connect(Bind(second));
         EXPECT_EQ(signal.Size(), 2u);
+        {
+            // A copy counts its own handlers: the original's changes leave it as it was.
+            const IntSignal copy(signal);
+            EXPECT_EQ(copy.Size(), 2u);
+            b.Disconnect();
+            EXPECT_EQ(copy.Size(), 2u);
+            EXPECT_EQ(signal.Size(), 1u);
+            b = signal.Connect(Bind(second));
+        }
         third.Kill();
         signal.Raise(2);  // drops the dead target
         EXPECT_EQ(signal.Size(), 1u);

@@ -115,6 +115,9 @@ private:
         // The collider's instance id, read once for the pair keys of the evaluation.
         int64_t instanceId = 0;
         CylinderShape shape;
+        // What the shape and cells were worked out from: a build that finds the same collider here with
+        // equal inputs keeps them.
+        CylinderShapeInputs inputs;
         CustomCollisionLayer layer = CustomCollisionLayer::None;
         CustomCollisionLayer mask = CustomCollisionLayer::None;
         // The cells its bounding square touches, and how many.
@@ -187,10 +190,10 @@ private:
     // Moves the ranked candidates into the list, oldest registration first.
     void SortCandidates(ColliderList& list);
     // Shared by the immediate and the swept check; true when a listener made the collider invalid.
-    // rulesOut(shape) is false for every grid entry the collider may overlap; overlaps(other) is the test.
-    template <class RulesOut, class Overlaps>
-    bool CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from, engine::Vector3 to,
-                          RulesOut&& rulesOut, Overlaps&& overlaps);
+    // touches(mover, other) is the test on two shapes; moverShape is the collider as read for the check.
+    template <class Touches>
+    bool CheckImmediately(CustomCylinderCollider* collider, const CylinderShape& moverShape,
+                          engine::Vector3 from, engine::Vector3 to, Touches&& touches);
     // The candidate is another valid collider that can collide with this one and overlaps it as both stand
     // (overlaps(other) is asked last).
     template <class Overlaps>

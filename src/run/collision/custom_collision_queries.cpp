@@ -133,19 +133,31 @@ void CustomCollisionManager::BuildSpatialIndex() {
         }
         const engine::Ref<CustomCylinderCollider>& collider = registeredColliders_[place];
         if (!IsValidRef(collider)) continue;
-        const CylinderShape shape = collider->WorldShape();
-        // A collider that is nowhere touches no cell (and would span them all).
-        if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
         if (filedCount_ == filedColliders_.size()) filedColliders_.emplace_back();
-        CellEntry& entry = filedColliders_[filedCount_++];
+        CellEntry& entry = filedColliders_[filedCount_];
+        // In a crowd most colliders stand where they stood at the last build: the same collider (not one
+        // made since at its address) at the same place, read from equal inputs, keeps its shape and cells.
+        const CylinderShapeInputs inputs = collider->WorldShapeInputs();
+        const bool sameCollider = entry.collider == collider && entry.collider.Token() == collider.Token();
+        if (!sameCollider || !(inputs == entry.inputs)) {
+            const CylinderShape shape = collider->WorldShape();
+            // A collider that is nowhere touches no cell (and would span them all).
+            if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
+            entry.shape = shape;
+            entry.inputs = inputs;
+            entry.cells = CellsAround(shape.center, shape.center, shape.radius);
+            entry.cellCount = static_cast<uint32_t>(entry.cells.CellCount());
+        }
+        ++filedCount_;
         entry.collider = collider;
         entry.instanceId = collider.Raw()->GetInstanceID();
-        entry.shape = shape;
         entry.layer = collider->CollisionLayer();
         entry.mask = collider->CollisionMask();
-        entry.cells = CellsAround(shape.center, shape.center, shape.radius);
-        entry.cellCount = static_cast<uint32_t>(entry.cells.CellCount());
-        entry.kind = KindOf(entry.layer, entry.mask);
+        // The kinds are found in the same order build after build: the entry's last kind is tried first.
+        const uint32_t lastKind = entry.kind;
+        const bool sameKind = lastKind < kinds_.size() && kinds_[lastKind].layer == entry.layer &&
+                              kinds_[lastKind].mask == entry.mask;
+        entry.kind = sameKind ? lastKind : KindOf(entry.layer, entry.mask);
         filedBox.Include(entry.cells);
     }
     // Second pass: how many members each cell gets, the cells in the order first touched.
@@ -305,10 +317,10 @@ void CustomCollisionManager::ReleaseCandidates(ColliderList&& list) {
 void CustomCollisionManager::CheckOverlapsImmediately(CustomCylinderCollider* collider) {
     if (!IsValid(collider)) return;
     const CylinderShape shape = collider->WorldShape();
-    (void)CheckImmediately(
-        collider, shape.center, shape.center,
-        [&shape](const CylinderShape& other) { return !CylinderShape::Overlap(shape, other); },
-        [collider](const CustomCylinderCollider& other) { return CylindersOverlap(*collider, other); });
+    (void)CheckImmediately(collider, shape, shape.center, shape.center,
+                           [](const CylinderShape& mover, const CylinderShape& other) {
+                               return CylinderShape::Overlap(mover, other);
+                           });
 }
 
 bool CustomCollisionManager::CheckSweptOverlaps(CustomCylinderCollider* collider,
@@ -316,24 +328,28 @@ bool CustomCollisionManager::CheckSweptOverlaps(CustomCylinderCollider* collider
     if (!IsValid(collider)) return false;
     const CylinderShape shape = collider->WorldShape();
     const engine::Vector3 center = shape.center;
-    return CheckImmediately(
-        collider, previousCenter, center,
-        [&shape, previousCenter, center](const CylinderShape& other) {
-            return !CylinderShape::SweptOverlap(shape, previousCenter, center, other);
-        },
-        [collider, previousCenter, center](const CustomCylinderCollider& other) {
-            return SweptCylinderOverlaps(*collider, previousCenter, center, other);
-        });
+    return CheckImmediately(collider, shape, previousCenter, center,
+                            [previousCenter, center](const CylinderShape& mover, const CylinderShape& other) {
+                                return CylinderShape::SweptOverlap(mover, previousCenter, center, other);
+                            });
 }
 
-template <class RulesOut, class Overlaps>
-bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, engine::Vector3 from,
-                                              engine::Vector3 to, RulesOut&& rulesOut, Overlaps&& overlaps) {
+template <class Touches>
+bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
+                                              const CylinderShape& moverShape, engine::Vector3 from,
+                                              engine::Vector3 to, Touches&& touches) {
+    // Until a listener runs, the collider is as it was read; after, both sides are read for each test.
+    const auto touchesAsRead = [&](const CustomCylinderCollider& other) {
+        return touches(moverShape, other.WorldShape());
+    };
+    const auto touchesNow = [&](const CustomCylinderCollider& other) {
+        return touches(collider->WorldShape(), other.WorldShape());
+    };
     if (!UsesGrid(*collider, from, to)) {
         PooledListLease<ColliderList> candidates(candidateListPool_,
                                                  TakePooledList(candidateListPool_, reservedColliders_));
         GatherFromBuckets(collider->CollisionMask(), *candidates);
-        return EnterOverlapping(collider, *candidates, overlaps);
+        return EnterOverlapping(collider, *candidates, touchesNow);
     }
     // Nothing has run since the grid was made current, so its shapes are where the enemies stand: they
     // rule out what cannot be hit. From the first enter on, listeners may move, file or destroy anything,
@@ -352,9 +368,9 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
             activePairs_.Prefetch(
                 CollisionPair(selfId, filedColliders_[(*found)[position + kPairFetchAhead]].instanceId));
         const CellEntry& entry = filedColliders_[(*found)[position]];
-        if (entry.collider == collider || rulesOut(entry.shape) ||
+        if (entry.collider == collider || !touches(moverShape, entry.shape) ||
             activePairs_.Contains(CollisionPair(selfId, entry.instanceId)) ||
-            !CanEnter(*collider, entry.collider, overlaps))
+            !CanEnter(*collider, entry.collider, touchesAsRead))
             continue;
         const engine::Ref<CustomCylinderCollider> hit = entry.collider;
         for (size_t later = position + 1; later < found->size(); ++later) {
@@ -364,7 +380,7 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider, 
         if (!Enter(collider, hit)) return true;
         for (const FiledCandidate& candidate : *rest) {
             if (activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
-                !CanEnter(*collider, candidate.collider, overlaps))
+                !CanEnter(*collider, candidate.collider, touchesNow))
                 continue;
             if (!Enter(collider, candidate.collider)) return true;
         }

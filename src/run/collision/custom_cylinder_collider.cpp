@@ -13,18 +13,26 @@ namespace {
 
 constexpr float kMinimumSize = 0.001f;
 
-bool IsFinite(engine::Vector3 value) {
-    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+// x − x is 0 for every finite x and not a number otherwise: one test for all nine values.
+bool AllFinite(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
+    const float zero = ((a.x - a.x) + (a.y - a.y) + (a.z - a.z)) + ((b.x - b.x) + (b.y - b.y) + (b.z - b.z)) +
+                       ((c.x - c.x) + (c.y - c.y) + (c.z - c.z));
+    return zero == 0.0f;
 }
 
 // Transform::TransformPoint for an object without a parent, the same arithmetic in the same order without
 // building the matrices: translation × rotation × scale applied to the point. Elsewhere the transform's own.
 engine::Vector3 WorldPoint(const engine::Transform& placement, engine::Vector3 point) {
+    if (placement.parent() != nullptr) return placement.TransformPoint(point);
     const engine::Vector3 position = placement.localPosition();
     const engine::Vector3 scale = placement.localScale();
-    if (placement.parent() != nullptr || !IsFinite(position) || !IsFinite(scale) || !IsFinite(point))
-        return placement.TransformPoint(point);
-    const glm::mat3 rotation = glm::mat3_cast(placement.localRotation());
+    if (!AllFinite(position, scale, point)) return placement.TransformPoint(point);
+    const engine::Quaternion turn = placement.localRotation();
+    // A point on the vertical axis of an object turned only about it (an upright collider on a walker):
+    // the rotation's vertical column is exactly (0, 1, 0) and the other columns meet zeros.
+    if (point.x == 0.0f && point.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
+        return {position.x, scale.y * point.y + position.y, position.z};
+    const glm::mat3 rotation = glm::mat3_cast(turn);
     return ((rotation[0] * scale.x) * point.x + (rotation[1] * scale.y) * point.y) +
            ((rotation[2] * scale.z) * point.z + position);
 }
@@ -81,6 +89,19 @@ CylinderShape CustomCylinderCollider::WorldShape() const {
     const engine::Vector3 scale = WorldScale(placement);
     return {WorldPoint(placement, centerOffset), radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
             height * std::fabs(scale.y), ignoreHeight};
+}
+
+CylinderShapeInputs CustomCylinderCollider::WorldShapeInputs() const {
+    const engine::Transform& placement = *transform();
+    if (placement.parent() != nullptr) return {};
+    return {placement.localPosition(),
+            placement.localRotation(),
+            placement.localScale(),
+            centerOffset,
+            radius,
+            height,
+            ignoreHeight,
+            true};
 }
 
 void CustomCylinderCollider::NotifyCollisionEntered(CustomCylinderCollider* other) {

@@ -54,6 +54,8 @@ public:
     float Height() const;
     // Centre, radius, height and ignoreHeight in one read of the transform.
     CylinderShape WorldShape() const;
+    // What WorldShape follows from now; while these stay equal, so does the shape.
+    CylinderShapeInputs WorldShapeInputs() const;
     bool IsCollisionEnabled() const { return collisionEnabled && isActiveAndEnabled(); }
 
     void NotifyCollisionEntered(CustomCylinderCollider* other);

@@ -29,6 +29,25 @@ inline bool GroundCirclesOverlap(float ax, float az, float aRadius, float bx, fl
     return dx * dx + dz * dz <= reach * reach;
 }
 
+// What a collider's world cylinder follows from, when its object has no parent: equal inputs give the
+// same cylinder. Read with a parent, the inputs are not rooted and equal nothing.
+struct CylinderShapeInputs {
+    engine::Vector3 position{0.0f};
+    engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 scale{0.0f};
+    engine::Vector3 centerOffset{0.0f};
+    float radius = 0.0f;
+    float height = 0.0f;
+    bool ignoreHeight = false;
+    bool rooted = false;
+
+    friend bool operator==(const CylinderShapeInputs& a, const CylinderShapeInputs& b) {
+        return a.rooted && b.rooted && a.position == b.position && a.rotation == b.rotation &&
+               a.scale == b.scale && a.centerOffset == b.centerOffset && a.radius == b.radius &&
+               a.height == b.height && a.ignoreHeight == b.ignoreHeight;
+    }
+};
+
 // An upright cylinder in world space, as read from a collider at one moment.
 struct CylinderShape {
     engine::Vector3 center{0.0f};

@@ -61,6 +61,52 @@ TEST_F(CustomCollisionEvaluationTest, EntersAndStaysComeBeforeExits) {
     EXPECT_EQ(TakeLog(), (Log{"stay hero spit2", "stay spit2 hero", "stay enemy arrow", "stay arrow enemy"}));
 }
 
+// Nothing announces these changes: each evaluation reads every collider as it stands now, also one that stood
+// still since the last.
+TEST_F(CustomCollisionEvaluationTest, AnUnannouncedChangeToACylinderEndsItsPair) {
+    struct Case {
+        const char* what;
+        void (*change)(CustomCylinderCollider& enemy);
+    };
+    const std::vector<Case> cases = {
+        {"moved",
+         [](CustomCylinderCollider& e) {
+             e.transform()->SetPosition({5.0f, 0.0f, 0.0f});
+         }},
+        {"scaled", [](CustomCylinderCollider& e) { e.transform()->SetLocalScale(Vector3(0.1f)); }},
+        {"radius", [](CustomCylinderCollider& e) { e.radius = 0.05f; }},
+        {"offset", [](CustomCylinderCollider& e) { e.centerOffset.x = -0.5f; }},
+        {"turned",
+         [](CustomCylinderCollider& e) {
+             e.transform()->SetLocalRotation({0.0f, 0.0f, 1.0f, 0.0f});
+         }},
+        {"parented",
+         [](CustomCylinderCollider& e) {
+             engine::GameObject* parent = engine::GameObject::Create("parent");
+             parent->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+             e.transform()->SetParent(parent->transform(), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The enemy's centre is off its axis, at x 0.5; the arrow's 0.6 further on.
+        CustomCylinderCollider* enemy = Make("enemy", Enemy({0.0f, 0.0f, 0.0f}));
+        enemy->centerOffset = {0.5f, 0.5f, 0.0f};
+        CustomCylinderCollider* arrow = Make("arrow", Projectile({1.1f, 0.5f, 0.0f}));
+        host.Step();
+        host.Step();
+        EXPECT_EQ(TakeLog(),
+                  (Log{"enter enemy arrow", "enter arrow enemy", "stay enemy arrow", "stay arrow enemy"}));
+        c.change(*enemy);
+        host.Step();
+        EXPECT_EQ(TakeLog(), (Log{"exit enemy arrow", "exit arrow enemy"}));
+        engine::Destroy(enemy->gameObject());
+        engine::Destroy(arrow->gameObject());
+        host.Step();
+        TakeLog();
+    }
+}
+
 // Notifications nobody listens to are skipped: a pair with one listening side still reaches it.
 TEST_F(CustomCollisionEvaluationTest, AOneSidedListenerHearsEveryEventOfItsPair) {
     for (const bool enemyListens : {true, false}) {

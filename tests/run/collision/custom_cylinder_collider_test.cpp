@@ -26,7 +26,10 @@ TEST(CustomCylinderColliderTest, WorldShapeIsTheTransformsOwnToTheBit) {
         SCOPED_TRACE(round);
         engine::GameObject* object = engine::GameObject::Create("collider");
         auto* collider = object->AddComponent<CustomCylinderCollider>();
+        // Every third one upright: its centre on the vertical axis of an object turned only about it.
+        const bool upright = round % 3 == 1;
         collider->centerOffset = {size(random), size(random), size(random)};
+        if (upright) collider->centerOffset.x = collider->centerOffset.z = 0.0f;
         collider->radius = 0.7f;
         collider->height = 1.3f;
         engine::Transform* transform = object->transform();
@@ -37,7 +40,8 @@ TEST(CustomCylinderColliderTest, WorldShapeIsTheTransformsOwnToTheBit) {
             transform->SetParent(parent->transform(), false);
         }
         transform->SetLocalPosition({spread(random), spread(random), spread(random)});
-        transform->SetLocalRotation(engine::Quaternion({turn(random), turn(random), turn(random)}));
+        transform->SetLocalRotation(upright ? engine::Quaternion({0.0f, turn(random), 0.0f})
+                                            : engine::Quaternion({turn(random), turn(random), turn(random)}));
         transform->SetLocalScale(round % 2 == 0 ? engine::Vector3(1.0f)
                                                 : engine::Vector3(size(random), size(random), size(random)));
 
