@@ -135,11 +135,11 @@ void CustomCollisionManager::BuildSpatialIndex() {
         if (!IsValidRef(collider)) continue;
         if (filedCount_ == filedColliders_.size()) filedColliders_.emplace_back();
         CellEntry& entry = filedColliders_[filedCount_];
-        // In a crowd most colliders stand where they stood at the last build: the same collider (not one
-        // made since at its address) at the same place, read from equal inputs, keeps its shape and cells.
+        // In a crowd most colliders stand where they stood at the last build: the same collider (known by
+        // its life token, not by an address a new one may take) at the same place, read from equal inputs,
+        // keeps its shape and cells.
         const CylinderShapeInputs inputs = collider->WorldShapeInputs();
-        const bool sameCollider = entry.collider == collider && entry.collider.Token() == collider.Token();
-        if (!sameCollider || !(inputs == entry.inputs)) {
+        if (entry.collider.Token() != collider.Token() || !(inputs == entry.inputs)) {
             const CylinderShape shape = collider->WorldShape();
             // A collider that is nowhere touches no cell (and would span them all).
             if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;

@@ -13,11 +13,8 @@ namespace {
 
 constexpr float kMinimumSize = 0.001f;
 
-// x − x is 0 for every finite x and not a number otherwise: one test for all nine values.
-bool AllFinite(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
-    const float zero = ((a.x - a.x) + (a.y - a.y) + (a.z - a.z)) + ((b.x - b.x) + (b.y - b.y) + (b.z - b.z)) +
-                       ((c.x - c.x) + (c.y - c.y) + (c.z - c.z));
-    return zero == 0.0f;
+bool IsFinite(engine::Vector3 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
 }
 
 // Transform::TransformPoint for an object without a parent, the same arithmetic in the same order without
@@ -26,7 +23,7 @@ engine::Vector3 WorldPoint(const engine::Transform& placement, engine::Vector3 p
     if (placement.parent() != nullptr) return placement.TransformPoint(point);
     const engine::Vector3 position = placement.localPosition();
     const engine::Vector3 scale = placement.localScale();
-    if (!AllFinite(position, scale, point)) return placement.TransformPoint(point);
+    if (!IsFinite(position) || !IsFinite(scale) || !IsFinite(point)) return placement.TransformPoint(point);
     const engine::Quaternion turn = placement.localRotation();
     // A point on the vertical axis of an object turned only about it (an upright collider on a walker):
     // the rotation's vertical column is exactly (0, 1, 0) and the other columns meet zeros.
