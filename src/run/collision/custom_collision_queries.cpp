@@ -89,7 +89,6 @@ float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 poin
 void CustomCollisionManager::ClearSpatialIndex() {
     cells_.clear();
     filedCount_ = 0;
-    filings_.clear();
     kinds_.clear();
 }
 
@@ -125,6 +124,7 @@ void CustomCollisionManager::BuildSpatialIndex() {
     // First pass: what the build reads of each valid collider, and the box of the cells they touch. Entries
     // are overwritten in place: a collider filed at the same place as last time costs no reference count.
     CellBox filedBox;
+    size_t filingCount = 0;
     const size_t registered = registeredColliders_.size();
     for (size_t place = 0; place < registered; ++place) {
         for (size_t stage = 1; stage <= 2; ++stage) {
@@ -159,16 +159,19 @@ void CustomCollisionManager::BuildSpatialIndex() {
                               kinds_[lastKind].mask == entry.mask;
         entry.kind = sameKind ? lastKind : KindOf(entry.layer, entry.mask);
         filedBox.Include(entry.cells);
+        filingCount += entry.cellCount;
     }
     // Second pass: how many members each cell gets, the cells in the order first touched.
     spatialCells_.Reset(filedBox);
+    filings_.resize(filingCount);
+    size_t filed = 0;
     for (size_t member = 0; member < filedCount_; ++member) {
         const CellBox& box = filedColliders_[member].cells;
         for (int x = box.minX; x <= box.maxX; ++x) {
             for (int z = box.minZ; z <= box.maxZ; ++z) {
                 const uint32_t cell = CellIndex(x, z);
                 ++cells_[cell].count;
-                filings_.push_back(cell);
+                filings_[filed++] = cell;
             }
         }
     }
