@@ -171,8 +171,15 @@ private:
     // The registration sequence; unfiled colliders rank last.
     int64_t SequenceOf(const CustomCylinderCollider* collider) const;
     void ClearSpatialIndex();
-    // The build's kind of this layer and mask, added when new (kMaxKinds when they are all taken).
-    uint32_t KindOf(CustomCollisionLayer layer, CustomCollisionLayer mask);
+    // The build's kind of this layer and mask, added when new (kMaxKinds when they are all taken). Asked for
+    // every collider of a build, among a handful of kinds: the search is inline, the addition not.
+    uint32_t KindOf(CustomCollisionLayer layer, CustomCollisionLayer mask) {
+        for (uint32_t kind = 0; kind < kinds_.size(); ++kind) {
+            if (kinds_[kind].layer == layer && kinds_[kind].mask == mask) return kind;
+        }
+        return AddKind(layer, mask);
+    }
+    uint32_t AddKind(CustomCollisionLayer layer, CustomCollisionLayer mask);
     // True when a hero projectile's query goes through the grid; rebuilds the grid when it is stale.
     bool UsesGrid(const CustomCylinderCollider& collider, engine::Vector3 from, engine::Vector3 to);
     // Which filed colliders of the cells a grid query takes: all, or only those near enough to the path

@@ -103,10 +103,7 @@ int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collide
     return found == registrationSequence_.end() ? std::numeric_limits<int64_t>::max() : found->second;
 }
 
-uint32_t CustomCollisionManager::KindOf(CustomCollisionLayer layer, CustomCollisionLayer mask) {
-    for (uint32_t kind = 0; kind < kinds_.size(); ++kind) {
-        if (kinds_[kind].layer == layer && kinds_[kind].mask == mask) return kind;
-    }
+uint32_t CustomCollisionManager::AddKind(CustomCollisionLayer layer, CustomCollisionLayer mask) {
     if (kinds_.size() == kMaxKinds) return kMaxKinds;
     const auto added = static_cast<uint32_t>(kinds_.size());
     kinds_.push_back({layer, mask, 0});
@@ -153,11 +150,7 @@ void CustomCollisionManager::BuildSpatialIndex() {
         entry.instanceId = collider.Raw()->GetInstanceID();
         entry.layer = collider->CollisionLayer();
         entry.mask = collider->CollisionMask();
-        // The kinds are found in the same order build after build: the entry's last kind is tried first.
-        const uint32_t lastKind = entry.kind;
-        const bool sameKind = lastKind < kinds_.size() && kinds_[lastKind].layer == entry.layer &&
-                              kinds_[lastKind].mask == entry.mask;
-        entry.kind = sameKind ? lastKind : KindOf(entry.layer, entry.mask);
+        entry.kind = KindOf(entry.layer, entry.mask);
         filedBox.Include(entry.cells);
         filingCount += entry.cellCount;
     }
@@ -320,10 +313,7 @@ void CustomCollisionManager::ReleaseCandidates(ColliderList&& list) {
 void CustomCollisionManager::CheckOverlapsImmediately(CustomCylinderCollider* collider) {
     if (!IsValid(collider)) return;
     const CylinderShape shape = collider->WorldShape();
-    (void)CheckImmediately(collider, shape, shape.center, shape.center,
-                           [](const CylinderShape& mover, const CylinderShape& other) {
-                               return CylinderShape::Overlap(mover, other);
-                           });
+    (void)CheckImmediately(collider, shape, shape.center, shape.center, CylinderShape::Overlap);
 }
 
 bool CustomCollisionManager::CheckSweptOverlaps(CustomCylinderCollider* collider,
