@@ -88,19 +88,6 @@ CylinderShape CustomCylinderCollider::WorldShape() const {
             height * std::fabs(scale.y), ignoreHeight};
 }
 
-CylinderShapeInputs CustomCylinderCollider::WorldShapeInputs() const {
-    const engine::Transform& placement = *transform();
-    if (placement.parent() != nullptr) return {};
-    return {placement.localPosition(),
-            placement.localRotation(),
-            placement.localScale(),
-            centerOffset,
-            radius,
-            height,
-            ignoreHeight,
-            true};
-}
-
 void CustomCylinderCollider::NotifyCollisionEntered(CustomCylinderCollider* other) {
     if (CollisionEntered) CollisionEntered(other);
 }

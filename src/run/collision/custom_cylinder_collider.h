@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/transform.h"
 #include "run/collision/custom_collision_layer.h"
 #include "run/collision/cylinder_shape.h"
 
@@ -54,8 +55,20 @@ public:
     float Height() const;
     // Centre, radius, height and ignoreHeight in one read of the transform.
     CylinderShape WorldShape() const;
-    // What WorldShape follows from now; while these stay equal, so does the shape.
-    CylinderShapeInputs WorldShapeInputs() const;
+    // What WorldShape follows from now; while these stay equal, so does the shape. Read for every collider
+    // of each grid build: inline.
+    CylinderShapeInputs WorldShapeInputs() const {
+        const engine::Transform& placement = *transform();
+        if (placement.parent() != nullptr) return {};
+        return {placement.localPosition(),
+                placement.localRotation(),
+                placement.localScale(),
+                centerOffset,
+                radius,
+                height,
+                ignoreHeight,
+                true};
+    }
     bool IsCollisionEnabled() const { return collisionEnabled && isActiveAndEnabled(); }
 
     void NotifyCollisionEntered(CustomCylinderCollider* other);

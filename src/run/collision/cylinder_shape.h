@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "engine/platform/math.h"
@@ -41,10 +43,11 @@ struct CylinderShapeInputs {
     bool ignoreHeight = false;
     bool rooted = false;
 
+    // Equal to the bit: the shape is a function of the bits, and a bitwise test is cheaper than a float
+    // test of each value (a not-a-number equals itself here, and gives the same shape again).
     friend bool operator==(const CylinderShapeInputs& a, const CylinderShapeInputs& b) {
-        return a.rooted && b.rooted && a.position == b.position && a.rotation == b.rotation &&
-               a.scale == b.scale && a.centerOffset == b.centerOffset && a.radius == b.radius &&
-               a.height == b.height && a.ignoreHeight == b.ignoreHeight;
+        return a.rooted && b.rooted && a.ignoreHeight == b.ignoreHeight &&
+               std::memcmp(&a, &b, offsetof(CylinderShapeInputs, ignoreHeight)) == 0;
     }
 };
 
