@@ -1,10 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "run/collision/flat_index.h"
@@ -23,18 +21,6 @@ struct CellBox {
         return IsEmpty() ? 0 : (int64_t{maxX} - minX + 1) * (int64_t{maxZ} - minZ + 1);
     }
     bool Contains(int x, int z) const { return minX <= x && x <= maxX && minZ <= z && z <= maxZ; }
-    // The smallest box holding both.
-    void Include(const CellBox& other) {
-        if (other.IsEmpty()) return;
-        if (IsEmpty()) {
-            *this = other;
-            return;
-        }
-        minX = std::min(minX, other.minX);
-        maxX = std::max(maxX, other.maxX);
-        minZ = std::min(minZ, other.minZ);
-        maxZ = std::max(maxZ, other.maxZ);
-    }
 };
 
 // Cell coordinates to a cell's place among one grid build's cells. When the build's cells lie in a box no
@@ -66,20 +52,41 @@ public:
         stamp_ = 1;
     }
 
-    // The cell's place; a cell met for the first time gets `next` and `added` is true. The cell must lie
-    // in the box given to Reset.
-    std::pair<uint32_t, bool> FindOrAdd(int x, int z, uint32_t next) {
-        assert(box_.Contains(x, z));
+    // The places of the box's cells, x outer and z inner, each given to visit(place); a cell met for the
+    // first time gets `next`, which then grows, and added(place) is called first. The box must lie in the
+    // one given to Reset.
+    template <class Added, class Visit>
+    void FindOrAddEach(const CellBox& box, uint32_t& next, Added&& added, Visit&& visit) {
+        assert(box.IsEmpty() || (box_.Contains(box.minX, box.minZ) && box_.Contains(box.maxX, box.maxZ)));
         if (!isDense_) {
-            const auto found = hashed_.TryAdd(Key(x, z), next);
-            if (found.second) ++count_;
-            return found;
+            for (int x = box.minX; x <= box.maxX; ++x) {
+                for (int z = box.minZ; z <= box.maxZ; ++z) {
+                    const auto [place, isNew] = hashed_.TryAdd(Key(x, z), next);
+                    if (isNew) {
+                        ++count_;
+                        ++next;
+                        added(place);
+                    }
+                    visit(place);
+                }
+            }
+            return;
         }
-        Slot& slot = dense_[DenseIndex(x, z)];
-        if (slot.stamp == stamp_) return {slot.place, false};
-        slot = {next, stamp_};
-        ++count_;
-        return {next, true};
+        // A row of the box is a run of slots.
+        const int64_t rowLength = int64_t{box.maxZ} - box.minZ + 1;
+        const uint32_t stamp = stamp_;
+        for (int x = box.minX; x <= box.maxX; ++x) {
+            Slot* row = dense_.data() + DenseIndex(x, box.minZ);
+            for (int64_t z = 0; z < rowLength; ++z) {
+                Slot& slot = row[z];
+                if (slot.stamp != stamp) {
+                    slot = {next++, stamp};
+                    ++count_;
+                    added(slot.place);
+                }
+                visit(slot.place);
+            }
+        }
     }
 
     // The cell's place, kMissing when the build has no such cell.

@@ -123,8 +123,9 @@ private:
         // The cells its bounding square touches, and how many.
         CellBox cells;
         uint32_t cellCount = 0;
-        // Its (layer, mask) among the build's kinds; see kinds_.
+        // Its (layer, mask) among the kinds of that generation; see kinds_.
         uint32_t kind = 0;
+        uint32_t kindsGeneration = 0;
         // The last query that took it, so a collider met in several cells is taken once.
         uint32_t queryStamp = 0;
         // Of the kListensTo events, those the evaluation of that stamp has read, and those with listeners.
@@ -166,13 +167,12 @@ private:
     void ReserveForColliders();
     // Removes the collider's pairs, each with its exit.
     void RemovePairsOf(const CustomCylinderCollider* collider);
-    // The cell's place in cells_, made empty when missing; the cell lies in the build's box.
-    uint32_t CellIndex(int x, int z);
     // The registration sequence; unfiled colliders rank last.
     int64_t SequenceOf(const CustomCylinderCollider* collider) const;
     void ClearSpatialIndex();
-    // The build's kind of this layer and mask, added when new (kMaxKinds when they are all taken). Asked for
-    // every collider of a build, among a handful of kinds: the search is inline, the addition not.
+    // The kind of this layer and mask, added when new (kMaxKinds when they are all taken). Asked for every
+    // collider of a build that changed its layer or mask, among a handful of kinds: the search is inline,
+    // the addition not.
     uint32_t KindOf(CustomCollisionLayer layer, CustomCollisionLayer mask) {
         for (uint32_t kind = 0; kind < kinds_.size(); ++kind) {
             if (kinds_[kind].layer == layer && kinds_[kind].mask == mask) return kind;
@@ -306,7 +306,10 @@ private:
     CellFootprints cellFootprints_;
     // A query's scratch for one cell: whether it takes each member, then the places of those it takes.
     std::vector<uint32_t> nearbyMembers_;
+    // The kinds met since they were last all taken, when a build starts them afresh as a new generation:
+    // a collider whose layer and mask stay keeps its kind from build to build.
     std::vector<ColliderKind> kinds_;
+    uint32_t kindsGeneration_ = 1;
     // One cell's members grouped by kind, for the evaluation: places in the cell, kind after kind.
     std::vector<uint32_t> membersByKind_;
     std::vector<uint32_t> kindStarts_;

@@ -89,13 +89,10 @@ float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 poin
 void CustomCollisionManager::ClearSpatialIndex() {
     cells_.clear();
     filedCount_ = 0;
-    kinds_.clear();
-}
-
-uint32_t CustomCollisionManager::CellIndex(int x, int z) {
-    const auto [cell, added] = spatialCells_.FindOrAdd(x, z, static_cast<uint32_t>(cells_.size()));
-    if (added) cells_.emplace_back();
-    return cell;
+    if (kinds_.size() == kMaxKinds) {
+        kinds_.clear();
+        ++kindsGeneration_;
+    }
 }
 
 int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collider) const {
@@ -120,7 +117,11 @@ void CustomCollisionManager::BuildSpatialIndex() {
     ClearSpatialIndex();
     // First pass: what the build reads of each valid collider, and the box of the cells they touch. Entries
     // are overwritten in place: a collider filed at the same place as last time costs no reference count.
-    CellBox filedBox;
+    // The box of the cells touched, kept as bounds (a box of no cell adds none).
+    int minX = std::numeric_limits<int>::max();
+    int maxX = std::numeric_limits<int>::min();
+    int minZ = std::numeric_limits<int>::max();
+    int maxZ = std::numeric_limits<int>::min();
     size_t filingCount = 0;
     const size_t registered = registeredColliders_.size();
     for (size_t place = 0; place < registered; ++place) {
@@ -136,8 +137,9 @@ void CustomCollisionManager::BuildSpatialIndex() {
         // its life token, not by an address a new one may take) at the same place, read from equal inputs,
         // keeps its shape and cells.
         const CylinderShapeInputs inputs = collider->WorldShapeInputs();
-        if (entry.collider.Token() != collider.Token() || !(inputs == entry.inputs)) {
-            const CylinderShape shape = collider->WorldShape();
+        const bool sameCollider = entry.collider.Token() == collider.Token();
+        if (!sameCollider || !(inputs == entry.inputs)) {
+            const CylinderShape shape = collider->WorldShape(inputs);
             // A collider that is nowhere touches no cell (and would span them all).
             if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
             entry.shape = shape;
@@ -146,27 +148,39 @@ void CustomCollisionManager::BuildSpatialIndex() {
             entry.cellCount = static_cast<uint32_t>(entry.cells.CellCount());
         }
         ++filedCount_;
-        entry.collider = collider;
-        entry.instanceId = collider.Raw()->GetInstanceID();
-        entry.layer = collider->CollisionLayer();
-        entry.mask = collider->CollisionMask();
-        entry.kind = KindOf(entry.layer, entry.mask);
-        filedBox.Include(entry.cells);
+        if (!sameCollider) {
+            entry.collider = collider;
+            entry.instanceId = collider.Raw()->GetInstanceID();
+        }
+        const CustomCollisionLayer layer = collider->CollisionLayer();
+        const CustomCollisionLayer mask = collider->CollisionMask();
+        if (entry.kindsGeneration != kindsGeneration_ || entry.layer != layer || entry.mask != mask) {
+            entry.layer = layer;
+            entry.mask = mask;
+            entry.kind = KindOf(layer, mask);
+            entry.kindsGeneration = kindsGeneration_;
+        }
+        if (entry.cellCount > 0) {
+            minX = std::min(minX, entry.cells.minX);
+            maxX = std::max(maxX, entry.cells.maxX);
+            minZ = std::min(minZ, entry.cells.minZ);
+            maxZ = std::max(maxZ, entry.cells.maxZ);
+        }
         filingCount += entry.cellCount;
     }
+    const CellBox filedBox = filingCount > 0 ? CellBox{minX, maxX, minZ, maxZ} : CellBox{};
     // Second pass: how many members each cell gets, the cells in the order first touched.
     spatialCells_.Reset(filedBox);
     filings_.resize(filingCount);
     size_t filed = 0;
+    uint32_t nextCell = 0;
     for (size_t member = 0; member < filedCount_; ++member) {
-        const CellBox& box = filedColliders_[member].cells;
-        for (int x = box.minX; x <= box.maxX; ++x) {
-            for (int z = box.minZ; z <= box.maxZ; ++z) {
-                const uint32_t cell = CellIndex(x, z);
+        spatialCells_.FindOrAddEach(
+            filedColliders_[member].cells, nextCell, [this](uint32_t) { cells_.emplace_back(); },
+            [this, &filed](uint32_t cell) {
                 ++cells_[cell].count;
                 filings_[filed++] = cell;
-            }
-        }
+            });
     }
     // Third pass: each cell's members in registration order.
     size_t begin = 0;
@@ -423,16 +437,18 @@ bool CustomCollisionManager::EnterOverlapping(CustomCylinderCollider* collider,
 
 void CustomCollisionManager::NotifyImmediateEnter(const PairState& state,
                                                   const CustomCylinderCollider& other) {
-    const engine::Vector3 otherCenter = other.WorldCenter();
-    const float otherRadius = other.Radius();
+    const CylinderShape before = other.WorldShape();
+    const CylinderShapeInputs inputsBefore = other.WorldShapeInputs();
     const bool wasDirty = indexDirty_;
     const uint32_t enemyVersion = enemyChangeVersion_;
     const uint32_t buildVersion = indexBuildVersion_;
     indexDirty_ = true;
     state.NotifyEnter();
-    if (state.second.Alive()) {
-        const engine::Vector3 center = other.WorldCenter();
-        if (center.x != otherCenter.x || center.z != otherCenter.z || other.Radius() != otherRadius) {
+    // Equal inputs give the same footprint; otherwise (also with a parent) the footprint is compared.
+    if (state.second.Alive() && !(other.WorldShapeInputs() == inputsBefore)) {
+        const CylinderShape after = other.WorldShape();
+        if (after.center.x != before.center.x || after.center.z != before.center.z ||
+            after.radius != before.radius) {
             indexDirty_ = true;
             return;
         }

@@ -18,13 +18,9 @@ bool IsFinite(engine::Vector3 value) {
 }
 
 // Transform::TransformPoint for an object without a parent, the same arithmetic in the same order without
-// building the matrices: translation × rotation × scale applied to the point. Elsewhere the transform's own.
-engine::Vector3 WorldPoint(const engine::Transform& placement, engine::Vector3 point) {
-    if (placement.parent() != nullptr) return placement.TransformPoint(point);
-    const engine::Vector3 position = placement.localPosition();
-    const engine::Vector3 scale = placement.localScale();
-    if (!IsFinite(position) || !IsFinite(scale) || !IsFinite(point)) return placement.TransformPoint(point);
-    const engine::Quaternion turn = placement.localRotation();
+// building the matrices: translation × rotation × scale applied to the point. Finite values only.
+engine::Vector3 RootedPoint(engine::Vector3 position, engine::Quaternion turn, engine::Vector3 scale,
+                            engine::Vector3 point) {
     // A point on the vertical axis of an object turned only about it (an upright collider on a walker):
     // the rotation's vertical column is exactly (0, 1, 0) and the other columns meet zeros.
     if (point.x == 0.0f && point.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
@@ -32,6 +28,15 @@ engine::Vector3 WorldPoint(const engine::Transform& placement, engine::Vector3 p
     const glm::mat3 rotation = glm::mat3_cast(turn);
     return ((rotation[0] * scale.x) * point.x + (rotation[1] * scale.y) * point.y) +
            ((rotation[2] * scale.z) * point.z + position);
+}
+
+// The point in the world: by RootedPoint for a root with finite values, elsewhere the transform's own.
+engine::Vector3 WorldPoint(const engine::Transform& placement, engine::Vector3 point) {
+    if (placement.parent() != nullptr) return placement.TransformPoint(point);
+    const engine::Vector3 position = placement.localPosition();
+    const engine::Vector3 scale = placement.localScale();
+    if (!IsFinite(position) || !IsFinite(scale) || !IsFinite(point)) return placement.TransformPoint(point);
+    return RootedPoint(position, placement.localRotation(), scale, point);
 }
 
 engine::Vector3 WorldScale(const engine::Transform& placement) {
@@ -86,6 +91,16 @@ CylinderShape CustomCylinderCollider::WorldShape() const {
     const engine::Vector3 scale = WorldScale(placement);
     return {WorldPoint(placement, centerOffset), radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
             height * std::fabs(scale.y), ignoreHeight};
+}
+
+CylinderShape CustomCylinderCollider::WorldShape(const CylinderShapeInputs& inputs) const {
+    if (!inputs.rooted || !IsFinite(inputs.position) || !IsFinite(inputs.scale) ||
+        !IsFinite(inputs.centerOffset))
+        return WorldShape();
+    const engine::Vector3 scale = inputs.scale;
+    return {RootedPoint(inputs.position, inputs.rotation, scale, inputs.centerOffset),
+            inputs.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
+            inputs.height * std::fabs(scale.y), inputs.ignoreHeight};
 }
 
 void CustomCylinderCollider::NotifyCollisionEntered(CustomCylinderCollider* other) {

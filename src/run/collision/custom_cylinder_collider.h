@@ -55,6 +55,8 @@ public:
     float Height() const;
     // Centre, radius, height and ignoreHeight in one read of the transform.
     CylinderShape WorldShape() const;
+    // The same from inputs WorldShapeInputs has just given, without reading them again.
+    CylinderShape WorldShape(const CylinderShapeInputs& inputs) const;
     // What WorldShape follows from now; while these stay equal, so does the shape. Read for every collider
     // of each grid build: inline.
     CylinderShapeInputs WorldShapeInputs() const {

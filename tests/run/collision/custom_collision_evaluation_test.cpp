@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -191,6 +194,48 @@ TEST_F(CustomCollisionEvaluationTest, ManyPairsEndingTogetherExitInTheOrderFound
     host.Step();
     EXPECT_EQ(TakeLog(), expected);
     EXPECT_EQ(Manager().ActivePairCount(), static_cast<size_t>(kArrows - kArrows / 3));
+}
+
+// Colliders that change layer and mask round after round, more kinds of them over the rounds than the
+// manager has kind bits, pair exactly as their layers and masks say in each round.
+TEST_F(CustomCollisionEvaluationTest, PairsFollowLayersAndMasksAsKindsComeAndGo) {
+    constexpr int kColliders = 24;
+    std::vector<CustomCylinderCollider*> colliders;
+    for (int index = 0; index < kColliders; ++index) {
+        // Radius 0.5 at 0.6 apart: each overlaps its neighbours only, across cell edges too.
+        colliders.push_back(
+            Make("c" + std::to_string(index), Plain({0.6f * static_cast<float>(index), 0.0f, 0.0f})));
+    }
+    std::mt19937 random(7);
+    const auto customBit = [&random] { return 1 << (8 + static_cast<int>(random() % 8)); };
+    std::set<std::pair<std::string, std::string>> active;
+    for (int round = 0; round < 8; ++round) {
+        for (CustomCylinderCollider* collider : colliders) {
+            collider->collisionLayer = static_cast<Layer>(customBit());
+            collider->collisionMask = static_cast<Layer>(customBit() | customBit());
+        }
+        host.Step();
+        for (const std::string& line : TakeLog()) {
+            std::istringstream words(line);
+            std::string event, self, other;
+            words >> event >> self >> other;
+            const auto pair = std::minmax(self, other);
+            if (event == "enter") active.insert(pair);
+            if (event == "exit") active.erase(pair);
+        }
+        std::set<std::pair<std::string, std::string>> expected;
+        for (size_t first = 0; first < colliders.size(); ++first) {
+            for (size_t second = first + 1; second < colliders.size(); ++second) {
+                const CustomCylinderCollider& a = *colliders[first];
+                const CustomCylinderCollider& b = *colliders[second];
+                if (CustomCollisionManager::CanCollide(a, b) &&
+                    CustomCollisionManager::CylindersOverlap(a, b))
+                    expected.insert(std::minmax(a.gameObject()->name(), b.gameObject()->name()));
+            }
+        }
+        EXPECT_EQ(active, expected) << "round " << round;
+        EXPECT_EQ(Manager().ActivePairCount(), expected.size()) << "round " << round;
+    }
 }
 
 // Cells are 4 units: a pair whose colliders share several cells is met in each and named once.
