@@ -11,11 +11,21 @@ namespace {
 
 constexpr float kMinGroundDirectionSq = 0.001f;
 constexpr float kMinStartDistance = 0.01f;
+// 2^23: from here on every float is a whole number.
+constexpr float kWholeFloatsFrom = 8388608.0f;
 
 float GroundDistance(float x, float z, const engine::Vector3& to) {
     const float dx = to.x - x;
     const float dz = to.z - z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+// fmod(walkSeconds, 1) without the library call where it is plain: below 2^23 seconds the whole seconds
+// are subtracted exactly (the difference of two floats within a factor of two of each other is exact).
+float HopPhase(float walkSeconds) {
+    if (walkSeconds >= 0.0f && walkSeconds < kWholeFloatsFrom)
+        return walkSeconds - static_cast<float>(static_cast<int>(walkSeconds));
+    return std::fmod(walkSeconds, 1.0f);
 }
 
 // Covers the ground at full speed; the resting height slides from the start's to the hero's as the
@@ -40,7 +50,7 @@ engine::Vector3 HopStep(const engine::Vector3& position, const engine::Vector3& 
         if (std::isnan(progress) || progress > 1.0f) progress = 1.0f;
         if (progress < 0.0f) progress = 0.0f;
     }
-    const float hop = hopHeight * std::sin(std::numbers::pi_v<float> * std::fmod(walkSeconds, 1.0f));
+    const float hop = hopHeight * std::sin(std::numbers::pi_v<float> * HopPhase(walkSeconds));
     return {x, start.y + (hero.y - start.y) * progress + hop, z};
 }
 
@@ -68,7 +78,8 @@ engine::Quaternion FacingStep(const engine::Quaternion& rotation, const engine::
     const engine::Quaternion target = GroundFacing(fx / length, fz / length);
     const float clamped = std::clamp(factor, 0.0f, 1.0f);
     if (clamped >= 1.0f || rotation == target) return target;
-    return engine::VectorMath::Slerp(rotation, target, clamped);
+    // VectorMath::Slerp's own arithmetic (the factor is clamped already), inlined.
+    return glm::slerp(rotation, target, clamped);
 }
 
 float DistanceSq(const engine::Vector3& a, const engine::Vector3& b) {

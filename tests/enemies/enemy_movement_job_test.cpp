@@ -106,6 +106,30 @@ TEST(EnemyMovementJobTest, AHopperSitsOnItsArcAtACheckpoint) {
     EXPECT_FALSE(arrays.reachedAttackRange[0]);
 }
 
+TEST(EnemyMovementJobTest, AHopperLiftsBySinOfTheFractionOfItsWalkSecondsBitForBit) {
+    // Start and hero at height 0: the height is the hop alone. Whole seconds, their neighbours, the last
+    // fractional floats, seconds beyond any int and negative seconds.
+    const engine::Vector3 hero(0.0f);
+    constexpr float kHopHeight = 0.75f;
+    for (const float seconds : {0.0f, 0.5f, 0.99999994f, 1.0f, 1.25f, 3.75f, 1000.1f, 8388607.5f, 8388608.0f,
+                                3.0e9f, -0.25f, -2.5f}) {
+        SCOPED_TRACE(testing::Message() << "walk seconds " << seconds);
+        MovementArrays arrays(1);
+        Place(arrays, 0,
+              {.position = {6.0f, 0.0f, 0.0f},
+               .start = {8.0f, 0.0f, 0.0f},
+               .hopHeight = kHopHeight,
+               .walkSeconds = seconds},
+              hero);
+        EnemyMovementJob job = arrays.Job(0.1f, hero);
+        RunInline(job, 1);
+        const float hop = kHopHeight * std::sin(std::numbers::pi_v<float> * std::fmod(seconds, 1.0f));
+        const float expected = 0.0f + hop;
+        EXPECT_EQ(std::memcmp(&arrays.positions[0].y, &expected, sizeof(float)), 0)
+            << arrays.positions[0].y << " vs " << expected;
+    }
+}
+
 TEST(EnemyMovementJobTest, AFlatWalkerFollowsTheThreeDimensionalDirection) {
     const engine::Vector3 hero(0.0f, 4.0f, 0.0f);
     MovementArrays arrays(1);
