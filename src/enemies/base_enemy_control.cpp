@@ -309,14 +309,15 @@ void BaseEnemyControl::FreezeCombatForPlayerDeath() {
 }
 
 void BaseEnemyControl::OnUpdate(float deltaTime, engine::Vector3 playerPosition) {
-    UpdateMovementSlow(deltaTime);
+    // UpdateMovementSlow's own test, a NaN time included.
+    if (!(slowTimeRemaining <= 0)) UpdateMovementSlow(deltaTime);
     if (pendingStunDuration > 0 && !IsDying() && !IsStunDeferred() && !IsKnockedUp()) {
         const float duration = pendingStunDuration;
         pendingStunDuration = 0;
         ApplyStun(duration);
     }
     if (currentState != nullptr) currentState->OnUpdate(deltaTime, playerPosition);
-    UpdateDotEffects(deltaTime);
+    if (!activeDotEffects.empty()) UpdateDotEffects(deltaTime);
 }
 
 void BaseEnemyControl::TakeDamage(DamageInfo info) {

@@ -175,7 +175,8 @@ public:
     // Also the damage-over-time tick.
     virtual void ApplyImmediateDamage(float amount, bool isCritical);  // 43
     virtual void ApplyDotDamage(float dotDamage, float duration);      // 44
-    virtual void UpdateDotEffects(float deltaTime);                    // 45
+    // OnUpdate calls it while any effect runs.
+    virtual void UpdateDotEffects(float deltaTime);  // 45
     // The bot model's root when bound, else deathVisual; each does nothing when that target is missing.
     virtual void HideDeathVisual();     // 46
     virtual void RestoreDeathVisual();  // 47
