@@ -514,7 +514,20 @@ void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
 
 void EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition, float range,
                                           std::vector<BaseEnemyControl*>& result) const {
+    FindEnemiesInRange(centerPosition, range, result, nullptr);
+}
+
+void EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition, float range,
+                                          std::vector<BaseEnemyControl*>& result,
+                                          std::vector<float>& distancesSq) const {
+    FindEnemiesInRange(centerPosition, range, result, &distancesSq);
+}
+
+void EnemiesController::FindEnemiesInRange(engine::Vector3 centerPosition, float range,
+                                           std::vector<BaseEnemyControl*>& result,
+                                           std::vector<float>* distancesSq) const {
     result.clear();
+    if (distancesSq != nullptr) distancesSq->clear();
     const float rangeSq = range * range;
     const int count = std::min(RegisteredCount(), MAX_ENEMY_LIMIT);
     for (int i = 0; i < count; ++i) {
@@ -523,7 +536,10 @@ void EnemiesController::GetEnemiesInRange(engine::Vector3 centerPosition, float 
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) continue;
         const engine::Vector3 position = enemyTransforms[static_cast<size_t>(i)]->position();
-        if (LengthSq(position - centerPosition) <= rangeSq) result.push_back(enemy);
+        const float distanceSq = LengthSq(position - centerPosition);
+        if (!(distanceSq <= rangeSq)) continue;
+        result.push_back(enemy);
+        if (distancesSq != nullptr) distancesSq->push_back(distanceSq);
     }
 }
 

@@ -110,6 +110,9 @@ public:
     // Active enemies within range (3D) of centerPosition, in registry order; result is emptied first.
     void GetEnemiesInRange(engine::Vector3 centerPosition, float range,
                            std::vector<BaseEnemyControl*>& result) const;
+    // The same, with each one's squared distance from centerPosition at its index in distancesSq.
+    void GetEnemiesInRange(engine::Vector3 centerPosition, float range,
+                           std::vector<BaseEnemyControl*>& result, std::vector<float>& distancesSq) const;
     std::vector<BaseEnemyControl*> GetEnemiesInRange(engine::Vector3 centerPosition, float range) const;
     // The active enemy nearest to the hero after the last sync; nullptr when none.
     BaseEnemyControl* ClosestEnemy() const;
@@ -124,6 +127,9 @@ private:
     // Positions[index], first taken from the enemy's transform unless it is current (a knockback of an
     // enemy the job did not see active, spawned or reused since the schedule, starts where it stands).
     engine::Vector3& SeededPosition(int index, const BaseEnemyControl& enemy);
+    // distancesSq may be missing.
+    void FindEnemiesInRange(engine::Vector3 centerPosition, float range,
+                            std::vector<BaseEnemyControl*>& result, std::vector<float>* distancesSq) const;
     void WriteBackMovement(int count);
     void CompleteMovementJob();
     void ForgetCurrentPositions();

@@ -477,14 +477,16 @@ void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& target
     EnemiesController* enemies = manager ? manager->Enemies() : EnemiesController::Instance().Get();
     if (enemies == nullptr) return;
     const engine::Vector3 hero = transform()->position();
-    enemies->GetEnemiesInRange(hero, EffectiveAttackRange(), targets);
-    // The same order as comparing enemy by enemy, with each key read once; equal ranks keep the registry's
-    // order.
+    enemies->GetEnemiesInRange(hero, EffectiveAttackRange(), targets, targetDistancesSq_);
+    // The same order as comparing enemy by enemy, with each key read once (the distance as the range test
+    // measured it, RankOf's own); equal ranks keep the registry's order.
     rankedTargets_.clear();
     uint32_t order = 0;
-    for (BaseEnemyControl* enemy : targets) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        BaseEnemyControl* enemy = targets[i];
         if (enemy == nullptr || !enemy->CanBeTargetedByProjectile()) continue;
-        rankedTargets_.push_back({SortKeyOf(RankOf(*enemy, hero)), order++, enemy});
+        const AttackTargetRank rank{enemy->HealthPercent(), targetDistancesSq_[i]};
+        rankedTargets_.push_back({SortKeyOf(rank), order++, enemy});
     }
     // Only the kept few are ordered: the same ones, in the same order, as a full sort would give.
     const size_t kept = std::min(rankedTargets_.size(), static_cast<size_t>(std::max(0, maxTargetCount)));

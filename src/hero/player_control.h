@@ -253,6 +253,7 @@ private:
     };
     // Scratch of GetBasicAttackTargets, kept so a query allocates nothing once grown.
     mutable std::vector<RankedTarget> rankedTargets_;
+    mutable std::vector<float> targetDistancesSq_;
     PlayerState* currentState_ = nullptr;
     engine::Ref<BaseEnemyControl> currentTarget_;
     std::unique_ptr<PlayerSpawnState> spawnState_;

@@ -202,6 +202,12 @@ TEST_F(EnemiesControllerTest, QueriesSkipDisabledEnemiesAndCountsNeverGoNegative
     pooled->gameObject()->SetActive(false);
 
     EXPECT_EQ(registry->GetEnemiesInRange(engine::Vector3(0.0f), 5.0f), (std::vector{near, edge}));
+    // With the squared distances beside them; both lists are emptied first.
+    std::vector<BaseEnemyControl*> found{pooled};
+    std::vector<float> distancesSq{1.0f, 2.0f, 3.0f};
+    registry->GetEnemiesInRange(engine::Vector3(0.0f), 5.0f, found, distancesSq);
+    EXPECT_EQ(found, (std::vector{near, edge}));
+    EXPECT_EQ(distancesSq, (std::vector{16.0f, 25.0f}));
     EXPECT_EQ(registry->ClosestEnemy(), nullptr);
     Frame();
     Frame();
