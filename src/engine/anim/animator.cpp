@@ -38,7 +38,7 @@ const char* TypeName(AnimatorParameterType type) {
 }  // namespace
 
 void Animator::SetController(AnimatorControllerPtr controller) {
-    if (advancing_ && !replacedWhileAdvancing_) replacedWhileAdvancing_ = std::move(controller_);
+    if (firingEvents_ && !replacedWhileFiring_) replacedWhileFiring_ = std::move(controller_);
     controller_ = std::move(controller);
     values_.clear();
     current_ = {};
@@ -259,22 +259,13 @@ void Animator::AdvanceAnimation(const FrameTime& time) {
 }
 
 void Animator::Advance(float deltaTime) {
-    if (!controller_ || current_.state < 0) return;
-    struct AdvancingScope {
-        Animator& animator;
-        const bool outer = animator.advancing_;
-        explicit AdvancingScope(Animator& owner) : animator(owner) { animator.advancing_ = true; }
-        ~AdvancingScope() {
-            animator.advancing_ = outer;
-            if (!outer) animator.replacedWhileAdvancing_.reset();
-        }
-    } advancing{*this};
+    const AnimatorControllerState* currentState = StateOf(current_);
+    if (currentState == nullptr) return;
     const float seconds = deltaTime > 0.f && speed_ > 0.f ? deltaTime * speed_ : 0.f;
     // During a fade the next state's share of the root motion grows with the fade.
     const float nextWeight =
         next_.state >= 0 ? std::clamp((fadeElapsed_ + seconds) / fadeDuration_, 0.f, 1.f) : 0.f;
-    const AnimatorControllerState& currentState = *StateOf(current_);
-    if (!Step(current_, seconds * RateOf(currentState), currentState, 1.f - nextWeight)) return;
+    if (!Step(current_, seconds * RateOf(*currentState), *currentState, 1.f - nextWeight)) return;
     if (next_.state < 0) return;
     const AnimatorControllerState& nextState = *StateOf(next_);
     if (!Step(next_, seconds * RateOf(nextState), nextState, nextWeight)) return;
@@ -288,7 +279,7 @@ void Animator::Advance(float deltaTime) {
 
 void Animator::ApplyRootMotion(const AnimatorControllerState& state, float fromTime, float toTime,
                                float weight) {
-    if (!applyRootMotion_ || weight <= 0.f || state.length <= 0.f || state.rootMotion == Vector3(0.f)) return;
+    if (weight <= 0.f || state.length <= 0.f || state.rootMotion == Vector3(0.f)) return;
     // A clip that does not loop carries the object only while it plays.
     if (!state.loop) {
         fromTime = std::min(fromTime, state.length);
@@ -301,46 +292,62 @@ void Animator::ApplyRootMotion(const AnimatorControllerState& state, float fromT
 }
 
 bool Animator::Step(Playing& playing, float clipSeconds, const AnimatorControllerState& state, float weight) {
-    const float from = Normalized(state, playing.time);
-    ApplyRootMotion(state, playing.time, playing.time + clipSeconds, weight);
+    const float fromTime = playing.time;
     playing.time += clipSeconds;
-    const float to = Normalized(state, playing.time);
     const bool inclusiveStart = !playing.started;
     playing.started = true;
-    return FireEvents(state, from, to, inclusiveStart);
+    if (applyRootMotion_) ApplyRootMotion(state, fromTime, playing.time, weight);
+    return state.events.empty() || FireEvents(state, fromTime, playing.time, inclusiveStart);
 }
 
 bool Animator::FireEvent(const GameObject& owner, const std::string& name, unsigned epoch) {
     // Gathered first (a receiver may add or remove components). An object's few receivers fit on the
     // stack, so firing allocates nothing, and a nested firing gathers its own.
-    std::array<Component*, kInlineEventReceivers> inlineReceivers{};
+    struct Receiver {
+        Component* component;
+        AnimationEventReceiver* receiver;
+    };
+    std::array<Receiver, kInlineEventReceivers> inlineReceivers{};
     size_t inlineCount = 0;
-    std::vector<Component*> moreReceivers;
+    std::vector<Receiver> moreReceivers;
     owner.ForEachComponent<Component>([&](Component& component) {
-        if (dynamic_cast<AnimationEventReceiver*>(&component) == nullptr) return;
+        auto* receiver = dynamic_cast<AnimationEventReceiver*>(&component);
+        if (receiver == nullptr) return;
         if (inlineCount < inlineReceivers.size()) {
-            inlineReceivers[inlineCount++] = &component;
+            inlineReceivers[inlineCount++] = {&component, receiver};
         } else {
-            moreReceivers.push_back(&component);
+            moreReceivers.push_back({&component, receiver});
         }
     });
+    // The receivers may replace the controller, whose state and event name this firing reads: a replaced
+    // one is parked until the outermost firing ends.
+    struct FiringScope {
+        Animator& animator;
+        const bool outer = animator.firingEvents_;
+        explicit FiringScope(Animator& owner) : animator(owner) { animator.firingEvents_ = true; }
+        ~FiringScope() {
+            animator.firingEvents_ = outer;
+            if (!outer) animator.replacedWhileFiring_.reset();
+        }
+    } firing{*this};
     // False once the animator is gone or a receiver changed what plays: the rest are not called.
-    const auto deliver = [&](Component* component) {
-        if (!component->IsDestroyed())
-            dynamic_cast<AnimationEventReceiver*>(component)->ReceiveAnimationEvent(name);
+    const auto deliver = [&](const Receiver& target) {
+        if (!target.component->IsDestroyed()) target.receiver->ReceiveAnimationEvent(name);
         return !IsDestroyed() && playEpoch_ == epoch;
     };
     for (size_t i = 0; i < inlineCount; ++i) {
         if (!deliver(inlineReceivers[i])) return false;
     }
-    for (Component* component : moreReceivers) {
-        if (!deliver(component)) return false;
+    for (const Receiver& target : moreReceivers) {
+        if (!deliver(target)) return false;
     }
     return true;
 }
 
-bool Animator::FireEvents(const AnimatorControllerState& state, float from, float to, bool inclusiveStart) {
-    if (state.events.empty()) return true;
+bool Animator::FireEvents(const AnimatorControllerState& state, float fromTime, float toTime,
+                          bool inclusiveStart) {
+    const float from = Normalized(state, fromTime);
+    const float to = Normalized(state, toTime);
     const unsigned epoch = playEpoch_;
     const auto passes = [&](float point) {
         return (inclusiveStart ? point >= from : point > from) && point <= to;

@@ -131,20 +131,20 @@ private:
     // handler changed what plays (or ended the animator), which ends this step.
     // weight: the state's share of the root motion (1 outside a fade).
     bool Step(Playing& playing, float clipSeconds, const AnimatorControllerState& state, float weight);
-    // While root motion is on, moves this object by the clip's root motion over [fromTime, toTime] clip
-    // seconds, times weight.
+    // Moves this object by the clip's root motion over [fromTime, toTime] clip seconds, times weight.
     void ApplyRootMotion(const AnimatorControllerState& state, float fromTime, float toTime, float weight);
-    bool FireEvents(const AnimatorControllerState& state, float from, float to, bool inclusiveStart);
+    // Fires the state's events between fromTime and toTime clip seconds; false as Step.
+    bool FireEvents(const AnimatorControllerState& state, float fromTime, float toTime, bool inclusiveStart);
     // Sends one event to the owner's receivers; false once a receiver ended this animator or changed what
     // plays.
     bool FireEvent(const GameObject& owner, const std::string& name, unsigned epoch);
     int FindState(int stateHash, std::string_view operation) const;
 
     AnimatorControllerPtr controller_;
-    // While a step runs it reads the controller's states in place: a controller an event handler replaces
-    // then is parked here until the outermost step ends, rather than every step holding a reference.
-    bool advancing_ = false;
-    AnimatorControllerPtr replacedWhileAdvancing_;
+    // While events fire they read the controller's states in place: a controller an event handler replaces
+    // then is parked here until the outermost firing ends, rather than every firing holding a reference.
+    bool firingEvents_ = false;
+    AnimatorControllerPtr replacedWhileFiring_;
     std::vector<ParameterValue> values_;
     Playing current_;
     Playing next_;

@@ -86,10 +86,6 @@ void GameObject::RefreshActiveInHierarchy() {
     for (Transform* child : transform_->children_) child->gameObject()->RefreshActiveInHierarchy();
 }
 
-bool GameObject::IsLive() const {
-    return !IsDestroyed() && scene_ != nullptr && !scene_->building_ && activeInHierarchy();
-}
-
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasLive = IsLive();

@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/update_group.h"
 
@@ -166,5 +167,9 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool GameObject::IsLive() const {
+    return !IsDestroyed() && scene_ != nullptr && !scene_->building_ && activeInHierarchy();
+}
 
 }  // namespace engine

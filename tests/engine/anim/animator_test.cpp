@@ -322,6 +322,59 @@ TEST_F(AnimatorTest, AHandlerMayReplaceTheControllerItsStepReads) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
+// Steps its animator again from inside the attack's first event, so that the hit fires (and the controller
+// is replaced) while the first event is still being delivered.
+struct NestedStep : Behaviour, AnimationEventReceiver {
+    Animator* animator = nullptr;
+    bool replacedLivedOn = false;
+    NestedStep() { RegisterAnimationEvent("OnAttackStart", &NestedStep::OnAttackStart); }
+    void OnAttackStart() {
+        const std::weak_ptr<const AnimatorController> before = animator->controller();
+        animator->Advance(0.4f);
+        replacedLivedOn = !before.expired() && animator->controller() != before.lock();
+    }
+};
+
+TEST_F(AnimatorTest, AControllerReplacedInANestedStepLivesUntilTheOutermostEventIsDelivered) {
+    auto* nested = object->AddComponent<NestedStep>();
+    nested->animator = animator;
+    auto* swap = object->AddComponent<ControllerSwap>();
+    swap->animator = animator;
+    animator->Play("Attack");
+    animator->Advance(0.f);
+    EXPECT_TRUE(nested->replacedLivedOn);
+    EXPECT_TRUE(swap->replaced.expired());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(StateNameToId("Movement")));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.f);
+}
+
+// Events on the points a step starts or ends on, a looping clip's wrap included, fire once each.
+TEST_F(AnimatorTest, EventsOnAStepsBoundsFireOnce) {
+    animator->SetController(AnimatorController::Read(nlohmann::json::parse(R"({
+      "name": "Bounds",
+      "states": [{"name": "Spin", "length": 0.5, "loop": true,
+                  "events": [{"time": 0.0, "name": "OnAttackStart"}, {"time": 0.5, "name": "OnHit"}]}]
+    })")));
+    auto* log = object->AddComponent<EventLog>();
+    const std::string start = "OnAttackStart", hit = "OnHit";
+    const struct {
+        std::vector<float> steps;
+        std::vector<std::string> events;
+    } cases[] = {
+        {{0.f, 0.f}, {start}},                  // on the start's point
+        {{0.25f, 0.f, -1.f}, {start, hit}},     // ends on the hit; then no time passes
+        {{0.25f, 0.25f}, {start, hit, start}},  // ends on the wrap
+        {{0.5f, 0.25f}, {start, hit, start, hit}},
+        {{1.25f}, {start, hit, start, hit, start, hit}},
+    };
+    for (const auto& c : cases) {
+        animator->Play("Spin");
+        log->received.clear();
+        for (float step : c.steps) animator->Advance(step);
+        EXPECT_EQ(log->received, c.events) << testing::PrintToString(c.steps);
+    }
+}
+
 TEST(AnimatorControllerTest, MalformedControllersNameTheControllerAndMember) {
     const struct {
         const char* json;
