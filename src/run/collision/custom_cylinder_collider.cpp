@@ -19,15 +19,20 @@ bool IsFinite(engine::Vector3 value) {
 
 // Transform::TransformPoint for an object without a parent, the same arithmetic in the same order without
 // building the matrices: translation × rotation × scale applied to the point. Finite values only.
-engine::Vector3 RootedPoint(engine::Vector3 position, engine::Quaternion turn, engine::Vector3 scale,
-                            engine::Vector3 point) {
-    // A point on the vertical axis of an object turned only about it (an upright collider on a walker):
-    // the rotation's vertical column is exactly (0, 1, 0) and the other columns meet zeros.
-    if (point.x == 0.0f && point.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
-        return {position.x, scale.y * point.y + position.y, position.z};
+[[gnu::noinline]] engine::Vector3 TurnedPoint(engine::Vector3 position, engine::Quaternion turn,
+                                              engine::Vector3 scale, engine::Vector3 point) {
     const glm::mat3 rotation = glm::mat3_cast(turn);
     return ((rotation[0] * scale.x) * point.x + (rotation[1] * scale.y) * point.y) +
            ((rotation[2] * scale.z) * point.z + position);
+}
+
+// As TurnedPoint. A point on the vertical axis of an object turned only about it (an upright collider on a
+// walker), inline: the rotation's vertical column is exactly (0, 1, 0) and the other columns meet zeros.
+inline engine::Vector3 RootedPoint(engine::Vector3 position, engine::Quaternion turn, engine::Vector3 scale,
+                                   engine::Vector3 point) {
+    if (point.x == 0.0f && point.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
+        return {position.x, scale.y * point.y + position.y, position.z};
+    return TurnedPoint(position, turn, scale, point);
 }
 
 // The point in the world: by RootedPoint for a root with finite values, elsewhere the transform's own.
