@@ -124,6 +124,8 @@ void CustomCollisionManager::BuildSpatialIndex() {
     int maxZ = std::numeric_limits<int>::min();
     size_t filingCount = 0;
     const size_t registered = registeredColliders_.size();
+    // Room for an entry per registered collider, made before the loop (the room is reserved).
+    if (filedColliders_.size() < registered) filedColliders_.resize(registered);
     for (size_t place = 0; place < registered; ++place) {
         for (size_t stage = 1; stage <= 2; ++stage) {
             if (place + stage * kFetchAhead < registered)
@@ -131,7 +133,6 @@ void CustomCollisionManager::BuildSpatialIndex() {
         }
         const engine::Ref<CustomCylinderCollider>& collider = registeredColliders_[place];
         if (!IsValidRef(collider)) continue;
-        if (filedCount_ == filedColliders_.size()) filedColliders_.emplace_back();
         CellEntry& entry = filedColliders_[filedCount_];
         // In a crowd most colliders stand where they stood at the last build: the same collider (known by
         // its life token, not by an address a new one may take) at the same place, read from equal inputs,
