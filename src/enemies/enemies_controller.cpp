@@ -125,7 +125,7 @@ void EnemiesController::Awake() {
     if (!IsInstance()) return;
     registeredEnemies.reserve(MAX_ENEMY_LIMIT);
     enemyTransforms.reserve(MAX_ENEMY_LIMIT);
-    walkersScratch.reserve(MAX_ENEMY_LIMIT);
+    walkersScratch.assign(MAX_ENEMY_LIMIT, 0);
     enemyIndexByEnemy.reserve(MAX_ENEMY_LIMIT);
     activeEnemiesScratch.reserve(MAX_ENEMY_LIMIT);
     pendingKnockbacks.reserve(64);
@@ -307,9 +307,11 @@ void EnemiesController::WriteBackMovement(int count) {
     // The nearest from the job's results alone; a standing enemy is touched only when it is the nearest so
     // far. The walkers are listed on the way, so that their objects can be asked for well ahead.
     float best = std::numeric_limits<float>::max();
-    walkersScratch.clear();
+    size_t walkerCount = 0;
     for (int i = 0; i < m; ++i) {
-        if (a.MovingStates[i]) walkersScratch.push_back(i);
+        // Written for every index and kept for a walker: the list never outgrows the registry.
+        walkersScratch[walkerCount] = i;
+        walkerCount += a.MovingStates[i] ? 1U : 0U;
         if (!a.ActiveStates[i] || !(a.DistancesSqToPlayer[i] < best)) continue;
         if (registeredEnemies[static_cast<size_t>(i)].Get() == nullptr) continue;
         best = a.DistancesSqToPlayer[i];
@@ -317,8 +319,8 @@ void EnemiesController::WriteBackMovement(int count) {
     }
     const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
     bool moved = false;
-    for (size_t walker = 0; walker < walkersScratch.size(); ++walker) {
-        if (walker + kPrefetchAhead < walkersScratch.size()) {
+    for (size_t walker = 0; walker < walkerCount; ++walker) {
+        if (walker + kPrefetchAhead < walkerCount) {
             const auto ahead = static_cast<size_t>(walkersScratch[walker + kPrefetchAhead]);
             PrefetchEntryAndTransform(registeredEnemies, enemyTransforms, ahead);
         }
@@ -330,9 +332,10 @@ void EnemiesController::WriteBackMovement(int count) {
         transform.SetPosition(a.Positions[i]);
         transform.SetRotation(a.Rotations[i]);
         moved = true;
+        // Most walkers are still out of range: the run's state is asked only for those that arrived.
+        if (!a.ReachedAttackRange[i]) continue;
         const bool inLoop = !manager || manager->CurrentState() == GameplayState::Loop;
-        if (inLoop && a.ReachedAttackRange[i] && enemy->CanEnterAttackFromMovement() &&
-            enemy->IsInState(enemy->MovingState())) {
+        if (inLoop && enemy->CanEnterAttackFromMovement() && enemy->IsInState(enemy->MovingState())) {
             if (EnemyHeroLinks::PlayerUntargetable()) {
                 enemy->ChangeState(enemy->IdleState());
             } else {

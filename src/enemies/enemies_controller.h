@@ -139,7 +139,8 @@ private:
     std::vector<engine::Transform*> enemyTransforms;
     std::unordered_map<const BaseEnemyControl*, int> enemyIndexByEnemy;
     std::vector<BaseEnemyControl*> activeEnemiesScratch;
-    // The indices the last movement job walked, in order; kept so that a sync allocates nothing.
+    // The indices the last movement job walked, in order, at the front; sized to the registry's limit once,
+    // so that a sync allocates nothing.
     std::vector<int> walkersScratch;
     std::vector<PendingKnockback> pendingKnockbacks;
     engine::Vector3 cachedPlayerPosition{0.0f};
