@@ -100,18 +100,6 @@ EnemyAnimator* BaseEnemyControl::GetEnemyAnimator() const {
     return enemyAnimator.Get();
 }
 
-bool BaseEnemyControl::IsActiveState() const {
-    return isActiveField && !IsDying();
-}
-
-bool BaseEnemyControl::IsDying() const {
-    return IsInState(dieState.get());
-}
-
-bool BaseEnemyControl::IsKnockedUp() const {
-    return IsInState(knockedUpState.get());
-}
-
 std::string BaseEnemyControl::NormalAttackStateName() const {
     return IsBlank(normalAttackStateName) ? std::string(DefaultAttackStateName) : normalAttackStateName;
 }

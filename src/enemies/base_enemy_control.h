@@ -12,6 +12,7 @@
 #include "core/combat/i_damageable.h"
 #include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_stats.h"
+#include "enemies/states/enemy_reaction_states.h"
 #include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
@@ -35,13 +36,9 @@ namespace game {
 class BaseEnemyAttackState;
 class CustomCylinderCollider;
 class EnemyAnimator;
-class EnemyDieState;
 class EnemyIdleState;
-class EnemyKnockedUpState;
 class EnemyMovingState;
 class EnemyState;
-class EnemyStunnedState;
-class EnemyTakeDamageState;
 class EnvironmentControl;
 class GameFeelConfigSO;
 
@@ -126,7 +123,7 @@ public:
     virtual EnemyStats Stats() const { return enemyStats; }          // 2
     virtual float AttackDistance() const { return attackDistance; }  // 3
     // Enabled and not in the die state.
-    virtual bool IsActiveState() const;                                                  // 4
+    virtual bool IsActiveState() const { return isActiveField && !IsDying(); }           // 4
     virtual std::string NormalAttackStateName() const;                                   // 5
     virtual int32_t NormalAttackStateHash() const;                                       // 6
     virtual bool IsAvailableForProjectileTargeting() const;                              // 7
@@ -246,8 +243,8 @@ public:
     EnemyKnockedUpState* KnockedUpState() const { return knockedUpState.get(); }
     EnemyStunnedState* StunnedState() const { return stunnedState.get(); }
     bool IsInState(const EnemyState* state) const { return state != nullptr && currentState == state; }
-    bool IsDying() const;
-    bool IsKnockedUp() const;
+    bool IsDying() const { return IsInState(dieState.get()); }
+    bool IsKnockedUp() const { return IsInState(knockedUpState.get()); }
 
     // --- Status effects ---
     // False when refused (disabled, dying, not stunnable, no stunned state, duration 0 or less). While
