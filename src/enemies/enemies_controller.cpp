@@ -40,7 +40,9 @@ int DefaultWorkerCount() {
 // them well ahead overlaps the waits; a prefetch never reads, so a stale entry is harmless.
 constexpr size_t kPrefetchAhead = 16;
 
-void PrefetchEntry(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
+// Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
+[[gnu::always_inline]] inline void PrefetchEntry(const std::vector<engine::Ref<BaseEnemyControl>>& enemies,
+                                                 size_t index) {
     if (index >= enemies.size()) return;
     const engine::Ref<BaseEnemyControl>& entry = enemies[index];
     __builtin_prefetch(entry.Raw());
@@ -48,8 +50,9 @@ void PrefetchEntry(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, si
 }
 
 // The entry and its transform, for the loops that read where the enemy stands.
-void PrefetchEntryAndTransform(const std::vector<engine::Ref<BaseEnemyControl>>& enemies,
-                               const std::vector<engine::Transform*>& transforms, size_t index) {
+[[gnu::always_inline]] inline void PrefetchEntryAndTransform(
+    const std::vector<engine::Ref<BaseEnemyControl>>& enemies,
+    const std::vector<engine::Transform*>& transforms, size_t index) {
     if (index >= transforms.size()) return;
     PrefetchEntry(enemies, index);
     __builtin_prefetch(transforms[index]);
@@ -58,7 +61,8 @@ void PrefetchEntryAndTransform(const std::vector<engine::Ref<BaseEnemyControl>>&
 // Nearer, once the entry has arrived: the state object an update calls into.
 constexpr size_t kStatePrefetchAhead = 4;
 
-void PrefetchCurrentState(const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
+[[gnu::always_inline]] inline void PrefetchCurrentState(
+    const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
     if (index >= enemies.size()) return;
     if (const BaseEnemyControl* enemy = enemies[index].Get()) __builtin_prefetch(enemy->CurrentState());
 }
