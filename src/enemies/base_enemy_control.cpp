@@ -297,8 +297,7 @@ void BaseEnemyControl::FreezeCombatForPlayerDeath() {
 }
 
 void BaseEnemyControl::OnUpdate(float deltaTime, engine::Vector3 playerPosition) {
-    // UpdateMovementSlow's own test, a NaN time included.
-    if (!(slowTimeRemaining <= 0)) UpdateMovementSlow(deltaTime);
+    UpdateMovementSlow(deltaTime);
     if (pendingStunDuration > 0 && !IsDying() && !IsStunDeferred() && !IsKnockedUp()) {
         const float duration = pendingStunDuration;
         pendingStunDuration = 0;

@@ -255,7 +255,10 @@ public:
     // Percent clamped to [0, 100]; the strongest percent and the longest time win.
     void ApplyMovementSlow(float slowPercent, float duration);
     void ClearMovementSlow();
-    void UpdateMovementSlow(float deltaTime);
+    // Called every frame: the test for a running slow is inline.
+    void UpdateMovementSlow(float deltaTime) {
+        if (!(slowTimeRemaining <= 0)) CountDownMovementSlow(deltaTime);
+    }
     bool IsSlowed() const { return slowTimeRemaining > 0; }
     void ScaleMovementSpeed(float factor);
     bool TryApplyKnockUp(float duration, float height);
@@ -321,6 +324,8 @@ protected:
     std::unique_ptr<EnemyStunnedState> stunnedState;
 
 private:
+    // The running slow's countdown; it ends the slow at 0.
+    void CountDownMovementSlow(float deltaTime);
     void ResolveNameFlags() const;
     void LeaveActiveSet();
     engine::GameObject* DeathVisualTarget() const;

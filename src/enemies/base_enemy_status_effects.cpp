@@ -75,8 +75,7 @@ void BaseEnemyControl::ClearMovementSlow() {
     unslowedMovementSpeed = 0;
 }
 
-void BaseEnemyControl::UpdateMovementSlow(float deltaTime) {
-    if (slowTimeRemaining <= 0) return;
+void BaseEnemyControl::CountDownMovementSlow(float deltaTime) {
     slowTimeRemaining = std::max(0.0f, slowTimeRemaining - deltaTime);
     if (slowTimeRemaining <= 0) ClearMovementSlow();
 }

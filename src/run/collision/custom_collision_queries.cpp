@@ -438,8 +438,8 @@ bool CustomCollisionManager::EnterOverlapping(CustomCylinderCollider* collider,
 
 void CustomCollisionManager::NotifyImmediateEnter(const PairState& state,
                                                   const CustomCylinderCollider& other) {
-    const CylinderShape before = other.WorldShape();
     const CylinderShapeInputs inputsBefore = other.WorldShapeInputs();
+    const CylinderShape before = other.WorldShape(inputsBefore);
     const bool wasDirty = indexDirty_;
     const uint32_t enemyVersion = enemyChangeVersion_;
     const uint32_t buildVersion = indexBuildVersion_;

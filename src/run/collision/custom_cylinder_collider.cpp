@@ -44,6 +44,13 @@ engine::Vector3 WorldPoint(const engine::Transform& placement, engine::Vector3 p
     return RootedPoint(position, placement.localRotation(), scale, point);
 }
 
+// The cylinder of a collider's fields at a centre, under a world scale.
+CylinderShape ScaledShape(engine::Vector3 center, engine::Vector3 scale, float radius, float height,
+                          bool ignoreHeight) {
+    return {center, radius * std::max(std::fabs(scale.x), std::fabs(scale.z)), height * std::fabs(scale.y),
+            ignoreHeight};
+}
+
 engine::Vector3 WorldScale(const engine::Transform& placement) {
     return placement.parent() != nullptr ? placement.lossyScale() : placement.localScale();
 }
@@ -93,19 +100,16 @@ float CustomCylinderCollider::Height() const {
 
 CylinderShape CustomCylinderCollider::WorldShape() const {
     const engine::Transform& placement = *transform();
-    const engine::Vector3 scale = WorldScale(placement);
-    return {WorldPoint(placement, centerOffset), radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
-            height * std::fabs(scale.y), ignoreHeight};
+    return ScaledShape(WorldPoint(placement, centerOffset), WorldScale(placement), radius, height,
+                       ignoreHeight);
 }
 
 CylinderShape CustomCylinderCollider::WorldShape(const CylinderShapeInputs& inputs) const {
     if (!inputs.rooted || !IsFinite(inputs.position) || !IsFinite(inputs.scale) ||
         !IsFinite(inputs.centerOffset))
         return WorldShape();
-    const engine::Vector3 scale = inputs.scale;
-    return {RootedPoint(inputs.position, inputs.rotation, scale, inputs.centerOffset),
-            inputs.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
-            inputs.height * std::fabs(scale.y), inputs.ignoreHeight};
+    return ScaledShape(RootedPoint(inputs.position, inputs.rotation, inputs.scale, inputs.centerOffset),
+                       inputs.scale, inputs.radius, inputs.height, inputs.ignoreHeight);
 }
 
 void CustomCylinderCollider::NotifyCollisionEntered(CustomCylinderCollider* other) {
