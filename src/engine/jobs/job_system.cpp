@@ -60,6 +60,7 @@ public:
 
     std::mutex mutex;
     std::condition_variable workAvailable;
+    int sleepers = 0;  // workers waiting on workAvailable
     // Queued jobs, oldest first; a fixed ring so that scheduling allocates nothing.
     std::array<Entry, JobSystem::kMaxPendingJobs> queue{};
     int queueStart = 0;
@@ -119,9 +120,14 @@ public:
             int count = 0;
             int batchSize = 1;
             int batchCount = 0;
+            bool wakeAnother = false;
             {
                 std::unique_lock lock(mutex);
-                workAvailable.wait(lock, [this] { return stopping || queueSize > 0; });
+                while (!stopping && queueSize == 0) {
+                    ++sleepers;
+                    workAvailable.wait(lock);
+                    --sleepers;
+                }
                 if (queueSize == 0) return;
                 entry = queue[static_cast<std::size_t>(queueStart)];
                 const JobSlot& slot = slots[static_cast<std::size_t>(entry.slot)];
@@ -134,7 +140,12 @@ public:
                 count = slot.count;
                 batchSize = slot.batchSize;
                 batchCount = slot.batchCount;
+                const int taken = static_cast<int>(slot.claims.load(std::memory_order_relaxed) & 0xffffffffu);
+                wakeAnother = sleepers > 0 && (batchCount - taken > 1 || queueSize > 1);
             }
+            // Wake-ups cascade: each worker that finds more than one batch left wakes one more, so the
+            // scheduling thread pays for a single wake-up and no worker wakes to find nothing.
+            if (wakeAnother) workAvailable.notify_one();
             RunBatches(slots[static_cast<std::size_t>(entry.slot)], entry.generation, job, run, count,
                        batchSize, batchCount);
             std::lock_guard lock(mutex);
@@ -220,9 +231,8 @@ JobHandle JobSystem::Schedule(void* job, BatchFunction run, int count, int batch
         slot.claims.store(JobCore::Claims(generation, 0), std::memory_order_release);
         if (toWorkers) core.Push({index, generation});
     }
-    // As many workers as there are batches for them; the rest sleep on.
-    const int wake = toWorkers ? std::min(slot.batchCount, WorkerCount()) : 0;
-    for (int i = 0; i < wake; ++i) core.workAvailable.notify_one();
+    // One worker; it wakes more while batches are left for them.
+    if (toWorkers) core.workAvailable.notify_one();
     return JobHandle(core_, index, generation);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -71,6 +73,33 @@ TEST(JobSystemTest, EveryIndexRunsExactlyOnceAndCompleteMayBeCalledTwice) {
         EXPECT_TRUE(handle.IsCompleted());
         handle.Complete();
         ExpectEachIndexRanOnce(hits, kCount);
+    }
+}
+
+// The scheduling thread wakes one worker and each woken worker the next while batches are left: a job of
+// one batch per worker, whose batches wait for one another, is met by all of them before the caller joins
+// in. The waits are bounded in wall time, so a lost wake-up fails instead of hanging.
+TEST(JobSystemTest, EveryWorkerWakesForAJobWithABatchForEach) {
+    using Clock = std::chrono::steady_clock;
+    struct MeetingJob {
+        std::atomic<int>& arrived;
+        int expected;
+        Clock::time_point deadline;
+        void Execute(int) {
+            arrived.fetch_add(1);
+            while (arrived.load() < expected && Clock::now() < deadline) std::this_thread::yield();
+        }
+    };
+    constexpr int kWorkers = 3;
+    JobSystem system(kWorkers);
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<int> arrived{0};
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+        MeetingJob job{arrived, kWorkers, deadline};
+        JobHandle handle = system.ScheduleParallelFor(job, kWorkers, 1);
+        while (arrived.load() < kWorkers && Clock::now() < deadline) std::this_thread::yield();
+        EXPECT_EQ(arrived.load(), kWorkers) << "round " << round;
+        handle.Complete();
     }
 }
 
