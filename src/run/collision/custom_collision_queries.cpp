@@ -114,6 +114,8 @@ uint32_t CustomCollisionManager::AddKind(CustomCollisionLayer layer, CustomColli
 }
 
 void CustomCollisionManager::BuildSpatialIndex() {
+    // The entries below this place are the last build's.
+    const size_t filedBefore = filedCount_;
     ClearSpatialIndex();
     // First pass: what the build reads of each valid collider, and the box of the cells they touch. Entries
     // are overwritten in place: a collider filed at the same place as last time costs no reference count.
@@ -123,17 +125,37 @@ void CustomCollisionManager::BuildSpatialIndex() {
     int minZ = std::numeric_limits<int>::max();
     int maxZ = std::numeric_limits<int>::min();
     size_t filingCount = 0;
+    const auto file = [&](const CellEntry& entry) {
+        ++filedCount_;
+        if (entry.cellCount > 0) {
+            minX = std::min(minX, entry.cells.minX);
+            maxX = std::max(maxX, entry.cells.maxX);
+            minZ = std::min(minZ, entry.cells.minZ);
+            maxZ = std::max(maxZ, entry.cells.maxZ);
+        }
+        filingCount += entry.cellCount;
+    };
+    // Since this frame's last build nothing announced an enemy change (enemy moves, registrations, layer
+    // changes and a listener moving an enemy all do): an enemy that build filed at the same place stands as
+    // it was filed, and its collider and transform are not read again. The others may have moved.
+    const bool enemiesAsFiled = indexBuildFrame_ == engine::Time::frameCount() && !indexDirty_;
     const size_t registered = registeredColliders_.size();
     // Room for an entry per registered collider, made before the loop (the room is reserved).
     if (filedColliders_.size() < registered) filedColliders_.resize(registered);
     for (size_t place = 0; place < registered; ++place) {
+        const engine::Ref<CustomCylinderCollider>& collider = registeredColliders_[place];
+        CellEntry& entry = filedColliders_[filedCount_];
+        if (enemiesAsFiled && filedCount_ < filedBefore && entry.collider.Token() == collider.Token() &&
+            SharesLayer(entry.layer, CustomCollisionLayer::Enemy) &&
+            entry.kindsGeneration == kindsGeneration_ && collider.Alive()) {
+            file(entry);
+            continue;
+        }
         for (size_t stage = 1; stage <= 2; ++stage) {
             if (place + stage * kFetchAhead < registered)
                 FetchAhead(registeredColliders_[place + stage * kFetchAhead], stage);
         }
-        const engine::Ref<CustomCylinderCollider>& collider = registeredColliders_[place];
         if (!IsValidRef(collider)) continue;
-        CellEntry& entry = filedColliders_[filedCount_];
         // In a crowd most colliders stand where they stood at the last build: the same collider (known by
         // its life token, not by an address a new one may take) at the same place, read from equal inputs,
         // keeps its shape and cells.
@@ -148,7 +170,6 @@ void CustomCollisionManager::BuildSpatialIndex() {
             entry.cells = CellsAround(shape.center, shape.center, shape.radius);
             entry.cellCount = static_cast<uint32_t>(entry.cells.CellCount());
         }
-        ++filedCount_;
         if (!sameCollider) {
             entry.collider = collider;
             entry.instanceId = collider.Raw()->GetInstanceID();
@@ -161,13 +182,7 @@ void CustomCollisionManager::BuildSpatialIndex() {
             entry.kind = KindOf(layer, mask);
             entry.kindsGeneration = kindsGeneration_;
         }
-        if (entry.cellCount > 0) {
-            minX = std::min(minX, entry.cells.minX);
-            maxX = std::max(maxX, entry.cells.maxX);
-            minZ = std::min(minZ, entry.cells.minZ);
-            maxZ = std::max(maxZ, entry.cells.maxZ);
-        }
-        filingCount += entry.cellCount;
+        file(entry);
     }
     const CellBox filedBox = filingCount > 0 ? CellBox{minX, maxX, minZ, maxZ} : CellBox{};
     // Second pass: how many members each cell gets, the cells in the order first touched.

@@ -64,8 +64,8 @@ TEST_F(CustomCollisionEvaluationTest, EntersAndStaysComeBeforeExits) {
     EXPECT_EQ(TakeLog(), (Log{"stay hero spit2", "stay spit2 hero", "stay enemy arrow", "stay arrow enemy"}));
 }
 
-// Nothing announces these changes: each evaluation reads every collider as it stands now, also one that stood
-// still since the last.
+// Nothing announces these changes: the frame's first grid, here the evaluation's, reads every collider as it
+// stands now, also one that stood still since the last.
 TEST_F(CustomCollisionEvaluationTest, AnUnannouncedChangeToACylinderEndsItsPair) {
     struct Case {
         const char* what;
@@ -105,6 +105,55 @@ TEST_F(CustomCollisionEvaluationTest, AnUnannouncedChangeToACylinderEndsItsPair)
         EXPECT_EQ(TakeLog(), (Log{"exit enemy arrow", "exit arrow enemy"}));
         engine::Destroy(enemy->gameObject());
         engine::Destroy(arrow->gameObject());
+        host.Step();
+        TakeLog();
+    }
+}
+
+// A query built the grid earlier in the frame: the evaluation keeps the enemies filed then unless an enemy
+// change was announced since, and reads every other collider again.
+TEST_F(CustomCollisionEvaluationTest, AfterAQueryInTheFrameTheEvaluationFollowsWhatChanged) {
+    struct Colliders {
+        CustomCylinderCollider* plain;
+        CustomCylinderCollider* enemy;
+        CustomCylinderCollider* arrow;
+        CustomCylinderCollider* far;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(const Colliders& c);
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"an arrow moved onto the enemy",
+         [](const Colliders& c) { c.far->transform()->SetPosition(c.arrow->transform()->position()); },
+         {"stay enemy arrow", "stay arrow enemy", "enter enemy far", "enter far enemy"}},
+        {"the enemy moved, announced",
+         [](const Colliders& c) {
+             c.enemy->transform()->SetPosition({0.0f, 0.0f, 9.0f});
+             CustomCollisionManager::NotifyEnemyPositionsChanged();
+         },
+         {"exit enemy arrow", "exit arrow enemy"}},
+        // The enemy now stands one place earlier among the filed colliders.
+        {"a collider filed before the enemy left",
+         [](const Colliders& c) { c.plain->gameObject()->SetActive(false); },
+         {"stay enemy arrow", "stay arrow enemy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Colliders colliders{Make("plain", Plain({-9.0f, 0.0f, 0.0f})), Make("enemy", Enemy({})),
+                                  Make("arrow", Projectile({0.3f, 0.5f, 0.0f})),
+                                  Make("far", Projectile({6.0f, 0.5f, 0.0f}))};
+        host.Step();
+        EXPECT_EQ(TakeLog(), (Log{"enter enemy arrow", "enter arrow enemy"}));
+        (void)Manager().CheckSweptOverlaps(colliders.far, {6.0f, 0.5f, 1.0f});
+        ASSERT_FALSE(Manager().IsQueryIndexDirty());
+        c.change(colliders);
+        Manager().EvaluateCollisions();
+        EXPECT_EQ(TakeLog(), c.expected);
+        for (CustomCylinderCollider* collider :
+             {colliders.plain, colliders.enemy, colliders.arrow, colliders.far})
+            engine::Destroy(collider->gameObject());
         host.Step();
         TakeLog();
     }
