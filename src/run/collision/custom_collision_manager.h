@@ -318,10 +318,11 @@ private:
     // A bucket scan's candidates before sorting.
     std::vector<RankedCandidate> rankedCandidates_;
     std::vector<ColliderList> candidateListPool_;
-    // A grid check's candidates after its first enter.
+    // A grid check's candidates after its first enter, with their places in the grid they were taken from.
     struct FiledCandidate {
         engine::Ref<CustomCylinderCollider> collider;
         int64_t instanceId = 0;
+        uint32_t place = 0;
     };
     using FiledCandidateList = std::vector<FiledCandidate>;
     std::vector<FiledCandidateList> filedCandidatePool_;

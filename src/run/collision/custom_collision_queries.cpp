@@ -375,8 +375,9 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
         return EnterOverlapping(collider, *candidates, touchesNow);
     }
     // Nothing has run since the grid was made current, so its shapes are where the enemies stand: they
-    // rule out what cannot be hit. From the first enter on, listeners may move, file or destroy anything,
-    // and the rest is held by reference (with its id, which never changes) and tested as it stands.
+    // rule out what cannot be hit. From the first enter on, listeners may move, file or destroy anything:
+    // the rest is held by reference (with its id, which never changes) and tested as it stands, after the
+    // grid's shape has ruled it out while that grid is still current (no enemy change announced since).
     PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, reservedColliders_));
     // Taken by every check, hit or not, so that the pool is warm before the first crowd.
     PooledListLease<FiledCandidateList> rest(filedCandidatePool_,
@@ -386,6 +387,7 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
     // holds before the candidate itself is read (the tests are pure, so their order changes no result).
     // The lookups are fetched ahead; the pairs of one collider lie in neighbouring slots.
     const int64_t selfId = collider->GetInstanceID();
+    const uint32_t gridVersion = indexBuildVersion_;
     for (size_t position = 0; position < found->size(); ++position) {
         if (position + kPairFetchAhead < found->size())
             activePairs_.Prefetch(
@@ -397,15 +399,22 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
             continue;
         const engine::Ref<CustomCylinderCollider> hit = entry.collider;
         for (size_t later = position + 1; later < found->size(); ++later) {
-            const CellEntry& candidate = filedColliders_[(*found)[later]];
-            rest->push_back({candidate.collider, candidate.instanceId});
+            const uint32_t place = (*found)[later];
+            const CellEntry& candidate = filedColliders_[place];
+            rest->push_back({candidate.collider, candidate.instanceId, place});
         }
         if (!Enter(collider, hit)) return true;
+        CylinderShape mover = collider->WorldShape();
         for (const FiledCandidate& candidate : *rest) {
-            if (activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
-                !CanEnter(*collider, candidate.collider, touchesNow))
+            const bool gridCurrent = !indexDirty_ && indexBuildVersion_ == gridVersion;
+            if ((gridCurrent && !touches(mover, filedColliders_[candidate.place].shape)) ||
+                activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
+                !CanEnter(*collider, candidate.collider, [&](const CustomCylinderCollider& other) {
+                    return touches(mover, other.WorldShape());
+                }))
                 continue;
             if (!Enter(collider, candidate.collider)) return true;
+            mover = collider->WorldShape();
         }
         return false;
     }

@@ -211,6 +211,30 @@ TEST_F(CustomCollisionChecksTest, AfterTheFirstHitTheRestAreTestedAsTheyStand) {
     }
 }
 
+// After a hit the grid still rules out what it holds, as long as no enemy change was announced: an enemy
+// near the path's end (inside the path's box, not on the path) moved onto it by the first hit's listener is
+// hit only when the move is announced.
+TEST_F(CustomCollisionChecksTest, AnEnemyMovedOntoThePathByAHitIsHitWhenTheMoveIsAnnounced) {
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced" : "not announced");
+        CustomCylinderCollider* first = Make("first", Enemy({0.0f, 0.0f, 0.0f}));
+        CustomCylinderCollider* second = Make("second", Enemy({6.6f, 0.0f, 0.6f}));
+        CustomCylinderCollider* arrow = Make("arrow", Projectile({6.0f, 0.5f, 0.0f}));
+        first->CollisionEntered +=
+            engine::Delegate<CustomCylinderCollider*>::Closure([second, announced](CustomCylinderCollider*) {
+                second->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+                if (announced) CustomCollisionManager::NotifyEnemyPositionsChanged();
+            });
+        EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f}));
+        std::vector<std::string> hits{"enter arrow first", "enter first arrow"};
+        if (announced) hits.insert(hits.end(), {"enter arrow second", "enter second arrow"});
+        EXPECT_EQ(TakeLog(), hits);
+        for (CustomCylinderCollider* collider : {first, second, arrow})
+            collider->gameObject()->SetActive(false);
+        TakeLog();
+    }
+}
+
 TEST_F(CustomCollisionChecksTest, APairIsEnteredOnce) {
     Make("enemy", Enemy({}));
     CustomCylinderCollider* arrow = Make("arrow", Projectile({0.2f, 0.5f, 0.0f}));
