@@ -318,14 +318,25 @@ private:
     // A bucket scan's candidates before sorting.
     std::vector<RankedCandidate> rankedCandidates_;
     std::vector<ColliderList> candidateListPool_;
-    // A grid check's candidates after its first enter, with their places in the grid they were taken from.
+    // A grid check's candidates left when a build was about to overwrite the grid it took them from.
     struct FiledCandidate {
         engine::Ref<CustomCylinderCollider> collider;
         int64_t instanceId = 0;
-        uint32_t place = 0;
     };
     using FiledCandidateList = std::vector<FiledCandidate>;
     std::vector<FiledCandidateList> filedCandidatePool_;
+    // A grid check under way: the places of its candidates, the first it has not come to, and where those
+    // left go when a listener's query rebuilds the grid (then setAside).
+    struct GridCheck {
+        const FiledList* found = nullptr;
+        size_t next = 0;
+        FiledCandidateList* rest = nullptr;
+        bool setAside = false;
+    };
+    // Innermost last: a listener's check runs inside the check that notified it.
+    std::vector<GridCheck*> gridChecks_;
+    // Takes the check's candidates left out of the grid, by reference, before a build overwrites it.
+    void SetAside(GridCheck& check);
     std::vector<FiledList> filedListPool_;
     std::vector<PairList> pairListPool_;
 

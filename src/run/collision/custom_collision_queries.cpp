@@ -113,7 +113,17 @@ uint32_t CustomCollisionManager::AddKind(CustomCollisionLayer layer, CustomColli
     return added;
 }
 
+void CustomCollisionManager::SetAside(GridCheck& check) {
+    if (check.setAside) return;
+    for (size_t position = check.next; position < check.found->size(); ++position) {
+        const CellEntry& entry = filedColliders_[(*check.found)[position]];
+        check.rest->push_back({entry.collider, entry.instanceId});
+    }
+    check.setAside = true;
+}
+
 void CustomCollisionManager::BuildSpatialIndex() {
+    for (GridCheck* check : gridChecks_) SetAside(*check);
     // The entries below this place are the last build's.
     const size_t filedBefore = filedCount_;
     ClearSpatialIndex();
@@ -361,62 +371,57 @@ template <class Touches>
 bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
                                               const CylinderShape& moverShape, engine::Vector3 from,
                                               engine::Vector3 to, Touches&& touches) {
-    // Until a listener runs, the collider is as it was read; after, both sides are read for each test.
-    const auto touchesAsRead = [&](const CustomCylinderCollider& other) {
-        return touches(moverShape, other.WorldShape());
-    };
-    const auto touchesNow = [&](const CustomCylinderCollider& other) {
-        return touches(collider->WorldShape(), other.WorldShape());
-    };
     if (!UsesGrid(*collider, from, to)) {
         PooledListLease<ColliderList> candidates(candidateListPool_,
                                                  TakePooledList(candidateListPool_, reservedColliders_));
         GatherFromBuckets(collider->CollisionMask(), *candidates);
-        return EnterOverlapping(collider, *candidates, touchesNow);
+        return EnterOverlapping(collider, *candidates, [&](const CustomCylinderCollider& other) {
+            return touches(collider->WorldShape(), other.WorldShape());
+        });
     }
-    // Nothing has run since the grid was made current, so its shapes are where the enemies stand: they
-    // rule out what cannot be hit. From the first enter on, listeners may move, file or destroy anything:
-    // the rest is held by reference (with its id, which never changes) and tested as it stands, after the
-    // grid's shape has ruled it out while that grid is still current (no enemy change announced since).
+    // The grid is current: its shapes are where the enemies stand, and they rule out what cannot be hit
+    // until an enemy change is announced. A possible hit is tested as both stand, the collider as read
+    // again after each enter (listeners may move, file or destroy anything).
     PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, reservedColliders_));
-    // Taken by every check, hit or not, so that the pool is warm before the first crowd.
+    // Taken by every check, set aside or not, so that the pool is warm before the first crowd.
     PooledListLease<FiledCandidateList> rest(filedCandidatePool_,
                                              TakePooledList(filedCandidatePool_, reservedColliders_));
     GatherFromGrid(*collider, from, to, GridGather::NearPathOnly, *found);
+    GridCheck check{&*found, 0, &*rest, false};
+    gridChecks_.push_back(&check);
+    struct Unfile {
+        std::vector<GridCheck*>& checks;
+        ~Unfile() { checks.pop_back(); }
+    } unfile{gridChecks_};
+    CylinderShape mover = moverShape;
+    const auto touchesMover = [&](const CustomCylinderCollider& other) {
+        return touches(mover, other.WorldShape());
+    };
     // In a crowd most of what the path crosses is paired already: the pair is looked up by the ids the grid
     // holds before the candidate itself is read (the tests are pure, so their order changes no result).
     // The lookups are fetched ahead; the pairs of one collider lie in neighbouring slots.
     const int64_t selfId = collider->GetInstanceID();
-    const uint32_t gridVersion = indexBuildVersion_;
-    for (size_t position = 0; position < found->size(); ++position) {
+    while (!check.setAside && check.next < found->size()) {
+        const size_t position = check.next++;
         if (position + kPairFetchAhead < found->size())
             activePairs_.Prefetch(
                 CollisionPair(selfId, filedColliders_[(*found)[position + kPairFetchAhead]].instanceId));
         const CellEntry& entry = filedColliders_[(*found)[position]];
-        if (entry.collider == collider || !touches(moverShape, entry.shape) ||
+        if (entry.collider == collider || (!indexDirty_ && !touches(mover, entry.shape)) ||
             activePairs_.Contains(CollisionPair(selfId, entry.instanceId)) ||
-            !CanEnter(*collider, entry.collider, touchesAsRead))
+            !CanEnter(*collider, entry.collider, touchesMover))
             continue;
         const engine::Ref<CustomCylinderCollider> hit = entry.collider;
-        for (size_t later = position + 1; later < found->size(); ++later) {
-            const uint32_t place = (*found)[later];
-            const CellEntry& candidate = filedColliders_[place];
-            rest->push_back({candidate.collider, candidate.instanceId, place});
-        }
         if (!Enter(collider, hit)) return true;
-        CylinderShape mover = collider->WorldShape();
-        for (const FiledCandidate& candidate : *rest) {
-            const bool gridCurrent = !indexDirty_ && indexBuildVersion_ == gridVersion;
-            if ((gridCurrent && !touches(mover, filedColliders_[candidate.place].shape)) ||
-                activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
-                !CanEnter(*collider, candidate.collider, [&](const CustomCylinderCollider& other) {
-                    return touches(mover, other.WorldShape());
-                }))
-                continue;
-            if (!Enter(collider, candidate.collider)) return true;
-            mover = collider->WorldShape();
-        }
-        return false;
+        mover = collider->WorldShape();
+    }
+    // Empty unless a listener's query rebuilt the grid: the candidates left, as they stand.
+    for (const FiledCandidate& candidate : *rest) {
+        if (activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
+            !CanEnter(*collider, candidate.collider, touchesMover))
+            continue;
+        if (!Enter(collider, candidate.collider)) return true;
+        mover = collider->WorldShape();
     }
     return false;
 }

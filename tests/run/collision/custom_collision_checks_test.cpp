@@ -163,49 +163,62 @@ TEST_F(CustomCollisionChecksTest, ASweepHitsInRegistrationOrderUntilTheProjectil
 }
 
 // From its first hit on, a sweep tests the rest of the enemies on its path as they stand when it reaches
-// them: the first hit's listener may move them, switch them off or enter them itself.
+// them: the first hit's listener may move them, switch them off, enter them itself or rebuild the grid.
 TEST_F(CustomCollisionChecksTest, AfterTheFirstHitTheRestAreTestedAsTheyStand) {
     using Log = std::vector<std::string>;
+    // What the first enemy's listener does to the second enemy, the arrow and a collider filed before all.
+    struct Touched {
+        CustomCylinderCollider* second;
+        CustomCylinderCollider* arrow;
+        CustomCylinderCollider* filedFirst;
+    };
     struct Case {
         const char* what;
-        // What the first enemy's listener does to the second enemy and the arrow.
-        void (*onFirstHit)(CustomCollisionManager&, CustomCylinderCollider* second,
-                           CustomCylinderCollider* arrow);
+        void (*onFirstHit)(CustomCollisionManager&, const Touched&);
         Log hits;
     };
+    const Log all{"enter arrow first",  "enter first arrow", "enter arrow second",
+                  "enter second arrow", "enter arrow third", "enter third arrow"};
     const std::vector<Case> cases = {
-        {"nothing",
-         [](CustomCollisionManager&, CustomCylinderCollider*, CustomCylinderCollider*) {},
-         {"enter arrow first", "enter first arrow", "enter arrow second", "enter second arrow",
-          "enter arrow third", "enter third arrow"}},
+        {"nothing", [](CustomCollisionManager&, const Touched&) {}, all},
         {"moves the second off the path",
-         [](CustomCollisionManager&, CustomCylinderCollider* second, CustomCylinderCollider*) {
-             second->transform()->SetPosition({2.0f, 0.0f, 10.0f});
+         [](CustomCollisionManager&, const Touched& t) {
+             t.second->transform()->SetPosition({2.0f, 0.0f, 10.0f});
          },
          {"enter arrow first", "enter first arrow", "enter arrow third", "enter third arrow"}},
         {"switches the second off",
-         [](CustomCollisionManager&, CustomCylinderCollider* second, CustomCylinderCollider*) {
-             second->gameObject()->SetActive(false);
-         },
+         [](CustomCollisionManager&, const Touched& t) { t.second->gameObject()->SetActive(false); },
          {"enter arrow first", "enter first arrow", "enter arrow third", "enter third arrow"}},
         {"sweeps the arrow again, which enters the others",
-         [](CustomCollisionManager& manager, CustomCylinderCollider*, CustomCylinderCollider* arrow) {
-             (void)manager.CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f});
+         [](CustomCollisionManager& manager, const Touched& t) {
+             (void)manager.CheckSweptOverlaps(t.arrow, {-3.0f, 0.5f, 0.0f});
          },
-         {"enter arrow first", "enter first arrow", "enter arrow second", "enter second arrow",
-          "enter arrow third", "enter third arrow"}},
+         all},
+        // Every filed collider stands one place earlier in the new grid.
+        {"rebuilds the grid without the collider filed first",
+         [](CustomCollisionManager& manager, const Touched& t) {
+             t.filedFirst->gameObject()->SetActive(false);
+             CustomCollisionManager::NotifyEnemyPositionsChanged();
+             manager.ReleaseCandidates(
+                 manager.CollectCandidates(t.arrow, {-3.0f, 0.5f, 0.0f}, {-3.0f, 0.5f, 0.0f}));
+         },
+         all},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        CustomCylinderCollider* filedFirst = Make("filedFirst", {.layer = CustomCollisionLayer::Default,
+                                                                 .mask = CustomCollisionLayer::All,
+                                                                 .position = {0.0f, 0.0f, -9.0f}});
         CustomCylinderCollider* first = Make("first", Enemy({0.0f, 0.0f, 0.0f}));
         CustomCylinderCollider* second = Make("second", Enemy({2.0f, 0.0f, 0.0f}));
         CustomCylinderCollider* third = Make("third", Enemy({4.0f, 0.0f, 0.0f}));
         CustomCylinderCollider* arrow = Make("arrow", Projectile({6.0f, 0.5f, 0.0f}));
+        const Touched touched{second, arrow, filedFirst};
         first->CollisionEntered += engine::Delegate<CustomCylinderCollider*>::Closure(
-            [this, &c, second, arrow](CustomCylinderCollider*) { c.onFirstHit(Manager(), second, arrow); });
+            [this, &c, touched](CustomCylinderCollider*) { c.onFirstHit(Manager(), touched); });
         EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f}));
         EXPECT_EQ(TakeLog(), c.hits);
-        for (CustomCylinderCollider* collider : {first, second, third, arrow})
+        for (CustomCylinderCollider* collider : {filedFirst, first, second, third, arrow})
             collider->gameObject()->SetActive(false);
         TakeLog();
     }
