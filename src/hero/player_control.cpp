@@ -485,8 +485,7 @@ void PlayerControl::GetBasicAttackTargets(std::vector<BaseEnemyControl*>& target
     for (size_t i = 0; i < targets.size(); ++i) {
         BaseEnemyControl* enemy = targets[i];
         if (enemy == nullptr || !enemy->CanBeTargetedByProjectile()) continue;
-        const AttackTargetRank rank{enemy->HealthPercent(), targetDistancesSq_[i]};
-        rankedTargets_.push_back({SortKeyOf(rank), order++, enemy});
+        rankedTargets_.push_back({SortKeyOf(RankOf(*enemy, targetDistancesSq_[i])), order++, enemy});
     }
     // Only the kept few are ordered: the same ones, in the same order, as a full sort would give.
     const size_t kept = std::min(rankedTargets_.size(), static_cast<size_t>(std::max(0, maxTargetCount)));
@@ -505,7 +504,11 @@ bool PlayerControl::CompareAttackTargetPriority(const BaseEnemyControl* a, const
 
 AttackTargetRank PlayerControl::RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero) {
     const engine::Vector3 toEnemy = enemy.transform()->position() - hero;
-    return {enemy.HealthPercent(), glm::dot(toEnemy, toEnemy)};
+    return RankOf(enemy, glm::dot(toEnemy, toEnemy));
+}
+
+AttackTargetRank PlayerControl::RankOf(const BaseEnemyControl& enemy, float distanceSq) {
+    return {enemy.HealthPercent(), distanceSq};
 }
 
 engine::Transform* PlayerControl::GetSocket(std::string_view socketId) const {

@@ -245,6 +245,8 @@ private:
 
     std::unique_ptr<HeroBaseLogic> logic_;
     static AttackTargetRank RankOf(const BaseEnemyControl& enemy, engine::Vector3 hero);
+    // The same at a squared distance from the hero already measured.
+    static AttackTargetRank RankOf(const BaseEnemyControl& enemy, float distanceSq);
     struct RankedTarget {
         uint64_t key = 0;
         // The place among the enemies in range: equal keys keep it.
