@@ -57,6 +57,7 @@ void CustomCollisionManager::ReserveForColliders() {
     cellMembers_.reserve(filings);
     cellFootprints_.Reserve(filings);
     nearbyMembers_.reserve(filings);
+    takenPlaces_.reserve(colliders / 64 + 1);
     cells_.reserve(filings);
     membersByKind_.reserve(colliders);
     kindStarts_.reserve(kMaxKinds + 1);

@@ -126,8 +126,6 @@ private:
         // Its (layer, mask) among the kinds of that generation; see kinds_.
         uint32_t kind = 0;
         uint32_t kindsGeneration = 0;
-        // The last query that took it, so a collider met in several cells is taken once.
-        uint32_t queryStamp = 0;
         // Of the kListensTo events, those the evaluation of that stamp has read, and those with listeners.
         uint32_t listenersStamp = 0;
         uint8_t listenersRead = 0;
@@ -304,8 +302,10 @@ private:
         }
     };
     CellFootprints cellFootprints_;
-    // A query's scratch for one cell: whether it takes each member, then the places of those it takes.
+    // A query's scratch for one cell: whether it takes each member.
     std::vector<uint32_t> nearbyMembers_;
+    // A query's marks, a bit per place in filedColliders_: set for what it takes, wiped as they are read.
+    std::vector<uint64_t> takenPlaces_;
     // The kinds met since they were last all taken, when a build starts them afresh as a new generation:
     // a collider whose layer and mask stay keeps its kind from build to build.
     std::vector<ColliderKind> kinds_;
@@ -313,7 +313,6 @@ private:
     // One cell's members grouped by kind, for the evaluation: places in the cell, kind after kind.
     std::vector<uint32_t> membersByKind_;
     std::vector<uint32_t> kindStarts_;
-    uint32_t queryStamp_ = 0;
 
     // A bucket scan's candidates before sorting.
     std::vector<RankedCandidate> rankedCandidates_;

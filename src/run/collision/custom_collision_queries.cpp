@@ -1,7 +1,9 @@
 // The contact tests, the grid and the immediate and swept checks of CustomCollisionManager.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/time.h"
 #include "run/collision/custom_collision_manager.h"
@@ -219,6 +221,8 @@ void CustomCollisionManager::BuildSpatialIndex() {
     cellFootprints_.Resize(begin);
     // Room for the members of the fullest cell (kept above the largest build seen).
     if (nearbyMembers_.size() < begin) nearbyMembers_.resize(begin);
+    // A mark per filed collider, all clear between queries.
+    if (takenPlaces_.size() < filedCount_ / 64 + 1) takenPlaces_.resize(filedCount_ / 64 + 1);
     size_t filing = 0;
     for (size_t member = 0; member < filedCount_; ++member) {
         const CellEntry& entry = filedColliders_[member];
@@ -273,19 +277,18 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
     const float maxX = std::max(from.x, to.x);
     const float minZ = std::min(from.z, to.z);
     const float maxZ = std::max(from.z, to.z);
-    // A fresh stamp marks what this query took; at the wrap every old stamp is wiped.
-    if (++queryStamp_ == 0) {
-        for (CellEntry& entry : filedColliders_) entry.queryStamp = 0;
-        queryStamp_ = 1;
-    }
-    bool sorted = true;
+    // What the query takes is marked by place, a bit each: a collider met in several cells is marked once,
+    // and reading the marks in order gives the registration order. The marks are wiped as they are read.
+    size_t firstWord = SIZE_MAX;
+    size_t lastWord = 0;
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
             const uint32_t cell = spatialCells_.Find(x, z);
             if (cell == CellDirectory::kMissing) continue;
             const CellSpan& span = cells_[cell];
+            if (span.count == 0) continue;
             // Which of the cell's members the query takes, in one sweep without branches (in a crowd,
-            // whether a member is near follows no pattern a branch could learn); then their places.
+            // whether a member is near follows no pattern a branch could learn); then their marks.
             const float* xs = cellFootprints_.x.data() + span.begin;
             const float* zs = cellFootprints_.z.data() + span.begin;
             const float* radii = cellFootprints_.radius.data() + span.begin;
@@ -298,26 +301,20 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
                 takes[member] = static_cast<uint32_t>(SharesLayer(layers[member], mask) &
                                                       (gather == GridGather::All || !far));
             }
+            // A cell's members are in registration order: its first and last bound the words marked.
             const uint32_t* members = cellMembers_.data() + span.begin;
-            size_t taken = 0;
             for (size_t member = 0; member < span.count; ++member) {
-                const uint32_t take = takes[member];
-                takes[taken] = members[member];
-                taken += take;
+                const uint32_t place = members[member];
+                takenPlaces_[place / 64] |= uint64_t{takes[member]} << (place % 64);
             }
-            // Each cell's members are in registration order: only a second cell can break the order.
-            const size_t takenBefore = found.size();
-            for (size_t member = 0; member < taken; ++member) {
-                const uint32_t place = nearbyMembers_[member];
-                CellEntry& entry = filedColliders_[place];
-                if (entry.queryStamp == queryStamp_) continue;
-                entry.queryStamp = queryStamp_;
-                found.push_back(place);
-            }
-            if (takenBefore > 0 && found.size() > takenBefore) sorted = false;
+            firstWord = std::min(firstWord, size_t{members[0] / 64});
+            lastWord = std::max(lastWord, size_t{members[span.count - 1] / 64});
         }
     }
-    if (!sorted) std::sort(found.begin(), found.end());
+    for (size_t word = firstWord; word <= lastWord && word != SIZE_MAX; ++word) {
+        for (uint64_t marks = std::exchange(takenPlaces_[word], 0); marks != 0; marks &= marks - 1)
+            found.push_back(static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(marks))));
+    }
 }
 
 void CustomCollisionManager::GatherFromBuckets(CustomCollisionLayer mask, ColliderList& list) {
