@@ -208,7 +208,8 @@ private:
     template <class Overlaps>
     bool WouldEnter(const CustomCylinderCollider& collider,
                     const engine::Ref<CustomCylinderCollider>& candidate, Overlaps&& overlaps) const;
-    // Files the pair and notifies its enter; false when a listener made the collider invalid.
+    // Files the pair and notifies its enter; false when a listener made the collider invalid. The candidate
+    // is read only before the listeners run (it may be a grid entry's, which a listener's query overwrites).
     bool Enter(CustomCylinderCollider* collider, const engine::Ref<CustomCylinderCollider>& candidate);
     // Enters each candidate in order that WouldEnter; true when a listener made the collider invalid.
     template <class Overlaps>

@@ -408,8 +408,7 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
             activePairs_.Contains(CollisionPair(selfId, entry.instanceId)) ||
             !CanEnter(*collider, entry.collider, touchesMover))
             continue;
-        const engine::Ref<CustomCylinderCollider> hit = entry.collider;
-        if (!Enter(collider, hit)) return true;
+        if (!Enter(collider, entry.collider)) return true;
         mover = collider->WorldShape();
     }
     // Empty unless a listener's query rebuilt the grid: the candidates left, as they stand.
@@ -444,12 +443,13 @@ bool CustomCollisionManager::WouldEnter(const CustomCylinderCollider& collider,
 
 bool CustomCollisionManager::Enter(CustomCylinderCollider* collider,
                                    const engine::Ref<CustomCylinderCollider>& candidate) {
-    // A listener may destroy the collider: every later look goes through the reference.
-    const engine::Ref<CustomCylinderCollider> self(collider);
-    const PairState state{self, candidate};
-    (void)activePairs_.TryAdd(CollisionPair(*collider, *candidate.Raw()), state);
-    NotifyImmediateEnter(state, *candidate.Raw());
-    return IsValidRef(self);
+    // A listener may destroy either collider, or rebuild the grid that candidate may belong to: once it
+    // runs, every look goes through the pair's own references.
+    const PairState state{engine::Ref<CustomCylinderCollider>(collider), candidate};
+    const CustomCylinderCollider& other = *candidate.Raw();
+    (void)activePairs_.TryAdd(CollisionPair(*collider, other), state);
+    NotifyImmediateEnter(state, other);
+    return IsValidRef(state.first);
 }
 
 template <class Overlaps>
