@@ -398,26 +398,29 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
     // holds before the candidate itself is read (the tests are pure, so their order changes no result).
     // The lookups are fetched ahead; the pairs of one collider lie in neighbouring slots.
     const int64_t selfId = collider->GetInstanceID();
+    // Enters the candidate when it is not paired yet and touches the collider as both stand; false once a
+    // listener made the collider invalid.
+    const auto enterIfTouching = [&](const engine::Ref<CustomCylinderCollider>& candidate,
+                                     int64_t candidateId) {
+        if (activePairs_.Contains(CollisionPair(selfId, candidateId)) ||
+            !CanEnter(*collider, candidate, touchesMover))
+            return true;
+        if (!Enter(collider, candidate)) return false;
+        mover = collider->WorldShape();
+        return true;
+    };
     while (!check.setAside && check.next < found->size()) {
         const size_t position = check.next++;
         if (position + kPairFetchAhead < found->size())
             activePairs_.Prefetch(
                 CollisionPair(selfId, filedColliders_[(*found)[position + kPairFetchAhead]].instanceId));
         const CellEntry& entry = filedColliders_[(*found)[position]];
-        if (entry.collider == collider || (!indexDirty_ && !touches(mover, entry.shape)) ||
-            activePairs_.Contains(CollisionPair(selfId, entry.instanceId)) ||
-            !CanEnter(*collider, entry.collider, touchesMover))
-            continue;
-        if (!Enter(collider, entry.collider)) return true;
-        mover = collider->WorldShape();
+        if (entry.collider == collider || (!indexDirty_ && !touches(mover, entry.shape))) continue;
+        if (!enterIfTouching(entry.collider, entry.instanceId)) return true;
     }
     // Empty unless a listener's query rebuilt the grid: the candidates left, as they stand.
     for (const FiledCandidate& candidate : *rest) {
-        if (activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
-            !CanEnter(*collider, candidate.collider, touchesMover))
-            continue;
-        if (!Enter(collider, candidate.collider)) return true;
-        mover = collider->WorldShape();
+        if (!enterIfTouching(candidate.collider, candidate.instanceId)) return true;
     }
     return false;
 }
