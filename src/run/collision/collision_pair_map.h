@@ -28,7 +28,6 @@ public:
     static constexpr uint32_t kMissing = CollisionPairSet::kMissing;
 
     struct Entry {
-        CollisionPair key;
         PairState state;
         bool live = true;
     };
@@ -47,6 +46,7 @@ public:
     // Room for count pairs, and for the gaps removals leave before a squeeze.
     void Reserve(size_t count) {
         entries_.reserve(2 * std::max(count, kGapsBeforeSqueeze) + 1);
+        keys_.reserve(entries_.capacity());
         index_.Reserve(count);
     }
 
@@ -54,7 +54,8 @@ public:
     bool TryAdd(const CollisionPair& key, const PairState& state) { return TryAdd(key, PairState(state)); }
     bool TryAdd(const CollisionPair& key, PairState&& state) {
         if (!index_.TryAdd(key, static_cast<uint32_t>(entries_.size())).second) return false;
-        entries_.push_back({key, std::move(state), true});
+        entries_.push_back({std::move(state), true});
+        keys_.push_back(key);
         return true;
     }
 
@@ -78,15 +79,18 @@ public:
 
     void Clear() {
         entries_.clear();
+        keys_.clear();
         index_.Clear();
         gaps_ = 0;
     }
 
-    // Calls visit(key, state) for each present entry in insertion order; visit must not change the map.
+    // Calls visit(key, state) for each present entry whose key holds the id, in insertion order; visit must
+    // not change the map. The keys are read apart from the states: the search streams through little.
     template <class Visit>
-    void ForEach(Visit&& visit) const {
-        for (const Entry& entry : entries_) {
-            if (entry.live) visit(entry.key, entry.state);
+    void ForEachContaining(int64_t instanceId, Visit&& visit) const {
+        for (size_t position = 0; position < keys_.size(); ++position) {
+            if (keys_[position].Contains(instanceId) && entries_[position].live)
+                visit(keys_[position], entries_[position].state);
         }
     }
 
@@ -94,13 +98,24 @@ private:
     static constexpr size_t kGapsBeforeSqueeze = 32;
 
     void Squeeze() {
-        std::erase_if(entries_, [](const Entry& entry) { return !entry.live; });
-        for (size_t position = 0; position < entries_.size(); ++position)
-            (void)index_.Assign(entries_[position].key, static_cast<uint32_t>(position));
+        size_t kept = 0;
+        for (size_t position = 0; position < entries_.size(); ++position) {
+            if (!entries_[position].live) continue;
+            if (kept != position) {
+                entries_[kept] = std::move(entries_[position]);
+                keys_[kept] = keys_[position];
+            }
+            (void)index_.Assign(keys_[kept], static_cast<uint32_t>(kept));
+            ++kept;
+        }
+        entries_.resize(kept);
+        keys_.resize(kept);
         gaps_ = 0;
     }
 
     std::vector<Entry> entries_;
+    // Beside each entry, its key.
+    std::vector<CollisionPair> keys_;
     CollisionPairSet index_;
     size_t gaps_ = 0;
 };

@@ -14,9 +14,8 @@ void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collide
     if (collider == nullptr) return;
     const int64_t id = collider->GetInstanceID();
     PooledListLease<PairList> pairs(pairListPool_, TakePooledList(pairListPool_, reservedColliders_));
-    activePairs_.ForEach([&](const CollisionPair& key, const PairState& state) {
-        if (key.Contains(id)) pairs->emplace_back(key, state);
-    });
+    activePairs_.ForEachContaining(
+        id, [&](const CollisionPair& key, const PairState& state) { pairs->emplace_back(key, state); });
     for (const auto& [key, state] : *pairs) {
         if (activePairs_.Remove(key)) state.NotifyExit();
     }

@@ -467,8 +467,10 @@ bool CustomCollisionManager::EnterOverlapping(CustomCylinderCollider* collider,
 
 void CustomCollisionManager::NotifyImmediateEnter(const PairState& state,
                                                   const CustomCylinderCollider& other) {
+    // The footprint before is worked out only when the inputs changed, from the inputs where they give it.
     const CylinderShapeInputs inputsBefore = other.WorldShapeInputs();
-    const CylinderShape before = other.WorldShape(inputsBefore);
+    const bool beforeFollows = CustomCylinderCollider::ShapeFollowsFrom(inputsBefore);
+    const CylinderShape readBefore = beforeFollows ? CylinderShape{} : other.WorldShape();
     const bool wasDirty = indexDirty_;
     const uint32_t enemyVersion = enemyChangeVersion_;
     const uint32_t buildVersion = indexBuildVersion_;
@@ -476,6 +478,7 @@ void CustomCollisionManager::NotifyImmediateEnter(const PairState& state,
     state.NotifyEnter();
     // Equal inputs give the same footprint; otherwise (also with a parent) the footprint is compared.
     if (state.second.Alive() && !(other.WorldShapeInputs() == inputsBefore)) {
+        const CylinderShape before = beforeFollows ? other.WorldShape(inputsBefore) : readBefore;
         const CylinderShape after = other.WorldShape();
         if (after.center.x != before.center.x || after.center.z != before.center.z ||
             after.radius != before.radius) {

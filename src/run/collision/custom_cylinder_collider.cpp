@@ -104,10 +104,13 @@ CylinderShape CustomCylinderCollider::WorldShape() const {
                        ignoreHeight);
 }
 
+bool CustomCylinderCollider::ShapeFollowsFrom(const CylinderShapeInputs& inputs) {
+    return inputs.rooted && IsFinite(inputs.position) && IsFinite(inputs.scale) &&
+           IsFinite(inputs.centerOffset);
+}
+
 CylinderShape CustomCylinderCollider::WorldShape(const CylinderShapeInputs& inputs) const {
-    if (!inputs.rooted || !IsFinite(inputs.position) || !IsFinite(inputs.scale) ||
-        !IsFinite(inputs.centerOffset))
-        return WorldShape();
+    if (!ShapeFollowsFrom(inputs)) return WorldShape();
     return ScaledShape(RootedPoint(inputs.position, inputs.rotation, inputs.scale, inputs.centerOffset),
                        inputs.scale, inputs.radius, inputs.height, inputs.ignoreHeight);
 }

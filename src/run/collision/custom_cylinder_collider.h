@@ -57,6 +57,9 @@ public:
     CylinderShape WorldShape() const;
     // The same from inputs WorldShapeInputs has just given, without reading them again.
     CylinderShape WorldShape(const CylinderShapeInputs& inputs) const;
+    // The inputs give the shape on their own, at any later time: rooted, and finite where it matters.
+    // Other inputs make WorldShape(inputs) read the collider as it stands.
+    static bool ShapeFollowsFrom(const CylinderShapeInputs& inputs);
     // What WorldShape follows from now; while these stay equal, so does the shape. Read for every collider
     // of each grid build: inline.
     CylinderShapeInputs WorldShapeInputs() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -44,10 +45,21 @@ struct CylinderShapeInputs {
     bool rooted = false;
 
     // Equal to the bit: the shape is a function of the bits, and a bitwise test is cheaper than a float
-    // test of each value (a not-a-number equals itself here, and gives the same shape again).
+    // test of each value (a not-a-number equals itself here, and gives the same shape again). The floats
+    // are compared as 64-bit words without branches, the last word overlapping the one before: inline,
+    // where a call to memcmp costs more than the test.
     friend bool operator==(const CylinderShapeInputs& a, const CylinderShapeInputs& b) {
-        return a.rooted && b.rooted && a.ignoreHeight == b.ignoreHeight &&
-               std::memcmp(&a, &b, offsetof(CylinderShapeInputs, ignoreHeight)) == 0;
+        constexpr size_t kBytes = offsetof(CylinderShapeInputs, ignoreHeight);
+        static_assert(kBytes % 4 == 0 && kBytes > 8);
+        const auto word = [](const CylinderShapeInputs& inputs, size_t at) {
+            uint64_t value = 0;
+            std::memcpy(&value, reinterpret_cast<const char*>(&inputs) + at, sizeof value);
+            return value;
+        };
+        uint64_t difference = 0;
+        for (size_t at = 0; at + 8 <= kBytes; at += 8) difference |= word(a, at) ^ word(b, at);
+        difference |= word(a, kBytes - 8) ^ word(b, kBytes - 8);
+        return a.rooted && b.rooted && a.ignoreHeight == b.ignoreHeight && difference == 0;
     }
 };
 

@@ -82,5 +82,35 @@ TEST(CustomCylinderColliderTest, ACopyReadsItsOwnTransform) {
     EXPECT_EQ(copied->WorldCenter(), engine::Vector3(5.0f, 0.5f, -3.0f));
 }
 
+// Inputs that differ in any one value, first to last, are different inputs; unrooted ones equal nothing.
+TEST(CustomCylinderColliderTest, ShapeInputsAreEqualOnlyWhenEveryValueIs) {
+    engine::TestHost host;
+    auto* collider = engine::GameObject::Create("enemy")->AddComponent<CustomCylinderCollider>();
+    collider->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+    const CylinderShapeInputs inputs = collider->WorldShapeInputs();
+    EXPECT_EQ(inputs, collider->WorldShapeInputs());
+    struct Case {
+        const char* what;
+        void (*change)(CylinderShapeInputs& inputs);
+    };
+    const Case cases[] = {
+        {"position x", [](CylinderShapeInputs& i) { i.position.x = std::nextafter(i.position.x, 9.0f); }},
+        {"rotation", [](CylinderShapeInputs& i) { i.rotation.w = -i.rotation.w; }},
+        {"scale z", [](CylinderShapeInputs& i) { i.scale.z = 2.0f; }},
+        {"offset y", [](CylinderShapeInputs& i) { i.centerOffset.y = 0.25f; }},
+        {"radius", [](CylinderShapeInputs& i) { i.radius = 0.75f; }},
+        {"height", [](CylinderShapeInputs& i) { i.height = std::nextafter(i.height, 9.0f); }},
+        {"ignore height", [](CylinderShapeInputs& i) { i.ignoreHeight = true; }},
+        {"not rooted", [](CylinderShapeInputs& i) { i.rooted = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CylinderShapeInputs changed = inputs;
+        c.change(changed);
+        EXPECT_FALSE(changed == inputs);
+        EXPECT_FALSE(inputs == changed);
+    }
+}
+
 }  // namespace
 }  // namespace game
