@@ -301,24 +301,30 @@ bool Animator::Step(Playing& playing, float clipSeconds, const AnimatorControlle
 }
 
 bool Animator::FireEvent(const GameObject& owner, const std::string& name, unsigned epoch) {
-    // Gathered first (a receiver may add or remove components). An object's few receivers fit on the
-    // stack, so firing allocates nothing, and a nested firing gathers its own.
-    struct Receiver {
-        Component* component;
-        AnimationEventReceiver* receiver;
-    };
-    std::array<Receiver, kInlineEventReceivers> inlineReceivers{};
+    // Gathered first (a receiver may add or remove components), or taken from the last gathering while the
+    // owner's components stay as they were. An object's few receivers fit on the stack, so firing
+    // allocates nothing, and a nested firing gathers its own.
+    InlineEventReceivers inlineReceivers{};
     size_t inlineCount = 0;
-    std::vector<Receiver> moreReceivers;
-    owner.ForEachComponent<Component>([&](Component& component) {
-        auto* receiver = dynamic_cast<AnimationEventReceiver*>(&component);
-        if (receiver == nullptr) return;
-        if (inlineCount < inlineReceivers.size()) {
-            inlineReceivers[inlineCount++] = {&component, receiver};
-        } else {
-            moreReceivers.push_back({&component, receiver});
-        }
-    });
+    std::vector<EventReceiver> moreReceivers;
+    if (receivers_.kept && receivers_.componentChanges == owner.componentChanges()) {
+        inlineReceivers = receivers_.receivers;
+        inlineCount = receivers_.count;
+    } else {
+        owner.ForEachComponent<Component>([&](Component& component) {
+            auto* receiver = dynamic_cast<AnimationEventReceiver*>(&component);
+            if (receiver == nullptr) return;
+            if (inlineCount < inlineReceivers.size()) {
+                inlineReceivers[inlineCount++] = {&component, receiver};
+            } else {
+                moreReceivers.push_back({&component, receiver});
+            }
+        });
+        receivers_.receivers = inlineReceivers;
+        receivers_.count = inlineCount;
+        receivers_.componentChanges = owner.componentChanges();
+        receivers_.kept = moreReceivers.empty();
+    }
     // The receivers may replace the controller, whose state and event name this firing reads: a replaced
     // one is parked until the outermost firing ends.
     struct FiringScope {
@@ -331,14 +337,14 @@ bool Animator::FireEvent(const GameObject& owner, const std::string& name, unsig
         }
     } firing{*this};
     // False once the animator is gone or a receiver changed what plays: the rest are not called.
-    const auto deliver = [&](const Receiver& target) {
+    const auto deliver = [&](const EventReceiver& target) {
         if (!target.component->IsDestroyed()) target.receiver->ReceiveAnimationEvent(name);
         return !IsDestroyed() && playEpoch_ == epoch;
     };
     for (size_t i = 0; i < inlineCount; ++i) {
         if (!deliver(inlineReceivers[i])) return false;
     }
-    for (const Receiver& target : moreReceivers) {
+    for (const EventReceiver& target : moreReceivers) {
         if (!deliver(target)) return false;
     }
     return true;

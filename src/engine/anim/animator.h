@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "engine/scene/animated_component.h"
 
 namespace engine::anim {
+
+class AnimationEventReceiver;
 
 // What a layer plays: the state's hashes, its clip length in seconds and how far it is, in clip lengths
 // since it started (1 is one play-through; looping states keep counting). All zero for no state.
@@ -156,6 +160,27 @@ private:
     unsigned playEpoch_ = 0;
     // Event receivers an object usually has at most; more still work, at the cost of an allocation.
     static constexpr size_t kInlineEventReceivers = 8;
+    struct EventReceiver {
+        Component* component = nullptr;
+        AnimationEventReceiver* receiver = nullptr;
+    };
+    using InlineEventReceivers = std::array<EventReceiver, kInlineEventReceivers>;
+    // The owner's receivers as found at a count of its component changes: finding them casts every
+    // component, which costs more than the firing. Kept only when they all fit; a copy starts without.
+    struct ReceiverCache {
+        InlineEventReceivers receivers{};
+        size_t count = 0;
+        uint32_t componentChanges = 0;
+        bool kept = false;
+
+        ReceiverCache() = default;
+        ReceiverCache(const ReceiverCache&) {}
+        ReceiverCache& operator=(const ReceiverCache&) {
+            kept = false;
+            return *this;
+        }
+    };
+    ReceiverCache receivers_;
 };
 
 // The animator on root's object, else the first in its descendants depth first, inactive ones included

@@ -106,6 +106,7 @@ bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->AttachTo(this, transform_);
     components_.push_back(std::move(component));
+    ++componentChanges_;
     auto* behaviour = dynamic_cast<Behaviour*>(added);
     if (behaviour == nullptr || !IsLive()) return true;
     behaviour->RunAwake();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ public:
         }
         return Attach(std::move(owned)) ? component : nullptr;
     }
+
+    // Raised whenever a component is added or removed: what was found among the components stays right
+    // while it holds.
+    uint32_t componentChanges() const { return componentChanges_; }
 
     template <class T>
     T* GetComponent() const {
@@ -166,6 +171,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentChanges_ = 0;
 };
 
 inline bool GameObject::IsLive() const {

@@ -131,6 +131,7 @@ void World::DestroyComponent(Component* component) {
     if (it == owned.end()) return;
     released_.push_back(std::move(*it));
     owned.erase(it);
+    ++component->gameObject_->componentChanges_;
 }
 
 void World::DestroyEverything() {

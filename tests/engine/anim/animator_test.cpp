@@ -13,6 +13,7 @@
 #include "engine/host.h"
 #include "engine/json/field_reader.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 
@@ -259,6 +260,9 @@ TEST_F(AnimatorTest, ManyReceiversAreCalledInComponentOrderOnce) {
 
 TEST_F(AnimatorTest, ACloneAnswersItsEventsThroughItself) {
     auto* original = object->AddComponent<EventLog>();
+    animator->Play("Attack");
+    animator->Advance(0.f);  // the original has found its receivers
+    original->received.clear();
     GameObject* copy = Instantiate(*object);
     ASSERT_NE(copy, nullptr);
     auto* copied = copy->GetComponent<EventLog>();
@@ -267,6 +271,27 @@ TEST_F(AnimatorTest, ACloneAnswersItsEventsThroughItself) {
     copy->GetComponent<Animator>()->Advance(0.f);
     EXPECT_EQ(copied->received, std::vector<std::string>{"OnHit"});
     EXPECT_TRUE(original->received.empty());
+}
+
+// The receivers found for one event serve the next only while the object's components stay as they were.
+TEST_F(AnimatorTest, EventsFollowTheComponentsAsTheyComeAndGo) {
+    const auto fireAttackStart = [](Animator& fired) {
+        fired.Play("Attack");
+        fired.Advance(0.f);
+    };
+    const std::vector<std::string> once{"OnAttackStart"};
+    const std::vector<std::string> twice{"OnAttackStart", "OnAttackStart"};
+    auto* first = object->AddComponent<EventLog>();
+    fireAttackStart(*animator);
+    auto* second = object->AddComponent<EventLog>();
+    fireAttackStart(*animator);
+    EXPECT_EQ(first->received, twice);
+    EXPECT_EQ(second->received, once);
+
+    DestroyImmediate(first);
+    host.Step(0.f);  // the destroyed receiver's memory is released
+    fireAttackStart(*animator);
+    EXPECT_EQ(second->received, twice);
 }
 
 TEST_F(AnimatorTest, LoopingStatesFireTheirEventsOnEveryLoop) {
