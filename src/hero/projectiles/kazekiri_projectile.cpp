@@ -134,19 +134,20 @@ void KazekiriProjectile::Init(Flight flight) {
     ReleaseReservation();
     ++flightVersion_;
     speed_ = flight.speed;
-    damage_ = flight.damage;
-    knockbackDistance_ = flight.knockbackDistance;
-    attackerPosition_ = flight.attackerPosition;
+    hit_ = DamageInfo{};
+    hit_.Damage = flight.damage;
+    hit_.KnockbackDistance = flight.knockbackDistance;
+    hit_.AttackerPosition = flight.attackerPosition;
+    hit_.IsCritical = flight.isCritical;
+    hit_.Source = flight.damageSource;
     maxRange_ = flight.maxRange;
     maxTargets_ = flight.maxTargets < 2 ? 1 : flight.maxTargets;
     poolKey_.assign(flight.poolKey.empty() ? PoolKey : flight.poolKey);
     assignedTarget_ = flight.assignedTarget;
-    isCritical_ = flight.isCritical;
     hitCallback_ = std::move(flight.hitCallback);
     canHitTarget_ = std::move(flight.canHitTarget);
     returnOnRejectedEnemy_ = flight.returnOnRejectedEnemy;
     feedbackConfig_ = flight.feedbackConfig;
-    damageSource_ = flight.damageSource;
     hitCount_ = 0;
     hitEnemies_.clear();
     // Room for every enemy it may hit, so a flight through a crowd allocates nothing once the pooled
@@ -156,8 +157,8 @@ void KazekiriProjectile::Init(Flight flight) {
 
     if (BaseEnemyControl* target = assignedTarget_.Get(); target != nullptr && target->IsActiveState()) {
         reservedTarget_ = target;
-        reservedDamage_ = damage_;
-        target->ReserveProjectileDamage(this, damage_);
+        reservedDamage_ = hit_.Damage;
+        target->ReserveProjectileDamage(this, hit_.Damage);
     }
 
     startPosition_ = transform()->position();
@@ -211,8 +212,8 @@ void KazekiriProjectile::OnCollisionEntered(CustomCylinderCollider* other) {
 
     const uint32_t flight = flightVersion_;
     ReleaseReservation();
-    enemy->TakeDamage(MakeDamageInfo());
-    if (damage_ > 0) PlayHitFeedback();
+    enemy->TakeDamage(hit_);
+    if (hit_.Damage > 0) PlayHitFeedback();
     if (hitCallback_) {
         // The callback may end this flight (which clears it) or start the next one: call a moved-out copy.
         HitCallback callback = std::move(hitCallback_);
@@ -222,16 +223,6 @@ void KazekiriProjectile::OnCollisionEntered(CustomCylinderCollider* other) {
     }
     if (flight != flightVersion_ || !isActive_) return;
     if (++hitCount_ >= maxTargets_) ReturnToPool();
-}
-
-DamageInfo KazekiriProjectile::MakeDamageInfo() const {
-    DamageInfo info;
-    info.Damage = damage_;
-    info.KnockbackDistance = knockbackDistance_;
-    info.AttackerPosition = attackerPosition_;
-    info.IsCritical = isCritical_;
-    info.Source = damageSource_;
-    return info;
 }
 
 void KazekiriProjectile::PlayHitFeedback() const {
@@ -264,12 +255,12 @@ void KazekiriProjectile::OnDisable() {
     hitCount_ = 0;
     hitEnemies_.clear();
     assignedTarget_ = nullptr;
-    isCritical_ = false;
+    hit_.IsCritical = false;
     canHitTarget_ = nullptr;
     hitCallback_ = nullptr;
     feedbackConfig_ = nullptr;
     returnOnRejectedEnemy_ = false;
-    damageSource_ = DamageSource::Unknown;
+    hit_.Source = DamageSource::Unknown;
     for (const engine::Ref<engine::TrailRenderer>& trail : trails_)
         if (trail) trail->Clear();
     ResetChildren();

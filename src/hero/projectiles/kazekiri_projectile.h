@@ -96,11 +96,11 @@ public:
     int HitCount() const { return hitCount_; }
     int MaxTargets() const { return maxTargets_; }
     float Speed() const { return speed_; }
-    float Damage() const { return damage_; }
-    float KnockbackDistance() const { return knockbackDistance_; }
-    engine::Vector3 AttackerPosition() const { return attackerPosition_; }
-    bool IsCritical() const { return isCritical_; }
-    DamageSource Source() const { return damageSource_; }
+    float Damage() const { return hit_.Damage; }
+    float KnockbackDistance() const { return hit_.KnockbackDistance; }
+    engine::Vector3 AttackerPosition() const { return hit_.AttackerPosition; }
+    bool IsCritical() const { return hit_.IsCritical; }
+    DamageSource Source() const { return hit_.Source; }
     const std::string& FlightPoolKey() const { return poolKey_; }
     const BaseEnemyControl* ReservedTarget() const { return reservedTarget_.Get(); }
     float ReservedDamage() const { return reservedDamage_; }
@@ -118,13 +118,11 @@ private:
     void RestartParticles();
     void ReleaseReservation();
     void PlayHitFeedback() const;
-    DamageInfo MakeDamageInfo() const;
 
     // Flight state.
     float speed_ = 0;
-    float damage_ = 0;
-    float knockbackDistance_ = 0;
-    engine::Vector3 attackerPosition_{0.0f};
+    // What every enemy this flight hits takes, made at launch.
+    DamageInfo hit_;
     float maxRange_ = 0;
     int maxTargets_ = 1;
     int hitCount_ = 0;
@@ -135,8 +133,6 @@ private:
     engine::Ref<BaseEnemyControl> assignedTarget_;
     engine::Ref<BaseEnemyControl> reservedTarget_;
     float reservedDamage_ = 0;
-    bool isCritical_ = false;
-    DamageSource damageSource_ = DamageSource::Unknown;
     TargetFilter canHitTarget_;
     HitCallback hitCallback_;
     bool returnOnRejectedEnemy_ = false;
