@@ -301,12 +301,21 @@ void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collid
                 takes[member] = static_cast<uint32_t>(SharesLayer(layers[member], mask) &
                                                       (gather == GridGather::All || !far));
             }
-            // A cell's members are in registration order: its first and last bound the words marked.
+            // A cell's members are in registration order: its first and last bound the words marked, and
+            // the marks of a word are gathered in a register until the places move on to the next word.
             const uint32_t* members = cellMembers_.data() + span.begin;
+            size_t word = members[0] / 64;
+            uint64_t marks = 0;
             for (size_t member = 0; member < span.count; ++member) {
                 const uint32_t place = members[member];
-                takenPlaces_[place / 64] |= uint64_t{takes[member]} << (place % 64);
+                if (place / 64 != word) {
+                    takenPlaces_[word] |= marks;
+                    word = place / 64;
+                    marks = 0;
+                }
+                marks |= uint64_t{takes[member]} << (place % 64);
             }
+            takenPlaces_[word] |= marks;
             firstWord = std::min(firstWord, size_t{members[0] / 64});
             lastWord = std::max(lastWord, size_t{members[span.count - 1] / 64});
         }
