@@ -46,7 +46,7 @@ bool IsFinite(engine::Vector3 point) {
 // per stage, so that the reads find them in cache.
 constexpr size_t kFetchAhead = 8;
 // How many candidates ahead a check fetches the slot of the pair it will look up.
-constexpr size_t kPairFetchAhead = 4;
+constexpr size_t kPairFetchAhead = 8;
 
 // Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
 [[gnu::always_inline]] inline void Fetch(const void* address) {
