@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,7 +39,7 @@ StageEnemyConfig TypedWave(std::string id, WaveType type, int count = 1) {
 StageConfigSO FiveWaveStage() {
     std::vector<std::optional<StageEnemyConfig>> waves;
     for (int i = 1; i <= 5; ++i)
-        waves.emplace_back(TypedWave("W" + std::to_string(i), i == 5 ? WaveType::Boss : WaveType::Enemy, 2));
+        waves.emplace_back(TypedWave(fmt::format("W{}", i), i == 5 ? WaveType::Boss : WaveType::Enemy, 2));
     return Stage(std::move(waves));
 }
 
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{-1, false, "Wave muc tieu (0) vuot qua pham vi Stage (1 - 5)."}),
     [](const auto& param) {
         const int target = param.param.target;
-        return target < 0 ? std::string("Negative") : "Index" + std::to_string(target);
+        return target < 0 ? std::string("Negative") : fmt::format("Index{}", target);
     });
 
 // A run without waves has nowhere to jump.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -222,7 +223,7 @@ TEST_F(CustomCollisionEvaluationTest, ManyPairsEndingTogetherExitInTheOrderFound
     std::vector<CustomCylinderCollider*> arrows;
     for (int index = 0; index < kArrows; ++index) {
         const float along = static_cast<float>(index) / kArrows * 2.0f - 1.0f;
-        arrows.push_back(Make("a" + std::to_string(index), Projectile({along, 0.5f, 0.0f})));
+        arrows.push_back(Make(fmt::format("a{}", index), Projectile({along, 0.5f, 0.0f})));
     }
     host.Step();
     host.Step();
@@ -231,7 +232,7 @@ TEST_F(CustomCollisionEvaluationTest, ManyPairsEndingTogetherExitInTheOrderFound
     Log expected;
     Log exits;
     for (int index = 0; index < kArrows; ++index) {
-        const std::string name = "a" + std::to_string(index);
+        const std::string name = fmt::format("a{}", index);
         if (index % 3 == 2) {
             arrows[static_cast<size_t>(index)]->transform()->SetPosition({0.0f, 0.0f, 50.0f});
             exits.insert(exits.end(), {"exit enemy " + name, "exit " + name + " enemy"});
@@ -253,7 +254,7 @@ TEST_F(CustomCollisionEvaluationTest, PairsFollowLayersAndMasksAsKindsComeAndGo)
     for (int index = 0; index < kColliders; ++index) {
         // Radius 0.5 at 0.6 apart: each overlaps its neighbours only, across cell edges too.
         colliders.push_back(
-            Make("c" + std::to_string(index), Plain({0.6f * static_cast<float>(index), 0.0f, 0.0f})));
+            Make(fmt::format("c{}", index), Plain({0.6f * static_cast<float>(index), 0.0f, 0.0f})));
     }
     std::mt19937 random(7);
     const auto customBit = [&random] { return 1 << (8 + static_cast<int>(random() % 8)); };
@@ -369,11 +370,11 @@ TEST_F(CustomCollisionEvaluationTest, AWarmFrameAllocatesNothing) {
     for (int index = 0; index < 40; ++index) {
         const float x = static_cast<float>(index % 8) - 4.0f;
         const float z = static_cast<float>(index / 8) - 2.5f;
-        Make("enemy" + std::to_string(index), Enemy({x, 0.0f, z}));
+        Make(fmt::format("enemy{}", index), Enemy({x, 0.0f, z}));
     }
     std::vector<CustomCylinderCollider*> arrows;
     for (int index = 0; index < 12; ++index)
-        arrows.push_back(Make("arrow" + std::to_string(index), Projectile({})));
+        arrows.push_back(Make(fmt::format("arrow{}", index), Projectile({})));
     CustomCylinderCollider* spit = Make("spit", Spit({5.0f, 0.0f, 0.0f}));
     bool throwing = false;
     arrows.front()->CollisionEntered +=
@@ -415,7 +416,7 @@ TEST_F(CustomCollisionEvaluationTest, ACrowdFormingAroundArrowsAllocatesNothing)
     std::vector<CustomCylinderCollider*> enemies;
     for (int index = 0; index < kEnemies; ++index)
         enemies.push_back(
-            Make("enemy" + std::to_string(index), Enemy({8.0f * static_cast<float>(index), 0, 0})));
+            Make(fmt::format("enemy{}", index), Enemy({8.0f * static_cast<float>(index), 0, 0})));
     std::vector<CustomCylinderCollider*> arrows = {Make("left", Projectile({-0.2f, 0.5f, 40.0f})),
                                                    Make("right", Projectile({0.2f, 0.5f, 40.0f}))};
     recording = false;
