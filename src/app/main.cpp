@@ -94,10 +94,19 @@ struct StartWatch {
     std::string lastError;
 };
 
+// A job with nothing to play ends once the screens the start left are up: this many frames after the start
+// ended (the main menu's entry checks ask a frame after its group is up and queue their first popup) and
+// with the layer queue idle, or at the latest after the limit.
+constexpr int64_t kScreensSettleFrames = 2;
+constexpr int64_t kScreensSettleFrameLimit = 600;
+
 // The run the job plays: told as it goes; with --stage, the start button is pressed once the start has
 // left the player in the main menu.
-struct RunWatch {
+class RunWatch {
+public:
     app::RunReport report{std::cout};
+    // With --stage or --click-start: a run is to start from the main menu.
+    bool runAsked = false;
     bool startPending = false;
     bool startRefused = false;
     // With --click-start.
@@ -107,6 +116,11 @@ struct RunWatch {
 
     void Update(const StartWatch& start) {
         report.Update();
+        if (start.ended != seenEnd_) {
+            seenEnd_ = start.ended;
+            framesSinceEnd_ = 0;
+        }
+        if (start.ended) ++framesSinceEnd_;
         if (click) click->Update(start.ended == game::StartEnd::MainMenu);
         if (skillsPending) {
             const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
@@ -122,11 +136,36 @@ struct RunWatch {
     }
     // The run has ended, or none will start.
     bool Done() const { return report.RunEnded() || startRefused || (click && click->Failed()); }
+
+    // The start left no run to play (the main menu with none asked for, the energy offer, an error) and
+    // the screens it left are up: the main menu's entry checks have shown their first popup.
+    bool NothingToPlay() const {
+        if (!seenEnd_) return false;
+        switch (*seenEnd_) {
+            case game::StartEnd::MainMenu:
+                if (runAsked) return false;
+                break;
+            case game::StartEnd::EnergyOffered:
+            case game::StartEnd::Failed:
+                break;
+            case game::StartEnd::FirstRun:
+            case game::StartEnd::SaveChoiceEnded:
+            case game::StartEnd::Reloading:
+                return false;
+        }
+        if (framesSinceEnd_ >= kScreensSettleFrameLimit) return true;
+        const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+        return framesSinceEnd_ >= kScreensSettleFrames && (!layers || !layers->IsShowing());
+    }
+
+private:
+    std::optional<game::StartEnd> seenEnd_;
+    int64_t framesSinceEnd_ = 0;
 };
 
-// Steps until the start has ended and either the frame limit is reached or the run has ended (in a window
-// without a frame limit: until the window closes), or a quit request; false when the start did not end
-// within its wall-clock limit.
+// Steps until the start has ended and either the frame limit is reached or the run has ended, or none is
+// to play (in a window without a frame limit: until the window closes), or a quit request; false when the
+// start did not end within its wall-clock limit.
 bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine& options,
                const StartWatch& start, RunWatch& run, int64_t& stepped) {
     const auto startDeadline =
@@ -136,7 +175,9 @@ bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine
     const bool playingInWindow = options.window && !options.frames;
     while (!host.QuitRequested()) {
         const bool framesDone = options.frames && stepped >= *options.frames;
-        if (start.ended && (framesDone || (!playingInWindow && run.Done()))) break;
+        // With --frames the screens the start left are stepped to that frame (its picture).
+        const bool over = run.Done() || (!options.frames && run.NothingToPlay());
+        if (start.ended && (framesDone || (!playingInWindow && over))) break;
         if (!start.ended && engine::WallClock::Now() >= startDeadline) return false;
         if (framesDone) {
             stepper.StepWhileWaiting();
@@ -249,6 +290,7 @@ int main(int argc, char** argv) {
     game::SetUpGame(OSTIV_CONTENT_DIR);
     RunWatch run;
     if (options.clickStart) run.click.emplace(*window, std::cout);
+    run.runAsked = options.stage.has_value() || options.clickStart;
     run.skillsPending = options.skills;
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";

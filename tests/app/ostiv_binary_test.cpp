@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,11 +37,13 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    JobRun RunOstiv(JobEnvironment environment, const std::string& dataDir = "", int frames = 300) const {
+    JobRun RunOstiv(JobEnvironment environment, const std::string& dataDir = "",
+                    std::optional<int> frames = 300, const std::string& arguments = "") const {
         // Nothing may reach outside this machine: the remote data root is a missing local folder unless set.
         environment.insert(environment.begin(),
                            {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "no-remote-data").string()});
-        return RunOstivJob(environment, dataDir.empty() ? (folder_ / "data").string() : dataDir, "", frames);
+        return RunOstivJob(environment, dataDir.empty() ? (folder_ / "data").string() : dataDir, arguments,
+                           frames);
     }
 
     static JobEnvironment Online(const std::string& serverUrl) {
@@ -156,6 +159,21 @@ TEST_F(OstivBinaryTest, AReturningPlayersMainMenuIsShownOnceItsGroupCompletedAt1
     ASSERT_NE(layers, std::string::npos) << menu.output;
     ASSERT_NE(shown, std::string::npos) << menu.output;
     EXPECT_LT(layers, shown);
+}
+
+TEST_F(OstivBinaryTest, AReturningPlayerWithNothingToPlayEndsOnceTheMainMenuAndItsPopupAreUp) {
+    const JobRun first = RunOstiv({{"OSTIV_NETWORK", "offline"}});
+    ASSERT_TRUE(first.Told("start-up: first run started")) << first.output;
+
+    // No frame limit: the job's own `timeout` fails a job that steps on.
+    for (const std::string arguments : {"", "--hero 1 --skills"}) {
+        SCOPED_TRACE(arguments);
+        const JobRun menu = RunOstiv({{"OSTIV_NETWORK", "offline"}}, "", std::nullopt, arguments);
+        EXPECT_EQ(menu.exitCode, 0) << menu.output;
+        EXPECT_TRUE(menu.Told("start-up: main menu shown")) << menu.output;
+        EXPECT_TRUE(menu.Told("\npopup on top: PopupDailyGift\n")) << menu.output;
+        EXPECT_FALSE(menu.Told("\nrun: ")) << menu.output;
+    }
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 namespace game::testing {
 
 JobRun RunOstivJob(const JobEnvironment& environment, const std::string& dataDir,
-                   const std::string& extraArguments, int frames) {
+                   const std::string& extraArguments, std::optional<int> frames) {
     std::string command = "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY";
     for (const auto& [name, value] : environment) command += " " + name + "='" + value + "'";
-    command += " timeout 240 '" OSTIV_BINARY "' --headless --fixed-step --frames " + std::to_string(frames) +
-               " --data-dir '" + dataDir + "' " + extraArguments + " 2>&1";
+    command += " timeout 240 '" OSTIV_BINARY "' --headless --fixed-step";
+    if (frames) command += " --frames " + std::to_string(*frames);
+    command += " --data-dir '" + dataDir + "' " + extraArguments + " 2>&1";
     JobRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

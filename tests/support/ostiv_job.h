@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +17,10 @@ struct JobRun {
 
 using JobEnvironment = std::vector<std::pair<std::string, std::string>>;
 
-// Runs the built `ostiv` headless in fixed steps for `frames` frames on `dataDir`, with the extra arguments
-// after the usual ones. The game server variables of the caller's shell are dropped; `environment` is added
-// last. `timeout` only guards against a hung binary.
+// Runs the built `ostiv` headless in fixed steps for `frames` frames on `dataDir` (without a frame limit when
+// none), with the extra arguments after the usual ones. The game server variables of the caller's shell are
+// dropped; `environment` is added last. `timeout` only guards against a hung binary.
 JobRun RunOstivJob(const JobEnvironment& environment, const std::string& dataDir,
-                   const std::string& extraArguments = "", int frames = 300);
+                   const std::string& extraArguments = "", std::optional<int> frames = 300);
 
 }  // namespace game::testing
