@@ -1,37 +1,75 @@
 #!/usr/bin/env bash
-# Builds the game, its benchmarks and every test in one ASan+UBSan build and runs the tests there, then runs
-# the decoder fuzzers and the format and layering checks. Exits non-zero on any failure. The Release game is
-# play.sh's build.
+# Builds the game and every test twice and runs the tests in each build: in Release, the configuration
+# play.sh ships, and under ASan+UBSan; then runs the decoder fuzzers. The format and layering checks run
+# first. Prints how long each stage took and exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 jobs=$(nproc)
 tests=0
+counts=()
+timings=()
 
-./scripts/check_layers.sh
-./scripts/check_headers.sh
-./scripts/check_format.sh
-./scripts/check_task_parameters.sh
-
-build_and_test() {
-    local dir=$1 type=$2
-    shift 2
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
-    local log="$dir/ctest.log"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300) | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
-    grep -qE '^100% tests passed' "$log" || { echo "test.sh: failures in $dir"; exit 1; }
-    tests=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
+# timed NAME COMMAND...: runs the command and tells how long it took.
+timed() {
+    local name=$1 begun=$SECONDS
+    shift
+    "$@"
+    timings+=("$name $((SECONDS - begun)) s")
+    echo "test.sh: $name took $((SECONDS - begun)) s"
 }
 
-# One build serves everything: a second, optimised copy of the sources added a third to the run's time. The
-# benchmarks are compiled here to keep them building; they are measured in a Release build (see the README).
+checks() {
+    ./scripts/check_layers.sh
+    ./scripts/check_headers.sh
+    ./scripts/check_format.sh
+    ./scripts/check_task_parameters.sh
+}
+timed checks checks
+
+configure_and_build() {
+    local dir=$1 type=$2
+    shift 2
+    # Ninja starts a floor's objects while the floors below still compile; a folder another generator
+    # made cannot switch, so it is made again (the compiler cache keeps the rebuild short).
+    if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+# run_tests DIR NAME: the build's tests; their count joins the closing line's.
+run_tests() {
+    local dir=$1 name=$2 log="$1/ctest.log" count
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300) | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
+    grep -qE '^100% tests passed' "$log" || { echo "test.sh: failures in $dir"; exit 1; }
+    count=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
+    tests=$((tests + count))
+    counts+=("$count $name")
+}
+
+# The shipped optimisation (play.sh builds build/release without the tests): GCC's warnings at -O3 see
+# more than at -O1, and optimised code shows faults the sanitizer build hides. The benchmarks are compiled
+# here, in the configuration they are measured in (see the README); they are not run.
+timed "release build" configure_and_build build/release-tests Release -DOSTIV_TESTS=ON -DOSTIV_BENCH=ON
+timed "release tests" run_tests build/release-tests "in Release"
+
 # The sanitizers' advised -O1, with line tables only: a third less compile time than -O2 -g, same reports.
 # GCC 12's leak check can crash at exit when a malloc'd block happens to sit where it looks for an old
 # glibc's dynamic TLS header (the window tests load libraries with dynamic TLS): its TLS interceptor is off.
+timed "sanitizer build" configure_and_build build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF \
+    -DOSTIV_TESTS=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build_and_test build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=ON -DOSTIV_TESTS=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+    timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan"
 
-./scripts/run_fuzzers.sh
+timed fuzzers ./scripts/run_fuzzers.sh
+join() {
+    local out=$1
+    shift
+    for part in "$@"; do out+=", $part"; done
+    echo "$out"
+}
+echo "test.sh: took $(join "${timings[@]}")"
+echo "test.sh: the tests passed $(join "${counts[@]}"), counted together below"
 echo "test.sh: ${tests} passed, 0 failed"

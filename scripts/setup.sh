@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
-packages=(cmake g++ make ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+packages=(cmake g++ make ninja-build ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
           libspdlog-dev libfmt-dev libglm-dev nlohmann-json3-dev zlib1g-dev libssl-dev
           libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev pkg-config clang-14 libclang-rt-14-dev xxd
           fonts-dejavu-core libstb-dev libsdl2-dev libsdl2-mixer-dev xvfb xauth)
