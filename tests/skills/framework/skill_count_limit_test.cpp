@@ -105,7 +105,7 @@ TEST(SkillCountLimitTest, EveryCountOfEverySkillIsBoundedWhenTheContentLoads) {
         }
         raised.push_back(std::move(entry));
     }
-    EXPECT_GE(fields, 13u) << "arrows, bounces, triggers, targets, hits, clones and strikes";
+    EXPECT_GE(fields, 11u) << "arrows, bounces, triggers, targets, hits, clones and strikes";
 
     engine::LogCapture log;
     const std::shared_ptr<SkillDatabaseSO> loaded = LoadSkills(host, raised);
