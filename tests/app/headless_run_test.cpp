@@ -79,12 +79,12 @@ TEST(HeadlessRunTest, EachHeroCastsHisSkillsTheSameWayOnEveryFolder) {
         std::vector<std::string> skills;
     };
     // The thunder hero's passive shows as its discharges.
-    const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley"}},
-                                     {1, 5, {"Issen"}},
+    const std::vector<Case> cases = {{3, 5, {"RicochetArrow", "Volley", "PiercingFocus"}},
+                                     {1, 5, {"Issen", "Mushin"}},
                                      {7, 5, {"WindCyclone", "WindCollapse", "HuntingTornado"}},
                                      {5, 5, {"BulletSpin", "BulletRain"}},
-                                     {6, 5, {"QiBlast", "QiTrap"}},
-                                     {4, 5, {"FrostComet", "FrozenField"}},
+                                     {6, 5, {"QiBlast", "QiTrap", "ProtectiveQi"}},
+                                     {4, 5, {"FrostComet", "FrozenField", "MagicShield"}},
                                      {9, 10, {"ExplosiveTagKunai", "ShadowDance", "ShadowCloneJutsu"}},
                                      {8, 10, {"ThundersWrath", "ThunderJudgment"}},
                                      {8, 5, {"static field discharged"}}};

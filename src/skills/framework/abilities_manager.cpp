@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/time.h"
 #include "run/gameplay_manager.h"
 #include "skills/framework/base_abilities.h"
 
@@ -96,7 +97,12 @@ void AbilitiesManager::Start() {
 }
 
 void AbilitiesManager::Update() {
-    if (SkillTimeRuns()) UpdateAbilities(GameplayManager::GameplayDeltaTime());
+    if (!SkillTimeRuns()) return;
+    const float deltaTime = GameplayManager::GameplayDeltaTime();
+    const int64_t frame = engine::Time::frameCount();
+    for (const std::shared_ptr<AbilityRuntimeInstance>& instance : instances_) {
+        if (instance->TimerStartFrame() != frame) instance->Update(deltaTime);
+    }
 }
 
 void AbilitiesManager::OnDestroy() {

@@ -71,7 +71,9 @@ public:
     static bool SkillTimeRuns();
 
     void Start() override;
-    // UpdateAbilities with the gameplay delta time while SkillTimeRuns.
+    // While SkillTimeRuns, Update of every instance in list order with the gameplay delta time, but for
+    // one whose timer started in this frame (its TimerStartFrame): the frame of a cast never counts
+    // against the cooldown or active phase it starts, whether the cast came before or after this update.
     void Update() override;
     void OnDestroy() override;
 

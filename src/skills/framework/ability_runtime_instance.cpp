@@ -5,6 +5,7 @@
 #include "core/utils/gp_utitlities.h"
 #include "engine/platform/log.h"
 #include "engine/platform/math.h"
+#include "engine/time.h"
 #include "hero/player_control.h"
 #include "run/gameplay_manager.h"
 #include "skills/framework/base_abilities.h"
@@ -67,6 +68,7 @@ void AbilityRuntimeInstance::Trigger() {
                            GameplayManager::GameplayTime());
     }
     const float activeTime = config_ ? config_->GetActiveTime(this) : 0.0f;
+    timerStartFrame_ = engine::Time::frameCount();
     if (activeTime > 0) {
         IsActive = true;
         CurrentActiveTimer = CurrentActiveDuration = activeTime;
@@ -95,6 +97,7 @@ void AbilityRuntimeInstance::EndActivePhase() {
     IsActive = false;
     CurrentActiveTimer = 0;
     CurrentCooldownTimer = EffectiveCooldown();
+    timerStartFrame_ = engine::Time::frameCount();
 }
 
 void AbilityRuntimeInstance::ForceReady() {

@@ -75,6 +75,9 @@ public:
     void EndActivePhase();
     // Ready at once: no cooldown, no active phase.
     void ForceReady();
+    // The engine frame in which Trigger or EndActivePhase last started a timer; -1 before. The time of that
+    // frame had passed before the timer started, so the run's per-frame update leaves the timer alone in it.
+    int64_t TimerStartFrame() const { return timerStartFrame_; }
     // Releases the logic (stops it, destroys its effects); from then on no logic is answered.
     void Release();
     bool IsReleased() const { return released_; }
@@ -136,6 +139,7 @@ private:
     std::map<std::string, float, std::less<>> specialStatBonuses_;
     std::map<std::string, float, std::less<>> specialStatMultipliers_;
     std::map<std::string, int, std::less<>> upgradeLevels_;
+    int64_t timerStartFrame_ = -1;
     bool released_ = false;
 };
 

@@ -19,6 +19,7 @@ namespace game {
 
 class AbilityRuntimeInstance;
 class CombatStats;
+class SkillCountVisitor;
 
 // The equipment set a skill names; carried with the configuration, read by no skill operation.
 enum class EquipmentSetType : int32_t { None = 0 };
@@ -74,6 +75,9 @@ public:
     // Registers (or unregisters) this skill for the owner with the ability manager, when there is one.
     virtual void Register(engine::GameObject* owner);
     virtual void Unregister(engine::GameObject* owner);
+    // Shows the visitor each count the skill reads from content, so that loading can bound them
+    // (ClampSkillCounts); a skill without counts shows none.
+    virtual void VisitContentCounts(SkillCountVisitor& /*visitor*/) {}
 
     // The animation hash of CastAnimationState; 0 when it is empty.
     int32_t CastAnimationStateHash() const;

@@ -87,6 +87,15 @@ void SkillBaseLogic::PlayLoopSound(AudioClipName clipName) {
     if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayLoop(clipName, 0.0f);
 }
 
+void SkillBaseLogic::EndLoopSound(AudioClipName clipName, float fadeOutSeconds) {
+    const engine::Ref<SoundManager> sound = SoundManager::Instance();
+    if (!sound) return;
+    if (fadeOutSeconds > 0)
+        sound->FadeOutLoop(clipName, fadeOutSeconds);
+    else
+        sound->StopLoop(clipName);
+}
+
 bool SkillBaseLogic::TryStun(BaseEnemyControl* enemy, float duration, StunTarget target) {
     if (enemy == nullptr) return false;
     const bool boss = enemy->IsBossByName();
@@ -118,16 +127,24 @@ SkillVfxInstance* SkillBaseLogic::SpawnVfx(const SkillVfxConfig& config) {
     return vfx_.back().get();
 }
 
-std::shared_ptr<SkillVfxInstance> SkillBaseLogic::SpawnTimedVfx(const engine::GameObject* prefab,
-                                                                engine::Vector3 position, float lifetime,
-                                                                float scale, bool renderOnTop) {
+std::shared_ptr<SkillVfxInstance> SkillBaseLogic::SpawnPooledVfx(const engine::GameObject* prefab,
+                                                                 engine::Vector3 position, float scale,
+                                                                 bool renderOnTop) {
     if (prefab == nullptr) return nullptr;
     std::shared_ptr<SkillVfxInstance> effect = SkillVfxInstance::SpawnAt(prefab, position);
     if (!effect) return nullptr;
     if (!engine::Mathf::Approximately(scale, 1.0f))
         effect->SetLocalScale(prefab->transform()->localScale() * scale);
     if (renderOnTop) effect->SetRenderOnTop();
-    if (lifetime > 0) effect->DestroyAfter(lifetime);
+    return effect;
+}
+
+std::shared_ptr<SkillVfxInstance> SkillBaseLogic::SpawnTimedVfx(const engine::GameObject* prefab,
+                                                                engine::Vector3 position, float lifetime,
+                                                                float scale, bool renderOnTop) {
+    std::shared_ptr<SkillVfxInstance> effect = SpawnPooledVfx(prefab, position, scale, renderOnTop);
+    // A lifetime of 0 or less (or not a number) would leave the effect out of its pool for good.
+    if (effect) effect->DestroyAfter(lifetime > kMinTimedVfxLifetime ? lifetime : kMinTimedVfxLifetime);
     return effect;
 }
 

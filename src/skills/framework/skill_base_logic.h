@@ -96,6 +96,9 @@ public:
     float CritMultiplier(bool isCrit) const;
     // Remembers the clip and starts it looping from its start.
     void PlayLoopSound(AudioClipName clipName);
+    // Ends a loop sound: faded out over fadeOutSeconds when positive, else stopped at once; nothing without
+    // a sound manager.
+    static void EndLoopSound(AudioClipName clipName, float fadeOutSeconds);
     // Stuns the enemy when the target filter lets its boss flag through; the enemy's answer.
     static bool TryStun(BaseEnemyControl* enemy, float duration, StunTarget target);
     // Hits each enemy in an active state within radius of center once with a copy of info, then calls
@@ -107,8 +110,15 @@ public:
 
     // The effect of config on the hero's socket, kept in this logic's list; none without template or hero.
     SkillVfxInstance* SpawnVfx(const SkillVfxConfig& config);
-    // A pooled effect at position, not kept by any logic: scaled by scale (× the template's scale) when it
-    // is not 1, on top when asked, released after lifetime seconds of engine time when positive.
+    // The shortest lifetime SpawnTimedVfx gives an effect, so that every timed effect goes back to its pool.
+    static constexpr float kMinTimedVfxLifetime = 0.1f;
+
+    // A pooled effect at position, not kept by any logic and never released by time (its caller releases
+    // it): scaled by scale (× the template's scale) when it is not 1, on top when asked.
+    static std::shared_ptr<SkillVfxInstance> SpawnPooledVfx(const engine::GameObject* prefab,
+                                                            engine::Vector3 position, float scale,
+                                                            bool renderOnTop);
+    // As SpawnPooledVfx, released after lifetime seconds of engine time, at least kMinTimedVfxLifetime.
     static std::shared_ptr<SkillVfxInstance> SpawnTimedVfx(const engine::GameObject* prefab,
                                                            engine::Vector3 position, float lifetime,
                                                            float scale, bool renderOnTop);

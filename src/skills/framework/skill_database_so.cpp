@@ -9,38 +9,16 @@
 #include "engine/content/template_link_resolver.h"
 #include "engine/platform/log.h"
 #include "skills/framework/base_abilities.h"
-#include "skills/framework/healing_passive_skill.h"
 #include "skills/framework/skill_configuration_fields.h"
-#include "skills/heroes/bullet_rain_skill.h"
-#include "skills/heroes/bullet_spin_skill.h"
-#include "skills/heroes/engetsu_skill.h"
-#include "skills/heroes/explosive_tag_kunai_skill.h"
-#include "skills/heroes/frost_comet_skill.h"
-#include "skills/heroes/frozen_field_skill.h"
-#include "skills/heroes/hunting_tornado_skill.h"
-#include "skills/heroes/issen_skill.h"
-#include "skills/heroes/magic_shield_skill.h"
-#include "skills/heroes/mushin_skill.h"
-#include "skills/heroes/piercing_focus_skill.h"
-#include "skills/heroes/protective_qi_skill.h"
-#include "skills/heroes/qi_blast_skill.h"
-#include "skills/heroes/qi_trap_skill.h"
-#include "skills/heroes/ricochet_arrow_skill.h"
-#include "skills/heroes/shadow_clone_jutsu_skill.h"
-#include "skills/heroes/shadow_dance_skill.h"
-#include "skills/heroes/static_field_skill.h"
-#include "skills/heroes/thunder_judgment_skill.h"
-#include "skills/heroes/thunders_wrath_skill.h"
-#include "skills/heroes/twin_shot_skill.h"
-#include "skills/heroes/volley_skill.h"
-#include "skills/heroes/wind_collapse_skill.h"
-#include "skills/heroes/wind_cyclone_skill.h"
+#include "skills/framework/skill_count_limit.h"
+#include "skills/heroes/hero_skills.h"
 
 namespace game {
 namespace {
 
-// Reads one entry ("Skills[i]" in where), then points its template links at the library's templates. A
-// link naming a template the library lacks stays empty, so the skill falls back as without one; logged.
+// Reads one entry ("Skills[i]" in where) and bounds its counts (ClampSkillCounts), then points its template
+// links at the library's templates. A link naming a template the library lacks stays empty, so the skill
+// falls back as without one; logged.
 using Reader = std::shared_ptr<BaseAbilities> (*)(const nlohmann::json& entry, const std::string& where,
                                                   const engine::TemplateLibrary* templates);
 
@@ -49,6 +27,7 @@ std::shared_ptr<BaseAbilities> Read(const nlohmann::json& entry, const std::stri
                                     const engine::TemplateLibrary* templates) {
     auto skill = std::make_shared<Skill>();
     engine::json::ReadDocument(entry, *skill);
+    ClampSkillCounts(*skill, "SkillDatabase " + where);
     if (templates == nullptr) return skill;
     engine::json::FieldContext context(engine::json::NullMember::KeepsDefault, where);
     engine::TemplateLinkResolver resolver(*templates, context, engine::MissingTemplate::LeftEmpty);
@@ -58,34 +37,12 @@ std::shared_ptr<BaseAbilities> Read(const nlohmann::json& entry, const std::stri
     return skill;
 }
 
-// The configuration classes content may name, by class name.
+// The configuration classes content may name, by class name: one per row of the kinds table.
 const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers{
-        {"EngetsuSkill", &Read<EngetsuSkill>},
-        {"HealingPassiveSkill", &Read<HealingPassiveSkill>},
-        {"MagicShieldSkill", &Read<MagicShieldSkill>},
-        {"MushinSkill", &Read<MushinSkill>},
-        {"PiercingFocusSkill", &Read<PiercingFocusSkill>},
-        {"ProtectiveQiSkill", &Read<ProtectiveQiSkill>},
-        {"IssenSkill", &Read<IssenSkill>},
-        {"RicochetArrowSkill", &Read<RicochetArrowSkill>},
-        {"WindCycloneSkill", &Read<WindCycloneSkill>},
-        {"ExplosiveTagKunaiSkill", &Read<ExplosiveTagKunaiSkill>},
-        {"ShadowDanceSkill", &Read<ShadowDanceSkill>},
-        {"TwinShotSkill", &Read<TwinShotSkill>},
-        {"VolleySkill", &Read<VolleySkill>},
-        {"ThunderJudgmentSkill", &Read<ThunderJudgmentSkill>},
-        {"ThundersWrathSkill", &Read<ThundersWrathSkill>},
-        {"ShadowCloneJutsuSkill", &Read<ShadowCloneJutsuSkill>},
-        {"BulletSpinSkill", &Read<BulletSpinSkill>},
-        {"WindCollapseSkill", &Read<WindCollapseSkill>},
-        {"QiBlastSkill", &Read<QiBlastSkill>},
-        {"FrozenFieldSkill", &Read<FrozenFieldSkill>},
-        {"BulletRainSkill", &Read<BulletRainSkill>},
-        {"FrostCometSkill", &Read<FrostCometSkill>},
-        {"HuntingTornadoSkill", &Read<HuntingTornadoSkill>},
-        {"QiTrapSkill", &Read<QiTrapSkill>},
-        {"StaticFieldSkill", &Read<StaticFieldSkill>},
+#define OSTIV_SKILL_READER(name, value, nameKey) {#name "Skill", &Read<name##Skill>},
+        OSTIV_SKILL_KINDS(OSTIV_SKILL_READER)
+#undef OSTIV_SKILL_READER
     };
     return readers;
 }

@@ -21,7 +21,8 @@ class BaseAbilities;
 class SkillDatabaseSO {
 public:
     // "<folder>/SkillDatabase.json": {"Skills": [{"Type": "<configuration class>", <its fields>}, ...]}.
-    // An entry of an unknown class, or whose fields do not fit, is logged and left out; a missing or
+    // A count above kMaxSkillCount is lowered to it with a warning (ClampSkillCounts). An entry of an
+    // unknown class, or whose fields do not fit, is logged and left out; a missing or
     // malformed file gives none (logged). A field naming an effect or projectile template takes the name
     // of a template of `templates`, which must outlive the skills; a name it lacks leaves that link empty
     // (logged) and the skill loads. Without templates every link stays empty (logged once).

@@ -1,9 +1,7 @@
 #include "skills/framework/skill_display_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <utility>
 
 #include "core/text/text_utility.h"
 #include "hero/player_control.h"
@@ -17,27 +15,6 @@ namespace {
 constexpr int32_t kDecimals = 1;
 // Shown for a value that is not known.
 constexpr char kUnknown = '-';
-
-constexpr std::array<std::pair<SkillType, std::string_view>, 18> kNameKeys{{
-    {SkillType::RicochetArrow, "ui_hero_scarf_skill_1"},
-    {SkillType::Volley, "ui_hero_scarf_skill_2"},
-    {SkillType::PiercingFocus, "ui_hero_scarf_skill_3"},
-    {SkillType::FrozenField, "ui_hero_mage_skill_1"},
-    {SkillType::MagicShield, "ui_hero_mage_skill_2"},
-    {SkillType::FrostComet, "ui_hero_mage_skill_3"},
-    {SkillType::TwinShot, "ui_hero_gunner_skill_1"},
-    {SkillType::BulletRain, "ui_hero_gunner_skill_2"},
-    {SkillType::BulletSpin, "ui_hero_gunner_skill_3"},
-    {SkillType::ProtectiveQi, "ui_hero_qimaster_skill_1"},
-    {SkillType::QiTrap, "ui_hero_qimaster_skill_2"},
-    {SkillType::QiBlast, "ui_hero_qimaster_skill_3"},
-    {SkillType::WindCyclone, "ui_hero_windy_skill_1"},
-    {SkillType::HuntingTornado, "ui_hero_windy_skill_2"},
-    {SkillType::WindCollapse, "ui_hero_windy_skill_3"},
-    {SkillType::StaticField, "ui_hero_thundercaller_skill_1"},
-    {SkillType::ThundersWrath, "ui_hero_thundercaller_skill_2"},
-    {SkillType::ThunderJudgment, "ui_hero_thundercaller_skill_3"},
-}};
 
 // The term's text; fallback when the term is empty.
 std::string Localised(const std::string& term, const std::string& fallback) {
@@ -63,10 +40,8 @@ bool Contains(const std::string& text, std::string_view part) {
 }  // namespace
 
 std::string_view SkillDisplayText::NameKey(SkillType type) {
-    for (const auto& [skillType, key] : kNameKeys) {
-        if (skillType == type) return key;
-    }
-    return {};
+    const SkillKind* kind = FindSkillKind(type);
+    return kind != nullptr ? kind->nameKey : std::string_view();
 }
 
 std::string SkillDisplayText::GetName(const BaseAbilities* skill) {

@@ -16,8 +16,8 @@ class SkillDisplayText {
 public:
     SkillDisplayText() = delete;
 
-    // The localisation key of the skill's name ("ui_hero_mage_skill_2"); empty for a skill without one.
-    // The description's key is the name's + "_des".
+    // The localisation key of the kind's name ("ui_hero_mage_skill_2", from the kinds table); empty for a
+    // kind without one. The description's key is the name's + "_des".
     static std::string_view NameKey(SkillType type);
     // Empty without a skill. The text of the skill's key, else the text of its Name (the term itself
     // when it has no translation).

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/sound/sound_manager.h"
 #include "engine/platform/static_resets.h"
+#include "skills/framework/skill_base_logic.h"
 
 namespace game {
 namespace {
@@ -33,12 +33,7 @@ void SkillSharedLoopSound::Release(float fadeOutTime) {
         return;
     }
     if (count != Holders().end()) Holders().erase(count);
-    engine::Ref<SoundManager> sound = SoundManager::Instance();
-    if (!sound) return;
-    if (fadeOutTime > 0)
-        sound->FadeOutLoop(clip_, fadeOutTime);
-    else
-        sound->StopLoop(clip_);
+    SkillBaseLogic::EndLoopSound(clip_, fadeOutTime);
 }
 
 int SkillSharedLoopSound::HolderCount(AudioClipName clip) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/pool/list_pool.h"
-#include "core/sound/sound_manager.h"
 #include "enemies/base_enemy_control.h"
 #include "enemies/enemies_controller.h"
 #include "engine/scene/transform.h"
@@ -135,12 +134,7 @@ void BulletRainSkillLogic::StopRain(bool fadeOut) {
         effect->SetActive(false);
     }
     endedWithFadeOut_ = fadeOut;
-    const engine::Ref<SoundManager> sound = SoundManager::Instance();
-    if (!sound) return;
-    if (fadeOut)
-        sound->FadeOutLoop(AudioClipName::sfx_skill_bulletrain, kLoopFadeOutSeconds);
-    else
-        sound->StopLoop(AudioClipName::sfx_skill_bulletrain);
+    EndLoopSound(AudioClipName::sfx_skill_bulletrain, fadeOut ? kLoopFadeOutSeconds : 0.0f);
 }
 
 }  // namespace game

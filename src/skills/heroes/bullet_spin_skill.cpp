@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/sound/sound_manager.h"
 #include "engine/anim/state_name_hash.h"
 #include "engine/scene/transform.h"
 #include "hero/combat_stats.h"
@@ -165,12 +164,7 @@ void BulletSpinSkillLogic::StopSpin(bool fadeOut) {
         if (authoredScaleCaptured_) effect->SetLocalScale(authoredScale_);
     }
     endedWithFadeOut_ = fadeOut;
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) {
-        if (fadeOut)
-            sound->FadeOutLoop(AudioClipName::sfx_skill_bulletspin, kLoopSoundFadeOut);
-        else
-            sound->StopLoop(AudioClipName::sfx_skill_bulletspin);
-    }
+    EndLoopSound(AudioClipName::sfx_skill_bulletspin, fadeOut ? kLoopSoundFadeOut : 0.0f);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 #include "skills/framework/skill_vfx_config.h"
 
 namespace engine {
@@ -79,6 +80,10 @@ public:
     std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
     // The "Radius" stat over the base, at least 0.01.
     float GetExplosionRadius(const AbilityRuntimeInstance* runtime) const;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("minEnemyCount", minEnemyCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

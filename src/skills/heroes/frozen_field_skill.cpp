@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/sound/sound_manager.h"
 #include "engine/scene/transform.h"
 #include "hero/player_control.h"
 #include "run/environment_control.h"
@@ -93,12 +92,7 @@ void FrozenFieldSkillLogic::StopField(bool natural) {
     timeToTick_ = 0;
     if (EnvironmentControl* arena = arena_.Get()) arena->StopFrozenFieldVfx();
     endedNaturally_ = natural;
-    const engine::Ref<SoundManager> sound = SoundManager::Instance();
-    if (!sound) return;
-    if (natural)
-        sound->FadeOutLoop(AudioClipName::sfx_skill_frozenfield, kLoopFadeOutSeconds);
-    else
-        sound->StopLoop(AudioClipName::sfx_skill_frozenfield);
+    EndLoopSound(AudioClipName::sfx_skill_frozenfield, natural ? kLoopFadeOutSeconds : 0.0f);
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "engine/scene/transform.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
-#include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/upgraded_stat.h"
 
 namespace game {
 namespace {
@@ -18,10 +18,6 @@ namespace {
 // How far beyond the slash's length enemies are fetched.
 constexpr float kQueryMargin = 2.0f;
 constexpr float kMinVisibleLength = 0.01f;
-
-float SpecialStat(const AbilityRuntimeInstance* runtime, std::string_view key, float base) {
-    return runtime != nullptr ? runtime->GetSpecialStat(key, base) : base;
-}
 
 }  // namespace
 
@@ -38,11 +34,11 @@ std::vector<SkillDisplayStat> IssenSkill::GetBaseDisplayStats() const {
 }
 
 float IssenSkill::GetWidth(const AbilityRuntimeInstance* runtime) const {
-    return SpecialStat(runtime, KEY_HITBOX_WIDTH, BaseWidth);
+    return UpgradedStat(runtime, KEY_HITBOX_WIDTH, BaseWidth);
 }
 
 float IssenSkill::GetLength(const AbilityRuntimeInstance* runtime) const {
-    return SpecialStat(runtime, KEY_HITBOX_LENGTH, BaseLength);
+    return UpgradedStat(runtime, KEY_HITBOX_LENGTH, BaseLength);
 }
 
 bool IssenSkillLogic::IsInSlash(engine::Vector3 local, float width, float length) {

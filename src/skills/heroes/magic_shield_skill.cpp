@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/sound/sound_manager.h"
 #include "skills/framework/skill_vfx_instance.h"
 #include "skills/heroes/upgraded_stat.h"
 
@@ -49,15 +48,13 @@ void MagicShieldSkillLogic::Tick(float deltaTime) {
     if (shieldTimeLeft_ > 0) return;
     currentReduction_ = 0;
     SetEffectActive(false);
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance())
-        sound->FadeOutLoop(AudioClipName::sfx_skill_magicshield, kLoopFadeOutSeconds);
+    EndLoopSound(AudioClipName::sfx_skill_magicshield, kLoopFadeOutSeconds);
 }
 
 void MagicShieldSkillLogic::Stop() {
     shieldTimeLeft_ = 0;
     currentReduction_ = 0;
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance())
-        sound->StopLoop(AudioClipName::sfx_skill_magicshield);
+    EndLoopSound(AudioClipName::sfx_skill_magicshield, 0.0f);
     SetEffectActive(false);
 }
 

@@ -1,7 +1,6 @@
 #include "skills/heroes/ricochet_arrow_skill.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "core/pool/list_pool.h"
@@ -11,7 +10,7 @@
 #include "engine/scene/transform.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
-#include "skills/framework/ability_runtime_instance.h"
+#include "skills/heroes/upgraded_stat.h"
 
 namespace game {
 
@@ -21,12 +20,7 @@ std::vector<SkillDisplayStat> RicochetArrowSkill::GetBaseDisplayStats() const {
 }
 
 int RicochetArrowSkill::GetBounceCount(const AbilityRuntimeInstance* runtime) const {
-    const float count =
-        runtime != nullptr ? runtime->GetSpecialStat(KeyBounceCount, bounceCount) : bounceCount;
-    // nearbyint rounds half to even in the default rounding mode; the bound keeps the cast defined.
-    const float rounded = std::nearbyint(count);
-    if (!(rounded >= 1.0f)) return 1;
-    return rounded >= 2147483520.0f ? 2147483520 : static_cast<int>(rounded);
+    return UpgradedCount(runtime, KeyBounceCount, bounceCount);
 }
 
 RicochetCast::RicochetCast(std::weak_ptr<RicochetArrowSkillLogic> logic, float damage, int targetLimit,

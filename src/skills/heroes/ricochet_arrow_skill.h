@@ -11,6 +11,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/projectile_skill_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace game {
 
@@ -38,8 +39,12 @@ public:
         return key == KeyBounceCount ? bounceCount : 0.0f;
     }
     std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
-    // The "BounceCount" stat over the base, rounded half to even, at least 1.
+    // The "BounceCount" stat over the base as a count (UpgradedCount).
     int GetBounceCount(const AbilityRuntimeInstance* runtime) const;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("bounceCount", bounceCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

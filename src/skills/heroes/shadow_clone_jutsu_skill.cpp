@@ -23,7 +23,6 @@
 #include "skills/framework/skill_vfx_instance.h"
 #include "skills/heroes/crowd_in_range.h"
 #include "skills/heroes/shadow_clone_animation_actions.h"
-#include "skills/heroes/timed_vfx_lifetime.h"
 #include "skills/heroes/upgraded_stat.h"
 #include "ui/widgets/animation_lib_hash.h"
 
@@ -365,8 +364,8 @@ void ShadowCloneJutsuSkillLogic::ClearClones(bool withEffects) {
 void ShadowCloneJutsuSkillLogic::SpawnSmoke(engine::Vector3 position) const {
     const ShadowCloneJutsuSkill* config = Config();
     if (config == nullptr || config->SmokeVfxPrefab() == nullptr) return;
-    SpawnTimedVfx(config->SmokeVfxPrefab(), position, ReleasableVfxLifetime(config->SmokeVfxLifetime()),
-                  config->SmokeVfxScale(), config->SmokeVfxRenderOnTop());
+    SpawnTimedVfx(config->SmokeVfxPrefab(), position, config->SmokeVfxLifetime(), config->SmokeVfxScale(),
+                  config->SmokeVfxRenderOnTop());
 }
 
 }  // namespace game

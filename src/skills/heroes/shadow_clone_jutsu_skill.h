@@ -14,6 +14,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/projectile_skill_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace engine {
 class Material;
@@ -100,6 +101,11 @@ public:
     }
     float GetBaseStatValue(std::string_view key) const override;
     std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("minEnemyCount", minEnemyCount);
+        visitor.Count("cloneCount", cloneCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

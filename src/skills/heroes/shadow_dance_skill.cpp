@@ -26,7 +26,6 @@ namespace {
 
 // Slack for times that should meet exactly.
 constexpr float kTimeEpsilon = 0.0001f;
-constexpr float kMinTimedVfxLifetime = 0.1f;
 constexpr float kReappearTransition = 0.05f;
 
 void PlayOneShot(AudioClipName clip) {
@@ -239,7 +238,7 @@ void ShadowDanceSkillLogic::ReleaseInvulnerability() {
 
 void ShadowDanceSkillLogic::SpawnTimed(const engine::GameObject* prefab, float lifetime, float scale,
                                        engine::Vector3 position, bool renderOnTop) const {
-    SpawnTimedVfx(prefab, position, std::max(lifetime, kMinTimedVfxLifetime), scale, renderOnTop);
+    SpawnTimedVfx(prefab, position, lifetime, scale, renderOnTop);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace engine {
 class Renderer;
@@ -97,6 +98,11 @@ public:
         return key == KeyDuration ? skillDuration : 0.0f;
     }
     std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("minEnemyCount", minEnemyCount);
+        visitor.Count("hitCount", hitCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

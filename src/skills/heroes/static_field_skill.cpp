@@ -19,8 +19,6 @@
 namespace game {
 namespace {
 
-// A lifetime of 0 or less would leave the pooled explosion showing for ever.
-constexpr float kMinExplosionVfxLifetime = 0.1f;
 constexpr float kAreaIndicatorLift = 0.05f;
 constexpr float kDebugCircleSeconds = 1.0f;
 constexpr engine::Vector4 kDebugCircleColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
@@ -84,8 +82,7 @@ void StaticFieldSkillLogic::Explode(BaseEnemyControl* enemy) {
     const float radius = config->GetRadius(Runtime());
     const float stunDuration = config->GetStunDuration(Runtime());
 
-    SpawnTimedVfx(config->ExplosionVfxPrefab(), center,
-                  std::max(config->ExplosionVfxLifetime(), kMinExplosionVfxLifetime),
+    SpawnTimedVfx(config->ExplosionVfxPrefab(), center, config->ExplosionVfxLifetime(),
                   VfxRadiusScale(radius, config->ExplosionVfxBaseRadius()),
                   config->ExplosionVfxRenderOnTop());
     if (const engine::GameObject* ring = config->AreaIndicatorPrefab()) {

@@ -10,6 +10,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 #include "skills/framework/skill_vfx_config.h"
 
 namespace game {
@@ -75,6 +76,10 @@ public:
     float GetRadius(const AbilityRuntimeInstance* runtime) const;
     // At least 0.
     float GetStunDuration(const AbilityRuntimeInstance* runtime) const;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("triggerCount", triggerCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

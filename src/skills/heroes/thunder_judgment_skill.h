@@ -9,6 +9,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 #include "skills/framework/skill_vfx_config.h"
 
 namespace game {
@@ -71,6 +72,10 @@ public:
     float GetStunDuration(const AbilityRuntimeInstance* runtime) const;
     float GetBaseStatValue(std::string_view key) const override;
     std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("minEnemyCount", minEnemyCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

@@ -6,7 +6,6 @@
 #include "core/sound/sound_manager.h"
 #include "engine/platform/math.h"
 #include "skills/framework/skill_base_logic.h"
-#include "skills/heroes/timed_vfx_lifetime.h"
 #include "skills/heroes/vfx_radius_scale.h"
 
 namespace game {
@@ -17,9 +16,9 @@ class BaseEnemyControl;
 // base radius to radius, and the strike sound.
 template <class Skill>
 void ShowThunderStrike(const Skill& skill, engine::Vector3 point, float radius) {
-    SkillBaseLogic::SpawnTimedVfx(
-        skill.StrikeVfxPrefab(), point, ReleasableVfxLifetime(skill.StrikeVfxLifetime()),
-        VfxRadiusScale(radius, skill.StrikeVfxBaseRadius()), skill.StrikeVfxRenderOnTop());
+    SkillBaseLogic::SpawnTimedVfx(skill.StrikeVfxPrefab(), point, skill.StrikeVfxLifetime(),
+                                  VfxRadiusScale(radius, skill.StrikeVfxBaseRadius()),
+                                  skill.StrikeVfxRenderOnTop());
     if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(skill.StrikeSound());
 }
 

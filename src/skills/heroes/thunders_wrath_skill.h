@@ -14,6 +14,7 @@
 #include "skills/framework/i_looping_skill_logic.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace game {
 
@@ -83,6 +84,10 @@ public:
     float GetStunDuration(const AbilityRuntimeInstance* runtime) const;
     float GetBaseStatValue(std::string_view key) const override;
     std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("lightningCount", lightningCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

@@ -6,6 +6,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_base_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace game {
 
@@ -36,6 +37,10 @@ public:
     // The instance's "TriggerCount" special stat (over the configured count) when an instance is given,
     // else the configured count; rounded half to even, at least 1 (also for a count that is not a number).
     int GetTriggerCount(const AbilityRuntimeInstance* runtime) const;
+
+    void VisitContentCounts(SkillCountVisitor& visitor) override {
+        visitor.Count("triggerCount", TriggerCount);
+    }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace game {
 
@@ -13,12 +14,10 @@ float UpgradedStat(const AbilityRuntimeInstance* runtime, std::string_view key, 
 
 int UpgradedCount(const AbilityRuntimeInstance* runtime, std::string_view key, float baseValue) {
     const float value = UpgradedStat(runtime, key, baseValue);
-    // nearbyint rounds in the default mode, to nearest with ties to even; the bound (the largest float
-    // below 2^31) keeps the cast defined for huge counts.
-    constexpr float kLargest = 2147483520.0f;
+    // nearbyint rounds in the default mode, to nearest with ties to even.
     const float rounded = std::nearbyint(value);
     if (!(rounded >= 1.0f)) return 1;
-    return static_cast<int>(std::min(rounded, kLargest));
+    return static_cast<int>(std::min(rounded, static_cast<float>(kMaxSkillCount)));
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ bool VolleyCast::CanHit(const BaseEnemyControl* enemy) const {
 
 std::vector<float> VolleySkillLogic::ArrowAngles(int arrowCount, float spreadAngle) {
     if (arrowCount < 2) return {0.0f};
+    arrowCount = std::min(arrowCount, kMaxSkillCount);
     std::vector<float> angles;
     angles.reserve(static_cast<size_t>(arrowCount));
     const float step = spreadAngle / static_cast<float>(arrowCount - 1);

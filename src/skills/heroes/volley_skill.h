@@ -8,6 +8,7 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/projectile_skill_logic.h"
 #include "skills/framework/skill_configuration_fields.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ public:
     bool UsesSkillDamageBonus() const override { return false; }
     std::vector<SkillDisplayStat> GetBaseDisplayStats() const override;
 
+    void VisitContentCounts(SkillCountVisitor& visitor) override { visitor.Count("arrowCount", arrowCount); }
+
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         DescribeBaseAbilities(v, self);
@@ -62,7 +65,7 @@ public:
     VolleySkillLogic() : ProjectileSkillLogic<VolleySkill>(SkillType::Volley, "VolleyArrow") {}
 
     // Degrees from the aim of each arrow: symmetric about it from −spread/2 to spread/2; fewer than 2
-    // arrows fire one along the aim.
+    // arrows fire one along the aim, more than kMaxSkillCount fire that many.
     static std::vector<float> ArrowAngles(int arrowCount, float spreadAngle);
 
     engine::GameObject* ConfiguredProjectilePrefab() const override {

@@ -57,11 +57,13 @@ float WindCollapseSkillLogic::CastWindupDuration() const {
 
 std::shared_ptr<SkillVfxInstance> WindCollapseSkillLogic::SpawnScaledVfx(const engine::GameObject* prefab,
                                                                          engine::Vector3 center,
-                                                                         float lifetime,
+                                                                         std::optional<float> lifetime,
                                                                          bool renderOnTop) const {
     const WindCollapseSkill* config = Config();
-    return SpawnTimedVfx(prefab, center + config->VfxOffset(), lifetime,
-                         config->GetVfxScale(EffectiveAttackRange()), renderOnTop);
+    const engine::Vector3 position = center + config->VfxOffset();
+    const float scale = config->GetVfxScale(EffectiveAttackRange());
+    if (!lifetime) return SpawnPooledVfx(prefab, position, scale, renderOnTop);
+    return SpawnTimedVfx(prefab, position, *lifetime, scale, renderOnTop);
 }
 
 void WindCollapseSkillLogic::StopCharge(bool fade) {
@@ -86,7 +88,8 @@ void WindCollapseSkillLogic::OnCastStart() {
     charging_ = true;
     PlayOnce(config->PullSound());
     const engine::Vector3 center = player->transform()->position();
-    chargeEffect_ = SpawnScaledVfx(config->ChargeVfxPrefab(), center, 0, config->ChargeVfxRenderOnTop());
+    chargeEffect_ =
+        SpawnScaledVfx(config->ChargeVfxPrefab(), center, std::nullopt, config->ChargeVfxRenderOnTop());
     if (config->DrawDebugArea()) {
         gizmo_ = engine::Ref<SkillAreaGizmo>(SkillAreaGizmo::CreateCircle(
             kAreaGizmoName, center, EffectiveAttackRange(), {0.0f, 1.0f, 1.0f, 1.0f}));
@@ -133,8 +136,8 @@ void WindCollapseSkillLogic::Activate() {
     const engine::Vector3 center = player->transform()->position();
     StopCharge(true);
     PlayOnce(config->ReleaseSound());
-    SpawnScaledVfx(config->BurstVfxPrefab(), center,
-                   std::max(config->BurstVfxLifetime(), kMinBurstVfxLifetime), config->BurstVfxRenderOnTop());
+    SpawnScaledVfx(config->BurstVfxPrefab(), center, config->BurstVfxLifetime(),
+                   config->BurstVfxRenderOnTop());
     if (config->ShakeMagnitude() > 0 && config->ShakeDuration() > 0)
         CameraControl::ShakeCam(config->ShakeMagnitude(), config->ShakeDuration());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -119,9 +120,6 @@ public:
 class WindCollapseSkillLogic : public SkillBaseLogicOf<WindCollapseSkill> {
 public:
     static constexpr std::string_view kAreaGizmoName = "WindCollapseArea";
-    // A burst effect is released after at least this long, so a lifetime of 0 or less never leaves it
-    // standing.
-    static constexpr float kMinBurstVfxLifetime = 0.1f;
 
     WindCollapseSkillLogic() : SkillBaseLogicOf<WindCollapseSkill>(SkillType::WindCollapse) {}
 
@@ -144,8 +142,10 @@ public:
     const std::shared_ptr<SkillVfxInstance>& ChargeEffect() const { return chargeEffect_; }
 
 private:
+    // A pooled effect at the range's scale; with a lifetime it is released after it, without one its
+    // holder releases it.
     std::shared_ptr<SkillVfxInstance> SpawnScaledVfx(const engine::GameObject* prefab, engine::Vector3 center,
-                                                     float lifetime, bool renderOnTop) const;
+                                                     std::optional<float> lifetime, bool renderOnTop) const;
     void StopCharge(bool fade);
     void Pull(engine::Vector3 center, float deltaTime) const;
     void ThrowOut(BaseEnemyControl* enemy, engine::Vector3 center, float distance) const;

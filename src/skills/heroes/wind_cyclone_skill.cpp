@@ -10,9 +10,9 @@
 #include "engine/scene/transform.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
-#include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/skill_area_gizmo.h"
 #include "skills/framework/skill_vfx_instance.h"
+#include "skills/heroes/upgraded_stat.h"
 
 namespace game {
 namespace {
@@ -20,10 +20,6 @@ namespace {
 // Lets bodies larger than the band be found by the sweep's query.
 constexpr float kQueryMargin = 6.0f;
 constexpr size_t kHitListCapacity = 64;
-
-float SpecialStat(const AbilityRuntimeInstance* runtime, std::string_view key, float base) {
-    return runtime != nullptr ? runtime->GetSpecialStat(key, base) : base;
-}
 
 engine::Vector3 Flat(engine::Vector3 v) {
     return {v.x, 0.0f, v.z};
@@ -46,19 +42,19 @@ std::vector<SkillDisplayStat> WindCycloneSkill::GetBaseDisplayStats() const {
 }
 
 float WindCycloneSkill::GetKnockUpDuration(const AbilityRuntimeInstance* runtime) const {
-    return std::max(SpecialStat(runtime, KeyKnockUpDuration, knockUpDuration), 0.05f);
+    return std::max(UpgradedStat(runtime, KeyKnockUpDuration, knockUpDuration), 0.05f);
 }
 
 float WindCycloneSkill::GetMoveSpeed(const AbilityRuntimeInstance* runtime) const {
-    return std::max(SpecialStat(runtime, KeyMoveSpeed, moveSpeed), 0.1f);
+    return std::max(UpgradedStat(runtime, KeyMoveSpeed, moveSpeed), 0.1f);
 }
 
 float WindCycloneSkill::GetWidth(const AbilityRuntimeInstance* runtime) const {
-    return std::max(SpecialStat(runtime, KeyWidth, width), 0.1f);
+    return std::max(UpgradedStat(runtime, KeyWidth, width), 0.1f);
 }
 
 float WindCycloneSkill::GetRange(const AbilityRuntimeInstance* runtime, float attackRange) const {
-    return std::max(SpecialStat(runtime, KeyRangeRatio, rangeRatio), 0.1f) * attackRange;
+    return std::max(UpgradedStat(runtime, KeyRangeRatio, rangeRatio), 0.1f) * attackRange;
 }
 
 engine::Vector3 WindCycloneSkillLogic::CastDirection() const {

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "engine/test_host.h"
 #include "engine/time.h"
 #include "run/gameplay_manager.h"
+#include "run/recording_run_mode.h"
+#include "run/run_update_groups.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_upgrade_infor.h"
 #include "skills/framework/skill_vfx_config.h"
@@ -125,6 +129,50 @@ TEST_F(AbilitiesManagerTest, TimersRunOnGameplayTimeOnlyWhileTheRunLoops) {
     run->ChangeState(GameplayState::Pause);
     host.Step(1.0f);
     EXPECT_FLOAT_EQ(instance->CurrentCooldownTimer, 9) << "in Pause the timers stand";
+}
+
+// Casts its ability whenever it is ready, both in the run manager's update group (before the skills' timers
+// run, as the hero's instant casts come) and in late update (after them, as a cast animation's hit event
+// comes); records the frame of each cast.
+struct EagerCaster : engine::Behaviour {
+    static constexpr int kUpdateGroup = kGameplayManagerUpdateGroup;
+    explicit EagerCaster(AbilityRuntimeInstance* cast) : instance(cast) {}
+    void Update() override { TryCast(); }
+    void LateUpdate() override { TryCast(); }
+    void TryCast() {
+        if (!instance->IsReady()) return;
+        instance->Trigger();
+        castFrames.push_back(engine::Time::frameCount());
+    }
+    AbilityRuntimeInstance* instance;
+    std::vector<int64_t> castFrames;
+};
+
+TEST(AbilityCooldownTest, TheNextCastComesAFullCooldownLaterAtEveryGameSpeed) {
+    struct Row {
+        float multiplier;
+        int64_t framesPerCooldown;  // of 1/60 s: 6 s of gameplay time
+    };
+    for (const Row row : {Row{1, 360}, Row{3, 120}}) {
+        SCOPED_TRACE(row.multiplier);
+        engine::TestHost host{{.frameSeconds = 1.0f / 60.0f}};
+        std::vector<std::string> log;
+        auto* run = engine::GameObject::Create("run")->AddComponent<GameplayManager>();
+        run->SetRunMode(std::make_unique<testing::RecordingRunMode>(&log));
+        run->ChangeState(GameplayState::Ready);
+        ASSERT_EQ(run->CurrentState(), GameplayState::Loop);
+        run->SetTimeMulti(row.multiplier);
+        auto* manager = engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
+        AbilityRuntimeInstance* instance =
+            manager->RegisterAbility(Skill(6), engine::GameObject::Create("hero"));
+        auto* caster = engine::GameObject::Create("caster")->AddComponent<EagerCaster>(instance);
+        host.Step(static_cast<int>(3 * row.framesPerCooldown + 2));
+        ASSERT_EQ(caster->castFrames.size(), 4u);
+        for (size_t cast = 1; cast < caster->castFrames.size(); ++cast) {
+            EXPECT_EQ(caster->castFrames[cast] - caster->castFrames[cast - 1], row.framesPerCooldown)
+                << "cast " << cast << ": the frame of a cast does not count against its cooldown";
+        }
+    }
 }
 
 }  // namespace

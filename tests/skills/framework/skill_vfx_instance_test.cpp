@@ -152,7 +152,7 @@ TEST_F(SkillVfxInstanceTest, PresentationPauseFreezesALiveEffectAndRenderOnTopIs
     engine::Layers::Define(8, "");
 }
 
-TEST_F(SkillVfxInstanceTest, ATimedEffectScalesOnlyOffOneAndALifetimeOfZeroNeverReleasesIt) {
+TEST_F(SkillVfxInstanceTest, ATimedEffectScalesOnlyOffOneAndGoesBackToItsPoolWhateverItsLifetime) {
     prefab->transform()->SetLocalScale({2, 2, 2});
     struct Row {
         float scale;
@@ -160,16 +160,25 @@ TEST_F(SkillVfxInstanceTest, ATimedEffectScalesOnlyOffOneAndALifetimeOfZeroNever
         float expectedScale;
         bool releasedAfterASecond;
     };
-    for (const Row row : {Row{1, 0.5f, 2, true}, Row{3, 0, 6, false}}) {
+    // A lifetime of 0 or less is the shortest one, so the effect never stays out of its pool for good.
+    for (const Row row :
+         {Row{1, 0.5f, 2, true}, Row{3, 0, 6, true}, Row{1, -1, 2, true}, Row{1, 2, 2, false}}) {
+        SCOPED_TRACE(row.lifetime);
         SkillVfxInstance::ResetStatics();
         const std::shared_ptr<SkillVfxInstance> effect =
             SkillBaseLogic::SpawnTimedVfx(prefab, {0, 0, 0}, row.lifetime, row.scale, false);
         ASSERT_NE(effect, nullptr);
         EXPECT_FLOAT_EQ(effect->Transform()->localScale().x, row.expectedScale) << row.scale;
         host.Step(4);
-        EXPECT_EQ(effect->IsReleased(), row.releasedAfterASecond) << row.lifetime;
+        EXPECT_EQ(effect->IsReleased(), row.releasedAfterASecond);
+        EXPECT_EQ(SkillVfxInstance::PooledCount(prefab), row.releasedAfterASecond ? 1u : 0u);
         effect->Release();
     }
+    const std::shared_ptr<SkillVfxInstance> held =
+        SkillBaseLogic::SpawnPooledVfx(prefab, {0, 0, 0}, 1, false);
+    ASSERT_NE(held, nullptr);
+    host.Step(40);
+    EXPECT_FALSE(held->IsReleased()) << "an untimed effect waits for its holder";
 }
 
 TEST(SkillSharedLoopSoundTest, TheLoopStaysHeldUntilItsLastHolderLetsGo) {

@@ -100,6 +100,23 @@ TEST_F(ProtectiveQiSkillTest, TheBarrierBurstsWhenItsTimeRunsOut) {
     EXPECT_FLOAT_EQ(instance->CurrentCooldownTimer, 15);
 }
 
+TEST_F(ProtectiveQiSkillTest, TheBurstEffectIsBackInItsPoolFiveSecondsLaterWhateverItsLifetime) {
+    ASSERT_NE(logic, nullptr);
+    engine::GameObject* burst = engine::GameObject::Create("burstTemplate");
+    skill->explosionVfxPrefab = burst;
+    for (const float lifetime : {1.0f, 0.0f, -1.0f}) {
+        SCOPED_TRACE(lifetime);
+        skill->explosionVfxLifetime = lifetime;
+        instance->ForceReady();
+        instance->Trigger();
+        logic->ModifyIncomingDamage(Hit(150));
+        ASSERT_FALSE(logic->IsBarrierUp()) << "burst";
+        EXPECT_EQ(SkillVfxInstance::PooledCount(burst), 0u) << "the burst shows";
+        host.Step(500);  // 5 s
+        EXPECT_EQ(SkillVfxInstance::PooledCount(burst), 1u);
+    }
+}
+
 TEST_F(ProtectiveQiSkillTest, ABarrierOfZeroGivesNoBarrierSoundOrBurst) {
     ASSERT_NE(logic, nullptr);
     instance->AddSpecialStatBonus(ProtectiveQiSkill::KeyBarrierPercent, -0.1f);

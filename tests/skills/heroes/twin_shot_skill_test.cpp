@@ -8,6 +8,7 @@
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/skill_count_limit.h"
 
 namespace game {
 namespace {
@@ -19,8 +20,14 @@ TEST(TwinShotSkillTest, TriggerCountRoundsHalfToEvenAndIsAtLeastOne) {
         int expected;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::vector<Case> cases = {{2.5f, 0, 2}, {3.5f, 0, 4}, {0.4f, 0, 1},          {nan, 0, 1},
-                                     {2, 2.5f, 4}, {5, -8, 1},   {1e12f, 0, 2147483520}};
+    const std::vector<Case> cases = {{2.5f, 0, 2},
+                                     {3.5f, 0, 4},
+                                     {0.4f, 0, 1},
+                                     {nan, 0, 1},
+                                     {2, 2.5f, 4},
+                                     {5, -8, 1},
+                                     {1e12f, 0, kMaxSkillCount},
+                                     {2, 1e9f, kMaxSkillCount}};
     engine::Host host;
     engine::GameObject* owner = engine::GameObject::Create("hero");
     for (const Case& c : cases) {
