@@ -8,6 +8,16 @@
 namespace engine {
 namespace {
 
+bool IsLogged(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const LoggedFailure&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 struct Registry {
     std::mutex mutex;
     std::vector<std::string> messages;
@@ -37,7 +47,7 @@ void UnhandledTaskErrors::Report(const std::string& message) {
 }
 
 void UnhandledTaskErrors::ReportFailure(const std::exception_ptr& error) {
-    if (error && !IsCancellation(error)) Report(DescribeFailure(error));
+    if (error && !IsCancellation(error) && !IsLogged(error)) Report(DescribeFailure(error));
 }
 
 std::vector<std::string> UnhandledTaskErrors::Messages() {
