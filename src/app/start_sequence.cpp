@@ -306,6 +306,8 @@ engine::Task<void> StartSequence::RunAsync() {
             self->loginSettled_ = true;
             self->TryLoginAccount();
         });
+        // An upload the server missed last time goes out now, not only with the next change of the record.
+        RunStep("PendingUpload", [] { DataManager::FlushPendingServerSaveAsync().Forget(); });
     }
     engine::Task<void> last = LoadingLastStep();
     co_await std::move(last);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The ostiv executable's command line and main job, as a player runs it.
 set -u
-ostiv=$1
+ostiv=$(realpath "$1")  # absolute: some checks run from another folder
 export OSTIV_NETWORK=offline  # the main job must never reach outside this machine in tests
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

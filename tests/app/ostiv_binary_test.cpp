@@ -168,10 +168,13 @@ TEST_F(OstivBinaryTest, AnUploadTheServerRefusedIsToldAndSentAtTheNextStart) {
     EXPECT_TRUE(pending());
 
     server.SetAnswer(LoopbackGameServer::Answer::Normal);
+    const int requestsBefore = server.RequestCount();
     const JobRun next = RunOstiv(Online(server.BaseUrl()));
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_FALSE(next.Told("the server copy was not updated")) << next.output;
     EXPECT_FALSE(pending());
+    // The start's upload, then the one of the save at quit: a returning player's start changes nothing else.
+    EXPECT_GE(server.RequestCount() - requestsBefore, 2) << next.output;
 }
 
 TEST_F(OstivBinaryTest, AFixedStepStartInstallsANewRemoteDataVersionAndTellsTheOutcome) {
