@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
-bool IsLogged(const std::exception_ptr& error) {
+template <class Failure>
+bool Holds(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const LoggedFailure&) {
+    } catch (const Failure&) {
         return true;
     } catch (...) {
         return false;
@@ -47,7 +48,7 @@ void UnhandledTaskErrors::Report(const std::string& message) {
 }
 
 void UnhandledTaskErrors::ReportFailure(const std::exception_ptr& error) {
-    if (error && !IsCancellation(error) && !IsLogged(error)) Report(DescribeFailure(error));
+    if (error && !IsCancellation(error) && !Holds<LoggedFailure>(error)) Report(DescribeFailure(error));
 }
 
 std::vector<std::string> UnhandledTaskErrors::Messages() {
@@ -83,13 +84,7 @@ std::string DescribeFailure(const std::exception_ptr& error) {
 }
 
 bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return Holds<OperationCanceledException>(error);
 }
 
 }  // namespace engine
