@@ -29,7 +29,7 @@ engine::Task<LinkedSaveCopy> AccountCloudSave::GetLinkedCopyAsync() {
     co_return LinkedSaveCopy{std::move(fetched.json), fetched.status};
 }
 
-engine::Task<bool> AccountCloudSave::UploadLinkedCopyAsync(int64_t uploadedAt, std::string body) {
+engine::Task<UploadOutcome> AccountCloudSave::UploadLinkedCopyAsync(int64_t uploadedAt, std::string body) {
     ExternalAuthProvider provider = *SessionManager::LinkedProvider();
     Text externalId = SessionManager::LinkedExternalId();
     std::string json = std::move(body);
@@ -49,7 +49,7 @@ engine::Task<bool> AccountCloudSave::UploadLinkedCopyAsync(int64_t uploadedAt, s
     } else {
         AccountSyncFlow::NoteUploadFailed(status);
     }
-    co_return success;
+    co_return UploadOutcome{success, status};
 }
 
 engine::Task<bool> AccountCloudSave::HasUnresolvedConflictAsync() {
@@ -65,11 +65,11 @@ engine::Task<void> AccountCloudSave::GetGuestCopyAsync(std::string path, std::st
                                                                 std::move(onDone), std::move(onFail));
 }
 
-engine::Task<bool> AccountCloudSave::SaveGuestCopyAsync(std::string path, std::string deviceId,
-                                                        std::string body) {
-    bool saved =
+engine::Task<UploadOutcome> AccountCloudSave::SaveGuestCopyAsync(std::string path, std::string deviceId,
+                                                                 std::string body) {
+    PostResult saved =
         co_await RequestResponseHandler::SaveToApi(std::move(path), std::move(deviceId), std::move(body));
-    co_return saved;
+    co_return UploadOutcome{saved.success, saved.status};
 }
 
 }  // namespace game

@@ -13,13 +13,14 @@ public:
     bool IsLinked() const override;
 
     engine::Task<LinkedSaveCopy> GetLinkedCopyAsync() override;
-    engine::Task<bool> UploadLinkedCopyAsync(int64_t uploadedAt, std::string body) override;
+    engine::Task<UploadOutcome> UploadLinkedCopyAsync(int64_t uploadedAt, std::string body) override;
     engine::Task<bool> HasUnresolvedConflictAsync() override;
 
     engine::Task<void> GetGuestCopyAsync(std::string path, std::string deviceId,
                                          std::function<void(PlayerData)> onDone,
                                          std::function<void(int64_t)> onFail) override;
-    engine::Task<bool> SaveGuestCopyAsync(std::string path, std::string deviceId, std::string body) override;
+    engine::Task<UploadOutcome> SaveGuestCopyAsync(std::string path, std::string deviceId,
+                                                   std::string body) override;
 };
 
 }  // namespace game

@@ -60,12 +60,11 @@ engine::Task<PostResult> RequestResponseHandler::PostDeviceRecordAsync(std::stri
                             std::move(headers));
 }
 
-engine::Task<bool> RequestResponseHandler::SaveToApi(std::string path, std::string deviceId,
-                                                     std::string json) {
-    if (NoAddress()) co_return false;
+engine::Task<PostResult> RequestResponseHandler::SaveToApi(std::string path, std::string deviceId,
+                                                           std::string json) {
     PostResult result =
         co_await PostDeviceRecordAsync(std::move(path), std::move(deviceId), std::move(json), false);
-    co_return result.success;
+    co_return result;
 }
 
 engine::Task<ExternalSignInResult> RequestResponseHandler::ExternalSignInAsync(ExternalAuthProvider provider,

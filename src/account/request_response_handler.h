@@ -47,8 +47,8 @@ public:
     static constexpr const char* kExternalGetPath = "api/player/external-get";
     static constexpr const char* kRemovePath = "api/player/remove";
 
-    // Posts the device id and the JSON to `path`; true when an answer below 400 arrived.
-    static engine::Task<bool> SaveToApi(std::string path, std::string deviceId, std::string json);
+    // Posts the device id and the JSON to `path`; a success when an answer below 400 arrived.
+    static engine::Task<PostResult> SaveToApi(std::string path, std::string deviceId, std::string json);
 
     // Posts like SaveToApi, asking for JSON. An answer below 400 is read as a T (through nlohmann's
     // from_json) and handed to onDone; any other answer hands its status (0: none) to onFail; a body that

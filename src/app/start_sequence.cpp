@@ -306,6 +306,8 @@ engine::Task<void> StartSequence::RunAsync() {
             self->loginSettled_ = true;
             self->TryLoginAccount();
         });
+        // An upload the server missed last time goes out now, not only with the next change of the record.
+        RunStep("PendingUpload", [] { DataManager::FlushPendingServerSaveAsync().Forget(); });
     }
     engine::Task<void> last = LoadingLastStep();
     co_await std::move(last);
@@ -372,9 +374,11 @@ engine::Task<void> StartSequence::CreateNewAccountLocal() {
 
 engine::Task<void> StartSequence::WriteNewAccountInBackground(PlayerData record) {
     const std::shared_ptr<StartSequence> self = shared_from_this();
+    // Without an address no request was made, so none can have gone unanswered.
+    const bool serverConfigured = !GameServerSettings::Current().GameServerBaseUrl.empty();
     engine::Task<bool> write = WriteNewAccount(std::move(record));
     const bool written = co_await std::move(write);
-    Note(NewAccountMilestone("no server answer", written));
+    Note(NewAccountMilestone(serverConfigured ? "no server answer" : "no game server configured", written));
 }
 
 void StartSequence::TryLoginAccount() {
@@ -399,7 +403,8 @@ void StartSequence::TryLoginAccount() {
         std::optional<PlayerData> local = DataManager::PlayerData;
         if (!local) local = LocalDatabaseManager::CreateNewAcc();
         DataManager::SetPlayerDataOverride(std::move(local));
-        Note("login: local save kept over the server's record");
+        Note(server ? "login: local save kept over the server's record"
+                    : "login: the server has no record, local save kept");
         return;
     }
     if (server) {

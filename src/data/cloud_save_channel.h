@@ -17,6 +17,12 @@ struct LinkedSaveCopy {
     int32_t status = 0;
 };
 
+// How an upload ended: whether the server stored the copy, and its HTTP status (0 when no answer came).
+struct UploadOutcome {
+    bool stored = false;
+    int64_t status = 0;
+};
+
 // The game server as the save holder sees it: the session of a signed-in account and its copy, and the
 // guest copy kept under the device id. Main thread; every task resumes on it.
 class CloudSaveChannel {
@@ -30,17 +36,17 @@ public:
     virtual bool IsLinked() const = 0;
 
     virtual engine::Task<LinkedSaveCopy> GetLinkedCopyAsync() = 0;
-    // Uploads the linked account's copy; true when the server stored it. The account learns that the
-    // upload began and ended whatever the outcome, a failure that throws included.
-    virtual engine::Task<bool> UploadLinkedCopyAsync(int64_t uploadedAt, std::string body) = 0;
+    // Uploads the linked account's copy. The account learns that the upload began and ended whatever the
+    // outcome, a failure that throws included.
+    virtual engine::Task<UploadOutcome> UploadLinkedCopyAsync(int64_t uploadedAt, std::string body) = 0;
     // The server holds a copy the player has not chosen between yet.
     virtual engine::Task<bool> HasUnresolvedConflictAsync() = 0;
 
     virtual engine::Task<void> GetGuestCopyAsync(std::string path, std::string deviceId,
                                                  std::function<void(PlayerData)> onDone,
                                                  std::function<void(int64_t)> onFail) = 0;
-    virtual engine::Task<bool> SaveGuestCopyAsync(std::string path, std::string deviceId,
-                                                  std::string body) = 0;
+    virtual engine::Task<UploadOutcome> SaveGuestCopyAsync(std::string path, std::string deviceId,
+                                                           std::string body) = 0;
 };
 
 }  // namespace game

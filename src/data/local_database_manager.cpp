@@ -10,6 +10,7 @@
 #include "engine/platform/persistent_files.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/async_lock.h"
+#include "engine/tasks/unhandled_task_errors.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,8 @@ struct StoreState {
     engine::AsyncLock* writeLock = new engine::AsyncLock();
     bool replaced = false;
     LocalDatabaseManager::ReplaceFunction replace;
+    // A record keeps its bad texts in memory, so every save repairs them again; told once a boot.
+    bool repairedTextsTold = false;
 };
 
 StoreState& State() {
@@ -35,6 +38,7 @@ void ResetStore() {
     if (state.writeLock->IsTaken()) state.writeLock = new engine::AsyncLock();
     state.replaced = false;
     state.replace = nullptr;
+    state.repairedTextsTold = false;
 }
 
 const engine::StaticResetRegistration kReset{"LocalDatabaseManager", &ResetStore};
@@ -135,7 +139,14 @@ void LocalDatabaseManager::SetAside(const Path& path) {
 }
 
 SaveFileWriter::Job LocalDatabaseManager::WriteJob(const PlayerData& record) {
-    std::vector<uint8_t> bytes = EncodePlayerData(record);
+    size_t repairedTexts = 0;
+    std::vector<uint8_t> bytes = EncodePlayerData(record, &repairedTexts);
+    if (repairedTexts > 0 && !std::exchange(State().repairedTextsTold, true)) {
+        engine::Log::Warning(
+            "The player data holds {} text(s) that are not UTF-8; the save file gets them with U+FFFD in "
+            "place of the bad bytes",
+            repairedTexts);
+    }
     if (bytes.size() > kMaxSaveFileBytes)
         throw SaveWriteError("The player data is too large to be saved (" + std::to_string(bytes.size()) +
                              " bytes)");
@@ -150,8 +161,8 @@ engine::Task<LocalDatabaseManager::SaveOutcome> LocalDatabaseManager::SavePlayer
         engine::Task<bool> transaction = SavePlayerTransactionAsync(std::move(record), nullptr, nullptr);
         bool written = co_await std::move(transaction);
         co_return written ? SaveOutcome::Written : SaveOutcome::Skipped;
-    } catch (const std::exception& error) {
-        engine::Log::Error("Saving the player data failed: {}", error.what());
+    } catch (const std::exception&) {
+        // Logged by the transaction.
     }
     co_return SaveOutcome::Failed;
 }
@@ -176,6 +187,7 @@ engine::Task<bool> LocalDatabaseManager::SavePlayerTransactionAsync(PlayerData r
         error = std::current_exception();
     }
     if (!error) co_return true;
+    engine::Log::Error("Saving the player data failed: {}", engine::DescribeFailure(error));
     if (changeStarted && undo) undo();
     std::rethrow_exception(error);
 }

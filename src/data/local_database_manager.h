@@ -45,8 +45,8 @@ public:
     // The record is copied at the call: a save queued behind the lock writes what it was handed.
     static engine::Task<SaveOutcome> SavePlayerData(PlayerData record);
     // Under the write lock: runs `change` on the record to be written (false: nothing is written), then
-    // writes it. True when written; false while the replaced flag is set. On an error the undo step runs if
-    // the change had started, and the error passes on.
+    // writes it. True when written; false while the replaced flag is set. An error is logged, the undo step
+    // runs if the change had started, and the error passes on.
     static engine::Task<bool> SavePlayerTransactionAsync(PlayerData record,
                                                          std::function<bool(PlayerData&)> change,
                                                          std::function<void()> undo);

@@ -7,6 +7,7 @@
 #include "data/data_manager_links.h"
 #include "data/data_manager_state.h"
 #include "data/json/player_data_json.h"
+#include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/scene/guarded_call.h"
 
@@ -104,15 +105,21 @@ engine::Task<void> DataManager::UploadToGameServer() {
     // Marked before sending and cleared only by a success, so an upload cut off by a quit, a crash or a
     // failure (the guest's included) is sent again by the pending-save retry.
     SetServerSavePending(true);
+    UploadOutcome outcome;
     if (channel->IsLinked()) {
-        bool uploaded = co_await channel->UploadLinkedCopyAsync(uploadedAt, std::move(body));
-        if (uploaded) SetServerSavePending(false);
+        outcome = co_await channel->UploadLinkedCopyAsync(uploadedAt, std::move(body));
+    } else {
+        std::string path = GuestSavePath;
+        std::string deviceId = GameConfig::DeviceId();
+        outcome = co_await channel->SaveGuestCopyAsync(path, deviceId, std::move(body));
+    }
+    if (outcome.stored) {
+        SetServerSavePending(false);
         co_return;
     }
-    std::string path = GuestSavePath;
-    std::string deviceId = GameConfig::DeviceId();
-    bool saved = co_await channel->SaveGuestCopyAsync(path, deviceId, std::move(body));
-    if (saved) SetServerSavePending(false);
+    engine::Log::Warning(
+        "account: the server copy was not updated ({}); it will be sent at the next start",
+        outcome.status == 0 ? std::string("no answer") : "HTTP " + std::to_string(outcome.status));
 }
 
 engine::Task<void> DataManager::SavePlayerDataOverwritingServerAsync() {

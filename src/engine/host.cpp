@@ -22,14 +22,15 @@ Host* current = nullptr;
 
 Host::Booted Host::Boot(HostOptions& options) {
     if (!options.dataFolder.empty()) {
-        PersistentFiles::CreateDirectory(options.dataFolder);
         PersistentFiles::SetRoot(options.dataFolder);
+        PersistentFiles::CreateDirectory(PersistentFiles::Root());
     }
     if (!options.preferences) {
         if (options.dataFolder.empty())
             options.preferences = std::make_shared<MemoryPreferenceStore>();
         else
-            options.preferences = std::make_shared<JsonFilePreferenceStore>(options.dataFolder / "prefs");
+            options.preferences =
+                std::make_shared<JsonFilePreferenceStore>(PersistentFiles::Root() / "prefs");
     }
     PlayerPrefs::SetStore(options.preferences);
     DeviceClock::Install(options.clock);

@@ -54,7 +54,7 @@ protected:
     Answers RunEveryOperation(const Text& externalId = std::string("ext-1")) {
         Answers answers;
         answers.saveToApi =
-            Await(RequestResponseHandler::SaveToApi("api/player/save", kDeviceId, kDeviceJson));
+            Await(RequestResponseHandler::SaveToApi("api/player/save", kDeviceId, kDeviceJson)).success;
         answers.fetch = "none";
         Await(RequestResponseHandler::MakeApiRequest<SaveProbe>(
             "api/player/get", kDeviceId, "",
@@ -121,7 +121,7 @@ TEST_F(RequestResponseHandlerTest, EveryOperationMapsEachKindOfAnswer) {
 
 TEST_F(RequestResponseHandlerTest, TheEnvironmentCanForceTheGameOffline) {
     setenv(engine::NetworkReachability::kEnvironmentVariable, "offline", 1);
-    EXPECT_FALSE(Await(RequestResponseHandler::SaveToApi("api/player/save", kDeviceId, kDeviceJson)));
+    EXPECT_FALSE(Await(RequestResponseHandler::SaveToApi("api/player/save", kDeviceId, kDeviceJson)).success);
     EXPECT_EQ(Await(RequestResponseHandler::ExternalSaveAsync(kGoogle, std::string("ext-1"), kAccountJson)),
               0);
     unsetenv(engine::NetworkReachability::kEnvironmentVariable);
@@ -164,7 +164,7 @@ TEST_F(RequestResponseHandlerTest, RefusedInputsAnswerWithoutARequest) {
 
 TEST_F(RequestResponseHandlerTest, SavesAreKeptPerDeviceAndPerAccount) {
     const std::string unicodeId = "gamer-\xC3\xA9\xF0\x9F\x98\x80";  // é and an emoji
-    EXPECT_TRUE(Await(RequestResponseHandler::SaveToApi("api/player/save", kDeviceId, kDeviceJson)));
+    EXPECT_TRUE(Await(RequestResponseHandler::SaveToApi("api/player/save", kDeviceId, kDeviceJson)).success);
     EXPECT_EQ(Await(RequestResponseHandler::ExternalSaveAsync(kGoogle, unicodeId, kAccountJson)), 200);
 
     EXPECT_EQ(server_.DeviceSave(kDeviceId), kDeviceJson);

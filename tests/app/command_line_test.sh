@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The ostiv executable's command line and main job, as a player runs it.
 set -u
-ostiv=$1
+ostiv=$(realpath "$1")  # absolute: some checks run from another folder
 export OSTIV_NETWORK=offline  # the main job must never reach outside this machine in tests
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -67,4 +67,18 @@ grep -q "^popup on top: PopupDailyGift" "$data/out" || { echo "FAIL: the daily g
 save="$data/d/playerData_VQ.dat"
 [ "$(head -c 1 "$save" 2>/dev/null | xxd -p)" = "6a" ] || { echo "FAIL: the save does not start with 0x6A"; failures=$((failures + 1)); }
 [ -f "$save.bak" ] || { echo "FAIL: the second run left no backup"; failures=$((failures + 1)); }
+# A relative data folder is the same folder at every start, and every file of the game lies in it.
+mkdir -p "$data/cwd"
+for start in first second; do
+    (cd "$data/cwd" && "$ostiv" --headless --fixed-step --frames 300 --data-dir rel) >"$data/out" 2>&1 || {
+        echo "FAIL: the $start start on a relative data folder failed"; cat "$data/out"; failures=$((failures + 1)); }
+done
+grep -q "^start-up: login: .*local save" "$data/out" || {
+    echo "FAIL: the second start on a relative data folder kept no local save"; cat "$data/out"; failures=$((failures + 1)); }
+grep -q "new account" "$data/out" && { echo "FAIL: the second start made a new account"; failures=$((failures + 1)); }
+[ -f "$data/cwd/rel/playerData_VQ.dat" ] && [ -f "$data/cwd/rel/prefs/prefs.json" ] || {
+    echo "FAIL: the save or the preferences are not in the relative data folder"; failures=$((failures + 1)); }
+[ ! -e "$data/cwd/rel/rel" ] || { echo "FAIL: files went to rel/rel"; ls -R "$data/cwd/rel"; failures=$((failures + 1)); }
+stray=$(find "$data/cwd" -mindepth 1 -maxdepth 1 ! -name rel)
+[ -z "$stray" ] || { echo "FAIL: files outside the data folder: $stray"; failures=$((failures + 1)); }
 exit "$failures"

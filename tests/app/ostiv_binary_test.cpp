@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/persistent_files.h"
 #include "support/loopback_game_server.h"
 #include "support/loopback_remote_data_site.h"
 #include "support/ostiv_job.h"
@@ -101,6 +102,8 @@ TEST_F(OstivBinaryTest, OnlineWithoutAConfiguredGameServerNoServerIsAsked) {
 
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(run.Told("waiting: connecting to the game server")) << run.output;
+    EXPECT_TRUE(run.Told("start-up: login: no game server configured, new account written")) << run.output;
+    EXPECT_FALSE(run.Told("no server answer")) << run.output;
     EXPECT_TRUE(run.Told("start-up: first run started")) << run.output;
 }
 
@@ -131,8 +134,49 @@ TEST_F(OstivBinaryTest, AnUnwritableDataFolderToldAsAFailedSaveAndAFailingQuit) 
     EXPECT_TRUE(run.Told("start-up: login: offline, new account not written (the save failed)"))
         << run.output;
     EXPECT_FALSE(run.Told("new account written")) << run.output;
+    EXPECT_TRUE(run.Told("[error] Saving the player data failed")) << run.output;
+    EXPECT_FALSE(run.Told("Unhandled task error")) << run.output;
     EXPECT_TRUE(run.Told("ostiv: the save at quit failed")) << run.output;
     EXPECT_NE(run.exitCode, 0) << run.output;
+}
+
+TEST_F(OstivBinaryTest, ALocalSaveTheServerHasNoRecordOfIsKeptAndToldSo) {
+    ASSERT_TRUE(
+        RunOstiv({{"OSTIV_NETWORK", "offline"}}).Told("start-up: login: offline, new account written"));
+    LoopbackGameServer server(kApiKey, "removal-key");
+    const JobRun run = RunOstiv(Online(server.BaseUrl()));
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("start-up: login: the server has no record, local save kept")) << run.output;
+    EXPECT_FALSE(run.Told("over the server's record")) << run.output;
+}
+
+TEST_F(OstivBinaryTest, AnUploadTheServerRefusedIsToldAndSentAtTheNextStart) {
+    LoopbackGameServer server(kApiKey, "removal-key");
+    const std::filesystem::path prefs = folder_ / "data" / "prefs" / "prefs.json";
+    const auto pending = [&prefs] {
+        const std::optional<std::string> text = engine::PersistentFiles::ReadText(prefs);
+        return text && text->find("PendingServerSave_VQ") != std::string::npos;
+    };
+    ASSERT_TRUE(RunOstiv(Online(server.BaseUrl())).Told("start-up: login: the server has no record"));
+    ASSERT_FALSE(pending());
+
+    server.SetAnswer(LoopbackGameServer::Answer::ServerError500);
+    const JobRun refused = RunOstiv(Online(server.BaseUrl()));
+    EXPECT_EQ(refused.exitCode, 0) << refused.output;
+    EXPECT_TRUE(refused.Told(
+        "[warning] account: the server copy was not updated (HTTP 500); it will be sent at the next start"))
+        << refused.output;
+    EXPECT_TRUE(pending());
+
+    server.SetAnswer(LoopbackGameServer::Answer::Normal);
+    const int requestsBefore = server.RequestCount();
+    const JobRun next = RunOstiv(Online(server.BaseUrl()));
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_FALSE(next.Told("the server copy was not updated")) << next.output;
+    EXPECT_FALSE(pending());
+    // The start's upload, then the one of the save at quit: a returning player's start changes nothing else.
+    EXPECT_GE(server.RequestCount() - requestsBefore, 2) << next.output;
 }
 
 TEST_F(OstivBinaryTest, AFixedStepStartInstallsANewRemoteDataVersionAndTellsTheOutcome) {

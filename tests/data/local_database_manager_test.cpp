@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "data/records/player_data_codec.h"
@@ -112,6 +114,23 @@ TEST_F(LocalDatabaseManagerTest, FailedWriteIsReportedAndLeavesThePreviousSave) 
                                            b_, [](PlayerData&) { return true; }, [&] { undone = true; }));
     EXPECT_TRUE(transaction.error);
     EXPECT_TRUE(undone);
+}
+
+TEST_F(LocalDatabaseManagerTest, TextsThatAreNotUtf8AreSavedWithReplacementCharactersAndToldOnce) {
+    PlayerData record = RecordNamed(std::string("stray\xFF") + "cut\xE2\x82");
+    record.CreateTimeString = "fine \xC3\xA9";
+    engine::LogCapture log;
+    EXPECT_EQ(Save(record), Outcome::Written);
+    EXPECT_EQ(Save(record), Outcome::Written);
+
+    const std::optional<std::vector<uint8_t>> bytes = PersistentFiles::ReadBytes(kMain);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->front(), 0x6A);
+    EXPECT_EQ(NickIn(kMain), "stray\uFFFDcut\uFFFD");
+    EXPECT_EQ(testing::RecordInFile(kMain)->CreateTimeString, "fine \xC3\xA9");
+    size_t told = 0;
+    for (const engine::LogLine& line : log.Lines()) told += line.text.find("not UTF-8") != std::string::npos;
+    EXPECT_EQ(told, 1u);
 }
 
 TEST_F(LocalDatabaseManagerTest, TransactionRunsItsChangeStepUnderTheLock) {

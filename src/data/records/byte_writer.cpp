@@ -45,13 +45,26 @@ void ByteWriter::WriteText(const std::optional<std::string>& text) {
         WriteFixed<int32_t>(-1);
         return;
     }
-    if (text->empty()) {
+    if (std::optional<std::string> repaired = ReplaceInvalidUtf8(*text)) {
+        ++repairedTexts_;
+        WriteTextBytes(*repaired);
+        return;
+    }
+    WriteTextBytes(*text);
+}
+
+void ByteWriter::WriteKey(std::string_view key) {
+    WriteTextBytes(key);
+}
+
+void ByteWriter::WriteTextBytes(std::string_view text) {
+    if (text.empty()) {
         WriteFixed<int32_t>(0);
         return;
     }
-    WriteFixed<int32_t>(~static_cast<int32_t>(text->size()));
-    WriteFixed<int32_t>(static_cast<int32_t>(Utf16Length(*text)));
-    WriteBytes(text->data(), text->size());
+    WriteFixed<int32_t>(~static_cast<int32_t>(text.size()));
+    WriteFixed<int32_t>(static_cast<int32_t>(Utf16Length(text)));
+    WriteBytes(text.data(), text.size());
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -41,14 +42,23 @@ public:
     static size_t EncodeVarInt(int32_t value, uint8_t* out);
 
     // Absent: -1; empty: 0; otherwise the UTF-8 form (complemented byte count, UTF-16 length, bytes).
+    // A text that is not UTF-8 is written with U+FFFD in place of its malformed sequences.
     void WriteText(const std::optional<std::string>& text);
+    // A dictionary key in the same form, with its bytes as they are: repaired, two keys could become one,
+    // and a dictionary holding a key twice cannot be read back.
+    void WriteKey(std::string_view key);
+    // Texts WriteText had to repair so far.
+    size_t RepairedTexts() const { return repairedTexts_; }
 
     size_t Size() const { return bytes_.size(); }
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 
 private:
+    void WriteTextBytes(std::string_view text);
+
     std::vector<uint8_t> bytes_;
+    size_t repairedTexts_ = 0;
 };
 
 }  // namespace game

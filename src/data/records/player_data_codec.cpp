@@ -2,8 +2,11 @@
 
 namespace game {
 
-std::vector<uint8_t> EncodePlayerData(const PlayerData& record) {
-    return Encode(record);
+std::vector<uint8_t> EncodePlayerData(const PlayerData& record, size_t* repairedTexts) {
+    ByteWriter out;
+    WriteRecord(out, &record);
+    if (repairedTexts != nullptr) *repairedTexts = out.RepairedTexts();
+    return out.Take();
 }
 
 DecodeResult<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes) {

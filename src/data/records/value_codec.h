@@ -80,7 +80,7 @@ template <>
 struct ValueCodec<std::string> {
     static constexpr bool kFixed = false;
     static constexpr size_t kMinSize = 4;
-    static void Write(ByteWriter& out, const std::string& value) { out.WriteText(value); }
+    static void Write(ByteWriter& out, const std::string& value) { out.WriteKey(value); }
     static void Read(ByteReader& in, std::string& value) {
         Text text = in.ReadText();
         if (!text) ByteReader::Fail(DecodeErrorCode::AbsentKey, "dictionary key is absent");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
@@ -111,9 +112,18 @@ bool KeepBackup(const fs::path& path, const fs::path& backup) {
 }  // namespace
 
 void PersistentFiles::SetRoot(const Path& root) {
+    // Taken from the working folder now: a later change of it, or a caller joining a name to Root() and
+    // resolving the result, must not move the data folder.
+    std::error_code error;
+    Path absolute = fs::absolute(root, error);
+    if (error) {
+        Log::Error("Cannot make {} an absolute folder: {}; it is used as given", root.string(),
+                   error.message());
+        absolute = root;
+    }
     auto& holder = TheRoot();
     std::lock_guard lock(holder.mutex);
-    holder.root = root;
+    holder.root = std::move(absolute);
 }
 
 PersistentFiles::Path PersistentFiles::Root() {

@@ -17,7 +17,8 @@ class PersistentFiles {
 public:
     using Path = std::filesystem::path;
 
-    // The persistent data folder; DataFolder::Default() until set.
+    // The persistent data folder; DataFolder::Default() until set. A relative root is made absolute
+    // against the working folder when it is set, so Root() / name names the same file as name.
     static void SetRoot(const Path& root);
     static Path Root();
     static Path Resolve(const Path& path);

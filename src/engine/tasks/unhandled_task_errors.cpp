@@ -8,6 +8,17 @@
 namespace engine {
 namespace {
 
+template <class Failure>
+bool Holds(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 struct Registry {
     std::mutex mutex;
     std::vector<std::string> messages;
@@ -37,7 +48,7 @@ void UnhandledTaskErrors::Report(const std::string& message) {
 }
 
 void UnhandledTaskErrors::ReportFailure(const std::exception_ptr& error) {
-    if (error && !IsCancellation(error)) Report(DescribeFailure(error));
+    if (error && !IsCancellation(error) && !Holds<LoggedFailure>(error)) Report(DescribeFailure(error));
 }
 
 std::vector<std::string> UnhandledTaskErrors::Messages() {
@@ -73,13 +84,7 @@ std::string DescribeFailure(const std::exception_ptr& error) {
 }
 
 bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return Holds<OperationCanceledException>(error);
 }
 
 }  // namespace engine

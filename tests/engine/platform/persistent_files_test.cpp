@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/platform/log.h"
 #include "engine/platform/scratch_folder.h"
@@ -39,6 +40,35 @@ TEST_F(PersistentFilesTest, WholeFilesRoundTripByRelativeAndAbsolutePath) {
     EXPECT_FALSE(PersistentFiles::ReadBytes("nothing.here").has_value());
     EXPECT_FALSE(PersistentFiles::ReadBytes("downloads").has_value());
     EXPECT_TRUE(capture.Contains("nothing.here"));
+}
+
+// The working folder during one test; the previous one comes back at the end.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST_F(PersistentFilesTest, ARelativeRootIsTakenFromTheWorkingFolderOnceWhenItIsSet) {
+    {
+        WorkingFolder inScratch(folder_.Path());
+        PersistentFiles::SetRoot("d");
+    }
+    EXPECT_EQ(PersistentFiles::Root(), folder_.Path() / "d");
+    // A name joined to the root and a bare name are the same file, whatever the working folder is now.
+    ASSERT_TRUE(PersistentFiles::WriteText(PersistentFiles::Root() / "joined.txt", "joined"));
+    ASSERT_TRUE(PersistentFiles::WriteText("bare.txt", "bare"));
+    EXPECT_EQ(PersistentFiles::ReadText(folder_.Path() / "d" / "joined.txt"), "joined");
+    EXPECT_EQ(PersistentFiles::ReadText(folder_.Path() / "d" / "bare.txt"), "bare");
+    EXPECT_EQ(PersistentFiles::ListFiles(PersistentFiles::Root(), "*.txt").size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "d" / "d"));
 }
 
 TEST_F(PersistentFilesTest, ReplaceKeepsTheOldDestinationAsBackup) {
