@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "engine/platform/log.h"
@@ -69,7 +70,8 @@ bool DownloadToFileHandler::ReceiveData(const uint8_t* data, size_t length) {
 }
 
 void DownloadToFileHandler::ReceiveContentLengthHeader(int64_t length) {
-    ContentLength = length + startOffset;
+    // A length whose end cannot be counted in bytes announces nothing.
+    ContentLength = length <= std::numeric_limits<int64_t>::max() - startOffset ? length + startOffset : 0;
 }
 
 int64_t DownloadToFileHandler::ExpectedEnd() const {

@@ -1,6 +1,7 @@
 #include "config/content/ranged_answer.h"
 
 #include <charconv>
+#include <limits>
 
 namespace game {
 namespace {
@@ -95,6 +96,8 @@ std::optional<ContentRange> ParseContentRange(std::string_view value) {
     const auto first = ParseCount(span.substr(0, dash));
     const auto last = ParseCount(span.substr(dash + 1));
     if (!first || !last || *last < *first) return std::nullopt;
+    // The end just past the range must be a count of bytes too.
+    if (*last == std::numeric_limits<int64_t>::max()) return std::nullopt;
     range.first = *first;
     range.last = *last;
     return range;

@@ -136,6 +136,9 @@ engine::Task<void> RemoteDataManager::RunAsync(Self self, int gen) {
         engine::LogCaughtFailure("RemoteDataManager: the remote data update (the installed data stays)");
     }
     if (gen != manager->generation_) co_return;
+    // A version that did not commit is dropped whole.
+    engine::GuardedCall("RemoteDataManager: discarding the staged files",
+                        [] { RemoteDataStore::DiscardStaged(); });
     manager->coreReady_ = true;
     manager->running_ = false;
     manager->planReady_ = true;
@@ -160,15 +163,15 @@ engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
     m->isOverride_ = endpoint.IsOverride;
     if (!m->location_ || m->location_->empty()) {
         // Nothing leaves the machine unless a root is named (the settings or OSTIV_REMOTE_DATA_ROOT).
-        m->statusLine_ =
-            fmt::format("Base URL is empty. Using downloaded/built-in data only (installed v{}).",
-                        RemoteDataStore::MasterVersion());
-        Log(m->statusLine_);
+        Log(fmt::format("Base URL is empty. Using downloaded/built-in data only (installed v{}).",
+                        RemoteDataStore::MasterVersion()));
+        m->statusLine_ = OfflineText(RemoteDataStore::MasterVersion());
         co_return;
     }
     if (!m->isLocal_ && GameConfig::NoInternet()) {
         Log(fmt::format("Offline. Using downloaded/built-in data only (installed v{}).",
                         RemoteDataStore::MasterVersion()));
+        m->statusLine_ = OfflineText(RemoteDataStore::MasterVersion());
         co_return;
     }
     Log("Reading " + *m->location_ + m->settings_->VersionsFileName +
@@ -224,12 +227,14 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
     int maxStageId = 0;
     auto core = std::make_shared<std::vector<RemoteFileInfo>>();
     const CommittedFiles committed = RemoteDataStore::Committed();
+    std::string knownBadCore;
     for (const RemoteFileInfo& entry : versions->files) {
         if (!IsPlanned(entry)) continue;
         listed.insert_or_assign(entry.name, entry.hash);
         int32_t stageId = 0;
         if (RemoteDataFiles::TryGetStageId(entry.name, stageId)) maxStageId = std::max(maxStageId, stageId);
         if (IsKnownRejected(committed, entry)) {
+            if (RemoteDataFiles::IsCore(RemoteDataFiles::KindOf(entry.name))) knownBadCore = entry.name;
             m->rejectedFiles_.insert_or_assign(entry.name, entry.hash);
             continue;
         }
@@ -239,6 +244,12 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
         } else {
             m->pendingStages_.push_back({entry, stageId});
         }
+    }
+    if (!knownBadCore.empty()) {
+        // The core files install together: one of them that failed its checks holds the version back.
+        m->pendingStages_.clear();
+        m->statusLine_ = KnownRejectedText(versions->master_version, knownBadCore, localMaster);
+        co_return;
     }
     Log(fmt::format("Remote_Versions v{}: {} core + {} stage file(s) to download (installed v{}).",
                     versions->master_version, core->size(), m->pendingStages_.size(), localMaster));
@@ -254,9 +265,13 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
         m->statusLine_ = NetworkIncompleteText();
         co_return;
     }
+    if (coreResult == CoreResult::Rejected) {
+        // The version cannot be installed without its core files, so its stages are not fetched.
+        m->pendingStages_.clear();
+        m->statusLine_ = RejectedText(m->downloadedCount_, m->rejectedCount_, localMaster);
+        co_return;
+    }
 
-    const int32_t current = m->CurrentStage();
-    if (!m->IsStagePending(RemoteDataFiles::StageFile(current))) m->coreReady_ = true;
     bool networkFailed = false;
     while (!m->pendingStages_.empty() && gen == m->generation_) {
         const size_t index = PickStageIndex(m->pendingStages_, m->CurrentStage(), m->priorityNames_);
@@ -275,18 +290,16 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
         }
         std::optional<std::string> error;
         if (RemoteDataFiles::Validate(job.Info.name, *bytes, error)) {
-            RemoteDataStore::Write(job.Info.name, *bytes);
+            RemoteDataStore::Stage(job.Info.name, *bytes);
             ++m->downloadedCount_;
         } else {
             ++m->rejectedCount_;
             m->rejectedFiles_.insert_or_assign(job.Info.name, job.Info.hash);
             engine::Log::Warning("{} rejected: {}", job.Info.name, error.value_or(""));
         }
-        if (job.StageId == current) m->coreReady_ = true;
     }
     if (gen != m->generation_) co_return;
-    m->Finish(listed, maxStageId, versions->master_version,
-              networkFailed || coreResult == CoreResult::Rejected);
+    m->Finish(listed, maxStageId, versions->master_version, networkFailed);
 }
 
 void RemoteDataManager::Finish(const FileHashes& listed, int maxStageId, int masterVersion, bool incomplete) {
@@ -297,13 +310,16 @@ void RemoteDataManager::Finish(const FileHashes& listed, int maxStageId, int mas
         statusLine_ = IncompleteText(downloadedCount_, failedCount_, rejectedCount_);
         return;
     }
+    std::vector<std::string> removed;
     for (const std::string& name : RemoteDataStore::LocalFileNames())
-        if (!listed.contains(name)) RemoteDataStore::Delete(name);
+        if (!listed.contains(name)) removed.push_back(name);
+    // Every listed file is now served intact or staged, unless it failed its checks (its older copy, if
+    // any, stays).
     CommittedFiles files;
     files.rejected = {rejectedFiles_.begin(), rejectedFiles_.end()};
     for (const auto& [name, hash] : listed)
-        if (!rejectedFiles_.contains(name) && RemoteDataStore::Has(name)) files.installed.emplace(name, hash);
-    RemoteDataStore::CommitVersion(masterVersion, maxStageId, files);
+        if (!rejectedFiles_.contains(name)) files.installed.emplace(name, hash);
+    RemoteDataStore::CommitVersion(masterVersion, maxStageId, files, removed);
     statusLine_ = UpdatedText(masterVersion, downloadedCount_, rejectedCount_);
     OnInstalled();
     if (!isOverride_) OnVersionCommitted(masterVersion);
@@ -313,7 +329,6 @@ engine::Task<CoreResult> RemoteDataManager::DownloadCoreAsync(
     Self self, std::shared_ptr<const std::vector<RemoteFileInfo>> coreIn, int gen) {
     const Self m = std::move(self);
     const std::shared_ptr<const std::vector<RemoteFileInfo>> core = std::move(coreIn);
-    std::vector<StagedFile> staged;
     for (const RemoteFileInfo& entry : *core) {
         engine::Task<Bytes> download = DownloadVerifiedAsync(m, entry, gen);
         Bytes bytes = co_await std::move(download);
@@ -328,15 +343,14 @@ engine::Task<CoreResult> RemoteDataManager::DownloadCoreAsync(
             ++m->rejectedCount_;
             m->MarkFinished(*core);
             engine::Log::Warning("{} rejected: {}", entry.name, error.value_or(""));
+            RemoteDataStore::RememberRejected(entry.name, entry.hash);
             co_return CoreResult::Rejected;
         }
-        staged.push_back({entry.name, std::move(*bytes)});
+        RemoteDataStore::Stage(entry.name, *bytes);
+        ++m->downloadedCount_;
     }
-    RemoteDataStore::WriteSet(staged);
-    m->downloadedCount_ += static_cast<int>(staged.size());
     m->MarkFinished(*core);
-    m->OnInstalled();
-    Log(fmt::format("Installed {} core file(s).", staged.size()));
+    Log(fmt::format("Staged {} core file(s).", core->size()));
     co_return CoreResult::Ok;
 }
 

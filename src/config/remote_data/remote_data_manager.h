@@ -22,8 +22,10 @@ namespace game {
 enum class CoreResult { Ok = 0, NetworkFailed = 1, Rejected = 2, Aborted = 3 };
 
 // Keeps the remote data current: once per start it reads the version folder's manifest and, when the folder
-// holds a newer data version, downloads, verifies, validates and installs the changed files, the core files
-// together or not at all and then the stage files one by one, and commits the version when all arrived.
+// holds a newer data version, downloads, verifies and validates the changed files (the core files first,
+// then the stage files one by one) and stages them; when all arrived it installs the version in one commit,
+// and otherwise drops what it staged. A core file that fails its checks holds its version back and is
+// remembered by its hash, so that the same file is not fetched again.
 // Main thread only; downloads run one at a time. A reload raises the run number; an older run stops at its
 // next check without touching the state or the store again.
 class RemoteDataManager : public std::enable_shared_from_this<RemoteDataManager> {
@@ -47,8 +49,8 @@ public:
     // Stores the provider of the player's current stage (when one is given) and starts the first run; later
     // calls start nothing.
     void Begin(StageProvider currentStageProvider);
-    // True once the core files and the current stage are settled (or there is nothing to wait for); false
-    // when CoreTimeoutSeconds, counted from the start of the run, ran out first.
+    // True once the run has installed its version or knows it will not (or there is nothing to wait for);
+    // false when CoreTimeoutSeconds, counted from the start of the run, ran out first.
     engine::Task<bool> WaitForCoreReadyAsync();
     // True once the stage's file is settled (or there is nothing to wait for); false on time-out. Moves the
     // stage to the front of the downloads.
@@ -63,16 +65,16 @@ public:
     std::string CurrentLocation() const { return location_.value_or(""); }
     int InstalledMasterVersion() const;
 
-    // Raised whenever installed files changed under the configuration (core files installed, a version
-    // committed, everything wiped): the configuration holder refreshes the player's user segment here.
+    // Raised whenever installed files changed under the configuration (a version committed, everything
+    // wiped): the configuration holder refreshes the player's user segment here.
     MulticastDelegate<> OnInstalled;
     // Raised with the data version after a commit, unless a test override is in force.
     MulticastDelegate<int> OnVersionCommitted;
     // Raised once when the current run has ended, whatever its outcome (not by a run a reload replaced);
     // Outcome and GetStatusSummary then tell how it ended.
     MulticastDelegate<> OnRunEnded;
-    // The outcome text of the last run ("Updated to vN: …", "Up to date …", "Update incomplete …", no root
-    // configured); empty while a run goes on and after runs that ended with nothing to report.
+    // The outcome text of the last run ("Updated to vN: …", "Up to date …", "Update incomplete …", "Update
+    // rejected …", "offline, …"); empty while a run goes on and after runs that ended with nothing to report.
     const std::string& Outcome() const { return statusLine_; }
 
 private:

@@ -3,6 +3,13 @@
 #include <fmt/format.h>
 
 namespace game {
+namespace {
+
+std::string DataInUse(int installedVersion) {
+    return installedVersion > 0 ? fmt::format("installed v{}", installedVersion) : "built-in data";
+}
+
+}  // namespace
 
 std::string UpToDateText(int serverVersion, int installedVersion) {
     return fmt::format("Up to date (server v{}, installed v{}).", serverVersion, installedVersion);
@@ -19,6 +26,20 @@ std::string IncompleteText(int downloaded, int failed, int rejected) {
 
 std::string UpdatedText(int masterVersion, int downloaded, int rejected) {
     return fmt::format("Updated to v{}: {} downloaded, {} rejected.", masterVersion, downloaded, rejected);
+}
+
+std::string RejectedText(int downloaded, int rejected, int installedVersion) {
+    return fmt::format("Update rejected ({} downloaded, {} rejected), keeping {}.", downloaded, rejected,
+                       DataInUse(installedVersion));
+}
+
+std::string KnownRejectedText(int serverVersion, const std::string& fileName, int installedVersion) {
+    return fmt::format("Update v{} rejected before ({}), keeping {}.", serverVersion, fileName,
+                       DataInUse(installedVersion));
+}
+
+std::string OfflineText(int installedVersion) {
+    return "offline, " + DataInUse(installedVersion);
 }
 
 std::string FormatStatusSummary(const RemoteDataStatus& status) {

@@ -10,6 +10,10 @@ std::string UpToDateText(int serverVersion, int installedVersion);
 std::string NetworkIncompleteText();
 std::string IncompleteText(int downloaded, int failed, int rejected);
 std::string UpdatedText(int masterVersion, int downloaded, int rejected);
+// The data the game goes on with is named by the installed version; 0 or less is the built-in data.
+std::string RejectedText(int downloaded, int rejected, int installedVersion);
+std::string KnownRejectedText(int serverVersion, const std::string& fileName, int installedVersion);
+std::string OfflineText(int installedVersion);
 
 // What the status summary shows.
 struct RemoteDataStatus {

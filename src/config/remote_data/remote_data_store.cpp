@@ -1,3 +1,12 @@
+// Sections:
+// - state and paths: StoreState, PathOf, StagedPathOf
+// - files an install or an earlier build left: DeleteLeftovers, DeleteAllFiles, CompleteLegacyMarker,
+//   LegacyVersion
+// - the version record: WriteRecord, StoreRecord, CompleteRecord, LoadInstalledVersion,
+//   RecoverUnfinishedInstall
+// - the index and the start: Index, Unindex, EnsureInit, Invalidate, LoadOnce
+// - queries: MasterVersion .. EnemyRevision
+// - changes: Write, Delete, Reject, Stage, DiscardStaged, CommitVersion, RememberRejected, WipeAll
 #include "config/remote_data/remote_data_store.h"
 
 #include <algorithm>
@@ -10,7 +19,6 @@
 
 #include "config/remote_data/app_identity.h"
 #include "config/remote_data/remote_data_files.h"
-#include "config/remote_data/remote_install_steps.h"
 #include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
 #include "engine/platform/player_prefs.h"
@@ -26,6 +34,8 @@ using engine::PlayerPrefs;
 struct StoreState {
     bool initialized = false;
     std::filesystem::path folder;
+    VersionRecord installed;
+    std::set<std::string, std::less<>> staged;
     std::set<std::string, std::less<>> fileNames;
     std::set<int32_t> stageIds;
     std::map<int32_t, StageConfigDto> stageCache;
@@ -51,61 +61,142 @@ std::filesystem::path PathOf(std::string_view fileName) {
     return State().folder / std::string(fileName);
 }
 
-void DeleteAllFiles() {
-    for (const char* pattern : {"Remote_*.bytes", "Remote_*.bytes.tmp"})
-        for (const auto& path : PersistentFiles::ListFiles(State().folder, pattern))
-            PersistentFiles::Delete(path);
-    PersistentFiles::Delete(PathOf(RemoteDataStore::InstallMarkerFile));
-}
-
 std::filesystem::path StagedPathOf(std::string_view fileName) {
     auto path = PathOf(fileName);
     path += ".tmp";
     return path;
 }
 
-// Names listed by the marker that are data file names; nothing when there is no marker.
-std::vector<std::string> MarkedNames() {
-    std::vector<std::string> names;
+// Staged files, half-written records and markers: whatever an install left that no version names.
+void DeleteLeftovers() {
+    for (const auto& path : PersistentFiles::ListFiles(State().folder, "Remote_*.tmp"))
+        PersistentFiles::Delete(path);
+}
+
+void ForgetLegacyVersion() {
+    for (const char* key : {RemoteDataStore::MasterVersionKey, RemoteDataStore::MaxStageIdKey,
+                            RemoteDataStore::CommittedFilesKey})
+        PlayerPrefs::DeleteKey(key);
+}
+
+void DeleteAllFiles() {
+    for (const auto& path : PersistentFiles::ListFiles(State().folder, "Remote_*.bytes"))
+        PersistentFiles::Delete(path);
+    DeleteLeftovers();
+    PersistentFiles::Delete(PathOf(RemoteDataStore::InstallMarkerFile));
+    PersistentFiles::Delete(PathOf(RemoteDataStore::VersionFile));
+    State().installed = {};
+    State().staged.clear();
+}
+
+// An earlier build's marker lists the core files it was renaming: those renames are completed. False when
+// one failed: the marker and the staged files then stay for the next start.
+bool CompleteLegacyMarker() {
+    if (!PersistentFiles::Exists(PathOf(RemoteDataStore::InstallMarkerFile))) return true;
     const auto text = PersistentFiles::ReadText(PathOf(RemoteDataStore::InstallMarkerFile));
-    if (!text) return names;
+    if (!text) return false;
+    engine::Log::Warning("Remote data: completing an install an earlier build left unfinished");
+    bool complete = true;
     size_t start = 0;
     while (start < text->size()) {
         const size_t end = std::min(text->find('\n', start), text->size());
-        std::string name = text->substr(start, end - start);
-        if (RemoteDataFiles::KindOf(name) != RemoteDataKind::Unknown) names.push_back(std::move(name));
+        const std::string name = text->substr(start, end - start);
         start = end + 1;
-    }
-    return names;
-}
-
-// Renames every staged file of the marked set over its name, then removes the marker. Answers false when a
-// rename failed: the marker then stays, and the next start tries again.
-bool CompleteMarkedSet(const std::vector<std::string>& names) {
-    bool complete = true;
-    for (const std::string& name : names) {
-        const auto staged = StagedPathOf(name);
-        if (PersistentFiles::Exists(staged) && !PersistentFiles::Move(staged, PathOf(name), true))
+        if (RemoteDataFiles::KindOf(name) == RemoteDataKind::Unknown) continue;
+        if (PersistentFiles::Exists(StagedPathOf(name)) &&
+            !PersistentFiles::Move(StagedPathOf(name), PathOf(name), true))
             complete = false;
     }
     return complete && PersistentFiles::Delete(PathOf(RemoteDataStore::InstallMarkerFile));
 }
 
-// A set whose marker was written is completed; staged files without a marker are from a set that never
-// reached its marker (or from an interrupted single write) and go.
-void RecoverUnfinishedInstall() {
-    if (PersistentFiles::Exists(PathOf(RemoteDataStore::InstallMarkerFile))) {
-        const std::vector<std::string> names = MarkedNames();
-        engine::Log::Warning("Remote data: completing an install interrupted after its marker ({} file(s))",
-                             names.size());
-        if (!CompleteMarkedSet(names)) return;
+// Earlier builds kept the installed version in the preferences.
+VersionRecord LegacyVersion() {
+    VersionRecord record;
+    record.masterVersion = std::max(0, PlayerPrefs::GetInt(RemoteDataStore::MasterVersionKey));
+    record.maxStageId = std::max(0, PlayerPrefs::GetInt(RemoteDataStore::MaxStageIdKey));
+    const std::string text = PlayerPrefs::GetString(RemoteDataStore::CommittedFilesKey);
+    if (text.empty()) return record;
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        json.at("installed").get_to(record.files.installed);
+        json.at("rejected").get_to(record.files.rejected);
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("{}: unreadable record, treated as empty: {}",
+                             RemoteDataStore::CommittedFilesKey, failure.what());
+        record.files = {};
     }
-    for (const auto& path : PersistentFiles::ListFiles(State().folder, "Remote_*.bytes.tmp"))
-        PersistentFiles::Delete(path);
+    return record;
 }
 
-std::string ToText(const CommittedFiles& files) {
-    return nlohmann::json{{"installed", files.installed}, {"rejected", files.rejected}}.dump();
+bool WriteRecord(const VersionRecord& record) {
+    return PersistentFiles::WriteTextAtomic(PathOf(RemoteDataStore::VersionFile), ToText(record));
+}
+
+// Writes the record that replaces the one in use; once it is there, the preferences earlier builds kept the
+// version in have no say any more.
+bool StoreRecord(const VersionRecord& record) {
+    if (!WriteRecord(record)) return false;
+    State().installed = record;
+    if (PlayerPrefs::HasKey(RemoteDataStore::MasterVersionKey) ||
+        PlayerPrefs::HasKey(RemoteDataStore::CommittedFilesKey)) {
+        ForgetLegacyVersion();
+        PlayerPrefs::Save();
+    }
+    return true;
+}
+
+// The steps a written record names: its staged files renamed in, its dropped files deleted, then the record
+// written again without them. Each step may be repeated; false when one failed (the record keeps naming
+// them, so the next start tries again).
+bool CompleteRecord(VersionRecord& record) {
+    bool complete = true;
+    for (const std::string& name : record.staged)
+        if (PersistentFiles::Exists(StagedPathOf(name)) &&
+            !PersistentFiles::Move(StagedPathOf(name), PathOf(name), true))
+            complete = false;
+    for (const std::string& name : record.removed)
+        if (!PersistentFiles::Delete(PathOf(name))) complete = false;
+    if (!complete) return false;
+    VersionRecord done = record;
+    done.staged.clear();
+    done.removed.clear();
+    if (!WriteRecord(done)) return false;
+    record = std::move(done);
+    return true;
+}
+
+// The installed version from its record, else from where earlier builds kept it. An unreadable record
+// leaves no version whose files can be trusted: they go, and the built-in data stands in.
+VersionRecord LoadInstalledVersion() {
+    const auto path = PathOf(RemoteDataStore::VersionFile);
+    if (!PersistentFiles::Exists(path)) return LegacyVersion();
+    const auto text = PersistentFiles::ReadText(path);
+    try {
+        if (text) return ParseVersionRecord(*text);
+    } catch (const std::exception& failure) {
+        engine::Log::Error(
+            "Remote data: {} is unreadable ({}); downloaded data discarded, built-in data in use",
+            RemoteDataStore::VersionFile, failure.what());
+    }
+    DeleteAllFiles();
+    return {};
+}
+
+void RecoverUnfinishedInstall() {
+    StoreState& state = State();
+    if (!CompleteLegacyMarker()) return;
+    state.installed = LoadInstalledVersion();
+    if (!state.installed.staged.empty() || !state.installed.removed.empty()) {
+        engine::Log::Warning("Remote data: completing the install of v{} ({} file(s))",
+                             state.installed.masterVersion, state.installed.staged.size());
+        if (!CompleteRecord(state.installed)) return;
+    }
+    const auto leftovers = PersistentFiles::ListFiles(state.folder, "Remote_*.tmp");
+    if (!leftovers.empty())
+        engine::Log::Warning("Remote data: discarding {} file(s) of an install that was not committed",
+                             leftovers.size());
+    DeleteLeftovers();
 }
 
 void ClearMemory() {
@@ -117,12 +208,6 @@ void ClearMemory() {
     state.stageDb.reset();
     state.segments.reset();
     state.stageDbLoaded = state.segmentsLoaded = state.enemiesLoaded = false;
-}
-
-void StoreInstalledVersion(int masterVersion, int maxStageId, const CommittedFiles& files = {}) {
-    PlayerPrefs::SetInt(RemoteDataStore::MasterVersionKey, masterVersion);
-    PlayerPrefs::SetInt(RemoteDataStore::MaxStageIdKey, maxStageId);
-    PlayerPrefs::SetString(RemoteDataStore::CommittedFilesKey, ToText(files));
 }
 
 void Index(const std::string& fileName) {
@@ -146,9 +231,14 @@ void EnsureInit() {
     state.initialized = true;
     state.folder = PersistentFiles::Root();
     const std::string appVersion = AppIdentity::Version();
-    if (PlayerPrefs::GetString(RemoteDataStore::BundleVersionKey) != appVersion) {
+    if (const std::string bundle = PlayerPrefs::GetString(RemoteDataStore::BundleVersionKey);
+        bundle != appVersion) {
+        if (!bundle.empty())
+            engine::Log::Info(
+                "Remote data: app {} replaces {}; downloaded data discarded, built-in data in use",
+                appVersion, bundle);
         DeleteAllFiles();
-        StoreInstalledVersion(0, 0);
+        ForgetLegacyVersion();
         PlayerPrefs::SetString(RemoteDataStore::BundleVersionKey, appVersion);
         PlayerPrefs::Save();
     }
@@ -207,12 +297,12 @@ std::optional<T> LoadOnce(std::optional<T>& cached, bool& loaded, const char* fi
 
 int RemoteDataStore::MasterVersion() {
     EnsureInit();
-    return PlayerPrefs::GetInt(MasterVersionKey);
+    return State().installed.masterVersion;
 }
 
 int RemoteDataStore::MaxStageId() {
     EnsureInit();
-    return PlayerPrefs::GetInt(MaxStageIdKey);
+    return State().installed.maxStageId;
 }
 
 bool RemoteDataStore::HasStageData() {
@@ -311,40 +401,6 @@ void RemoteDataStore::Write(std::string_view fileName, std::span<const uint8_t> 
     Invalidate(fileName);
 }
 
-void RemoteDataStore::WriteSet(const std::vector<StagedFile>& files) {
-    EnsureInit();
-    for (const StagedFile& file : files)
-        if (RemoteDataFiles::KindOf(file.name) == RemoteDataKind::Unknown)
-            throw std::invalid_argument("not a remote data file name: " + file.name);
-    std::string marker;
-    const auto dropStaged = [&files] {
-        for (const StagedFile& file : files) PersistentFiles::Delete(StagedPathOf(file.name));
-    };
-    for (const StagedFile& file : files) {
-        InstallStepHook()(InstallStep::Staging);
-        if (!PersistentFiles::WriteBytes(StagedPathOf(file.name), file.bytes)) {
-            dropStaged();
-            throw std::runtime_error("cannot write remote data file " + file.name);
-        }
-        marker += file.name + "\n";
-    }
-    InstallStepHook()(InstallStep::Marking);
-    if (!PersistentFiles::WriteTextAtomic(PathOf(InstallMarkerFile), marker)) {
-        dropStaged();
-        throw std::runtime_error("cannot write the install marker");
-    }
-    for (const StagedFile& file : files) {
-        InstallStepHook()(InstallStep::Renaming);
-        if (!PersistentFiles::Move(StagedPathOf(file.name), PathOf(file.name), true))
-            throw std::runtime_error("cannot install remote data file " + file.name +
-                                     "; the next start completes it");
-        Index(file.name);
-        Invalidate(file.name);
-    }
-    InstallStepHook()(InstallStep::Unmarking);
-    PersistentFiles::Delete(PathOf(InstallMarkerFile));
-}
-
 void RemoteDataStore::Delete(std::string_view fileName) {
     EnsureInit();
     if (RemoteDataFiles::KindOf(fileName) == RemoteDataKind::Unknown) return;
@@ -358,33 +414,64 @@ void RemoteDataStore::Reject(std::string_view fileName, std::string_view reason)
     Delete(fileName);
 }
 
-void RemoteDataStore::CommitVersion(int masterVersion, int maxStageId, const CommittedFiles& files) {
+void RemoteDataStore::Stage(std::string_view fileName, std::span<const uint8_t> bytes) {
+    if (RemoteDataFiles::KindOf(fileName) == RemoteDataKind::Unknown)
+        throw std::invalid_argument("not a remote data file name: " + std::string(fileName));
     EnsureInit();
-    StoreInstalledVersion(masterVersion, maxStageId < 0 ? 0 : maxStageId, files);
-    PlayerPrefs::Save();
+    State().staged.emplace(fileName);
+    if (!PersistentFiles::WriteBytesDurably(StagedPathOf(fileName), bytes))
+        throw std::runtime_error("cannot stage remote data file " + std::string(fileName));
+}
+
+void RemoteDataStore::DiscardStaged() {
+    for (const std::string& name : State().staged) PersistentFiles::Delete(StagedPathOf(name));
+    State().staged.clear();
+}
+
+void RemoteDataStore::CommitVersion(int masterVersion, int maxStageId, const CommittedFiles& files,
+                                    const std::vector<std::string>& removed) {
+    EnsureInit();
+    StoreState& state = State();
+    VersionRecord record{
+        masterVersion, std::max(0, maxStageId), files, {state.staged.begin(), state.staged.end()}, {}};
+    for (const std::string& name : removed)
+        if (RemoteDataFiles::KindOf(name) != RemoteDataKind::Unknown && !state.staged.contains(name))
+            record.removed.push_back(name);
+    // The staged files' names must be on the disk before the record that takes them in.
+    PersistentFiles::SyncFolder(state.folder);
+    if (!StoreRecord(record)) throw std::runtime_error("cannot write the remote data version record");
+    state.staged.clear();
+    const bool complete = CompleteRecord(state.installed);
+    for (const std::string& name : record.staged) {
+        Index(name);
+        Invalidate(name);
+    }
+    for (const std::string& name : record.removed) {
+        Unindex(name);
+        Invalidate(name);
+    }
+    if (!complete)
+        throw std::runtime_error("remote data v" + std::to_string(masterVersion) +
+                                 " is committed but not in place; the next start completes it");
+}
+
+void RemoteDataStore::RememberRejected(std::string_view fileName, std::string_view hash) {
+    EnsureInit();
+    VersionRecord record = State().installed;
+    record.files.rejected.insert_or_assign(std::string(fileName), std::string(hash));
+    if (!StoreRecord(record))
+        engine::Log::Warning("Remote data: {} could not be remembered as rejected", fileName);
 }
 
 CommittedFiles RemoteDataStore::Committed() {
     EnsureInit();
-    const std::string text = PlayerPrefs::GetString(CommittedFilesKey);
-    CommittedFiles files;
-    if (text.empty()) return files;
-    try {
-        const nlohmann::json json = nlohmann::json::parse(text);
-        json.at("installed").get_to(files.installed);
-        json.at("rejected").get_to(files.rejected);
-    } catch (const std::exception& failure) {
-        engine::Log::Warning("{}: unreadable record, treated as empty: {}", CommittedFilesKey,
-                             failure.what());
-        return {};
-    }
-    return files;
+    return State().installed.files;
 }
 
 void RemoteDataStore::WipeAll() {
     EnsureInit();
     DeleteAllFiles();
-    StoreInstalledVersion(0, 0);
+    ForgetLegacyVersion();
     PlayerPrefs::Save();
     ClearMemory();
     StoreState& state = State();
@@ -406,6 +493,8 @@ void RemoteDataStore::ResetOnPlay() {
     StoreState& state = State();
     state.initialized = false;
     state.folder.clear();
+    state.installed = {};
+    state.staged.clear();
     ClearMemory();
     state.stageRevision = state.segmentRevision = state.enemyRevision = 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,32 +8,27 @@
 #include <vector>
 
 #include "config/remote_data/remote_data_records.h"
+#include "config/remote_data/remote_version_record.h"
 
 namespace game {
 
-// A file to store as one of a set that is installed together.
-struct StagedFile {
-    std::string name;
-    std::vector<uint8_t> bytes;
-};
-
-// What the committed version holds: the files it installed and the files it rejected, by name and hash, so
-// that a later start knows a rejected file by its hash and does not fetch it again.
-struct CommittedFiles {
-    std::map<std::string, std::string, std::less<>> installed;
-    std::map<std::string, std::string, std::less<>> rejected;
-    bool operator==(const CommittedFiles&) const = default;
-};
-
 // The downloaded data files, kept at the top of the persistent data folder, the installed data version, and
 // the decoded records. Initialises itself on first use; main thread only.
+//
+// A version is installed in one step: its new files are staged beside the served ones, then its record
+// (number and files) replaces the previous one in one atomic rename, and only then are the staged files
+// renamed over their names. A start completes a version whose record was written and discards the staged
+// files of one whose record was not, so it serves exactly the old version or exactly the new.
 class RemoteDataStore {
 public:
+    static constexpr const char* BundleVersionKey = "RemoteData_BundleVersion";
+    // The installed version's record; VersionRecord.
+    static constexpr const char* VersionFile = "Remote_Version.json";
+    // Where earlier builds kept the installed version; read while no record file exists.
     static constexpr const char* MasterVersionKey = "RemoteData_MasterVersion";
     static constexpr const char* MaxStageIdKey = "RemoteData_MaxStageId";
-    static constexpr const char* BundleVersionKey = "RemoteData_BundleVersion";
     static constexpr const char* CommittedFilesKey = "RemoteData_CommittedFiles";
-    // Lists the files of a set being installed; written last, so a start that finds it completes the set.
+    // Left by an earlier build's install of the core files: the names to rename from name + ".tmp".
     static constexpr const char* InstallMarkerFile = "Remote_Install.pending";
 
     static int MasterVersion();
@@ -55,20 +49,24 @@ public:
     static int SegmentRevision();
     static int EnemyRevision();
 
-    // Stores a file through name + ".tmp". Throws std::invalid_argument for a name of no known kind and
-    // std::runtime_error when the file cannot be written.
+    // Stores a file through name + ".tmp" at once, outside any version. Throws std::invalid_argument for a
+    // name of no known kind and std::runtime_error when the file cannot be written.
     static void Write(std::string_view fileName, std::span<const uint8_t> bytes);
     static void Delete(std::string_view fileName);
     static void Reject(std::string_view fileName, std::string_view reason);
-    // Stores the files all together or not at all, even when the process is killed part way: each goes to
-    // name + ".tmp", then the marker listing them is written, then each is renamed over its name and the
-    // marker removed. A start that finds the marker completes the renames; one that finds ".tmp" files
-    // without it removes them. Throws as Write when a file or the marker cannot be written (the staged
-    // files are removed, the stored ones unchanged).
-    static void WriteSet(const std::vector<StagedFile>& files);
-    // A negative maxStageId is stored as 0. The version and its files are saved together.
-    static void CommitVersion(int masterVersion, int maxStageId, const CommittedFiles& files = {});
-    // What the installed version holds; empty when none is installed or the record is unreadable.
+    // Writes a file of the version being installed to name + ".tmp", flushed to the disk; nothing serves it
+    // before CommitVersion. Throws as Write.
+    static void Stage(std::string_view fileName, std::span<const uint8_t> bytes);
+    // Drops the staged files of a version that will not be committed.
+    static void DiscardStaged();
+    // Installs the version: its record (a negative maxStageId stored as 0) takes in every staged file and
+    // drops the files named by `removed`. Throws std::runtime_error when the record cannot be written (the
+    // installed version stays) or a step after it failed (the next start completes them).
+    static void CommitVersion(int masterVersion, int maxStageId, const CommittedFiles& files = {},
+                              const std::vector<std::string>& removed = {});
+    // Remembers, with the installed version, a file that failed its checks, so that it is not fetched again.
+    static void RememberRejected(std::string_view fileName, std::string_view hash);
+    // What the installed version holds; empty when none is installed.
     static CommittedFiles Committed();
     // Removes every data file and forgets the installed version; the bundle version stays.
     static void WipeAll();

@@ -47,8 +47,15 @@ std::optional<nlohmann::json> ParseObject(std::string_view text) {
     return json;
 }
 
+// A version or layout number below 0 names nothing; it is refused like a number of the wrong kind.
+void RefuseNegative(int value, const char* member) {
+    if (value < 0) throw engine::json::FieldError(member, "negative, expected 0 or more");
+}
+
 RemoteVersionsData ManifestFrom(const nlohmann::json& json) {
     auto manifest = engine::json::ReadDocument<RemoteVersionsData>(json);
+    RefuseNegative(manifest.schema, "schema");
+    RefuseNegative(manifest.master_version, "master_version");
     std::vector<std::optional<RemoteFileInfo>> files;
     engine::json::ReadMember(json, "files", files);
     manifest.files.reserve(files.size());

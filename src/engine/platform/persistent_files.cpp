@@ -27,6 +27,15 @@ RootHolder& TheRoot() {
     return holder;
 }
 
+PersistentFiles::ChangeHook& TheChangeHook() {
+    static PersistentFiles::ChangeHook hook;
+    return hook;
+}
+
+void BeforeChange(FileChange change, const fs::path& path) {
+    if (const auto& hook = TheChangeHook()) hook(change, path);
+}
+
 std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
@@ -46,6 +55,7 @@ bool EnsureParent(const fs::path& path) {
 // Writes the whole file through a descriptor, optionally forcing it to the disk before closing.
 bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes, bool sync) {
     if (!EnsureParent(path)) return false;
+    BeforeChange(FileChange::Write, path);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("Cannot open {} for writing: {}", path.string(), std::strerror(errno));
@@ -88,6 +98,7 @@ bool IsFile(const fs::path& path) {
 }
 
 bool Rename(const fs::path& from, const fs::path& to) {
+    BeforeChange(FileChange::Rename, to);
     std::error_code error;
     fs::rename(from, to, error);
     if (error) Log::Error("Cannot rename {} to {}: {}", from.string(), to.string(), error.message());
@@ -95,6 +106,7 @@ bool Rename(const fs::path& from, const fs::path& to) {
 }
 
 bool CopyFile(const fs::path& from, const fs::path& to) {
+    BeforeChange(FileChange::Write, to);
     std::error_code error;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     if (error) Log::Error("Cannot copy {} to {}: {}", from.string(), to.string(), error.message());
@@ -104,6 +116,7 @@ bool CopyFile(const fs::path& from, const fs::path& to) {
 // Keeps the current content of path under backup while path stays in place.
 bool KeepBackup(const fs::path& path, const fs::path& backup) {
     if (!PersistentFiles::Delete(backup)) return false;
+    BeforeChange(FileChange::Write, backup);
     std::error_code error;
     fs::create_hard_link(path, backup, error);
     return !error || CopyFile(path, backup);
@@ -234,6 +247,7 @@ bool PersistentFiles::Move(const Path& source, const Path& destination, bool ove
         return false;
     }
     if (!EnsureParent(to)) return false;
+    BeforeChange(FileChange::Rename, to);
     std::error_code error;
     fs::rename(from, to, error);
     if (!error) return true;
@@ -248,6 +262,7 @@ bool PersistentFiles::Delete(const Path& path) {
         Log::Error("Cannot delete {}: it is a folder", full.string());
         return false;
     }
+    if (fs::exists(full, error)) BeforeChange(FileChange::Delete, full);
     fs::remove(full, error);
     if (error) Log::Error("Cannot delete {}: {}", full.string(), error.message());
     return !error;
@@ -296,6 +311,10 @@ std::vector<PersistentFiles::Path> PersistentFiles::ListFiles(const Path& folder
     if (error) Log::Warning("Listing {} stopped: {}", full.string(), error.message());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+void PersistentFiles::SetChangeHook(ChangeHook hook) {
+    TheChangeHook() = std::move(hook);
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace engine {
+
+// A change that a file operation makes on disk.
+enum class FileChange { Write, Rename, Delete };
 
 // Files of the persistent data folder. A relative path is taken from the root; an absolute path is used as
 // it stands (so "/name" is at the top of the file system, not of the root). Nothing here throws: every
@@ -53,6 +57,11 @@ public:
     // Regular files directly in folder whose names match pattern ('*' any run, '?' one character; case
     // sensitive), as full paths sorted by name. An unreadable folder lists nothing.
     static std::vector<Path> ListFiles(const Path& folder, std::string_view pattern);
+
+    // Called before every write, rename and deletion on disk with the path it changes; none by default.
+    // Tests set it to stop a process at a chosen change. Set it while no other thread uses these files.
+    using ChangeHook = std::function<void(FileChange, const Path&)>;
+    static void SetChangeHook(ChangeHook hook);
 };
 
 // Glob match of a whole name: '*' matches any run of characters, '?' exactly one.

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/remote_data/app_identity.h"
 #include "config/remote_data/remote_data_codec.h"
 #include "config/remote_data/remote_data_files.h"
-#include "config/remote_data/remote_install_steps.h"
+#include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/test_host.h"
@@ -217,8 +219,9 @@ TEST_F(RemoteDataStoreTest, ReadsDecodeOnceUntilTheFileChanges) {
 
 TEST_F(RemoteDataStoreTest, CommitAndWipeAll) {
     RemoteDataStore::CommitVersion(7, -3);
-    EXPECT_EQ(PlayerPrefs::GetInt(RemoteDataStore::MasterVersionKey), 7);
-    EXPECT_EQ(PlayerPrefs::GetInt(RemoteDataStore::MaxStageIdKey), 0);
+    Restart();
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 7);
+    EXPECT_EQ(RemoteDataStore::MaxStageId(), 0);
     RemoteDataStore::CommitVersion(8, 40);
     EXPECT_EQ(RemoteDataStore::MaxStageId(), 40);
 
@@ -240,8 +243,13 @@ TEST_F(RemoteDataStoreTest, CommitAndWipeAll) {
     EXPECT_TRUE(RemoteDataStore::Has("Remote_Segments.bytes")) << "no second wipe after WipeAll";
 }
 
-// The three core files, with every value of the set marked by `mark`.
-std::vector<StagedFile> CoreSet(float mark) {
+struct DataFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// A version: the three core files with every value marked by `mark`, and the given stages.
+std::vector<DataFile> Version(float mark, const std::vector<int32_t>& stages) {
     StageDatabaseDto db;
     db.BossBaseHealth = mark;
     SegmentRuleDto rule;
@@ -250,75 +258,181 @@ std::vector<StagedFile> CoreSet(float mark) {
     segments.Rules = {rule};
     EnemyStatsDto enemy;
     enemy.Health = mark;
-    return {{RemoteDataFiles::StageDbFile, RemoteDataCodec::Encode(db)},
-            {RemoteDataFiles::SegmentFile, RemoteDataCodec::Encode(segments)},
-            {RemoteDataFiles::EnemyFile,
-             RemoteDataCodec::Encode(EnemyStatsFileDto{std::vector<Nested<EnemyStatsDto>>{enemy}})}};
+    std::vector<DataFile> files = {
+        {RemoteDataFiles::StageDbFile, RemoteDataCodec::Encode(db)},
+        {RemoteDataFiles::SegmentFile, RemoteDataCodec::Encode(segments)},
+        {RemoteDataFiles::EnemyFile,
+         RemoteDataCodec::Encode(EnemyStatsFileDto{std::vector<Nested<EnemyStatsDto>>{enemy}})}};
+    for (const int32_t id : stages) {
+        StageConfigDto stage = testing::SampleStage(id);
+        stage.StageMultiplier = mark;
+        files.push_back({RemoteDataFiles::StageFile(id), RemoteDataCodec::Encode(stage)});
+    }
+    return files;
 }
 
-TEST_F(RemoteDataStoreTest, AKillAtAnyPointOfASetInstallServesTheOldSetOrTheNewNeverAMix) {
-    constexpr int kKilled = 41, kFinished = 42;
-    const std::vector<StagedFile> oldSet = CoreSet(100), newSet = CoreSet(200);
-    int points = 0;
-    for (int killAt = 0;; ++killAt) {
-        SCOPED_TRACE("killed before step " + std::to_string(killAt));
+CommittedFiles FilesOf(const std::vector<DataFile>& version) {
+    CommittedFiles files;
+    for (const DataFile& file : version)
+        files.installed.emplace(file.name, RemoteDataCodec::Sha256Hex(file.bytes));
+    return files;
+}
+
+// Installs the new files of a version over the one in place, as the remote data manager does.
+void Install(int masterVersion, const std::vector<DataFile>& version,
+             const std::vector<std::string>& removed) {
+    for (const DataFile& file : version) RemoteDataStore::Stage(file.name, file.bytes);
+    RemoteDataStore::CommitVersion(masterVersion, 3, FilesOf(version), removed);
+}
+
+// Every change an install makes on disk, in order, and what a start after a kill just before it serves.
+TEST_F(RemoteDataStoreTest, AKillBeforeAnyChangeOfAnInstallServesExactlyTheOldVersionOrTheNew) {
+    using engine::FileChange;
+    const std::vector<DataFile> oldVersion = Version(100, {1, 2}), newVersion = Version(200, {1, 3});
+    const std::vector<std::string> removed = {"Remote_Stage_2.bytes"};
+    const struct {
+        FileChange change;
+        const char* file;
+        int serves;
+    } points[] = {
+        {FileChange::Write, "Remote_StageDb.bytes.tmp", 1},
+        {FileChange::Write, "Remote_Segments.bytes.tmp", 1},
+        {FileChange::Write, "Remote_Enemies.bytes.tmp", 1},
+        {FileChange::Write, "Remote_Stage_1.bytes.tmp", 1},
+        {FileChange::Write, "Remote_Stage_3.bytes.tmp", 1},
+        {FileChange::Write, "Remote_Version.json.tmp", 1},
+        {FileChange::Rename, "Remote_Version.json", 1},  // the commit
+        {FileChange::Rename, "Remote_Enemies.bytes", 2},
+        {FileChange::Rename, "Remote_Segments.bytes", 2},
+        {FileChange::Rename, "Remote_StageDb.bytes", 2},
+        {FileChange::Rename, "Remote_Stage_1.bytes", 2},
+        {FileChange::Rename, "Remote_Stage_3.bytes", 2},
+        {FileChange::Delete, "Remote_Stage_2.bytes", 2},
+        {FileChange::Write, "Remote_Version.json.tmp", 2},
+        {FileChange::Rename, "Remote_Version.json", 2},
+    };
+    const auto installOld = [&] {
         RemoteDataStore::WipeAll();
-        RemoteDataStore::WriteSet(oldSet);
+        Install(1, oldVersion, {});
+    };
+
+    installOld();
+    std::vector<std::pair<FileChange, std::string>> seen;
+    PersistentFiles::SetChangeHook([&seen](FileChange change, const PersistentFiles::Path& path) {
+        seen.emplace_back(change, path.filename().string());
+    });
+    Install(2, newVersion, removed);
+    PersistentFiles::SetChangeHook({});
+    ASSERT_EQ(seen.size(), std::size(points));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, points[i].change) << i;
+        EXPECT_EQ(seen[i].second, points[i].file) << i;
+    }
+
+    constexpr int kKilled = 41, kFinished = 42;
+    for (size_t killAt = 0; killAt <= std::size(points); ++killAt) {
+        const bool finishes = killAt == std::size(points);
+        SCOPED_TRACE(finishes ? std::string("not killed")
+                              : "killed before the change of " + std::string(points[killAt].file));
+        installOld();
         std::fflush(nullptr);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            int step = 0;
-            InstallStepHook() = [&step, killAt](InstallStep) {
-                if (step++ == killAt) _exit(kKilled);
-            };
-            RemoteDataStore::WriteSet(newSet);
+            size_t change = 0;
+            PersistentFiles::SetChangeHook([&change, killAt](FileChange, const PersistentFiles::Path&) {
+                if (change++ == killAt) _exit(kKilled);
+            });
+            Install(2, newVersion, removed);
             _exit(kFinished);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
-        const int code = WEXITSTATUS(status);
-        ASSERT_TRUE(code == kKilled || code == kFinished) << code;
+        ASSERT_EQ(WEXITSTATUS(status), finishes ? kFinished : kKilled);
 
         Restart();
-        std::vector<std::vector<uint8_t>> served;
-        for (const StagedFile& file : oldSet) {
-            ASSERT_TRUE(RemoteDataStore::Has(file.name)) << file.name;
-            served.push_back(*RemoteDataStore::ReadRaw(file.name));
+        const int expected = finishes ? 2 : points[killAt].serves;
+        const std::vector<DataFile>& version = expected == 2 ? newVersion : oldVersion;
+        EXPECT_EQ(RemoteDataStore::MasterVersion(), expected);
+        EXPECT_EQ(RemoteDataStore::Committed(), FilesOf(version));
+        std::vector<std::string> names;
+        for (const DataFile& file : version) {
+            names.push_back(file.name);
+            EXPECT_EQ(RemoteDataStore::ReadRaw(file.name), file.bytes) << file.name;
         }
-        const auto bytesOf = [](const std::vector<StagedFile>& set) {
-            std::vector<std::vector<uint8_t>> bytes;
-            for (const StagedFile& file : set) bytes.push_back(file.bytes);
-            return bytes;
-        };
-        const bool isOld = served == bytesOf(oldSet), isNew = served == bytesOf(newSet);
-        EXPECT_TRUE(isOld || isNew) << "a mixed set is served";
-        EXPECT_TRUE(PersistentFiles::ListFiles(host_->dataFolder(), "Remote_*.tmp").empty());
-        EXPECT_FALSE(OnDisk(RemoteDataStore::InstallMarkerFile));
-        if (code == kFinished) {
-            EXPECT_TRUE(isNew);
-            break;
-        }
-        // Once the marker is written the set is completed at the next start; before, it is dropped.
-        EXPECT_EQ(isNew, killAt > static_cast<int>(newSet.size()))
-            << "marker written at step " << newSet.size();
-        ++points;
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(RemoteDataStore::LocalFileNames(), names);
+        EXPECT_EQ(RemoteDataStore::GetStageDb()->BossBaseHealth, expected == 2 ? 200 : 100);
+        EXPECT_TRUE(PersistentFiles::ListFiles(host_->dataFolder(), "Remote_*.tmp").empty())
+            << "no stray file";
     }
-    EXPECT_EQ(points, 2 * static_cast<int>(newSet.size()) + 2)
-        << "each staging, the marker, each rename, the end";
-    EXPECT_EQ(RemoteDataStore::GetStageDb()->BossBaseHealth, 200);
 }
 
-TEST_F(RemoteDataStoreTest, ASetThatCannotBeStagedLeavesTheStoredFilesAlone) {
-    const std::vector<StagedFile> oldSet = CoreSet(100);
-    RemoteDataStore::WriteSet(oldSet);
+TEST_F(RemoteDataStoreTest, AVersionThatCannotBeStagedLeavesTheInstalledOneAlone) {
+    const std::vector<DataFile> installed = Version(100, {1});
+    Install(1, installed, {});
     ASSERT_TRUE(PersistentFiles::CreateDirectory(host_->dataFolder() / "Remote_Enemies.bytes.tmp"));
-    EXPECT_THROW(RemoteDataStore::WriteSet(CoreSet(200)), std::runtime_error);
-    for (const StagedFile& file : oldSet)
-        EXPECT_EQ(RemoteDataStore::ReadRaw(file.name), file.bytes) << file.name;
+    const std::vector<DataFile> next = Version(200, {1});
+    RemoteDataStore::Stage(next[0].name, next[0].bytes);
+    EXPECT_THROW(RemoteDataStore::Stage(next[2].name, next[2].bytes), std::runtime_error);
+    RemoteDataStore::DiscardStaged();
     EXPECT_FALSE(OnDisk("Remote_StageDb.bytes.tmp"));
+    for (const DataFile& file : installed)
+        EXPECT_EQ(RemoteDataStore::ReadRaw(file.name), file.bytes) << file.name;
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 1);
+    EXPECT_THROW(RemoteDataStore::Stage("Remote_Notes.bytes", next[0].bytes), std::invalid_argument);
+}
+
+// An install an earlier build made (the version in the preferences, a core set half renamed under its
+// marker) is served as it stands; an app update later discards it and says so.
+TEST_F(RemoteDataStoreTest, AnEarlierBuildsInstallIsServedUntilAnAppUpdate) {
+    RemoteDataStore::MasterVersion();  // first start done
+    const std::vector<DataFile> version = Version(100, {1});
+    for (const DataFile& file : version)
+        Plant(file.name == RemoteDataFiles::EnemyFile ? file.name + ".tmp" : file.name, file.bytes);
+    ASSERT_TRUE(PersistentFiles::WriteText(host_->dataFolder() / RemoteDataStore::InstallMarkerFile,
+                                           std::string(RemoteDataFiles::EnemyFile) + "\n"));
+    const CommittedFiles committed = FilesOf(version);
+    PlayerPrefs::SetInt(RemoteDataStore::MasterVersionKey, 5);
+    PlayerPrefs::SetInt(RemoteDataStore::MaxStageIdKey, 1);
+    PlayerPrefs::SetString(
+        RemoteDataStore::CommittedFilesKey,
+        nlohmann::json{{"installed", committed.installed}, {"rejected", committed.rejected}}.dump());
+    Restart();
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 5);
+    EXPECT_EQ(RemoteDataStore::MaxStageId(), 1);
+    EXPECT_EQ(RemoteDataStore::Committed(), committed);
+    for (const DataFile& file : version)
+        EXPECT_EQ(RemoteDataStore::ReadRaw(file.name), file.bytes) << file.name;
     EXPECT_FALSE(OnDisk(RemoteDataStore::InstallMarkerFile));
+
+    RemoteDataStore::RememberRejected("Remote_Stage_2.bytes", "ab");
+    Restart();
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 5) << "the record carries the version on";
+    EXPECT_EQ(RemoteDataStore::Committed().rejected.count("Remote_Stage_2.bytes"), 1u);
+    EXPECT_FALSE(PlayerPrefs::HasKey(RemoteDataStore::MasterVersionKey));
+
+    engine::LogCapture capture;
+    AppIdentity::SetVersion("1.5.0");
+    Restart();
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    EXPECT_TRUE(RemoteDataStore::LocalFileNames().empty());
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "built-in data in use"));
+}
+
+TEST_F(RemoteDataStoreTest, AnUnreadableVersionRecordFallsBackToTheBuiltInData) {
+    const std::vector<DataFile> version = Version(100, {1});
+    Install(4, version, {});
+    Plant(RemoteDataStore::VersionFile, {'{', 'x'});
+    Plant("playerData_VQ.dat");
+    engine::LogCapture capture;
+    Restart();
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    EXPECT_TRUE(RemoteDataStore::LocalFileNames().empty());
+    EXPECT_FALSE(OnDisk(RemoteDataFiles::StageDbFile));
+    EXPECT_TRUE(OnDisk("playerData_VQ.dat"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Remote_Version.json is unreadable"));
 }
 
 }  // namespace

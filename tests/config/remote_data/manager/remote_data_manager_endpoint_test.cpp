@@ -35,15 +35,30 @@ TEST_F(RemoteDataManagerTest, NoRootOrNoNetworkFetchesNothing) {
     EXPECT_EQ(
         RunToEnd(),
         "RemoteData: installed v0, files 0, to download 0, downloaded 0, failed 0, rejected 0, idle, remote\n"
-        "Base URL is empty. Using downloaded/built-in data only (installed v0).");
+        "offline, built-in data");
     EXPECT_EQ(Manager().CurrentLocation(), "");
 
     settings_.BaseUrl = site_->RootUrl();
     engine::DeviceInfo::SetReachabilityOverride(false);
     Restart();
     RunToEnd();
+    EXPECT_EQ(StatusLine(), "offline, built-in data");
     EXPECT_TRUE(site_->Targets().empty());
     EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+
+    engine::DeviceInfo::SetReachabilityOverride(true);
+    Restart();
+    RunToEnd();
+    const size_t requests = site_->Targets().size();
+    for (const char* root : {"", "network"}) {
+        SCOPED_TRACE(root);
+        settings_.BaseUrl = *root ? site_->RootUrl() : "";
+        engine::DeviceInfo::SetReachabilityOverride(!*root);
+        Restart();
+        RunToEnd();
+        EXPECT_EQ(StatusLine(), "offline, installed v3");
+    }
+    EXPECT_EQ(site_->Targets().size(), requests);
 }
 
 TEST_F(RemoteDataManagerTest, LocalFolderRootIsReadWithoutNetwork) {
@@ -106,8 +121,7 @@ TEST_F(RemoteDataManagerTest, ShippedSettingsNameNoRootSoOnlyTheEnvironmentSends
     std::vector<std::string> outcomes;
     Manager().OnRunEnded += engine::Delegate<>::Closure([&] { outcomes.push_back(Manager().Outcome()); });
     RunToEnd();
-    EXPECT_EQ(outcomes, std::vector<std::string>{
-                            "Base URL is empty. Using downloaded/built-in data only (installed v0)."});
+    EXPECT_EQ(outcomes, std::vector<std::string>{"offline, built-in data"});
     EXPECT_TRUE(site_->Targets().empty());
     EXPECT_EQ(Manager().CurrentLocation(), "");
 

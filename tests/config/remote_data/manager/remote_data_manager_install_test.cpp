@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/remote_data/remote_data_codec.h"
@@ -37,7 +39,7 @@ TEST_F(RemoteDataManagerTest, FreshInstallCommitsAndTheNextStartIsUpToDate) {
         EXPECT_EQ(RemoteDataCodec::Sha256Hex(*RemoteDataStore::ReadRaw(file.name)), file.hash);
         EXPECT_EQ(site_->RequestsFor(file.name), 1);
     }
-    EXPECT_EQ(installedSignals, 2) << "after the core files and after the commit";
+    EXPECT_EQ(installedSignals, 1) << "once, at the commit";
     EXPECT_EQ(committed, std::vector<int>{3});
     EXPECT_TRUE(Manager().IsCoreReady());
     EXPECT_EQ(Manager().CurrentLocation(), site_->RootUrl() + "1.4.2/android/");
@@ -144,48 +146,72 @@ TEST_P(CoreFileFailureTest, InstallsNothingAndRetriesNextLaunch) {
 INSTANTIATE_TEST_SUITE_P(Faults, CoreFileFailureTest,
                          ::testing::Values(SiteFault::WrongBytes, SiteFault::NotFound, SiteFault::Drop));
 
-TEST_F(RemoteDataManagerTest, StageFailureStopsTheStagesAndTheNextStartFetchesOnlyWhatIsMissing) {
-    Publish(3);
-    site_->SetFault("Remote_Stage_2.bytes", SiteFault::WrongBytes);
+// The files of one version and their hashes, as the manifest lists them.
+std::vector<std::pair<std::string, std::string>> FilesOf(const RemoteVersionsData& manifest) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const RemoteFileInfo& file : manifest.files) files.emplace_back(file.name, file.hash);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// What the store serves, by name and hash.
+std::vector<std::pair<std::string, std::string>> Served() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : RemoteDataStore::LocalFileNames())
+        files.emplace_back(name, RemoteDataCodec::Sha256Hex(*RemoteDataStore::ReadRaw(name)));
+    return files;
+}
+
+TEST_F(RemoteDataManagerTest, AStageFailureInstallsNothingOfTheVersion) {
+    const RemoteVersionsData installed = Publish(2, {1, 2, 4});
     RunToEnd();
-    EXPECT_EQ(StatusLine(),
-              "Update incomplete (4 downloaded, 1 failed, 0 rejected), will retry next launch.");
+    const RemoteVersionsData next = Publish(3);
+    site_->SetFault("Remote_Stage_2.bytes", SiteFault::WrongBytes);
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Update incomplete (3 downloaded, 1 failed, 0 rejected), will retry next launch.")
+        << "the segments file did not change";
     EXPECT_EQ(site_->RequestsFor("Remote_Stage_3.bytes"), 0) << "the stage phase stopped";
-    EXPECT_TRUE(Stored("Remote_Stage_1.bytes"));
-    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 2);
+    EXPECT_EQ(Served(), FilesOf(installed)) << "the installed version, whole";
+    EXPECT_TRUE(PersistentFiles::ListFiles(host_->dataFolder(), "Remote_*.tmp").empty());
 
     site_->ClearFaults();
     Restart();
-    const size_t before = site_->RequestedNames("Remote_").size();
     RunToEnd();
-    EXPECT_EQ(StatusLine(), "Updated to v3: 2 downloaded, 0 rejected.");
-    const std::vector<std::string> names = site_->RequestedNames("Remote_");
-    EXPECT_EQ(
-        std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(before), names.end()),
-        (std::vector<std::string>{"Remote_Versions.json", "Remote_Stage_2.bytes", "Remote_Stage_3.bytes"}));
+    EXPECT_EQ(StatusLine(), "Updated to v3: 5 downloaded, 0 rejected.") << "all but the unchanged segments";
+    EXPECT_EQ(Served(), FilesOf(next));
 }
 
 TEST_F(RemoteDataManagerTest, InvalidFilesAreRejected) {
-    // A core file that arrives intact but fails validation: no core file, yet the stages still come.
-    Publish(3);
-    site_->Replace(kVersionPath, "Remote_Segments.bytes", {0x1f, 0x8b, 0, 0});
+    Publish(2);
     RunToEnd();
-    EXPECT_EQ(StatusLine(),
-              "Update incomplete (3 downloaded, 0 failed, 1 rejected), will retry next launch.");
-    for (const std::string& name : kCoreFiles) EXPECT_FALSE(Stored(name)) << name;
-    EXPECT_EQ(site_->RequestsFor("Remote_Enemies.bytes"), 0);
-    for (const char* stage : {"Remote_Stage_1.bytes", "Remote_Stage_2.bytes", "Remote_Stage_3.bytes"})
-        EXPECT_TRUE(Stored(stage)) << stage;
-    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    // A core file that arrives intact but fails validation holds its version back, stages and all, and is
+    // not fetched again while the manifest lists it.
+    Publish(3);
+    site_->Replace(kVersionPath, "Remote_Enemies.bytes", {0x1f, 0x8b, 0, 0});
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Update rejected (1 downloaded, 1 rejected), keeping installed v2.")
+        << "the segments file did not change";
+    EXPECT_EQ(site_->RequestedNames("Remote_Stage_").size(), 3u) << "only those of v2";
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 2);
+    EXPECT_EQ(RemoteDataStore::GetStageDb()->BossBaseHealth, 200);
+    const size_t before = site_->Targets().size();
+    Restart();
+    RunToEnd();
+    EXPECT_EQ(StatusLine(), "Update v3 rejected before (Remote_Enemies.bytes), keeping installed v2.");
+    EXPECT_EQ(site_->Targets().size(), before + 1) << "only the manifest";
 
-    // A stage file that fails validation is not written, and the version still commits.
+    // A stage file that fails validation is not installed, and the version still commits.
     Publish(4);
     site_->Replace(kVersionPath, "Remote_Stage_2.bytes", {1, 2, 3});
     Restart();
     RunToEnd();
-    EXPECT_EQ(StatusLine(), "Updated to v4: 5 downloaded, 1 rejected.");
+    EXPECT_EQ(StatusLine(), "Updated to v4: 4 downloaded, 1 rejected.");
     EXPECT_EQ(RemoteDataStore::MasterVersion(), 4);
-    EXPECT_EQ(RemoteDataStore::GetStage(2)->StageMultiplier, 3) << "the older copy stays";
+    EXPECT_EQ(RemoteDataStore::GetStageDb()->BossBaseHealth, 400);
+    EXPECT_EQ(RemoteDataStore::GetStage(2)->StageMultiplier, 2) << "the older copy stays";
 }
 
 TEST_F(RemoteDataManagerTest, AHostileManifestIsAWrongLayoutAndChangesNothing) {
@@ -198,6 +224,7 @@ TEST_F(RemoteDataManagerTest, AHostileManifestIsAWrongLayoutAndChangesNothing) {
         "{\"master_version\": 4294967300, " + files + "}",
         "{\"master_version\": true, " + files + "}",
         "{\"master_version\": 4.9, " + files + "}",
+        "{\"master_version\": -3, " + files + "}",
     };
     int requests = 0;
     for (const std::string& text : texts) {

@@ -59,10 +59,10 @@ TEST_F(RemoteDataManagerTest, EnsureStageJumpsAheadOfTheQueue) {
     EXPECT_FALSE(inFlight.IsCompleted()) << "a stage being downloaded is not settled yet";
     site_->ReleaseStalls();
     EXPECT_TRUE(AwaitOnHost(*host_, std::move(inFlight)));
-    EXPECT_TRUE(RemoteDataStore::Has("Remote_Stage_5.bytes"));
     EXPECT_TRUE(AwaitOnHost(*host_, std::move(ensured)));
-    EXPECT_TRUE(RemoteDataStore::Has("Remote_Stage_2.bytes"));
     ASSERT_TRUE(StepUntil([] { return !Manager().IsBusy(); }));
+    EXPECT_TRUE(RemoteDataStore::Has("Remote_Stage_5.bytes"));
+    EXPECT_TRUE(RemoteDataStore::Has("Remote_Stage_2.bytes"));
     EXPECT_EQ(site_->RequestedNames("Remote_Stage_"),
               (std::vector<std::string>{"Remote_Stage_5.bytes", "Remote_Stage_2.bytes",
                                         "Remote_Stage_8.bytes", "Remote_Stage_3.bytes"}));

@@ -7,6 +7,7 @@
 
 #include "config/remote_data/remote_data_download.h"
 #include "config/remote_data/remote_data_files.h"
+#include "engine/platform/log.h"
 
 namespace game {
 namespace {
@@ -78,11 +79,20 @@ TEST(ReadManifestTest, VersionsMustBeWholeNumbersInRange) {
     auto read = [](const std::string& text) {
         return ReadManifest(std::vector<uint8_t>(text.begin(), text.end()));
     };
-    for (const char* version : {"1e20", "4294967300", "2147483648", "-2147483649", "true", "4.9", "\"4\""}) {
+    for (const char* version :
+         {"1e20", "4294967300", "2147483648", "-2147483649", "-3", "-1", "true", "4.9", "\"4\""}) {
         SCOPED_TRACE(version);
-        EXPECT_FALSE(read(std::string("{\"master_version\": ") + version + ", \"files\": []}").has_value());
-        EXPECT_FALSE(read(std::string("{\"schema\": ") + version + ", \"files\": []}").has_value());
+        for (const char* field : {"master_version", "schema"}) {
+            engine::LogCapture capture;
+            EXPECT_FALSE(
+                read(std::string("{\"") + field + "\": " + version + ", \"files\": []}").has_value());
+            EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, std::string("ignored: ") + field + ": "))
+                << field;
+        }
     }
+    const auto zero = read("{\"master_version\": 0, \"schema\": 0, \"files\": []}");
+    ASSERT_TRUE(zero.has_value());
+    EXPECT_EQ(zero->master_version, 0);
     for (const char* size : {"1e20", "true", "4.9", "\"4\""}) {
         SCOPED_TRACE(size);
         EXPECT_FALSE(
