@@ -143,9 +143,11 @@ public:
 
     // Grants the rewards and shows the reward popup; onDone gets the outcome once: when the popup closes,
     // at once when the claim is refused or empty, or when a claim held for a pet change is dropped.
+    // recordGrant runs with the grant, before its save (not for an empty list).
     static void ClaimReward(const RewardList& rewards, RewardClaimDone onDone, const std::string& source,
                             RewardItemType rewardItemType, const std::string& placement,
-                            const std::optional<RewardList>& displayRewards = std::nullopt);
+                            const std::optional<RewardList>& displayRewards = std::nullopt,
+                            RecordGrant recordGrant = {});
     // The claim without popup: the actions to run afterwards, empty when refused, held or nothing deferred.
     static engine::Action OnClaimReward(const RewardList& rewards, const std::string& source,
                                         const std::string& productId, const std::string& placement);
@@ -154,7 +156,7 @@ public:
     using SilentClaimDone = std::function<void(const RewardClaimOutcome&, const engine::Action& deferred)>;
     static void ClaimWithoutPopup(const RewardList& rewards, const std::string& source,
                                   const std::string& productId, const std::string& placement,
-                                  SilentClaimDone finish);
+                                  SilentClaimDone finish, RecordGrant recordGrant = {});
     static bool CanClaimRewards(const RewardList& rewards) {
         return RewardTransaction::CanClaimRewards(rewards);
     }
@@ -192,7 +194,9 @@ public:
     static RecordIdentity CurrentRecordIdentity();
 
     // Records the store purchase, grants its rewards and always saves the record; onDone gets the outcome
-    // once.
+    // once. The transaction is marked granted in the save that carries its rewards; a transaction marked so
+    // answers granted and grants nothing, one whose grant was refused is claimed again, and one whose claim
+    // is still under way (held for a pet change) is refused.
     static void OnBuyPurchaseSuccess(const std::optional<StoreProduct>& product, const IAPProduct* iapProduct,
                                      const std::string& receipt, const std::string& transactionId,
                                      RewardClaimDone onDone, const std::string& placement);

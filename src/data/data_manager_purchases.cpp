@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "config/economy/iap_category_name.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
+#include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 
 namespace game {
@@ -22,22 +27,36 @@ std::optional<PurchasedCache>& Cache() {
 
 const engine::StaticResetRegistration kReset{"DataManager.ProductIDPurchased", [] { Cache().reset(); }};
 
-// Transactions whose rewards were granted in this run. A store re-delivers a purchase until the shop confirms
-// it, which it does once the grant went through; so a retry in the same run after a grant grants nothing,
-// while one after a refusal (or after a restart, when the store still holds it) grants.
-std::set<std::string>& GrantedTransactions() {
-    static std::set<std::string> granted;
-    return granted;
+// Identified transactions whose claim has begun and not ended (held for a pet change, or its popup still
+// open). Only the current process can be in the middle of a claim, so memory is the place for this.
+std::set<std::string>& ClaimsUnderway() {
+    static std::set<std::string> underway;
+    return underway;
 }
 
-const engine::StaticResetRegistration kGrantedReset{"DataManager.GrantedTransactions",
-                                                    [] { GrantedTransactions().clear(); }};
+const engine::StaticResetRegistration kUnderwayReset{"DataManager.ClaimsUnderway",
+                                                     [] { ClaimsUnderway().clear(); }};
 
-bool IsRecorded(const std::string& transactionId) {
+std::optional<size_t> FindTransaction(const std::string& transactionId) {
     const auto& list = *DataManager::PlayerData->TransactionDataList;
-    return std::any_of(list.begin(), list.end(), [&transactionId](const auto& transaction) {
-        return transaction && transaction->TransactionId == transactionId;
-    });
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] && list[i]->TransactionId == transactionId) return i;
+    }
+    return std::nullopt;
+}
+
+// Marks the transaction at `index` granted; run inside the claim, so the mark is saved with the rewards.
+RecordGrant MarkGranted(size_t index, std::string transactionId) {
+    return [index, transactionId = std::move(transactionId)] {
+        auto& list = DataManager::PlayerData->TransactionDataList;
+        if (list && index < list->size() && (*list)[index] &&
+            (*list)[index]->TransactionId == transactionId) {
+            (*list)[index]->Granted = true;
+        } else {
+            engine::Log::Error("The granted purchase {} is no longer in the record: it is not marked granted",
+                               transactionId);
+        }
+    };
 }
 
 void AddCatalogueView(const std::vector<IAPProduct>& catalogue, const std::set<std::string>& bought,
@@ -87,23 +106,28 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
             RewardClaimOutcome::Refuse("The purchase has no product or no player record to record it in."));
         return;
     }
+    if (!PlayerData->TransactionDataList) PlayerData->TransactionDataList.emplace();
     // A transaction without an id cannot be told from another: each such call counts as a new purchase.
     const bool identified = !transactionId.empty();
-    if (identified && GrantedTransactions().contains(transactionId)) {
+    auto& list = *PlayerData->TransactionDataList;
+    std::optional<size_t> index = identified ? FindTransaction(transactionId) : std::nullopt;
+    if (index && list[*index]->Granted) {
         answer(RewardClaimOutcome::Grant());
         return;
     }
-    const RewardClaimDone done = [answer, identified, transactionId](const RewardClaimOutcome& outcome) {
-        if (identified && outcome.Granted) GrantedTransactions().insert(transactionId);
-        answer(outcome);
-    };
-    if (!PlayerData->TransactionDataList) PlayerData->TransactionDataList.emplace();
-    if (!identified || !IsRecorded(transactionId)) {
+    if (identified && ClaimsUnderway().contains(transactionId)) {
+        answer(RewardClaimOutcome::Refuse("The purchase " + transactionId + " is being granted already."));
+        return;
+    }
+    if (!index) {
         TransactionData transaction;
         transaction.ProductId = product->definition->id;
         transaction.Receipt = receipt;
         transaction.TransactionId = transactionId;
-        PlayerData->TransactionDataList->push_back(transaction);
+        // Nothing to grant: the purchase is granted as it is recorded.
+        transaction.Granted = iapProduct->Rewards.empty();
+        index = list.size();
+        list.push_back(transaction);
         if (const auto& tell = DataManagerLinks::Get().PurchaseCountChanged) tell();
         RecordWeekendSalePurchase(*iapProduct);
         // The purchase is kept whatever becomes of its rewards.
@@ -111,21 +135,30 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
     }
 
     if (iapProduct->Rewards.empty()) {
-        done(RewardClaimOutcome::Grant());
+        answer(RewardClaimOutcome::Grant());
         return;
     }
+    if (identified) ClaimsUnderway().insert(transactionId);
+    const RewardClaimDone done = [answer, identified, transactionId](const RewardClaimOutcome& outcome) {
+        if (identified) ClaimsUnderway().erase(transactionId);
+        answer(outcome);
+    };
+    RecordGrant recordGrant = MarkGranted(*index, transactionId);
     const std::string source = placement == "carnival" ? "carnival_pack" : "purchase_iap";
     if (IsSilentRewardPurchase(iapProduct->Category)) {
-        ClaimWithoutPopup(iapProduct->Rewards, source, iapProduct->ProductID, placement,
-                          [done](const RewardClaimOutcome& outcome, const engine::Action& deferred) {
-                              deferred();
-                              done(outcome);
-                          });
+        ClaimWithoutPopup(
+            iapProduct->Rewards, source, iapProduct->ProductID, placement,
+            [done](const RewardClaimOutcome& outcome, const engine::Action& deferred) {
+                deferred();
+                done(outcome);
+            },
+            std::move(recordGrant));
         return;
     }
     bool isGold = IAPCategoryName(iapProduct->Category).find("Gold") != std::string::npos;
     ClaimReward(iapProduct->Rewards, done, source,
-                isGold ? RewardItemType::GoldPack : RewardItemType::BundlePack, placement);
+                isGold ? RewardItemType::GoldPack : RewardItemType::BundlePack, placement, std::nullopt,
+                std::move(recordGrant));
 }
 
 const std::set<std::string>& DataManager::ProductIDPurchased() {

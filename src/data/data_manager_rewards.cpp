@@ -50,7 +50,7 @@ engine::Task<void> DataManager::WaitForPetRewardTransactionAsync(RecordIdentity 
 
 void DataManager::ClaimReward(const RewardList& rewards, RewardClaimDone onDone, const std::string& source,
                               RewardItemType rewardItemType, const std::string& placement,
-                              const std::optional<RewardList>& displayRewards) {
+                              const std::optional<RewardList>& displayRewards, RecordGrant recordGrant) {
     RewardClaimDone done = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
     RewardList snapshot = CreateRewardSnapshot(rewards);
     if (snapshot.empty()) {
@@ -61,12 +61,14 @@ void DataManager::ClaimReward(const RewardList& rewards, RewardClaimDone onDone,
         std::optional<RewardList> frozenDisplay;
         if (displayRewards) frozenDisplay = CreateRewardSnapshot(*displayRewards);
         HoldForPets(
-            engine::Action::Closure(
-                [=] { ClaimReward(snapshot, done, source, rewardItemType, placement, frozenDisplay); }),
+            engine::Action::Closure([=] {
+                ClaimReward(snapshot, done, source, rewardItemType, placement, frozenDisplay, recordGrant);
+            }),
             engine::Action::Closure([done] { done(RewardClaimOutcome::Refuse(kDroppedForNewRecord)); }));
         return;
     }
-    RewardTransactionResult claim = TryClaimReward(snapshot, source, "", placement);
+    RewardTransactionResult claim =
+        RewardTransaction::TryClaimReward(snapshot, source, "", placement, recordGrant);
     if (!claim.Granted) {
         done(RewardClaimOutcome::Refuse(claim.Refusal));
         return;
@@ -91,17 +93,19 @@ void DataManager::ClaimReward(const RewardList& rewards, RewardClaimDone onDone,
 
 void DataManager::ClaimWithoutPopup(const RewardList& rewards, const std::string& source,
                                     const std::string& productId, const std::string& placement,
-                                    SilentClaimDone finish) {
+                                    SilentClaimDone finish, RecordGrant recordGrant) {
     if (ShouldWaitForPetRewardTransaction(rewards)) {
         RewardList snapshot = CreateRewardSnapshot(rewards);
-        HoldForPets(engine::Action::Closure(
-                        [=] { ClaimWithoutPopup(snapshot, source, productId, placement, finish); }),
+        HoldForPets(engine::Action::Closure([=] {
+                        ClaimWithoutPopup(snapshot, source, productId, placement, finish, recordGrant);
+                    }),
                     engine::Action::Closure([finish] {
                         finish(RewardClaimOutcome::Refuse(kDroppedForNewRecord), engine::Action{});
                     }));
         return;
     }
-    RewardTransactionResult claim = TryClaimReward(rewards, source, productId, placement);
+    RewardTransactionResult claim =
+        RewardTransaction::TryClaimReward(rewards, source, productId, placement, recordGrant);
     if (claim.Granted) {
         finish(RewardClaimOutcome::Grant(), claim.Deferred);
     } else {

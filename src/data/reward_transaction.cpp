@@ -50,7 +50,8 @@ RewardTransactionResult Refused(std::string reason) {
 RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewards,
                                                           const std::string& source,
                                                           const std::string& productId,
-                                                          const std::string& placement) {
+                                                          const std::string& placement,
+                                                          const RecordGrant& recordGrant) {
     if (HoldsAbsentItem(rewards)) return Refused("The reward list holds an absent item.");
     RewardList resolved;
     std::string refusal;
@@ -67,6 +68,7 @@ RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewa
     for (const RewardItemPtr& item : resolved) {
         if (const auto* module = modules.Find(item->RewardType)) (*module)->Grant(*item, context);
     }
+    if (recordGrant) recordGrant();
     DataManager::SavePlayerData().Forget();
     if (context.HasEquipmentReward()) EquipmentItemView::NotifyEquipmentChanged();
     return {true, std::move(resolved), context.DeferredActions(), {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ struct RewardTransactionResult {
     std::string Refusal;
 };
 
+// What a granted claim records in the player record beside its grants (a purchase's granted mark): run after
+// the grants and before the save that writes them, so both are stored together or not at all.
+using RecordGrant = std::function<void()>;
+
 // Grants a reward list to the record as one transaction: every item is checked first, the equipment is
 // committed (or rolled back) as a whole, then each item goes to its grant module. Main thread.
 class RewardTransaction {
@@ -27,7 +32,8 @@ public:
     RewardTransaction() = delete;
 
     static RewardTransactionResult TryClaimReward(const RewardList& rewards, const std::string& source,
-                                                  const std::string& productId, const std::string& placement);
+                                                  const std::string& productId, const std::string& placement,
+                                                  const RecordGrant& recordGrant = {});
     // Grants nothing.
     static bool CanClaimRewards(const RewardList& rewards);
     static bool TryValidateRewardTransaction(const RewardList& rewards,

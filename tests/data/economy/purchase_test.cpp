@@ -41,6 +41,7 @@ TEST_F(PurchaseTest, APurchaseIsRecordedGrantedAndSaved) {
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->TransactionDataList->size(), 1u);
     EXPECT_EQ(saved->TransactionDataList->at(0)->ProductId, "com.brackwell.ostiv.gold.1");
+    EXPECT_TRUE(saved->TransactionDataList->at(0)->Granted);
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gold), 300);
 }
 
@@ -55,7 +56,8 @@ TEST_F(PurchaseTest, APurchaseWhoseGrantIsRefusedIsStillRecordedSavedAndReported
     EXPECT_FALSE(outcomes_[0].Reason.empty());
     auto saved = SavedRecord();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->TransactionDataList->size(), 1u);
+    ASSERT_EQ(saved->TransactionDataList->size(), 1u);
+    EXPECT_FALSE(saved->TransactionDataList->at(0)->Granted);
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem), 0);
 }
 
@@ -93,7 +95,51 @@ TEST_F(PurchaseTest, ARetryAfterARefusedGrantGrantsOnceWithoutRecordingAgain) {
     EXPECT_EQ(DataManager::PlayerData->GameResources->GetResource(ResourceTypes::Gem), 5);
     auto saved = SavedRecord();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->TransactionDataList->size(), 1u);
+    ASSERT_EQ(saved->TransactionDataList->size(), 1u);
+    EXPECT_TRUE(saved->TransactionDataList->at(0)->Granted);
+}
+
+TEST_F(PurchaseTest, ADeliveryOfARecordedTransactionGrantsOnlyWhatItsMarkSaysIsMissing) {
+    const IAPProduct gold =
+        Product(IAPCategory::Gold300, "com.brackwell.ostiv.gold.1", {Reward(RewardType::Gold, 300)});
+    // As loaded from a save: granted before a restart, or recorded and then refused (or by an older version).
+    for (bool granted : {true, false}) {
+        SCOPED_TRACE(granted ? "marked granted" : "not marked");
+        DataManager::PlayerData->GameResources->ChangeResource(ResourceTypes::Gold, -1000);
+        DataManager::PlayerData->TransactionDataList = std::vector<Nested<TransactionData>>{
+            TransactionData{"com.brackwell.ostiv.gold.1", "tx-1", "receipt", granted}};
+        outcomes_.clear();
+        Buy(gold);
+        ASSERT_EQ(outcomes_.size(), 1u);
+        EXPECT_TRUE(outcomes_[0].Granted);
+        EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), granted ? 0 : 300);
+        ASSERT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
+        EXPECT_TRUE(DataManager::PlayerData->TransactionDataList->at(0)->Granted);
+    }
+}
+
+TEST_F(PurchaseTest, ADeliveryWhileTheClaimWaitsForPetsStartsNoSecondClaim) {
+    const IAPProduct pack = Product(IAPCategory::StarterPack, "starter",
+                                    {Reward(RewardType::Shard, 3, 8), Reward(RewardType::Gold, 10)});
+    PetSystem::IsMutating = true;
+    Buy(pack);
+    Buy(pack);
+    ASSERT_EQ(outcomes_.size(), 1u);
+    EXPECT_FALSE(outcomes_[0].Granted) << "the second delivery finds the first one's claim under way";
+    EXPECT_FALSE(DataManager::PlayerData->TransactionDataList->at(0)->Granted);
+
+    PetSystem::IsMutating = false;
+    host_.Step(2);
+    Buy(pack);
+    ASSERT_EQ(outcomes_.size(), 3u);
+    EXPECT_TRUE(outcomes_[1].Granted);
+    EXPECT_TRUE(outcomes_[2].Granted);
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 10);
+    auto saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->TransactionDataList->size(), 1u);
+    EXPECT_TRUE(saved->TransactionDataList->at(0)->Granted);
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gold), 10);
 }
 
 TEST_F(PurchaseTest, PurchasesWithoutProductOrRewardsStillFinish) {

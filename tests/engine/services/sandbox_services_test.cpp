@@ -3,7 +3,9 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
@@ -140,6 +142,34 @@ TEST(SandboxStoreTest, SellsOnlyKnownProductsWithDistinctTransactions) {
         EXPECT_EQ(results[i].succeeded, results[i].error.empty()) << i;
     }
     EXPECT_NE(results[1].transactionId, results[2].transactionId);
+}
+
+TEST(SandboxStoreTest, HandsOverAPaidPurchaseUntilItIsCompleted) {
+    TestHost host;
+    SandboxStore store;
+    std::vector<std::string> handedOver;
+    store.SetPurchaseHandler([&](const PendingPurchase& p) { handedOver.push_back(p.transactionId); });
+    store.Initialize({"gold_300"}, {});
+    host.Step(store.options.answerFrames);
+    store.Purchase("gold_300", {});
+    store.failPurchases = true;
+    store.Purchase("gold_300", {});
+    host.Step(store.options.answerFrames);
+    ASSERT_EQ(handedOver.size(), 1u) << "a failed purchase is not pending";
+    const std::string paid = handedOver[0];
+
+    store.Initialize({"gold_300"}, {});  // as at the next start of the game
+    host.Step(store.options.answerFrames);
+    store.DeliverPending();
+    EXPECT_EQ(handedOver, (std::vector<std::string>{paid, paid, paid}));
+
+    store.CompletePurchase(paid);
+    store.CompletePurchase(paid);
+    store.DeliverPending();
+    store.Initialize({"gold_300"}, {});
+    host.Step(store.options.answerFrames);
+    EXPECT_EQ(handedOver.size(), 3u);
+    EXPECT_TRUE(store.Pending().empty());
 }
 
 TEST(SandboxAttributionTest, ReportsItsAttributionUnlessFailing) {
