@@ -142,19 +142,23 @@ void GameObject::ActivateTree() {
 }
 
 void GameObject::DeactivateTree() {
+    // A handler may switch off more of the tree (its own object's children included) or switch part of
+    // it on again: whatever is no longer live is taken down, each behaviour once, and a re-activated
+    // object is left to its own activation. Children are walked whatever their own switch says, since one
+    // switched off during this walk still holds live behaviours.
     {
         WalkSnapshots<Behaviour>::Lease behaviours(BehaviourSnapshots());
         CollectOwn(behaviours.list());
         for (Behaviour* behaviour : behaviours.list()) {
+            if (IsLive()) return;
             if (!behaviour->IsDestroyed()) behaviour->Disable();
         }
     }
     WalkSnapshots<Transform>::Lease children(ChildSnapshots());
     children.list().assign(transform_->children_.begin(), transform_->children_.end());
     for (Transform* child : children.list()) {
-        if (child->parent() == transform_ && child->gameObject()->activeSelf_) {
-            child->gameObject()->DeactivateTree();
-        }
+        GameObject* object = child->gameObject();
+        if (child->parent() == transform_ && !object->IsLive()) object->DeactivateTree();
     }
 }
 
