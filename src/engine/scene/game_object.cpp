@@ -5,6 +5,7 @@
 
 #include "engine/platform/log.h"
 
+#include "engine/scene/guarded_call.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -92,6 +93,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     RefreshActiveInHierarchy();
     ApplyLiveChange(wasLive);
+    if (GameObject* parent = Parent()) parent->NotifyChildrenChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -159,6 +161,15 @@ void GameObject::DeactivateTree() {
     for (Transform* child : children.list()) {
         GameObject* object = child->gameObject();
         if (child->parent() == transform_ && !object->IsLive()) object->DeactivateTree();
+    }
+}
+
+void GameObject::NotifyChildrenChanged() {
+    // By index: a handler may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+        if (behaviour == nullptr || !behaviour->live_) continue;
+        GuardedCall("OnTransformChildrenChanged", [behaviour] { behaviour->OnTransformChildrenChanged(); });
     }
 }
 
