@@ -163,11 +163,31 @@ private:
     int64_t framesSinceEnd_ = 0;
 };
 
+// With --screenshot: the picture of frame N of --frames N, whatever is on screen then (the loading screen
+// included), or of the last frame when the job ends before it.
+struct FramePicture {
+    const app::CommandLine& options;
+    bool taken = false;
+    bool written = true;
+
+    void Take(int64_t stepped) {
+        if (!options.screenshot || taken) return;
+        taken = true;
+        written = frontend::WriteScreenshot(*options.screenshot, OSTIV_CONTENT_DIR);
+        if (written) {
+            std::cout << "ostiv: wrote the picture of frame " << stepped << " to "
+                      << options.screenshot->string() << "\n";
+        } else {
+            std::cout << "ostiv: the picture of frame " << stepped << " could not be written\n";
+        }
+    }
+};
+
 // Steps until the start has ended and either the frame limit is reached or the run has ended, or none is
 // to play (in a window without a frame limit: until the window closes), or a quit request; false when the
-// start did not end within its wall-clock limit.
+// start did not end within its wall-clock limit. The picture is taken as the frame limit is reached.
 bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine& options,
-               const StartWatch& start, RunWatch& run, int64_t& stepped) {
+               const StartWatch& start, RunWatch& run, FramePicture& picture, int64_t& stepped) {
     const auto startDeadline =
         engine::WallClock::Now() + std::chrono::duration_cast<engine::WallClock::Clock::duration>(
                                        engine::WallClock::Seconds(StartLimitSeconds()));
@@ -175,6 +195,7 @@ bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine
     const bool playingInWindow = options.window && !options.frames;
     while (!host.QuitRequested()) {
         const bool framesDone = options.frames && stepped >= *options.frames;
+        if (framesDone) picture.Take(stepped);
         // With --frames the screens the start left are stepped to that frame (its picture).
         const bool over = run.Done() || (!options.frames && run.NothingToPlay());
         if (start.ended && (framesDone || (!playingInWindow && over))) break;
@@ -324,16 +345,15 @@ int main(int argc, char** argv) {
     FrameStepper stepper(host, options.fixedStep);
     int64_t stepped = 0;
     int exitCode = kExitOk;
-    if (!RunFrames(host, stepper, options, start, run, stepped)) {
+    FramePicture picture{options};
+    if (!RunFrames(host, stepper, options, start, run, picture, stepped)) {
         std::cout << "ostiv: the start did not finish within " << StartLimitSeconds()
                   << " s (last milestone: " << start.lastMilestone
                   << "); the save at quit is skipped, the player's record was not settled\n";
         exitCode = kExitStartUnfinished;
     } else {
-        if (options.screenshot && !frontend::WriteScreenshot(*options.screenshot, OSTIV_CONTENT_DIR)) {
-            std::cout << "ostiv: the picture of frame " << stepped << " could not be written\n";
-            exitCode = kExitScreenshotFailed;
-        }
+        picture.Take(stepped);
+        if (!picture.written) exitCode = kExitScreenshotFailed;
         if (options.windowPicture && !window->WritePicture(*options.windowPicture)) {
             std::cout << "ostiv: the window's picture of frame " << stepped << " could not be written\n";
             exitCode = kExitScreenshotFailed;

@@ -10,8 +10,10 @@ namespace game {
 // One event raised by its owner: handlers keyed by their full identity; a new handler takes the place the
 // most recent removal freed. Handlers whose target engine object was destroyed are dropped instead of
 // called. The three forms are ActionSealed<> (no value), ActionSealed<T> and ActionSealed<T, U>. A raise
-// never fails because of a handler (a failure is logged), and handlers may register or unregister (on
-// this registry too) while it runs without changing that raise.
+// never fails because of a handler (a failure is logged). Handlers may register or unregister (on this
+// registry too) while it runs: one registered then waits for the next raise, one unregistered then is not
+// called by the rest of it (its target may be gone, a plain listener deleted by an earlier handler among
+// them). Registering costs amortised O(1), whatever the count.
 template <class... Args>
 class ActionSealed {
 public:
@@ -47,7 +49,7 @@ public:
 private:
     Registry actions_{"ActionSealed handler",
                       {engine::SignalRules::Order::FreedPlaceFirst,
-                       engine::SignalRules::RemovalDuringRaise::AfterTheRaise}};
+                       engine::SignalRules::RemovalDuringRaise::TakesEffectAtOnce}};
 };
 
 }  // namespace game

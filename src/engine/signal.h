@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -185,6 +186,8 @@ private:
     };
     using Slots = std::vector<std::shared_ptr<Entry>>;
 
+    // Raises walk the list they were handed; a change copies the list only while a raise still holds it,
+    // and the identities of the connected handlers are indexed, so a connect costs amortised O(1).
     struct State final : signal_detail::Owner, std::enable_shared_from_this<State> {
         State(const char* n, SignalRules r, std::atomic<size_t>* count)
             : name(n), rules(r), liveCount(count) {}
@@ -199,19 +202,19 @@ private:
             {
                 std::lock_guard lock(mutex);
                 const auto id = handler.Id();
-                if (rules.duplicates == SignalRules::Duplicates::HeldOnce) {
-                    for (const auto& e : *slots) {
-                        if (e && e->handler.Id() == id) return {};
-                    }
-                }
-                auto next = std::make_shared<Slots>(*slots);
-                if (rules.order == SignalRules::Order::FreedPlaceFirst && !freed.empty()) {
-                    (*next)[freed.back()] = entry;
-                    freed.pop_back();
+                size_t place = slots->size();
+                if (rules.order == SignalRules::Order::FreedPlaceFirst && !freed.empty())
+                    place = freed.back();
+                if (rules.duplicates == SignalRules::Duplicates::HeldOnce && !held.emplace(id, place).second)
+                    return {};
+                Slots& list = Writable();
+                if (place == list.size()) {
+                    list.push_back(entry);
                 } else {
-                    next->push_back(entry);
+                    list[place] = entry;
+                    freed.pop_back();
                 }
-                Publish(std::move(next));
+                Count(live + 1);
             }
             return Connection(entry, std::weak_ptr<signal_detail::Owner>(this->shared_from_this()));
         }
@@ -221,6 +224,16 @@ private:
         }
         void Remove(const typename Handler::Identity& id) {
             std::lock_guard lock(mutex);
+            if (rules.duplicates == SignalRules::Duplicates::HeldOnce) {
+                const auto found = held.find(id);
+                if (found == held.end()) return;
+                // Places stay put in this order, so the index finds the entry.
+                if (rules.order == SignalRules::Order::FreedPlaceFirst) {
+                    TakeOff(Writable(), found->second);
+                    Count(live - 1);
+                    return;
+                }
+            }
             const Entry* latest = nullptr;
             for (const auto& e : *slots) {
                 if (e && e->handler.Id() == id) latest = e.get();
@@ -235,8 +248,10 @@ private:
             for (const auto& e : *slots) {
                 if (e) e->connected.store(false);
             }
-            Publish(std::make_shared<const Slots>());
+            slots = std::make_shared<Slots>();
             freed.clear();
+            held.clear();
+            Count(0);
         }
 
         template <class Match>
@@ -246,22 +261,28 @@ private:
         }
         template <class Match>
         void RemoveLocked(const Match& match) {
-            auto next = std::make_shared<Slots>(*slots);
-            bool changed = false;
-            for (size_t i = 0; i < next->size(); ++i) {
-                auto& e = (*next)[i];
-                if (!e || !match(*e)) continue;
-                e->connected.store(false);
-                e.reset();
-                freed.push_back(i);
-                changed = true;
+            const auto matches = [&match](const std::shared_ptr<Entry>& e) { return e && match(*e); };
+            if (std::none_of(slots->begin(), slots->end(), matches)) return;
+            Slots& list = Writable();
+            size_t removed = 0;
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (!matches(list[i])) continue;
+                TakeOff(list, i);
+                ++removed;
             }
-            if (!changed) return;
             if (rules.order == SignalRules::Order::Connected) {
-                std::erase(*next, nullptr);
+                std::erase(list, nullptr);
                 freed.clear();
             }
-            Publish(std::move(next));
+            Count(live - removed);
+        }
+        // Empties the place (the mutex is held, list is Writable()).
+        void TakeOff(Slots& list, size_t place) {
+            auto& e = list[place];
+            e->connected.store(false);
+            if (rules.duplicates == SignalRules::Duplicates::HeldOnce) held.erase(e->handler.Id());
+            e.reset();
+            freed.push_back(place);
         }
 
         void ForgetCount() {
@@ -269,23 +290,34 @@ private:
             liveCount = nullptr;
         }
 
-        // Replaces the list; the mutex is held.
-        void Publish(std::shared_ptr<const Slots> next) {
-            if (liveCount != nullptr) {
-                liveCount->store(static_cast<size_t>(std::count_if(next->begin(), next->end(),
-                                                                   [](const auto& e) { return e; })),
-                                 std::memory_order_release);
+        // The list to change in place: a copy when a raise still walks the current one. The mutex is held,
+        // so no new holder can appear; the acquire fence orders the last holder's reads before our writes.
+        Slots& Writable() {
+            if (slots.use_count() > 1) {
+                slots = std::make_shared<Slots>(*slots);
+            } else {
+                std::atomic_thread_fence(std::memory_order_acquire);
             }
-            slots = std::move(next);
+            return *slots;
+        }
+
+        // The mutex is held.
+        void Count(size_t connected) {
+            live = connected;
+            if (liveCount != nullptr) liveCount->store(connected, std::memory_order_release);
         }
 
         const char* name;
         const SignalRules rules;
         mutable std::mutex mutex;
-        std::shared_ptr<const Slots> slots = std::make_shared<const Slots>();
+        std::shared_ptr<Slots> slots = std::make_shared<Slots>();
         // The signal's count of the connected handlers in slots; none once the signal is gone.
         std::atomic<size_t>* liveCount;
+        size_t live = 0;
         std::vector<size_t> freed;  // places emptied, most recent last (FreedPlaceFirst only)
+        // The identities connected and their places (HeldOnce only; the place is kept up only where places
+        // stay put, FreedPlaceFirst).
+        std::unordered_map<typename Handler::Identity, size_t, typename Handler::IdentityHash> held;
     };
 
     // The connected handlers, readable without the mutex or a read of the state.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -70,23 +72,109 @@ TEST_F(ActionSealedTest, EqualHandlersShareOneEntryAndAFreshOneUnregisters) {
     EXPECT_EQ(event.Actions().Size(), 1u);
 }
 
-TEST_F(ActionSealedTest, RaiseWalksTheHandlersRegisteredWhenItStarted) {
-    Recorder &a = Make("A"), &b = Make("B"), &late = Make("late");
-    Action0 event;
-    event.Register(Action0::Handler::Closure([&] {
-        log.push_back("first");
-        event.UnRegister(Hit(b));
-        event.Register(Hit(late));
-    }));
-    event.Register(Hit(a));
-    event.Register(Hit(b));
-    event.Invoke();
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "A", "B"}));
+// A listener that is no engine object and takes itself off when it ends.
+struct PlainListener {
+    PlainListener(Action0& into, std::vector<std::string>& written, std::string tag)
+        : event(into), log(written), name(std::move(tag)) {
+        event.Register(Handler());
+    }
+    ~PlainListener() { event.UnRegister(Handler()); }
+    PlainListener(const PlainListener&) = delete;
+    PlainListener& operator=(const PlainListener&) = delete;
+    Action0::Handler Handler() { return Action0::Handler::Bind<&PlainListener::Hit>(this); }
+    void Hit() { log.push_back(name); }
 
-    log.clear();
+    Action0& event;
+    std::vector<std::string>& log;
+    std::string name;
+};
+
+// "first" changes the registry during the first raise only; A, B (a plain listener) and C follow it.
+TEST_F(ActionSealedTest, HandlersTakenOffDuringARaiseAreSkippedAndOnesAddedWaitForTheNext) {
+    struct Scene {
+        Action0 event;
+        std::vector<std::string>* log;
+        Action0::Handler first, a, c, late;
+        std::unique_ptr<PlainListener> b;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        std::vector<std::string> firstRaise, secondRaise;
+    };
+    const Case cases[] = {
+        {"nothing", [](Scene&) {}, {"first", "A", "B", "C"}, {"first", "A", "B", "C"}},
+        {"unregisters a later one",
+         [](Scene& s) { s.event.UnRegister(s.c); },
+         {"first", "A", "B"},
+         {"first", "A", "B"}},
+        {"deletes a later plain listener",
+         [](Scene& s) { s.b.reset(); },
+         {"first", "A", "C"},
+         {"first", "A", "C"}},
+        {"unregisters itself",
+         [](Scene& s) { s.event.UnRegister(s.first); },
+         {"first", "A", "B", "C"},
+         {"A", "B", "C"}},
+        {"swaps a later one for a new one",
+         [](Scene& s) {
+             s.event.UnRegister(s.a);
+             s.event.Register(s.late);
+         },
+         {"first", "B", "C"},
+         {"first", "late", "B", "C"}},
+        {"takes a later one off and puts it back",
+         [](Scene& s) {
+             s.b.reset();
+             s.b = std::make_unique<PlainListener>(s.event, *s.log, "B");
+         },
+         {"first", "A", "C"},
+         {"first", "A", "B", "C"}},
+        {"clears the registry", [](Scene& s) { s.event.Clear(); }, {"first"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Scene scene;
+        scene.log = &log;
+        bool changed = false;
+        scene.first = Action0::Handler::Closure([&] {
+            log.push_back("first");
+            if (!std::exchange(changed, true)) c.change(scene);
+        });
+        scene.a = Hit(Make("A"));
+        scene.c = Hit(Make("C"));
+        scene.late = Hit(Make("late"));
+        scene.event.Register(scene.first);
+        scene.event.Register(scene.a);
+        scene.b = std::make_unique<PlainListener>(scene.event, log, "B");
+        scene.event.Register(scene.c);
+
+        scene.event.Invoke();
+        EXPECT_EQ(log, c.firstRaise);
+        log.clear();
+        scene.event.Invoke();
+        EXPECT_EQ(log, c.secondRaise);
+    }
+}
+
+// Registration keeps no copy of the list per handler: many thousands register, raise and leave at once.
+TEST_F(ActionSealedTest, TwentyThousandHandlersRegisterRaiseAndUnregister) {
+    constexpr size_t kCount = 20000;
+    struct Tally {
+        int* hits;
+        void Hit() { ++*hits; }
+    };
+    int hits = 0;
+    std::vector<Tally> targets(kCount, Tally{&hits});
+    Action0 event;
+    for (Tally& target : targets) event.Register(Action0::Handler::Bind<&Tally::Hit>(&target));
+    for (Tally& target : targets) event.Register(Action0::Handler::Bind<&Tally::Hit>(&target));
+    EXPECT_EQ(event.Actions().Size(), kCount);
     event.Invoke();
-    // "late" took the slot B freed.
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "A", "late"}));
+    EXPECT_EQ(hits, static_cast<int>(kCount));
+    for (Tally& target : targets) event.UnRegister(Action0::Handler::Bind<&Tally::Hit>(&target));
+    EXPECT_TRUE(event.Actions().Empty());
 }
 
 // The 32-bit identity hash of a handler on `target` (method part left out: it is the same for both).

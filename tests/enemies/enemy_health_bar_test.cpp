@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -193,6 +194,38 @@ TEST(EnemyCombatTextContentTest, TemplateEnemiesShowTheirHitsHealsAndDodges) {
     enemy->TakeDamage({.Damage = 3, .Source = DamageSource::HeroBasicAttack});
     EXPECT_EQ(enemy->Stats().Health, health);
     EXPECT_EQ(bar.damageText->text(), "MISS");
+}
+
+// A killed slime is switched off half a second into its death, while its number still fades: the number
+// must leave the screen with it.
+TEST(EnemyCombatTextContentTest, ASecondAfterASlimesDeathItsNumberIsHidden) {
+    engine::TestHost host{{.frameSeconds = 0.25f}};
+    engine::ComponentTypes types;
+    EnemyTemplates::RegisterComponentTypes(types);
+    engine::TemplateLibrary library{std::move(types)};
+    const auto report =
+        EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates");
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    GameObject* object = library.Instantiate("Enemy_Slime", Vector3(0.0f), engine::IdentityRotation());
+    ASSERT_NE(object, nullptr);
+    auto* enemy = object->GetComponent<BaseEnemyControl>();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(enemy->enemyHealthBar);
+    enemy->Init(nullptr, 1);
+    enemy->ApplyStatScaling(20, 1);
+    engine::WorldText* number = enemy->enemyHealthBar->damageText.Get();
+    ASSERT_NE(number, nullptr);
+
+    enemy->TakeDamage({.Damage = 1e6f, .Source = DamageSource::HeroBasicAttack});
+    ASSERT_TRUE(enemy->IsDying());
+    ASSERT_TRUE(number->IsDrawn());
+    for (int frame = 0; frame < 4; ++frame) {
+        enemy->OnUpdate(0.25f, Vector3(0.0f));
+        host.Step();
+    }
+    EXPECT_FALSE(object->activeInHierarchy()) << "the death has completed";
+    EXPECT_FALSE(number->IsDrawn());
+    EXPECT_EQ(std::count(engine::WorldText::live().begin(), engine::WorldText::live().end(), number), 0);
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    game::testing::JobRun Run(const std::string& name, const std::string& arguments) const {
+    game::testing::JobRun Run(const std::string& name, const std::string& arguments, int frames = 240) const {
         return game::testing::RunOstivJob({{"OSTIV_NETWORK", "offline"},
                                            {"DISPLAY", ""},
                                            {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "no-remote-data").string()}},
-                                          (folder_ / name).string(), arguments, 240);
+                                          (folder_ / name).string(), arguments, frames);
     }
 
     std::filesystem::path folder_;
@@ -60,6 +60,22 @@ TEST_F(ScreenshotTest, OneSeedGivesTheSamePictureOfAFrameTwiceWithoutADisplay) {
     EXPECT_EQ(word(16), kScreenshotWidth);
     EXPECT_EQ(word(20), kScreenshotHeight);
     EXPECT_EQ(bytes, ReadBytes(second));
+}
+
+// Frame 5 still shows the loading screen: that frame is pictured, not one after the start has ended.
+TEST_F(ScreenshotTest, AnEarlyFrameIsPicturedWhileTheStartStillRuns) {
+    const std::filesystem::path early = folder_ / "early.png";
+    const std::filesystem::path menu = folder_ / "menu.png";
+    const game::testing::JobRun loading = Run("d", "--seed 7 --screenshot " + early.string(), 5);
+    const game::testing::JobRun later = Run("e", "--seed 7 --screenshot " + menu.string());
+    ASSERT_EQ(loading.exitCode, 0) << loading.output;
+    ASSERT_EQ(later.exitCode, 0) << later.output;
+    EXPECT_TRUE(loading.Told("wrote the picture of frame 5 to")) << loading.output;
+    EXPECT_TRUE(later.Told("wrote the picture of frame 240 to")) << later.output;
+    const std::string bytes = ReadBytes(early);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    EXPECT_NE(bytes, ReadBytes(menu));
 }
 
 TEST_F(ScreenshotTest, APictureThatCannotBeWrittenFailsTheJobWithItsOwnCode) {

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include "engine/platform/guid.h"
 #include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
+#include "engine/platform/static_resets.h"
+#include "engine/tasks/wall_clock_wait.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,10 @@ struct DeviceState {
     std::filesystem::path idFolder;
     std::string id;
     std::optional<bool> reachabilityOverride;
+    std::function<bool()> networkProbe;
+    // The system's last answer and when it was given; none after a change notice.
+    std::optional<WallClock::Clock::time_point> networkAskedAt;
+    bool systemReachable = false;
     std::optional<int32_t> memoryOverride;
 };
 
@@ -31,6 +38,15 @@ DeviceState& State() {
     static DeviceState state;
     return state;
 }
+
+constexpr WallClock::Seconds kNetworkQuestionInterval{1.0};
+
+const StaticResetRegistration kReset{"DeviceInfo network", [] {
+                                         auto& state = State();
+                                         std::lock_guard lock(state.mutex);
+                                         state.networkProbe = nullptr;
+                                         state.networkAskedAt.reset();
+                                     }};
 
 std::optional<std::string> ReadStoredId(const std::filesystem::path& file) {
     if (!PersistentFiles::Exists(file)) return std::nullopt;
@@ -89,18 +105,29 @@ std::string DeviceInfo::UniqueIdentifier() {
 }
 
 bool DeviceInfo::IsNetworkReachable() {
-    {
-        auto& state = State();
-        std::lock_guard lock(state.mutex);
-        if (state.reachabilityOverride) return *state.reachabilityOverride;
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.reachabilityOverride) return *state.reachabilityOverride;
+    const WallClock::Clock::time_point now = WallClock::Now();
+    if (!state.networkAskedAt || now - *state.networkAskedAt >= kNetworkQuestionInterval) {
+        state.systemReachable = state.networkProbe ? state.networkProbe() : SystemReportsNetwork();
+        state.networkAskedAt = now;
     }
-    return SystemReportsNetwork();
+    return state.systemReachable;
 }
 
 void DeviceInfo::SetReachabilityOverride(std::optional<bool> reachable) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.reachabilityOverride = reachable;
+    state.networkAskedAt.reset();
+}
+
+void DeviceInfo::SetNetworkProbe(std::function<bool()> probe) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.networkProbe = std::move(probe);
+    state.networkAskedAt.reset();
 }
 
 int32_t DeviceInfo::SystemMemorySize() {

@@ -31,6 +31,8 @@ public:
     // On destruction, when Awake had run.
     virtual void OnDestroy() {}
     virtual void OnTransformParentChanged() {}
+    // While live: a child joined or left this object, moved among its siblings, or was switched on or off.
+    virtual void OnTransformChildrenChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}

@@ -5,6 +5,7 @@
 
 #include "engine/platform/log.h"
 
+#include "engine/scene/guarded_call.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -92,6 +93,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     RefreshActiveInHierarchy();
     ApplyLiveChange(wasLive);
+    if (GameObject* parent = Parent()) parent->NotifyChildrenChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -142,19 +144,32 @@ void GameObject::ActivateTree() {
 }
 
 void GameObject::DeactivateTree() {
+    // A handler may switch off more of the tree (its own object's children included) or switch part of
+    // it on again: whatever is no longer live is taken down, each behaviour once, and a re-activated
+    // object is left to its own activation. Children are walked whatever their own switch says, since one
+    // switched off during this walk still holds live behaviours.
     {
         WalkSnapshots<Behaviour>::Lease behaviours(BehaviourSnapshots());
         CollectOwn(behaviours.list());
         for (Behaviour* behaviour : behaviours.list()) {
+            if (IsLive()) return;
             if (!behaviour->IsDestroyed()) behaviour->Disable();
         }
     }
     WalkSnapshots<Transform>::Lease children(ChildSnapshots());
     children.list().assign(transform_->children_.begin(), transform_->children_.end());
     for (Transform* child : children.list()) {
-        if (child->parent() == transform_ && child->gameObject()->activeSelf_) {
-            child->gameObject()->DeactivateTree();
-        }
+        GameObject* object = child->gameObject();
+        if (child->parent() == transform_ && !object->IsLive()) object->DeactivateTree();
+    }
+}
+
+void GameObject::NotifyChildrenChanged() {
+    // By index: a handler may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+        if (behaviour == nullptr || !behaviour->live_) continue;
+        GuardedCall("OnTransformChildrenChanged", [behaviour] { behaviour->OnTransformChildrenChanged(); });
     }
 }
 

@@ -161,6 +161,8 @@ private:
     void ActivateTree();
     void DeactivateTree();
     void SetSceneInTree(Scene* scene);
+    // OnTransformChildrenChanged of this object's live behaviours.
+    void NotifyChildrenChanged();
     void MarkEnded() { MarkDestroyed(); }
 
     std::string name_;

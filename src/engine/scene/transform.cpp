@@ -80,6 +80,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     GameObject* owner = gameObject();
     const bool wasLive = owner->IsLive();
+    const Ref<Transform> formerParent(parent_);
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -93,6 +94,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     owner->ApplyLiveChange(wasLive);
     NotifyParentChanged();
+    if (formerParent) formerParent->gameObject()->NotifyChildrenChanged();
+    if (parent_ != nullptr) parent_->gameObject()->NotifyChildrenChanged();
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
@@ -142,6 +145,7 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(at + to, at + from, at + from + 1);
     }
+    if (parent_ != nullptr) parent_->gameObject()->NotifyChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -110,7 +110,10 @@ void World::DestroyTree(GameObject* root) {
 
 void World::Release(GameObject* object) {
     GameObject* parent = object->Parent();
-    if (parent == nullptr || !parent->destroying_) object->transform_->Detach();
+    if (parent == nullptr || !parent->destroying_) {
+        object->transform_->Detach();
+        if (parent != nullptr) parent->NotifyChildrenChanged();
+    }
     for (auto& component : object->components_) component->MarkEnded();
     object->MarkEnded();
     auto node = objects_.extract(object);

@@ -38,8 +38,9 @@ enum class TextAnchor {
 // The base of the layout groups: places the children of its object's rectangle. Its children are the
 // rectangles among the object's direct children that are active in the hierarchy and carry no enabled
 // layout element ignoring layout, in child order, gathered by the horizontal input pass. Positions given to
-// SetChildAlongAxis are measured from the container's left edge (axis 0) and top edge (axis 1). Setters and
-// enabling mark the layout for a rebuild.
+// SetChildAlongAxis are measured from the container's left edge (axis 0) and top edge (axis 1). The layout is
+// marked for a rebuild by the setters, by enabling, by a child joining, leaving, moving or switching on or
+// off, by a change of its own or a child's size, and by a child's preferred size changing.
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& padding() const { return padding_; }
@@ -64,6 +65,7 @@ protected:
 
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
+    void OnTransformChildrenChanged() override { SetDirty(); }
 
     RectTransform& rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }

@@ -20,7 +20,21 @@ struct PendingLayouts {
     explicit PendingLayouts(Host& /*host*/) {}
     std::vector<Ref<RectTransform>> roots;
     std::vector<Ref<RectTransform>> running;
+    // The rectangle whose controllers run now: what they do to its children is the layout's own output.
+    const RectTransform* placing = nullptr;
 };
+
+bool ControlsLayout(const RectTransform& rect) {
+    for (Behaviour* behaviour : rect.gameObject()->GetComponents<Behaviour>()) {
+        if (TakesPartInLayout(*behaviour) && dynamic_cast<ILayoutController*>(behaviour) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+bool StretchesWithParent(const RectTransform& rect) {
+    return rect.anchorMin() != rect.anchorMax();
+}
 
 bool CarriesLayoutGroup(const RectTransform& rect) {
     const LayoutGroup* group = rect.gameObject()->GetComponent<LayoutGroup>();
@@ -65,11 +79,15 @@ void ControlLayouts(RectTransform& rect, int axis) {
     ForEachBehaviour(rect, [axis](Behaviour& behaviour) {
         if (auto* self = dynamic_cast<ILayoutSelfController*>(&behaviour)) Control(*self, axis);
     });
+    PendingLayouts* pending = PerHost<PendingLayouts>::Find();
+    const RectTransform* outer = pending != nullptr ? pending->placing : nullptr;
+    if (pending != nullptr) pending->placing = &rect;
     ForEachBehaviour(rect, [axis](Behaviour& behaviour) {
         auto* controller = dynamic_cast<ILayoutController*>(&behaviour);
         if (controller != nullptr && dynamic_cast<ILayoutSelfController*>(&behaviour) == nullptr)
             Control(*controller, axis);
     });
+    if (pending != nullptr) pending->placing = outer;
     Transform* transform = rect.transform();
     for (int i = 0; i < transform->childCount(); ++i) {
         if (auto* child = transform->GetChild(i)->gameObject()->GetComponent<RectTransform>())
@@ -87,9 +105,22 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
          parent = parent->parentRect()) {
         root = parent;
     }
+    if (root == &rect && !ControlsLayout(rect)) return;
     const bool marked = std::any_of(pending->roots.begin(), pending->roots.end(),
                                     [root](const Ref<RectTransform>& at) { return at.Get() == root; });
     if (!marked) pending->roots.emplace_back(root);
+}
+
+void LayoutRebuilder::MarkResized(RectTransform& rect) {
+    if (rect.gameObject() == nullptr) return;
+    const PendingLayouts* pending = PerHost<PendingLayouts>::Find();
+    if (pending != nullptr && pending->placing != nullptr && rect.parentRect() == pending->placing) return;
+    MarkLayoutForRebuild(rect);
+    Transform* transform = rect.transform();
+    for (int i = 0; i < transform->childCount(); ++i) {
+        auto* child = transform->GetChild(i)->gameObject()->GetComponent<RectTransform>();
+        if (child != nullptr && StretchesWithParent(*child)) MarkResized(*child);
+    }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/screen.h"
 
 namespace engine {
@@ -26,16 +27,22 @@ glm::mat2 LocalLinear(const Transform& transform) {
 
 }  // namespace
 
+void RectTransform::SetSizing(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    LayoutRebuilder::MarkResized(*this);
+}
+
 void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 change = offset - offsetMin();
-    sizeDelta_ -= change;
     anchoredPosition_ += change * (Vector2{1.0f} - pivot_);
+    SetSizing(sizeDelta_, sizeDelta_ - change);
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 change = offset - offsetMax();
-    sizeDelta_ += change;
     anchoredPosition_ += change * pivot_;
+    SetSizing(sizeDelta_, sizeDelta_ + change);
 }
 
 std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint) const {
@@ -64,7 +71,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const RectTransform* parent = parentRect();
     const Vector2 parentSize =
         parent != nullptr ? parent->rect().size() : RectPlacement::Screen().local.size();
-    sizeDelta_[axis] = size - parentSize[axis] * (anchorMax_[axis] - anchorMin_[axis]);
+    Vector2 sized = sizeDelta_;
+    sized[axis] = size - parentSize[axis] * (anchorMax_[axis] - anchorMin_[axis]);
+    SetSizing(sizeDelta_, sized);
 }
 
 Rect RectTransform::rect() const {

@@ -19,14 +19,16 @@ class Canvas;
 // flattens the rectangle as an orthographic view would.
 class RectTransform final : public Component {
 public:
+    // The setters of the anchors and the size (sizeDelta, the offsets, SetSizeWithCurrentAnchors) mark the
+    // layouts the size reaches for a rebuild when it changes.
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    void SetAnchorMin(Vector2 anchor) { SetSizing(anchorMin_, anchor); }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    void SetAnchorMax(Vector2 anchor) { SetSizing(anchorMax_, anchor); }
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 pivot) { pivot_ = pivot; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+    void SetSizeDelta(Vector2 size) { SetSizing(sizeDelta_, size); }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
     // The lower-left and upper-right corners relative to the anchors they go with. Setting one moves
@@ -70,6 +72,7 @@ public:
     RectTransform* parentRect() const;
 
 private:
+    void SetSizing(Vector2& field, Vector2 value);
     // The Canvas of this object when it is a root canvas.
     const Canvas* RootCanvasHere() const;
 

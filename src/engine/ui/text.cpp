@@ -5,6 +5,7 @@
 #include "engine/fx/material.h"
 #include "engine/text/color_gradient.h"
 #include "engine/text/font_material.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_state.h"
 
@@ -24,6 +25,11 @@ bool Fits(const LabelLayout& layout, Vector2 box) {
 }  // namespace
 
 Text::Text() = default;
+
+void Text::MarkLayoutDirty() {
+    if (gameObject() == nullptr) return;
+    if (RectTransform* rect = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
 
 Text::Text(const Text& other)
     : Graphic(other),

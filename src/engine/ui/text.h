@@ -60,44 +60,44 @@ public:
     Text(const Text& other);
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { SetSizing(text_, std::move(text)); }
     float fontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size > 0 ? size : fontSize_; }
+    void SetFontSize(float size) { SetSizing(fontSize_, size > 0 ? size : fontSize_); }
     // With auto-sizing the label takes the largest size in [fontSizeMin, fontSizeMax] whose text fits its
     // rectangle (the smallest when none does) and fontSize is ignored.
     bool enableAutoSizing() const { return autoSizing_; }
-    void SetEnableAutoSizing(bool on) { autoSizing_ = on; }
+    void SetEnableAutoSizing(bool on) { SetSizing(autoSizing_, on); }
     float fontSizeMin() const { return fontSizeMin_; }
-    void SetFontSizeMin(float size) { fontSizeMin_ = size; }
+    void SetFontSizeMin(float size) { SetSizing(fontSizeMin_, size); }
     float fontSizeMax() const { return fontSizeMax_; }
-    void SetFontSizeMax(float size) { fontSizeMax_ = size; }
+    void SetFontSizeMax(float size) { SetSizing(fontSizeMax_, size); }
     // The size laid out: fontSize, or the auto size.
     float drawnFontSize() const;
     FontStyles fontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyles style) { fontStyle_ = style; }
+    void SetFontStyle(FontStyles style) { SetSizing(fontStyle_, style); }
     TextAlignment alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
     bool wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { SetSizing(wrap_, wrap); }
     // Spacings in hundredths of an em, as LabelLayoutSettings.
     float characterSpacing() const { return characterSpacing_; }
-    void SetCharacterSpacing(float value) { characterSpacing_ = value; }
+    void SetCharacterSpacing(float value) { SetSizing(characterSpacing_, value); }
     float wordSpacing() const { return wordSpacing_; }
-    void SetWordSpacing(float value) { wordSpacing_ = value; }
+    void SetWordSpacing(float value) { SetSizing(wordSpacing_, value); }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float value) { lineSpacing_ = value; }
+    void SetLineSpacing(float value) { SetSizing(lineSpacing_, value); }
     float paragraphSpacing() const { return paragraphSpacing_; }
-    void SetParagraphSpacing(float value) { paragraphSpacing_ = value; }
+    void SetParagraphSpacing(float value) { SetSizing(paragraphSpacing_, value); }
     TextOverflowModes overflowMode() const { return overflow_; }
     void SetOverflowMode(TextOverflowModes mode) { overflow_ = mode; }
     // Markup is read only with richText on.
     bool richText() const { return richText_; }
-    void SetRichText(bool on) { richText_ = on; }
+    void SetRichText(bool on) { SetSizing(richText_, on); }
     // "\n" written as two characters breaks the line.
     bool parseCtrlCharacters() const { return parseEscapes_; }
-    void SetParseCtrlCharacters(bool on) { parseEscapes_ = on; }
+    void SetParseCtrlCharacters(bool on) { SetSizing(parseEscapes_, on); }
     bool enableKerning() const { return kerning_; }
-    void SetEnableKerning(bool on) { kerning_ = on; }
+    void SetEnableKerning(bool on) { SetSizing(kerning_, on); }
     // Glyph quads grow by one more pixel on each side.
     bool extraPadding() const { return extraPadding_; }
     void SetExtraPadding(bool on) { extraPadding_ = on; }
@@ -105,13 +105,15 @@ public:
     void SetIsOrthographic(bool on) { orthographic_ = on; }
     // Left, top, right, bottom: the layout box is the rectangle less these.
     Vector4 margin() const { return margin_; }
-    void SetMargin(Vector4 margin) { margin_ = margin; }
+    void SetMargin(Vector4 margin) { SetSizing(margin_, margin); }
     // The font set, else the default one; may be nullptr.
     const std::shared_ptr<Font>& font() const;
-    void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font) { SetSizing(font_, std::move(font)); }
     // The atlas of inline sprites; none draws no sprite.
     const std::shared_ptr<const TextSpriteAsset>& spriteAsset() const { return spriteAsset_; }
-    void SetSpriteAsset(std::shared_ptr<const TextSpriteAsset> asset) { spriteAsset_ = std::move(asset); }
+    void SetSpriteAsset(std::shared_ptr<const TextSpriteAsset> asset) {
+        SetSizing(spriteAsset_, std::move(asset));
+    }
 
     // The material shared with every label of its font (or the one set); nullptr without a font.
     const std::shared_ptr<const Material>& fontSharedMaterial() const;
@@ -125,6 +127,7 @@ public:
     void SetTextPreprocessor(std::shared_ptr<TextPreprocessor> preprocessor) {
         preprocessor_ = std::move(preprocessor);
         MarkChanged();
+        MarkLayoutDirty();
     }
 
     // Raised after every mesh rebuild, before the draw state reads the label: handlers may rewrite
@@ -165,6 +168,15 @@ protected:
     void PopulateMesh(std::vector<UiVertex>& /*triangles*/) const override {}
 
 private:
+    // Stores a setting the preferred size depends on; a change marks the layout placing this label.
+    template <class T>
+    void SetSizing(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkLayoutDirty();
+    }
+    void MarkLayoutDirty();
+
     // Everything a layout is made from.
     struct LayoutKey {
         std::string text;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/guid.h"
 #include "engine/platform/scratch_folder.h"
+#include "engine/tasks/wall_clock_wait.h"
 
 namespace engine {
 namespace {
@@ -43,6 +46,44 @@ TEST(DeviceInfoTest, ReachabilityOverrideWinsUntilCleared) {
     }
     DeviceInfo::SetReachabilityOverride(std::nullopt);
     DeviceInfo::IsNetworkReachable();
+}
+
+// The system is asked once a second of wall-clock time at most, and at once after a change notice.
+TEST(DeviceInfoTest, TheSystemIsAskedAboutTheNetworkOnceASecondOrAfterAChangeNotice) {
+    WallClock::Clock::time_point now{};
+    WallClock::SetNowSource([&now] { return now; });
+    int asked = 0;
+    bool system = true;
+    DeviceInfo::SetNetworkProbe([&] {
+        ++asked;
+        return system;
+    });
+    struct Step {
+        double atSeconds;
+        std::function<void()> change;  // before the question
+        int askedAfter;
+        bool reachable;
+    };
+    const Step steps[] = {
+        {0.0, nullptr, 1, true},
+        {0.5, [&] { system = false; }, 1, true},  // the last answer holds within the second
+        {0.999, nullptr, 1, true},
+        {1.0, nullptr, 2, false},
+        {1.5, [&] { DeviceInfo::SetReachabilityOverride(true); }, 2, true},  // no question while forced
+        {1.6, [&] { DeviceInfo::SetReachabilityOverride(std::nullopt); }, 3, false},  // a change notice
+        {1.7, [&] { system = true; }, 3, false},
+        {2.5, nullptr, 3, false},
+        {2.6, nullptr, 4, true},
+    };
+    for (const Step& step : steps) {
+        now = WallClock::Clock::time_point{} +
+              std::chrono::duration_cast<WallClock::Clock::duration>(WallClock::Seconds(step.atSeconds));
+        if (step.change) step.change();
+        EXPECT_EQ(DeviceInfo::IsNetworkReachable(), step.reachable) << "at " << step.atSeconds << " s";
+        EXPECT_EQ(asked, step.askedAfter) << "at " << step.atSeconds << " s";
+    }
+    DeviceInfo::SetNetworkProbe(nullptr);
+    WallClock::SetNowSource(nullptr);
 }
 
 TEST(DeviceInfoTest, SystemMemoryIsTheMachinesUntilOverridden) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/test_host.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_state.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "layout_change_table.h"
 #include "layout_test_scene.h"
 
 namespace engine::testing {
@@ -118,6 +121,50 @@ TEST_F(LayoutGroupTest, SettersMarkTheLayoutWhichRebuildsBeforeTheNextDraw) {
     first->GetComponent<LayoutElement>()->SetEnabled(false);
     UiDrawState::Capture();
     ExpectPlaced(second, {0, 5, 600, 30}, "marked by disabling the element");
+}
+
+TEST(LayoutGroupChangeTest, EveryGroupLaysOutAgainByTheNextDrawAfterAChildOrSizeChange) {
+    TestHost test;
+    struct Group {
+        const char* name;
+        MakeLayoutGroup make;
+        std::set<std::string> ignored;
+    };
+    const Group groups[] = {
+        {"horizontal, children at their own sizes",
+         [](LayoutScene& s) {
+             auto* group = s.container->AddComponent<HorizontalLayoutGroup>();
+             group->SetSpacing(10);
+             group->SetChildControlWidth(false);
+             group->SetChildControlHeight(false);
+             group->SetChildForceExpandWidth(false);
+             group->SetChildForceExpandHeight(false);
+             group->SetChildAlignment(TextAnchor::MiddleCenter);
+         },
+         {"a child's text set"}},
+        {"vertical, widths from the preferred sizes",
+         [](LayoutScene& s) {
+             auto* group = s.container->AddComponent<VerticalLayoutGroup>();
+             group->SetSpacing(10);
+             group->SetChildControlHeight(false);
+             group->SetChildForceExpandWidth(false);
+             group->SetChildForceExpandHeight(false);
+             group->SetChildAlignment(TextAnchor::UpperCenter);
+         },
+         {}},
+        {"grid",
+         [](LayoutScene& s) {
+             auto* grid = s.container->AddComponent<GridLayoutGroup>();
+             grid->SetCellSize({100, 50});
+             grid->SetSpacing({10, 10});
+             grid->SetChildAlignment(TextAnchor::MiddleCenter);
+         },
+         {"a child resized", "a child's text set"}},
+    };
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.name);
+        ExpectEveryChangeLaidOutByTheNextDraw(group.make, group.ignored);
+    }
 }
 
 TEST_F(LayoutGroupTest, LabelReportsItsTextSizeToAFitter) {

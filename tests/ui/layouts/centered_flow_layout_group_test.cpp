@@ -5,6 +5,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
+#include "engine/ui/layout_change_table.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_test_scene.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -131,6 +132,20 @@ TEST_F(FlowTest, OverflowMovesNeighboursByTheUpShareAndBackWhenEmpty) {
     Layout();
     EXPECT_FLOAT_EQ(above->GetComponent<engine::RectTransform>()->anchoredPosition().y, 300);
     EXPECT_FLOAT_EQ(below->GetComponent<engine::RectTransform>()->anchoredPosition().y, -300);
+}
+
+// Children keep their sizes in a flow, so a label's preferred size does not move them.
+TEST(CenteredFlowChangeTest, LaysOutAgainByTheNextDrawAfterAChildOrSizeChange) {
+    engine::TestHost host;
+    engine::testing::ExpectEveryChangeLaidOutByTheNextDraw(
+        [](LayoutScene& s) {
+            s.container->SetActive(false);
+            auto* flow = s.container->AddComponent<CenteredFlowLayoutGroup>();
+            flow->SetMaxVisibleRows(0);
+            flow->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+            s.container->SetActive(true);
+        },
+        {"a child's text set"});
 }
 
 }  // namespace

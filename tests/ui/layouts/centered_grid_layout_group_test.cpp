@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/test_host.h"
+#include "engine/ui/layout_change_table.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_test_scene.h"
 #include "ui/layouts/centered_grid_layout_group.h"
@@ -101,6 +102,17 @@ TEST_F(CenteredGridTest, UncentredGridFollowsTheLowerRightAlignment) {
     // The 200 x 100 grid ends at the padded area's lower-right corner (580, 360).
     ExpectCell(0, {380, 260, 100, 50}, "upper-left cell");
     ExpectCell(3, {480, 310, 100, 50}, "lower-right cell");
+}
+
+TEST(CenteredGridChangeTest, LaysOutAgainByTheNextDrawAfterAChildOrSizeChange) {
+    engine::TestHost host;
+    engine::testing::ExpectEveryChangeLaidOutByTheNextDraw(
+        [](LayoutScene& s) {
+            auto* grid = s.container->AddComponent<CenteredGridLayoutGroup>();
+            grid->SetCellSize({100, 50});
+            grid->SetSpacing({10, 10});
+        },
+        {"a child resized", "a child's text set"});
 }
 
 }  // namespace
