@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "config/game_config.h"
+#include "engine/platform/static_resets.h"
 #include "services/analytics_service_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/widgets/buttons/store_page.h"
@@ -11,6 +12,9 @@
 namespace game {
 
 namespace {
+
+const engine::StaticResetRegistration kReset{"CheckGameUpdate.shownThisRun",
+                                             &CheckGameUpdate::ForgetShownThisRun};
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
 

@@ -37,7 +37,7 @@ public:
 
     bool NeedsUpdate() const { return needsUpdate_; }
     static bool ShownThisRun() { return shownThisRun_; }
-    // Only for tests that need a fresh process state.
+    // A fresh process state: at every boot, and for tests.
     static void ForgetShownThisRun() { shownThisRun_ = false; }
 
 private:

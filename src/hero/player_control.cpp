@@ -312,8 +312,9 @@ float PlayerControl::EffectiveAttackRange() const {
 int PlayerControl::MaxEnemiesPerBasicAttack() const {
     const CombatStats* stats = GetCombatStats();
     if (stats == nullptr) return 1;
-    return std::clamp(std::max(stats->MaxEnemiesHitLeft, stats->MaxEnemiesHitRight) + 1, 1,
-                      kMaxEnemiesPerBasicAttack);
+    // Added in 64 bits: a stat at INT_MAX must not wrap to a negative count.
+    const int64_t targets = int64_t{std::max(stats->MaxEnemiesHitLeft, stats->MaxEnemiesHitRight)} + 1;
+    return static_cast<int>(std::clamp<int64_t>(targets, 1, kMaxEnemiesPerBasicAttack));
 }
 
 bool PlayerControl::HeroAttacksAllowed() {

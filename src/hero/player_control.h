@@ -126,7 +126,7 @@ public:
     CombatStats* GetCombatStats() const;
     float EffectiveAttackInterval() const override;
     float EffectiveAttackRange() const;
-    // max(left, right) + 1, within 1..4; 1 without stats.
+    // max(left, right) + 1 without overflow, within 1..4; 1 without stats.
     int MaxEnemiesPerBasicAttack() const;
     PlayerState* CurrentState() const { return currentState_; }
     BaseEnemyControl* CurrentTarget() const;

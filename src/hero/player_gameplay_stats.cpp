@@ -130,8 +130,8 @@ void PlayerGameplayStats::TakeDamage(const DamageInfo& info) {
     if (info.Damage > 0) ApplyImmediateDamage(info.Damage);
     if (combatStats_->Health() > 0 && info.KnockbackDistance > 0)
         ApplyKnockback(info.AttackerPosition, info.KnockbackDistance);
-    // The hit that took the hero to 0 leaves no effect, also when an undying revive follows.
-    if (!isDead_ && !undyingRevivePending_) ApplyStatusEffect(info);
+    // A killing hit leaves no effect; a hero the undying revive saved is not dead and keeps the hit's.
+    if (!isDead_) ApplyStatusEffect(info);
 }
 
 void PlayerGameplayStats::ApplyImmediateDamage(float amount) {

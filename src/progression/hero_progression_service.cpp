@@ -8,10 +8,17 @@
 #include "core/combat/critical_chance.h"
 #include "data/data_manager.h"
 #include "data/records/player_default_config.h"
+#include "engine/platform/static_resets.h"
 #include "progression/hero_ownership.h"
 #include "progression/main_menu_upgrade_manager.h"
 
 namespace game {
+namespace {
+
+const engine::StaticResetRegistration kReset{"HeroProgressionService.OnProgressionChanged",
+                                             [] { HeroProgressionService::OnProgressionChanged.Clear(); }};
+
+}  // namespace
 
 PlayerStats HeroProgressionService::GetBaseAndMasteryStats(int /*heroId*/) {
     PlayerStats stats{.CriticalDamage = 1.5f, .RatePunch = 1, .Health = 10};

@@ -53,7 +53,6 @@ TEST(CheckGameUpdateTest, SkipsMalformedEntriesAndKeepsTheRestInOrder) {
 class CheckGameUpdateFlowTest : public testing::ServicesFixture {
 protected:
     CheckGameUpdateFlowTest() {
-        CheckGameUpdate::ForgetShownThisRun();
         engine::DeviceInfo::SetReachabilityOverride(true);
         layers = engine::GameObject::Create("layers")->AddComponent<LayerManager>();
         layers->layerReferenceSO = catalogue;

@@ -18,6 +18,7 @@ TEST(BuiltInContentTest, ShippedCampaignIsCompleteAndGrowsHarder) {
     const auto& stages = content.StageDatabase->Stages;
     ASSERT_GE(stages.size(), 10u);
     int previousEnemies = 0;
+    const StageConfigSO* previous = nullptr;
     for (size_t i = 0; i < stages.size(); ++i) {
         ASSERT_TRUE(stages[i]) << i;
         const StageConfigSO& stage = *stages[i];
@@ -26,6 +27,13 @@ TEST(BuiltInContentTest, ShippedCampaignIsCompleteAndGrowsHarder) {
         EXPECT_EQ(stage.StageEnemyConfigs.back()->WaveType, WaveType::Boss) << stage.StageID;
         EXPECT_GT(stage.TotalEnemyCount(), previousEnemies) << stage.StageID;
         previousEnemies = stage.TotalEnemyCount();
+        // No stage's own multipliers fall below the stage before it.
+        if (previous != nullptr) {
+            EXPECT_GE(stage.StageMultiplier, previous->StageMultiplier) << stage.StageID;
+            EXPECT_GE(stage.EnemyHealthMultiplier, previous->EnemyHealthMultiplier) << stage.StageID;
+            EXPECT_GE(stage.EnemyDamageMultiplier, previous->EnemyDamageMultiplier) << stage.StageID;
+        }
+        previous = &stage;
         for (const auto& wave : stage.StageEnemyConfigs)
             for (const auto& entry : wave->WayEnemies) {
                 EXPECT_TRUE(content.EnemyDatabase->GetEnemyConfig(entry->EnemyID)) << entry->EnemyID;

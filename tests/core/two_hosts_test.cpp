@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/check_game_update.h"
 #include "core/cache_factory_generic.h"
 #include "core/data_with_option.h"
 #include "core/event_manager.h"
@@ -16,7 +18,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "equipment/equipment_item_view.h"
+#include "events/fortune/fortune_runtime.h"
+#include "progression/hero_progression_service.h"
 #include "progression/main_menu_upgrade_manager.h"
+#include "ui/events/entry_checks.h"
 
 namespace game {
 
@@ -57,6 +62,7 @@ void SubscribeEverywhere(Heard& heard) {
     GameEventBus::OnGoldChange += note("OnGoldChange");
     EquipmentItemView::OnEquipmentChanged += note("OnEquipmentChanged");
     MainMenuUpgradeManager::OnUpgradesChanged += note("OnUpgradesChanged");
+    HeroProgressionService::OnProgressionChanged += note("OnProgressionChanged");
     GameEventBus::OnLanguageChanged.Register(ActionSealed<std::string>::Handler::Closure(
         [&heard](std::string) { heard.calls.push_back("language"); }));
     GameEventBus::GetAllIAPProducts = [] { return std::vector<IAPProduct>(1); };
@@ -72,10 +78,20 @@ void RaiseEverywhere() {
     GameEventBus::OnGoldChange();
     EquipmentItemView::NotifyEquipmentChanged();
     MainMenuUpgradeManager::OnUpgradesChanged();
+    HeroProgressionService::NotifyProgressionChanged();
     GameEventBus::OnLanguageChanged.Invoke("en");
     GameStateManager::OnGameStateChange.Invoke(GameState::MainMenu);
     EventManager::Emit(kEvent);
     ObjectActionManager<FlightRect>::Instance().Bind(kKey, FlightRect{});
+}
+
+// The once-per-process marks and queues of the main menu's entry checks and the live events.
+void MarkProcessState() {
+    engine::GameObject* checks = engine::GameObject::Create("entry checks");
+    checks->AddComponent<CheckShowRatingApp>()->Play();
+    checks->AddComponent<CheckGameUpdate>()->Play();
+    CheckShowRestorePack::CachedEvents.emplace_back([](std::function<void()> done) { done(); });
+    FortuneService::SetActive(FortuneType::Equipment, true);
 }
 
 TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
@@ -89,7 +105,11 @@ TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
         firstModule = Cache::GetModule(1);
         ASSERT_NE(firstModule, nullptr);
         RaiseEverywhere();
-        ASSERT_EQ(heard.calls.size(), 7u);  // every handler was live in the first host
+        ASSERT_EQ(heard.calls.size(), 8u);  // every handler was live in the first host
+        MarkProcessState();
+        ASSERT_EQ(CheckShowRatingApp::shownThisSession(), 1);
+        ASSERT_TRUE(CheckGameUpdate::ShownThisRun());
+        ASSERT_TRUE(FortuneService::IsActive(FortuneType::Equipment));
     }
 
     engine::TestHost second;
@@ -101,6 +121,11 @@ TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
     EXPECT_TRUE(GameEventBus::OnLanguageChanged.Actions().Empty());
     EXPECT_TRUE(GameStateManager::OnGameStateChange.Actions().Empty());
     EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EXPECT_FALSE(HeroProgressionService::OnProgressionChanged.HasListeners());
+    EXPECT_EQ(CheckShowRatingApp::shownThisSession(), 0);
+    EXPECT_FALSE(CheckGameUpdate::ShownThisRun());
+    EXPECT_TRUE(CheckShowRestorePack::CachedEvents.empty());
+    EXPECT_FALSE(FortuneService::IsActive(FortuneType::Equipment));
     EXPECT_FALSE(BootManager::Instance());
     const std::shared_ptr<BootModuleBase> secondModule = Cache::GetModule(1);
     ASSERT_NE(secondModule, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,7 +56,11 @@ TEST_F(PlayerControlTest, RangeAndTargetCountFollowTheStats) {
     struct Case {
         int left, right, expected;
     };
-    for (const Case c : {Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 3, 4}, Case{7, 2, 4}}) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    for (const Case c : {Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 3, 4}, Case{7, 2, 4}, Case{kMax, 0, 4},
+                         Case{0, kMax, 4}, Case{kMax, kMax, 4}, Case{kMax - 1, 2, 4}, Case{-1, -1, 1},
+                         Case{-5, 2, 3}, Case{kMin, kMin, 1}, Case{kMin, kMax, 4}}) {
         hero->Init(Base(c.left, c.right));
         EXPECT_EQ(hero->MaxEnemiesPerBasicAttack(), c.expected) << c.left << "/" << c.right;
     }

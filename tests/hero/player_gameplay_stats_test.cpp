@@ -210,8 +210,8 @@ TEST_F(PlayerGameplayStatsTest, ALethalHitRevivesWithTheUndyingReviveOrKills) {
                            .StatusEffect = PlayerStatusEffectType::Poison});
         GameEventManager::OnPlayerDamaged.Clear();
 
-        EXPECT_TRUE(stats->ActiveDotEffects().empty())
-            << "a killing hit applies no effect, revive " << revive;
+        EXPECT_EQ(stats->HasActiveStatusEffect(PlayerStatusEffectType::Poison), revive)
+            << "a killing hit applies no effect; the hero the revive saved is not dead and keeps it";
         EXPECT_EQ(damaged, std::vector<float>{100}) << revive;
         EXPECT_EQ(hero.dieEntries, 1) << revive;
         EXPECT_EQ(stats->IsDead(), !revive);
@@ -222,8 +222,11 @@ TEST_F(PlayerGameplayStatsTest, ALethalHitRevivesWithTheUndyingReviveOrKills) {
         host.Step();
         EXPECT_EQ(Health(), 0) << "the run's revive sequence restores the health, " << revive;
         RunSeconds(2);
-        EXPECT_EQ(Health(), revive ? 40 : 0);
+        EXPECT_EQ(Health(), revive ? 35 : 0) << "revived at 40, then the poison's first tick";
         EXPECT_EQ(manager->CurrentState(), revive ? GameplayState::Loop : GameplayState::EndGame);
+        RunSeconds(3);
+        EXPECT_EQ(Health(), revive ? 25 : 0) << "the poison's three ticks in all";
+        EXPECT_FALSE(stats->HasActiveStatusEffect(PlayerStatusEffectType::Poison));
         EXPECT_EQ(hero.idleEntries, revive ? 1 : 0);
         EXPECT_TRUE(hero.inDie != revive) << "the dead hero stays in the die state";
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/content/content_delivery.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 
 namespace game {
@@ -31,9 +32,9 @@ engine::Task<void> ContentUpdateChecker::CheckForContentUpdatesAsync() {
         engine::Task<void> checking = RunCheck(life);
         co_await std::move(checking);
     } catch (const std::exception& failure) {
-        if (!life->destroyed) OnCheckError.Raise(failure.what());
+        if (!life->destroyed) RaiseCheckError("the check stopped", failure.what());
     } catch (...) {
-        if (!life->destroyed) OnCheckError.Raise(std::string());
+        if (!life->destroyed) RaiseCheckError("the check stopped", std::string());
     }
     if (!life->destroyed) isChecking_ = false;
 }
@@ -54,7 +55,7 @@ engine::Task<void> ContentUpdateChecker::RunCheck(std::shared_ptr<engine::LifeTo
     check = co_await std::move(checking);
     if (life->destroyed) co_return;
     if (!check.Succeeded()) {
-        OnCheckError.Raise(check.OperationException());
+        RaiseCheckError("the catalogue check failed", check.OperationException());
         co_return;
     }
     if (check.Result().empty()) {
@@ -65,11 +66,18 @@ engine::Task<void> ContentUpdateChecker::RunCheck(std::shared_ptr<engine::LifeTo
     update = co_await std::move(updating);
     if (life->destroyed) co_return;
     if (!update.Succeeded()) {
-        OnCheckError.Raise(kUpdateFailedMessage);
+        RaiseCheckError("updating " + std::to_string(check.Result().size()) + " catalogue(s) failed",
+                        kUpdateFailedMessage);
         co_return;
     }
     engine::Task<void> listing = GetUpdatableContentKeysAsync();
     co_await std::move(listing);
+}
+
+void ContentUpdateChecker::RaiseCheckError(const std::string& context, const std::string& message) {
+    engine::Log::Warning("Content update check: {}: {}", context,
+                         message.empty() ? "no reason given" : message);
+    OnCheckError.Raise(message);
 }
 
 engine::Task<void> ContentUpdateChecker::GetUpdatableContentKeysAsync() {

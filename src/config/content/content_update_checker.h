@@ -41,6 +41,8 @@ public:
 
 private:
     engine::Task<void> RunCheck(std::shared_ptr<engine::LifeToken> life);
+    // Logs the failure with the step it stopped at (OnCheckError may have no listener), then raises it.
+    void RaiseCheckError(const std::string& context, const std::string& message);
 
     bool isChecking_ = false;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/fortune_type.h"
+#include "engine/platform/static_resets.h"
 
 namespace game {
 
@@ -35,6 +36,9 @@ public:
 
 private:
     static inline std::set<FortuneType> activeTypes_;
+    // No event runs at boot.
+    static inline const engine::StaticResetRegistration resetAtBoot_{"FortuneService.activeTypes",
+                                                                     [] { activeTypes_.clear(); }};
 };
 
 }  // namespace game

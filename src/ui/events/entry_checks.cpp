@@ -5,6 +5,7 @@
 #include "core/game_event_bus.h"
 #include "engine/delegate.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/guarded_call.h"
 #include "engine/tasks/frame_waits.h"
 #include "ui/events/entry_check_links.h"
@@ -13,6 +14,11 @@
 namespace game {
 
 namespace {
+
+const engine::StaticResetRegistration kResetRatingSession{"CheckShowRatingApp.shownThisSession",
+                                                          &CheckShowRatingApp::ForgetSession};
+const engine::StaticResetRegistration kResetRestoredPurchases{
+    "CheckShowRestorePack.CachedEvents", [] { CheckShowRestorePack::CachedEvents.clear(); }};
 
 template <class T>
 std::optional<T> Ask(const std::function<std::optional<T>()>& answer) {

@@ -62,7 +62,7 @@ public:
     void Awake() override;
 
     static int shownThisSession() { return shownThisSession_; }
-    // Only for tests that need a fresh program run.
+    // A fresh program run: at every boot, and for tests.
     static void ForgetSession() { shownThisSession_ = 0; }
 
 private:

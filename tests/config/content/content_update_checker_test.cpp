@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/content_delivery_fixture.h"
+#include "engine/platform/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 
@@ -67,26 +68,33 @@ TEST_F(ContentUpdateCheckerTest, ListsOnlyKeysWithSomethingToDownload) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(ContentUpdateCheckerTest, FailuresRaiseOneCheckError) {
+// Each failure is raised once and logged with the step it stopped at, also when nobody listens.
+TEST_F(ContentUpdateCheckerTest, FailuresRaiseOneCheckErrorAndAreLogged) {
     struct Case {
         const char* name;
         std::function<void(LoopbackContentSite&)> breakSite;
         std::string expected;
+        std::string step;  // as the log tells it, before the raised message
     };
     const Case cases[] = {
-        {"version unreachable", [](LoopbackContentSite& target) { target.FailNext(1); }, "HTTP 500"},
+        {"version unreachable", [](LoopbackContentSite& target) { target.FailNext(1); }, "HTTP 500",
+         "Content update check: the catalogue check failed: "},
         {"malformed catalogue",
          [](LoopbackContentSite& target) { target.PutText("catalog.json", "{\"catalogId\": 3}"); },
-         ContentUpdateChecker::kUpdateFailedMessage},
+         ContentUpdateChecker::kUpdateFailedMessage,
+         "Content update check: updating 1 catalogue(s) failed: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         events.clear();
         c.breakSite(site);
+        engine::LogCapture log;
         CheckTwice();
         ASSERT_EQ(events.size(), 1u);
         EXPECT_NE(events[0].find(c.expected), std::string::npos) << events[0];
         EXPECT_TRUE(updates.empty());
+        const std::string raised = events[0].substr(std::string("error: ").size());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.step + raised)) << raised;
     }
     EXPECT_EQ(delivery.openOperationCount(), 0);
 }

@@ -11,6 +11,8 @@
 
 #include "boss_test_rig.h"
 #include "config/builtin/builtin_content.h"
+#include "config/content_object.h"
+#include "data/records/player_default_config.h"
 #include "enemies/bosses/enemy_boss_lion_ant.h"
 #include "enemies/bosses/forward_strike_skill.h"
 #include "enemies/bosses/melee_attack_skill.h"
@@ -20,6 +22,7 @@
 #include "enemies/enemy_templates.h"
 #include "engine/anim/animation_event_receiver.h"
 #include "engine/anim/state_name_hash.h"
+#include "hero/player_control.h"
 
 namespace game {
 namespace {
@@ -100,9 +103,10 @@ protected:
         return types;
     }
 
-    // Every database row whose template is a boss, built and initialised as a spawn does.
+    // Every database row whose template is a boss, built and initialised as a spawn does; the burrowing
+    // boss only when asked for.
     template <class Visit>
-    void ForEachBoss(const Visit& visit) {
+    void ForEachBoss(const Visit& visit, bool withBurrowing = false) {
         ASSERT_TRUE(content.EnemyDatabase);
         for (const auto& row : content.EnemyDatabase->Enemies) {
             if (!row) continue;
@@ -110,7 +114,7 @@ protected:
             const engine::GameObject* root = name ? library.Find(*name) : nullptr;
             // The burrowing boss's roster comes with its own content.
             if (root == nullptr || root->GetComponent<EnemyBossSkillControl>() == nullptr ||
-                root->GetComponent<EnemyBossLionAnt>() != nullptr)
+                (!withBurrowing && root->GetComponent<EnemyBossLionAnt>() != nullptr))
                 continue;
             engine::GameObject* copy = library.Instantiate(*name, {0, 0, 0}, engine::IdentityRotation());
             auto* boss = copy->GetComponent<EnemyBossSkillControl>();
@@ -219,6 +223,26 @@ TEST_F(BossContentTest, TheRosterUsesEveryKindAndOption) {
     EXPECT_EQ(options,
               (std::set<std::string>{"openWithBasicAttack", "chainNextAction", "restAfter",
                                      "the Overlord's beam", "volley", "walking chain with telegraph"}));
+}
+
+// A boss walks up only to his engagement range and fights from there, so the default hero must reach him
+// there: with every special skill cooling down, the range (the largest reach of his basic attacks, else his
+// configured one) is within the hero's.
+TEST_F(BossContentTest, EveryBossEngagesWithinTheDefaultHerosReach) {
+    const auto defaults = LoadContentObject<PlayerDefaultConfigSO>(kContent, "PlayerDefaultConfigSO");
+    ASSERT_TRUE(defaults);
+    const float reach = defaults->RangePunch * PlayerControl::AttackRangeMultiplier;
+    std::set<std::type_index> classes;
+    ForEachBoss(
+        [&](const EnemyConfigs&, EnemyBossSkillControl& boss) {
+            classes.insert(typeid(boss));
+            for (const auto& skill : boss.Skills())
+                if (!skill->BaseConfig()->IsBasicAttack()) skill->StartCooldown();
+            boss.RefreshEngagementRange();
+            EXPECT_LE(boss.AttackDistance(), reach);
+        },
+        true);
+    EXPECT_GE(classes.size(), 27u) << "every boss class, the burrowing one too";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/test_host.h"
+#include "strong_hero_folder.h"
 #include "support/ostiv_job.h"
 
 namespace game::testing {
@@ -16,8 +17,9 @@ constexpr int kBurrowingBossStage = 20;
 
 // The run's own lines (a line per wave started, then the outcome).
 std::string RunLines(const std::filesystem::path& dataDir) {
-    const JobRun job = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(),
-                                   "--seed 7 --stage " + std::to_string(kBurrowingBossStage), kFrameLimit);
+    const JobRun job =
+        RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(),
+                    "--seed 7 --hero 1 --stage " + std::to_string(kBurrowingBossStage), kFrameLimit);
     EXPECT_EQ(job.exitCode, 0) << job.output;
     std::string lines;
     std::istringstream output(job.output);
@@ -26,10 +28,14 @@ std::string RunLines(const std::filesystem::path& dataDir) {
     return lines;
 }
 
-// The burrowing boss's stage plays its waves, the boss wave included, to a win or a loss, the same way on a
-// second fresh folder.
+// With a strong hero's upgrades, the burrowing boss's stage plays its waves, the boss wave included, to a win
+// or a loss, the same way on a second folder.
 TEST(BurrowingBossStageRunTest, PlaysToAnOutcomeTheSameWayOnEveryFolder) {
     engine::TestHost test;  // only for its temporary folder
+    const std::filesystem::path prepared = test.dataFolder() / "prepared";
+    ASSERT_EQ(PrepareStrongHeroFolder(prepared), "");
+    for (const char* folder : {"first", "second"})
+        std::filesystem::copy(prepared, test.dataFolder() / folder, std::filesystem::copy_options::recursive);
     const std::string lines = RunLines(test.dataFolder() / "first");
     const std::string stage = std::to_string(kBurrowingBossStage);
     EXPECT_EQ(lines.rfind("run: stage " + stage + " wave 1 started\n", 0), 0u) << lines;

@@ -48,8 +48,6 @@ class EntryChecksTest : public ::testing::Test {
 protected:
     EntryChecksTest() {
         played.clear();
-        CheckShowRestorePack::CachedEvents.clear();
-        CheckShowRatingApp::ForgetSession();
         root = engine::GameObject::Create("root");
         states = root->AddComponent<GameStateManager>();
         states->SetGameState(GameState::MainMenu);

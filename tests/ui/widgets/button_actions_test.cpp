@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_event_bus.h"
+#include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/url_opener.h"
@@ -98,15 +99,27 @@ TEST_F(ButtonActionsTest, TheStoreButtonFallsBackToTheWebPageAndThenCloses) {
     StorePage::ApplicationIdentifier() = "com.example.game";
     AddAction<GoToStoreButton>();
 
+    engine::LogCapture log;
     const engine::UiPress press = engine::UiDriver().Press("Close");
     ASSERT_TRUE(press) << press;
     EXPECT_EQ(opener->Opened(),
               std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.game"});
     EXPECT_EQ(layers->ShowingGroupCount(), 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "Opening the store app's page market://details?id=com.example.game failed: no "
+                     "handler for market://details?id=com.example.game; opening the store's web page"));
 
+    log.Clear();
     opener->refusedSchemes = {"market", "https"};
-    StorePage::Open("com.example.game");  // both refused: dropped with a log
+    StorePage::Open("com.example.game");  // both refused: dropped with a log of each
     EXPECT_EQ(opener->Opened().size(), 1u);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "store app's page market://details?id=com.example.game"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "Opening the store's web page after the store app refused failed: no handler for "
+                     "https://play.google.com/store/apps/details?id=com.example.game"));
 }
 
 }  // namespace

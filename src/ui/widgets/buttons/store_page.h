@@ -13,7 +13,7 @@ public:
     static std::string& ApplicationIdentifier();
 
     // Opens the store app's page of the application through the platform's URL opener, or the store's
-    // web page when that fails; a failure of both is logged and dropped.
+    // web page when that fails; each refusal is logged, and a failure of both is dropped.
     static void Open(const std::string& applicationIdentifier);
 };
 
