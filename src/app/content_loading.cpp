@@ -1,5 +1,6 @@
 #include "app/content_loading.h"
 
+#include "challenges/challenge_database_so.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
@@ -11,7 +12,6 @@
 #include "data/records/player_default_config.h"
 #include "engine/scene/layers.h"
 #include "engine/text/localization.h"
-#include "events/carnival/challenges/challenge_database_so.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "run/environment_control.h"

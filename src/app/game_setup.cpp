@@ -44,7 +44,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
-#include "progression/roguelike/roguelike_system.h"
+#include "roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"
 #include "run/camera/hero_preview_interaction_controller.h"
 #include "run/collision/custom_collision_manager.h"
@@ -61,6 +61,7 @@
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_bar_template.h"
+#include "tooltips/tooltip_templates.h"
 #include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/gameplay_layer_types.h"
@@ -74,7 +75,6 @@
 #include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
-#include "ui/widgets/tooltips/tooltip_templates.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
 #include "progression/hero_ownership.h"
-#include "progression/roguelike/hero_skill_unlock_service.h"
+#include "roguelike/hero_skill_unlock_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/main_menu/start_game_button.h"
 #include "skills/framework/base_abilities.h"

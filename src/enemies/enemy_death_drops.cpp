@@ -11,8 +11,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
-#include "equipment/run/equipment_set_runtime.h"
 #include "run/economy_control.h"
+#include "run/equipment/equipment_set_runtime.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
 

@@ -19,10 +19,10 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/transform.h"
 #include "engine/tasks/cancellation.h"
-#include "equipment/run/equipment_visual_resolver.h"
 #include "hero/attack_target_rank.h"
 #include "hero/hero_host.h"
 #include "hero/logic/hero_refs_base.h"
+#include "run/equipment/equipment_visual_resolver.h"
 #include "skills/framework/basic_attack_modifier.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time.h"
 #include "hero/hero_host.h"
-#include "progression/roguelike/roguelike_system.h"
+#include "roguelike/roguelike_system.h"
 #include "run/gameplay_manager.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "progression/hero_selection_service.h"
-#include "progression/roguelike/roguelike_system.h"
+#include "roguelike/roguelike_system.h"
 #include "run/gameplay_manager.h"
 #include "services/analytics_service_manager.h"
 #include "shop/purchase_manager.h"

@@ -10,10 +10,10 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/test_host.h"
-#include "equipment/run/equipment_set_runtime.h"
 #include "registry_test_enemies.h"
 #include "run/drop_test_scene.h"
 #include "run/economy_control.h"
+#include "run/equipment/equipment_set_runtime.h"
 #include "run/gameplay_manager.h"
 #include "run/recording_run_mode.h"
 

@@ -8,12 +8,12 @@
 #include "core/utils/gp_utitlities.h"
 #include "data/records/player_default_config.h"
 #include "engine/scene/destroy.h"
-#include "equipment/run/equipment_run_snapshot.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "offers/energy/heart_system.h"
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
 #include "progression/hero_progression_service.h"
+#include "run/equipment/equipment_run_snapshot.h"
 #include "run_start_fixture.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 

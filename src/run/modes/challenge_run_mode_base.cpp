@@ -4,14 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "challenges/challenge_card_service.h"
+#include "challenges/challenge_config_so.h"
+#include "challenges/challenge_progress_service.h"
+#include "challenges/challenge_type_name.h"
+#include "challenges/challenge_view_logic.h"
 #include "config/stage_config.h"
 #include "data/data_manager.h"
 #include "engine/platform/log.h"
-#include "events/carnival/challenges/challenge_card_service.h"
-#include "events/carnival/challenges/challenge_config_so.h"
-#include "events/carnival/challenges/challenge_progress_service.h"
-#include "events/carnival/challenges/challenge_type_name.h"
-#include "events/carnival/challenges/challenge_view_logic.h"
 #include "pets/pet_shard_rewards.h"
 #include "pets/pet_system.h"
 #include "services/user_behavior_tracker.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "challenges/challenge_chest_rewards.h"
 #include "events/carnival/challenge_type.h"
-#include "events/carnival/challenges/challenge_chest_rewards.h"
 #include "run/modes/rolled_chest_batch.h"
 #include "run/modes/run_mode_base.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "challenges/challenge_config_so.h"
+#include "challenges/challenge_progress_service.h"
+#include "challenges/challenge_type_name.h"
 #include "data/data_manager.h"
 #include "engine/platform/log.h"
-#include "events/carnival/challenges/challenge_config_so.h"
-#include "events/carnival/challenges/challenge_progress_service.h"
-#include "events/carnival/challenges/challenge_type_name.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_factory.h"
 

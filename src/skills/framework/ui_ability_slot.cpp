@@ -10,8 +10,8 @@
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/ability_slot_view_data.h"
 #include "skills/framework/base_abilities.h"
+#include "tooltips/tooltip_service.h"
 #include "ui/widgets/compact_number_formatter.h"
-#include "ui/widgets/tooltips/tooltip_service.h"
 
 namespace game {
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "challenges/challenge_config_so.h"
+#include "challenges/challenge_progress_service.h"
 #include "config/economy/chest_config_so.h"
 #include "config/stage_config.h"
 #include "data/economy/economy_fixture.h"
 #include "engine/platform/log.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
-#include "events/carnival/challenges/challenge_config_so.h"
-#include "events/carnival/challenges/challenge_progress_service.h"
 #include "run/modes/run_mode_factory.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "events/carnival/challenges/challenge_config_so.h"
+#include "challenges/challenge_config_so.h"
 #include "run/modes/challenge_run_modes.h"
 #include "run/run_start_fixture.h"
 

@@ -8,17 +8,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_driver.h"
-#include "progression/roguelike/hero_skill_unlock_service.h"
+#include "roguelike/hero_skill_unlock_service.h"
 #include "run/recording_run_mode.h"
 #include "skills/framework/ability_bar_scene.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/heroes/magic_shield_skill.h"
+#include "tooltips/tooltip_service.h"
+#include "tooltips/tooltip_templates.h"
+#include "tooltips/ui_skill_tooltip.h"
+#include "tooltips/ui_tooltip_stat_row.h"
 #include "ui/layers/layer_base.h"
 #include "ui/tooltip/ui_tooltip.h"
-#include "ui/widgets/tooltips/tooltip_service.h"
-#include "ui/widgets/tooltips/tooltip_templates.h"
-#include "ui/widgets/tooltips/ui_skill_tooltip.h"
-#include "ui/widgets/tooltips/ui_tooltip_stat_row.h"
 
 namespace game {
 namespace {
