@@ -158,23 +158,38 @@ TEST_F(EnemyHealthBarTest, TheTextTurnsWithTheCamerasPitchAndRollOnly) {
     EXPECT_NEAR(turned.z, 10, 1e-3f);
 }
 
+engine::ComponentTypes EnemyComponentTypes() {
+    engine::ComponentTypes types;
+    EnemyTemplates::RegisterComponentTypes(types);
+    return types;
+}
+
+// Loads the shipped enemy templates into library and makes one with its health bar, set up at stage
+// scaling 20; null when the load fails or the template lacks either (the test then fails).
+BaseEnemyControl* MakeEnemy(engine::TemplateLibrary& library, const char* name) {
+    const auto report =
+        EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates");
+    if (!report.errors.empty()) {
+        ADD_FAILURE() << report.errors.front();
+        return nullptr;
+    }
+    GameObject* object = library.Instantiate(name, Vector3(0.0f), engine::IdentityRotation());
+    auto* enemy = object == nullptr ? nullptr : object->GetComponent<BaseEnemyControl>();
+    if (enemy == nullptr || !enemy->enemyHealthBar) {
+        ADD_FAILURE() << name << ": no enemy with a health bar";
+        return nullptr;
+    }
+    enemy->Init(nullptr, 1);
+    enemy->ApplyStatScaling(20, 1);
+    return enemy;
+}
+
 // The enemy templates' combat text, wired to their damage, healing and dodges.
 TEST(EnemyCombatTextContentTest, TemplateEnemiesShowTheirHitsHealsAndDodges) {
     engine::TestHost host;
-    engine::ComponentTypes types;
-    EnemyTemplates::RegisterComponentTypes(types);
-    engine::TemplateLibrary library{std::move(types)};
-    const auto report =
-        EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates");
-    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
-
-    GameObject* object = library.Instantiate("Enemy_NormalGoblin", Vector3(0.0f), engine::IdentityRotation());
-    ASSERT_NE(object, nullptr);
-    auto* enemy = object->GetComponent<BaseEnemyControl>();
+    engine::TemplateLibrary library{EnemyComponentTypes()};
+    BaseEnemyControl* enemy = MakeEnemy(library, "Enemy_NormalGoblin");
     ASSERT_NE(enemy, nullptr);
-    ASSERT_TRUE(enemy->enemyHealthBar);
-    enemy->Init(nullptr, 1);
-    enemy->ApplyStatScaling(20, 1);
     EnemyHealthBar& bar = *enemy->enemyHealthBar.Get();
     ASSERT_NE(bar.damageText.Get(), nullptr);
     ASSERT_NE(bar.rewardText.Get(), nullptr);
@@ -200,19 +215,9 @@ TEST(EnemyCombatTextContentTest, TemplateEnemiesShowTheirHitsHealsAndDodges) {
 // must leave the screen with it.
 TEST(EnemyCombatTextContentTest, ASecondAfterASlimesDeathItsNumberIsHidden) {
     engine::TestHost host{{.frameSeconds = 0.25f}};
-    engine::ComponentTypes types;
-    EnemyTemplates::RegisterComponentTypes(types);
-    engine::TemplateLibrary library{std::move(types)};
-    const auto report =
-        EnemyTemplates::Load(library, std::filesystem::path(OSTIV_CONTENT_DIR) / "EnemyTemplates");
-    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
-    GameObject* object = library.Instantiate("Enemy_Slime", Vector3(0.0f), engine::IdentityRotation());
-    ASSERT_NE(object, nullptr);
-    auto* enemy = object->GetComponent<BaseEnemyControl>();
+    engine::TemplateLibrary library{EnemyComponentTypes()};
+    BaseEnemyControl* enemy = MakeEnemy(library, "Enemy_Slime");
     ASSERT_NE(enemy, nullptr);
-    ASSERT_TRUE(enemy->enemyHealthBar);
-    enemy->Init(nullptr, 1);
-    enemy->ApplyStatScaling(20, 1);
     engine::WorldText* number = enemy->enemyHealthBar->damageText.Get();
     ASSERT_NE(number, nullptr);
 
@@ -223,7 +228,7 @@ TEST(EnemyCombatTextContentTest, ASecondAfterASlimesDeathItsNumberIsHidden) {
         enemy->OnUpdate(0.25f, Vector3(0.0f));
         host.Step();
     }
-    EXPECT_FALSE(object->activeInHierarchy()) << "the death has completed";
+    EXPECT_FALSE(enemy->gameObject()->activeInHierarchy()) << "the death has completed";
     EXPECT_FALSE(number->IsDrawn());
     EXPECT_EQ(std::count(engine::WorldText::live().begin(), engine::WorldText::live().end(), number), 0);
 }
