@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and every test twice and runs the tests in each build: in Release, the configuration
-# play.sh ships, and under ASan+UBSan; then runs the decoder fuzzers. The format and layering checks run
-# first. Prints how long each stage took and exits non-zero on any failure.
+# play.sh ships, and under ASan+UBSan; the decoder fuzzers build and run beside them. The format and layering
+# checks run first. Prints how long each stage took and exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -26,6 +26,18 @@ checks() {
     ./scripts/check_task_parameters.sh
 }
 timed checks checks
+
+# The fuzzers take a core each for a bounded time whatever else runs: they start first, in the background,
+# and are waited for at the end.
+fuzz_log=build/fuzzers.log
+mkdir -p build
+(
+    begun=$SECONDS
+    ./scripts/run_fuzzers.sh
+    echo "test.sh: fuzzers took $((SECONDS - begun)) s, beside the builds"
+) >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+trap 'kill "$fuzz_pid" 2>/dev/null || true' EXIT
 
 configure_and_build() {
     local dir=$1 type=$2
@@ -63,13 +75,21 @@ timed "sanitizer build" configure_and_build build/sanitize RelWithDebInfo -DOSTI
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan"
 
-timed fuzzers ./scripts/run_fuzzers.sh
+wait_for_fuzzers() {
+    local status=0
+    wait "$fuzz_pid" || status=$?
+    trap - EXIT
+    cat "$fuzz_log"
+    [ "$status" -eq 0 ] || { echo "test.sh: the fuzzers failed"; exit 1; }
+}
+timed "fuzzers' wait" wait_for_fuzzers
+timings+=("$(sed -nE 's/^test.sh: (fuzzers took [0-9]+ s), beside the builds$/\1 beside the builds/p' "$fuzz_log")")
 join() {
     local out=$1
     shift
     for part in "$@"; do out+=", $part"; done
     echo "$out"
 }
-echo "test.sh: took $(join "${timings[@]}")"
+echo "test.sh: took $(join "${timings[@]}"); $SECONDS s in all"
 echo "test.sh: the tests passed $(join "${counts[@]}"), counted together below"
 echo "test.sh: ${tests} passed, 0 failed"

@@ -6,7 +6,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"AccountLinkManager", &AccountLinkManager::ResetOnPlay};
+const engine::StaticResetRegistration kAccountLinkManagerReset{"AccountLinkManager",
+                                                               &AccountLinkManager::ResetOnPlay};
 
 }  // namespace
 

@@ -36,7 +36,7 @@ SyncState& State() {
     return state;
 }
 
-const engine::StaticResetRegistration kReset{"AccountSyncFlow", [] { State() = {}; }};
+const engine::StaticResetRegistration kAccountSyncFlowReset{"AccountSyncFlow", [] { State() = {}; }};
 
 double RealtimeSinceStartup() {
     engine::Host* host = engine::Host::Current();

@@ -13,7 +13,7 @@ GameServerSettings& Installed() {
     return settings;
 }
 
-const engine::StaticResetRegistration kReset{
+const engine::StaticResetRegistration kGameServerSettingsReset{
     "GameServerSettings", [] { GameServerSettings::Install(GameServerSettings::FromEnvironment()); }};
 
 std::string_view Trim(std::string_view text) {

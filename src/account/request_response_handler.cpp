@@ -13,8 +13,8 @@ std::function<std::string()>& DeviceIdSource() {
     return source;
 }
 
-const engine::StaticResetRegistration kReset{"RequestResponseHandler.DeviceId",
-                                             [] { RequestResponseHandler::SetDeviceIdSource(nullptr); }};
+const engine::StaticResetRegistration kRequestResponseHandlerReset{
+    "RequestResponseHandler.DeviceId", [] { RequestResponseHandler::SetDeviceIdSource(nullptr); }};
 
 bool HasText(const Text& text) {
     return text.has_value() && !text->empty();

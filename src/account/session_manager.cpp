@@ -16,7 +16,7 @@ Session& Current() {
     return session;
 }
 
-const engine::StaticResetRegistration kReset{"SessionManager", [] { Current() = {}; }};
+const engine::StaticResetRegistration kSessionManagerReset{"SessionManager", [] { Current() = {}; }};
 
 std::optional<ExternalAuthProvider> ProviderFromNumber(int number) {
     switch (number) {

@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"CheckGameUpdate.shownThisRun",
-                                             &CheckGameUpdate::ForgetShownThisRun};
+const engine::StaticResetRegistration kCheckGameUpdateReset{"CheckGameUpdate.shownThisRun",
+                                                            &CheckGameUpdate::ForgetShownThisRun};
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
 

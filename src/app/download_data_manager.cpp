@@ -6,8 +6,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"DownloadDataManager",
-                                             [] { DownloadDataManager::ServerPlayerData.reset(); }};
+const engine::StaticResetRegistration kDownloadDataManagerReset{
+    "DownloadDataManager", [] { DownloadDataManager::ServerPlayerData.reset(); }};
 
 }  // namespace
 

@@ -98,12 +98,12 @@ void LogStepFailure(std::string_view name, std::string_view reason) {
     engine::Log::Error("Start-up step '{}' failed: {}; the start goes on with what it has", name, reason);
 }
 
-const engine::StaticResetRegistration kReset{"StartSequence", [] {
-                                                 StartSequence::OnMilestone = nullptr;
-                                                 StartSequence::BeforeStep = nullptr;
-                                                 StartSequence::OnEnded = nullptr;
-                                                 PendingRetry() = nullptr;
-                                             }};
+const engine::StaticResetRegistration kStartSequenceReset{"StartSequence", [] {
+                                                              StartSequence::OnMilestone = nullptr;
+                                                              StartSequence::BeforeStep = nullptr;
+                                                              StartSequence::OnEnded = nullptr;
+                                                              PendingRetry() = nullptr;
+                                                          }};
 
 std::string ProgressText(float fraction) {
     char text[16];

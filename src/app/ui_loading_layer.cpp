@@ -7,10 +7,10 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"UILoadingLayer", [] {
-                                                 UILoadingLayer::SetProgress = nullptr;
-                                                 UILoadingLayer::SetStatus = nullptr;
-                                             }};
+const engine::StaticResetRegistration kUiLoadingLayerReset{"UILoadingLayer", [] {
+                                                               UILoadingLayer::SetProgress = nullptr;
+                                                               UILoadingLayer::SetStatus = nullptr;
+                                                           }};
 
 }  // namespace
 

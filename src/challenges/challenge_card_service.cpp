@@ -15,7 +15,8 @@ std::map<CardType, float>& Bonuses() {
     return bonuses;
 }
 
-const engine::StaticResetRegistration kReset{"ChallengeCardService", [] { Bonuses().clear(); }};
+const engine::StaticResetRegistration kChallengeCardServiceReset{"ChallengeCardService",
+                                                                 [] { Bonuses().clear(); }};
 
 CardType CardOf(ChallengeType type) {
     switch (type) {

@@ -21,10 +21,13 @@ public:
         static ObjectActionManager* instance = [] {
             auto* made = new ObjectActionManager();  // lives as long as the process
             // Handlers of an earlier host are dropped at boot; the map nodes stay, as a Bind may be running.
-            engine::StaticResets::Register(std::string("ObjectActionManager<") + typeid(T).name() + ">",
-                                           [made] {
-                                               for (auto& entry : made->registries_) entry.second.Clear();
-                                           });
+            // Appended in steps: GCC 12 misreads a chain of string + at -O3 as an overflow (-Warray-bounds).
+            std::string name = "ObjectActionManager<";
+            name += typeid(T).name();
+            name += '>';
+            engine::StaticResets::Register(name, [made] {
+                for (auto& entry : made->registries_) entry.second.Clear();
+            });
             return made;
         }();
         return *instance;

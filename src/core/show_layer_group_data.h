@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct ShowLayerGroupData {
     ShowLayerGroupData& AddLayer(LayerType layerType) {
         LayerTypes.push_back(layerType);
         return *this;
+    }
+
+    bool Lists(LayerType layerType) const {
+        return std::find(LayerTypes.begin(), LayerTypes.end(), layerType) != LayerTypes.end();
     }
 };
 

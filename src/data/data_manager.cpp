@@ -21,7 +21,7 @@ void ResetDataManager() {
     DataManager::OnValidatePlayerData.Clear();
 }
 
-const engine::StaticResetRegistration kReset{"DataManager", &ResetDataManager};
+const engine::StaticResetRegistration kDataManagerReset{"DataManager", &ResetDataManager};
 
 }  // namespace
 

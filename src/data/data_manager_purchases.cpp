@@ -25,7 +25,8 @@ std::optional<PurchasedCache>& Cache() {
     return cache;
 }
 
-const engine::StaticResetRegistration kReset{"DataManager.ProductIDPurchased", [] { Cache().reset(); }};
+const engine::StaticResetRegistration kDataManagerPurchasesReset{"DataManager.ProductIDPurchased",
+                                                                 [] { Cache().reset(); }};
 
 // Identified transactions whose claim has begun and not ended (held for a pet change, or its popup still
 // open). Only the current process can be in the middle of a claim, so memory is the place for this.

@@ -41,7 +41,7 @@ void ResetStore() {
     state.repairedTextsTold = false;
 }
 
-const engine::StaticResetRegistration kReset{"LocalDatabaseManager", &ResetStore};
+const engine::StaticResetRegistration kLocalDatabaseManagerReset{"LocalDatabaseManager", &ResetStore};
 
 bool PlatformReplace(const LocalDatabaseManager::Path& source, const LocalDatabaseManager::Path& destination,
                      const LocalDatabaseManager::Path& backup) {

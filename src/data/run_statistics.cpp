@@ -49,7 +49,7 @@ void ResetRunStatistics() {
     RunStatistics::ResetSessionRunsCounter();
 }
 
-const engine::StaticResetRegistration kReset{"RunStatistics", &ResetRunStatistics};
+const engine::StaticResetRegistration kRunStatisticsReset{"RunStatistics", &ResetRunStatistics};
 
 }  // namespace
 

@@ -18,7 +18,7 @@ constexpr size_t kTextRoom = 32;
 
 // The scene's main camera, looked up once for every enemy (again after it is gone).
 engine::Ref<engine::Camera> sharedCamera;
-const engine::StaticResetRegistration kReset{"EnemyHealthBar", [] { sharedCamera = {}; }};
+const engine::StaticResetRegistration kEnemyHealthBarReset{"EnemyHealthBar", [] { sharedCamera = {}; }};
 
 engine::Camera* MainCamera() {
     if (!sharedCamera) {

@@ -38,10 +38,6 @@ namespace {
 
 constexpr float kSmallestPositive = std::numeric_limits<float>::min();
 
-engine::Vector3 Flat(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 constexpr const char* kColorProperty = "_Color";
 constexpr const char* kBaseColorProperty = "_BaseColor";
 
@@ -533,10 +529,10 @@ engine::Vector3 PlayerControl::ProjectileSpawnPosition() const {
 }
 
 engine::Vector3 PlayerControl::LockAttackDirection(engine::Vector3 direction) {
-    engine::Vector3 flat = Flat(direction);
+    engine::Vector3 flat = engine::VectorMath::Flat(direction);
     if (!(glm::dot(flat, flat) > kSmallestPositive)) {
         const engine::Transform* facing = visual ? visual.Get() : transform();
-        flat = Flat(facing->rotation() * engine::Vector3(0, 0, 1));
+        flat = engine::VectorMath::Flat(facing->rotation() * engine::Vector3(0, 0, 1));
     }
     if (glm::dot(flat, flat) > kSmallestPositive) {
         const float length = glm::length(flat);

@@ -22,10 +22,6 @@
 namespace game {
 namespace {
 
-void PlaySound(AudioClipName clip) {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
-}
-
 // Without a level-up offer system, level-ups always interrupt combat.
 bool LevelUpOffersInterruptCombat() {
     engine::Ref<RoguelikeSystem> offers = RoguelikeSystem::Instance();
@@ -137,7 +133,7 @@ void PlayerGameplayStats::TakeDamage(const DamageInfo& info) {
 void PlayerGameplayStats::ApplyImmediateDamage(float amount) {
     if (PlayModeCombatDebugSettings::BlockHeroDamage) return;
     amount = std::max(1.0f, amount);
-    PlaySound(AudioClipName::sfx_hero_attacked);
+    SoundManager::PlayOnce(AudioClipName::sfx_hero_attacked);
     ModifyHealth(-amount);
 }
 
@@ -179,7 +175,7 @@ void PlayerGameplayStats::ModifyHealth(float amount) {
 }
 
 void PlayerGameplayStats::Die() {
-    PlaySound(AudioClipName::sfx_hero_death);
+    SoundManager::PlayOnce(AudioClipName::sfx_hero_death);
     if (host_ != nullptr && !host_->IsInDieState()) host_->EnterDieState();
     const float presentation = host_ != nullptr ? host_->DeathPresentationDuration() : 1.0f;
     if (engine::Ref<GameplayManager> manager = GameplayManager::Instance())
@@ -334,7 +330,7 @@ void PlayerGameplayStats::UpdateDotEffects(float deltaTime) {
 
 void PlayerGameplayStats::ApplyDotTickDamage(float damage) {
     if (PlayModeCombatDebugSettings::BlockHeroDamage || IsInvulnerable || !(damage > 0)) return;
-    PlaySound(AudioClipName::sfx_hero_attacked);
+    SoundManager::PlayOnce(AudioClipName::sfx_hero_attacked);
     ModifyHealth(-damage);
 }
 
@@ -451,7 +447,7 @@ void PlayerGameplayStats::BeginLevelUpSequence(int level) {
 void PlayerGameplayStats::StartShockwavePhase() {
     waitingForLevelUpAnimation_ = false;
     shockwaveLevels_.push_back(levelUpLevel_);
-    PlaySound(AudioClipName::sfx_level_up);
+    SoundManager::PlayOnce(AudioClipName::sfx_level_up);
     GameEventManager::OnPlayerLevelUpShockwaveStarted.Invoke(sequenceVfxDuration_);
     const bool pushed = PushEnemiesOutsideAttackRange(sequencePushDuration_);
     const float pushTime = pushed ? sequencePushDuration_ + engine::Time::unscaledDeltaTime() : 0.0f;

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"PetCombatRuntime", &PetCombatRuntime::Reset};
+const engine::StaticResetRegistration kPetCombatRuntimeReset{"PetCombatRuntime", &PetCombatRuntime::Reset};
 
 constexpr size_t kPetSlotCount = 3;
 

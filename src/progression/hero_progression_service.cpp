@@ -15,8 +15,9 @@
 namespace game {
 namespace {
 
-const engine::StaticResetRegistration kReset{"HeroProgressionService.OnProgressionChanged",
-                                             [] { HeroProgressionService::OnProgressionChanged.Clear(); }};
+const engine::StaticResetRegistration kHeroProgressionServiceReset{
+    "HeroProgressionService.OnProgressionChanged",
+    [] { HeroProgressionService::OnProgressionChanged.Clear(); }};
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-const engine::StaticResetRegistration kReset{"MainMenuUpgradeManager.OnUpgradesChanged",
-                                             [] { MainMenuUpgradeManager::OnUpgradesChanged.Clear(); }};
+const engine::StaticResetRegistration kMainMenuUpgradeManagerReset{
+    "MainMenuUpgradeManager.OnUpgradesChanged", [] { MainMenuUpgradeManager::OnUpgradesChanged.Clear(); }};
 
 }  // namespace
 

@@ -34,10 +34,10 @@ std::optional<ProgressionSnapshot> TakeSnapshot() {
 std::optional<ProgressionSnapshot> runStart;
 int currentScore = 0;
 
-const engine::StaticResetRegistration kReset{"ProgressionBarService run", [] {
-                                                 runStart.reset();
-                                                 currentScore = 0;
-                                             }};
+const engine::StaticResetRegistration kProgressionBarRunReset{"ProgressionBarService run", [] {
+                                                                  runStart.reset();
+                                                                  currentScore = 0;
+                                                              }};
 
 }  // namespace
 

@@ -30,8 +30,8 @@
 namespace game {
 namespace {
 
-const engine::StaticResetRegistration kReset{"EnvironmentControl",
-                                             [] { EnvironmentControl::PetActors = {}; }};
+const engine::StaticResetRegistration kEnvironmentControlReset{"EnvironmentControl",
+                                                               [] { EnvironmentControl::PetActors = {}; }};
 
 constexpr float kDefaultAttackRangeScale = 0.45f;
 constexpr float kAttackRangeScaleDuration = 0.3f;

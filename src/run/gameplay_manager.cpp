@@ -70,13 +70,13 @@ void ReturnRunHeroToMainMenu() {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"GameplayManager", [] {
-                                                 GameplayManager::OnUpdateEvent.Clear();
-                                                 GameplayManager::OnWaveStarted.Clear();
-                                                 GameplayManager::OnTimeMultiChanged.Clear();
-                                                 GameplayManager::OnRunGameStartLogged.Clear();
-                                                 GameplayManager::CurrentStageConfig.reset();
-                                             }};
+const engine::StaticResetRegistration kGameplayManagerReset{"GameplayManager", [] {
+                                                                GameplayManager::OnUpdateEvent.Clear();
+                                                                GameplayManager::OnWaveStarted.Clear();
+                                                                GameplayManager::OnTimeMultiChanged.Clear();
+                                                                GameplayManager::OnRunGameStartLogged.Clear();
+                                                                GameplayManager::CurrentStageConfig.reset();
+                                                            }};
 
 // A difference below a millionth of the larger magnitude, with a floor for values near 0.
 bool ApproximatelyEqual(float a, float b) {

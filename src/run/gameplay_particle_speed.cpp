@@ -9,7 +9,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"GameplayParticleSpeed", &GameplayParticleSpeed::ResetStatics};
+const engine::StaticResetRegistration kGameplayParticleSpeedReset{"GameplayParticleSpeed",
+                                                                  &GameplayParticleSpeed::ResetStatics};
 
 MulticastDelegate<float>::Handler TimeMultiHandler() {
     return MulticastDelegate<float>::Handler::Static<&GameplayParticleSpeed::OnTimeMultiChanged>();

@@ -15,7 +15,8 @@ std::shared_ptr<AdMediationManager>& Current() {
     return current;
 }
 
-const engine::StaticResetRegistration kReset{"AdMediationManager", &AdMediationManager::ResetOnPlay};
+const engine::StaticResetRegistration kAdMediationManagerReset{"AdMediationManager",
+                                                               &AdMediationManager::ResetOnPlay};
 
 }  // namespace
 

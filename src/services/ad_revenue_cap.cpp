@@ -22,7 +22,7 @@ CapState& State() {
     return state;
 }
 
-const engine::StaticResetRegistration kReset{"AdRevenueCap", &AdRevenueCap::ResetOnPlay};
+const engine::StaticResetRegistration kAdRevenueCapReset{"AdRevenueCap", &AdRevenueCap::ResetOnPlay};
 
 }  // namespace
 

@@ -54,8 +54,8 @@ bool StartsWithRestore(const std::string& id) {
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-const engine::StaticResetRegistration kReset{"AnalyticsServiceManager",
-                                             &AnalyticsServiceManager::ResetOnPlay};
+const engine::StaticResetRegistration kAnalyticsServiceManagerReset{"AnalyticsServiceManager",
+                                                                    &AnalyticsServiceManager::ResetOnPlay};
 
 // Runs `work` on the main thread while `manager` lives.
 void OnMainThread(engine::Ref<AnalyticsServiceManager> manager, void (AnalyticsServiceManager::*work)()) {

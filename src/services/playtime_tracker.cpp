@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"PlaytimeTracker",
-                                             [] { PlaytimeTracker::IsWatchingAds = false; }};
+const engine::StaticResetRegistration kPlaytimeTrackerReset{"PlaytimeTracker",
+                                                            [] { PlaytimeTracker::IsWatchingAds = false; }};
 
 }  // namespace
 

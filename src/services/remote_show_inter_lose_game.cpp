@@ -14,7 +14,8 @@ std::function<std::string()>& RuleSource() {
     return source;
 }
 
-const engine::StaticResetRegistration kReset{"RemoteShowInterLoseGame", [] { RuleSource() = nullptr; }};
+const engine::StaticResetRegistration kRemoteShowInterLoseGameReset{"RemoteShowInterLoseGame",
+                                                                    [] { RuleSource() = nullptr; }};
 
 std::string RuleText() {
     if (RuleSource()) return RuleSource()();

@@ -21,7 +21,7 @@ namespace {
 using engine::Delegate;
 using Impression = const engine::AdImpression&;
 
-const engine::StaticResetRegistration kReset{"ServiceManager", &ServiceManager::ResetOnPlay};
+const engine::StaticResetRegistration kServiceManagerReset{"ServiceManager", &ServiceManager::ResetOnPlay};
 
 engine::Task<void> CallWhenEnded(engine::Task<void> initialization, std::function<void()> onEnded) {
     engine::Task<void> task = std::move(initialization);

@@ -16,7 +16,8 @@ UserBehaviorTracker::ChallengeUnlockSink& Sink() {
     return sink;
 }
 
-const engine::StaticResetRegistration kReset{"UserBehaviorTracker", [] { Sink() = nullptr; }};
+const engine::StaticResetRegistration kUserBehaviorTrackerReset{"UserBehaviorTracker",
+                                                                [] { Sink() = nullptr; }};
 
 // "stage_id" and "stage_number" from the save (0 without one), and the campaign loop they fall in.
 void AddStageContext(engine::EventParameters& parameters) {

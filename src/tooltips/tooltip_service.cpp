@@ -26,7 +26,7 @@ Instances& Held() {
     return instances;
 }
 
-const engine::StaticResetRegistration kReset{"TooltipService", [] { Held() = {}; }};
+const engine::StaticResetRegistration kTooltipServiceReset{"TooltipService", [] { Held() = {}; }};
 
 // The nearest screen above the target, else the root canvas above it; nullptr when neither exists.
 engine::Transform* ResolveParent(const engine::RectTransform& target) {

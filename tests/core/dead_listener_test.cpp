@@ -47,7 +47,7 @@ void PrintTo(const Registry& registry, std::ostream* out) {
     *out << registry.name;
 }
 
-constexpr const char* kEvent = "DeadListenerTestEvent";
+constexpr const char* kDeadListenerEvent = "DeadListenerTestEvent";
 constexpr int32_t kFlightKey = 1001;
 ActionSealed<> plainEvent;
 MulticastDelegate<> plainField;
@@ -57,9 +57,13 @@ std::vector<Registry> Registries() {
     using StateHandler = ActionSealed<GameState>::Handler;
     return {
         {"EventManager",
-         [](Target* t) { EventManager::Register(kEvent, engine::Action::Bind<&Target::Heard>(t)); },
-         [](Target* t) { EventManager::UnRegister(kEvent, engine::Action::Bind<&Target::Heard>(t)); },
-         [] { EventManager::Emit(kEvent); }},
+         [](Target* t) {
+             EventManager::Register(kDeadListenerEvent, engine::Action::Bind<&Target::Heard>(t));
+         },
+         [](Target* t) {
+             EventManager::UnRegister(kDeadListenerEvent, engine::Action::Bind<&Target::Heard>(t));
+         },
+         [] { EventManager::Emit(kDeadListenerEvent); }},
         {"MulticastDelegate", [](Target* t) { plainField += engine::Action::Bind<&Target::Heard>(t); },
          [](Target* t) { plainField -= engine::Action::Bind<&Target::Heard>(t); }, [] { plainField(); }},
         {"ActionSealed", [](Target* t) { plainEvent.Register(engine::Action::Bind<&Target::Heard>(t)); },

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kEvent = "TestEvent";
+constexpr const char* kManagerEvent = "TestEvent";
 
 void NoOp() {}
 
@@ -43,7 +43,7 @@ protected:
     EventManager::Listener LogsPayload(std::string name) {
         return EventManager::Listener::Closure([this, name] {
             int value = -1;
-            bool found = EventManager::TryGetData(kEvent, value);
+            bool found = EventManager::TryGetData(kManagerEvent, value);
             log.push_back(name + (found ? std::to_string(value) : "none"));
         });
     }
@@ -53,21 +53,21 @@ protected:
 
 TEST_F(EventManagerTest, NestedEmissionOfTheSameNameRestoresTheOuterPayload) {
     bool nested = false;
-    EventManager::Register(kEvent, LogsPayload("first:"));
-    EventManager::Register(kEvent, EventManager::Listener::Closure([&] {
+    EventManager::Register(kManagerEvent, LogsPayload("first:"));
+    EventManager::Register(kManagerEvent, EventManager::Listener::Closure([&] {
                                if (nested) return;
                                nested = true;
-                               EventManager::EmitData(kEvent, 7);
+                               EventManager::EmitData(kManagerEvent, 7);
                            }));
-    EventManager::Register(kEvent, LogsPayload("last:"));
+    EventManager::Register(kManagerEvent, LogsPayload("last:"));
 
-    EventManager::EmitData(kEvent, 5);
+    EventManager::EmitData(kManagerEvent, 5);
     EXPECT_EQ(log, (std::vector<std::string>{"first:5", "first:7", "last:7", "last:5"}));
 
     int after = -1;
-    EXPECT_FALSE(EventManager::TryGetData(kEvent, after));
+    EXPECT_FALSE(EventManager::TryGetData(kManagerEvent, after));
     EXPECT_EQ(after, 0);
-    EXPECT_FALSE(EventManager::GetData(kEvent).has_value());
+    EXPECT_FALSE(EventManager::GetData(kManagerEvent).has_value());
 }
 
 TEST_F(EventManagerTest, PayloadReadsByExactType) {
@@ -85,12 +85,13 @@ TEST_F(EventManagerTest, PayloadReadsByExactType) {
     for (const Read& c : cases) {
         bool found = false;
         int value = -1;
-        EventManager::Register(kEvent, EventManager::Listener::Closure(
-                                           [&] { found = EventManager::TryGetData(kEvent, value); }));
-        EventManager::EmitData(kEvent, c.payload);
+        EventManager::Register(kManagerEvent, EventManager::Listener::Closure([&] {
+                                   found = EventManager::TryGetData(kManagerEvent, value);
+                               }));
+        EventManager::EmitData(kManagerEvent, c.payload);
         EXPECT_EQ(found, c.asInt);
         EXPECT_EQ(value, c.intValue);
-        EventManager::Clear(kEvent);
+        EventManager::Clear(kManagerEvent);
     }
 
     DeductEnergyEvent seen;
@@ -116,73 +117,75 @@ TEST_F(EventManagerTest, PayloadReadsByExactType) {
 TEST_F(EventManagerTest, EmissionWalksTheListenersRegisteredWhenItStarted) {
     auto late = Logs("late");
     auto second = Logs("second");
-    EventManager::Register(kEvent, EventManager::Listener::Closure([&] {
+    EventManager::Register(kManagerEvent, EventManager::Listener::Closure([&] {
                                log.push_back("first");
-                               EventManager::UnRegister(kEvent, second);
-                               EventManager::Register(kEvent, late);
+                               EventManager::UnRegister(kManagerEvent, second);
+                               EventManager::Register(kManagerEvent, late);
                            }));
-    EventManager::Register(kEvent, second);
+    EventManager::Register(kManagerEvent, second);
 
-    EventManager::Emit(kEvent);
+    EventManager::Emit(kManagerEvent);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
     log.clear();
-    EventManager::Emit(kEvent);
+    EventManager::Emit(kManagerEvent);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "late"}));
 }
 
 TEST_F(EventManagerTest, ClearDuringEmissionStillFinishesTheSnapshot) {
-    EventManager::Register(kEvent, EventManager::Listener::Closure([] { EventManager::Clear(kEvent); }));
-    EventManager::Register(kEvent, Logs("after clear"));
-    EventManager::Emit(kEvent);
+    EventManager::Register(kManagerEvent,
+                           EventManager::Listener::Closure([] { EventManager::Clear(kManagerEvent); }));
+    EventManager::Register(kManagerEvent, Logs("after clear"));
+    EventManager::Emit(kManagerEvent);
     EXPECT_EQ(log, (std::vector<std::string>{"after clear"}));
-    EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EXPECT_FALSE(EventManager::HasListener(kManagerEvent));
 }
 
 TEST_F(EventManagerTest, DestroyedTargetIsPrunedWithoutBeingCalled) {
     Listening dead(&log, "dead"), alive(&log, "alive");
-    EventManager::Register(kEvent, dead.Listener());
-    EventManager::Register(kEvent,
+    EventManager::Register(kManagerEvent, dead.Listener());
+    EventManager::Register(kManagerEvent,
                            EventManager::Listener::Closure(&dead, [this] { log.push_back("owned"); }));
-    EventManager::Register(kEvent, alive.Listener());
+    EventManager::Register(kManagerEvent, alive.Listener());
     dead.Kill();
 
-    EventManager::Emit(kEvent);
+    EventManager::Emit(kManagerEvent);
     EXPECT_EQ(log, (std::vector<std::string>{"alive"}));
 
     // With only dead listeners left, the name loses its entry after the emission.
     alive.Kill();
     EventManager::Register("Other", alive.Listener());
     EventManager::Register("Other", EventManager::Listener::Static<&NoOp>());
-    EventManager::Emit(kEvent);
+    EventManager::Emit(kManagerEvent);
     EventManager::Emit("Other");
-    EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EXPECT_FALSE(EventManager::HasListener(kManagerEvent));
     EXPECT_TRUE(EventManager::HasListener("Other"));  // a static function never counts as dead
 }
 
 TEST_F(EventManagerTest, FailingListenerIsIgnored) {
-    EventManager::Register(kEvent, EventManager::Listener::Closure([] { throw std::runtime_error("boom"); }));
-    EventManager::Register(kEvent, Logs("second"));
-    EventManager::Register(kEvent, Logs("third"));
-    EXPECT_NO_THROW(EventManager::EmitData(kEvent, 1));
+    EventManager::Register(kManagerEvent,
+                           EventManager::Listener::Closure([] { throw std::runtime_error("boom"); }));
+    EventManager::Register(kManagerEvent, Logs("second"));
+    EventManager::Register(kManagerEvent, Logs("third"));
+    EXPECT_NO_THROW(EventManager::EmitData(kManagerEvent, 1));
     EXPECT_EQ(log, (std::vector<std::string>{"second", "third"}));
-    EXPECT_FALSE(EventManager::GetData(kEvent).has_value());
+    EXPECT_FALSE(EventManager::GetData(kManagerEvent).has_value());
 }
 
 TEST_F(EventManagerTest, RegistrationIsPerNameAndUnique) {
     Listening target(&log, "target");
-    EventManager::Register(kEvent, target.Listener());
-    EventManager::Register(kEvent, target.Listener());
+    EventManager::Register(kManagerEvent, target.Listener());
+    EventManager::Register(kManagerEvent, target.Listener());
     EventManager::Register("", target.Listener());
-    EventManager::Register(kEvent, EventManager::Listener());
-    EventManager::Emit(kEvent);
+    EventManager::Register(kManagerEvent, EventManager::Listener());
+    EventManager::Emit(kManagerEvent);
     EXPECT_EQ(log, (std::vector<std::string>{"target"}));
 
-    EventManager::UnRegister(kEvent, target.Listener());
-    EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EventManager::UnRegister(kManagerEvent, target.Listener());
+    EXPECT_FALSE(EventManager::HasListener(kManagerEvent));
     EXPECT_FALSE(EventManager::HasListener("testevent"));
 
     log.clear();
-    EventManager::Emit(kEvent);
+    EventManager::Emit(kManagerEvent);
     EXPECT_TRUE(log.empty());
 }
 

@@ -47,7 +47,7 @@ struct FlightRect {
 };
 
 using Cache = CacheFactoryGeneric<int, BootModuleBase>;
-constexpr const char* kEvent = "TwoHostsTestEvent";
+constexpr const char* kTwoHostsEvent = "TwoHostsTestEvent";
 constexpr int32_t kKey = 7;
 
 // What the first host's handlers record; a second host must never add to it.
@@ -68,7 +68,7 @@ void SubscribeEverywhere(Heard& heard) {
     GameEventBus::GetAllIAPProducts = [] { return std::vector<IAPProduct>(1); };
     GameStateManager::OnGameStateChange.Register(
         ActionSealed<GameState>::Handler::Closure([&heard](GameState) { heard.calls.push_back("state"); }));
-    EventManager::Register(kEvent, note("EventManager"));
+    EventManager::Register(kTwoHostsEvent, note("EventManager"));
     ObjectActionManager<FlightRect>::Instance().Append(
         kKey, ObjectActionManager<FlightRect>::Callback::Closure(
                   [&heard](int32_t, FlightRect) { heard.calls.push_back("flight"); }));
@@ -81,7 +81,7 @@ void RaiseEverywhere() {
     HeroProgressionService::NotifyProgressionChanged();
     GameEventBus::OnLanguageChanged.Invoke("en");
     GameStateManager::OnGameStateChange.Invoke(GameState::MainMenu);
-    EventManager::Emit(kEvent);
+    EventManager::Emit(kTwoHostsEvent);
     ObjectActionManager<FlightRect>::Instance().Bind(kKey, FlightRect{});
 }
 
@@ -120,7 +120,7 @@ TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
     EXPECT_FALSE(GameEventBus::GetAllIAPProducts);
     EXPECT_TRUE(GameEventBus::OnLanguageChanged.Actions().Empty());
     EXPECT_TRUE(GameStateManager::OnGameStateChange.Actions().Empty());
-    EXPECT_FALSE(EventManager::HasListener(kEvent));
+    EXPECT_FALSE(EventManager::HasListener(kTwoHostsEvent));
     EXPECT_FALSE(HeroProgressionService::OnProgressionChanged.HasListeners());
     EXPECT_EQ(CheckShowRatingApp::shownThisSession(), 0);
     EXPECT_FALSE(CheckGameUpdate::ShownThisRun());

@@ -113,7 +113,7 @@ TEST(EnemyMovementJobTest, AHopperLiftsBySinOfTheFractionOfItsWalkSecondsBitForB
     constexpr float kHopHeight = 0.75f;
     for (const float seconds : {0.0f, 0.5f, 0.99999994f, 1.0f, 1.25f, 3.75f, 1000.1f, 8388607.5f, 8388608.0f,
                                 3.0e9f, -0.25f, -2.5f}) {
-        SCOPED_TRACE(testing::Message() << "walk seconds " << seconds);
+        SCOPED_TRACE(::testing::Message() << "walk seconds " << seconds);
         MovementArrays arrays(1);
         Place(arrays, 0,
               {.position = {6.0f, 0.0f, 0.0f},
@@ -153,7 +153,7 @@ TEST(EnemyMovementJobTest, FacingTurnsByTheFactorAndLandsExactlyOnTheTargetAtOne
     };
     for (const Case c : {Case{0.2f, 10.0f, 0.0f}, Case{0.1f, 10.0f, 0.0f}, Case{0.05f, 10.0f, 45.0f},
                          Case{0.2f, -1.0f, 90.0f}}) {
-        SCOPED_TRACE(testing::Message() << "dt " << c.deltaTime << " speed " << c.rotationSpeed);
+        SCOPED_TRACE(::testing::Message() << "dt " << c.deltaTime << " speed " << c.rotationSpeed);
         MovementArrays arrays(1);
         Place(arrays, 0, {.position = {8.0f, 0.0f, 0.0f}}, hero);
         EnemyMovementJob job = arrays.Job(c.deltaTime, hero, c.rotationSpeed);
@@ -185,7 +185,7 @@ TEST(EnemyMovementJobTest, FacingAnyHeadingIsTheLookRotationOfItsGroundDirection
         const engine::Vector3 ground(arrays.directions[i].x, 0.0f, arrays.directions[i].z);
         const engine::Quaternion expected = engine::VectorMath::LookRotation(glm::normalize(ground));
         const engine::Quaternion facing = arrays.rotations[i];
-        SCOPED_TRACE(testing::Message() << "heading " << i);
+        SCOPED_TRACE(::testing::Message() << "heading " << i);
         EXPECT_NEAR(facing.w, expected.w, 1e-6f);
         EXPECT_NEAR(facing.x, expected.x, 1e-6f);
         EXPECT_NEAR(facing.y, expected.y, 1e-6f);

@@ -26,7 +26,7 @@ using testing::Near;
 
 constexpr int kWidth = 500;  // the 1000 x 2000 screen at half size
 constexpr int kHeight = 1000;
-const engine::Color32 kBlack{0, 0, 0, 255};
+const engine::Color32 kBackdropBlack{0, 0, 0, 255};
 
 engine::Vector4 Rgb(engine::Color32 color) {
     return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1.0f};
@@ -124,13 +124,13 @@ TEST_F(UiExtractorTest, CanvasGroupAlphaMultipliesDownTheTreeAndZeroDrawsNothing
     PixelImage picture = DrawUi();
     const engine::Color32 quarter = picture.At(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(quarter.r, 64, 3);  // white at a quarter over black
-    EXPECT_TRUE(Near(picture.At(10, 10), kBlack, 0));
+    EXPECT_TRUE(Near(picture.At(10, 10), kBackdropBlack, 0));
 
     outer->GetComponent<engine::CanvasGroup>()->SetAlpha(0);
     picture = DrawUi();
-    EXPECT_EQ(
-        CountPixels(picture, {0, 0, kWidth, kHeight}, [](engine::Color32 c) { return !Near(c, kBlack, 0); }),
-        0);
+    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight},
+                          [](engine::Color32 c) { return !Near(c, kBackdropBlack, 0); }),
+              0);
 }
 
 TEST_F(UiExtractorTest, AnImageWithoutAPictureIsAPlaceholderLabelledWithItsSpriteName) {
@@ -143,7 +143,7 @@ TEST_F(UiExtractorTest, AnImageWithoutAPictureIsAPlaceholderLabelledWithItsSprit
     const auto ink = [](engine::Color32 c) { return c.r < 100 && c.g < 100 && c.b < 100; };
     EXPECT_GT(CountPixels(picture, rect, ink), 30);
     // Outside the rectangle everything stays black: the label is clipped to its image.
-    const auto lit = [](engine::Color32 c) { return !Near(c, kBlack, 0); };
+    const auto lit = [](engine::Color32 c) { return !Near(c, kBackdropBlack, 0); };
     EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight}, lit), CountPixels(picture, rect, lit));
 }
 

@@ -39,8 +39,10 @@ game::testing::JobRun RunShell(const std::string& command) {
 // xvfb-run, which sets OSTIV_WINDOW_TEST; elsewhere it is skipped, so no window opens on a desktop.
 TEST(WindowUnderXvfbTest, TheWindowShowsTheSoftwareFrameAndAClickOnStartStartsARun) {
     const char* enabled = std::getenv("OSTIV_WINDOW_TEST");
-    if (enabled == nullptr || std::string(enabled) != "1" || std::getenv("DISPLAY") == nullptr)
+    if (enabled == nullptr || std::string(enabled) != "1")
         GTEST_SKIP() << "runs under xvfb-run as the ctest test ostiv_window_xvfb";
+    // Asked for, the window test never passes by skipping: a display that is not there fails it.
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "OSTIV_WINDOW_TEST=1 without an X display (DISPLAY unset)";
     std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-xvfb-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;

@@ -27,18 +27,18 @@
 namespace game {
 namespace {
 
-const std::filesystem::path kContent = OSTIV_CONTENT_DIR;
+const std::filesystem::path kRangeContent = OSTIV_CONTENT_DIR;
 
 // The shipped bow hero in a running arena with 20 enemies that neither walk nor hurt, all within his range.
 TEST(HeroClearsRangeTest, ABowHeroKillsEveryHarmlessEnemyInHisRangeAndHisArrowsComeHome) {
     engine::TestHost host{{.frameSeconds = 1.0f / 30}};
     auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-    LoadHeroContent(*holder, kContent, nullptr);
+    LoadHeroContent(*holder, kRangeContent, nullptr);
     ASSERT_NE(holder->HeroDatabase, nullptr);
     engine::ComponentTypes types;
     HeroTemplates::RegisterComponentTypes(types);
     engine::TemplateLibrary library{types};
-    ASSERT_TRUE(library.LoadFolder(kContent / "HeroTemplates").errors.empty());
+    ASSERT_TRUE(library.LoadFolder(kRangeContent / "HeroTemplates").errors.empty());
     const HeroConfig* bow = nullptr;
     for (const auto& hero : holder->HeroDatabase->Heroes)
         if (hero->LogicType == HeroLogicType::Bow) bow = hero.get();

@@ -27,11 +27,11 @@
 namespace game {
 namespace {
 
-const std::filesystem::path kContent = OSTIV_CONTENT_DIR;
+const std::filesystem::path kHeroContent = OSTIV_CONTENT_DIR;
 
 // The number content's layer table gives a layer name, or -1.
 int ShippedLayer(std::string_view name) {
-    std::ifstream file(kContent / "Layers.json");
+    std::ifstream file(kHeroContent / "Layers.json");
     const nlohmann::json layers = nlohmann::json::parse(file, nullptr, false);
     if (!layers.is_object() || !layers.contains("Layers")) return -1;
     for (const nlohmann::json& layer : layers["Layers"])
@@ -58,7 +58,7 @@ class HeroContentTest : public ::testing::Test {
 protected:
     HeroContentTest() {
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-        LoadHeroContent(*holder, kContent, nullptr);
+        LoadHeroContent(*holder, kHeroContent, nullptr);
     }
 
     engine::TestHost host;
@@ -69,7 +69,7 @@ protected:
 TEST_F(HeroContentTest, EveryShippedHeroIsPlayableWithATemplateThatCanFight) {
     ASSERT_NE(holder->HeroDatabase, nullptr);
     ASSERT_TRUE(holder->HeroDatabase->TryGetPlayableHero(4)) << "a new player's default hero";
-    const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kContent / "HeroTemplates");
+    const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kHeroContent / "HeroTemplates");
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     const int mainCharacterLayer = ShippedLayer("MainCharacter");
     ASSERT_GE(mainCharacterLayer, 0);

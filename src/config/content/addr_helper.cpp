@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 std::optional<std::string> catalogCacheDir;
-const engine::StaticResetRegistration kReset{"AddrHelper", [] { catalogCacheDir.reset(); }};
+const engine::StaticResetRegistration kAddrHelperReset{"AddrHelper", [] { catalogCacheDir.reset(); }};
 
 engine::ContentDelivery* Delivery() {
     engine::ContentDelivery* delivery = engine::ContentDelivery::Get();

@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"RemoteConfigDatas",
-                                             [] { RemoteConfigDatas::LevelReturnMainMenu = 0; }};
+const engine::StaticResetRegistration kRemoteConfigDatasReset{
+    "RemoteConfigDatas", [] { RemoteConfigDatas::LevelReturnMainMenu = 0; }};
 
 void StoreFetchedInt(const engine::AnalyticsService& service, const char* key) {
     const std::optional<std::string> fetched = service.GetRemoteValue(key);

@@ -44,7 +44,8 @@ ResolverState& State() {
     return state;
 }
 
-const engine::StaticResetRegistration kReset{"RemoteConfigResolver", &RemoteConfigResolver::ResetOnPlay};
+const engine::StaticResetRegistration kRemoteConfigResolverReset{"RemoteConfigResolver",
+                                                                 &RemoteConfigResolver::ResetOnPlay};
 
 std::shared_ptr<StageDatabaseSO> BuildStageDatabase(const std::shared_ptr<StageDatabaseSO>& builtIn) {
     auto database = std::make_shared<StageDatabaseSO>(*builtIn);

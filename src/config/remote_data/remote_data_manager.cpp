@@ -30,7 +30,8 @@ RemoteDataManager::SettingsSource& Source() {
     return source;
 }
 
-const engine::StaticResetRegistration kReset{"RemoteDataManager", &RemoteDataManager::ResetOnPlay};
+const engine::StaticResetRegistration kRemoteDataManagerReset{"RemoteDataManager",
+                                                              &RemoteDataManager::ResetOnPlay};
 
 void Log(std::string_view message) {
     engine::Log::Debug(message);

@@ -55,7 +55,7 @@ StoreState& State() {
     return state;
 }
 
-const engine::StaticResetRegistration kReset{"RemoteDataStore", &RemoteDataStore::ResetOnPlay};
+const engine::StaticResetRegistration kRemoteDataStoreReset{"RemoteDataStore", &RemoteDataStore::ResetOnPlay};
 
 std::filesystem::path PathOf(std::string_view fileName) {
     return State().folder / std::string(fileName);

@@ -63,6 +63,10 @@ void SoundManager::OnDestroy() {
         engine::Delegate<GameState>::Bind<&SoundManager::OnGameStateChanged>(this));
 }
 
+void SoundManager::PlayOnce(AudioClipName clipName) {
+    if (engine::Ref<SoundManager> sound = Instance()) sound->PlayOneShot(clipName);
+}
+
 void SoundManager::PlayOneShot(AudioClipName clipName) {
     if (!fxMusicSource || !soundDataSO) return;
     if (!TryReserveOneShot(static_cast<int64_t>(clipName) + kSoundIdKeyOffset)) return;

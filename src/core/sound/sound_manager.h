@@ -44,6 +44,8 @@ public:
 
     // Once on the effects source at the row's default volume.
     void PlayOneShot(AudioClipName clipName);
+    // PlayOneShot on the live manager; nothing when there is none.
+    static void PlayOnce(AudioClipName clipName);
     void PlayOneShot(std::shared_ptr<engine::AudioClip> clip, float volume);
     // Stops every one-shot in flight.
     void StopOneShot();

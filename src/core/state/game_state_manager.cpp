@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-const engine::StaticResetRegistration kReset{"GameStateManager.OnGameStateChange",
-                                             [] { GameStateManager::OnGameStateChange.Clear(); }};
+const engine::StaticResetRegistration kGameStateManagerReset{
+    "GameStateManager.OnGameStateChange", [] { GameStateManager::OnGameStateChange.Clear(); }};
 
 }  // namespace
 

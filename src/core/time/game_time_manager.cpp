@@ -28,10 +28,10 @@ MainThreadQueue& Queue() {
 }
 
 // Work queued before this boot belongs to objects that are gone.
-const engine::StaticResetRegistration kReset{"GameTimeManager", [] {
-                                                 std::lock_guard lock(Queue().mutex);
-                                                 Queue().actions.clear();
-                                             }};
+const engine::StaticResetRegistration kGameTimeManagerReset{"GameTimeManager", [] {
+                                                                std::lock_guard lock(Queue().mutex);
+                                                                Queue().actions.clear();
+                                                            }};
 
 engine::Task<> QueueAfter(engine::Action action, float delaySeconds) {
     co_await engine::Delay(delaySeconds, engine::DelayType::Scaled);

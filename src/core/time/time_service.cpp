@@ -26,12 +26,12 @@ ClockState& State() {
 }
 
 // Each boot starts with the clock stopped and no subscribers.
-const engine::StaticResetRegistration kReset{"TimeService", [] {
-                                                 TimeService::Dispose();
-                                                 TimeService::OnSecondTick.Clear();
-                                                 TimeService::OnDayChanged.Clear();
-                                                 TimeService::OnLocalDayChanged.Clear();
-                                             }};
+const engine::StaticResetRegistration kTimeServiceReset{"TimeService", [] {
+                                                            TimeService::Dispose();
+                                                            TimeService::OnSecondTick.Clear();
+                                                            TimeService::OnDayChanged.Clear();
+                                                            TimeService::OnLocalDayChanged.Clear();
+                                                        }};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ ServiceState& State() {
     return state;
 }
 
-const engine::StaticResetRegistration kReset{"VibrationService", &VibrationService::Reset};
+const engine::StaticResetRegistration kVibrationServiceReset{"VibrationService", &VibrationService::Reset};
 
 void Send(void (VibrationPlatform::*effect)()) {
     if (VibrationService::IsEnabled()) (VibrationService::Platform().*effect)();

@@ -14,10 +14,6 @@ namespace {
 constexpr float kMinimumDistance = 0.1f;
 constexpr float kSmoothTurnRate = 12.0f;
 
-engine::Vector3 Flat(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 float SquaredLength(engine::Vector3 v) {
     return glm::dot(v, v);
 }
@@ -29,7 +25,7 @@ engine::Vector3 DirectionOrFallback(engine::Vector3 direction, const engine::Tra
         return inclusive ? SquaredLength(v) <= threshold : SquaredLength(v) < threshold;
     };
     if (!small(direction)) return direction;
-    const engine::Vector3 forward = Flat(boss->rotation() * engine::VectorMath::Forward);
+    const engine::Vector3 forward = engine::VectorMath::Flat(boss->rotation() * engine::VectorMath::Forward);
     return small(forward) ? fallback : forward;
 }
 
@@ -56,15 +52,15 @@ engine::Vector3 BossApproachMover::BuildDestination(const IBossSkillHost& host,
     engine::Vector3 direction(0.0f);
     switch (settings.mode) {
         case BossApproachMode::DiagonalPastPlayer: {
-            direction = DirectionOrFallback(Flat(playerPosition - bossPosition), boss, 0.0001f, true,
-                                            engine::VectorMath::Forward);
+            direction = DirectionOrFallback(engine::VectorMath::Flat(playerPosition - bossPosition), boss,
+                                            0.0001f, true, engine::VectorMath::Forward);
             const float sign = engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
             direction = RotateAboutUp(direction, sign * settings.angle);
             break;
         }
         case BossApproachMode::ArcOnBossSide:
-            direction = DirectionOrFallback(Flat(bossPosition - playerPosition), boss, 0.001f, false,
-                                            engine::VectorMath::Right);
+            direction = DirectionOrFallback(engine::VectorMath::Flat(bossPosition - playerPosition), boss,
+                                            0.001f, false, engine::VectorMath::Right);
             direction = RotateAboutUp(direction, engine::Random::Range(-settings.angle, settings.angle));
             break;
         default: {

@@ -27,14 +27,10 @@ namespace {
 constexpr float kDegenerate = 0.0001f;
 constexpr float kMinimumOneShotLifetime = 0.1f;
 
-engine::Vector3 Flat(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 // The look rotation towards position on the ground plane; false when position is on the node.
 bool WantedRotation(const engine::Transform* node, engine::Vector3 position, engine::Quaternion& wanted) {
     if (node == nullptr) return false;
-    const engine::Vector3 direction = Flat(position - node->position());
+    const engine::Vector3 direction = engine::VectorMath::Flat(position - node->position());
     if (glm::dot(direction, direction) <= kDegenerate) return false;
     wanted = engine::VectorMath::LookRotation(glm::normalize(direction), engine::VectorMath::Up);
     return true;
@@ -43,7 +39,7 @@ bool WantedRotation(const engine::Transform* node, engine::Vector3 position, eng
 // Along and across the forward f of the offset from origin to point (both horizontal).
 void Decompose(engine::Vector3 origin, engine::Vector3 forward, engine::Vector3 point, float& along,
                float& across) {
-    const engine::Vector3 d = Flat(point - origin);
+    const engine::Vector3 d = engine::VectorMath::Flat(point - origin);
     along = d.x * forward.x + d.z * forward.z;
     across = std::fabs(d.x * forward.z - d.z * forward.x);
 }
@@ -107,7 +103,7 @@ void BossCombatUtility::RotateTowards(engine::Transform* node, engine::Vector3 p
 
 engine::Vector3 BossCombatUtility::FlatForward(const engine::Transform* node) {
     if (node == nullptr) return engine::VectorMath::Forward;
-    const engine::Vector3 forward = Flat(node->rotation() * engine::VectorMath::Forward);
+    const engine::Vector3 forward = engine::VectorMath::Flat(node->rotation() * engine::VectorMath::Forward);
     if (glm::dot(forward, forward) <= kDegenerate) return engine::VectorMath::Forward;
     return glm::normalize(forward);
 }
@@ -125,7 +121,7 @@ bool BossCombatUtility::IsInsideForwardBox(const engine::Transform* origin, engi
 
 bool BossCombatUtility::IsInsideForwardWedge(engine::Vector3 originPosition, engine::Vector3 forwardSource,
                                              engine::Vector3 point, float maxRange, float size) {
-    engine::Vector3 forward = Flat(forwardSource);
+    engine::Vector3 forward = engine::VectorMath::Flat(forwardSource);
     forward =
         glm::dot(forward, forward) <= kDegenerate ? engine::VectorMath::Forward : glm::normalize(forward);
     float along = 0;
@@ -142,7 +138,7 @@ bool BossCombatUtility::IsInsideForwardWedge(engine::Vector3 originPosition, eng
 bool BossCombatUtility::IsInsideCone(const engine::Transform* origin, engine::Vector3 point, float maxRange,
                                      float halfAngle) {
     if (origin == nullptr) return false;
-    const engine::Vector3 d = Flat(point - origin->position());
+    const engine::Vector3 d = engine::VectorMath::Flat(point - origin->position());
     const float squared = glm::dot(d, d);
     if (squared <= kDegenerate) return true;
     if (squared > maxRange * maxRange) return false;
@@ -153,7 +149,7 @@ bool BossCombatUtility::IsInsideCone(const engine::Transform* origin, engine::Ve
 }
 
 bool BossCombatUtility::IsInsideRadius(engine::Vector3 center, engine::Vector3 point, float radius) {
-    const engine::Vector3 d = Flat(point - center);
+    const engine::Vector3 d = engine::VectorMath::Flat(point - center);
     return glm::dot(d, d) <= radius * radius;
 }
 

@@ -14,7 +14,8 @@ std::vector<const EnemyAttackIndicatorObject*>& LiveIndicators() {
     return indicators;
 }
 
-const engine::StaticResetRegistration kReset{"EnemyAttackIndicatorObject", [] { LiveIndicators().clear(); }};
+const engine::StaticResetRegistration kEnemyAttackIndicatorObjectReset{"EnemyAttackIndicatorObject",
+                                                                       [] { LiveIndicators().clear(); }};
 
 }  // namespace
 

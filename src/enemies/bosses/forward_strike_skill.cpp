@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr float kMinimumDuration = 0.1f;
+constexpr float kMinimumStrikeDuration = 0.1f;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void ForwardStrikeSkill::Begin(engine::Vector3 /*playerPosition*/) {
     startEventSeen = endReached = trackedStateSeen = false;
     const ForwardStrikeSkillConfig* config = Config();
     const float fallback = config != nullptr ? config->fallbackDuration : 0.0f;
-    duration = fallback > 0 ? fallback : std::max(kMinimumDuration, host->Stats().RatePunch);
+    duration = fallback > 0 ? fallback : std::max(kMinimumStrikeDuration, host->Stats().RatePunch);
     if (config == nullptr) return;
     if (config->facePlayerOnBegin)
         BossCombatUtility::FacePosition(host->Transform(), BossCombatUtility::LivePlayerPosition());

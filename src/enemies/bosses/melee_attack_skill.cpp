@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr float kMinimumDuration = 0.1f;
+constexpr float kMinimumSwingDuration = 0.1f;
 // A clip counts as still playing until one and a half play-throughs.
 constexpr float kClipPlayingUntil = 1.5f;
 constexpr float kMinimumTickInterval = 0.05f;
@@ -34,7 +34,7 @@ void MeleeAttackSkill::Begin(engine::Vector3 playerPosition) {
     sustainedActive = false;
     sustainedAccumulator = 0;
     const float duration = config != nullptr ? config->duration : 0.0f;
-    timeLeft = duration > 0 ? duration : std::max(kMinimumDuration, host->Stats().RatePunch);
+    timeLeft = duration > 0 ? duration : std::max(kMinimumSwingDuration, host->Stats().RatePunch);
     if (config != nullptr && config->facePlayerOnBegin)
         BossCombatUtility::FacePosition(host->Transform(), playerPosition);
     EnemyAnimator* animator = host->GetEnemyAnimator();

@@ -22,10 +22,6 @@ namespace {
 constexpr float kMinimumDirectionSquared = 0.0001f;
 constexpr float kNormalizableLength = 0.00001f;
 
-engine::Vector3 Horizontal(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 float LengthSquared(engine::Vector3 v) {
     return glm::dot(v, v);
 }
@@ -104,7 +100,8 @@ void EnemyBotProjectile::Initialize(engine::Vector3 launchDirection, PlayerContr
     startPosition = self->position();
     arcDuration =
         useParabolicArc
-            ? std::max(glm::length(Horizontal(lockedTargetPosition - startPosition)) / speed, 0.001f)
+            ? std::max(glm::length(engine::VectorMath::Flat(lockedTargetPosition - startPosition)) / speed,
+                       0.001f)
             : 0.0f;
 
     isActive = true;
@@ -202,7 +199,7 @@ bool EnemyBotProjectile::TryDirectHit() {
     const engine::Vector3 a = own->WorldCenter();
     const engine::Vector3 b = theirs->WorldCenter();
     const float reach = own->Radius() + theirs->Radius();
-    if (LengthSquared(Horizontal(a - b)) > reach * reach) return false;
+    if (LengthSquared(engine::VectorMath::Flat(a - b)) > reach * reach) return false;
     if (std::abs(a.y - b.y) > 0.5f * (own->Height() + theirs->Height())) return false;
     ApplyDamage(*target);
     PlayImpact();
@@ -215,7 +212,8 @@ void EnemyBotProjectile::Land() {
     if (dealDamageOnReleaseInRadius) {
         PlayerControl* hero = launchTarget ? launchTarget.Get() : GP_Utitlities::GetPlayerControl();
         if (hero != nullptr) {
-            const engine::Vector3 offset = Horizontal(hero->transform()->position() - lockedTargetPosition);
+            const engine::Vector3 offset =
+                engine::VectorMath::Flat(hero->transform()->position() - lockedTargetPosition);
             if (LengthSquared(offset) <= releaseDamageRadius * releaseDamageRadius) ApplyDamage(*hero);
         }
     }

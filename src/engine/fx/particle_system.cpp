@@ -20,7 +20,7 @@ std::vector<const ParticleSystem*>& ExistingSystems() {
     return systems;
 }
 
-const StaticResetRegistration kReset{"ParticleSystem", [] { ExistingSystems().clear(); }};
+const StaticResetRegistration kParticleSystemReset{"ParticleSystem", [] { ExistingSystems().clear(); }};
 
 }  // namespace
 

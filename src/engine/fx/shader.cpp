@@ -15,7 +15,7 @@ std::map<std::string, std::shared_ptr<const Shader>, std::less<>>& Registry() {
 }
 
 // Every boot registers its shaders afresh.
-const StaticResetRegistration kReset{"Shader", [] { Registry().clear(); }};
+const StaticResetRegistration kShaderReset{"Shader", [] { Registry().clear(); }};
 
 }  // namespace
 

@@ -10,7 +10,7 @@ std::vector<const WorldText*>& LiveTexts() {
     return texts;
 }
 
-const StaticResetRegistration kReset{"WorldText", [] { LiveTexts().clear(); }};
+const StaticResetRegistration kWorldTextReset{"WorldText", [] { LiveTexts().clear(); }};
 
 }  // namespace
 

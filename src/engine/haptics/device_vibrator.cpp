@@ -15,7 +15,8 @@ std::shared_ptr<DeviceVibrator>& Installed() {
     return installed;
 }
 
-const StaticResetRegistration kReset{"DeviceVibrator", [] { DeviceVibrator::Install(nullptr); }};
+const StaticResetRegistration kDeviceVibratorReset{"DeviceVibrator",
+                                                   [] { DeviceVibrator::Install(nullptr); }};
 
 bool ValidPatternAmplitude(int amplitude) {
     return amplitude >= 0 && amplitude <= DeviceVibrator::kMaxAmplitude;

@@ -41,12 +41,12 @@ DeviceState& State() {
 
 constexpr WallClock::Seconds kNetworkQuestionInterval{1.0};
 
-const StaticResetRegistration kReset{"DeviceInfo network", [] {
-                                         auto& state = State();
-                                         std::lock_guard lock(state.mutex);
-                                         state.networkProbe = nullptr;
-                                         state.networkAskedAt.reset();
-                                     }};
+const StaticResetRegistration kDeviceInfoReset{"DeviceInfo network", [] {
+                                                   auto& state = State();
+                                                   std::lock_guard lock(state.mutex);
+                                                   state.networkProbe = nullptr;
+                                                   state.networkAskedAt.reset();
+                                               }};
 
 std::optional<std::string> ReadStoredId(const std::filesystem::path& file) {
     if (!PersistentFiles::Exists(file)) return std::nullopt;

@@ -81,6 +81,11 @@ inline constexpr Vector3 Up{0.f, 1.f, 0.f};
 inline constexpr Vector3 Forward{0.f, 0.f, 1.f};
 inline constexpr Vector3 Right{1.f, 0.f, 0.f};
 
+// v on the ground plane: its height dropped.
+inline constexpr Vector3 Flat(const Vector3& v) {
+    return {v.x, 0.f, v.z};
+}
+
 float Dot(const Vector2& a, const Vector2& b);
 float Dot(const Vector3& a, const Vector3& b);
 Vector3 Cross(const Vector3& a, const Vector3& b);

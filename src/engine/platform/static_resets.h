@@ -19,7 +19,8 @@ public:
 };
 
 // Registers a reset while static objects are constructed, e.g. at namespace scope in a source file:
-//   const engine::StaticResetRegistration kReset{"RemoteDataStore", &RemoteDataStore::ResetOnPlay};
+//   const engine::StaticResetRegistration kRemoteDataStoreReset{"RemoteDataStore",
+//   &RemoteDataStore::ResetOnPlay};
 // The registry is created on first use, so the order of static construction across files does not matter.
 struct StaticResetRegistration {
     StaticResetRegistration(const std::string& name, std::function<void()> reset) {

@@ -13,7 +13,7 @@ std::vector<const Volume*>& LiveVolumes() {
     return volumes;
 }
 
-const StaticResetRegistration kReset{"Volume", [] { LiveVolumes().clear(); }};
+const StaticResetRegistration kVolumeReset{"Volume", [] { LiveVolumes().clear(); }};
 
 }  // namespace
 

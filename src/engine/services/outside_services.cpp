@@ -44,7 +44,7 @@ Slots& Installed() {
     return slots;
 }
 
-const StaticResetRegistration kReset{"OutsideServices", &OutsideServices::ResetToSandboxes};
+const StaticResetRegistration kOutsideServicesReset{"OutsideServices", &OutsideServices::ResetToSandboxes};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ std::function<WallClock::Clock::time_point()>& NowSource() {
     return source;
 }
 
-const StaticResetRegistration kReset{"WallClock", [] { NowSource() = nullptr; }};
+const StaticResetRegistration kWallClockWaitReset{"WallClock", [] { NowSource() = nullptr; }};
 
 }  // namespace
 

@@ -22,7 +22,7 @@ std::map<std::string, std::unique_ptr<ColorGradient>>& Presets() {
     return presets;
 }
 
-const StaticResetRegistration kReset{"ColorGradientPresets", &ColorGradientPresets::Clear};
+const StaticResetRegistration kColorGradientReset{"ColorGradientPresets", &ColorGradientPresets::Clear};
 
 }  // namespace
 

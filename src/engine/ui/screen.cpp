@@ -27,7 +27,7 @@ Display& Current() {
     return display;
 }
 
-const StaticResetRegistration kReset{"Screen", [] { Current() = Display{}; }};
+const StaticResetRegistration kScreenReset{"Screen", [] { Current() = Display{}; }};
 
 bool IsValidArea(const Rect& area) {
     return std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) &&

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The carnival's saved progress as its screens read it.
-struct CarnivalSaveData {
+// The carnival's progress as its screens read it (the save's own record is CarnivalSaveData).
+struct CarnivalScreenState {
     bool IsRunning = false;
     bool Settled = false;
     bool SummaryShown = false;
@@ -14,10 +14,10 @@ class CarnivalService {
 public:
     CarnivalService() = delete;
 
-    static CarnivalSaveData& SaveData() { return saveData_; }
+    static CarnivalScreenState& SaveData() { return saveData_; }
 
 private:
-    static inline CarnivalSaveData saveData_;
+    static inline CarnivalScreenState saveData_;
 };
 
 }  // namespace game

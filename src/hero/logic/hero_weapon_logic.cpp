@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kPrewarmBatchSize = 4;
 
-engine::Vector3 Flat(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 }  // namespace
 
 void HeroWeaponLogic::Fire(const ProjectileLaunch& shot) {
@@ -35,7 +31,7 @@ HeroRefsBase* HeroWeaponLogic::BoundRefs() const {
 }
 
 engine::Vector3 HeroWeaponLogic::GroundDirection(engine::Vector3 from, engine::Vector3 to) {
-    const engine::Vector3 offset = Flat(to - from);
+    const engine::Vector3 offset = engine::VectorMath::Flat(to - from);
     const float length = glm::length(offset);
     return length > 1e-5f ? offset / length : engine::Vector3(0.0f);
 }
@@ -51,7 +47,8 @@ engine::Vector3 HeroWeaponLogic::LockedOrHeroForward() const {
 
 void HeroWeaponLogic::FaceTarget(const BaseEnemyControl* target) {
     if (target == nullptr) return;
-    const engine::Vector3 offset = Flat(target->transform()->position() - Player->transform()->position());
+    const engine::Vector3 offset =
+        engine::VectorMath::Flat(target->transform()->position() - Player->transform()->position());
     if (offset == engine::Vector3(0.0f)) return;
     const engine::Vector3 locked = Player->LockAttackDirection(offset);
     engine::Transform* model = Player->VisualTransform();

@@ -13,10 +13,10 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"CardPassService", [] {
-                                                 CardPassService::Dispose();
-                                                 CardPassService::OnCardPassChanged.Clear();
-                                             }};
+const engine::StaticResetRegistration kCardPassExpiryReset{"CardPassService", [] {
+                                                               CardPassService::Dispose();
+                                                               CardPassService::OnCardPassChanged.Clear();
+                                                           }};
 
 // The kinds whose pass ends after now.
 std::vector<CardType> ActiveKinds(int64_t now) {

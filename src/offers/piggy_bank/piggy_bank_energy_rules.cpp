@@ -10,7 +10,8 @@ bool& ShownFlag() {
     return shown;
 }
 
-const engine::StaticResetRegistration kReset{"PiggyBankEnergyRules", [] { ShownFlag() = false; }};
+const engine::StaticResetRegistration kPiggyBankEnergyRulesReset{"PiggyBankEnergyRules",
+                                                                 [] { ShownFlag() = false; }};
 
 }  // namespace
 

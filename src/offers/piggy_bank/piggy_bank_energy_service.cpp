@@ -9,8 +9,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"PiggyBankEnergyService",
-                                             [] { PiggyBankEnergyService::Dispose(); }};
+const engine::StaticResetRegistration kPiggyBankEnergyServiceReset{"PiggyBankEnergyService",
+                                                                   [] { PiggyBankEnergyService::Dispose(); }};
 
 }  // namespace
 

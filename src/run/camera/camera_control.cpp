@@ -27,10 +27,11 @@ engine::Ref<CameraControl>& InstanceSlot() {
     return instance;
 }
 
-const engine::StaticResetRegistration kReset{"CameraControl", [] {
-                                                 InstanceSlot() = {};
-                                                 CameraControl::OnInGameTransitionCompleted.Clear();
-                                             }};
+const engine::StaticResetRegistration kCameraControlReset{
+    "CameraControl", [] {
+        InstanceSlot() = {};
+        CameraControl::OnInGameTransitionCompleted.Clear();
+    }};
 
 float ClampFieldOfView(float degrees) {
     return std::clamp(degrees, 1.0f, 179.0f);

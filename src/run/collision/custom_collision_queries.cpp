@@ -37,7 +37,7 @@ inline CellBox CellsAround(engine::Vector3 from, engine::Vector3 to, float reach
             CellCoordinate(std::min(from.z, to.z) - reach), CellCoordinate(std::max(from.z, to.z) + reach)};
 }
 
-bool IsFinite(engine::Vector3 point) {
+bool IsFiniteOnGround(engine::Vector3 point) {
     return std::isfinite(point.x) && std::isfinite(point.z);
 }
 
@@ -176,7 +176,7 @@ void CustomCollisionManager::BuildSpatialIndex() {
         if (!sameCollider || !(inputs == entry.inputs)) {
             const CylinderShape shape = collider->WorldShape(inputs);
             // A collider that is nowhere touches no cell (and would span them all).
-            if (!IsFinite(shape.center) || !std::isfinite(shape.radius)) continue;
+            if (!IsFiniteOnGround(shape.center) || !std::isfinite(shape.radius)) continue;
             entry.shape = shape;
             entry.inputs = inputs;
             entry.cells = CellsAround(shape.center, shape.center, shape.radius);
@@ -262,7 +262,7 @@ bool CustomCollisionManager::UsesGrid(const CustomCylinderCollider& collider, en
         return false;
     if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
     const float reach = collider.Radius();
-    if (!IsFinite(from) || !IsFinite(to) || !std::isfinite(reach)) return false;
+    if (!IsFiniteOnGround(from) || !IsFiniteOnGround(to) || !std::isfinite(reach)) return false;
     return CellsAround(from, to, reach).CellCount() <= static_cast<int64_t>(spatialCells_.Count());
 }
 

@@ -11,11 +11,11 @@ std::shared_ptr<const EquipmentRunSnapshot>& HeldSnapshot() {
     return snapshot;
 }
 
-const engine::StaticResetRegistration kReset{"EquipmentRunState", [] {
-                                                 HeldSnapshot().reset();
-                                                 EquipmentRunState::RunStarted.Clear();
-                                                 EquipmentRunState::RunEnded.Clear();
-                                             }};
+const engine::StaticResetRegistration kEquipmentRunStateReset{"EquipmentRunState", [] {
+                                                                  HeldSnapshot().reset();
+                                                                  EquipmentRunState::RunStarted.Clear();
+                                                                  EquipmentRunState::RunEnded.Clear();
+                                                              }};
 
 }  // namespace
 

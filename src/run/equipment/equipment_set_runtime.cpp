@@ -20,7 +20,8 @@ EquipmentSetEffects& Effects() {
     return effects;
 }
 
-const engine::StaticResetRegistration kReset{"EquipmentSetRuntime", [] { Effects() = {}; }};
+const engine::StaticResetRegistration kEquipmentSetRuntimeReset{"EquipmentSetRuntime",
+                                                                [] { Effects() = {}; }};
 
 }  // namespace
 

@@ -29,7 +29,7 @@ SharedCamera& Shared() {
 }
 
 // Frame numbers start again with every boot.
-const engine::StaticResetRegistration kReset{"BillboardY", [] { Shared() = {}; }};
+const engine::StaticResetRegistration kBillboardYReset{"BillboardY", [] { Shared() = {}; }};
 
 // The live camera state for this frame, or null without a main camera.
 const SharedCamera* RefreshedCamera() {

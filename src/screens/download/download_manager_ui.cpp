@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-constexpr double kKilobyte = 1024;
-constexpr double kMegabyte = 1024 * 1024;
+constexpr double kRateKilobyte = 1024;
+constexpr double kRateMegabyte = 1024 * 1024;
 
 std::string Scaled(double value, const char* pattern) {
     return engine::Format(engine::Culture::Invariant(), pattern, value);
@@ -143,9 +143,9 @@ const Sprite* DownloadManagerUI::GetThumbnailForMap(const std::string& name) con
 }
 
 std::string DownloadManagerUI::FormatSpeed(double bytesPerSecond) {
-    if (bytesPerSecond < kKilobyte) return Scaled(bytesPerSecond, "{0:F1} B/s");
-    if (bytesPerSecond < kMegabyte) return Scaled(bytesPerSecond / kKilobyte, "{0:F1} KB/s");
-    return Scaled(bytesPerSecond / kMegabyte, "{0:F1} MB/s");
+    if (bytesPerSecond < kRateKilobyte) return Scaled(bytesPerSecond, "{0:F1} B/s");
+    if (bytesPerSecond < kRateMegabyte) return Scaled(bytesPerSecond / kRateKilobyte, "{0:F1} KB/s");
+    return Scaled(bytesPerSecond / kRateMegabyte, "{0:F1} MB/s");
 }
 
 std::string DownloadManagerUI::FormatTime(std::chrono::duration<double> time) {

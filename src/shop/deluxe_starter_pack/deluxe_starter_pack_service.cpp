@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kReset{"DeluxeStarterPackService",
-                                             [] { DeluxeStarterPackService::Dispose(); }};
+const engine::StaticResetRegistration kDeluxeStarterPackServiceReset{
+    "DeluxeStarterPackService", [] { DeluxeStarterPackService::Dispose(); }};
 
 using PurchaseHandler = engine::Delegate<IAPProduct>;
 

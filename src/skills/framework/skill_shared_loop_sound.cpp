@@ -13,7 +13,8 @@ std::map<AudioClipName, int>& Holders() {
     return holders;
 }
 
-const engine::StaticResetRegistration kReset{"SkillSharedLoopSound", &SkillSharedLoopSound::ResetStatics};
+const engine::StaticResetRegistration kSkillSharedLoopSoundReset{"SkillSharedLoopSound",
+                                                                 &SkillSharedLoopSound::ResetStatics};
 
 }  // namespace
 

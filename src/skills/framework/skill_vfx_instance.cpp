@@ -35,7 +35,8 @@ PoolState& State() {
     return state;
 }
 
-const engine::StaticResetRegistration kReset{"SkillVfxInstance", &SkillVfxInstance::ResetStatics};
+const engine::StaticResetRegistration kSkillVfxInstanceReset{"SkillVfxInstance",
+                                                             &SkillVfxInstance::ResetStatics};
 
 template <class T>
 std::vector<engine::Ref<T>> RefsOf(const std::vector<T*>& components) {

@@ -26,7 +26,8 @@ std::vector<engine::Ref<UIAbilityHUDController>>& EnabledBars() {
     return bars;
 }
 
-const engine::StaticResetRegistration kReset{"UIAbilityHUDController", [] { EnabledBars().clear(); }};
+const engine::StaticResetRegistration kUiAbilityHudControllerReset{"UIAbilityHUDController",
+                                                                   [] { EnabledBars().clear(); }};
 
 int PlayerLevel() {
     if (!DataManager::PlayerData) return 1;

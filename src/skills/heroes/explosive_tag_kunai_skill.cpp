@@ -162,7 +162,7 @@ void ExplosiveTagKunaiSkillLogic::Activate() {
     kunai.Rotation = Heading(launch, aim);
     kunai.View = MakeView(config->KunaiPrefab(), config->KunaiVfx(), launch, kunai.Rotation);
     kunais_.push_back(std::move(kunai));
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(config->ThrowSound());
+    SoundManager::PlayOnce(config->ThrowSound());
 }
 
 void ExplosiveTagKunaiSkillLogic::Tick(float deltaTime) {

@@ -54,7 +54,7 @@ void HuntingTornadoSkillLogic::Activate() {
     alive_ = true;
     critical_ = RollCrit();
 
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(config->CastSound());
+    SoundManager::PlayOnce(config->CastSound());
     PlayLoopSound(config->LoopSound());
     loop_.Acquire(config->LoopSound());
 

@@ -19,14 +19,6 @@
 
 namespace game {
 
-namespace {
-
-void PlayOnce(AudioClipName clip) {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
-}
-
-}  // namespace
-
 float ProtectiveQiSkill::GetDuration(const AbilityRuntimeInstance* runtime) const {
     return std::max(0.01f, UpgradedStat(runtime, KeyDuration, duration));
 }
@@ -99,7 +91,7 @@ void ProtectiveQiSkillLogic::Activate() {
     timeLeft_ = config->GetDuration(Runtime());
     barrierUp_ = barrierHealth_ > 0;
     if (!barrierUp_) return;
-    PlayOnce(config->ActivateSound());
+    SoundManager::PlayOnce(config->ActivateSound());
     if (const std::shared_ptr<SkillVfxInstance> effect = barrierEffect_.lock()) {
         effect->SetOffset(config->BarrierVfx().Offset);
         effect->PlayForDuration(timeLeft_);
@@ -152,7 +144,7 @@ void ProtectiveQiSkillLogic::Burst() {
                       VfxRadiusScale(radius, config->ExplosionVfxAuthoredRadius()),
                       config->ExplosionVfxRenderOnTop());
     }
-    PlayOnce(config->ExplosionSound());
+    SoundManager::PlayOnce(config->ExplosionSound());
     DamageInfo hit{};
     hit.Damage = config->GetHitDamage(stats, Runtime());
     hit.KnockbackDistance = stats->KnockBack;

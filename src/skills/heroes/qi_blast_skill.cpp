@@ -27,13 +27,9 @@ namespace {
 // A horizontal length at or below this has no direction.
 constexpr float kMinFlatLength = 0.00001f;
 
-engine::Vector3 Flat(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 // The unit horizontal part of v; zero when it has none.
 engine::Vector3 FlatUnit(engine::Vector3 v) {
-    const engine::Vector3 flat = Flat(v);
+    const engine::Vector3 flat = engine::VectorMath::Flat(v);
     const float length = glm::length(flat);
     return length > kMinFlatLength ? flat / length : engine::Vector3(0.0f);
 }
@@ -342,7 +338,7 @@ void QiBlastSkillLogic::DamageTick() const {
     enemies->GetEnemiesInRange(origin, length + halfWidth, *found);
     for (BaseEnemyControl* enemy : *found) {
         if (!engine::IsAlive(enemy) || !enemy->IsActiveState()) continue;
-        const engine::Vector3 offset = Flat(enemy->transform()->position() - origin);
+        const engine::Vector3 offset = engine::VectorMath::Flat(enemy->transform()->position() - origin);
         const float along = glm::dot(offset, beamDirection_);
         if (along < 0 || along > length || glm::length(offset - beamDirection_ * along) > halfWidth) continue;
         enemy->TakeDamage(info);

@@ -41,7 +41,7 @@ void QiTrapSkillLogic::Activate() {
     active_ = true;
     critical_ = RollCrit();
 
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(config->PlaceSound());
+    SoundManager::PlayOnce(config->PlaceSound());
     PlaceVfx(*config);
     if (config->DrawDebugArea()) {
         gizmo_ = engine::Ref<SkillAreaGizmo>(SkillAreaGizmo::CreateCircle(

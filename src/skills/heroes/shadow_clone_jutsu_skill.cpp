@@ -40,14 +40,6 @@ constexpr float kBlendSourceAlpha = 5;
 constexpr float kBlendOneMinusSourceAlpha = 10;
 constexpr int kTransparentQueue = 3000;
 
-void PlayOneShot(AudioClipName clip) {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
-}
-
-engine::Vector3 Ground(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 bool IsActive(const BaseEnemyControl* enemy) {
     return engine::IsAlive(enemy) && enemy->IsActiveState();
 }
@@ -56,7 +48,8 @@ bool IsActive(const BaseEnemyControl* enemy) {
 void Face(const engine::GameObject* view, const BaseEnemyControl* target) {
     if (view == nullptr || target == nullptr) return;
     engine::Transform* placed = view->transform();
-    const engine::Vector3 toward = Ground(target->transform()->position() - placed->position());
+    const engine::Vector3 toward =
+        engine::VectorMath::Flat(target->transform()->position() - placed->position());
     if (glm::dot(toward, toward) <= 0.0f) return;
     placed->SetRotation(engine::VectorMath::LookRotation(glm::normalize(toward)));
 }
@@ -115,7 +108,7 @@ bool ShadowCloneJutsuSkillLogic::CanSelect() const {
 }
 
 void ShadowCloneJutsuSkillLogic::OnCastStart() {
-    if (const ShadowCloneJutsuSkill* config = Config()) PlayOneShot(config->ChargeSound());
+    if (const ShadowCloneJutsuSkill* config = Config()) SoundManager::PlayOnce(config->ChargeSound());
 }
 
 void ShadowCloneJutsuSkillLogic::Activate() {
@@ -135,7 +128,7 @@ void ShadowCloneJutsuSkillLogic::Activate() {
         MakeClone(center + offset, offset);
         SpawnSmoke(center + offset);
     }
-    PlayOneShot(config->BunshinSound());
+    SoundManager::PlayOnce(config->BunshinSound());
     if (config->DrawDebugArea())
         debugCircle_ =
             SkillAreaGizmo::CreateCircle(kRangeGizmoName, center, EffectiveAttackRange(), {0, 1, 1, 1});
@@ -148,7 +141,7 @@ void ShadowCloneJutsuSkillLogic::MakeClone(engine::Vector3 position, engine::Vec
     clone.Offset = offset;
     clone.Serial = ++nextSerial_;
     if (const engine::GameObject* prefab = config->ClonePrefab()) {
-        const engine::Vector3 outward = Ground(offset);
+        const engine::Vector3 outward = engine::VectorMath::Flat(offset);
         const engine::Quaternion facing = glm::dot(outward, outward) > 0.0f
                                               ? engine::VectorMath::LookRotation(glm::normalize(outward))
                                               : player->transform()->rotation();
@@ -293,11 +286,11 @@ void ShadowCloneJutsuSkillLogic::ReleaseShuriken(Clone& clone, BaseEnemyControl*
         engine::Random::Shared().NextDouble() < static_cast<double>(stats->CriticalChange) / 100.0;
     const float damage = shurikenDamage_ * (critical ? stats->CriticalDamage : 1.0f);
     const engine::Vector3 from = player->ProjectileSpawnPosition() + clone.Offset;
-    engine::Vector3 direction = Ground(target->transform()->position() - from);
+    engine::Vector3 direction = engine::VectorMath::Flat(target->transform()->position() - from);
     if (glm::dot(direction, direction) <= 0.0f) {
         const engine::Transform* body = player->VisualTransform();
         if (body == nullptr) body = player->transform();
-        direction = Ground(body->rotation() * engine::Vector3(0, 0, 1));
+        direction = engine::VectorMath::Flat(body->rotation() * engine::Vector3(0, 0, 1));
     }
     direction = glm::dot(direction, direction) > 0.0f ? glm::normalize(direction) : engine::Vector3(0, 0, 1);
     if (hero != nullptr) {
@@ -317,7 +310,7 @@ void ShadowCloneJutsuSkillLogic::ReleaseShuriken(Clone& clone, BaseEnemyControl*
                                 .visualScale = 1});
         hero->PlayBasicAttackSound();
     } else {
-        PlayOneShot(AudioClipName::sfx_player_attack);
+        SoundManager::PlayOnce(AudioClipName::sfx_player_attack);
     }
 }
 
@@ -331,7 +324,7 @@ BaseEnemyControl* ShadowCloneJutsuSkillLogic::NearestEnemy(engine::Vector3 place
     float best = std::numeric_limits<float>::max();
     for (BaseEnemyControl* enemy : *found) {
         if (!IsActive(enemy)) continue;
-        const engine::Vector3 apart = Ground(enemy->transform()->position() - place);
+        const engine::Vector3 apart = engine::VectorMath::Flat(enemy->transform()->position() - place);
         const float distance = glm::dot(apart, apart);
         if (distance < best) {
             best = distance;
@@ -343,7 +336,7 @@ BaseEnemyControl* ShadowCloneJutsuSkillLogic::NearestEnemy(engine::Vector3 place
 
 void ShadowCloneJutsuSkillLogic::ClearClones(bool withEffects) {
     const ShadowCloneJutsuSkill* config = Config();
-    if (withEffects && !clones_.empty() && config != nullptr) PlayOneShot(config->BunshinSound());
+    if (withEffects && !clones_.empty() && config != nullptr) SoundManager::PlayOnce(config->BunshinSound());
     // Taken out first: nothing a destroy reaches back into finds a clone, and no relay calls in again.
     std::vector<Clone> cleared = std::exchange(clones_, {});
     for (Clone& clone : cleared) {

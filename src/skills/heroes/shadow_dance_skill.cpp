@@ -28,10 +28,6 @@ namespace {
 constexpr float kTimeEpsilon = 0.0001f;
 constexpr float kReappearTransition = 0.05f;
 
-void PlayOneShot(AudioClipName clip) {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
-}
-
 // Switches off every drawn part under root, active ones only, that is on, and remembers it.
 void HideParts(const engine::Transform& root, std::vector<engine::Ref<engine::Renderer>>& hidden) {
     std::vector<engine::Renderer*> parts;
@@ -111,7 +107,7 @@ void ShadowDanceSkillLogic::Activate() {
         stats->IsUntargetable = true;
     }
     const engine::Vector3 at = player->transform()->position();
-    PlayOneShot(config->ActiveSound());
+    SoundManager::PlayOnce(config->ActiveSound());
     SpawnTimed(config->VanishVfxPrefab(), config->VanishVfxLifetime(), config->VanishVfxScale(), at,
                config->VanishVfxRenderOnTop());
 
@@ -198,7 +194,7 @@ void ShadowDanceSkillLogic::Strike() {
             SpawnTimed(config->HitVfxPrefab(), config->HitVfxLifetime(), config->HitVfxScale(),
                        enemy->transform()->position(), config->HitVfxRenderOnTop());
         });
-    if (struck > 0) PlayOneShot(config->HitSound());
+    if (struck > 0) SoundManager::PlayOnce(config->HitSound());
 }
 
 void ShadowDanceSkillLogic::EndDance(bool reappear) {
@@ -217,7 +213,7 @@ void ShadowDanceSkillLogic::EndDance(bool reappear) {
         PlayerAnimator* animator = player->GetPlayerAnimator();
         if (animator != nullptr && config->ReappearAnimationStateHash() != 0)
             animator->PlayState(config->ReappearAnimationStateHash(), kReappearTransition);
-        PlayOneShot(config->ActiveSound());
+        SoundManager::PlayOnce(config->ActiveSound());
         SpawnTimed(config->ReappearVfxPrefab(), config->VanishVfxLifetime(), config->ReappearVfxScale(),
                    player->transform()->position(), config->ReappearVfxRenderOnTop());
     }

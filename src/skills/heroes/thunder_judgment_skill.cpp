@@ -19,14 +19,6 @@
 
 namespace game {
 
-namespace {
-
-void PlayOneShot(AudioClipName clip) {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
-}
-
-}  // namespace
-
 float ThunderJudgmentSkill::GetStrikeDamage(const CombatStats* stats, const AbilityRuntimeInstance* runtime,
                                             int enemiesCaught) const {
     if (stats == nullptr) return 0;
@@ -98,7 +90,7 @@ float ThunderJudgmentSkillLogic::CastChannelHoldNormalizedTime() const {
 
 void ThunderJudgmentSkillLogic::OnCastCharge(float timeToRelease) {
     const ThunderJudgmentSkill* config = Config();
-    if (config != nullptr) PlayOneShot(config->ChargeSound());
+    if (config != nullptr) SoundManager::PlayOnce(config->ChargeSound());
     SkillVfxInstance* effect = ChargeEffect();
     if (effect == nullptr) return;
     if (timeToRelease > 0) {

@@ -19,7 +19,7 @@ void ShowThunderStrike(const Skill& skill, engine::Vector3 point, float radius) 
     SkillBaseLogic::SpawnTimedVfx(skill.StrikeVfxPrefab(), point, skill.StrikeVfxLifetime(),
                                   VfxRadiusScale(radius, skill.StrikeVfxBaseRadius()),
                                   skill.StrikeVfxRenderOnTop());
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(skill.StrikeSound());
+    SoundManager::PlayOnce(skill.StrikeSound());
 }
 
 // Alive and in an active state.

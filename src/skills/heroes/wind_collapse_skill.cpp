@@ -16,18 +16,6 @@
 #include "skills/heroes/upgraded_stat.h"
 
 namespace game {
-namespace {
-
-engine::Vector3 Flat(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
-void PlayOnce(AudioClipName clip) {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
-}
-
-}  // namespace
-
 float WindCollapseSkill::GetDamageMultiplier(const AbilityRuntimeInstance* runtime) const {
     return damagePercent * UpgradeMultiplier(runtime);
 }
@@ -86,7 +74,7 @@ void WindCollapseSkillLogic::OnCastStart() {
     const PlayerControl* player = Player();
     if (config == nullptr || player == nullptr) return;
     charging_ = true;
-    PlayOnce(config->PullSound());
+    SoundManager::PlayOnce(config->PullSound());
     const engine::Vector3 center = player->transform()->position();
     chargeEffect_ =
         SpawnScaledVfx(config->ChargeVfxPrefab(), center, std::nullopt, config->ChargeVfxRenderOnTop());
@@ -119,7 +107,7 @@ void WindCollapseSkillLogic::Pull(engine::Vector3 center, float deltaTime) const
     for (BaseEnemyControl* enemy : *found) {
         if (!engine::IsAlive(enemy) || !enemy->IsActiveState()) continue;
         TryStun(enemy, config->StunLinger(), StunTarget::EnemyOnly);
-        const engine::Vector3 offset = Flat(enemy->transform()->position() - center);
+        const engine::Vector3 offset = engine::VectorMath::Flat(enemy->transform()->position() - center);
         const float distance = glm::length(offset);
         if (distance <= 0.0f) continue;
         const float pulled = std::max(std::min(distance, config->MinPullDistance()),
@@ -135,7 +123,7 @@ void WindCollapseSkillLogic::Activate() {
     if (!charging_ || config == nullptr || player == nullptr) return;
     const engine::Vector3 center = player->transform()->position();
     StopCharge(true);
-    PlayOnce(config->ReleaseSound());
+    SoundManager::PlayOnce(config->ReleaseSound());
     SpawnScaledVfx(config->BurstVfxPrefab(), center, config->BurstVfxLifetime(),
                    config->BurstVfxRenderOnTop());
     if (config->ShakeMagnitude() > 0 && config->ShakeDuration() > 0)
@@ -165,7 +153,7 @@ void WindCollapseSkillLogic::ThrowOut(BaseEnemyControl* enemy, engine::Vector3 c
     const WindCollapseSkill* config = Config();
     PlayerControl* player = Player();
     const engine::Ref<EnemiesController> enemies = EnemiesController::Instance();
-    const engine::Vector3 offset = Flat(enemy->transform()->position() - center);
+    const engine::Vector3 offset = engine::VectorMath::Flat(enemy->transform()->position() - center);
     const float current = glm::length(offset);
     if (current >= distance || player == nullptr || !enemies) return;
     const engine::Vector3 direction = current > 0.0f ? offset / current : player->GetLockedAttackDirection();

@@ -21,10 +21,6 @@ namespace {
 constexpr float kQueryMargin = 6.0f;
 constexpr size_t kHitListCapacity = 64;
 
-engine::Vector3 Flat(engine::Vector3 v) {
-    return {v.x, 0.0f, v.z};
-}
-
 }  // namespace
 
 float WindCycloneSkill::GetBaseStatValue(std::string_view key) const {
@@ -59,10 +55,10 @@ float WindCycloneSkill::GetRange(const AbilityRuntimeInstance* runtime, float at
 
 engine::Vector3 WindCycloneSkillLogic::CastDirection() const {
     PlayerControl* player = Player();
-    engine::Vector3 direction = Flat(player->GetLockedAttackDirection());
+    engine::Vector3 direction = engine::VectorMath::Flat(player->GetLockedAttackDirection());
     if (glm::dot(direction, direction) <= 0.0f) {
         const engine::Transform* facing = player->visual ? player->visual.Get() : player->transform();
-        direction = Flat(facing->rotation() * engine::VectorMath::Forward);
+        direction = engine::VectorMath::Flat(facing->rotation() * engine::VectorMath::Forward);
     }
     if (glm::dot(direction, direction) <= 0.0f) direction = {0.0f, 0.0f, 1.0f};
     return glm::normalize(direction);
@@ -98,7 +94,7 @@ void WindCycloneSkillLogic::Activate() {
         cyclone.HitEnemies.reserve(kHitListCapacity);
     }
 
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(config->CastSound());
+    SoundManager::PlayOnce(config->CastSound());
     PlayLoopSound(config->LoopSound());
     loop_.Acquire(config->LoopSound());
 
@@ -157,7 +153,7 @@ bool WindCycloneSkillLogic::Advance(Cyclone& cyclone, float deltaTime) {
 void WindCycloneSkillLogic::Sweep(Cyclone& cyclone, engine::Vector3 from, engine::Vector3 to) const {
     const engine::Ref<EnemiesController> enemies = EnemiesController::Instance();
     if (!enemies) return;
-    const engine::Vector3 segment = Flat(to - from);
+    const engine::Vector3 segment = engine::VectorMath::Flat(to - from);
     const float lengthSquared = glm::dot(segment, segment);
     ListPool<BaseEnemyControl*>::Lease found;
     enemies->GetEnemiesInRange((from + to) * 0.5f,
@@ -165,7 +161,7 @@ void WindCycloneSkillLogic::Sweep(Cyclone& cyclone, engine::Vector3 from, engine
     for (BaseEnemyControl* enemy : *found) {
         if (!engine::IsAlive(enemy) || !enemy->IsActiveState()) continue;
         if (std::ranges::find(cyclone.HitEnemies, enemy) != cyclone.HitEnemies.end()) continue;
-        const engine::Vector3 offset = Flat(enemy->transform()->position() - from);
+        const engine::Vector3 offset = engine::VectorMath::Flat(enemy->transform()->position() - from);
         const float t =
             lengthSquared > 0.0f ? std::clamp(glm::dot(offset, segment) / lengthSquared, 0.0f, 1.0f) : 0.0f;
         const float reach = cyclone.HalfWidth +

@@ -20,11 +20,6 @@ namespace game {
 
 namespace {
 
-bool Lists(const ShowLayerGroupData& showData, LayerType layerType) {
-    return std::find(showData.LayerTypes.begin(), showData.LayerTypes.end(), layerType) !=
-           showData.LayerTypes.end();
-}
-
 std::string TypeNames(const std::vector<LayerType>& layerTypes) {
     std::string names;
     for (LayerType layerType : layerTypes) {
@@ -216,7 +211,7 @@ void LayerManager::CloseNotInStackAll() {
 void LayerManager::CloseAllLayerExist(const ShowLayerGroupData& showData) {
     scratchTypes_.clear();
     for (LayerType layerType : stackedLayerTypes_) {
-        if (!Lists(showData, layerType)) scratchTypes_.push_back(layerType);
+        if (!showData.Lists(layerType)) scratchTypes_.push_back(layerType);
     }
     for (LayerType layerType : scratchTypes_) CloseLayerAsync(layerType, true);
     groupStack_.clear();
@@ -243,7 +238,7 @@ void LayerManager::CloseOtherLayerOver(const ShowLayerGroupData& showData) {
         groupStack_.pop_back();
     }
     for (LayerType layerType : scratchTypes_) {
-        if (Lists(showData, layerType)) continue;
+        if (showData.Lists(layerType)) continue;
         CloseLayerAsync(layerType, false);
         stackedLayerTypes_.erase(layerType);
     }
@@ -252,7 +247,7 @@ void LayerManager::CloseOtherLayerOver(const ShowLayerGroupData& showData) {
 void LayerManager::HideAllLayerExist(const ShowLayerGroupData& showData) {
     scratchTypes_.clear();
     for (LayerType layerType : stackedLayerTypes_) {
-        if (!Lists(showData, layerType)) scratchTypes_.push_back(layerType);
+        if (!showData.Lists(layerType)) scratchTypes_.push_back(layerType);
     }
     for (LayerType layerType : scratchTypes_) HideLayerAsync(layerType);
 }
@@ -262,7 +257,7 @@ void LayerManager::CloseAllPopupExist(const ShowLayerGroupData& showData) {
     for (const ShowLayerGroupDataPtr& stacked : groupStack_) {
         if (stacked->LayerGroupType != LayerGroupType::Popup) continue;
         for (LayerType layerType : stacked->LayerTypes) {
-            if (!Lists(showData, layerType)) scratchTypes_.push_back(layerType);
+            if (!showData.Lists(layerType)) scratchTypes_.push_back(layerType);
         }
     }
     if (scratchTypes_.empty()) return;
@@ -352,7 +347,7 @@ void LayerManager::CloseAllLayerGroups() {
 
 bool LayerManager::IsTopLayer(LayerType layerType) const {
     if (isShowing_ || !showQueue_.empty() || groupStack_.empty()) return false;
-    return Lists(*groupStack_.back(), layerType);
+    return groupStack_.back()->Lists(layerType);
 }
 
 std::unordered_set<LayerType> LayerManager::GetLastGroupShowingLayerTypes() const {

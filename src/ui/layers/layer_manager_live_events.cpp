@@ -30,11 +30,6 @@ void InitPlain(LayerGroup* group, LayerType layerType) {
     if (group != nullptr && group->GetLayerBase(layerType, layer)) layer->InitData();
 }
 
-bool Lists(const ShowLayerGroupData& description, LayerType layerType) {
-    const auto& types = description.LayerTypes;
-    return layerType != LayerType::None && std::find(types.begin(), types.end(), layerType) != types.end();
-}
-
 // Plain InitData, then the token bar over the screen; nothing at all when the group lacks the screen.
 void InitLuckySpinLayer(LayerGroup* group, LayerType layerType, std::vector<RewardType> tokens) {
     LayerBase* layer = nullptr;
@@ -164,7 +159,7 @@ bool LayerManager::IsFortuneGroup(const ShowLayerGroupDataPtr& description, Fort
     if (!description) return false;
     for (LayerType layerType : {GetFortuneBannerLayerType(type), GetFortuneLayerType(type),
                                 GetFortuneQuestLayerType(type), GetFortuneShopLayerType(type)}) {
-        if (Lists(*description, layerType)) return true;
+        if (layerType != LayerType::None && description->Lists(layerType)) return true;
     }
     return false;
 }
@@ -309,7 +304,7 @@ bool LayerManager::TryPrepareLuckySpinSessionChange() {
 
 void LayerManager::ShowCarnivalLayer() {
     if (!CarnivalRuntime::TryInitialize()) return;
-    const CarnivalSaveData& save = CarnivalService::SaveData();
+    const CarnivalScreenState& save = CarnivalService::SaveData();
     if (!save.IsRunning && !(save.Settled && !save.SummaryShown)) return;
     ShowLayerGroupDataPtr& cache = cachedGroups_[CacheKey(LayerType::CarnivalLayer)];
     if (!cache)

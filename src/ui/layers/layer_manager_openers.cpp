@@ -47,10 +47,6 @@ void InitPlain(LayerGroup* group, const std::vector<LayerType>& layerTypes) {
     }
 }
 
-void PlayOneShot(AudioClipName clip) {
-    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOneShot(clip);
-}
-
 // A screen's own set-up: the group's layer of that class gets `set`; none of that class, nothing.
 template <class T, class F>
 LayerGroupCallback SetUpLayer(LayerType layerType, F set) {
@@ -381,14 +377,14 @@ void LayerManager::ShowPopupRogueLikeLayer(LayerGroupCallback onDone) {
 
 void LayerManager::ShowWingameLayer(LayerGroupCallback onDone) {
     Open("ShowWingameLayer", {.done = [onDone = std::move(onDone)](LayerGroup* group) {
-             PlayOneShot(AudioClipName::sfx_win);
+             SoundManager::PlayOnce(AudioClipName::sfx_win);
              if (onDone) onDone(group);
          }});
 }
 
 void LayerManager::ShowLosegameLayer(LayerGroupCallback onDone) {
     Open("ShowLosegameLayer", {.done = [onDone = std::move(onDone)](LayerGroup* group) {
-             PlayOneShot(AudioClipName::sfx_lose);
+             SoundManager::PlayOnce(AudioClipName::sfx_lose);
              if (onDone) onDone(group);
          }});
 }

@@ -15,20 +15,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/text/curved_text.h"
+#include "ui/text/shine_shader_properties.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view kLayerPrefix = "~TitleLayer";
-constexpr const char* kShineColor = "_ShineColor";
-constexpr const char* kShineProgress = "_ShineProgress";
-constexpr const char* kShineWidth = "_ShineWidth";
-constexpr const char* kShineSoftness = "_ShineSoftness";
-constexpr const char* kShineAngle = "_ShineAngle";
-constexpr const char* kShineIntensity = "_ShineIntensity";
-constexpr const char* kShineCenter = "_ShineCenter";
-constexpr const char* kShineSize = "_ShineSize";
 
 bool Approximately(float a, float b) {
     return engine::Mathf::Approximately(a, b);

@@ -6,20 +6,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/text/shine_shader_properties.h"
 
 namespace game {
-
-namespace {
-
-constexpr const char* kShineColor = "_ShineColor";
-constexpr const char* kShineProgress = "_ShineProgress";
-constexpr const char* kShineWidth = "_ShineWidth";
-constexpr const char* kShineSoftness = "_ShineSoftness";
-constexpr const char* kShineAngle = "_ShineAngle";
-constexpr const char* kShineIntensity = "_ShineIntensity";
-constexpr const char* kShineSize = "_ShineSize";
-
-}  // namespace
 
 UIShine::UIShine(const UIShine& other)
     : Behaviour(other),

@@ -56,7 +56,7 @@ TEST_F(LowEndScreenEffectsTest, AutoCountsOnlyAReportedSmallMemoryAsLowEnd) {
     };
     GameFeelConfigSO feel;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.quality) << " at " << c.memoryMegabytes);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.quality) << " at " << c.memoryMegabytes);
         engine::DeviceInfo::SetSystemMemoryOverride(c.memoryMegabytes);
         feel.ScreenEffectQuality = c.quality;
         EXPECT_EQ(feel.IsLowEndScreenEffects(), c.lowEnd);

@@ -49,7 +49,7 @@ std::shared_ptr<ProgressionMilestoneConfig> Milestone(int id, int stage,
     return milestone;
 }
 
-std::shared_ptr<ProgressionUnlockTargetBase> Layer(LayerType layer) {
+std::shared_ptr<ProgressionUnlockTargetBase> LayerTarget(LayerType layer) {
     auto target = std::make_shared<LayerProgressionUnlockConfig>();
     target->TargetLayerType = layer;
     return target;
@@ -102,14 +102,14 @@ protected:
 
 TEST_F(CompletedStageRepairTest, RecordsTheMilestonesOfCompletedStagesOnce) {
     holder_->ProgressionBarConfigSO->Milestones = std::vector<std::shared_ptr<ProgressionMilestoneConfig>>{
-        Milestone(1, 1, Layer(LayerType::ShopLayer)),
+        Milestone(1, 1, LayerTarget(LayerType::ShopLayer)),
         nullptr,
-        Milestone(2, 4, Layer(LayerType::PetLayer)),
-        Milestone(3, 5, Layer(LayerType::HeroLayer)),                  // the stage being played
-        Milestone(4, 2, Layer(LayerType::None)),                       // invalid target
-        Milestone(5, 2, nullptr),                                      // no target
-        Milestone(0, 2, Layer(LayerType::GemLayer)),                   // no id
-        Milestone(6, 3, Layer(LayerType::RubyLayer), "no-such-wave"),  // target not reachable
+        Milestone(2, 4, LayerTarget(LayerType::PetLayer)),
+        Milestone(3, 5, LayerTarget(LayerType::HeroLayer)),                  // the stage being played
+        Milestone(4, 2, LayerTarget(LayerType::None)),                       // invalid target
+        Milestone(5, 2, nullptr),                                            // no target
+        Milestone(0, 2, LayerTarget(LayerType::GemLayer)),                   // no id
+        Milestone(6, 3, LayerTarget(LayerType::RubyLayer), "no-such-wave"),  // target not reachable
         Milestone(7, 3, std::make_shared<GameSpeedProgressionUnlockConfig>()),
     };
     DataManager::PlayerData->UnlockedProgressionMilestoneIds.reset();
@@ -128,8 +128,9 @@ TEST_F(CompletedStageRepairTest, RecordsTheMilestonesOfCompletedStagesOnce) {
 }
 
 TEST_F(CompletedStageRepairTest, InitializingTheHoldersLookupsRunsTheRepair) {
-    holder_->ProgressionBarConfigSO->Milestones = std::vector{Milestone(1, 1, Layer(LayerType::ShopLayer)),
-                                                              Milestone(2, 5, Layer(LayerType::PetLayer))};
+    holder_->ProgressionBarConfigSO->Milestones =
+        std::vector{Milestone(1, 1, LayerTarget(LayerType::ShopLayer)),
+                    Milestone(2, 5, LayerTarget(LayerType::PetLayer))};
     DataManager::PlayerData->UnlockedProgressionMilestoneIds.reset();
     DataManager::PlayerData->UnlockedProgressionLayers.reset();
     holder_->InitializeDictionaries();
@@ -139,7 +140,8 @@ TEST_F(CompletedStageRepairTest, InitializingTheHoldersLookupsRunsTheRepair) {
 }
 
 TEST_F(CompletedStageRepairTest, NothingIsRecordedWithoutACompletedStageOrConfiguration) {
-    holder_->ProgressionBarConfigSO->Milestones = std::vector{Milestone(1, 1, Layer(LayerType::PetLayer))};
+    holder_->ProgressionBarConfigSO->Milestones =
+        std::vector{Milestone(1, 1, LayerTarget(LayerType::PetLayer))};
     DataManager::PlayerData->LevelDisplay = 1;
     EXPECT_FALSE(DataManager::RepairCompletedStageFeatureUnlocks(false));
 

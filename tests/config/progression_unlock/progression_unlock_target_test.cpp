@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-std::shared_ptr<ProgressionUnlockTargetBase> Layer(LayerType layer) {
+std::shared_ptr<ProgressionUnlockTargetBase> TargetOfLayer(LayerType layer) {
     auto target = std::make_shared<LayerProgressionUnlockConfig>();
     target->TargetLayerType = layer;
     return target;
@@ -41,12 +41,12 @@ TEST(ProgressionUnlockTargetTest, EachKindNamesItsTarget) {
         const char* description;
     };
     const Case cases[] = {
-        {Layer(LayerType::EnergyChallengeLayer), ProgressionUnlockTargetType::Layer, true, "energychallenge",
-         "EnergyChallengeLayer"},
-        {Layer(LayerType::PopupRemoveAds), ProgressionUnlockTargetType::Layer, true, "popupremoveads",
+        {TargetOfLayer(LayerType::EnergyChallengeLayer), ProgressionUnlockTargetType::Layer, true,
+         "energychallenge", "EnergyChallengeLayer"},
+        {TargetOfLayer(LayerType::PopupRemoveAds), ProgressionUnlockTargetType::Layer, true, "popupremoveads",
          "PopupRemoveAds"},
-        {Layer(LayerType::None), ProgressionUnlockTargetType::Layer, false, "none", "None"},
-        {Layer(static_cast<LayerType>(999)), ProgressionUnlockTargetType::Layer, true, "999", "999"},
+        {TargetOfLayer(LayerType::None), ProgressionUnlockTargetType::Layer, false, "none", "None"},
+        {TargetOfLayer(static_cast<LayerType>(999)), ProgressionUnlockTargetType::Layer, true, "999", "999"},
         {Speeds(GameSpeedOption::All), ProgressionUnlockTargetType::GameSpeed, true, "game-speed-3",
          "GameSpeed (All)"},
         {Speeds(GameSpeedOption::None), ProgressionUnlockTargetType::GameSpeed, false, "game-speed-0",

@@ -51,7 +51,7 @@ TEST(RewardItemSOTest, TableRowsThenRowsMadeFromThePetDatabase) {
         {RewardType::Food, 2, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << "/" << c.itemId);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << "/" << c.itemId);
         const std::optional<RewardItemSOData> row = table.GetRewardItem(c.type, c.itemId);
         ASSERT_EQ(row.has_value(), c.expected.has_value());
         if (!row) continue;
@@ -101,7 +101,7 @@ TEST_F(ShippedRewardItemsTest, EveryGrantedRewardHasAnIconAndABackground) {
         }
     }
     for (const auto& [type, itemId] : granted) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << "/" << itemId);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(type) << "/" << itemId);
         const std::optional<RewardItemSOData> row = table.GetRewardItem(type, itemId);
         ASSERT_TRUE(row.has_value());
         EXPECT_FALSE(row->Icon.empty());

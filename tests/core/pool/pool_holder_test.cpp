@@ -19,7 +19,7 @@ namespace {
 
 using testing::Watch;
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kHolderFrame = 1.0f / 60;
 
 struct Shot : engine::Behaviour {};
 
@@ -103,7 +103,7 @@ TEST_F(PoolHolderTest, IdleLimitDestroysTheSurplus) {
     Shot* made[] = {Get(), Get(), Get()};
     engine::Ref<Shot> third = made[2];
     for (Shot* object : made) holder->Release(object);
-    host.Step(kFrame);
+    host.Step(kHolderFrame);
     EXPECT_FALSE(third);
     EXPECT_EQ(Get(), made[0]);
     EXPECT_EQ(Get(), made[1]);
@@ -118,7 +118,7 @@ TEST_F(PoolHolderTest, DestroyedIdleObjectsAreSkipped) {
     holder->Release(first);
     holder->Release(second);
     engine::Destroy(first->gameObject());
-    host.Step(kFrame);
+    host.Step(kHolderFrame);
 
     EXPECT_EQ(Get(), second);
     Shot* fresh = Get();
@@ -161,7 +161,7 @@ TEST_F(PoolHolderTest, WrongKindGetLeavesTheIdleObjectQueuedAndInactive) {
 }
 
 TEST_F(PoolHolderTest, HolderAndItsObjectsSurviveSceneLoads) {
-    host.Step(kFrame);
+    host.Step(kHolderFrame);
     EXPECT_EQ(holder->gameObject()->scene()->name(), engine::SceneRegistry::kDontDestroyOnLoadName);
 }
 
@@ -187,7 +187,7 @@ TEST_F(PoolHolderTest, PrewarmSpreadsCreationOverFrames) {
         const int before = Prewarmed();
         engine::Task<void> task = holder->PrewarmAsync(fresh, c.count, c.name, c.batchSize);
         for (size_t frame = 0; frame < c.madeByFrame.size(); ++frame) {
-            if (frame > 0) host.Step(kFrame);
+            if (frame > 0) host.Step(kHolderFrame);
             EXPECT_EQ(Prewarmed() - before, c.madeByFrame[frame]) << "frame " << frame;
             EXPECT_EQ(task.IsCompleted(), frame + 1 == c.madeByFrame.size()) << "frame " << frame;
         }
@@ -210,7 +210,7 @@ TEST_F(PoolHolderTest, PrewarmedObjectsAreIdleUnderTheirKey) {
 TEST_F(PoolHolderTest, PrewarmReplacesDestroyedIdleObjects) {
     holder->PrewarmAsync(shot, 4, {}, 4).Forget();
     engine::Destroy(holder->transform()->GetChild(0)->gameObject());
-    host.Step(kFrame);
+    host.Step(kHolderFrame);
     ASSERT_EQ(Prewarmed(), 3);
     engine::Task<void> again = holder->PrewarmAsync(shot, 4, {}, 4);
     EXPECT_TRUE(again.IsCompleted());
@@ -222,7 +222,7 @@ TEST_F(PoolHolderTest, CanceledPrewarmFailsAndKeepsWhatItMade) {
     std::string outcome;
     engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4, source.Token()), &outcome);
     source.Cancel();
-    host.Step(kFrame);
+    host.Step(kHolderFrame);
     EXPECT_EQ(outcome, "canceled");
     EXPECT_EQ(Prewarmed(), 4);
 
@@ -238,8 +238,8 @@ TEST_F(PoolHolderTest, PrewarmEndsWhenTheHolderIsDestroyed) {
     std::string outcome;
     engine::Task<void> watched = Watch(holder->PrewarmAsync(shot, 12, {}, 4), &outcome);
     engine::DestroyImmediate(holder->gameObject());
-    host.Step(kFrame);
-    host.Step(kFrame);
+    host.Step(kHolderFrame);
+    host.Step(kHolderFrame);
     EXPECT_EQ(outcome, "done");
 }
 
@@ -248,7 +248,7 @@ TEST_F(PoolHolderTest, PrewarmCalledOffTheMainThreadRunsInTheNextTaskPhase) {
     std::thread worker([&] { task = holder->PrewarmAsync(shot, 2, {}, 2); });
     worker.join();
     EXPECT_EQ(Prewarmed(), 0);
-    host.Step(kFrame);
+    host.Step(kHolderFrame);
     EXPECT_EQ(Prewarmed(), 2);
     EXPECT_TRUE(task.IsCompleted());
 }

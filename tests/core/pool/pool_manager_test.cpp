@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kManagerFrame = 1.0f / 60;
 
 struct Enemy : engine::Behaviour {
     int initialised = 0;
@@ -111,7 +111,7 @@ TEST(PoolManagerTrimTest, TrimInactiveDestroysSurplusIdleObjects) {
         scene.manager->Prewarm<Enemy>(scene.enemy, c.idle, nullptr, c.idle);
         EXPECT_EQ(scene.manager->TrimInactive(scene.Template(), c.maxRetained, c.maxToRemove), c.removed);
         EXPECT_EQ(scene.manager->GetInactiveCount(scene.Template()), c.idle - c.removed);
-        scene.host.Step(kFrame);
+        scene.host.Step(kManagerFrame);
         EXPECT_EQ(scene.manager->GetPool(scene.Template())->Count(), c.idle - c.removed);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(PoolManagerTest, PrewarmAsyncMakesOneStepAFrame) {
     for (int idle : {4, 8, 10}) {
         EXPECT_EQ(manager->GetInactiveCount(Template()), idle);
         EXPECT_EQ(task.IsCompleted(), idle == 10);
-        host.Step(kFrame);
+        host.Step(kManagerFrame);
     }
     EXPECT_TRUE(task.IsCompleted());
 }
@@ -132,7 +132,7 @@ TEST_F(PoolManagerTest, CanceledOrOrphanedPrewarmAsyncEndsNormally) {
     engine::Task<void> watched =
         testing::Watch(manager->PrewarmAsync<Enemy>(enemy, 10, Initialise, 4, source.Token()), &canceled);
     source.Cancel();
-    host.Step(kFrame);
+    host.Step(kManagerFrame);
     EXPECT_EQ(canceled, "done");
     EXPECT_EQ(manager->GetInactiveCount(Template()), 4);
 
@@ -141,7 +141,7 @@ TEST_F(PoolManagerTest, CanceledOrOrphanedPrewarmAsyncEndsNormally) {
     engine::Task<void> watchedOrphan =
         testing::Watch(manager->PrewarmAsync<Enemy>(other, 10, Initialise, 4), &orphaned);
     engine::DestroyImmediate(manager->gameObject());
-    host.Step(kFrame);
+    host.Step(kManagerFrame);
     EXPECT_EQ(orphaned, "done");
 }
 
@@ -167,7 +167,7 @@ TEST_F(PoolManagerTest, DestroyedIdleObjectIsNeverHandedOutAgain) {
     engine::Ref<engine::GameObject> gone = made[1];
     for (engine::GameObject* object : made) manager->Release(object);
     engine::Destroy(gone.Get());
-    host.Step(kFrame);
+    host.Step(kManagerFrame);
 
     EXPECT_EQ(manager->GetPool(Template())->Count(), 1);
     EXPECT_EQ(manager->Get(Template()), made[0]);

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-class TextUtilityTest : public testing::Test {
+class TextUtilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Localization& terms = engine::Localization::Main();

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-engine::TestHostOptions QuarterSecondFrames() {
+engine::TestHostOptions QuarterSecondHostFrames() {
     engine::TestHostOptions options;
     options.frameSeconds = 0.25f;
     return options;
@@ -33,7 +33,7 @@ protected:
 
     std::vector<std::string> Take() { return std::exchange(ran, {}); }
 
-    engine::TestHost host{QuarterSecondFrames()};
+    engine::TestHost host{QuarterSecondHostFrames()};
     std::vector<std::string> ran;
 };
 
@@ -108,7 +108,7 @@ TEST(GameTimeManagerRoutineTest, UpdateRoutineFollowsGameTime) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.timeScale);
-        engine::TestHost host(QuarterSecondFrames());
+        engine::TestHost host(QuarterSecondHostFrames());
         GameTimeManager* manager = CreateManager();
         manager->TimeUpdateRoutine = 1.0f;
         int raises = 0;

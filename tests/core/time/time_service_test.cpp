@@ -21,14 +21,14 @@ using namespace std::chrono_literals;
 using std::chrono::sys_days;
 using std::chrono::year;
 
-constexpr int kFramesPerSecond = 4;
+constexpr int kServiceFramesPerSecond = 4;
 
 engine::TestHostOptions HostAt(std::chrono::system_clock::time_point start,
                                std::chrono::minutes offset = 0min) {
     engine::TestHostOptions options;
     options.start = start;
     options.utcOffset = offset;
-    options.frameSeconds = 1.0f / kFramesPerSecond;
+    options.frameSeconds = 1.0f / kServiceFramesPerSecond;
     return options;
 }
 
@@ -48,7 +48,7 @@ struct EventLog {
 // One second passes on the device clock and in the frames.
 void PassOneSecond(engine::TestHost& host) {
     host.clock().Advance(1s);
-    host.Step(kFramesPerSecond);
+    host.Step(kServiceFramesPerSecond);
 }
 
 class TimeServiceTest : public ::testing::Test {
@@ -92,17 +92,17 @@ TEST_F(TimeServiceTest, OneLoopAtATimeAndARestartTakesFreshBaselines) {
     TimeService::Init();
     TimeService::Init();
     EXPECT_TRUE(TimeService::IsRunning());
-    host.Step(2 * kFramesPerSecond);
+    host.Step(2 * kServiceFramesPerSecond);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"tick", "tick"}));
 
     TimeService::Dispose();
     EXPECT_FALSE(TimeService::IsRunning());
     host.clock().Advance(1min);  // past midnight while stopped
-    host.Step(2 * kFramesPerSecond);
+    host.Step(2 * kServiceFramesPerSecond);
     EXPECT_TRUE(log.Take().empty());
 
     TimeService::Init();
-    host.Step(kFramesPerSecond);
+    host.Step(kServiceFramesPerSecond);
     EXPECT_EQ(log.Take(), std::vector<std::string>{"tick"});
 }
 
@@ -112,7 +112,7 @@ TEST_F(TimeServiceTest, TicksOnRealTimeWhileTheGameIsPaused) {
     TimeService::OnSecondTick.Add(engine::Action::Closure([&] { ++ticks; }));
     host.host().SetTimeScale(0);
     TimeService::Init();
-    host.Step(3 * kFramesPerSecond);
+    host.Step(3 * kServiceFramesPerSecond);
     EXPECT_EQ(ticks, 3);
 }
 
@@ -149,7 +149,7 @@ TEST_F(TimeServiceTest, FailingRemovedAndDestroyedSubscribersDoNotStopTheRest) {
     TimeService::Init();
 
     engine::DestroyImmediate(object);
-    host.Step(2 * kFramesPerSecond);
+    host.Step(2 * kServiceFramesPerSecond);
     EXPECT_EQ(later, 2);
     EXPECT_EQ(removed->calls, 0);
     EXPECT_EQ(TimeService::OnSecondTick.Count(), 2);  // the destroyed listener was dropped

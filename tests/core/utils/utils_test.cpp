@@ -31,7 +31,7 @@ namespace {
 using Registry = HeroRegistry<FakeHero>;
 
 // Each host boot starts the registry with no hero at the origin.
-class HeroRegistryTest : public testing::Test {
+class HeroRegistryTest : public ::testing::Test {
 protected:
     engine::Host host;
 };

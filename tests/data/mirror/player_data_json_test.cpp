@@ -45,7 +45,12 @@ public:
 private:
     int Next() { return ++counter_; }
 
-    void FillOptional(Text& text) { text = "t" + std::to_string(Next()); }
+    // Appended in steps: GCC 12 misreads "t" + std::to_string(...) at -O3 as an overflow (-Warray-bounds).
+    void FillOptional(Text& text) {
+        std::string value = "t";
+        value += std::to_string(Next());
+        text = value;
+    }
 
     template <class E>
     void FillOptional(std::optional<std::vector<E>>& list) {

@@ -23,7 +23,7 @@ AnimatorControllerPtr RootMotionController() {
     })"));
 }
 
-class AnimatorRootMotionTest : public testing::Test {
+class AnimatorRootMotionTest : public ::testing::Test {
 protected:
     Host host;
     GameObject* object = GameObject::Create("Slime");

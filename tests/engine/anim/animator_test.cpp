@@ -61,7 +61,7 @@ struct ThrowingReceiver : Behaviour, AnimationEventReceiver {
     void OnHit() { throw std::runtime_error("handler failed"); }
 };
 
-class AnimatorTest : public testing::Test {
+class AnimatorTest : public ::testing::Test {
 protected:
     Host host;
     GameObject* object = GameObject::Create("Enemy");
@@ -396,7 +396,7 @@ TEST_F(AnimatorTest, EventsOnAStepsBoundsFireOnce) {
         animator->Play("Spin");
         log->received.clear();
         for (float step : c.steps) animator->Advance(step);
-        EXPECT_EQ(log->received, c.events) << testing::PrintToString(c.steps);
+        EXPECT_EQ(log->received, c.events) << ::testing::PrintToString(c.steps);
     }
 }
 

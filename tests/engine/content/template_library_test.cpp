@@ -43,7 +43,7 @@ struct Walker : Behaviour {
 
 struct Marker : Behaviour {};
 
-ComponentTypes Types() {
+ComponentTypes WalkerAndMarkerTypes() {
     ComponentTypes types;
     types.Register<Walker>("Walker");
     types.Register<Marker>("Marker");
@@ -65,10 +65,10 @@ const char* kDocument = R"({
   }]
 })";
 
-class TemplateLibraryTest : public testing::Test {
+class TemplateLibraryTest : public ::testing::Test {
 protected:
     Host host;
-    TemplateLibrary library{Types()};
+    TemplateLibrary library{WalkerAndMarkerTypes()};
 };
 
 TEST_F(TemplateLibraryTest, TemplatesSleepOutsideEverySceneAndCloneAwake) {

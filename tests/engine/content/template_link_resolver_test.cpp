@@ -40,13 +40,13 @@ struct Config {
     }
 };
 
-ComponentTypes Types() {
+ComponentTypes GlowTypes() {
     ComponentTypes types;
     types.Register<Glow>("Glow");
     return types;
 }
 
-class TemplateLinkResolverTest : public testing::Test {
+class TemplateLinkResolverTest : public ::testing::Test {
 protected:
     TemplateLinkResolverTest() {
         const auto report = library.Load(nlohmann::json::parse(R"({"templates": [
@@ -63,7 +63,7 @@ protected:
     }
 
     Host host;
-    TemplateLibrary library{Types()};
+    TemplateLibrary library{GlowTypes()};
 };
 
 TEST_F(TemplateLinkResolverTest, NamedLinksFindTheirTemplateOrStayEmptyWithTheMemberNamed) {

@@ -61,7 +61,7 @@ TEST(JobSystemTest, ResultsAreBitIdenticalForAnyWorkerCount) {
 
 TEST(JobSystemTest, EveryIndexRunsExactlyOnceAndCompleteMayBeCalledTwice) {
     for (int workers : {0, 1, 2, 7}) {
-        SCOPED_TRACE(testing::Message() << workers << " workers");
+        SCOPED_TRACE(::testing::Message() << workers << " workers");
         JobSystem system(workers);
         FixedArray<int> hits(kCount);
         CountingJob job{hits};
@@ -111,7 +111,7 @@ TEST(JobSystemTest, AJobBelowTheInlineCountRunsOnTheCallerInComplete) {
     };
     JobSystem system(2);
     for (const int count : {1, kBatch + 1, 4 * kBatch - 1}) {
-        SCOPED_TRACE(testing::Message() << count << " items");
+        SCOPED_TRACE(::testing::Message() << count << " items");
         std::vector<std::thread::id> threads(static_cast<size_t>(count));
         ThreadRecordingJob job{threads};
         JobHandle handle = system.ScheduleParallelFor(job, count, kBatch, 4 * kBatch);
@@ -156,7 +156,7 @@ TEST(JobSystemTest, EmptyJobsAndDefaultHandlesAreCompleted) {
 
 TEST(JobSystemTest, ShutdownCompletesAJobThatWasNeverCompleted) {
     for (int workers : {0, 2}) {
-        SCOPED_TRACE(testing::Message() << workers << " workers");
+        SCOPED_TRACE(::testing::Message() << workers << " workers");
         FixedArray<int> hits(kCount);
         CountingJob job{hits};
         JobHandle handle;
@@ -186,7 +186,7 @@ TEST(JobSystemTest, SchedulingPastThePendingLimitCompletesTheOldestJob) {
     for (auto& array : hits) EXPECT_EQ((*array)[0], 1);
 }
 
-class JobDataCheckTest : public testing::Test {
+class JobDataCheckTest : public ::testing::Test {
 protected:
     static inline int violations = 0;
     void SetUp() override {

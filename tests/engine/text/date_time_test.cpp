@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Pins the clock for the test and restores the system clock after it.
-class FixedClockTest : public testing::Test {
+class FixedClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DateTime::SetNowProvider([] { return DateTime(2024, 6, 15, 23, 30, 0).ToTimePoint(); },

@@ -28,7 +28,7 @@ std::string FormatAny(const Number& value, const char* format, const Culture& cu
     return std::visit([&](auto v) { return FormatNumber(v, format, culture); }, value);
 }
 
-class NumberFormatTest : public testing::TestWithParam<NumberCase> {};
+class NumberFormatTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberFormatTest, WritesAsTheGameExpects) {
     const NumberCase& c = GetParam();
@@ -37,7 +37,7 @@ TEST_P(NumberFormatTest, WritesAsTheGameExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, NumberFormatTest,
-    testing::Values(
+    ::testing::Values(
         NumberCase{int64_t{5}, "D2", "05"}, NumberCase{int64_t{-5}, "D3", "-005"},
         NumberCase{int64_t{123}, "D2", "123"},
         NumberCase{std::numeric_limits<int64_t>::min(), "D", "-9223372036854775808"},
@@ -56,19 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, NumberFormatTest,
-    testing::Values(NumberCase{int64_t{5}, "00", "05"}, NumberCase{int64_t{7}, "0000", "0007"},
-                    NumberCase{int64_t{123}, "00", "123"}, NumberCase{2.5, "0", "3"},
-                    NumberCase{3.5, "0", "4"}, NumberCase{-2.5, "0", "-3"}, NumberCase{-0.4, "0", "0"},
-                    NumberCase{0.125, "0.00", "0.13"}, NumberCase{1.005, "0.00", "1.01"},
-                    NumberCase{12.5, "0.##", "12.5"}, NumberCase{12.0, "0.##", "12"},
-                    NumberCase{12.345, "0.##", "12.35"}, NumberCase{12.25, "0.#", "12.3"},
-                    NumberCase{0.5, "#.##", ".5"}, NumberCase{0.0, "#", ""},
-                    NumberCase{1234567.891, "#,##0", "1,234,568"}, NumberCase{int64_t{0}, "#,##0", "0"},
-                    NumberCase{int64_t{-1234}, "#,##0", "-1,234"},
-                    NumberCase{int64_t{1234567}, "#,##0,", "1,235"},
-                    NumberCase{int64_t{1234}, "00-00", "12-34"}, NumberCase{0.256, "0%", "26%"},
-                    NumberCase{int64_t{5}, "'#'0", "#5"}, NumberCase{int64_t{5}, "\\#0", "#5"},
-                    NumberCase{12.5f, "0.00", "12.50"}, NumberCase{0.3f, "0.0000000000", "0.3000000000"}));
+    ::testing::Values(NumberCase{int64_t{5}, "00", "05"}, NumberCase{int64_t{7}, "0000", "0007"},
+                      NumberCase{int64_t{123}, "00", "123"}, NumberCase{2.5, "0", "3"},
+                      NumberCase{3.5, "0", "4"}, NumberCase{-2.5, "0", "-3"}, NumberCase{-0.4, "0", "0"},
+                      NumberCase{0.125, "0.00", "0.13"}, NumberCase{1.005, "0.00", "1.01"},
+                      NumberCase{12.5, "0.##", "12.5"}, NumberCase{12.0, "0.##", "12"},
+                      NumberCase{12.345, "0.##", "12.35"}, NumberCase{12.25, "0.#", "12.3"},
+                      NumberCase{0.5, "#.##", ".5"}, NumberCase{0.0, "#", ""},
+                      NumberCase{1234567.891, "#,##0", "1,234,568"}, NumberCase{int64_t{0}, "#,##0", "0"},
+                      NumberCase{int64_t{-1234}, "#,##0", "-1,234"},
+                      NumberCase{int64_t{1234567}, "#,##0,", "1,235"},
+                      NumberCase{int64_t{1234}, "00-00", "12-34"}, NumberCase{0.256, "0%", "26%"},
+                      NumberCase{int64_t{5}, "'#'0", "#5"}, NumberCase{int64_t{5}, "\\#0", "#5"},
+                      NumberCase{12.5f, "0.00", "12.50"}, NumberCase{0.3f, "0.0000000000", "0.3000000000"}));
 
 TEST(NumberFormatSymbolsTest, NonFiniteValuesUseTheCultureSymbols) {
     const double inf = std::numeric_limits<double>::infinity();

@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-const std::filesystem::path kContent = OSTIV_CONTENT_DIR;
+const std::filesystem::path kWeaponContent = OSTIV_CONTENT_DIR;
 
 engine::ComponentTypes HeroTypes() {
     engine::ComponentTypes types;
@@ -30,10 +30,10 @@ engine::ComponentTypes HeroTypes() {
 TEST(HeroWeaponContentTest, EveryLogicTypeHasAHeroWhoseModelPlaysAndFiresIt) {
     engine::TestHost host;
     auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-    LoadHeroContent(*holder, kContent, nullptr);
+    LoadHeroContent(*holder, kWeaponContent, nullptr);
     ASSERT_NE(holder->HeroDatabase, nullptr);
     engine::TemplateLibrary library{HeroTypes()};
-    const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kContent / "HeroTemplates");
+    const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kWeaponContent / "HeroTemplates");
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();
 
     for (int type = 1; type <= static_cast<int>(HeroLogicType::Ninja); ++type) {

@@ -17,7 +17,7 @@ TEST(PreRunUpgradeRuleTest, PicksCountOnlyWhenEveryCountIsAtLeastOne) {
         {{5, 3, 0}, false, 0}, {{-1, 3, 2}, false, 0}, {PreRunUpgradeRule::None, false, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << c.rule.Rounds << "/" << c.rule.CardsPerRound << "/" << c.rule.PicksPerRound);
         EXPECT_EQ(c.rule.IsEnabled(), c.enabled);
         EXPECT_EQ(c.rule.TotalPicks(), c.totalPicks);

@@ -30,7 +30,7 @@ struct CountingLogic : SkillBaseLogic {
     int activated = 0;
 };
 
-std::shared_ptr<TimedSkill> Skill(float cooldown, float activeTime = 0) {
+std::shared_ptr<TimedSkill> TimedSkillWith(float cooldown, float activeTime = 0) {
     auto skill = std::make_shared<TimedSkill>();
     skill->SkillType = SkillType::BulletRain;
     skill->SkillCoolDown = cooldown;
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(AbilityRuntimeInstanceTest, TriggerIsRefusedWhileActiveOrCoolingAndTakenAtExactlyZero) {
-    auto instance = Make(Skill(10, 3));
+    auto instance = Make(TimedSkillWith(10, 3));
     instance->Trigger();
     ASSERT_TRUE(instance->IsActive);
     instance->Trigger();
@@ -85,7 +85,7 @@ TEST_F(AbilityRuntimeInstanceTest, TheCooldownStartsAtTheTriggerOrAfterTheActive
         float activeTime, cooldownAtTrigger, cooldownAfter3s;
     };
     for (const Case c : {Case{0, 10, 7}, Case{3, 0, 10}}) {
-        auto instance = Make(Skill(10, c.activeTime));
+        auto instance = Make(TimedSkillWith(10, c.activeTime));
         instance->Trigger();
         EXPECT_FLOAT_EQ(instance->CurrentCooldownTimer, c.cooldownAtTrigger) << c.activeTime;
         EXPECT_EQ(instance->IsActive, c.activeTime > 0);
@@ -95,7 +95,7 @@ TEST_F(AbilityRuntimeInstanceTest, TheCooldownStartsAtTheTriggerOrAfterTheActive
 }
 
 TEST_F(AbilityRuntimeInstanceTest, CooldownUpgradesShrinkTheCooldownToATenthAtMost) {
-    auto instance = Make(Skill(10));
+    auto instance = Make(TimedSkillWith(10));
     std::vector<float> cooldowns;
     for (const SkillUpgradeInfor& info :
          {Upgrade(SkillStatType::Cooldown, 2, 0), Upgrade(SkillStatType::Cooldown, 0, 50),
@@ -114,11 +114,11 @@ TEST_F(AbilityRuntimeInstanceTest, CooldownUpgradesShrinkTheCooldownToATenthAtMo
 }
 
 TEST_F(AbilityRuntimeInstanceTest, DamageAndSpecialUpgradesCombineAsTheCardsPreviewThem) {
-    auto instance = Make(Skill(10));
+    auto instance = Make(TimedSkillWith(10));
     instance->ApplyUpgrade(Upgrade(SkillStatType::Damage, 5, -150));
     EXPECT_EQ(instance->GetDamageMultiplier(), 0) << "the factor never goes negative";
 
-    auto special = Make(Skill(10));
+    auto special = Make(TimedSkillWith(10));
     const SkillUpgradeInfor flat = Upgrade(SkillStatType::Special, 1, 0, SkillSpecialStat::Radius);
     const SkillUpgradeInfor percent = Upgrade(SkillStatType::Special, 0, 100, SkillSpecialStat::Radius);
     EXPECT_EQ(special->ApplyUpgrade(flat), "Radius");
@@ -137,11 +137,11 @@ TEST_F(AbilityRuntimeInstanceTest, DamageAndSpecialUpgradesCombineAsTheCardsPrev
 }
 
 TEST_F(AbilityRuntimeInstanceTest, CooldownPercentIsZeroWhileActiveAndOneRightAfterATrigger) {
-    auto active = Make(Skill(10, 2));
+    auto active = Make(TimedSkillWith(10, 2));
     active->Trigger();
     EXPECT_EQ(active->CooldownPercent(), 0);
     EXPECT_FLOAT_EQ(active->ActivePercent(), 1);
-    auto instant = Make(Skill(10));
+    auto instant = Make(TimedSkillWith(10));
     instant->Trigger();
     EXPECT_FLOAT_EQ(instant->CooldownPercent(), 1);
     const AbilitySlotViewData view = instant->BuildViewData();
@@ -151,7 +151,7 @@ TEST_F(AbilityRuntimeInstanceTest, CooldownPercentIsZeroWhileActiveAndOneRightAf
 }
 
 TEST_F(AbilityRuntimeInstanceTest, ALogiclessInstanceStillCoolsDown) {
-    std::shared_ptr<TimedSkill> skill = Skill(2);
+    std::shared_ptr<TimedSkill> skill = TimedSkillWith(2);
     skill->SkillType = SkillType::None;  // every hero skill type has its logic class
     AbilityRuntimeInstance instance(skill, owner);
     ASSERT_EQ(instance.Logic(), nullptr) << "no logic class for the type";

@@ -9,6 +9,7 @@
 #include "core/pool/list_pool.h"
 #include "core/pool/pool_holder.h"
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_health.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/platform/random.h"
 #include "engine/scene/game_object.h"
@@ -25,10 +26,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 struct PlainLogic : SkillBaseLogic {
     PlainLogic() : SkillBaseLogic(SkillType::BulletRain) {}
@@ -114,7 +111,7 @@ TEST_F(SkillBaseLogicTest, AreaDamageHitsTheEnemiesInRangeAndReturnsItsListAlsoW
         logic.DamageEnemiesInRange({0, 0, 0}, 3, info, true, [&](BaseEnemyControl* e) { hit.push_back(e); }),
         2);
     EXPECT_EQ(hit.size(), 2u);
-    EXPECT_FLOAT_EQ(Health(near), 95);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(near), 95);
     EXPECT_EQ(logic.DamageEnemiesInRange({0, 0, 0}, 3, info, false), 2) << "both accept projectiles";
 
     const size_t pooled = ListPool<BaseEnemyControl*>::PooledCount();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_health.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/test_host.h"
 #include "hero/combat_stats.h"
@@ -16,10 +17,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 class EngetsuSkillTest : public ::testing::Test {
 protected:
@@ -40,7 +37,7 @@ protected:
         enemies->CompleteJobsAndSync(0.1f);
         instance->ForceReady();
         instance->Trigger();
-        return Health(enemy);
+        return testing::EnemyHealth(enemy);
     }
 
     engine::TestHost host{{.frameSeconds = 0.1f}};
@@ -60,9 +57,9 @@ TEST_F(EngetsuSkillTest, EveryActiveEnemyInRangeTakesOnePointEightTimesTheAttack
     BaseEnemyControl* outside = testing::SpawnTestEnemy({3.01f, 0, 0}, {});
     enemies->CompleteJobsAndSync(0.1f);
     instance->Trigger();
-    EXPECT_FLOAT_EQ(Health(near), 100 - 18);
-    EXPECT_FLOAT_EQ(Health(edge), 100 - 18);
-    EXPECT_FLOAT_EQ(Health(outside), 100) << "just outside the attack range";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(near), 100 - 18);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(edge), 100 - 18);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(outside), 100) << "just outside the attack range";
     EXPECT_FLOAT_EQ(instance->CurrentCooldownTimer, 6) << "the cooldown starts at the strike";
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_health.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/physics/collider.h"
@@ -26,10 +27,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 float Flat(engine::Vector3 a, engine::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -133,9 +130,9 @@ TEST_F(ExplosiveTagKunaiSkillTest, TheStuckTargetIsHitOnceAndTheRadiusIsFixedAtT
     ASSERT_TRUE(TickUntilStuck());
     for (int i = 0; i < 210 && !logic->Kunais().empty(); ++i) logic->Tick(0.01f);
     EXPECT_TRUE(logic->Kunais().empty()) << "exploded after its fuse";
-    EXPECT_FLOAT_EQ(Health(target), 70) << "once, though in the radius and the stuck target";
-    EXPECT_FLOAT_EQ(Health(near), 70);
-    EXPECT_FLOAT_EQ(Health(far), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 70) << "once, though in the radius and the stuck target";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(near), 70);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 100);
 
     instance->AddSpecialStatBonus(ExplosiveTagKunaiSkill::KeyRadius, -20);
     EXPECT_FLOAT_EQ(skill->GetExplosionRadius(instance), 0.01f);
@@ -163,7 +160,8 @@ TEST_F(ExplosiveTagKunaiSkillTest, ALostTargetSendsTheKunaiToItsDropPoint) {
         }
         EXPECT_TRUE(logic->Kunais().empty()) << c.destroyed;
         EXPECT_EQ(stuck, c.sticks) << "a gone target has no body to stick in: " << c.destroyed;
-        EXPECT_FLOAT_EQ(Health(bystander), 70) << "the blast at the drop point: " << c.destroyed;
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(bystander), 70)
+            << "the blast at the drop point: " << c.destroyed;
         engine::DestroyImmediate(bystander->gameObject());
         enemies->CompleteJobsAndSync(0.1f);
     }
@@ -180,14 +178,14 @@ TEST_F(ExplosiveTagKunaiSkillTest, StopOrAGoneTargetDuringTheFuseIsClean) {
     EXPECT_TRUE(logic->Kunais().empty());
     host.Step();
     EXPECT_FALSE(view) << "its view is gone";
-    EXPECT_FLOAT_EQ(Health(target), 100) << "no explosion";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 100) << "no explosion";
 
     Throw(target);
     ASSERT_TRUE(TickUntilStuck());
     engine::DestroyImmediate(target->gameObject());
     logic->Tick(0.01f);
     EXPECT_TRUE(logic->Kunais().empty()) << "a gone target blows at once";
-    EXPECT_FLOAT_EQ(Health(near), 70);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(near), 70);
 }
 
 TEST_F(ExplosiveTagKunaiSkillTest, StopMidFuseIsSilentWhileAFuseRunningOutBlowsWithItsSound) {
@@ -201,13 +199,13 @@ TEST_F(ExplosiveTagKunaiSkillTest, StopMidFuseIsSilentWhileAFuseRunningOutBlowsW
     logic->Stop();
     logic->Tick(2.0f);
     EXPECT_EQ(sounds.Starts("sfx_ninja_skill_1_explode"), 0);
-    EXPECT_FLOAT_EQ(Health(target), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 100);
 
     Throw(target);
     ASSERT_TRUE(TickUntilStuck());
     logic->Tick(2.0f);
     EXPECT_EQ(sounds.Starts("sfx_ninja_skill_1_explode"), 1);
-    EXPECT_FLOAT_EQ(Health(target), 70);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 70);
 }
 
 TEST_F(ExplosiveTagKunaiSkillTest, TheBlastIsAtTheMiddleOfTheDrawnModelAndTheKunaiFollowsItsNearestBone) {
@@ -232,7 +230,7 @@ TEST_F(ExplosiveTagKunaiSkillTest, TheBlastIsAtTheMiddleOfTheDrawnModelAndTheKun
     EXPECT_NEAR(logic->Kunais()[0].StuckPoint.y, stuck.y + 1, 1e-4f) << "follows the bone";
     for (int i = 0; i < 210 && !logic->Kunais().empty(); ++i) logic->Tick(0.01f);
     EXPECT_TRUE(logic->Kunais().empty());
-    EXPECT_FLOAT_EQ(Health(offside), 70) << "2.3 from the model's middle, 3.3 from the target";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(offside), 70) << "2.3 from the model's middle, 3.3 from the target";
 }
 
 TEST(VfxRadiusScaleTest, ABaseOfZeroOrLessKeepsTheAuthoredSize) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/enemy_health.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "engine/content/template_library.h"
 #include "engine/fx/particle_system.h"
@@ -16,10 +17,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // A comet of radius 3 hitting for 18 (1.8 × attack 10), called on an enemy 5 away; its effect's particle
 // system hangs under the effect's root.
@@ -67,7 +64,7 @@ TEST_F(FrostCometSkillTest, ACometShowsAfterTheDelayLessItsFallAndLandsTheFallLa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.castDelay);
         skill->castDelay = c.castDelay;
-        const float before = Health(target);
+        const float before = testing::EnemyHealth(target);
         const int soundsBefore = Starts("sfx_skill_frostcomet");
         Cast();
         int shownOn = 0;
@@ -76,11 +73,11 @@ TEST_F(FrostCometSkillTest, ACometShowsAfterTheDelayLessItsFallAndLandsTheFallLa
             logic->Tick(c.frame);
             host.Step(10);  // past the sound manager's guard against repeats
             if (shownOn == 0 && logic->IsCometShown()) shownOn = frame;
-            if (Health(target) < before) landedOn = frame;
+            if (testing::EnemyHealth(target) < before) landedOn = frame;
         }
         EXPECT_EQ(shownOn, c.shownOnFrame);
         EXPECT_EQ(landedOn, c.landsOnFrame);
-        EXPECT_FLOAT_EQ(Health(target), before - 18);
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(target), before - 18);
         EXPECT_FALSE(logic->IsSequenceRunning());
         EXPECT_EQ(Starts("sfx_skill_frostcomet") - soundsBefore, 2) << "when shown and at the impact";
     }
@@ -152,7 +149,7 @@ TEST_F(FrostCometSkillTest, TheEffectLandsOnItsOwnPlaneAndAStopBeforeTheImpactDe
     EXPECT_TRUE(particles->isPlaying());
     logic->Stop();
     logic->Tick(1);
-    EXPECT_FLOAT_EQ(Health(target), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 100);
     EXPECT_EQ(logic->CometEffect(), nullptr);
     host.Step();
     EXPECT_FALSE(held) << "destroyed at once";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/enemy_health.h"
 #include "engine/fx/particle_system.h"
 #include "engine/host.h"
 #include "hero/combat_stats.h"
@@ -16,10 +17,6 @@ namespace game {
 namespace {
 
 using Kind = engine::SimulatedAudioOutput::Kind;
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // The hero's attack of 10 (interval 1 s, range 3) gives ticks of 6 over a field of 6 s; one enemy 1 away,
 // one 4 away.
@@ -82,15 +79,16 @@ TEST_F(FrozenFieldSkillTest, TheFirstTickComesTheFrameAfterTheCastThenOnePerInte
         logic->Stop();
         Cast();
         ASSERT_TRUE(logic->IsRunning());
-        const float before = Health(near);
-        EXPECT_FLOAT_EQ(Health(near), before) << "nothing at the cast";
+        const float before = testing::EnemyHealth(near);
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(near), before) << "nothing at the cast";
         for (float frame : c.frames) logic->Tick(frame);
-        EXPECT_FLOAT_EQ(Health(near), before - 6.0f * static_cast<float>(c.ticks)) << "no arena is needed";
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(near), before - 6.0f * static_cast<float>(c.ticks))
+            << "no arena is needed";
     }
-    EXPECT_FLOAT_EQ(Health(far), 100) << "beyond the attack range";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 100) << "beyond the attack range";
     hero->GetCombatStats()->RangePunch = 3;  // range 4.5 from the next tick on
     logic->Tick(0.1f);
-    EXPECT_FLOAT_EQ(Health(far), 94);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 94);
 }
 
 TEST_F(FrozenFieldSkillTest, ANaturalEndFadesTheLoopAForcedEndStopsItAndTheExtraNaturalStopIsHarmless) {
@@ -118,11 +116,11 @@ TEST_F(FrozenFieldSkillTest, ANaturalEndFadesTheLoopAForcedEndStopsItAndTheExtra
     logic->Stop();
     EXPECT_EQ(LoopStops(), 2) << "at once";
     EXPECT_FALSE(field->gameObject()->activeSelf());
-    const float health = Health(near);
+    const float health = testing::EnemyHealth(near);
     for (int i = 0; i < 3; ++i) logic->Tick(0.5f);
     host.Step(50);
     EXPECT_EQ(LoopStops(), 2) << "the extra natural stop finds nothing playing";
-    EXPECT_FLOAT_EQ(Health(near), health);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(near), health);
     EXPECT_FALSE(logic->IsRunning());
 }
 

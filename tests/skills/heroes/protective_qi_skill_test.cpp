@@ -5,16 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/enemy_health.h"
 #include "engine/host.h"
 #include "skills/framework/skill_vfx_instance.h"
 #include "skills/heroes/skill_test_hero.h"
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 DamageInfo Hit(float damage, float dot = 0) {
     DamageInfo info{};
@@ -59,7 +56,7 @@ TEST_F(ProtectiveQiSkillTest, TheBarrierAbsorbsDirectDamageAndBurstsWhenUsedUp) 
         SCOPED_TRACE(c.damage);
         logic->Stop();
         instance->ForceReady();
-        const float enemyBefore = Health(inBurst);
+        const float enemyBefore = testing::EnemyHealth(inBurst);
         instance->Trigger();
         ASSERT_TRUE(logic->IsBarrierUp());
         ASSERT_FLOAT_EQ(logic->BarrierHealth(), 100);
@@ -69,9 +66,9 @@ TEST_F(ProtectiveQiSkillTest, TheBarrierAbsorbsDirectDamageAndBurstsWhenUsedUp) 
         EXPECT_EQ(logic->IsBarrierUp(), !c.bursts);
         EXPECT_EQ(instance->IsActive, !c.bursts) << "a burst starts the cooldown";
         EXPECT_FLOAT_EQ(instance->CurrentCooldownTimer, c.bursts ? 15 : 0);
-        EXPECT_FLOAT_EQ(Health(inBurst), enemyBefore - (c.bursts ? 7 : 0));
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(inBurst), enemyBefore - (c.bursts ? 7 : 0));
     }
-    EXPECT_FLOAT_EQ(Health(outsideBurst), 100) << "beyond the burst's radius";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(outsideBurst), 100) << "beyond the burst's radius";
 }
 
 TEST_F(ProtectiveQiSkillTest, AHitOnTheHeroArrivesReducedWithOneSoundEachForTheRiseAndTheBurst) {
@@ -96,7 +93,7 @@ TEST_F(ProtectiveQiSkillTest, TheBarrierBurstsWhenItsTimeRunsOut) {
     EXPECT_TRUE(logic->IsBarrierUp());
     logic->Tick(0.2f);
     EXPECT_FALSE(logic->IsBarrierUp());
-    EXPECT_FLOAT_EQ(Health(inBurst), 93);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(inBurst), 93);
     EXPECT_FLOAT_EQ(instance->CurrentCooldownTimer, 15);
 }
 
@@ -126,7 +123,7 @@ TEST_F(ProtectiveQiSkillTest, ABarrierOfZeroGivesNoBarrierSoundOrBurst) {
     logic->Tick(11);
     EXPECT_EQ(Starts("sfx_skill_protectiveqi"), 0);
     EXPECT_EQ(Starts("sfx_skill_protectiveqi_burst"), 0);
-    EXPECT_FLOAT_EQ(Health(inBurst), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(inBurst), 100);
     EXPECT_TRUE(instance->IsActive) << "the active phase runs its full time";
     EXPECT_FLOAT_EQ(instance->CurrentActiveTimer, 10);
 }

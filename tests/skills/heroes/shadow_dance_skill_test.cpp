@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_health.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/fx/renderer.h"
 #include "engine/fx/skinned_mesh_renderer.h"
@@ -24,10 +25,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // A hero of attack 10 at the origin with an attack range of 3, a shown body and a part hidden before.
 class ShadowDanceSkillTest : public ::testing::Test {
@@ -90,7 +87,7 @@ TEST_F(ShadowDanceSkillTest, StrikesFallAtTheDelayThenEveryIntervalWithinTheDanc
         ASSERT_EQ(times.size(), c.strikes.size()) << c.durationBonus;
         for (size_t i = 0; i < times.size(); ++i)
             EXPECT_NEAR(times[i], c.strikes[i], 1e-3f) << c.durationBonus;
-        EXPECT_FLOAT_EQ(100 - Health(enemy), 15.0f * static_cast<float>(c.strikes.size()));
+        EXPECT_FLOAT_EQ(100 - testing::EnemyHealth(enemy), 15.0f * static_cast<float>(c.strikes.size()));
         instance->AddSpecialStatBonus(ShadowDanceSkill::KeyDuration, -c.durationBonus);
         logic->Stop();
         engine::DestroyImmediate(enemy->gameObject());
@@ -115,13 +112,13 @@ TEST_F(ShadowDanceSkillTest, AStrikeWithNoEnemyInRangeIsSilentAndHurtsNoOne) {
     logic->Tick(1.0f);
     EXPECT_EQ(logic->StrikesDone(), 2);
     EXPECT_EQ(sounds.Starts("sfx_ninja_skill_3_hit"), 0);
-    EXPECT_FLOAT_EQ(Health(far), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 100);
 
     far->transform()->SetPosition({1, 0, 0});
     enemies->CompleteJobsAndSync(0.1f);
     logic->Tick(0.5f);
     EXPECT_EQ(sounds.Starts("sfx_ninja_skill_3_hit"), 1) << "a strike that touches him sounds";
-    EXPECT_FLOAT_EQ(Health(far), 85);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 85);
 }
 
 TEST_F(ShadowDanceSkillTest, APausedRunHoldsTheDanceItsStrikesAndTheHeroHidden) {
@@ -142,7 +139,7 @@ TEST_F(ShadowDanceSkillTest, APausedRunHoldsTheDanceItsStrikesAndTheHeroHidden) 
     EXPECT_TRUE(logic->IsChanneling());
     EXPECT_TRUE(stats->IsUntargetable);
     EXPECT_FALSE(shown->enabled());
-    EXPECT_FLOAT_EQ(Health(enemy), 85);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(enemy), 85);
     ASSERT_TRUE(run->ResumeGameplay());
     host.Step(5);
     EXPECT_EQ(logic->StrikesDone(), 2) << "0.8 s of dance: the next strike, not the ones the pause held";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_health.h"
 #include "engine/fx/particle_system.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/transform.h"
@@ -15,10 +16,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // A hero of attack 10 with the default field: every third attack explodes for 15 within 2.5 and stuns for
 // 1.5 s, bosses spared the stun.
@@ -97,8 +94,8 @@ TEST_F(StaticFieldSkillTest, APiercingShotExplodesOnceAtItsFirstHitAndAMissSpend
     ASSERT_TRUE(callback);
     callback(first, first->transform()->position());
     callback(second, second->transform()->position());
-    EXPECT_FLOAT_EQ(Health(first), 85);
-    EXPECT_FLOAT_EQ(Health(second), 100) << "later hits of the same shot do nothing";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(first), 85);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(second), 100) << "later hits of the same shot do nothing";
 
     EXPECT_EQ(FireUntilTriggered(callback), 2);
     callback = {};  // that shot hit nothing
@@ -131,10 +128,10 @@ TEST_F(StaticFieldSkillTest, TheExplosionDamagesAndStunsTheActiveEnemiesAroundTh
         inactive->gameObject()->SetActive(false);
 
         logic->Explode(hit);
-        EXPECT_FLOAT_EQ(Health(hit), 85);
-        EXPECT_FLOAT_EQ(Health(boss), 85) << "the boss takes the damage";
-        EXPECT_FLOAT_EQ(Health(beyond), 100);
-        EXPECT_FLOAT_EQ(Health(inactive), 100);
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(hit), 85);
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(boss), 85) << "the boss takes the damage";
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(beyond), 100);
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(inactive), 100);
         EXPECT_EQ(hit->IsStunned(), c.minionStunned);
         EXPECT_EQ(boss->IsStunned(), c.bossStunned);
         EXPECT_FALSE(weak->IsActiveState()) << "killed";
@@ -185,7 +182,7 @@ TEST_F(StaticFieldSkillTest, AShotLandingAfterTheSkillWasReleasedDoesNothing) {
     ASSERT_TRUE(callback);
     abilities->UnregisterAbility(skill.get(), hero->gameObject());
     callback(hit, hit->transform()->position());
-    EXPECT_FLOAT_EQ(Health(hit), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(hit), 100);
     EXPECT_FALSE(hit->IsStunned());
 }
 

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-constexpr int kFramesPerGroup = 3;
+constexpr int kLiveEventFramesPerGroup = 3;
 
 class LayerLiveEventsTest : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
         layers = object->AddComponent<LayerManager>();
         layers->layerReferenceSO = catalogue;
         layers->ShowMainMenuLayer();
-        host.Step(kFramesPerGroup);
+        host.Step(kLiveEventFramesPerGroup);
     }
     ~LayerLiveEventsTest() override {
         FortuneService::SetActive(FortuneType::Equipment, false);
@@ -76,7 +76,7 @@ TEST_F(LayerLiveEventsTest, AnEndedFortuneShowsItsNoticeAndTheShopVariantAnswers
         FortuneService::SetActive(c.type, c.active);
         const int before = layers->ShowingGroupCount();
         EXPECT_EQ(layers->ShowFortuneShopLayer(c.type), c.answer);
-        host.Step(kFramesPerGroup);
+        host.Step(kLiveEventFramesPerGroup);
         if (c.shown == LayerType::None) {
             EXPECT_EQ(layers->ShowingGroupCount(), before);
             continue;
@@ -93,9 +93,9 @@ TEST_F(LayerLiveEventsTest, AnEndedFortuneShowsItsNoticeAndTheShopVariantAnswers
 TEST_F(LayerLiveEventsTest, FortuneClosingWaitsUnderAForeignPopupAndRunsOnlyTheFirstCompletion) {
     FortuneService::SetActive(FortuneType::Equipment, true);
     layers->ShowFortuneLayer(FortuneType::Equipment);
-    host.Step(kFramesPerGroup);
+    host.Step(kLiveEventFramesPerGroup);
     layers->ShowPopupConfirmLayer({});
-    host.Step(kFramesPerGroup);
+    host.Step(kLiveEventFramesPerGroup);
     int first = 0;
     int second = 0;
     layers->CloseFortuneGroups(FortuneType::Equipment, [&] { ++first; });
@@ -126,7 +126,7 @@ TEST_F(LayerLiveEventsTest, LuckySpinScreensCarryOneTokenBarEachWithTheirTokens)
         layers->ShowLuckySpinLayer();
         layers->ShowLuckySpinQuestLayer();
         layers->ShowLuckySpinShopLayer();
-        host.Step(kFramesPerGroup * 3);
+        host.Step(kLiveEventFramesPerGroup * 3);
         EXPECT_EQ(tokens(LayerType::LuckySpinLayer), std::vector<RewardType>{RewardType::SpinToken});
         EXPECT_EQ(tokens(LayerType::LuckySpinQuestLayer), std::vector<RewardType>{RewardType::SpinToken});
         EXPECT_EQ(
@@ -137,7 +137,7 @@ TEST_F(LayerLiveEventsTest, LuckySpinScreensCarryOneTokenBarEachWithTheirTokens)
     }
     LuckySpinService::CurrentWheel.reset();
     layers->ShowLuckySpinShopLayer();
-    host.Step(kFramesPerGroup);
+    host.Step(kLiveEventFramesPerGroup);
     EXPECT_EQ(tokens(LayerType::LuckySpinShopLayer),
               (std::vector<RewardType>{RewardType::SpinToken, RewardType::Gem}))
         << "no wheel, no exchange token";
@@ -147,13 +147,13 @@ TEST_F(LayerLiveEventsTest, TheLuckySpinChangeOverClosesShopThenQuestsDownToTheW
     layers->ShowLuckySpinLayer();
     layers->ShowLuckySpinQuestLayer();
     layers->ShowLuckySpinShopLayer();
-    host.Step(kFramesPerGroup * 3);
+    host.Step(kLiveEventFramesPerGroup * 3);
     EXPECT_TRUE(layers->TryPrepareLuckySpinSessionChange());
     EXPECT_EQ(Stack(), (std::vector<LayerType>{LayerType::MainMenuLayer, LayerType::LuckySpinLayer}));
 
     layers->ShowLuckySpinQuestLayer();
     layers->ShowPopupConfirmLayer({});
-    host.Step(kFramesPerGroup * 2);
+    host.Step(kLiveEventFramesPerGroup * 2);
     EXPECT_FALSE(layers->TryPrepareLuckySpinSessionChange());
     EXPECT_EQ(layers->ShowingGroupCount(), 4) << "nothing closed under a foreign popup";
 }
@@ -161,7 +161,7 @@ TEST_F(LayerLiveEventsTest, TheLuckySpinChangeOverClosesShopThenQuestsDownToTheW
 TEST_F(LayerLiveEventsTest, TheCarnivalOpensOnlyWhileRunningOrUnsummarisedAndItsCloseWaitsAtMost120Ticks) {
     CarnivalService::SaveData() = {.IsRunning = false, .Settled = true, .SummaryShown = true};
     layers->ShowCarnivalLayer();
-    host.Step(kFramesPerGroup);
+    host.Step(kLiveEventFramesPerGroup);
     EXPECT_EQ(layers->ShowingGroupCount(), 1);
     layers->CloseCarnivalGroup();  // no description yet: nothing to close
 
@@ -169,14 +169,14 @@ TEST_F(LayerLiveEventsTest, TheCarnivalOpensOnlyWhileRunningOrUnsummarisedAndIts
     layers->ShowPopupConfirmLayer({});
     layers->ShowCarnivalLayer();
     layers->CloseCarnivalGroup();  // still queued behind the popup
-    host.Step(kFramesPerGroup * 2 + 1);
+    host.Step(kLiveEventFramesPerGroup * 2 + 1);
     EXPECT_FALSE(layers->GetShowingLayerTypes().contains(LayerType::CarnivalLayer)) << "closed on arrival";
 
     // Never stacked: the close gives up after 120 ticks and a later close may start again.
     layers->CloseCarnivalGroup();
     host.Step(121);
     layers->ShowCarnivalLayer();
-    host.Step(kFramesPerGroup);
+    host.Step(kLiveEventFramesPerGroup);
     layers->CloseCarnivalGroup();
     host.Step(1);
     EXPECT_FALSE(layers->GetShowingLayerTypes().contains(LayerType::CarnivalLayer));
@@ -198,10 +198,10 @@ TEST_F(LayerLiveEventsTest, QuestTargetsOpenTheirScreenAfterTheFortuneClosesOrSh
     for (const Case& c : cases) {
         LayerOpenerLinks::Get().IsPetDataReady = [&c] { return c.petsReady; };
         layers->ShowFortuneLayer(FortuneType::Equipment);
-        host.Step(kFramesPerGroup);
+        host.Step(kLiveEventFramesPerGroup);
         UINavigationBarLayer::SetBottomBarTabActive(c.tab, false);
         layers->GoToFortuneQuestTarget(FortuneType::Equipment, c.quest);
-        host.Step(kFramesPerGroup + 1);
+        host.Step(kLiveEventFramesPerGroup + 1);
         EXPECT_FALSE(layers->ContainsFortuneGroup(FortuneType::Equipment));
         ASSERT_NE(layers->LastShownGroup(), nullptr);
         EXPECT_EQ(layers->LastShownGroup()->LayerTypes.front(), c.expectedTop) << static_cast<int>(c.quest);
@@ -211,9 +211,9 @@ TEST_F(LayerLiveEventsTest, QuestTargetsOpenTheirScreenAfterTheFortuneClosesOrSh
         return std::optional<std::string>("locked");
     };
     layers->ShowFortuneLayer(FortuneType::Equipment);
-    host.Step(kFramesPerGroup);
+    host.Step(kLiveEventFramesPerGroup);
     layers->GoToFortuneQuestTarget(FortuneType::Equipment, FortuneQuestType::OpenEgg);
-    host.Step(kFramesPerGroup);
+    host.Step(kLiveEventFramesPerGroup);
     EXPECT_TRUE(layers->ContainsFortuneGroup(FortuneType::Equipment))
         << "a locked target keeps the fortune open";
 }

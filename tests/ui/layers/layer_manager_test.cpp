@@ -41,7 +41,7 @@ constexpr LayerType Q5 = LayerType::PopupStarterPack;
 constexpr LayerType Missing = LayerType::CarnivalLayer;  // no template
 
 // Every group of these tests is requested between frames; its completion comes three frames later.
-constexpr int kFramesPerGroup = 3;
+constexpr int kManagerFramesPerGroup = 3;
 
 class LayerManagerTest : public ::testing::Test {
 protected:
@@ -55,7 +55,7 @@ protected:
 
     void ShowAndSettle(const ShowLayerGroupDataPtr& group) {
         layers->ShowGroupLayerAsync(group);
-        host.Step(kFramesPerGroup);
+        host.Step(kManagerFramesPerGroup);
     }
     int Order(LayerType layerType) const {
         const LayerBase* layer = layers->GetLayerBase(layerType);
@@ -283,7 +283,7 @@ TEST_F(LayerManagerTest, ARequestFromAnotherThreadIsQueuedOnTheMainThread) {
     std::thread requester([&] { layers->ShowGroupLayerAsync(popup); });
     requester.join();
     EXPECT_EQ(layers->GetLayerBase(P), nullptr);
-    host.Step(1 + kFramesPerGroup);
+    host.Step(1 + kManagerFramesPerGroup);
     EXPECT_TRUE(layers->IsTopLayer(P));
     EXPECT_TRUE(Visible(P));
 }
@@ -300,7 +300,7 @@ TEST_F(LayerManagerTest, AFailingGroupIsLoggedAndDroppedAndTheNextShowsAFrameLat
 
     layers->ShowGroupLayerAsync(failing);
     layers->ShowGroupLayerAsync(twice);
-    host.Step(2 + kFramesPerGroup);
+    host.Step(2 + kManagerFramesPerGroup);
 
     EXPECT_FALSE(failingCompleted);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[PopupRewardLayer, CarnivalLayer]"));
@@ -328,7 +328,7 @@ TEST(LayerManagerPreloadTest, PlacedLayersAreAdoptedFirstEntryFirstAndHiddenUnti
     EXPECT_EQ(layers->GetLayerBase(A), first);
     EXPECT_EQ(group->alpha(), 0.0f);
     layers->ShowGroupLayerAsync(LayerGroupBuilder::Build(LayerGroupType::Root, A));
-    host.Step(kFramesPerGroup);
+    host.Step(kManagerFramesPerGroup);
     EXPECT_EQ(group->alpha(), 1.0f);
     EXPECT_EQ(first->GetSortingOrder(), 101);
 }
@@ -347,9 +347,9 @@ TEST_F(LayerManagerTest, SetActiveLayerAllShowsTheGroupOverAllLayersWhateverTheF
 TEST_F(LayerManagerTest, TheBuyEnergyOpenerReusesOneCachedPopupDescription) {
     int done = 0;
     layers->ShowPopupBuyEnergyLayer([&](LayerGroup*) { ++done; });
-    host.Step(kFramesPerGroup);
+    host.Step(kManagerFramesPerGroup);
     layers->ShowPopupBuyEnergyLayer([&](LayerGroup*) { done += 10; });
-    host.Step(kFramesPerGroup);
+    host.Step(kManagerFramesPerGroup);
     EXPECT_EQ(done, 11);
     EXPECT_EQ(layers->ShowingGroupCount(), 1);  // not pushed twice
 }

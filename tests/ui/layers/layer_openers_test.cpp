@@ -78,7 +78,7 @@ private:
     std::map<LayerType, engine::Ref<LayerBase>> templates_;
 };
 
-constexpr int kFramesPerGroup = 3;
+constexpr int kOpenerFramesPerGroup = 3;
 
 using Opener = std::function<void(LayerManager&, LayerGroupCallback)>;
 
@@ -170,7 +170,7 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
             UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Equipment, false);
             shown.clear();
             open(*layers, Record());
-            host.Step(kFramesPerGroup);
+            host.Step(kOpenerFramesPerGroup);
             const ShowLayerGroupData first = Last();
             EXPECT_EQ(first.LayerGroupType, row.groupType) << name;
             EXPECT_EQ(first.LayerTypes, ExpectedLayers(row, locked)) << name << (locked ? " locked" : "");
@@ -187,7 +187,7 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
             }
             layers->CloseAllLayerGroups();  // the in-run settings open again only once closed
             open(*layers, Record());
-            host.Step(kFramesPerGroup);
+            host.Step(kOpenerFramesPerGroup);
             EXPECT_EQ(shown.size(), 2u) << name;
             EXPECT_EQ(Last().ID == first.ID, row.cached)
                 << name << ": cached keeps its ID, fresh makes a new one";
@@ -279,7 +279,7 @@ TEST_F(LayerOpenersTest, OpenersWithArgumentsAndTheirConditions) {
     for (const Case& c : cases) {
         shown.clear();
         c.open(*layers, Record());
-        host.Step(kFramesPerGroup * 2);
+        host.Step(kOpenerFramesPerGroup * 2);
         if (c.layers.empty()) {
             EXPECT_TRUE(shown.empty()) << c.name;
             continue;
@@ -293,7 +293,7 @@ TEST_F(LayerOpenersTest, OpenersWithArgumentsAndTheirConditions) {
 TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     MakeManager();
     layers->ShowShardLayer(7);
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     auto* shards = static_cast<UIShardLayer*>(layers->GetLayerBase(LayerType::ShardLayer));
     ASSERT_NE(shards, nullptr);
     EXPECT_EQ(shards->petId(), 7);
@@ -313,7 +313,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
                           Case{LayerType::HeroLayer, false, BottomBarTabType::Shop, "Reach stage 3"}}) {
         UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Shop, false);
         layers->ShowNewFeatureUnlockRequireLayer(c.target);
-        host.Step(kFramesPerGroup);
+        host.Step(kOpenerFramesPerGroup);
         auto* notice = static_cast<UINewFeatureUnlockRequireLayer*>(
             layers->GetLayerBase(LayerType::NewFeatureUnlockRequireLayer));
         ASSERT_NE(notice, nullptr);
@@ -324,7 +324,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     }
 
     layers->ShowPopupPreLose();
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     auto* support = static_cast<UISupportPackLayer*>(layers->GetLayerBase(LayerType::SupportPackLayer));
     ASSERT_NE(support, nullptr);
     EXPECT_EQ(support->data().SupportPacks,
@@ -335,7 +335,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     PopupConfirmLayerData confirm;
     confirm.OnDismissed = engine::Action::Closure([&] { ++dismissed; });
     layers->ShowPopupConfirmLayer(confirm);
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     auto* popup = static_cast<UIPopupConfirmLayer*>(layers->GetLayerBase(LayerType::PopupConfirmLayer));
     ASSERT_NE(popup, nullptr);
     popup->CloseLayerAsync(true);
@@ -346,7 +346,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     LayerOpenerLinks::Get().CanOfferRemoveAds = [] { return true; };
     int continued = 0;
     layers->ShowPopupRemoveAdsForInterstitial(engine::Action::Closure([&] { ++continued; }));
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     auto* removeAds = static_cast<UIPopupRemoveAds*>(layers->GetLayerBase(LayerType::PopupRemoveAds));
     ASSERT_NE(removeAds, nullptr);
     ASSERT_TRUE(removeAds->onContinueWithAds);
@@ -358,7 +358,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     MakeManager();
     const auto anchor = std::make_shared<int>(0);
     auto screen = [this]<class T>(LayerType layerType) {
-        host.Step(kFramesPerGroup);
+        host.Step(kOpenerFramesPerGroup);
         return dynamic_cast<T*>(layers->GetLayerBase(layerType));
     };
 
@@ -418,7 +418,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     ASSERT_TRUE(info->popupData().has_value());
     EXPECT_EQ(info->popupData()->OwnerId, 42);
     layers->ShowPopupEquipmentInfor();
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     EXPECT_FALSE(info->popupData().has_value());
 
     const auto item = std::make_shared<const EquipmentItemSaveData>();
@@ -428,7 +428,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(merge->item(), item);
     EXPECT_EQ(merge->quickMergeSession(), nullptr);
     layers->ShowPopupMergeItemSuccess();
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     EXPECT_EQ(merge->item(), nullptr);
 
     // Both chest variants share one description; a single key becomes a list of one.
@@ -446,7 +446,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     chest->closedCallback()(true);
     EXPECT_EQ(chestClosed, std::vector<bool>{true});
     layers->ShowPopupOpenChessEquipment();
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     EXPECT_EQ(Last().ID, chestId);
     EXPECT_FALSE(chest->rewardResults());
     EXPECT_EQ(chest->chestKeyTypes(), std::vector<KeyType>{KeyType::Silver});
@@ -478,7 +478,7 @@ TEST_F(LayerOpenersTest, TwoConfirmPopupsInOneFrameEachShowTheirOwnDataAndRunThe
     });
     layers->ShowPopupConfirmLayer(
         confirm("second"), [&](LayerGroup*) { completions.push_back("second saw " + contentShown()); });
-    host.Step(kFramesPerGroup * 3);
+    host.Step(kOpenerFramesPerGroup * 3);
     EXPECT_EQ(completions, (std::vector<std::string>{"first saw first", "second saw second"}));
     EXPECT_EQ(Last().ID, firstId) << "one cached description";
     EXPECT_EQ(layers->ShowingGroupCount(), 1) << "shown again, not stacked twice";
@@ -489,14 +489,14 @@ TEST_F(LayerOpenersTest, TwoTapsOpenTheInRunSettingsOnceAndPauseOnce) {
     int pauses = 0;
     LayerOpenerLinks::Get().PauseGameplay = [&] { ++pauses; };
     layers->ShowGamePlayLayer();
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     int done = 0;
     layers->ShowSettingInGameLayer([&](LayerGroup*) { ++done; });
     layers->ShowSettingInGameLayer([&](LayerGroup*) { ++done; });
     EXPECT_TRUE(layers->IsSettingIngameLayerOpenOrOpening());
-    host.Step(kFramesPerGroup * 2);
+    host.Step(kOpenerFramesPerGroup * 2);
     layers->ShowSettingInGameLayer([&](LayerGroup*) { ++done; });
-    host.Step(kFramesPerGroup);
+    host.Step(kOpenerFramesPerGroup);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(pauses, 1);
     EXPECT_TRUE(layers->IsSettingIngameLayerOpenOrOpening());
@@ -509,7 +509,7 @@ TEST_F(LayerOpenersTest, AMissingOrFailingSettingsScreenClearsTheSettingsFlags) 
         const std::set<LayerType> settings{LayerType::SettingIngameLayer};
         MakeManager(missing ? settings : std::set<LayerType>{}, missing ? std::set<LayerType>{} : settings);
         layers->ShowSettingInGameLayer();
-        host.Step(kFramesPerGroup * 2);
+        host.Step(kOpenerFramesPerGroup * 2);
         EXPECT_FALSE(layers->IsSettingIngameLayerOpenOrOpening()) << (missing ? "missing" : "failing");
         engine::Destroy(layers->gameObject());
         host.Step();

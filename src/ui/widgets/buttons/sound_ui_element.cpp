@@ -5,7 +5,7 @@
 namespace game {
 
 void SoundUIElement::OnPointerUp(const engine::PointerEventData&) {
-    if (engine::Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayOneShot(ClipName);
+    SoundManager::PlayOnce(ClipName);
 }
 
 }  // namespace game

@@ -71,7 +71,7 @@ TEST(ReadManifestTest, NeedsAnObjectWithAFilesList) {
 }
 
 // A document nested `levels` deep: an object whose member holds arrays inside arrays.
-std::string Nested(const std::string& member, size_t levels) {
+std::string NestedJson(const std::string& member, size_t levels) {
     return "{\"" + member + "\": " + std::string(levels, '[') + std::string(levels, ']') + "}";
 }
 
@@ -109,8 +109,8 @@ TEST(ReadManifestTest, DeepNestingIsAWrongLayoutWithoutACrash) {
     auto read = [](const std::string& text) {
         return ReadManifest(std::vector<uint8_t>(text.begin(), text.end()));
     };
-    EXPECT_FALSE(read(Nested("files", 1'000'000)).has_value());
-    EXPECT_FALSE(read(Nested("other", 200'000).insert(1, "\"files\": [], ")).has_value());
+    EXPECT_FALSE(read(NestedJson("files", 1'000'000)).has_value());
+    EXPECT_FALSE(read(NestedJson("other", 200'000).insert(1, "\"files\": [], ")).has_value());
     // Brackets inside texts are not nesting.
     const auto text = read("{\"app_version\": \"" + std::string(100, '[') + "\\\"\", \"files\": [[], {}]}");
     EXPECT_FALSE(text.has_value()) << "a file entry that is an array is a wrong layout";
