@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,9 @@ private:
     StyleMap particles_;
     std::map<std::string, engine::Color32, std::less<>> grounds_;
 };
+
+// "#RRGGBB" or "#RRGGBBAA"; none for anything else.
+std::optional<engine::Color32> ParseHexColor(const nlohmann::json& value);
 
 // The template an object was copied from: its name without the "(Clone)" endings copies add.
 std::string_view TemplateNameOf(std::string_view objectName);
