@@ -11,6 +11,7 @@ namespace frontend {
 namespace {
 
 constexpr std::string_view kCloneSuffix = "(Clone)";
+constexpr std::string_view kPoolSuffix = "-(PoolElement_No.";
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -179,8 +180,19 @@ engine::Color32 DrawStyles::Ground(std::string_view mapName) const {
 }
 
 std::string_view TemplateNameOf(std::string_view objectName) {
-    while (objectName.ends_with(kCloneSuffix)) objectName.remove_suffix(kCloneSuffix.size());
-    return objectName;
+    for (;;) {
+        if (objectName.ends_with(kCloneSuffix)) {
+            objectName.remove_suffix(kCloneSuffix.size());
+            continue;
+        }
+        // A pool's copy: "<template>-(PoolElement_No.<id>)".
+        const size_t pooled = objectName.rfind(kPoolSuffix);
+        if (pooled == std::string_view::npos || !objectName.ends_with(')')) return objectName;
+        const std::string_view id = objectName.substr(pooled + kPoolSuffix.size(),
+                                                      objectName.size() - pooled - kPoolSuffix.size() - 1);
+        if (id.empty() || id.find_first_not_of("0123456789") != std::string_view::npos) return objectName;
+        objectName = objectName.substr(0, pooled);
+    }
 }
 
 }  // namespace frontend

@@ -74,7 +74,8 @@ private:
 // "#RRGGBB" or "#RRGGBBAA"; none for anything else.
 std::optional<engine::Color32> ParseHexColor(const nlohmann::json& value);
 
-// The template an object was copied from: its name without the "(Clone)" endings copies add.
+// The template an object was copied from: its name without the "(Clone)" and "-(PoolElement_No.N)"
+// endings copies and pools add.
 std::string_view TemplateNameOf(std::string_view objectName);
 
 }  // namespace frontend
