@@ -21,10 +21,10 @@ struct DrawStyle {
     DrawShape shape = DrawShape::Circle;
 };
 
-// How each template of the arena is drawn without art: a colour and a shape per hero, enemy, projectile and
-// drop template, a colour per particle effect template (its particles are dots: the shape is not used), a
-// ground colour per map, each kind with a default for the names it lacks. Read from the designers'
-// "DrawStyles.json".
+// How each template of the arena is drawn without icon art: a colour and a shape per hero, enemy, projectile
+// and drop template (the arena tints such a template's placeholder in the colour; the shape is read but
+// no longer drawn), a colour per particle effect template (its particles are dots), a ground colour per
+// map, each kind with a default for the names it lacks. Read from the designers' "DrawStyles.json".
 class DrawStyles {
 public:
     // The built-in defaults alone.
