@@ -22,6 +22,9 @@
 #include "frontend/camera_projection.h"
 #include "frontend/draw_list.h"
 #include "frontend/draw_styles.h"
+#include "frontend/icon_art.h"
+#include "frontend/icon_atlas.h"
+#include "frontend/icon_set.h"
 #include "frontend/software_renderer.h"
 #include "frontend/texture_store.h"
 #include "frontend/ui_extractor.h"
@@ -121,9 +124,11 @@ private:
     engine::TestHost host_;
     engine::Camera* camera_ = nullptr;
     frontend::DrawStyles styles_;
+    frontend::IconArt art_ = frontend::IconArt::Load(OSTIV_CONTENT_DIR "/IconArt.json");
     frontend::TextureStore textures_;
-    frontend::ArenaExtractor arena_{styles_, textures_};
-    frontend::UiExtractor ui_{textures_};
+    frontend::IconAtlas icons_{art_, frontend::IconSet::Installed(), textures_};
+    frontend::ArenaExtractor arena_{styles_, icons_, textures_};
+    frontend::UiExtractor ui_{textures_, icons_};
     frontend::DrawList list_;
 };
 
@@ -155,6 +160,25 @@ void BM_FrontendDrawFrame(benchmark::State& state) {
                                                        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrontendDrawFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("p99", Percentile99);
+
+// The start-up cost of the art: every icon content/ names rasterised into its size class's atlas (the
+// icon set itself read once, before). "atlas_bytes" is the pixels the atlases hold.
+void BM_IconAtlasBuild(benchmark::State& state) {
+    engine::TestHost host;
+    const frontend::IconArt art = frontend::IconArt::Load(OSTIV_CONTENT_DIR "/IconArt.json");
+    const frontend::IconSet& set = frontend::IconSet::Installed();
+    double bytes = 0;
+    for (auto _ : state) {
+        frontend::TextureStore textures;
+        const frontend::IconAtlas atlas(art, set, textures);
+        bytes = 0;
+        for (frontend::TextureId id = 1; textures.Find(id) != nullptr; ++id)
+            bytes += static_cast<double>(textures.Find(id)->image.rgba.size());
+        benchmark::DoNotOptimize(atlas.Find("Hero_Archer"));
+    }
+    state.counters["atlas_bytes"] = bytes;
+}
+BENCHMARK(BM_IconAtlasBuild)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", Percentile99);
 
 // The baseline: the same renderer clearing the picture and drawing an empty list.
 void BM_FrontendClearOnly(benchmark::State& state) {

@@ -1,3 +1,6 @@
+// Sections: helpers (colours, the shadow circle, turned quads, facing); Extract and the free functions;
+// drops, particles, telegraphs, fog and ground; bodies (LookOf, AddStanding, AddFlying, the boss bar,
+// trails); debug lines; the hero; enemies (their hit and death marks); projectiles; labels.
 #include "frontend/arena_extractor.h"
 
 #include <algorithm>
@@ -43,56 +46,57 @@ engine::Color32 Shade(engine::Color32 color, float factor) {
     return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
-// A shape's corners around the unit circle (cos, sin of each corner's angle) and how far out they sit.
-struct UnitOutline {
-    size_t corners = kCircleSegments;
-    float reach = 1.0f;
-    std::array<engine::Vector2, kCircleSegments> directions;
-};
+// Where a label's outline copies sit around it, in units of its reach.
+constexpr std::array<engine::Vector2, 8> kLabelOutlineOffsets{
+    engine::Vector2{1, 0}, {-1, 0},       {0, 1},        {0, -1},
+    {0.7f, 0.7f},          {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
-UnitOutline MakeUnitOutline(DrawShape shape) {
-    UnitOutline outline;
-    float startDegrees = 0.0f;
-    switch (shape) {
-        case DrawShape::Circle:
-            break;
-        case DrawShape::Square:
-            outline.corners = 4;
-            startDegrees = 45.0f;
-            outline.reach = 1.2f;  // the same area as the circle, near enough
-            break;
-        case DrawShape::Diamond:
-            outline.corners = 4;
-            outline.reach = 1.2f;
-            break;
-        case DrawShape::Triangle:
-            outline.corners = 3;
-            startDegrees = 90.0f;
-            outline.reach = 1.4f;
-            break;
-    }
-    for (size_t i = 0; i < outline.corners; ++i) {
-        const float angle =
-            (startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(outline.corners)) *
-            engine::Mathf::Deg2Rad;
-        outline.directions[i] = {std::cos(angle), std::sin(angle)};
-    }
-    return outline;
+// The unit circle's directions, for shadows on the ground.
+const std::array<engine::Vector2, kCircleSegments>& UnitCircle() {
+    static const std::array<engine::Vector2, kCircleSegments> circle = [] {
+        std::array<engine::Vector2, kCircleSegments> points;
+        for (size_t i = 0; i < kCircleSegments; ++i) {
+            const float angle =
+                2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(kCircleSegments);
+            points[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return points;
+    }();
+    return circle;
 }
 
-// The shape's outline on the ground (the xz plane through feet), facing the world's +z.
-size_t ShapeOutline(DrawShape shape, engine::Vector3 feet, float radius,
-                    std::array<engine::Vector3, 20>& points) {
-    // Worked out once: a body is drawn every frame.
-    static const std::array<UnitOutline, 4> kOutlines{
-        MakeUnitOutline(DrawShape::Circle), MakeUnitOutline(DrawShape::Square),
-        MakeUnitOutline(DrawShape::Diamond), MakeUnitOutline(DrawShape::Triangle)};
-    const UnitOutline& outline = kOutlines[static_cast<size_t>(shape)];
-    radius *= outline.reach;
-    for (size_t i = 0; i < outline.corners; ++i)
-        points[i] =
-            feet + engine::Vector3{outline.directions[i].x * radius, 0.0f, outline.directions[i].y * radius};
-    return outline.corners;
+engine::Color32 MixColor(engine::Color32 from, engine::Color32 to, float share) {
+    const auto channel = [share](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(
+            std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * share));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+engine::Color32 FadeColor(engine::Color32 color, float opacity) {
+    color.a =
+        static_cast<uint8_t>(std::lround(static_cast<float>(color.a) * std::clamp(opacity, 0.0f, 1.0f)));
+    return color;
+}
+
+// A quad over the texture window (uv of its low-left and high-right corners on the screen), its corners
+// at centre + the turned half extents.
+void AddTurnedQuad(engine::Vector2 center, engine::Vector2 half, float radians, engine::Vector2 uvMin,
+                   engine::Vector2 uvMax, engine::Color32 color, DrawList& list) {
+    const engine::Vector2 along{std::cos(radians), std::sin(radians)};
+    const engine::Vector2 up{-along.y, along.x};
+    const auto corner = [&](float x, float y) { return center + along * (x * half.x) + up * (y * half.y); };
+    list.AddQuad({corner(-1, -1), color, {uvMin.x, uvMax.y}}, {corner(-1, 1), color, uvMin},
+                 {corner(1, 1), color, {uvMax.x, uvMin.y}}, {corner(1, -1), color, uvMax});
+}
+
+// Whether the body heads towards the screen's left, so its icon is mirrored.
+bool FacesLeft(const CameraProjection& projection, const engine::Transform& body) {
+    const engine::Vector3 at = body.position();
+    const std::optional<engine::Vector2> from = projection.WorldToScreen(at);
+    const std::optional<engine::Vector2> to =
+        projection.WorldToScreen(at + body.rotation() * engine::VectorMath::Forward);
+    return from && to && to->x < from->x - 0.01f;
 }
 
 }  // namespace
@@ -123,6 +127,11 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     AddLabels(projection, list);
 }
 
+bool IsNumberLabel(std::string_view text) {
+    constexpr std::string_view kNumberCharacters = "0123456789+-.,%";
+    return !text.empty() && text.find_first_not_of(kNumberCharacters) == std::string_view::npos;
+}
+
 float FogOpacityAt(const game::RadialFogVolume& fog, float distance) {
     const float beyond = std::max(distance - fog.ClearRadius(), 0.0f);
     return fog.MaxOpacity() * (1.0f - std::exp(-fog.Density() * beyond));
@@ -132,8 +141,9 @@ void ArenaExtractor::AddDrops(const CameraProjection& projection, DrawList& list
     game::EconomyControl::CopyActiveTo(drops_);
     for (const game::EconomyControl* drop : drops_) {
         if (drop == nullptr || drop->IsCollected() || !drop->gameObject()->activeInHierarchy()) continue;
-        AddBody(projection, drop->transform()->position(), kDropRadius,
-                styles_.Drop(TemplateNameOf(drop->gameObject()->name())), list);
+        const std::string_view name = TemplateNameOf(drop->gameObject()->name());
+        AddStanding(projection, drop->transform()->position(),
+                    LookOf(name, kDropSize, styles_.Drop(name).color), list);
     }
 }
 
@@ -269,17 +279,101 @@ void ArenaExtractor::AddGround(const CameraProjection& projection, DrawList& lis
     list.AddConvexPolygon(std::span<const engine::Vector2>(projected.data(), count), ground);
 }
 
-void ArenaExtractor::AddBody(const CameraProjection& projection, engine::Vector3 feet, float radius,
-                             const DrawStyle& style, DrawList& list) {
-    std::array<engine::Vector3, 20> outline;
-    const size_t corners = ShapeOutline(style.shape, feet, radius, outline);
+ArenaExtractor::BodyLook ArenaExtractor::LookOf(std::string_view templateName, std::string_view sizeClass,
+                                                engine::Color32 fallback) {
+    BodyLook look;
+    if (const IconFrame* own = icons_.Find(templateName)) {
+        look.frame = own;
+        look.tint = own->tint;
+        return look;
+    }
+    look.frame = icons_.Frame(templateName, sizeClass);
+    look.tint = fallback;
+    return look;
+}
+
+std::optional<engine::Rect> ArenaExtractor::AddStanding(const CameraProjection& projection,
+                                                        engine::Vector3 feet, const BodyLook& look,
+                                                        DrawList& list) {
+    if (look.frame == nullptr || !(look.opacity > 0)) return std::nullopt;
+    const IconFrame& frame = *look.frame;
+    const engine::Vector3 view = projection.ToView(feet);
+    if (view.z < CameraProjection::kNearPlane) return std::nullopt;
+    const engine::Vector2 base = projection.ViewToScreen(view);
+    const float height = projection.ViewToScreen(view + engine::Vector3{0, frame.worldHeight, 0}).y - base.y;
+    if (!(height > 0)) return std::nullopt;
+    const engine::Rect box{base.x - height / 2, base.y, height, height};
+    const engine::Rect& screen = projection.pixelRect();
+    const float cell = height * frame.cellScale;
+    if (box.x + cell < screen.x || box.x - cell > screen.x + screen.width || box.y + cell < screen.y ||
+        box.y - cell > screen.y + screen.height)
+        return std::nullopt;
+
+    std::array<engine::Vector3, kCircleSegments> shadow;
+    const float radius = frame.worldHeight * kShadowShare;
+    for (size_t i = 0; i < kCircleSegments; ++i)
+        shadow[i] = feet + engine::Vector3{UnitCircle()[i].x * radius, 0.0f, UnitCircle()[i].y * radius};
     CameraProjection::Polygon projected;
-    const size_t count =
-        projection.ProjectPolygon(std::span<const engine::Vector3>(outline.data(), corners), projected);
-    if (count == 0) return;
-    list.SetState({DrawLayer::ArenaBodies, DepthOrder(projection.ToView(feet).z)}, kNoTexture,
-                  projection.pixelRect());
-    list.AddConvexPolygon(std::span<const engine::Vector2>(projected.data(), count), style.color);
+    const size_t count = projection.ProjectPolygon(shadow, projected);
+    list.SetState({DrawLayer::ArenaGround, 3}, kNoTexture, screen);
+    list.AddConvexPolygon(std::span<const engine::Vector2>(projected.data(), count),
+                          FadeColor(kShadowColor, look.opacity));
+
+    // The icon's cell stands on the feet: its square sits on the base, centred across it.
+    const engine::Vector2 center{base.x, base.y + height / 2};
+    const engine::Vector2 half{cell / 2, cell / 2};
+    const auto mirror = [&look](engine::Vector2 uvMin, engine::Vector2 uvMax) {
+        return look.mirrored ? std::pair{engine::Vector2{uvMax.x, uvMin.y}, engine::Vector2{uvMin.x, uvMax.y}}
+                             : std::pair{uvMin, uvMax};
+    };
+    list.SetState({DrawLayer::ArenaBodies, DepthOrder(view.z)}, frame.texture, screen);
+    const auto [outlineMin, outlineMax] = mirror(frame.outlineMin, frame.outlineMax);
+    AddTurnedQuad(center, half, 0.0f, outlineMin, outlineMax, FadeColor(frame.outline, look.opacity), list);
+    // The icon's own square within the cell.
+    const engine::Vector2 inner{height / 2, height / 2};
+    const auto [iconMin, iconMax] = mirror(frame.iconMin, frame.iconMax);
+    const engine::Color32 ink = MixColor(look.tint, {255, 255, 255, look.tint.a}, look.flash);
+    AddTurnedQuad(center, inner, 0.0f, iconMin, iconMax, FadeColor(ink, look.opacity), list);
+    return box;
+}
+
+void ArenaExtractor::AddFlying(const CameraProjection& projection, engine::Vector3 at,
+                               engine::Vector3 direction, const BodyLook& look, DrawList& list) {
+    if (look.frame == nullptr) return;
+    const IconFrame& frame = *look.frame;
+    const engine::Vector3 view = projection.ToView(at);
+    if (view.z < CameraProjection::kNearPlane) return;
+    const engine::Vector2 center = projection.ViewToScreen(view);
+    const float side = projection.ViewToScreen(view + engine::Vector3{0, frame.worldHeight, 0}).y - center.y;
+    if (!(side > 0)) return;
+    float turn = 0.0f;
+    if (const std::optional<engine::Vector2> ahead = projection.WorldToScreen(at + direction)) {
+        const engine::Vector2 flight = *ahead - center;
+        if (engine::VectorMath::Magnitude(flight) > 0)
+            turn = std::atan2(flight.y, flight.x) - frame.headingDegrees * engine::Mathf::Deg2Rad;
+    }
+    list.SetState({DrawLayer::ArenaBodies, DepthOrder(view.z)}, frame.texture, projection.pixelRect());
+    const float cell = side * frame.cellScale;
+    AddTurnedQuad(center, {cell / 2, cell / 2}, turn, frame.outlineMin, frame.outlineMax, frame.outline,
+                  list);
+    AddTurnedQuad(center, {side / 2, side / 2}, turn, frame.iconMin, frame.iconMax, look.tint, list);
+}
+
+void ArenaExtractor::AddBossBar(const engine::Rect& box, float health, const engine::Rect& view,
+                                DrawList& list) {
+    const float width = box.width * 0.9f;
+    const float left = box.x + (box.width - width) / 2;
+    const float bottom = box.y + box.height + kBossBarGap;
+    const auto bar = [&](float share, engine::Color32 color) {
+        const std::array<engine::Vector2, 4> corners{engine::Vector2{left, bottom},
+                                                     {left, bottom + kBossBarHeight},
+                                                     {left + width * share, bottom + kBossBarHeight},
+                                                     {left + width * share, bottom}};
+        list.AddConvexPolygon(corners, color);
+    };
+    list.SetState({DrawLayer::ArenaOverlay, 2}, kNoTexture, view);
+    bar(1.0f, kBossBarBack);
+    bar(std::clamp(health, 0.0f, 1.0f), kBossBarFill);
 }
 
 void ArenaExtractor::AddTrail(const CameraProjection& projection, engine::Vector3 head,
@@ -332,21 +426,44 @@ void ArenaExtractor::AddDebugLines(const CameraProjection& projection, DrawList&
 void ArenaExtractor::AddHero(const CameraProjection& projection, DrawList& list) {
     const game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();
     if (hero == nullptr || !hero->gameObject()->activeInHierarchy()) return;
-    const game::CustomCylinderCollider* collider = hero->customCollider.Get();
-    const float radius = collider != nullptr && collider->Radius() > 0 ? collider->Radius() : kDefaultRadius;
-    AddBody(projection, hero->transform()->position(), radius,
-            styles_.Hero(TemplateNameOf(hero->gameObject()->name())), list);
+    const std::string_view name = TemplateNameOf(hero->gameObject()->name());
+    BodyLook look = LookOf(name, kHeroSize, styles_.Hero(name).color);
+    look.mirrored = FacesLeft(projection, *hero->transform());
+    AddStanding(projection, hero->transform()->position(), look, list);
+}
+
+ArenaExtractor::BodyLook ArenaExtractor::EnemyLook(const game::BaseEnemyControl& enemy) {
+    const std::string_view name = TemplateNameOf(enemy.gameObject()->name());
+    BodyLook look = LookOf(name, enemy.IsBossByName() ? kBossSize : kEnemySize, styles_.Enemy(name).color);
+    const auto [found, added] = enemyMarks_.try_emplace(&enemy);
+    EnemyMarks& marks = found->second;
+    const float health = enemy.HealthPercent();
+    // A pooled enemy back on the field starts afresh.
+    if (added || marks.seen + 1 != frame_) marks = EnemyMarks{health, 0, 0, frame_};
+    if (marks.flashFrames > 0) --marks.flashFrames;
+    if (health < marks.health) marks.flashFrames = kHitFlashFrames;
+    marks.health = health;
+    marks.seen = frame_;
+    marks.dyingFrames = enemy.IsDying() ? marks.dyingFrames + 1 : 0;
+    look.flash = marks.flashFrames > 0 ? 1.0f : 0.0f;
+    look.opacity = 1.0f - static_cast<float>(marks.dyingFrames) / static_cast<float>(kDeathFadeFrames);
+    return look;
 }
 
 void ArenaExtractor::AddEnemies(const CameraProjection& projection, DrawList& list) {
+    ++frame_;
     game::BaseEnemyControl::CopyActiveTo(enemies_);
     for (const game::BaseEnemyControl* enemy : enemies_) {
-        if (enemy == nullptr || !enemy->IsActiveState()) continue;
-        float radius = enemy->BodyRadius() > 0 ? enemy->BodyRadius() : kDefaultRadius;
-        if (enemy->IsBossByName()) radius *= kBossScale;
-        AddBody(projection, enemy->transform()->position(), radius,
-                styles_.Enemy(TemplateNameOf(enemy->gameObject()->name())), list);
+        if (enemy == nullptr || !enemy->IsEnabled() || !enemy->gameObject()->activeInHierarchy()) continue;
+        BodyLook look = EnemyLook(*enemy);
+        look.mirrored = FacesLeft(projection, *enemy->transform());
+        const std::optional<engine::Rect> box =
+            AddStanding(projection, enemy->transform()->position(), look, list);
+        if (box && enemy->IsBossByName() && !enemy->IsDying())
+            AddBossBar(*box, enemy->HealthPercent(), projection.pixelRect(), list);
     }
+    // Enemies gone from the field are forgotten.
+    std::erase_if(enemyMarks_, [this](const auto& entry) { return entry.second.seen != frame_; });
 }
 
 void ArenaExtractor::AddProjectiles(const CameraProjection& projection, DrawList& list) {
@@ -361,7 +478,8 @@ void ArenaExtractor::AddProjectiles(const CameraProjection& projection, DrawList
             layer != game::CustomCollisionLayer::EnemyProjectile)
             continue;
         const engine::Transform* transform = collider->transform();
-        const DrawStyle& style = styles_.Projectile(TemplateNameOf(collider->gameObject()->name()));
+        const std::string_view name = TemplateNameOf(collider->gameObject()->name());
+        const BodyLook look = LookOf(name, kProjectileSize, styles_.Projectile(name).color);
         const float radius = collider->Radius() > 0 ? collider->Radius() : kDefaultRadius;
         const game::KazekiriProjectile* flight =
             collider->gameObject()->GetComponent<game::KazekiriProjectile>();
@@ -371,9 +489,9 @@ void ArenaExtractor::AddProjectiles(const CameraProjection& projection, DrawList
         direction = engine::VectorMath::Normalize(direction);
         if (speed > 0 && engine::VectorMath::Magnitude(direction) > 0) {
             const float length = std::clamp(speed * kTrailSeconds, kShortestTrail, kLongestTrail);
-            AddTrail(projection, transform->position(), direction, length, radius, style.color, list);
+            AddTrail(projection, transform->position(), direction, length, radius, look.tint, list);
         }
-        AddBody(projection, transform->position(), radius, style, list);
+        AddFlying(projection, transform->position(), direction, look, list);
     }
 }
 
@@ -394,10 +512,12 @@ void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& lis
         if (view.z < CameraProjection::kNearPlane) continue;
         const float worldHeight = label->fontSize() * std::abs(transform->lossyScale().y);
         const engine::Vector2 anchor = projection.ViewToScreen(view);
-        const float size = projection.ViewToScreen(view + engine::Vector3{0, worldHeight, 0}).y - anchor.y;
+        float size = projection.ViewToScreen(view + engine::Vector3{0, worldHeight, 0}).y - anchor.y;
         if (!(size >= kSmallestLabel)) continue;
-
         const std::string_view text = label->text();
+        if (text.empty()) continue;
+        if (IsNumberLabel(text)) size = std::max(size, kSmallestNumber);
+
         const TextureId icon = label->iconVisible() && !label->iconSprite().empty()
                                    ? textures_.SpriteTexture(label->iconSprite())
                                    : kNoTexture;
@@ -435,6 +555,11 @@ void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& lis
                              {{high.x, low.y}, ink, {1, 1}});
             }
             list.SetState(kLabelKey, atlas, projection.pixelRect());
+            const float reach = std::max(1.0f, size * kLabelOutlineShare);
+            const engine::Color32 rim = FadeColor(kLabelOutline, static_cast<float>(ink.a) / 255.0f);
+            for (const engine::Vector2 offset : kLabelOutlineOffsets)
+                AddGlyphRun(*font, run, engine::Vector2{x + lead, baseline} + offset * reach, size, rim,
+                            list);
             AddGlyphRun(*font, run, {x + lead, baseline}, size, ink, list);
             start = end + 1;
         }

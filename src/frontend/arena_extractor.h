@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/math.h"
@@ -7,6 +11,7 @@
 #include "frontend/camera_projection.h"
 #include "frontend/draw_list.h"
 #include "frontend/draw_styles.h"
+#include "frontend/icon_atlas.h"
 #include "frontend/texture_store.h"
 
 namespace engine {
@@ -22,20 +27,37 @@ class RadialFogVolume;
 
 namespace frontend {
 
-// Adds the arena as a camera shows it: the ground in the map's colour, the hero, the live enemies (sized
-// by their colliders, bosses larger), the flying projectiles with short trails and the drops on the
-// ground, each in its template's colour and shape, nearer bodies over farther ones, the attack telegraphs
-// on the ground under them (the timing zone growing inside the danger zone); the live particles of the
-// particle systems on active objects as dots facing the screen among the bodies, fading as they age; the
-// radial fog of the live volumes over them; the engine's debug lines; the world's labels (floating numbers,
-// words over enemies) facing the screen, sized by their distance. It only reads the game's state. Main thread
-// only.
+// Adds the arena as a camera shows it: the ground in the map's colour; the hero, the live enemies and the
+// drops as their icons standing on the ground (a soft shadow under each, facing where they head, an
+// enemy white for a few frames when hit and fading while it dies, a boss with its health bar over it),
+// nearer bodies over farther ones; the flying projectiles as their icons turned along their flight, with
+// short trails; the attack telegraphs on the ground under them (the timing zone growing inside the danger
+// zone); the live particles of the particle systems on active objects as dots facing the screen among the
+// bodies, fading as they age; the radial fog of the live volumes over them; the engine's debug lines; the
+// world's labels (floating numbers, words over enemies) facing the screen, outlined, sized by their
+// distance and never smaller than kSmallestNumber. A template without art draws as the placeholder in its
+// draw style's colour. It only reads the game's state. Main thread only.
 class ArenaExtractor {
 public:
-    // Bosses are drawn this much wider than their colliders.
-    static constexpr float kBossScale = 1.5f;
     // A body without a collider.
     static constexpr float kDefaultRadius = 0.5f;
+    // The size classes of the art each kind of body is drawn in.
+    static constexpr std::string_view kHeroSize = "hero";
+    static constexpr std::string_view kEnemySize = "enemy";
+    static constexpr std::string_view kBossSize = "boss";
+    static constexpr std::string_view kProjectileSize = "projectile";
+    static constexpr std::string_view kDropSize = "drop";
+    // A hit enemy is drawn white for this many frames; a dying one fades out over the other count.
+    static constexpr int kHitFlashFrames = 6;
+    static constexpr int kDeathFadeFrames = 24;
+    // A shadow's radius on the ground, as a share of its body's height, and its colour.
+    static constexpr float kShadowShare = 0.22f;
+    static constexpr engine::Color32 kShadowColor{0, 0, 0, 72};
+    // The boss's health bar over its icon: its height and gap (screen pixels), its colours.
+    static constexpr float kBossBarHeight = 14.0f;
+    static constexpr float kBossBarGap = 8.0f;
+    static constexpr engine::Color32 kBossBarBack{20, 20, 20, 220};
+    static constexpr engine::Color32 kBossBarFill{230, 40, 60, 255};
     // Half the side of the ground square around the arena.
     static constexpr float kGroundHalfSize = 40.0f;
     // A projectile's trail covers the way it flew in this time, within the bounds below.
@@ -44,8 +66,6 @@ public:
     static constexpr float kLongestTrail = 2.0f;
     // Debug lines are this wide on the screen (its pixels).
     static constexpr float kDebugLineWidth = 4.0f;
-    // A drop's body.
-    static constexpr float kDropRadius = 0.3f;
     // The fog is drawn as rings, the first this wide and each further one wider by the growth, out to the
     // reach (near the horizon).
     static constexpr float kFogRingStep = 3.0f;
@@ -53,11 +73,17 @@ public:
     static constexpr float kFogReach = 400.0f;
     // A particle's dot: the side of its square, in world units.
     static constexpr float kParticleSize = 0.4f;
-    // Labels smaller than this on the screen (pixels a line) are left out.
+    // Labels smaller than this on the screen (pixels a line) are left out; a number (a label of digits and
+    // signs) smaller than the other is drawn at that size, so it reads at a glance.
     static constexpr float kSmallestLabel = 3.0f;
+    static constexpr float kSmallestNumber = 44.0f;
+    // The labels' dark outline, as a share of their size.
+    static constexpr float kLabelOutlineShare = 0.07f;
+    static constexpr engine::Color32 kLabelOutline{16, 16, 16, 255};
 
-    // The styles and textures must outlive the extractor.
-    ArenaExtractor(const DrawStyles& styles, TextureStore& textures) : styles_(styles), textures_(textures) {}
+    // The styles, icons and textures must outlive the extractor.
+    ArenaExtractor(const DrawStyles& styles, IconAtlas& icons, TextureStore& textures)
+        : styles_(styles), icons_(icons), textures_(textures) {}
 
     // Nothing for a missing camera or one that is not active and enabled.
     void Extract(const engine::Camera* camera, DrawList& list);
@@ -77,16 +103,46 @@ private:
     void AddLabels(const CameraProjection& projection, DrawList& list);
     // The engine's debug lines showing now: among the bodies by depth, or over them without a depth test.
     static void AddDebugLines(const CameraProjection& projection, DrawList& list);
-    // A body's shape flat on the ground around its feet, ordered by its distance to the camera.
-    void AddBody(const CameraProjection& projection, engine::Vector3 feet, float radius,
-                 const DrawStyle& style, DrawList& list);
+    // How a body is drawn: its icon frame, the tint standing for it, facing left (mirrored), how white
+    // (0..1) and how opaque.
+    struct BodyLook {
+        const IconFrame* frame = nullptr;
+        engine::Color32 tint;
+        bool mirrored = false;
+        float flash = 0.0f;
+        float opacity = 1.0f;
+    };
+    // The template's frame in the size class, tinted by its art, or the placeholder in the fallback colour.
+    BodyLook LookOf(std::string_view templateName, std::string_view sizeClass, engine::Color32 fallback);
+    // The icon standing on the ground at feet, with its outline and its shadow, ordered by its distance to
+    // the camera. The screen box it covers (none when it does not show).
+    std::optional<engine::Rect> AddStanding(const CameraProjection& projection, engine::Vector3 feet,
+                                            const BodyLook& look, DrawList& list);
+    // The icon centred on the flying body, turned from its art's heading to its flight on the screen.
+    void AddFlying(const CameraProjection& projection, engine::Vector3 at, engine::Vector3 direction,
+                   const BodyLook& look, DrawList& list);
+    void AddBossBar(const engine::Rect& box, float health, const engine::Rect& view, DrawList& list);
     // The style of the nearest object from the system's up that has a particle style, else the default.
     const DrawStyle& ParticleStyleOf(const engine::ParticleSystem& system) const;
     void AddTrail(const CameraProjection& projection, engine::Vector3 head, engine::Vector3 direction,
                   float length, float width, engine::Color32 color, DrawList& list);
 
+    // What the extractor remembers of an enemy between frames: its health share, the flash frames left,
+    // how long it has been dying, the frame it was last seen.
+    struct EnemyMarks {
+        float health = 1.0f;
+        int flashFrames = 0;
+        int dyingFrames = 0;
+        uint32_t seen = 0;
+    };
+    // The enemy's look this frame, its marks brought up to date.
+    BodyLook EnemyLook(const game::BaseEnemyControl& enemy);
+
     const DrawStyles& styles_;
+    IconAtlas& icons_;
     TextureStore& textures_;
+    uint32_t frame_ = 0;
+    std::unordered_map<const game::BaseEnemyControl*, EnemyMarks> enemyMarks_;
     // Whether the labels' characters were drawn into the font's atlas (once, before any label's quads).
     bool labelGlyphsReady_ = false;
     std::vector<game::BaseEnemyControl*> enemies_;
@@ -97,6 +153,9 @@ private:
 // The fog's opacity at a distance from its centre: none within the clear radius, then rising with the
 // density towards the fog's greatest opacity.
 float FogOpacityAt(const game::RadialFogVolume& fog, float distance);
+
+// Whether the label is a number (digits, signs, a point or a comma, nothing else): a combat number.
+bool IsNumberLabel(std::string_view text);
 
 // Painter's order of a body in the arena: farther (a larger depth) first.
 int32_t DepthOrder(float depth);

@@ -11,27 +11,13 @@ namespace frontend {
 namespace {
 
 constexpr std::string_view kCloneSuffix = "(Clone)";
+constexpr std::string_view kPoolSuffix = "-(PoolElement_No.";
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<engine::Color32> ParseColor(const nlohmann::json& value) {
-    if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    uint8_t channels[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int high = HexDigit(text[i + 1]);
-        const int low = HexDigit(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        channels[i / 2] = static_cast<uint8_t>(high * 16 + low);
-    }
-    return engine::Color32{channels[0], channels[1], channels[2], channels[3]};
 }
 
 std::optional<DrawShape> ParseShape(const nlohmann::json& value) {
@@ -47,7 +33,7 @@ std::optional<DrawShape> ParseShape(const nlohmann::json& value) {
 // {"color": "#RRGGBB", "shape": "circle"}; a missing shape keeps the fallback's.
 std::optional<DrawStyle> ParseStyle(const nlohmann::json& value, const DrawStyle& fallback) {
     if (!value.is_object() || !value.contains("color")) return std::nullopt;
-    const std::optional<engine::Color32> color = ParseColor(value["color"]);
+    const std::optional<engine::Color32> color = ParseHexColor(value["color"]);
     if (!color) return std::nullopt;
     DrawStyle style{*color, fallback.shape};
     if (value.contains("shape")) {
@@ -89,6 +75,20 @@ void ReadDefault(const nlohmann::json& defaults, const char* key, std::string_vi
 
 }  // namespace
 
+std::optional<engine::Color32> ParseHexColor(const nlohmann::json& value) {
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    uint8_t channels[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        channels[i / 2] = static_cast<uint8_t>(high * 16 + low);
+    }
+    return engine::Color32{channels[0], channels[1], channels[2], channels[3]};
+}
+
 DrawStyles::DrawStyles()
     : hero_{{70, 160, 255, 255}, DrawShape::Circle},
       enemy_{{220, 60, 50, 255}, DrawShape::Circle},
@@ -129,14 +129,14 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
         ReadDefault(defaults, "drop", source, styles.drop_);
         ReadDefault(defaults, "particle", source, styles.particle_);
         if (defaults.contains("telegraph")) {
-            if (std::optional<engine::Color32> telegraph = ParseColor(defaults["telegraph"])) {
+            if (std::optional<engine::Color32> telegraph = ParseHexColor(defaults["telegraph"])) {
                 styles.telegraph_ = *telegraph;
             } else {
                 engine::Log::Error("{}: the telegraph colour is malformed; the built-in one stands", source);
             }
         }
         if (defaults.contains("ground")) {
-            if (std::optional<engine::Color32> ground = ParseColor(defaults["ground"])) {
+            if (std::optional<engine::Color32> ground = ParseHexColor(defaults["ground"])) {
                 styles.ground_ = *ground;
             } else {
                 engine::Log::Error("{}: the default ground colour is malformed; the built-in one stands",
@@ -152,7 +152,7 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
     if (document.contains("maps") && document["maps"].is_object()) {
         for (const auto& [name, value] : document["maps"].items()) {
             std::optional<engine::Color32> ground;
-            if (value.is_object() && value.contains("ground")) ground = ParseColor(value["ground"]);
+            if (value.is_object() && value.contains("ground")) ground = ParseHexColor(value["ground"]);
             if (ground) {
                 styles.grounds_.insert_or_assign(name, *ground);
             } else {
@@ -180,8 +180,19 @@ engine::Color32 DrawStyles::Ground(std::string_view mapName) const {
 }
 
 std::string_view TemplateNameOf(std::string_view objectName) {
-    while (objectName.ends_with(kCloneSuffix)) objectName.remove_suffix(kCloneSuffix.size());
-    return objectName;
+    for (;;) {
+        if (objectName.ends_with(kCloneSuffix)) {
+            objectName.remove_suffix(kCloneSuffix.size());
+            continue;
+        }
+        // A pool's copy: "<template>-(PoolElement_No.<id>)".
+        const size_t pooled = objectName.rfind(kPoolSuffix);
+        if (pooled == std::string_view::npos || !objectName.ends_with(')')) return objectName;
+        const std::string_view id = objectName.substr(pooled + kPoolSuffix.size(),
+                                                      objectName.size() - pooled - kPoolSuffix.size() - 1);
+        if (id.empty() || id.find_first_not_of("0123456789") != std::string_view::npos) return objectName;
+        objectName = objectName.substr(0, pooled);
+    }
 }
 
 }  // namespace frontend

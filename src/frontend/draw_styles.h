@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,10 @@ struct DrawStyle {
     DrawShape shape = DrawShape::Circle;
 };
 
-// How each template of the arena is drawn without art: a colour and a shape per hero, enemy, projectile and
-// drop template, a colour per particle effect template (its particles are dots: the shape is not used), a
-// ground colour per map, each kind with a default for the names it lacks. Read from the designers'
-// "DrawStyles.json".
+// How each template of the arena is drawn without icon art: a colour and a shape per hero, enemy, projectile
+// and drop template (the arena tints such a template's placeholder in the colour; the shape is read but
+// no longer drawn), a colour per particle effect template (its particles are dots), a ground colour per
+// map, each kind with a default for the names it lacks. Read from the designers' "DrawStyles.json".
 class DrawStyles {
 public:
     // The built-in defaults alone.
@@ -70,7 +71,11 @@ private:
     std::map<std::string, engine::Color32, std::less<>> grounds_;
 };
 
-// The template an object was copied from: its name without the "(Clone)" endings copies add.
+// "#RRGGBB" or "#RRGGBBAA"; none for anything else.
+std::optional<engine::Color32> ParseHexColor(const nlohmann::json& value);
+
+// The template an object was copied from: its name without the "(Clone)" and "-(PoolElement_No.N)"
+// endings copies and pools add.
 std::string_view TemplateNameOf(std::string_view objectName);
 
 }  // namespace frontend

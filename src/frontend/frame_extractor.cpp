@@ -7,13 +7,18 @@
 namespace frontend {
 
 FrameExtractor::FrameExtractor(const std::filesystem::path& contentFolder)
-    : FrameExtractor(DrawStyles::Load(contentFolder / "DrawStyles.json"), contentFolder / "Sprites") {}
+    : FrameExtractor(DrawStyles::Load(contentFolder / "DrawStyles.json"),
+                     IconArt::Load(contentFolder / "IconArt.json"), IconSet::Installed(),
+                     contentFolder / "Sprites") {}
 
-FrameExtractor::FrameExtractor(DrawStyles styles, std::filesystem::path spriteFolder)
+FrameExtractor::FrameExtractor(DrawStyles styles, IconArt art, const IconSet& icons,
+                               std::filesystem::path spriteFolder)
     : styles_(std::move(styles)),
+      art_(std::move(art)),
       textures_(std::move(spriteFolder)),
-      arena_(styles_, textures_),
-      ui_(textures_) {}
+      icons_(art_, icons, textures_),
+      arena_(styles_, icons_, textures_),
+      ui_(textures_, icons_) {}
 
 const DrawList& FrameExtractor::Build() {
     list_.Clear(engine::Screen::size());

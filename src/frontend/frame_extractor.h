@@ -5,6 +5,9 @@
 #include "frontend/arena_extractor.h"
 #include "frontend/draw_list.h"
 #include "frontend/draw_styles.h"
+#include "frontend/icon_art.h"
+#include "frontend/icon_atlas.h"
+#include "frontend/icon_set.h"
 #include "frontend/texture_store.h"
 #include "frontend/ui_extractor.h"
 
@@ -15,9 +18,10 @@ namespace frontend {
 // It keeps every storage across frames. Main thread only, under a host.
 class FrameExtractor {
 public:
-    // The draw styles are read from contentFolder/"DrawStyles.json", sprites from contentFolder/"Sprites".
+    // The draw styles are read from contentFolder/"DrawStyles.json", the icon art from
+    // contentFolder/"IconArt.json" over the installed icon set, sprites from contentFolder/"Sprites".
     explicit FrameExtractor(const std::filesystem::path& contentFolder);
-    FrameExtractor(DrawStyles styles, std::filesystem::path spriteFolder);
+    FrameExtractor(DrawStyles styles, IconArt art, const IconSet& icons, std::filesystem::path spriteFolder);
     FrameExtractor(const FrameExtractor&) = delete;
     FrameExtractor& operator=(const FrameExtractor&) = delete;
 
@@ -25,11 +29,14 @@ public:
     const DrawList& Build();
 
     TextureStore& textures() { return textures_; }
+    IconAtlas& icons() { return icons_; }
     const DrawStyles& styles() const { return styles_; }
 
 private:
     DrawStyles styles_;
+    IconArt art_;
     TextureStore textures_;
+    IconAtlas icons_;
     ArenaExtractor arena_;
     UiExtractor ui_;
     DrawList list_;

@@ -1,5 +1,7 @@
 #include "frontend/glyph_run.h"
 
+#include <cmath>
+
 #include "engine/text/font.h"
 
 namespace frontend {
@@ -15,6 +17,8 @@ void AddGlyphRun(engine::Font& font, std::string_view text, engine::Vector2 pen,
     const engine::GlyphAtlas& atlas = font.atlas();
     if (atlas.width <= 0 || atlas.height <= 0) return;
     const engine::Vector2 atlasSize{static_cast<float>(atlas.width), static_cast<float>(atlas.height)};
+    // On whole pixels, the strokes land on the same pixels in every renderer.
+    pen = {std::round(pen.x), std::round(pen.y)};
     for (const char c : text) {
         const auto codepoint = static_cast<unsigned char>(c);
         const engine::FontGlyph& glyph = font.Glyph(codepoint);

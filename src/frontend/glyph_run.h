@@ -16,8 +16,9 @@ namespace frontend {
 float GlyphRunWidth(const engine::Font& font, std::string_view text, float size);
 
 // Adds one line's glyphs as quads from the font's atlas into the list's current state (the caller sets it
-// to the atlas's texture), the pen starting on the baseline (screen pixels, y up). The glyphs must already
-// be in the atlas: drawing one grows the atlas and would move the coordinates of quads already added.
+// to the atlas's texture), the pen starting on the baseline (screen pixels, y up; rounded to whole pixels).
+// The glyphs must already be in the atlas: drawing one grows the atlas and would move the coordinates of
+// quads already added.
 void AddGlyphRun(engine::Font& font, std::string_view text, engine::Vector2 pen, float size,
                  engine::Color32 ink, DrawList& list);
 

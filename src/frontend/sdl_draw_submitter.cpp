@@ -63,6 +63,9 @@ SDL_Texture* SdlDrawSubmitter::Upload(TextureId id, const TextureStore& textures
             return nullptr;
         }
         SDL_SetTextureBlendMode(uploaded.texture, SDL_BLENDMODE_BLEND);
+        // Glyphs and icons are drawn near their atlas size: sampled linearly, a thin stroke the
+        // nearest texel would skip still shows.
+        SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
     }
     if (SDL_UpdateTexture(uploaded.texture, nullptr, source->image.rgba.data(), uploaded.width * 4) != 0)
         engine::Log::Error("Texture {} could not be uploaded: {}", id, SDL_GetError());

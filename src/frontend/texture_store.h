@@ -23,8 +23,9 @@ struct Texture {
     uint32_t version = 0;
 };
 
-// The pictures draw lists point into: glyph atlases of fonts and sprites read from PNG files. A back end
-// keeps its own copy of each texture and uploads it again when the version has moved. Main thread only.
+// The pictures draw lists point into: glyph atlases of fonts, icon atlases and sprites read from PNG files. A
+// back end keeps its own copy of each texture and uploads it again when the version has moved. Main thread
+// only.
 class TextureStore {
 public:
     // Sprites are read from spriteFolder/<name>.png; an empty folder gives no sprite a picture.
@@ -37,6 +38,9 @@ public:
     // PNG is logged once).
     TextureId SpriteTexture(std::string_view name);
 
+    // A picture of its own (an icon atlas), kept for the life of the store.
+    TextureId Add(PixelImage image);
+
     // nullptr for kNoTexture and unknown ids.
     const Texture* Find(TextureId id) const;
 
@@ -45,8 +49,6 @@ private:
         TextureId id = kNoTexture;
         int atlasVersion = -1;
     };
-
-    TextureId Add(PixelImage image);
 
     std::filesystem::path spriteFolder_;
     // By id - 1.

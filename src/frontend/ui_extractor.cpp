@@ -21,9 +21,6 @@ namespace frontend {
 namespace {
 
 constexpr SortKey kUiKey{DrawLayer::Ui, 0};
-constexpr float kLabelMaxSize = 24.0f;
-constexpr float kLabelHeightShare = 0.35f;
-constexpr float kLabelMinSize = 6.0f;
 
 engine::Color32 WithAlpha(engine::Color32 color, float factor) {
     color.a =
@@ -31,24 +28,16 @@ engine::Color32 WithAlpha(engine::Color32 color, float factor) {
     return color;
 }
 
-// What a placeholder says: the last part of the sprite's address.
-std::string_view PlaceholderName(std::string_view sprite) {
-    const size_t slash = sprite.find_last_of('/');
-    return slash == std::string_view::npos ? sprite : sprite.substr(slash + 1);
+engine::Color32 MultiplyColor(engine::Color32 a, engine::Color32 b) {
+    const auto channel = [](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>((static_cast<unsigned>(x) * static_cast<unsigned>(y) + 127u) / 255u);
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
 // The point at (u, v) across the item's rectangle, from its bottom-left corner.
 engine::Vector2 Across(const engine::ScreenCorners& corners, engine::Vector2 at) {
     return corners[0] + at.x * (corners[3] - corners[0]) + at.y * (corners[1] - corners[0]);
-}
-
-std::optional<engine::Rect> Intersect(const std::optional<engine::Rect>& clip, const engine::Rect& area) {
-    if (!clip) return area;
-    const float left = std::max(clip->x, area.x);
-    const float bottom = std::max(clip->y, area.y);
-    const float right = std::min(clip->x + clip->width, area.x + area.width);
-    const float top = std::min(clip->y + clip->height, area.y + area.height);
-    return engine::Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
 // Where the ray from the centre at that angle leaves the unit square.
@@ -191,16 +180,6 @@ void UiExtractor::Extract(DrawList& list) {
     atlases_.clear();
     canvasParent_ = nullptr;
     state_.Rebuild();
-    // Placeholder labels draw their glyphs into the default font's atlas first: a glyph drawn later could
-    // grow the atlas and move the texture coordinates of quads already added.
-    if (const std::shared_ptr<engine::Font>& font = engine::Font::Default()) {
-        for (const engine::UiDrawItem& item : state_.items()) {
-            if (item.glyphAtlas != nullptr || item.sprite.empty() ||
-                textures_.SpriteTexture(item.sprite) != kNoTexture)
-                continue;
-            for (const char c : PlaceholderName(item.sprite)) font->Glyph(static_cast<unsigned char>(c));
-        }
-    }
     for (const engine::UiDrawItem& item : state_.items()) {
         if (!(item.color.a > 0)) continue;
         const float ownAlpha = item.graphic->color().a;
@@ -214,7 +193,7 @@ void UiExtractor::Extract(DrawList& list) {
         }
         if (placement_) list.MapVertices(firstVertex, placement_->scale, placement_->offset);
     }
-    // Placeholder labels and new glyphs may have grown an atlas after its first use this frame.
+    // New glyphs may have grown an atlas after its first use this frame.
     for (const engine::GlyphAtlas* atlas : atlases_) textures_.AtlasTexture(*atlas);
 }
 
@@ -248,27 +227,40 @@ void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, Dr
     }
 }
 
+UiExtractor::SpriteWindow UiExtractor::WindowOf(std::string_view sprite) {
+    SpriteWindow window;
+    if (sprite.empty()) return window;
+    window.texture = textures_.SpriteTexture(sprite);
+    if (window.texture != kNoTexture) return window;
+    if (const IconFrame* icon = icons_.Find(sprite)) {
+        window = {icon->texture, icon->iconMin, icon->iconMax, icon->tint};
+    } else {
+        icons_.WarnMissing(sprite);
+    }
+    return window;
+}
+
 void UiExtractor::AddImage(const engine::UiDrawItem& item, float groupAlpha, DrawList& list) {
-    const TextureId texture = item.sprite.empty() ? kNoTexture : textures_.SpriteTexture(item.sprite);
-    const engine::Color32 tint = engine::Color32::From(item.color);
+    const SpriteWindow window = WindowOf(item.sprite);
+    const engine::Color32 tint = MultiplyColor(engine::Color32::From(item.color), window.tint);
     const bool filled = item.imageType == engine::ImageType::Filled ||
                         (item.imageType == engine::ImageType::Sliced && item.fillAmount < 1.0f);
     if (filled) {
-        AddFill(item, texture, tint, list);
+        AddFill(item, window, tint, list);
     } else {
-        AddMesh(item, texture, tint, groupAlpha, list);
+        AddMesh(item, window, tint, groupAlpha, list);
     }
-    if (!item.sprite.empty() && texture == kNoTexture) AddPlaceholderLabel(item, item.sprite, list);
 }
 
-void UiExtractor::AddMesh(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint,
+void UiExtractor::AddMesh(const engine::UiDrawItem& item, const SpriteWindow& window, engine::Color32 tint,
                           float groupAlpha, DrawList& list) {
-    list.SetState(kUiKey, texture, Placed(item.clip));
+    list.SetState(kUiKey, window.texture, Placed(item.clip));
     const engine::RectTransform* rect = item.graphic->rectTransform();
     const engine::Rect area = rect != nullptr ? rect->rect() : engine::Rect{};
     if (item.mesh.empty() || !(area.width > 0) || !(area.height > 0)) {
-        list.AddQuad({item.corners[0], tint, {0, 1}}, {item.corners[1], tint, {0, 0}},
-                     {item.corners[2], tint, {1, 0}}, {item.corners[3], tint, {1, 1}});
+        list.AddQuad({item.corners[0], tint, window.Map({0, 1})}, {item.corners[1], tint, window.Map({0, 0})},
+                     {item.corners[2], tint, window.Map({1, 0})},
+                     {item.corners[3], tint, window.Map({1, 1})});
         return;
     }
     // The mesh after its modifiers, in the rectangle's space: mapped through the drawn corners.
@@ -277,47 +269,25 @@ void UiExtractor::AddMesh(const engine::UiDrawItem& item, TextureId texture, eng
         const engine::Vector2 across{(vertex.position.x - area.x) / area.width,
                                      (vertex.position.y - area.y) / area.height};
         list.AddVertex({Across(item.corners, across),
-                        WithAlpha(vertex.color, groupAlpha),
-                        {vertex.uv0.x, 1.0f - vertex.uv0.y}});
+                        MultiplyColor(WithAlpha(vertex.color, groupAlpha), window.tint),
+                        window.Map({vertex.uv0.x, 1.0f - vertex.uv0.y})});
     }
     for (uint32_t i = 0; i + 2 < item.mesh.size(); i += 3)
         list.AddTriangle(first + i, first + i + 1, first + i + 2);
 }
 
-void UiExtractor::AddFill(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint,
+void UiExtractor::AddFill(const engine::UiDrawItem& item, const SpriteWindow& window, engine::Color32 tint,
                           DrawList& list) {
     std::array<engine::Vector2, 8> polygon;
     const size_t count =
         FillPolygon(item.fillMethod, item.fillOrigin, item.fillClockwise, item.fillAmount, polygon);
     if (count < 3) return;
-    list.SetState(kUiKey, texture, Placed(item.clip));
+    list.SetState(kUiKey, window.texture, Placed(item.clip));
     const uint32_t first = static_cast<uint32_t>(list.vertices().size());
     for (size_t i = 0; i < count; ++i)
-        list.AddVertex({Across(item.corners, polygon[i]), tint, {polygon[i].x, 1.0f - polygon[i].y}});
+        list.AddVertex(
+            {Across(item.corners, polygon[i]), tint, window.Map({polygon[i].x, 1.0f - polygon[i].y})});
     for (uint32_t i = 1; i + 1 < count; ++i) list.AddTriangle(first, first + i, first + i + 1);
-}
-
-void UiExtractor::AddPlaceholderLabel(const engine::UiDrawItem& item, std::string_view sprite,
-                                      DrawList& list) {
-    const std::shared_ptr<engine::Font>& font = engine::Font::Default();
-    if (!font) return;
-    const std::string_view name = PlaceholderName(sprite);
-    const engine::Rect bounds = engine::CornersBounds(item.corners);
-    float size = std::min(kLabelMaxSize, bounds.height * kLabelHeightShare);
-    const float width = GlyphRunWidth(*font, name, 1.0f);
-    if (width > 0) size = std::min(size, bounds.width * 0.9f / width);
-    if (size < kLabelMinSize) return;
-
-    // Dark text on light fills, light text on dark ones.
-    const engine::Vector4 fill = item.color;
-    const float light = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
-    const engine::Color32 ink = WithAlpha(
-        light > 0.5f ? engine::Color32{30, 30, 30, 255} : engine::Color32{235, 235, 235, 255}, item.color.a);
-    const engine::FontLineMetrics metrics = font->LineMetrics(size);
-    const engine::Vector2 pen{bounds.center().x - width * size / 2,
-                              bounds.center().y - (metrics.ascent + metrics.descent) / 2};
-    list.SetState(kUiKey, Atlas(font->atlas()), Placed(Intersect(item.clip, bounds)));
-    AddGlyphRun(*font, name, pen, size, ink, list);
 }
 
 }  // namespace frontend

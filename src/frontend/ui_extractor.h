@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_draw_state.h"
 #include "frontend/draw_list.h"
+#include "frontend/icon_atlas.h"
 #include "frontend/texture_store.h"
 
 namespace engine {
@@ -18,25 +19,35 @@ class Transform;
 namespace frontend {
 
 // Adds what the UI shows, in the draw state's order (canvases by sorting order, then hierarchy): images
-// as their sprite, or as a placeholder rectangle labelled with the sprite's name where it has no picture,
-// whole, sliced or filled; labels as glyph quads from their font's atlas; masks as clip rectangles;
+// as their sprite's picture, else its icon art (tinted by the art and the image's colour), else a plain
+// rectangle of the image's colour (the sprite has no art: logged once), whole, sliced or filled; no name
+// is ever drawn; labels as glyph quads from their font's atlas; masks as clip rectangles;
 // canvas-group alpha multiplied in; a canvas rendered through a camera into that camera's pixel rectangle.
 // It only reads the UI. Main thread only.
 class UiExtractor {
 public:
-    // The textures must outlive the extractor.
-    explicit UiExtractor(TextureStore& textures) : textures_(textures) {}
+    // The textures and icons must outlive the extractor.
+    UiExtractor(TextureStore& textures, IconAtlas& icons) : textures_(textures), icons_(icons) {}
 
     void Extract(DrawList& list);
 
 private:
     void AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, DrawList& list);
     void AddImage(const engine::UiDrawItem& item, float groupAlpha, DrawList& list);
-    void AddMesh(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint, float groupAlpha,
+    // The part of a texture a sprite covers (texture coordinates, rows from the top).
+    struct SpriteWindow {
+        TextureId texture = kNoTexture;
+        engine::Vector2 min{0.0f};
+        engine::Vector2 max{1.0f};
+        engine::Color32 tint{255, 255, 255, 255};
+        engine::Vector2 Map(engine::Vector2 uv) const { return min + uv * (max - min); }
+    };
+    // The sprite's own picture, else its icon, else no texture.
+    SpriteWindow WindowOf(std::string_view sprite);
+    void AddMesh(const engine::UiDrawItem& item, const SpriteWindow& window, engine::Color32 tint,
+                 float groupAlpha, DrawList& list);
+    void AddFill(const engine::UiDrawItem& item, const SpriteWindow& window, engine::Color32 tint,
                  DrawList& list);
-    void AddFill(const engine::UiDrawItem& item, TextureId texture, engine::Color32 tint, DrawList& list);
-    // The sprite's name in small text across the middle of the item, clipped to it.
-    void AddPlaceholderLabel(const engine::UiDrawItem& item, std::string_view sprite, DrawList& list);
     TextureId Atlas(const engine::GlyphAtlas& atlas);
     // A clip rectangle of the item's canvas where it shows on screen.
     std::optional<engine::Rect> Placed(const std::optional<engine::Rect>& clip) const;
@@ -51,6 +62,7 @@ private:
     const engine::Canvas* CanvasOf(const engine::Graphic& graphic);
 
     TextureStore& textures_;
+    IconAtlas& icons_;
     engine::UiDrawState state_;
     // The atlases this frame's glyphs came from, refreshed in the store once every glyph is drawn.
     std::vector<const engine::GlyphAtlas*> atlases_;

@@ -1,7 +1,11 @@
+// Sections: the fixture (test styles and art over the run's camera pose); bodies (hero, enemies and boss,
+// projectiles, drops); debug lines, fog, telegraphs, particles; labels; hit flash and combat numbers; the
+// content's framing at the default camera.
 #include "frontend/arena_extractor.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "engine/ui/screen.h"
+#include "frontend/icon_fixture.h"
 #include "frontend/picture_probe.h"
 #include "hero/player_control.h"
 #include "hero/projectiles/kazekiri_projectile.h"
@@ -50,6 +55,17 @@ DrawStyles TestStyles() {
                              "test styles");
 }
 
+// Every body drawn as a block of its template's colour.
+IconArt TestArt() {
+    return testing::TestIconArt(R"(
+        "Hero_Archer": {"icon": "block", "tint": "#10E0F0", "size": "hero"},
+        "Enemy_Goblin": {"icon": "block", "tint": "#FA820A", "size": "enemy"},
+        "Boss_Goblin": {"icon": "block", "tint": "#FA820A", "size": "boss"},
+        "Arrow": {"icon": "block", "tint": "#FFFFFF", "size": "projectile"},
+        "Pickup_Gem": {"icon": "block", "tint": "#C828DC", "size": "drop"}
+    )");
+}
+
 // The run's camera pose over an arena at the origin.
 class ArenaExtractorTest : public ::testing::Test {
 protected:
@@ -82,13 +98,22 @@ protected:
 
     engine::TestHost host;
     DrawStyles styles = TestStyles();
+    IconArt art = TestArt();
+    IconSet iconSet = testing::TestIconSet();
     TextureStore textures;
-    ArenaExtractor extractor{styles, textures};
+    IconAtlas icons{art, iconSet, textures};
+    ArenaExtractor extractor{styles, icons, textures};
     engine::Camera* camera = nullptr;
     DrawList list;
 };
 
-TEST_F(ArenaExtractorTest, TheHeroIsABlobOfHisColourWhereTheCameraShowsHimOnTheGround) {
+// A standing body's icon: centred across its feet, its lower edge on them.
+void ExpectStandingAt(const Blob& blob, engine::Vector2 feet) {
+    EXPECT_NEAR(blob.center.x, feet.x, 3.0f);
+    EXPECT_NEAR(static_cast<float>(blob.bounds.y + blob.bounds.height), feet.y, 3.0f);
+}
+
+TEST_F(ArenaExtractorTest, TheHeroIsABlobOfHisColourStandingWhereTheCameraShowsHimOnTheGround) {
     const engine::Vector3 at{4, 0, 6};
     engine::GameObject* hero = engine::GameObject::Create("Hero_Archer(Clone)");
     hero->transform()->SetPosition(at);
@@ -97,9 +122,7 @@ TEST_F(ArenaExtractorTest, TheHeroIsABlobOfHisColourWhereTheCameraShowsHimOnTheG
     PixelImage picture = DrawArena();
     const std::vector<Blob> blobs = FindBlobs(picture, kHeroColor);
     ASSERT_EQ(blobs.size(), 1u);
-    const engine::Vector2 expected = PictureOf(at);
-    EXPECT_NEAR(blobs[0].center.x, expected.x, 3.0f);
-    EXPECT_NEAR(blobs[0].center.y, expected.y, 3.0f);
+    ExpectStandingAt(blobs[0], PictureOf(at));
     EXPECT_GT(blobs[0].pixels, 30);
     EXPECT_TRUE(testing::Near(picture.At(kWidth / 2, kHeight / 4), kGround, 2)) << "the ground around him";
 
@@ -108,7 +131,7 @@ TEST_F(ArenaExtractorTest, TheHeroIsABlobOfHisColourWhereTheCameraShowsHimOnTheG
     EXPECT_TRUE(list.commands().empty()) << "a camera that is off shows nothing";
 }
 
-TEST_F(ArenaExtractorTest, EachLiveEnemyInViewIsOneBlobAndABossIsDrawnLarger) {
+TEST_F(ArenaExtractorTest, EachLiveEnemyInViewIsOneBlobAndABossIsDrawnLargerWithItsHealthBar) {
     game::testing::TestHero target;
     const std::vector<engine::Vector3> inView{{-8, 0, 0}, {0, 0, 0}, {8, 0, 0}};
     for (const engine::Vector3& at : inView)
@@ -120,7 +143,7 @@ TEST_F(ArenaExtractorTest, EachLiveEnemyInViewIsOneBlobAndABossIsDrawnLarger) {
     gone->gameObject()->SetActive(false);
     engine::GameObject* bosses = engine::GameObject::Create("Boss Wave");
     game::BaseEnemyControl* boss =
-        game::testing::SpawnTestEnemy({0, 0, 8}, {.speed = 0}, "Enemy_Goblin(Clone)");
+        game::testing::SpawnTestEnemy({0, 0, 8}, {.speed = 0}, "Boss_Goblin(Clone)");
     boss->transform()->SetParent(bosses->transform(), true);
     ASSERT_TRUE(boss->IsBossByName());
 
@@ -128,20 +151,23 @@ TEST_F(ArenaExtractorTest, EachLiveEnemyInViewIsOneBlobAndABossIsDrawnLarger) {
     std::vector<Blob> blobs = FindBlobs(picture, kGoblinColor);
     ASSERT_EQ(blobs.size(), 4u);
     std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.pixels > b.pixels; });
-    const engine::Vector2 bossAt = PictureOf({0, 0, 8});
-    EXPECT_NEAR(blobs[0].center.x, bossAt.x, 3.0f) << "the largest blob is the boss";
-    EXPECT_NEAR(blobs[0].center.y, bossAt.y, 3.0f);
+    ExpectStandingAt(blobs[0], PictureOf({0, 0, 8}));  // the largest blob is the boss
     // Farther away than the middle enemy, yet wider by the boss scale.
     const Blob& middle = *std::min_element(blobs.begin() + 1, blobs.end(), [](const Blob& a, const Blob& b) {
         return std::abs(a.center.x - kWidth / 2.0f) < std::abs(b.center.x - kWidth / 2.0f);
     });
     EXPECT_GT(static_cast<float>(blobs[0].bounds.width), static_cast<float>(middle.bounds.width) * 1.2f);
+    const std::vector<Blob> bars = FindBlobs(picture, ArenaExtractor::kBossBarFill);
+    ASSERT_EQ(bars.size(), 1u) << "only the boss has a bar";
+    EXPECT_LT(bars[0].bounds.y + bars[0].bounds.height, blobs[0].bounds.y) << "over its icon";
+    EXPECT_NEAR(bars[0].center.x, blobs[0].center.x, 3.0f);
     for (const engine::Vector3& at : inView) {
         const engine::Vector2 expected = PictureOf(at);
         EXPECT_TRUE(std::any_of(blobs.begin(), blobs.end(),
                                 [&expected](const Blob& blob) {
                                     return std::abs(blob.center.x - expected.x) < 3.0f &&
-                                           std::abs(blob.center.y - expected.y) < 3.0f;
+                                           std::abs(static_cast<float>(blob.bounds.y + blob.bounds.height) -
+                                                    expected.y) < 3.0f;
                                 }))
             << "an enemy at " << at.x << ", " << at.z;
     }
@@ -213,9 +239,7 @@ TEST_F(ArenaExtractorTest, ADropOnTheGroundIsABlobOfItsTemplatesColourUntilColle
 
     std::vector<Blob> blobs = FindBlobs(DrawArena(), kGemColor);
     ASSERT_EQ(blobs.size(), 1u);
-    const engine::Vector2 expected = PictureOf(at);
-    EXPECT_NEAR(blobs[0].center.x, expected.x, 3.0f);
-    EXPECT_NEAR(blobs[0].center.y, expected.y, 3.0f);
+    ExpectStandingAt(blobs[0], PictureOf(at));
 
     object->SetActive(false);
     EXPECT_TRUE(FindBlobs(DrawArena(), kGemColor).empty()) << "a drop put away is not drawn";
@@ -384,8 +408,8 @@ TEST_F(ArenaExtractorTest, AWorldLabelShowsItsTextInItsColourAtItsPlaceSizedByDi
         world->SetFontSize(2.0f);
         return world;
     };
-    engine::WorldText* near = label("-88", {-10, 0, -10});
-    engine::WorldText* far = label("-88", {10, 0, 30});
+    engine::WorldText* near = label("Hit!", {-10, 0, -10});
+    engine::WorldText* far = label("Hit!", {10, 0, 30});
 
     PixelImage picture = DrawArena();
     const auto inkAround = [&](engine::Vector3 at, int half) {
@@ -405,9 +429,133 @@ TEST_F(ArenaExtractorTest, AWorldLabelShowsItsTextInItsColourAtItsPlaceSizedByDi
 
     near->SetAlpha(0);
     far->SetEnabled(false);
-    label("-88", {0, 0, -80});  // behind the camera
+    label("Hit!", {0, 0, -80});  // behind the camera
     picture = DrawArena();
     EXPECT_EQ(testing::CountPixels(picture, {0, 0, kWidth, kHeight}, isMagenta), 0);
+}
+
+// Hit, an enemy's icon is white for the flash frames, then its colour again; dying, it fades out.
+TEST_F(ArenaExtractorTest, AHitEnemyFlashesWhiteForItsFlashFramesAndADyingOneFades) {
+    const engine::Color32 white{255, 255, 255, 255};
+    game::testing::TestHero target;
+    game::BaseEnemyControl* goblin =
+        game::testing::SpawnTestEnemy({0, 0, 0}, {.speed = 0}, "Enemy_Goblin(Clone)");
+    ASSERT_EQ(FindBlobs(DrawArena(), kGoblinColor).size(), 1u);
+    EXPECT_TRUE(FindBlobs(DrawArena(), white).empty());
+
+    goblin->ApplyImmediateDamage(10.0f, false);
+    for (int frame = 0; frame < ArenaExtractor::kHitFlashFrames; ++frame) {
+        const PixelImage picture = DrawArena();
+        EXPECT_TRUE(FindBlobs(picture, kGoblinColor).empty()) << "frame " << frame;
+        const std::vector<Blob> flash = FindBlobs(picture, white);
+        ASSERT_EQ(flash.size(), 1u) << "frame " << frame;
+        ExpectStandingAt(flash[0], PictureOf({0, 0, 0}));
+    }
+    EXPECT_EQ(FindBlobs(DrawArena(), kGoblinColor).size(), 1u) << "back to its colour";
+    EXPECT_TRUE(FindBlobs(DrawArena(), white).empty());
+}
+
+// A combat number is never smaller than the readable size, however far; words keep their distance size.
+TEST_F(ArenaExtractorTest, AFarCombatNumberIsDrawnAtTheReadableSizeWithADarkOutline) {
+    engine::GameObject* object = engine::GameObject::Create("Value");
+    object->transform()->SetPosition({0, 0, 30});
+    auto* number = object->AddComponent<engine::WorldText>();
+    number->SetText("-8");
+    number->SetColor({1, 0, 1, 1});
+    number->SetFontSize(0.5f);
+    const engine::Color32 magenta{255, 0, 255, 255};
+    const std::vector<Blob> ink = FindBlobs(DrawArena(), magenta, 60);
+    ASSERT_FALSE(ink.empty());
+    int top = kHeight;
+    int bottom = 0;
+    for (const Blob& blob : ink) {
+        top = std::min(top, blob.bounds.y);
+        bottom = std::max(bottom, blob.bounds.y + blob.bounds.height);
+    }
+    EXPECT_GE(bottom - top, 15) << "the digit's height in the 540 x 960 picture";
+    const PixelImage picture = DrawArena();
+    const auto dark = [](engine::Color32 c) { return c.r < 40 && c.g < 40 && c.b < 40; };
+    const Blob& digit = ink.back();
+    EXPECT_GT(
+        testing::CountPixels(
+            picture,
+            {digit.bounds.x - 3, digit.bounds.y - 3, digit.bounds.width + 6, digit.bounds.height + 6}, dark),
+        10)
+        << "outlined";
+    EXPECT_TRUE(IsNumberLabel("-8"));
+    EXPECT_TRUE(IsNumberLabel("+1,250"));
+    EXPECT_FALSE(IsNumberLabel("Miss"));
+    EXPECT_FALSE(IsNumberLabel(""));
+}
+
+// The run's camera as content sets it, the content's art: the hero, an ordinary enemy and a boss on the
+// field at the sizes a player reads at a glance.
+TEST(ArenaFramingTest, AtTheDefaultCameraBodiesStandAtTheirReadableSizes) {
+    engine::TestHost host;
+    engine::Screen::SetResolution(1080, 1920);
+    std::ifstream cameraFile(std::filesystem::path(OSTIV_CONTENT_DIR) / "CameraConfigSO.json");
+    const nlohmann::json pose = nlohmann::json::parse(cameraFile)["InGame"];
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->transform()->SetPosition({pose["Position"][0].get<float>(), pose["Position"][1].get<float>(),
+                                   pose["Position"][2].get<float>()});
+    eye->transform()->SetRotation(engine::VectorMath::Euler(pose["Rotation"][0].get<float>(),
+                                                            pose["Rotation"][1].get<float>(),
+                                                            pose["Rotation"][2].get<float>()));
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(pose["FieldOfView"].get<float>());
+
+    const DrawStyles styles;
+    const IconArt art = IconArt::Load(std::filesystem::path(OSTIV_CONTENT_DIR) / "IconArt.json");
+    TextureStore textures;
+    IconAtlas icons{art, IconSet::Installed(), textures};
+    ArenaExtractor extractor{styles, icons, textures};
+    game::testing::TestHero target;
+    engine::GameObject* hero = engine::GameObject::Create("Hero_Archer(Clone)");
+    hero->AddComponent<game::PlayerControl>();
+    // Across the combat bounds: an enemy near and far, a boss at the far side.
+    game::testing::SpawnTestEnemy({-12, 0, -12}, {.speed = 0}, "Enemy_NormalGoblin(Clone)");
+    game::testing::SpawnTestEnemy({12, 0, 12}, {.speed = 0}, "Enemy_NormalGoblin(Clone)");
+    game::testing::SpawnTestEnemy({0, 0, 16}, {.speed = 0}, "Boss_KingSlime(Clone)");
+    DrawList list;
+    list.Clear(engine::Screen::size());
+    extractor.Extract(camera, list);
+    list.Finish();
+
+    // The icons' heights in the 540 x 960 picture: each drawn quad's, smallest and largest.
+    const auto heights = [&list](const IconFrame* frame) {
+        std::vector<float> found;
+        for (const DrawCommand& command : list.commands()) {
+            if (command.texture != frame->texture) continue;
+            // Quads of two triangles: the outline's cell, then the icon's square.
+            for (uint32_t quad = 0; quad + 6 <= command.indexCount; quad += 6) {
+                float low = 1e9f;
+                float high = -1e9f;
+                for (uint32_t i = 0; i < 6; ++i) {
+                    const float y = list.vertices()[list.indices()[command.firstIndex + quad + i]].position.y;
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+                found.push_back((high - low) * kHeight / engine::Screen::size().y);
+            }
+        }
+        // Every other quad is an outline; the icons are the smaller of each pair.
+        std::vector<float> iconHeights;
+        for (size_t i = 1; i < found.size(); i += 2) iconHeights.push_back(found[i]);
+        return iconHeights;
+    };
+    const std::vector<float> heroHeights = heights(icons.Find("Hero_Archer"));
+    ASSERT_EQ(heroHeights.size(), 1u);
+    EXPECT_GE(heroHeights[0], 48.0f);
+    EXPECT_LE(heroHeights[0], 64.0f);
+    const std::vector<float> enemyHeights = heights(icons.Find("Enemy_NormalGoblin"));
+    ASSERT_EQ(enemyHeights.size(), 2u);
+    for (const float height : enemyHeights) {
+        EXPECT_GE(height, 28.0f);
+        EXPECT_LE(height, 44.0f);
+    }
+    const std::vector<float> bossHeights = heights(icons.Find("Boss_KingSlime"));
+    ASSERT_EQ(bossHeights.size(), 1u);
+    EXPECT_GE(bossHeights[0], 96.0f);
 }
 
 }  // namespace

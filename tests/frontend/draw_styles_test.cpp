@@ -80,6 +80,9 @@ TEST(DrawStylesTest, ATemplatesNameIsTheObjectsWithoutItsCopyEndings) {
     EXPECT_EQ(TemplateNameOf("Enemy_Goblin(Clone)(Clone)"), "Enemy_Goblin");
     EXPECT_EQ(TemplateNameOf("Arrow"), "Arrow");
     EXPECT_EQ(TemplateNameOf("(Clone)"), "");
+    EXPECT_EQ(TemplateNameOf("Pickup_Gold-(PoolElement_No.3678)"), "Pickup_Gold");
+    EXPECT_EQ(TemplateNameOf("Pickup_Gold-(PoolElement_No.12)(Clone)"), "Pickup_Gold");
+    EXPECT_EQ(TemplateNameOf("Odd-(PoolElement_No.x1)"), "Odd-(PoolElement_No.x1)") << "not a pool's number";
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "engine/platform/log.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test_scene.h"
+#include "frontend/icon_fixture.h"
 #include "frontend/picture_probe.h"
 
 namespace frontend {
@@ -60,8 +63,12 @@ protected:
 
     engine::TestHost host;
     UIBuilder ui;
+    IconArt art =
+        testing::TestIconArt(R"("icons/coin_pile": {"icon": "dot", "tint": "#FF0000", "size": "ui"})");
+    IconSet iconSet = testing::TestIconSet();
     TextureStore textures;
-    UiExtractor extractor{textures};
+    IconAtlas icons{art, iconSet, textures};
+    UiExtractor extractor{textures, icons};
     DrawList list;
 };
 
@@ -133,18 +140,36 @@ TEST_F(UiExtractorTest, CanvasGroupAlphaMultipliesDownTheTreeAndZeroDrawsNothing
               0);
 }
 
-TEST_F(UiExtractorTest, AnImageWithoutAPictureIsAPlaceholderLabelledWithItsSpriteName) {
-    engine::GameObject* icon =
-        MakeBox("icon", UIBuilder::MakeCanvas("canvas", 0), {300, 100}, {255, 255, 255, 255});
+// An image whose sprite has no picture draws its icon art, tinted; one whose sprite has no art either is a
+// plain rectangle of its colour (warned once): a sprite's name is never drawn.
+TEST_F(UiExtractorTest, AnImageWithoutAPictureDrawsItsIconArtElseAPlainRectangleAndNeverItsName) {
+    engine::LogCapture log;
+    engine::GameObject* canvas = UIBuilder::MakeCanvas("canvas", 0);
+    engine::GameObject* icon = MakeBox("icon", canvas, {300, 100}, {255, 255, 255, 255});
     icon->GetComponent<engine::Image>()->SetSprite("icons/coin_pile");
+    const engine::Color32 green{40, 200, 40, 255};
+    engine::GameObject* plain = MakeBox("plain", canvas, {300, 100}, green);
+    plain->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 400});
+    plain->GetComponent<engine::Image>()->SetSprite("icons/no_art_for_this");
 
-    const PixelImage picture = DrawUi();
-    const PixelRect rect = Centered({300, 100});
-    const auto ink = [](engine::Color32 c) { return c.r < 100 && c.g < 100 && c.b < 100; };
-    EXPECT_GT(CountPixels(picture, rect, ink), 30);
-    // Outside the rectangle everything stays black: the label is clipped to its image.
-    const auto lit = [](engine::Color32 c) { return !Near(c, kBackdropBlack, 0); };
-    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight}, lit), CountPixels(picture, rect, lit));
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelImage picture = DrawUi();
+        const PixelRect rect = Centered({300, 100});
+        const auto red = [](engine::Color32 c) { return Near(c, {255, 0, 0, 255}, 8); };
+        // The dot is the middle half of the icon, stretched over the image.
+        EXPECT_NEAR(CountPixels(picture, rect, red), rect.width * rect.height / 4, rect.width + rect.height);
+        EXPECT_TRUE(Near(picture.At(rect.x + 2, rect.y + 2), kBackdropBlack, 0)) << "the icon's clear margin";
+        const PixelRect plainRect{rect.x, rect.y - 200, rect.width, rect.height};
+        EXPECT_EQ(CountPixels(picture, plainRect, [&green](engine::Color32 c) { return Near(c, green, 2); }),
+                  plainRect.width * plainRect.height)
+            << "no name written across it";
+    }
+    const std::vector<engine::LogLine> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& line) {
+                                return line.text.find("icons/no_art_for_this") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(UiExtractorTest, ACanvasRenderedThroughACameraFillsTheCamerasPixelRectangle) {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Writes the README's pictures into docs/ from fixed seeds and frames, through the software renderer
+# (--screenshot): the same build and content give the same bytes on every run. OSTIV=path/to/ostiv draws
+# with that binary instead of building the Release one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+if [ -z "${OSTIV:-}" ]; then
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOSTIV_TESTS=OFF -DOSTIV_BENCH=OFF >/dev/null
+    cmake --build build/release -j "${OSTIV_JOBS:-$(nproc)}" --target ostiv
+    OSTIV=./build/release/ostiv
+fi
+export OSTIV_NETWORK=offline
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+
+# picture NAME DATA-FOLDER ARGUMENTS...: one seeded frame of the job into docs/NAME.png.
+picture() {
+    local name="$1" folder="$2"
+    shift 2
+    "$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$folder" \
+        --screenshot "docs/$name.png" "$@" >/dev/null
+    echo "make_pictures: docs/$name.png"
+}
+
+# A new player's first run, stage 1, its second wave on the field.
+picture run "$data/new" --frames 1500
+# The same player at stage 1's boss wave: the boss on the field with its health bar.
+picture boss "$data/boss" --frames 3600
+# A returning player (the save of a finished first run) on the main menu.
+"$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/returning" >/dev/null
+picture main_menu "$data/returning" --frames 120
