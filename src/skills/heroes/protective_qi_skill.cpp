@@ -155,7 +155,7 @@ void ProtectiveQiSkillLogic::Burst() {
     PlayOnce(config->ExplosionSound());
     DamageInfo hit{};
     hit.Damage = config->GetHitDamage(stats, Runtime());
-    hit.KnockbackDistance = stats->KnockBack;
+    hit.KnockbackDistance = stats->KnockBack();
     hit.AttackerPosition = center;
     hit.Source = DamageSource::HeroSkill;
     DamageEnemiesInRange(center, radius, hit, true);

@@ -88,7 +88,7 @@ TEST_F(FrozenFieldSkillTest, TheFirstTickComesTheFrameAfterTheCastThenOnePerInte
         EXPECT_FLOAT_EQ(Health(near), before - 6.0f * static_cast<float>(c.ticks)) << "no arena is needed";
     }
     EXPECT_FLOAT_EQ(Health(far), 100) << "beyond the attack range";
-    hero->GetCombatStats()->RangePunch = 3;  // range 4.5 from the next tick on
+    hero->GetCombatStats()->SetRangePunch(3);  // range 4.5 from the next tick on
     logic->Tick(0.1f);
     EXPECT_FLOAT_EQ(Health(far), 94);
 }
