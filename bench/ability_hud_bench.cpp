@@ -62,7 +62,7 @@ void BM_AbilityBarFrame(benchmark::State& state) {
         skill->Name = "Engetsu strike of the samurai";
         skill->Icon = "Icons/Skills/Samurai/Engetsu_Strike";
         skill->SkillCoolDown = 300.0f + static_cast<float>(i);
-        hero->GetCombatStats()->SkillAttached.push_back(skill);
+        hero->GetCombatStats()->SkillAttached().push_back(skill);
         instances.push_back(abilities->RegisterAbility(skill, heroObject));
         instances.back()->Trigger();
     }

@@ -125,6 +125,10 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
     loaded.HeroTemplates = HeroTemplates::Load(contentFolder / "HeroTemplates");
     loaded.SkillTemplates = SkillTemplates::Load(contentFolder / "SkillTemplates");
+    loaded.StatUpgradeDatabase =
+        LoadContentObject<StatUpgradeDatabaseSO>(contentFolder, "StatUpgradeDatabase");
+    loaded.StatUpgradeScenarios =
+        StatUpgradeScenarioConfigSO::Load(contentFolder, "StatUpgradeScenarioConfig");
     LoadLayers(contentFolder);
     LoadTranslations(contentFolder);
     if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))

@@ -11,6 +11,8 @@
 #include "config/presentation/hero_asset_config.h"
 #include "config/presentation/hero_feedback_configs.h"
 #include "config/presentation/layer_reference_so.h"
+#include "roguelike/stat_upgrade_database_so.h"
+#include "roguelike/stat_upgrade_scenario_config_so.h"
 
 namespace engine {
 class TemplateLibrary;
@@ -53,6 +55,10 @@ struct LoadedContent {
     // Screen objects are scene objects: the table starts empty and the scene that makes them fills it.
     std::shared_ptr<LayerReferenceSO> LayerReferences = std::make_shared<LayerReferenceSO>();
     std::vector<HeroAssetConfig> HeroAssets;
+    // The level-up cards' stat table when no scenario applies ("StatUpgradeDatabase.json"), and the
+    // tables by stage and wave ("StatUpgradeScenarioConfig.json", with the tables it names).
+    std::shared_ptr<StatUpgradeDatabaseSO> StatUpgradeDatabase;
+    std::shared_ptr<StatUpgradeScenarioConfigSO> StatUpgradeScenarios;
 
     static LoadedContent& Current();
 };

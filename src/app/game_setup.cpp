@@ -223,7 +223,8 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     gameplay->enemiesController =
         engine::GameObject::Create("EnemiesController", &scene)->AddComponent<EnemiesController>();
     // The level-up offers: without them every level-up would leave the run paused.
-    engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>();
+    engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>()->StatDatabase =
+        LoadedContent::Current().StatUpgradeDatabase;
     // The hero's skills run as runtime instances rented from here.
     engine::GameObject::Create("AbilitiesManager", &scene)->AddComponent<AbilitiesManager>();
     engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera", &scene);

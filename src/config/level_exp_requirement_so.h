@@ -8,9 +8,9 @@ namespace game {
 class LevelExpRequirementSO {
 public:
     // Index level - 1: the experience needed to leave that level.
-    std::vector<float> ExpRequirements;
+    std::vector<float> ExpRequirements{100, 150, 220, 320, 450};
     // Added per level beyond the listed ones.
-    float ExpGrowthPerLevel = 0;
+    float ExpGrowthPerLevel = 100;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

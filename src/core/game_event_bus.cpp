@@ -13,10 +13,18 @@ void GameEventBus::ResetOnPlay() {
     GameEventBus::OnCombatStats_RatePunchChanged.Clear();
     GameEventBus::OnCombatStats_CriticalChangeChanged.Clear();
     GameEventBus::OnCombatStats_CriticalDamageChanged.Clear();
+    GameEventBus::OnCombatStats_MaxEnemiesHitLeftChanged.Clear();
+    GameEventBus::OnCombatStats_MaxEnemiesHitRightChanged.Clear();
+    GameEventBus::OnCombatStats_KnockBackChanged.Clear();
+    GameEventBus::OnCombatStats_ExpMulChanged.Clear();
+    GameEventBus::OnCombatStats_GoldMulChanged.Clear();
+    GameEventBus::OnCombatStats_LifeStealChanged.Clear();
     GameEventBus::OnCombatStats_LevelChanged.Clear();
     GameEventBus::OnCombatStats_ExperienceChanged.Clear();
     GameEventBus::OnCombatStats_SkillAttachedChanged.Clear();
     GameEventBus::OnCombatStats_SkillDamageBonusChanged.Clear();
+    GameEventBus::OnCombatStats_StatUpgradeApplied.Clear();
+    GameEventBus::OnCombatStats_CollectedRewardsChanged.Clear();
     GameEventBus::OnPlayerTookDamage.Clear();
     GameEventBus::OnPlayerDamaged.Clear();
     GameEventBus::OnPlayerHealed.Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@
 #include "engine/platform/static_resets.h"
 
 namespace game {
+
+// A hero stat; its values are listed in equipment/stats_type.h.
+enum class StatsType : int32_t;
 
 // Screen, economy, live-event and gameplay notifications shared by many features. The Get... fields are
 // queries that one provider assigns and consumers call; each may be unset, so callers check first.
@@ -121,10 +125,20 @@ public:
     static inline Event OnCombatStats_RatePunchChanged;
     static inline Event OnCombatStats_CriticalChangeChanged;
     static inline Event OnCombatStats_CriticalDamageChanged;
+    static inline Event OnCombatStats_MaxEnemiesHitLeftChanged;
+    static inline Event OnCombatStats_MaxEnemiesHitRightChanged;
+    static inline Event OnCombatStats_KnockBackChanged;
+    static inline Event OnCombatStats_ExpMulChanged;
+    static inline Event OnCombatStats_GoldMulChanged;
+    static inline Event OnCombatStats_LifeStealChanged;
     static inline Event OnCombatStats_LevelChanged;
     static inline Event OnCombatStats_ExperienceChanged;
     static inline Event OnCombatStats_SkillAttachedChanged;
     static inline Event OnCombatStats_SkillDamageBonusChanged;
+    // The stat a level-up card upgraded, after its new value is stored.
+    static inline MulticastDelegate<StatsType> OnCombatStats_StatUpgradeApplied;
+    // Whenever the run's collected currencies or keys change.
+    static inline Event OnCombatStats_CollectedRewardsChanged;
     static inline Event OnPlayerTookDamage;
     // Health lost, health gained.
     static inline MulticastDelegate<float> OnPlayerDamaged;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// A hero stat an equipment line or a pet bonus changes. ExpMul and the kinds from Level on have no field in
-// PlayerStats.
+// A hero stat an equipment line, a pet bonus or a level-up card changes. ExpMul and the kinds from Level on
+// have no field in PlayerStats; the kinds from Experience on are the run's own (CombatStats).
 enum class StatsType : int32_t {
     Health = 0,
     DamagePunch = 1,
@@ -20,6 +20,11 @@ enum class StatsType : int32_t {
     GoldMul = 10,
     LifeSteal = 11,
     Level = 12,
+    Experience = 13,
+    GoldEarn = 14,
+    GemEarn = 15,
+    SunEarn = 16,
+    SkillDamageBonus = 17,
 };
 
 }  // namespace game

@@ -302,14 +302,14 @@ float PlayerControl::EffectiveAttackInterval() const {
 
 float PlayerControl::EffectiveAttackRange() const {
     const CombatStats* stats = GetCombatStats();
-    return stats != nullptr ? stats->RangePunch * AttackRangeMultiplier : 0.0f;
+    return stats != nullptr ? stats->RangePunch() * AttackRangeMultiplier : 0.0f;
 }
 
 int PlayerControl::MaxEnemiesPerBasicAttack() const {
     const CombatStats* stats = GetCombatStats();
     if (stats == nullptr) return 1;
     // Added in 64 bits: a stat at INT_MAX must not wrap to a negative count.
-    const int64_t targets = int64_t{std::max(stats->MaxEnemiesHitLeft, stats->MaxEnemiesHitRight)} + 1;
+    const int64_t targets = int64_t{std::max(stats->MaxEnemiesHitLeft(), stats->MaxEnemiesHitRight())} + 1;
     return static_cast<int>(std::clamp<int64_t>(targets, 1, kMaxEnemiesPerBasicAttack));
 }
 
@@ -424,7 +424,7 @@ void PlayerControl::MarkSkillSelectedThroughRoguelike(const BaseAbilities* skill
     const CombatStats* stats = GetCombatStats();
     if (skill == nullptr || !logic_ || !logic_->SupportsAbility(skill) || stats == nullptr) return;
     const bool attached =
-        std::any_of(stats->SkillAttached.begin(), stats->SkillAttached.end(),
+        std::any_of(stats->SkillAttached().begin(), stats->SkillAttached().end(),
                     [skill](const std::shared_ptr<BaseAbilities>& a) { return a.get() == skill; });
     if (attached) roguelikeSelectedSkills_.insert(skill);
 }

@@ -6,7 +6,6 @@
 
 #include "config/config_holder.h"
 #include "config/level_exp_requirement_so.h"
-#include "config/stat_upgrade_database_so.h"
 #include "core/game_event_bus.h"
 #include "core/sound/sound_manager.h"
 #include "devtools/play_mode_combat_debug_settings.h"
@@ -17,6 +16,7 @@
 #include "engine/time.h"
 #include "hero/hero_host.h"
 #include "roguelike/roguelike_system.h"
+#include "roguelike/stat_upgrade_database_so.h"
 #include "run/gameplay_manager.h"
 
 namespace game {
@@ -29,9 +29,10 @@ bool LevelUpOffersInterruptCombat() {
 }
 
 // The offer system's table, else the defaults.
-StatUpgradeDatabaseSO LevelUpTimings() {
+const StatUpgradeDatabaseSO& LevelUpTimings() {
+    static const StatUpgradeDatabaseSO defaults;
     engine::Ref<RoguelikeSystem> offers = RoguelikeSystem::Instance();
-    return offers && offers->StatDatabase ? *offers->StatDatabase : StatUpgradeDatabaseSO{};
+    return offers && offers->StatDatabase ? *offers->StatDatabase : defaults;
 }
 
 bool SameColor(const engine::Vector4& a, const engine::Vector4& b) {
@@ -74,18 +75,22 @@ void PlayerGameplayStats::SubscribeLevelEvents(bool subscribe) {
 void PlayerGameplayStats::Init(const PlayerStats& baseStats) {
     combatStats_ = std::make_unique<CombatStats>();
     CombatStats& stats = *combatStats_;
-    stats.SetStartingValues(baseStats.Health, 1, 0);
-    stats.DamagePunch = baseStats.DamagePunch;
-    stats.RangePunch = baseStats.RangePunch;
-    stats.RatePunch = std::max(0.05f, baseStats.RatePunch);
-    stats.CriticalChange = CombatStats::NormalizeCriticalChancePercent(baseStats.CriticalChange);
-    stats.CriticalDamage = baseStats.CriticalDamage;
-    stats.MaxEnemiesHitLeft = baseStats.MaxEnemiesHitLeft;
-    stats.MaxEnemiesHitRight = baseStats.MaxEnemiesHitRight;
-    stats.KnockBack = baseStats.KnockBack;
-    stats.ExpMul = 0;
-    stats.GoldMul = baseStats.GoldMul;
-    stats.LifeSteal = baseStats.LifeSteal;
+    stats.SetStartingValues({
+        .Health = baseStats.Health,
+        .DamagePunch = baseStats.DamagePunch,
+        .RangePunch = baseStats.RangePunch,
+        .RatePunch = std::max(0.05f, baseStats.RatePunch),
+        .CriticalChange = CombatStats::NormalizeCriticalChancePercent(baseStats.CriticalChange),
+        .CriticalDamage = baseStats.CriticalDamage,
+        .MaxEnemiesHitLeft = baseStats.MaxEnemiesHitLeft,
+        .MaxEnemiesHitRight = baseStats.MaxEnemiesHitRight,
+        .KnockBack = baseStats.KnockBack,
+        .ExpMul = 0,
+        .GoldMul = baseStats.GoldMul,
+        .LifeSteal = baseStats.LifeSteal,
+        .Level = 1,
+        .Experience = 0,
+    });
     stats.ResetStatsForNewRun();
 
     ClearStatusEffects();
@@ -111,12 +116,12 @@ void PlayerGameplayStats::Init(const PlayerStats& baseStats) {
 }
 
 float PlayerGameplayStats::EffectiveAttackInterval() const {
-    const float rate = combatStats_ && combatStats_->RatePunch > 0 ? combatStats_->RatePunch : 1.0f;
+    const float rate = combatStats_ && combatStats_->RatePunch() > 0 ? combatStats_->RatePunch() : 1.0f;
     return rate / std::max(0.01f, 1.0f - attackSpeedReductionPercent_ / 100.0f);
 }
 
 float PlayerGameplayStats::EffectiveAttackRange() const {
-    return combatStats_ ? combatStats_->RangePunch * 1.5f : 0.0f;
+    return combatStats_ ? combatStats_->RangePunch() * 1.5f : 0.0f;
 }
 
 // --- Damage and health ---
@@ -430,7 +435,7 @@ void PlayerGameplayStats::BeginLevelUpSequence(int level) {
         manager->ChangeState(GameplayState::Pause);
     if (host_ != nullptr) host_->InterruptCombat(false);
     levelUpLevel_ = level;
-    const StatUpgradeDatabaseSO timings = LevelUpTimings();
+    const StatUpgradeDatabaseSO& timings = LevelUpTimings();
     const float animationDelay = timings.levelUpAnimationDelay;
     sequencePushDuration_ = timings.levelUpEnemyPushDuration;
     sequenceVfxDuration_ = timings.levelUpVfxDuration;

@@ -70,6 +70,11 @@ bool TryApplyOne(PlayerStats& stats, const PlayerStats& baseline, StatsType stat
             return TryAddCount(stats.MaxEnemiesHitRight, baseline.MaxEnemiesHitRight, share);
         case StatsType::ExpMul:
         case StatsType::Level:
+        case StatsType::Experience:
+        case StatsType::GoldEarn:
+        case StatsType::GemEarn:
+        case StatsType::SunEarn:
+        case StatsType::SkillDamageBonus:
             return false;
     }
     return false;

@@ -17,9 +17,9 @@ namespace game {
 namespace {
 
 bool IsAttached(const CombatStats& stats, const BaseAbilities* skill) {
-    return std::ranges::any_of(stats.SkillAttached, [skill](const std::shared_ptr<BaseAbilities>& attached) {
-        return attached.get() == skill;
-    });
+    return std::ranges::any_of(
+        stats.SkillAttached(),
+        [skill](const std::shared_ptr<BaseAbilities>& attached) { return attached.get() == skill; });
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ bool HeroSkillUnlockService::TryUnlock(PlayerControl* hero, const std::shared_pt
     const bool wasAttached = IsAttached(stats, skill.get());
     const engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance();
     const bool hadRuntime = manager->GetRuntimeInstance(skill.get(), hero->gameObject()) != nullptr;
-    if (!wasAttached) stats.SkillAttached.push_back(skill);
+    if (!wasAttached) stats.SkillAttached().push_back(skill);
     manager->RegisterAbility(skill, hero->gameObject());
     std::vector<UIAbilityHUDController*> bars;
     UIAbilityHUDController::CopyActiveTo(bars);
@@ -80,7 +80,7 @@ bool HeroSkillUnlockService::TryRemove(PlayerControl* hero, const std::shared_pt
         message = skill->Name + " chưa được attach.";
         return false;
     }
-    std::erase(stats.SkillAttached, skill);
+    std::erase(stats.SkillAttached(), skill);
     AbilitiesManager::Instance()->UnregisterAbility(skill.get(), hero->gameObject());
     GameEventBus::OnCombatStats_SkillAttachedChanged.Invoke();
     message = "Đã gỡ " + skill->Name + ".";

@@ -1,9 +1,9 @@
 #include "roguelike/roguelike_system.h"
 
-#include "config/stat_upgrade_database_so.h"
 #include "core/game_event_bus.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "roguelike/stat_upgrade_database_so.h"
 #include "run/gameplay_manager.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-struct StatUpgradeDatabaseSO;
+class StatUpgradeDatabaseSO;
 
 // The level-up offer system of the run: after each level-up shockwave it offers the level's cards and
 // resumes the run when the offer closes. No cards exist yet, so every offer closes at once. The main scene

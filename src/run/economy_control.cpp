@@ -15,6 +15,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/text/rounding.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -371,8 +372,8 @@ void EconomyControl::Credit(CombatStats& stats) {
     float fortuneShown = f;
     switch (economyType) {
         case EconomyType::Gold: {
-            const float total = m * amount * (1.0f + stats.GoldMul);
-            const float bonus = m * run_.fortuneBonusAmount * (1.0f + stats.GoldMul);
+            const float total = m * amount * (1.0f + stats.GoldMul());
+            const float bonus = m * run_.fortuneBonusAmount * (1.0f + stats.GoldMul());
             stats.AddCollectedGold(total, bonus);
             // Labels round halves away from zero.
             const float shownTotal = std::round(total);
@@ -382,7 +383,7 @@ void EconomyControl::Credit(CombatStats& stats) {
         }
         case EconomyType::EXP:
             if (!manager || manager->RunMode().AllowsCombatProgression())
-                stats.SetExperience(stats.Experience() + amount * (1.0f + stats.ExpMul));
+                stats.SetExperience(stats.Experience() + amount * (1.0f + stats.ExpMul()));
             return;
         case EconomyType::Gem:
             stats.AddCollectedResource(ResourceTypes::Gem, n, f);
@@ -399,7 +400,7 @@ void EconomyControl::Credit(CombatStats& stats) {
         case EconomyType::SilverKey:
         case EconomyType::GoldKey:
             stats.AddCollectedKey(economyType == EconomyType::SilverKey ? KeyType::Silver : KeyType::Gold,
-                                  static_cast<int>(n), static_cast<int>(f));
+                                  engine::SaturateToInt32(n), engine::SaturateToInt32(f));
             break;
     }
     EnvironmentControl* arena = manager ? manager->environmentControl.Get() : nullptr;

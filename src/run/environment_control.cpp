@@ -411,13 +411,14 @@ void EnvironmentControl::SetAttackRangeScale(float scale) {
 
 void EnvironmentControl::UpdateAttackRangeScaleInstant() {
     const CombatStats* stats = HeroCombatStats();
-    SetAttackRangeScale(stats != nullptr ? AttackRangeScaleFor(stats->RangePunch) : kDefaultAttackRangeScale);
+    SetAttackRangeScale(stats != nullptr ? AttackRangeScaleFor(stats->RangePunch())
+                                         : kDefaultAttackRangeScale);
 }
 
 void EnvironmentControl::UpdateAttackRangeScale() {
     const CombatStats* stats = HeroCombatStats();
     if (stats == nullptr || !playerAttackRange) return;
-    const float target = AttackRangeScaleFor(stats->RangePunch);
+    const float target = AttackRangeScaleFor(stats->RangePunch());
     if (!gameObject()->activeInHierarchy()) {
         SetAttackRangeScale(target);
         return;

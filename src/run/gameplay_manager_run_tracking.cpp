@@ -26,13 +26,13 @@ TrackedHeroStats RunHeroStats() {
     const CombatStats* stats = hero != nullptr ? hero->GetCombatStats() : nullptr;
     if (stats == nullptr) return {};
     return {.Health = stats->Health(),
-            .DamagePunch = stats->DamagePunch,
-            .RangePunch = stats->RangePunch,
-            .RatePunch = stats->RatePunch,
-            .CriticalChance = stats->CriticalChange,
-            .CriticalDamage = stats->CriticalDamage,
-            .KnockBack = stats->KnockBack,
-            .LifeSteal = stats->LifeSteal,
+            .DamagePunch = stats->DamagePunch(),
+            .RangePunch = stats->RangePunch(),
+            .RatePunch = stats->RatePunch(),
+            .CriticalChance = stats->CriticalChange(),
+            .CriticalDamage = stats->CriticalDamage(),
+            .KnockBack = stats->KnockBack(),
+            .LifeSteal = stats->LifeSteal(),
             .Level = stats->Level()};
 }
 

@@ -23,5 +23,12 @@ TEST(LevelExpRequirementTest, ListedLevelsThenTheLastEntryGrowingPerLevel) {
     }
 }
 
+TEST(LevelExpRequirementTest, TheDefaultCurveGrowsByAHundredPastItsFiveLevels) {
+    const LevelExpRequirementSO defaults;
+    const float expected[] = {0, 100, 150, 220, 320, 450, 550, 650};
+    for (int level = 0; level < 8; ++level)
+        EXPECT_EQ(defaults.GetRequiredExp(level), expected[level]) << level;
+}
+
 }  // namespace
 }  // namespace game

@@ -106,7 +106,7 @@ protected:
         config->CastHitNormalizedTime = hitTime;
         config->SkillCoolDown = 5;
         logic->ExclusiveSkills.push_back(config);
-        hero->GetCombatStats()->SkillAttached.push_back(config);
+        hero->GetCombatStats()->SkillAttached().push_back(config);
         AbilityRuntimeInstance* instance = abilities->RegisterAbility(config, hero->gameObject());
         auto skill = std::make_unique<L>();
         L* raw = skill.get();
@@ -282,7 +282,7 @@ TEST_F(PlayerSkillCastStateTest, TheReadySkillIsTheFirstCastableOneInListOrder) 
     AddSkill();
     AddSkill();
     AddSkill();
-    hero->GetCombatStats()->SkillAttached.erase(hero->GetCombatStats()->SkillAttached.begin() + 3);
+    hero->GetCombatStats()->SkillAttached().erase(hero->GetCombatStats()->SkillAttached().begin() + 3);
     instances[5]->CurrentCooldownTimer = 1;
     EXPECT_EQ(logic->GetReadySkill(1.0f), instances[4]) << "passive, out of range, unselectable, unattached";
     EXPECT_EQ(logic->GetReadySkill(0.25f), instances[1]) << "within the short cast range";

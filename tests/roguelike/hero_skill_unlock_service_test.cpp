@@ -71,7 +71,7 @@ TEST_F(HeroSkillUnlockServiceTest, AttachingTwiceKeepsOneEntryAndRemovingAndRead
     EXPECT_EQ(message, "Đã attach Engetsu.");
     ASSERT_TRUE(HeroSkillUnlockService::TryUnlock(hero, engetsu, message));
     EXPECT_EQ(message, "Engetsu đã được attach và sẵn sàng test.");
-    EXPECT_EQ(hero->GetCombatStats()->SkillAttached.size(), 1u);
+    EXPECT_EQ(hero->GetCombatStats()->SkillAttached().size(), 1u);
     manager->StopAllAbilities();
     ASSERT_TRUE(HeroSkillUnlockService::TryUnlock(hero, engetsu, message));
     EXPECT_EQ(message, "Đã khôi phục runtime cho Engetsu.");
@@ -85,7 +85,7 @@ TEST_F(HeroSkillUnlockServiceTest, AttachingTwiceKeepsOneEntryAndRemovingAndRead
 
     ASSERT_TRUE(HeroSkillUnlockService::TryRemove(hero, engetsu, message));
     EXPECT_EQ(message, "Đã gỡ Engetsu.");
-    EXPECT_TRUE(hero->GetCombatStats()->SkillAttached.empty());
+    EXPECT_TRUE(hero->GetCombatStats()->SkillAttached().empty());
     EXPECT_EQ(manager->GetRuntimeInstance(engetsu.get(), hero->gameObject()), nullptr);
     EXPECT_EQ(events, 4);
 }

@@ -8,7 +8,6 @@
 
 #include "config/config_holder.h"
 #include "config/level_exp_requirement_so.h"
-#include "config/stat_upgrade_database_so.h"
 #include "core/game_event_bus.h"
 #include "enemies/enemies_controller.h"
 #include "enemies/enemy_hero_links.h"
@@ -17,6 +16,7 @@
 #include "engine/test_host.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "roguelike/stat_upgrade_database_so.h"
 #include "run/gameplay_manager.h"
 #include "run/recording_run_mode.h"
 

@@ -91,7 +91,7 @@ TEST_F(DropsTest, CollectingCreditsTheRunByKindWithItsMultipliersAndLabels) {
     for (const Case& c : cases) {
         CombatStats& stats = Stats();
         stats.DiscardCollectedRewards(false);
-        stats.GoldMul = c.goldMul;
+        stats.SetGoldMul(c.goldMul);
         gameplay->ActiveRunRewardMultiplier = c.runMultiplier;
         // Each case's labels take free slots of the five, none finishing in between.
         const size_t labelsBefore = ShownLabels(arena->ItemCollectedRuntimes()).size();
@@ -101,14 +101,14 @@ TEST_F(DropsTest, CollectingCreditsTheRunByKindWithItsMultipliersAndLabels) {
         float credited = 0;
         float fortune = 0;
         if (c.type == EconomyType::Gold) {
-            credited = stats.CollectedGold();
-            fortune = stats.CollectedGoldFortune();
+            credited = stats.GetCollectedResource(ResourceTypes::Gold);
+            fortune = stats.GetCollectedFortuneBonus(ResourceTypes::Gold);
         } else if (c.type == EconomyType::Gem) {
-            credited = stats.CollectedResource(ResourceTypes::Gem);
-            fortune = stats.CollectedResourceFortune(ResourceTypes::Gem);
+            credited = stats.GetCollectedResource(ResourceTypes::Gem);
+            fortune = stats.GetCollectedFortuneBonus(ResourceTypes::Gem);
         } else {
-            credited = static_cast<float>(stats.CollectedKeys(KeyType::Silver));
-            fortune = static_cast<float>(stats.CollectedKeysFortune(KeyType::Silver));
+            credited = static_cast<float>(stats.GetCollectedKeyCount(KeyType::Silver));
+            fortune = static_cast<float>(stats.GetCollectedFortuneBonus(KeyType::Silver));
         }
         EXPECT_FLOAT_EQ(credited, c.credited) << static_cast<int>(c.type);
         EXPECT_FLOAT_EQ(fortune, c.creditedFortune) << static_cast<int>(c.type);
@@ -124,7 +124,7 @@ TEST_F(DropsTest, AVisualOnlyPieceCreditsNothingAndAMissingHeroLeavesTheDropColl
     EconomyControl* piece = drops.Take(EconomyType::Gold);
     piece->AnimateDrop({3, 1, 0}, engine::Vector3(0.0f), 0, 0, 0, true);
     EXPECT_TRUE(piece->Collect(false));
-    EXPECT_EQ(Stats().CollectedGold(), 0);
+    EXPECT_EQ(Stats().GetCollectedResource(ResourceTypes::Gold), 0);
     EXPECT_TRUE(ShownLabels(arena->ItemCollectedRuntimes()).empty());
 
     EconomyControl* gem = Throw(EconomyType::Gem, 2);
@@ -140,7 +140,7 @@ protected:
 };
 
 TEST_P(ExperienceDropsTest, ExperienceIsCreditedOnlyWhereTheModeAllowsCombatProgression) {
-    Stats().ExpMul = 0.5f;
+    Stats().SetExpMul(0.5f);
     const float before = Stats().Experience();
     ASSERT_TRUE(Throw(EconomyType::EXP, 4, 2)->Collect(false));
     EXPECT_FLOAT_EQ(Stats().Experience() - before, GetParam() ? 6.0f : 0.0f);
@@ -207,7 +207,7 @@ TEST_F(DropsTest, PauseFreezesAFallAndAThrownDropFliesToTheHeroAndIsCollected) {
     EXPECT_NE(drop->transform()->position(), falling);
     // Fall, idle, push and flight take under 2.5 gameplay seconds at the defaults.
     host.StepUntil([&] { return !drop->isActiveAndEnabled(); }, 12);
-    EXPECT_FLOAT_EQ(Stats().CollectedResource(ResourceTypes::Gem), 2);
+    EXPECT_FLOAT_EQ(Stats().GetCollectedResource(ResourceTypes::Gem), 2);
     EXPECT_EQ(EconomyControl::ActiveDropCount(), 0u);
 }
 
@@ -219,12 +219,12 @@ TEST_F(DropsTest, TheRunsEndCollectsEveryDropOnAWinAndOnlyPersistentRewardsOnALo
         host.Step();
         gameplay->FinalizeRunRewards(isLoss);
         EXPECT_EQ(EconomyControl::ActiveDropCount(), 0u);
-        EXPECT_FLOAT_EQ(Stats().CollectedGold(), 2);
+        EXPECT_FLOAT_EQ(Stats().GetCollectedResource(ResourceTypes::Gold), 2);
         for (const ResourceTypes kind : {ResourceTypes::Gem, ResourceTypes::Ruby, ResourceTypes::Diamond})
-            EXPECT_FLOAT_EQ(Stats().CollectedResource(kind), 2) << static_cast<int>(kind);
-        EXPECT_FLOAT_EQ(Stats().CollectedResource(ResourceTypes::Sun), isLoss ? 0 : 2);
-        EXPECT_EQ(Stats().CollectedKeys(KeyType::Silver), isLoss ? 0 : 2);
-        EXPECT_EQ(Stats().CollectedKeys(KeyType::Gold), isLoss ? 0 : 2);
+            EXPECT_FLOAT_EQ(Stats().GetCollectedResource(kind), 2) << static_cast<int>(kind);
+        EXPECT_FLOAT_EQ(Stats().GetCollectedResource(ResourceTypes::Sun), isLoss ? 0 : 2);
+        EXPECT_EQ(Stats().GetCollectedKeyCount(KeyType::Silver), isLoss ? 0 : 2);
+        EXPECT_EQ(Stats().GetCollectedKeyCount(KeyType::Gold), isLoss ? 0 : 2);
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(DropsTest, ClearingTheRunReturnsEveryDropUncollected) {
     Throw(EconomyType::Sun, 5);
     gameplay->ChangeState(GameplayState::MainMenu);
     EXPECT_EQ(EconomyControl::ActiveDropCount(), 0u);
-    EXPECT_EQ(Stats().CollectedGold(), 0);
+    EXPECT_EQ(Stats().GetCollectedResource(ResourceTypes::Gold), 0);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void DualHandHeroLogic::PerformBasicAttackHit(const std::vector<BaseEnemyControl
     CombatStats* stats = Player != nullptr ? Player->GetCombatStats() : nullptr;
     if (hitIndex != 0 || stats == nullptr) return;
     const int handTargets =
-        TargetsForHandStat(currentHandIsRight ? stats->MaxEnemiesHitRight : stats->MaxEnemiesHitLeft);
+        TargetsForHandStat(currentHandIsRight ? stats->MaxEnemiesHitRight() : stats->MaxEnemiesHitLeft());
     const size_t count = std::min(static_cast<size_t>(handTargets), targets.size());
     if (count == 0) return;
     FaceTarget(targets.front());

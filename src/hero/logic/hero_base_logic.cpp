@@ -100,8 +100,8 @@ AbilityRuntimeInstance* HeroBaseLogic::GetReadySkill(float targetDistance) const
     for (const std::shared_ptr<BaseAbilities>& ability : ExclusiveSkills) {
         if (!ability || ability->CastMode == SkillCastMode::Passive || !SupportsAbility(ability.get()))
             continue;
-        if (std::find(stats->SkillAttached.begin(), stats->SkillAttached.end(), ability) ==
-            stats->SkillAttached.end())
+        if (std::find(stats->SkillAttached().begin(), stats->SkillAttached().end(), ability) ==
+            stats->SkillAttached().end())
             continue;
         AbilityRuntimeInstance* instance = manager->GetRuntimeInstance(ability.get(), Player->gameObject());
         if (instance == nullptr || !instance->IsReady()) continue;
@@ -220,8 +220,8 @@ float HeroBaseLogic::RollBasicAttackDamage(const BasicAttackModifier& modifier, 
     const CombatStats* stats = Player != nullptr ? Player->GetCombatStats() : nullptr;
     if (stats == nullptr) return 0;
     // The draw excludes 1, so a chance of 100 percent crits on every roll.
-    isCritical = engine::Random::Shared().NextDouble() < static_cast<double>(stats->CriticalChange) / 100.0;
-    return stats->DamagePunch * (isCritical ? stats->CriticalDamage : 1.0f) * modifier.DamageMultiplier;
+    isCritical = engine::Random::Shared().NextDouble() < static_cast<double>(stats->CriticalChange()) / 100.0;
+    return stats->DamagePunch() * (isCritical ? stats->CriticalDamage() : 1.0f) * modifier.DamageMultiplier;
 }
 
 PoolHolder* HeroBaseLogic::ProjectilePool() {
@@ -243,7 +243,7 @@ KazekiriProjectile* HeroBaseLogic::LaunchProjectile(ProjectileLaunch launch) {
     projectile->Init({.direction = launch.direction,
                       .speed = ProjectileSpeed(),
                       .damage = launch.damage,
-                      .knockbackDistance = stats->KnockBack,
+                      .knockbackDistance = stats->KnockBack(),
                       .attackerPosition = Player->transform()->position(),
                       .maxRange = launch.maxRange,
                       .maxTargets = launch.maxTargets,

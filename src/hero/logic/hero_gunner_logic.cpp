@@ -71,7 +71,7 @@ TwinShotSkill* HeroGunnerLogic::GetTwinShotSkill() const {
     for (const std::shared_ptr<BaseAbilities>& skill : ExclusiveSkills) {
         auto* twinShot = dynamic_cast<TwinShotSkill*>(skill.get());
         if (twinShot != nullptr &&
-            std::ranges::find(stats->SkillAttached, skill) != stats->SkillAttached.end() &&
+            std::ranges::find(stats->SkillAttached(), skill) != stats->SkillAttached().end() &&
             Player->WasSkillSelectedThroughRoguelike(twinShot) &&
             HeroProgressionService::IsSkillUnlocked(Player->HeroId(), static_cast<int>(twinShot->SkillType)))
             return twinShot;

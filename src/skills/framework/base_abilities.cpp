@@ -34,8 +34,8 @@ float BaseAbilities::GetHitDamage(const CombatStats* stats, const AbilityRuntime
     if (stats == nullptr) return 0;
     const float multiplier = GetDamageMultiplier(runtime);
     if (!(multiplier > 0)) return 0;
-    float damage = multiplier * stats->DamagePunch;
-    if (UsesSkillDamageBonus()) damage *= 1.0f + stats->SkillDamageBonus / 100.0f;
+    float damage = multiplier * stats->DamagePunch();
+    if (UsesSkillDamageBonus()) damage *= 1.0f + stats->SkillDamageBonusPercent() / 100.0f;
     return damage;
 }
 

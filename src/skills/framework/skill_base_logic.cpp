@@ -74,12 +74,12 @@ engine::Task<void> SkillBaseLogic::PrewarmAsync(engine::CancellationToken /*canc
 bool SkillBaseLogic::RollCrit() const {
     const CombatStats* stats = GetCombatStats();
     if (!baseConfig_ || !baseConfig_->CanCrit || stats == nullptr) return false;
-    return engine::Random::Shared().NextDouble() < static_cast<double>(stats->CriticalChange) / 100.0;
+    return engine::Random::Shared().NextDouble() < static_cast<double>(stats->CriticalChange()) / 100.0;
 }
 
 float SkillBaseLogic::CritMultiplier(bool isCrit) const {
     const CombatStats* stats = GetCombatStats();
-    return isCrit && stats != nullptr ? stats->CriticalDamage : 1.0f;
+    return isCrit && stats != nullptr ? stats->CriticalDamage() : 1.0f;
 }
 
 void SkillBaseLogic::PlayLoopSound(AudioClipName clipName) {

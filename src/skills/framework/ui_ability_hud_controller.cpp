@@ -143,7 +143,7 @@ void UIAbilityHUDController::SyncAttachedSkills() {
         UnbindAll();
         return;
     }
-    const std::vector<std::shared_ptr<BaseAbilities>>& attached = stats->SkillAttached;
+    const std::vector<std::shared_ptr<BaseAbilities>>& attached = stats->SkillAttached();
     std::erase_if(bindings_, [&attached](const Bound& bound) {
         return std::ranges::find(attached, bound.skill) == attached.end();
     });

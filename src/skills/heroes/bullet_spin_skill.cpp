@@ -146,7 +146,7 @@ void BulletSpinSkillLogic::DamagePass() const {
     const engine::Vector3 center = player->transform()->position();
     DamageInfo info{};
     info.Damage = config->GetHitDamage(stats, Runtime());
-    info.KnockbackDistance = stats->KnockBack;
+    info.KnockbackDistance = stats->KnockBack();
     info.AttackerPosition = center;
     info.Source = DamageSource::HeroSkill;
     DamageEnemiesInRange(center, config->GetRadius(Runtime(), EffectiveAttackRange()), info, true);

@@ -25,7 +25,7 @@ void EngetsuSkillLogic::Activate() {
     if (!enemies || stats == nullptr || player == nullptr || BaseConfig() == nullptr) return;
     DamageInfo info{};
     info.Damage = BaseConfig()->GetHitDamage(stats, Runtime());
-    info.KnockbackDistance = stats->KnockBack;
+    info.KnockbackDistance = stats->KnockBack();
     info.AttackerPosition = player->transform()->position();
     info.Source = DamageSource::HeroSkill;
     ListPool<BaseEnemyControl*>::Lease found;

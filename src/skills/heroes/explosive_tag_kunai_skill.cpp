@@ -315,7 +315,7 @@ void ExplosiveTagKunaiSkillLogic::Explode(const Kunai& kunai, engine::Vector3 po
     if (IsAliveEnemy(target) && std::ranges::find(*found, target) == found->end()) found->push_back(target);
     DamageInfo info{};
     info.Damage = kunai.Damage;
-    info.KnockbackDistance = stats->KnockBack;
+    info.KnockbackDistance = stats->KnockBack();
     info.IsCritical = kunai.IsCritical;
     info.Source = DamageSource::HeroSkill;
     const engine::Vector3 heroPosition = player->transform()->position();

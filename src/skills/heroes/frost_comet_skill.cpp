@@ -157,7 +157,7 @@ void FrostCometSkillLogic::Impact() {
     PlaySound();
     DamageInfo info{};
     info.Damage = config->GetHitDamage(stats, Runtime());
-    info.KnockbackDistance = stats->KnockBack;
+    info.KnockbackDistance = stats->KnockBack();
     info.AttackerPosition = player->transform()->position();
     info.Source = DamageSource::HeroSkill;
     DamageEnemiesInRange(impactPoint_, config->GetImpactRadius(Runtime()), info, false);

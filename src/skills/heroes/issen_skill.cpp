@@ -73,7 +73,7 @@ void IssenSkillLogic::Activate() {
     const engine::Transform* frame = player->visual ? player->visual.Get() : player->transform();
     DamageInfo info{};
     info.Damage = config->GetHitDamage(stats, Runtime());
-    info.KnockbackDistance = stats->KnockBack;
+    info.KnockbackDistance = stats->KnockBack();
     info.AttackerPosition = player->transform()->position();
     info.Source = DamageSource::HeroSkill;
     ListPool<BaseEnemyControl*>::Lease found;

@@ -147,7 +147,7 @@ void ProtectiveQiSkillLogic::Burst() {
     SoundManager::PlayOnce(config->ExplosionSound());
     DamageInfo hit{};
     hit.Damage = config->GetHitDamage(stats, Runtime());
-    hit.KnockbackDistance = stats->KnockBack;
+    hit.KnockbackDistance = stats->KnockBack();
     hit.AttackerPosition = center;
     hit.Source = DamageSource::HeroSkill;
     DamageEnemiesInRange(center, radius, hit, true);

@@ -283,8 +283,8 @@ void ShadowCloneJutsuSkillLogic::ReleaseShuriken(Clone& clone, BaseEnemyControl*
     Face(clone.View.Get(), target);
     // The clones' crit follows the hero's chance whatever the configuration says.
     const bool critical =
-        engine::Random::Shared().NextDouble() < static_cast<double>(stats->CriticalChange) / 100.0;
-    const float damage = shurikenDamage_ * (critical ? stats->CriticalDamage : 1.0f);
+        engine::Random::Shared().NextDouble() < static_cast<double>(stats->CriticalChange()) / 100.0;
+    const float damage = shurikenDamage_ * (critical ? stats->CriticalDamage() : 1.0f);
     const engine::Vector3 from = player->ProjectileSpawnPosition() + clone.Offset;
     engine::Vector3 direction = engine::VectorMath::Flat(target->transform()->position() - from);
     if (glm::dot(direction, direction) <= 0.0f) {

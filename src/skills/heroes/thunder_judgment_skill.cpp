@@ -25,8 +25,8 @@ float ThunderJudgmentSkill::GetStrikeDamage(const CombatStats* stats, const Abil
     const float cap = std::max(maxDamageMultiplier, damageMultiplier);
     const float multiple =
         std::min(damageMultiplier + damagePerEnemy * static_cast<float>(enemiesCaught), cap);
-    float damage = stats->DamagePunch * UpgradeMultiplier(runtime) * multiple;
-    if (UsesSkillDamageBonus()) damage *= 1.0f + stats->SkillDamageBonus / 100.0f;
+    float damage = stats->DamagePunch() * UpgradeMultiplier(runtime) * multiple;
+    if (UsesSkillDamageBonus()) damage *= 1.0f + stats->SkillDamageBonusPercent() / 100.0f;
     return damage;
 }
 

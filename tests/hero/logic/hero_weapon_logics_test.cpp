@@ -125,7 +125,7 @@ protected:
 TEST_F(HeroWeaponLogicsTest, ABowAttackFiresOneArrowPerTargetWithOneRollAndTheCallbackOnTheFirst) {
     auto* bow = MakeHero<HeroBowLogic>();
     ArcherySkill* skill = GiveArcherySkill();
-    Stats().CriticalChange = 50;
+    Stats().SetCriticalChange(50);
     const std::vector<BaseEnemyControl*> targets = SpawnRing(4);
     bool sawCritical = false;
     bool sawNormal = false;
@@ -218,8 +218,8 @@ TEST_F(HeroWeaponLogicsTest, EachDualHandHandFiresAtItsStatPlusOneTargetsAtMostF
     for (const Case c : {Case{0, 2, true, 1}, Case{0, 2, false, 3}, Case{9, 0, true, 4}, Case{-3, 0, true, 1},
                          Case{std::numeric_limits<int>::max(), 0, true, 1}}) {
         auto* qi = MakeHero<HeroQiMasterLogic>();
-        Stats().MaxEnemiesHitRight = c.rightStat;
-        Stats().MaxEnemiesHitLeft = c.leftStat;
+        Stats().SetMaxEnemiesHitRight(c.rightStat);
+        Stats().SetMaxEnemiesHitLeft(c.leftStat);
         const std::vector<BaseEnemyControl*> targets = SpawnRing(6);
         EXPECT_EQ(qi->GetNextBasicAttackAnimationStateHash(), AnimationLibHash::QiMasterAttackRight);
         if (!c.rightHand) qi->GetNextBasicAttackAnimationStateHash();
@@ -333,7 +333,7 @@ protected:
         gunner = MakeHero<HeroGunnerLogic>();
         hero->heroId = 5;
         gunner->ExclusiveSkills = {twinShot};
-        Stats().SkillAttached = {twinShot};
+        Stats().SetSkillAttached({twinShot});
         hero->MarkSkillSelectedThroughRoguelike(twinShot.get());
     }
     // One basic attack whose hand event comes.
@@ -428,7 +428,7 @@ TEST_F(HeroGunnerLogicTest, ATriggerCountUpgradeOnTheHerosInstanceChangesTheCoun
 TEST_F(HeroGunnerLogicTest, WithoutTheSkillPickedFromTheCardsTheGunnerNeverTwinShoots) {
     MakeGunner();
     hero->Init(BaseStats());  // forgets the pick
-    Stats().SkillAttached = {twinShot};
+    Stats().SetSkillAttached({twinShot});
     SpawnRing(2);
     for (int attack = 0; attack < 6; ++attack) Attack();
     EXPECT_EQ(gunner->PendingTwinShots(), 0);

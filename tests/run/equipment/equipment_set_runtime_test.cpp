@@ -41,7 +41,7 @@ TEST_F(EquipmentSetRuntimeTest, TheUndyingReviveRestoresItsShareOfMaximumHealthO
           Row{"effect without percent", 100, 0, 0, false, 0}}) {
         EquipmentSetRuntime::SetActiveEffects({.undyingReviveUses = 1, .undyingRevivePercent = row.percent});
         CombatStats stats;
-        stats.SetStartingValues(row.maxHealth, 1, 0);
+        stats.SetStartingValues({.Health = row.maxHealth});
         stats.SetHealth(row.health);
         float revived = -1;
         EXPECT_EQ(EquipmentSetRuntime::TryConsumeUndyingRevive(stats, revived), row.revives) << row.what;
@@ -52,7 +52,7 @@ TEST_F(EquipmentSetRuntimeTest, TheUndyingReviveRestoresItsShareOfMaximumHealthO
     }
     EquipmentSetRuntime::EndRun();
     CombatStats stats;
-    stats.SetStartingValues(100, 1, 0);
+    stats.SetStartingValues({.Health = 100});
     float revived = -1;
     EXPECT_FALSE(EquipmentSetRuntime::TryConsumeUndyingRevive(stats, revived)) << "no set active";
 }

@@ -81,7 +81,7 @@ struct AbilityBarScene {
         return shown;
     }
     void Attach(const std::shared_ptr<BaseAbilities>& skill) {
-        hero->GetCombatStats()->SkillAttached.push_back(skill);
+        hero->GetCombatStats()->SkillAttached().push_back(skill);
         manager->RegisterAbility(skill, hero->gameObject());
     }
     static void Draw() { GameplayManager::OnUpdateEvent.Invoke(1.0f / 60); }

@@ -130,7 +130,7 @@ TEST_F(AbilityRuntimeInstanceTest, DamageAndSpecialUpgradesCombineAsTheCardsPrev
     EXPECT_FLOAT_EQ(special->GetSpecialStat("Duration", 2), 2) << "a key never upgraded";
 
     CombatStats stats;
-    stats.DamagePunch = 10;
+    stats.SetDamagePunch(10);
     const SkillUpgradeInfor damage = Upgrade(SkillStatType::Damage, 0, 20);
     EXPECT_FLOAT_EQ(special->PreviewHitDamage(damage, &stats), 12);
     EXPECT_FLOAT_EQ(special->GetDamageMultiplier(), 1) << "the preview restores the factor";

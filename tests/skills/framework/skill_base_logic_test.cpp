@@ -71,7 +71,7 @@ TEST_F(SkillBaseLogicTest, CritFollowsTheChanceAndTheConfiguration) {
     };
     engine::Random::Shared().Seed(7);
     for (const Case c : {Case{0, true, 0}, Case{100, true, 50}, Case{100, false, 0}}) {
-        hero->GetCombatStats()->CriticalChange = c.chance;
+        hero->GetCombatStats()->SetCriticalChange(c.chance);
         config->CanCrit = c.canCrit;
         int crits = 0;
         for (int i = 0; i < 50; ++i) crits += logic.RollCrit() ? 1 : 0;

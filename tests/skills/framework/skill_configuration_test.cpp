@@ -25,8 +25,8 @@ struct RatioSkill : BaseAbilities {
 
 TEST(SkillConfigurationTest, HitDamageIsZeroForAMultiplierOfZeroOrLessAndHonoursTheBonusChoice) {
     CombatStats stats;
-    stats.DamagePunch = 10;
-    stats.SkillDamageBonus = 50;
+    stats.SetDamagePunch(10);
+    stats.SetSkillDamageBonusPercent(50);
     struct Case {
         float ratio;
         bool bonus;

@@ -117,7 +117,7 @@ TEST(AbilityBarTest, ADetachedSkillLosesItsBindingAndTheNextUpdateClearsItsSlot)
     AbilityBarScene::Draw();
     EXPECT_EQ(scene.Shows(1), "Icon/b");
 
-    std::erase(scene.hero->GetCombatStats()->SkillAttached, b);
+    std::erase(scene.hero->GetCombatStats()->SkillAttached(), b);
     scene.manager->UnregisterAbility(b.get(), scene.hero->gameObject());
     scene.bar->SyncAttachedSkills();
     EXPECT_EQ(scene.bar->BoundSlotOf(b.get()), nullptr);

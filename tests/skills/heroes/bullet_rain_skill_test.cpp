@@ -76,7 +76,7 @@ TEST_F(BulletRainSkillTest, TheFirstPassComesTheFrameAfterTheCastThenOneEveryAtt
                                      {1, {0.1f, 1, 1, 1, 1, 1, 1}, 5}};  // the last pass as the 4 s end
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frames.size());
-        hero->GetCombatStats()->RatePunch = c.attackInterval;
+        hero->GetCombatStats()->SetRatePunch(c.attackInterval);
         const float before = Health(target);
         const float beside = Health(inside);
         Cast();

@@ -26,7 +26,7 @@ protected:
         hero = object->AddComponent<PlayerControl>();
         // Attack 10, effective range 2 × 1.5 = 3.
         hero->Init({.DamagePunch = 10, .RangePunch = 2, .CriticalDamage = 2, .RatePunch = 1, .Health = 100});
-        hero->GetCombatStats()->SkillDamageBonus = 50;  // ignored by the strike
+        hero->GetCombatStats()->SetSkillDamageBonusPercent(50);  // ignored by the strike
         enemies = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
         skill->SkillCoolDown = 6;
         instance = abilities->RegisterAbility(skill, hero->gameObject());

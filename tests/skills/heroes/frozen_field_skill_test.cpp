@@ -86,7 +86,7 @@ TEST_F(FrozenFieldSkillTest, TheFirstTickComesTheFrameAfterTheCastThenOnePerInte
             << "no arena is needed";
     }
     EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 100) << "beyond the attack range";
-    hero->GetCombatStats()->RangePunch = 3;  // range 4.5 from the next tick on
+    hero->GetCombatStats()->SetRangePunch(3);  // range 4.5 from the next tick on
     logic->Tick(0.1f);
     EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 94);
 }

@@ -124,7 +124,7 @@ TEST_F(HuntingTornadoSkillTest,
 TEST_F(HuntingTornadoSkillTest, EveryTickOfATornadoSharesItsCriticalRoll) {
     ASSERT_NE(logic, nullptr);
     skill->CanCrit = true;
-    hero->GetCombatStats()->CriticalChange = 50;
+    hero->GetCombatStats()->SetCriticalChange(50);
     engine::Random::Shared().Seed(3);
     std::string rolls;
     for (int cast = 0; cast < 8; ++cast) {

@@ -28,7 +28,7 @@ protected:
         object->AddComponent<PlayerGameplayStats>();
         hero = object->AddComponent<PlayerControl>();
         hero->Init({.DamagePunch = 10, .RangePunch = 2, .CriticalDamage = 2, .RatePunch = 1, .Health = 100});
-        hero->GetCombatStats()->SkillDamageBonus = 50;  // never applies
+        hero->GetCombatStats()->SetSkillDamageBonusPercent(50);  // never applies
         enemies = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
         skill->BaseWidth = 2;
         skill->BaseLength = 5;

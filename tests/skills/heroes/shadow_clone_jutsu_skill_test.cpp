@@ -136,7 +136,7 @@ TEST_F(ShadowCloneJutsuSkillTest, AnAnimatedThrowReleasesAtItsEventOrAfterTheFal
     ASSERT_NE(logic, nullptr);
     UseCloneModel();
     skill->cloneCount = 1;
-    hero->GetCombatStats()->RatePunch = 2;  // a throw every 2 s, so the fallback comes first
+    hero->GetCombatStats()->SetRatePunch(2);  // a throw every 2 s, so the fallback comes first
     Spawn({2, 0, 0});
     Summon();
     ASSERT_EQ(logic->Clones().size(), 1u);

@@ -91,7 +91,7 @@ protected:
     template <class Logic>
     Logic* AddSkill(std::shared_ptr<BaseAbilities> skill) {
         weapon->ExclusiveSkills.push_back(skill);
-        hero->GetCombatStats()->SkillAttached.push_back(skill);
+        hero->GetCombatStats()->SkillAttached().push_back(skill);
         instance = abilities->RegisterAbility(std::move(skill), hero->gameObject());
         return instance != nullptr ? dynamic_cast<Logic*>(instance->Logic()) : nullptr;
     }
