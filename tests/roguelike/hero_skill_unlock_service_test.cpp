@@ -108,6 +108,7 @@ TEST_F(HeroSkillUnlockServiceTest, EachRefusalAnswersItsTextInUtf8) {
     holder->HeroDatabase->SetHeroes({std::make_shared<HeroData>(
         HeroData{.HeroID = 1, .LogicType = HeroLogicType::Samurai, .ExclusiveSkills = {1, 99}})});
     holder->SkillDatabase->SetSkills({engetsu, mystery});
+    holder->HeroDatabase->EnsureBuilt();  // the hero holds his config: it takes the new record now
     struct Row {
         std::function<bool()> call;
         const char* bytes;
@@ -123,10 +124,9 @@ TEST_F(HeroSkillUnlockServiceTest, EachRefusalAnswersItsTextInUtf8) {
         {[this] { return HeroSkillUnlockService::TryResetCooldown(hero, engetsu.get(), message); },
          "AbilitiesManager ch\xc6\xb0"
          "a s\xe1\xba\xb5n s\xc3\xa0ng."},
-        {[this] {
+        {[this, mystery] {
              engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
-             return HeroSkillUnlockService::TryUnlock(hero, hero->GetHeroConfig()->ExclusiveSkills()[1],
-                                                      message);
+             return HeroSkillUnlockService::TryUnlock(hero, mystery, message);
          },
          "Mystery ch\xc6\xb0"
          "a \xc4\x91\xc6\xb0\xe1\xbb\xa3"
