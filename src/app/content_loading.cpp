@@ -1,10 +1,14 @@
 #include "app/content_loading.h"
 
+#include <map>
+#include <string>
+
 #include "challenges/challenge_database_so.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
 #include "config/hero_database.h"
+#include "config/hero_mastery_config_so.h"
 #include "config/level_exp_requirement_so.h"
 #include "config/presentation/presentation_json.h"
 #include "config/rewards/reward_item_so.h"
@@ -18,19 +22,51 @@
 #include "shop/purchase_manager.h"
 #include "skills/framework/skill_database_so.h"
 #include "skills/framework/skill_templates.h"
+#include "skills/framework/skill_upgrade_database_so.h"
 #include "ui/text/text_style_assets.h"
 
 namespace game {
 namespace {
 
-struct HeroAssetTable {
-    std::vector<HeroAssetConfig> HeroAssets;
-
-    template <typename V, typename Self>
-    static void Describe(V& v, Self& self) {
-        v.Member("HeroAssets", self.HeroAssets);
+// A mastery table ("HeroMasteryTables/<name>.json") with its UnlockSkill steps resolved through skills.
+std::shared_ptr<HeroMasteryConfigSO> LoadHeroMasteryTable(const std::filesystem::path& folder,
+                                                          const std::string& name, SkillDatabaseSO* skills) {
+    auto table = LoadContentObject<HeroMasteryConfigSO>(folder, name);
+    if (!table) return nullptr;
+    for (const std::shared_ptr<HeroMasteryLevelConfig>& level : table->MasteryLevels) {
+        if (!level || level->UpgradeType != HeroMasteryUpgradeType::UnlockSkill) continue;
+        if (skills != nullptr)
+            level->UnlockSkill = skills->GetSkill(static_cast<SkillType>(level->UnlockSkillType));
+        if (!level->UnlockSkill)
+            Debug::LogError("HeroMastery " + name + ": level " + std::to_string(level->MasterLevel) +
+                            " unlocks skill type " + std::to_string(level->UnlockSkillType) +
+                            ", which the skill database lacks; the step unlocks nothing");
     }
-};
+    return table;
+}
+
+// Loads the tables the heroes' asset records name; records naming one table share it.
+void LoadHeroTables(const HeroDatabaseSO& heroes, const std::filesystem::path& contentFolder,
+                    SkillDatabaseSO* skills) {
+    std::map<std::string, std::shared_ptr<SkillUpgradeDatabaseSO>> upgradeTables;
+    std::map<std::string, std::shared_ptr<HeroMasteryConfigSO>> masteryTables;
+    for (const std::shared_ptr<HeroAssetConfig>& assets : heroes.HeroAssets()) {
+        if (!assets) continue;
+        if (const std::string& name = assets->SkillUpgradeDatabaseName; !name.empty()) {
+            auto [table, added] = upgradeTables.try_emplace(name);
+            if (added)
+                table->second =
+                    SkillUpgradeDatabaseSO::Load(contentFolder / "SkillUpgradeTables", name, skills);
+            assets->SkillUpgradeDatabase = table->second;
+        }
+        if (const std::string& name = assets->MasteryConfigName; !name.empty()) {
+            auto [table, added] = masteryTables.try_emplace(name);
+            if (added)
+                table->second = LoadHeroMasteryTable(contentFolder / "HeroMasteryTables", name, skills);
+            assets->MasteryConfig = table->second;
+        }
+    }
+}
 
 void UseCatalogue(const std::shared_ptr<IAPProductSO>& catalogue) {
     if (!catalogue) return;
@@ -95,7 +131,7 @@ void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentF
                      const engine::TemplateLibrary* skillTemplates) {
     holder.HeroDatabase = LoadContentObject<HeroDatabaseSO>(contentFolder, "HeroDatabase");
     holder.SkillDatabase = SkillDatabaseSO::Load(contentFolder, skillTemplates);
-    if (holder.HeroDatabase) holder.HeroDatabase->Normalize();
+    if (holder.HeroDatabase) LoadHeroTables(*holder.HeroDatabase, contentFolder, holder.SkillDatabase.get());
     holder.LevelExpRequirement =
         LoadContentObject<LevelExpRequirementSO>(contentFolder, "LevelExpRequirement");
     holder.PlayerDefaultConfig =
@@ -131,18 +167,13 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         StatUpgradeScenarioConfigSO::Load(contentFolder, "StatUpgradeScenarioConfig");
     LoadLayers(contentFolder);
     LoadTranslations(contentFolder);
-    if (auto heroes = LoadContentObject<HeroAssetTable>(contentFolder, "HeroAssetConfig"))
-        loaded.HeroAssets = std::move(heroes->HeroAssets);
 
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     if (holder) {
         LoadEconomyContent(*holder, contentFolder);
         LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
-        if (holder->HeroDatabase) {
-            holder->HeroDatabase->HeroAssets = loaded.HeroAssets;
-            holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;
-        }
+        if (holder->HeroDatabase) holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;
     }
     UseCatalogue(loaded.IAPProducts);
     TextStyleAssets::Load(contentFolder);

@@ -8,7 +8,6 @@
 #include "config/economy/daily_rewards.h"
 #include "config/economy/heart_config_so.h"
 #include "config/economy/iap_product_so.h"
-#include "config/presentation/hero_asset_config.h"
 #include "config/presentation/hero_feedback_configs.h"
 #include "config/presentation/layer_reference_so.h"
 #include "roguelike/stat_upgrade_database_so.h"
@@ -26,9 +25,10 @@ class ConfigHolder;
 // one per object ("CardPackSO.json", ...). An object whose file is missing or unfit stays unset.
 void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
 
-// Fills the holder's hero database ("HeroDatabase.json"), skill database ("SkillDatabase.json", its template
-// links pointed into skillTemplates, which must outlive it; none: every link stays empty) and in-run level
-// table ("LevelExpRequirement.json"); each stays unset when its file is missing or unfit.
+// Fills the holder's hero database ("HeroDatabase.json", with the skill upgrade and mastery tables its asset
+// records name, from "SkillUpgradeTables/" and "HeroMasteryTables/"), skill database ("SkillDatabase.json",
+// its template links pointed into skillTemplates, which must outlive it; none: every link stays empty) and
+// in-run level table ("LevelExpRequirement.json"); each stays unset when its file is missing or unfit.
 void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentFolder,
                      const engine::TemplateLibrary* skillTemplates);
 
@@ -54,7 +54,6 @@ struct LoadedContent {
     std::shared_ptr<engine::TemplateLibrary> SkillTemplates;
     // Screen objects are scene objects: the table starts empty and the scene that makes them fills it.
     std::shared_ptr<LayerReferenceSO> LayerReferences = std::make_shared<LayerReferenceSO>();
-    std::vector<HeroAssetConfig> HeroAssets;
     // The level-up cards' stat table when no scenario applies ("StatUpgradeDatabase.json"), and the
     // tables by stage and wave ("StatUpgradeScenarioConfig.json", with the tables it names).
     std::shared_ptr<StatUpgradeDatabaseSO> StatUpgradeDatabase;
@@ -64,9 +63,9 @@ struct LoadedContent {
 };
 
 // The game's economy and presentation content, loaded once the long-lived managers exist: the holder's
-// objects (LoadEconomyContent, LoadHeroContent, LoadChallengeContent) and hero assets, the purchase manager's
-// catalogue and the event bus's product query, the energy system's configuration (when the game has an energy
-// system), and all of it in LoadedContent::Current.
+// objects (LoadEconomyContent, LoadHeroContent, LoadChallengeContent) and hero templates, the purchase
+// manager's catalogue and the event bus's product query, the energy system's configuration (when the game has
+// an energy system), and all of it in LoadedContent::Current.
 void LoadGameContent(const std::filesystem::path& contentFolder);
 
 }  // namespace game

@@ -76,7 +76,7 @@ bool HeroExists(int32_t heroId) {
     const engine::Ref<game::ConfigHolder> holder = game::ConfigHolder::Instance();
     if (!holder || !holder->HeroDatabase) return false;
     const game::HeroConfig* hero = holder->HeroDatabase->GetHeroConfig(heroId);
-    return hero != nullptr && hero->IsPlayable;
+    return hero != nullptr && hero->IsPlayable();
 }
 
 void UseHeroForNextRun(int32_t heroId) {

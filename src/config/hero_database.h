@@ -1,14 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "config/hero_logic_type.h"
+#include "config/hero_config.h"
+#include "config/hero_data.h"
 #include "config/presentation/hero_asset_config.h"
-#include "config/sprite.h"
-#include "core/sound/audio_clip_name.h"
-#include "core/vibration/haptic_type.h"
 
 namespace engine {
 class GameObject;
@@ -17,73 +15,53 @@ class TemplateLibrary;
 
 namespace game {
 
-// One hero's configuration, as content gives it ("HeroDatabase.json").
-struct HeroConfig {
-    int HeroID = 0;
-    // Derived by Normalize: the id is at least 1 and the hero names an object template.
-    bool IsPlayable = true;
-    std::string HeroName{};
-    HeroLogicType LogicType = HeroLogicType::None;
-    // Seconds the death is shown before the run ends.
-    float DeathPresentationDuration = 1.0f;
-    // The hero's own skills as skill type values, in configured order; the skill database resolves them.
-    std::vector<int> ExclusiveSkills{};
-    // None: the default attack sound.
-    AudioClipName BasicAttackSound = AudioClipName::None;
-    float ProjectileSpeed = 20.0f;
-    HapticType ProjectileHitHapticType = HapticType::None;
-    float ProjectileHitShakeValue = 0;
-    float ProjectileHitShakeDuration = 0;
-    // The name of the hero's object template ("HeroTemplates/<name>.json"); empty when he has none.
-    std::string TemplateName{};
-    Sprite UnlockedHeroIcon{};
-
-    // Recomputes IsPlayable from the id and the template name.
-    void Normalize();
-
-    template <typename V, typename Self>
-    static void Describe(V& v, Self& self) {
-        v.Member("HeroID", self.HeroID);
-        v.Member("HeroName", self.HeroName);
-        v.Member("LogicType", self.LogicType);
-        v.Member("DeathPresentationDuration", self.DeathPresentationDuration);
-        v.Member("ExclusiveSkills", self.ExclusiveSkills);
-        v.Member("BasicAttackSound", self.BasicAttackSound);
-        v.Member("ProjectileSpeed", self.ProjectileSpeed);
-        v.Member("ProjectileHitHapticType", self.ProjectileHitHapticType);
-        v.Member("ProjectileHitShakeValue", self.ProjectileHitShakeValue);
-        v.Member("ProjectileHitShakeDuration", self.ProjectileHitShakeDuration);
-        v.Member("TemplateName", self.TemplateName);
-        v.Member("UnlockedHeroIcon", self.UnlockedHeroIcon);
-    }
-};
-
-// The heroes' configuration table.
+// The heroes' configuration table ("HeroDatabase.json"): the data records and the asset records, paired
+// by id into HeroConfigs through an index built on the first lookup after a load or an edit. Main thread.
 class HeroDatabaseSO {
 public:
-    std::vector<std::shared_ptr<HeroConfig>> Heroes;
-    std::vector<HeroAssetConfig> HeroAssets;
-    // The heroes' object templates, by TemplateName; set by whoever loads them (none until then).
+    // The heroes' object templates, by HeroPrefab; set by whoever loads them (none until then).
     std::shared_ptr<const engine::TemplateLibrary> HeroTemplates;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member("Heroes", self.Heroes);
+        v.Member("Heroes", self.heroes);
+        v.Member("HeroAssets", self.heroAssets);
     }
 
-    // Drops the missing entries and normalises the others; call after reading content.
-    void Normalize();
+    // Replace the records (an edit: the index is rebuilt on the next lookup). Missing entries are kept and
+    // skipped by the index.
+    void SetHeroes(std::vector<std::shared_ptr<HeroData>> heroes);
+    void SetHeroAssets(std::vector<std::shared_ptr<HeroAssetConfig>> heroAssets);
+    // The records were changed in place (a load): the index is rebuilt on the next lookup.
+    void MarkDirty() { dirty_ = true; }
 
-    // The first present hero with that id; none when the database has no such hero.
-    const HeroConfig* GetHeroConfig(int heroId) const;
-    // As GetHeroConfig, for a playable hero only.
-    const HeroConfig* TryGetPlayableHero(int heroId) const;
+    // In data record order; the first record of an id wins.
+    const std::vector<std::shared_ptr<HeroConfig>>& HeroConfigs() const;
+    const std::map<int32_t, std::shared_ptr<HeroConfig>>& HeroById() const;
+    // The asset records as given (no index needed).
+    const std::vector<std::shared_ptr<HeroAssetConfig>>& HeroAssets() const { return heroAssets; }
+
+    // Rebuilds the index when it was marked dirty; the HeroConfigs of ids still listed are the same objects.
+    void EnsureBuilt() const;
+
+    // None for an id the table lacks; a hero that is not playable is handed out too.
+    const HeroConfig* GetHeroConfig(int32_t heroId) const;
+    bool TryGetHero(int32_t heroId, const HeroConfig*& hero) const;
+    // True for a listed, playable hero; hero is set whenever the id is listed, playable or not.
+    bool TryGetPlayableHero(int32_t heroId, const HeroConfig*& hero) const;
+    // As TryGetPlayableHero, none for a hero that is not playable.
+    const HeroConfig* TryGetPlayableHero(int32_t heroId) const;
     // The first playable hero in table order; none when there is none.
     const HeroConfig* GetDefaultPlayableHero() const;
-    // The first assets entry of that hero; none when the database has none.
-    const HeroAssetConfig* TryGetHeroAssets(int heroId) const;
-    // The hero's object template; none without templates or when they hold none of his TemplateName.
-    const engine::GameObject* FindHeroTemplate(const HeroConfig& hero) const;
+    // The object template of a playable hero; none without templates or when they lack his HeroPrefab.
+    const engine::GameObject* GetHeroPrefab(int32_t heroId) const;
+
+private:
+    std::vector<std::shared_ptr<HeroData>> heroes;
+    std::vector<std::shared_ptr<HeroAssetConfig>> heroAssets;
+    mutable std::vector<std::shared_ptr<HeroConfig>> heroConfigs_;
+    mutable std::map<int32_t, std::shared_ptr<HeroConfig>> heroById_;
+    mutable bool dirty_ = true;
 };
 
 }  // namespace game

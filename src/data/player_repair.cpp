@@ -33,8 +33,8 @@ void DataManager::NormalizeHeroMasteryData() {
     const HeroConfig* hero = heroes.TryGetPlayableHero(PlayerData->SelectedHeroId);
     if (!hero) hero = heroes.GetDefaultPlayableHero();
     if (!hero) return;
-    list->push_back(HeroMasteryData{hero->HeroID, 1});
-    PlayerData->SelectedHeroId = hero->HeroID;
+    list->push_back(HeroMasteryData{hero->HeroID(), 1});
+    PlayerData->SelectedHeroId = hero->HeroID();
 }
 
 void DataManager::EnsurePlayerStatsInitialized() {

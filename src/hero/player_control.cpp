@@ -148,7 +148,7 @@ HeroBaseLogic* PlayerControl::EnsureLogic() {
     if (logic_) return logic_.get();
     const HeroConfig* config = GetHeroConfig();
     if (config == nullptr) return nullptr;
-    if (std::unique_ptr<HeroBaseLogic> made = HeroLogicFactory::Get(config->LogicType))
+    if (std::unique_ptr<HeroBaseLogic> made = HeroLogicFactory::Get(config->LogicType()))
         SetLogic(std::move(made));
     return logic_.get();
 }
@@ -184,7 +184,7 @@ const HeroConfig* PlayerControl::GetHeroConfig() const {
 
 float PlayerControl::DeathPresentationDuration() const {
     const HeroConfig* config = GetHeroConfig();
-    return config != nullptr ? config->DeathPresentationDuration : 1.0f;
+    return config != nullptr ? std::max(0.0f, config->DeathPresentationDuration()) : 1.0f;
 }
 
 bool PlayerControl::TryConsumeUndyingRevive(CombatStats& stats, float& revivedHealth) {

@@ -46,7 +46,7 @@ class PlayerRecoveryState;
 class PlayerSpawnState;
 class PlayerState;
 class PlayerTurnState;
-struct HeroConfig;
+class HeroConfig;
 class HeroDatabaseSO;
 
 // The hero in the arena: owns his state machine, finds, ranks and faces targets, keeps the basic-attack

@@ -61,7 +61,7 @@ bool HeroProgressionService::IsSkillUnlocked(int heroId, int skillId) {
     const HeroConfig* hero =
         holder && holder->HeroDatabase ? holder->HeroDatabase->GetHeroConfig(heroId) : nullptr;
     if (hero == nullptr || FindOwnedHero(*DataManager::PlayerData, heroId) == nullptr) return false;
-    return std::ranges::find(hero->ExclusiveSkills, skillId) != hero->ExclusiveSkills.end();
+    return std::ranges::find(hero->Data().ExclusiveSkills, skillId) != hero->Data().ExclusiveSkills.end();
 }
 
 // No hero has mastery steps yet: there is never a next one to buy.

@@ -44,9 +44,9 @@ const HeroConfig* HeroSelectionService::EnsurePlayableSelection(bool saveImmedia
         replacement = heroes->GetDefaultPlayableHero();
         if (replacement == nullptr) return nullptr;
         if (!record.HeroMasteryDataList) record.HeroMasteryDataList.emplace();
-        record.HeroMasteryDataList->push_back(HeroMasteryData{replacement->HeroID, 1});
+        record.HeroMasteryDataList->push_back(HeroMasteryData{replacement->HeroID(), 1});
     }
-    record.SelectedHeroId = replacement->HeroID;
+    record.SelectedHeroId = replacement->HeroID();
     if (saveImmediately) DataManager::SavePlayerData().Forget();
     return replacement;
 }

@@ -2,7 +2,7 @@
 
 namespace game {
 
-struct HeroConfig;
+class HeroConfig;
 
 // The hero the player plays, read from the save record and the hero database. Main thread only.
 class HeroSelectionService {

@@ -39,7 +39,7 @@ Sprite UnlockedHeroIconOf(int32_t heroId) {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     if (!holder || !holder->HeroDatabase) return {};
     const HeroConfig* hero = holder->HeroDatabase->GetHeroConfig(heroId);
-    return hero ? hero->UnlockedHeroIcon : Sprite{};
+    return hero ? hero->UnlockedHeroIcon() : Sprite{};
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "config/hero_database.h"
+#include "config/hero_config.h"
 #include "core/game_event_bus.h"
 #include "hero/combat_stats.h"
 #include "hero/logic/hero_base_logic.h"
@@ -11,15 +11,15 @@
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/base_abilities.h"
+#include "skills/framework/skill_database_so.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 
 namespace game {
 namespace {
 
-bool IsAttached(const CombatStats& stats, const BaseAbilities* skill) {
+bool ListsSkill(const std::vector<std::shared_ptr<BaseAbilities>>& skills, const BaseAbilities* skill) {
     return std::ranges::any_of(
-        stats.SkillAttached(),
-        [skill](const std::shared_ptr<BaseAbilities>& attached) { return attached.get() == skill; });
+        skills, [skill](const std::shared_ptr<BaseAbilities>& listed) { return listed.get() == skill; });
 }
 
 }  // namespace
@@ -32,9 +32,7 @@ bool HeroSkillUnlockService::TryValidate(PlayerControl* hero, const BaseAbilitie
         return false;
     }
     const HeroConfig* config = hero->GetHeroConfig();
-    if (skill == nullptr || config == nullptr ||
-        std::ranges::find(config->ExclusiveSkills, static_cast<int>(skill->SkillType)) ==
-            config->ExclusiveSkills.end()) {
+    if (skill == nullptr || config == nullptr || !ListsSkill(config->ExclusiveSkills(), skill)) {
         message = "Skill không thuộc hero hiện tại.";
         return false;
     }
@@ -54,13 +52,13 @@ bool HeroSkillUnlockService::TryUnlock(PlayerControl* hero, const std::shared_pt
         return false;
     }
     CombatStats& stats = *hero->GetCombatStats();
-    const bool wasAttached = IsAttached(stats, skill.get());
+    const bool wasAttached = ListsSkill(stats.SkillAttached(), skill.get());
     const engine::Ref<AbilitiesManager> manager = AbilitiesManager::Instance();
     const bool hadRuntime = manager->GetRuntimeInstance(skill.get(), hero->gameObject()) != nullptr;
     if (!wasAttached) stats.SkillAttached().push_back(skill);
     manager->RegisterAbility(skill, hero->gameObject());
     std::vector<UIAbilityHUDController*> bars;
-    UIAbilityHUDController::CopyActiveTo(bars);
+    UIAbilityHUDController::CopyAllTo(bars);
     for (UIAbilityHUDController* bar : bars) bar->EnableDevelopmentSkillSlots();
     GameEventBus::OnCombatStats_SkillAttachedChanged.Invoke();
     if (!wasAttached)
@@ -76,7 +74,7 @@ bool HeroSkillUnlockService::TryRemove(PlayerControl* hero, const std::shared_pt
                                        std::string& message) {
     if (!TryValidate(hero, skill.get(), message)) return false;
     CombatStats& stats = *hero->GetCombatStats();
-    if (!IsAttached(stats, skill.get())) {
+    if (!ListsSkill(stats.SkillAttached(), skill.get())) {
         message = skill->Name + " chưa được attach.";
         return false;
     }

@@ -34,7 +34,7 @@ class PlayerControl;
 class PlayerGameplayStats;
 class UIAbilityHUDController;
 class RunModeBase;
-struct HeroConfig;
+class HeroConfig;
 
 // Owner of the run: its state, its gameplay clock and speed multiplier, its run mode. Exists once the main
 // scene is loaded; callers skip it when it does not exist. Main thread only.

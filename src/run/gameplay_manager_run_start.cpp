@@ -109,7 +109,7 @@ bool GameplayManager::StartNewRun(const std::string& playType) {
 bool GameplayManager::TryBeginEquipmentRunSnapshot() {
     if (EquipmentRunState::IsLocked()) return false;
     int heroId = SavedSelectedHeroId();
-    if (const HeroConfig* hero = HeroSelectionService::EnsurePlayableSelection(true)) heroId = hero->HeroID;
+    if (const HeroConfig* hero = HeroSelectionService::EnsurePlayableSelection(true)) heroId = hero->HeroID();
     const PlayerStats baseStats = HeroProgressionService::GetBaseAndMasteryStats(heroId);
     const PlayerData* playerData = DataManager::PlayerData ? &*DataManager::PlayerData : nullptr;
     const std::shared_ptr<const EquipmentRunSnapshot> built =
@@ -220,14 +220,14 @@ void GameplayManager::RemoveCurrentPlayer() {
 void GameplayManager::SpawnPlayerInstance(const HeroConfig* heroOverride) {
     GP_Utitlities::ResetCache();
     if (!runStageConfig_) runStageConfig_ = CurrentStageConfig;
-    int heroId = heroOverride != nullptr ? heroOverride->HeroID : SavedSelectedHeroId();
+    int heroId = heroOverride != nullptr ? heroOverride->HeroID() : SavedSelectedHeroId();
 
     const engine::GameObject* heroTemplate = playerPrefab.Get();
     if (const HeroDatabaseSO* database = ConfiguredHeroDatabase()) {
         const HeroConfig* hero =
             heroOverride != nullptr ? heroOverride : HeroSelectionService::EnsurePlayableSelection(true);
-        heroId = hero != nullptr ? hero->HeroID : 0;
-        heroTemplate = hero != nullptr ? database->FindHeroTemplate(*hero) : nullptr;
+        heroId = hero != nullptr ? hero->HeroID() : 0;
+        heroTemplate = hero != nullptr ? database->GetHeroPrefab(heroId) : nullptr;
         if (heroTemplate == nullptr) {
             engine::Log::Warning("GameplayManager: hero {} has no object template; no hero spawned", heroId);
             return;
@@ -256,9 +256,9 @@ void GameplayManager::SpawnPlayerInstance(const HeroConfig* heroOverride) {
 }
 
 bool GameplayManager::ReplaceHero(const HeroConfig* config) {
-    if (config == nullptr || !config->IsPlayable) return false;
+    if (config == nullptr || !config->IsPlayable()) return false;
     const PlayerControl* current = CurrentPlayer();
-    if (current != nullptr && current->GetHeroConfig() != nullptr && current->HeroId() == config->HeroID)
+    if (current != nullptr && current->GetHeroConfig() != nullptr && current->HeroId() == config->HeroID())
         return true;
     SpawnPlayerInstance(config);
     ResetAbilityHud();

@@ -145,8 +145,15 @@ protected:
     PlayerRepairTest() {
         auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
-        for (auto [id, playable] : {std::pair{2, false}, {3, true}, {5, true}})
-            holder->HeroDatabase->Heroes.push_back(std::make_shared<HeroConfig>(HeroConfig{id, playable}));
+        std::vector<std::shared_ptr<HeroData>> heroes;
+        std::vector<std::shared_ptr<HeroAssetConfig>> assets;
+        for (auto [id, playable] : {std::pair{2, false}, {3, true}, {5, true}}) {
+            heroes.push_back(std::make_shared<HeroData>(HeroData{.HeroID = id}));
+            assets.push_back(std::make_shared<HeroAssetConfig>(
+                HeroAssetConfig{.HeroID = id, .HeroPrefab = playable ? "Hero" : ""}));
+        }
+        holder->HeroDatabase->SetHeroes(std::move(heroes));
+        holder->HeroDatabase->SetHeroAssets(std::move(assets));
         DataManager::PlayerData.emplace();
     }
 

@@ -40,8 +40,8 @@ TEST(HeroClearsRangeTest, ABowHeroKillsEveryHarmlessEnemyInHisRangeAndHisArrowsC
     engine::TemplateLibrary library{types};
     ASSERT_TRUE(library.LoadFolder(kRangeContent / "HeroTemplates").errors.empty());
     const HeroConfig* bow = nullptr;
-    for (const auto& hero : holder->HeroDatabase->Heroes)
-        if (hero->LogicType == HeroLogicType::Bow) bow = hero.get();
+    for (const auto& hero : holder->HeroDatabase->HeroConfigs())
+        if (hero->LogicType() == HeroLogicType::Bow) bow = hero.get();
     ASSERT_NE(bow, nullptr);
 
     engine::GameObject::Create("PoolHolder")->AddComponent<PoolHolder>();
@@ -53,7 +53,7 @@ TEST(HeroClearsRangeTest, ABowHeroKillsEveryHarmlessEnemyInHisRangeAndHisArrowsC
     manager->ChangeState(GameplayState::Ready);
     ASSERT_EQ(manager->CurrentState(), GameplayState::Loop);
 
-    engine::GameObject* heroObject = library.Instantiate(bow->TemplateName, {}, engine::IdentityRotation());
+    engine::GameObject* heroObject = library.Instantiate(bow->HeroPrefab(), {}, engine::IdentityRotation());
     ASSERT_NE(heroObject, nullptr);
     auto* hero = heroObject->GetComponent<PlayerControl>();
     ASSERT_NE(hero, nullptr);

@@ -3,14 +3,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/content_loading.h"
 #include "config/config_holder.h"
 #include "config/hero_database.h"
+#include "config/hero_mastery_config_so.h"
 #include "config/level_exp_requirement_so.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/state_name_hash.h"
@@ -23,6 +26,9 @@
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "run/collision/custom_cylinder_collider.h"
+#include "skills/framework/base_abilities.h"
+#include "skills/framework/skill_database_so.h"
+#include "skills/framework/skill_upgrade_database_so.h"
 
 namespace game {
 namespace {
@@ -73,19 +79,19 @@ TEST_F(HeroContentTest, EveryShippedHeroIsPlayableWithATemplateThatCanFight) {
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     const int mainCharacterLayer = ShippedLayer("MainCharacter");
     ASSERT_GE(mainCharacterLayer, 0);
-    for (const auto& hero : holder->HeroDatabase->Heroes) {
-        SCOPED_TRACE(hero->HeroName);
-        EXPECT_TRUE(hero->IsPlayable);
-        EXPECT_NE(hero->LogicType, HeroLogicType::None);
-        EXPECT_GT(hero->ProjectileSpeed, 0.0f);
-        EXPECT_GT(hero->DeathPresentationDuration, 0.0f);
-        engine::GameObject* copy = library.Instantiate(hero->TemplateName, {}, engine::IdentityRotation());
+    for (const auto& hero : holder->HeroDatabase->HeroConfigs()) {
+        SCOPED_TRACE(hero->HeroName());
+        EXPECT_TRUE(hero->IsPlayable());
+        EXPECT_NE(hero->LogicType(), HeroLogicType::None);
+        EXPECT_GT(hero->ProjectileSpeed(), 0.0f);
+        EXPECT_GT(hero->DeathPresentationDuration(), 0.0f);
+        engine::GameObject* copy = library.Instantiate(hero->HeroPrefab(), {}, engine::IdentityRotation());
         ASSERT_NE(copy, nullptr);
         // The hero panel's camera draws only this layer.
         EXPECT_TRUE(WholeTreeOnLayer(*copy, mainCharacterLayer));
         const auto* control = copy->GetComponent<PlayerControl>();
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->heroId, hero->HeroID);
+        EXPECT_EQ(control->heroId, hero->HeroID());
         EXPECT_EQ(control->playerStats.Get(), copy->GetComponent<PlayerGameplayStats>());
         ASSERT_NE(control->customCollider.Get(), nullptr);
         EXPECT_GT(control->customCollider->radius, 0.0f);
@@ -112,6 +118,54 @@ TEST_F(HeroContentTest, EveryShippedHeroIsPlayableWithATemplateThatCanFight) {
     }
 }
 
+// Every hero's asset record names his tables: a mastery table from level 2 to 10 bought with diamonds that
+// unlocks each of his own skills once, and, for a hero with skills of his own, an upgrade table of valid
+// upgrades for exactly those skills.
+TEST_F(HeroContentTest, EveryShippedHeroHasHisMasteryAndSkillUpgradeTables) {
+    ASSERT_NE(holder->HeroDatabase, nullptr);
+    ASSERT_NE(holder->SkillDatabase, nullptr);
+    EXPECT_EQ(holder->HeroDatabase->HeroAssets().size(), holder->HeroDatabase->HeroConfigs().size());
+    for (const auto& hero : holder->HeroDatabase->HeroConfigs()) {
+        SCOPED_TRACE(hero->HeroName());
+        EXPECT_FALSE(hero->HeroKey().empty());
+        EXPECT_FALSE(hero->UnlockedHeroIcon().empty());
+        EXPECT_FALSE(hero->LockedHeroIcon().empty());
+        EXPECT_GE(hero->UnlockGemCost(), 0);
+        const std::vector<std::shared_ptr<BaseAbilities>>& own = hero->ExclusiveSkills();
+        EXPECT_EQ(own.size(), hero->Data().ExclusiveSkills.size())
+            << "every own skill is in the skill database";
+
+        ASSERT_NE(hero->MasteryConfig(), nullptr);
+        std::vector<std::shared_ptr<BaseAbilities>> unlocked;
+        for (int level = 2; level <= 10; ++level) {
+            const HeroMasteryLevelConfig* step = hero->MasteryConfig()->TryGetLevel(level);
+            ASSERT_NE(step, nullptr) << level;
+            EXPECT_GT(step->DiamondCost, 0) << level;
+            if (step->UpgradeType == HeroMasteryUpgradeType::UnlockSkill)
+                unlocked.push_back(step->UnlockSkill);
+            else
+                EXPECT_NE(step->Value, 0.0f) << level;
+        }
+        EXPECT_EQ(hero->MasteryConfig()->TryGetLevel(1), nullptr);
+        EXPECT_EQ(unlocked, own);
+
+        if (own.empty()) {
+            EXPECT_EQ(hero->SkillUpgradeDatabase(), nullptr);
+            continue;
+        }
+        const std::shared_ptr<SkillUpgradeDatabaseSO>& upgrades = hero->SkillUpgradeDatabase();
+        ASSERT_NE(upgrades, nullptr);
+        EXPECT_TRUE(upgrades->AllowUpgrade());
+        EXPECT_EQ(upgrades->GetSkills(), own);
+        for (const auto& skill : own) {
+            for (const SkillStatType type : {SkillStatType::Damage, SkillStatType::Cooldown})
+                EXPECT_TRUE(upgrades->HasAnyUpgrade(skill.get(), type)) << skill->Name;
+            for (const SkillUpgradeEntry& entry : *upgrades->GetUpgradesForSkill(skill.get()))
+                EXPECT_EQ(entry.UpgradeInfo().Validate(), std::nullopt) << skill->Name;
+        }
+    }
+}
+
 TEST_F(HeroContentTest, TheShippedLevelTableAsksMoreForEachLevel) {
     ASSERT_NE(holder->LevelExpRequirement, nullptr);
     float previous = 0;
@@ -129,9 +183,10 @@ TEST(HeroConfigTest, APlayableHeroHasAPositiveIdAndATemplate) {
         bool playable;
     };
     for (const Row& row : {Row{1, "Hero_1", true}, Row{0, "Hero_0", false}, Row{1, "", false}}) {
-        HeroConfig hero{.HeroID = row.id, .TemplateName = row.templateName};
-        hero.Normalize();
-        EXPECT_EQ(hero.IsPlayable, row.playable) << row.id << " '" << row.templateName << "'";
+        HeroConfig hero(HeroData{.HeroID = row.id});
+        hero.Set(hero.Data(),
+                 std::make_shared<HeroAssetConfig>(HeroAssetConfig{.HeroPrefab = row.templateName}));
+        EXPECT_EQ(hero.IsPlayable(), row.playable) << row.id << " '" << row.templateName << "'";
     }
 }
 

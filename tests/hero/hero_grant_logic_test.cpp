@@ -22,11 +22,9 @@ protected:
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
         ConfigHolder& holder = HolderWithEquipment({});
         holder.HeroDatabase = std::make_shared<HeroDatabaseSO>();
-        for (int id = 1; id <= 5; ++id) {
-            auto hero = std::make_shared<HeroConfig>();
-            hero->HeroID = id;
-            holder.HeroDatabase->Heroes.push_back(hero);
-        }
+        std::vector<std::shared_ptr<HeroData>> heroes;
+        for (int id = 1; id <= 5; ++id) heroes.push_back(std::make_shared<HeroData>(HeroData{.HeroID = id}));
+        holder.HeroDatabase->SetHeroes(std::move(heroes));
         DataManager::PlayerData->HeroMasteryDataList.emplace();
         for (int id = 1; id <= 3; ++id)
             DataManager::PlayerData->HeroMasteryDataList->push_back(

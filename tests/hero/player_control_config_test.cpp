@@ -33,9 +33,8 @@ protected:
     PlayerControlConfigTest() {
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
-        auto config = std::make_shared<HeroConfig>(
-            HeroConfig{.HeroID = 7, .LogicType = HeroLogicType::None, .DeathPresentationDuration = 2.5f});
-        holder->HeroDatabase->Heroes.push_back(config);
+        holder->HeroDatabase->SetHeroes({std::make_shared<HeroData>(
+            HeroData{.HeroID = 7, .LogicType = HeroLogicType::None, .DeathPresentationDuration = 2.5f})});
         object = engine::GameObject::Create("hero");
         visualObject = engine::GameObject::Create("visual");
         visualObject->transform()->SetParent(object->transform(), false);
@@ -76,13 +75,13 @@ TEST_F(PlayerControlConfigTest, TheConfigurationIsFoundByIdAndKeptOnceFound) {
     hero->heroId = 7;
     const HeroConfig* config = hero->GetHeroConfig();
     ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->HeroID, 7);
+    EXPECT_EQ(config->HeroID(), 7);
     EXPECT_EQ(hero->DeathPresentationDuration(), 2.5f);
     EXPECT_EQ(hero->EnsureLogic(), nullptr) << "no logic for None, and nothing kept";
 
     holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
     EXPECT_EQ(hero->GetHeroConfig(), config) << "kept, and kept alive, after the database was replaced";
-    EXPECT_EQ(hero->GetHeroConfig()->DeathPresentationDuration, 2.5f);
+    EXPECT_EQ(hero->GetHeroConfig()->DeathPresentationDuration(), 2.5f);
 }
 
 TEST_F(PlayerControlConfigTest, ProjectilesLeaveFromTheSpawnPointTurnedWithTheVisual) {

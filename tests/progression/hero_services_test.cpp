@@ -22,12 +22,16 @@ protected:
     HeroServicesTest() {
         holder_ = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         holder_->HeroDatabase = std::make_shared<HeroDatabaseSO>();
+        std::vector<std::shared_ptr<HeroData>> heroes;
+        std::vector<std::shared_ptr<HeroAssetConfig>> assets;
         for (auto [id, templateName] : {std::pair{2, ""}, {3, "Hero_3"}, {5, "Hero_5"}}) {
-            auto hero = std::make_shared<HeroConfig>(HeroConfig{.HeroID = id, .TemplateName = templateName});
-            if (id == 5) hero->ExclusiveSkills = {7, 8};
-            holder_->HeroDatabase->Heroes.push_back(hero);
+            heroes.push_back(std::make_shared<HeroData>(HeroData{.HeroID = id}));
+            if (id == 5) heroes.back()->ExclusiveSkills = {7, 8};
+            assets.push_back(
+                std::make_shared<HeroAssetConfig>(HeroAssetConfig{.HeroID = id, .HeroPrefab = templateName}));
         }
-        holder_->HeroDatabase->Normalize();
+        holder_->HeroDatabase->SetHeroes(std::move(heroes));
+        holder_->HeroDatabase->SetHeroAssets(std::move(assets));
         DataManager::PlayerData.emplace();
     }
     ~HeroServicesTest() override { DataManager::PlayerData.reset(); }
@@ -57,11 +61,11 @@ TEST_P(HeroSelectionTest, AnswersTheOwnedPlayableHeroOrSelectsAReplacement) {
     const SelectionCase& row = GetParam();
     Own(row.owned, row.selected);
     const HeroConfig* selected = HeroSelectionService::SelectedHeroConfig();
-    EXPECT_EQ(selected != nullptr ? selected->HeroID : 0, row.expectedSelected);
+    EXPECT_EQ(selected != nullptr ? selected->HeroID() : 0, row.expectedSelected);
 
     const HeroConfig* ensured = HeroSelectionService::EnsurePlayableSelection(false);
     ASSERT_NE(ensured, nullptr);
-    EXPECT_EQ(ensured->HeroID, row.expectedEnsured);
+    EXPECT_EQ(ensured->HeroID(), row.expectedEnsured);
     EXPECT_EQ(DataManager::PlayerData->SelectedHeroId, row.expectedEnsured);
     std::vector<int> ownedAfter;
     for (const auto& entry : *DataManager::PlayerData->HeroMasteryDataList)
@@ -90,7 +94,7 @@ TEST_F(HeroServicesTest, WithoutASaveRecordEnsuringAnswersTheDefaultWithoutStori
     EXPECT_EQ(HeroSelectionService::SelectedHeroConfig(), nullptr);
     const HeroConfig* ensured = HeroSelectionService::EnsurePlayableSelection(true);
     ASSERT_NE(ensured, nullptr);
-    EXPECT_EQ(ensured->HeroID, 3);
+    EXPECT_EQ(ensured->HeroID(), 3);
     EXPECT_FALSE(DataManager::PlayerData.has_value());
 }
 

@@ -41,10 +41,9 @@ protected:
         equipment.randomEquipmentIcons = {{RarityType::Rare, "random/rare"}};
         equipment.equipmentTypeIcons = {{EquipmentType::Boots, RarityType::Epic, "boots/epic"},
                                         {EquipmentType::BodyArmor, RarityType::Legendary, "body/legendary"}};
-        auto hero = std::make_shared<HeroConfig>();
-        hero->HeroID = 3;
-        hero->UnlockedHeroIcon = "hero/unlocked3";
-        scene_.holder->HeroDatabase->Heroes = {hero};
+        scene_.holder->HeroDatabase->SetHeroes({std::make_shared<HeroData>(HeroData{.HeroID = 3})});
+        scene_.holder->HeroDatabase->SetHeroAssets({std::make_shared<HeroAssetConfig>(
+            HeroAssetConfig{.HeroID = 3, .UnlockedHeroIcon = "hero/unlocked3"})});
     }
 
     RewardViewScene scene_;

@@ -54,15 +54,16 @@ TEST_F(LevelLoadTest, ReplacingTheHeroByTheSameIdKeepsHisObject) {
     EXPECT_NE(gameplay->CurrentPlayer(), hero);
     EXPECT_EQ(gameplay->CurrentPlayer()->HeroId(), otherId);
 
-    HeroConfig unplayable{.HeroID = 0, .IsPlayable = false};
+    const HeroConfig unplayable(HeroData{.HeroID = 0});
     EXPECT_FALSE(gameplay->ReplaceHero(nullptr));
     EXPECT_FALSE(gameplay->ReplaceHero(&unplayable));
 
     // A playable hero whose template is missing replaces nobody, and says so.
     PlayerControl* standing = gameplay->CurrentPlayer();
-    HeroConfig withoutTemplate{.HeroID = 40, .TemplateName = "NoSuchHero"};
-    withoutTemplate.Normalize();
-    ASSERT_TRUE(withoutTemplate.IsPlayable);
+    HeroConfig withoutTemplate(HeroData{.HeroID = 40});
+    withoutTemplate.Set(withoutTemplate.Data(),
+                        std::make_shared<HeroAssetConfig>(HeroAssetConfig{.HeroPrefab = "NoSuchHero"}));
+    ASSERT_TRUE(withoutTemplate.IsPlayable());
     EXPECT_FALSE(gameplay->ReplaceHero(&withoutTemplate));
     EXPECT_EQ(gameplay->CurrentPlayer(), standing);
 }

@@ -21,6 +21,11 @@ public:
     // False when the services could not be set up.
     static bool TryInitialize() { return !Initialize || Initialize(); }
 
+    // A carnival is under way: its save says it runs and it is not settled yet.
+    static bool IsEventOngoing();
+    // The carnival's services run (they receive task progress).
+    static bool IsEventRunning() { return static_cast<bool>(Bridge); }
+
     // Adds the amount to the running carnival's tasks of that type; nothing when none runs.
     static void Report(CarnivalTaskType type, int amount) {
         if (Bridge) Bridge(type, amount);

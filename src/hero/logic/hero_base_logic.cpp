@@ -90,7 +90,7 @@ void HeroBaseLogic::SyncExclusiveSkills() {
     const int version = holder->SkillDatabase->Version();
     if (version == exclusiveSkillsVersion_) return;
     exclusiveSkillsVersion_ = version;
-    ExclusiveSkills = ResolveSkills(holder->SkillDatabase.get(), config->ExclusiveSkills);
+    ExclusiveSkills = config->ExclusiveSkills();
 }
 
 AbilityRuntimeInstance* HeroBaseLogic::GetReadySkill(float targetDistance) const {
@@ -206,8 +206,8 @@ void HeroBaseLogic::PlayBasicAttackSound() {
         }
     }
     const HeroConfig* config = Player != nullptr ? Player->GetHeroConfig() : nullptr;
-    sound->PlayOneShot(config != nullptr && config->BasicAttackSound != AudioClipName::None
-                           ? config->BasicAttackSound
+    sound->PlayOneShot(config != nullptr && config->BasicAttackSound() != AudioClipName::None
+                           ? config->BasicAttackSound()
                            : AudioClipName::sfx_player_attack);
 }
 
@@ -230,7 +230,7 @@ PoolHolder* HeroBaseLogic::ProjectilePool() {
 
 float HeroBaseLogic::ProjectileSpeed() const {
     const HeroConfig* config = Player != nullptr ? Player->GetHeroConfig() : nullptr;
-    return config != nullptr ? std::max(config->ProjectileSpeed, 0.01f) : 24.0f;
+    return config != nullptr ? std::max(config->ProjectileSpeed(), 0.01f) : 24.0f;
 }
 
 KazekiriProjectile* HeroBaseLogic::LaunchProjectile(ProjectileLaunch launch) {

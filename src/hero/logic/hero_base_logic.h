@@ -51,10 +51,10 @@ public:
     virtual engine::Task<void> PrewarmProjectilesAsync(engine::CancellationToken cancellationToken);
     // --- Skill choice ---
     // The hero's own skills in configured order; empty: no skill is ever chosen. SyncExclusiveSkills
-    // resolves them from his configuration through the skill database.
+    // copies them from his configuration (HeroConfig::ExclusiveSkills).
     std::vector<std::shared_ptr<BaseAbilities>> ExclusiveSkills;
-    // Resolves ExclusiveSkills by skill type when the skill database's version moved since the last
-    // resolution; leaves them as they are without hero configuration or skill database.
+    // Copies ExclusiveSkills from the configuration when the skill database's version moved since the
+    // last copy; leaves them as they are without hero configuration or skill database.
     void SyncExclusiveSkills();
     // A type that has a skill logic.
     virtual bool SupportsAbility(const BaseAbilities* ability) const;

@@ -228,7 +228,7 @@ void KazekiriProjectile::OnCollisionEntered(CustomCylinderCollider* other) {
 void KazekiriProjectile::PlayHitFeedback() const {
     // The camera shake of a hit (ProjectileHitShakeValue and Duration) joins the haptic once the arena
     // has a camera.
-    VibrationService::Haptic(feedbackConfig_ != nullptr ? feedbackConfig_->ProjectileHitHapticType
+    VibrationService::Haptic(feedbackConfig_ != nullptr ? feedbackConfig_->ProjectileHitHapticType()
                                                         : DefaultHitHaptic);
 }
 

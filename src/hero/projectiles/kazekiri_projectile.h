@@ -24,7 +24,7 @@ namespace game {
 class BaseEnemyControl;
 class CustomCylinderCollider;
 class ProjectileMover;
-struct HeroConfig;
+class HeroConfig;
 
 // The projectile every hero weapon and projectile skill fires. It lives on a pooled object, flies straight
 // along its facing at a fixed speed of gameplay time, hits each enemy it touches at most once per flight

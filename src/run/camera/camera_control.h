@@ -27,7 +27,7 @@ class RenderTexture;
 
 namespace game {
 
-struct HeroConfig;
+class HeroConfig;
 class HeroPreviewInteractionController;
 class PlayerControl;
 

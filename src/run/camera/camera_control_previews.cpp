@@ -60,7 +60,7 @@ const CameraControl::PetSlotPreviewState& CameraControl::PetSlotState(int slotIn
 
 void CameraControl::SetHeroLayerPreview(const HeroConfig* hero, bool active) {
     heroLayerPreviewConfig_ = active ? hero : nullptr;
-    heroLayerPreviewRequested_ = hero != nullptr && active && hero->IsPlayable;
+    heroLayerPreviewRequested_ = hero != nullptr && active && hero->IsPlayable();
     RefreshHeroPreview();
 }
 
@@ -113,7 +113,7 @@ void CameraControl::RefreshHeroPreview() {
         if (manager && shown != nullptr) {
             const PlayerControl* current = manager->CurrentPlayer();
             const HeroConfig* currentConfig = current != nullptr ? current->GetHeroConfig() : nullptr;
-            if (currentConfig == nullptr || currentConfig->HeroID != shown->HeroID) {
+            if (currentConfig == nullptr || currentConfig->HeroID() != shown->HeroID()) {
                 RestorePreviewMaterials();
                 if (!manager->ReplaceHero(shown)) {
                     SetPreviewCameraEnabled(false);

@@ -40,6 +40,23 @@ struct SkillUpgradeInfor {
     float DisplayValue() const;
     std::string_view SpecialStatKey() const { return game::SpecialStatKey(SpecialStat); }
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Summary", self.Summary);
+        v.Member("Name", self.Name);
+        v.Member("Description", self.Description);
+        v.Member("IconCard", self.IconCard);
+        v.Member("StatIcon", self.StatIcon);
+        v.Member("RarityType", self.RarityType);
+        v.Member("SkillStatType", self.SkillStatType);
+        v.Member("FlatValue", self.FlatValue);
+        v.Member("PercentValue", self.PercentValue);
+        v.Member("SpecialStat", self.SpecialStat);
+        v.Member("MinRarityRequired", self.MinRarityRequired);
+        v.Member("Weight", self.Weight);
+        v.Member("MaxUpgradeLevel", self.MaxUpgradeLevel);
+    }
+
     // For the configuration editor: "<stat> | <rarity> | <values>" ("Cooldown | Rare | -2s -10%").
     std::string BuildSummary() const;
     // For the configuration editor: the first rule the record breaks, as a literal message; none when valid.

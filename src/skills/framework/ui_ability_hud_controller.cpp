@@ -26,8 +26,16 @@ std::vector<engine::Ref<UIAbilityHUDController>>& EnabledBars() {
     return bars;
 }
 
-const engine::StaticResetRegistration kUiAbilityHudControllerReset{"UIAbilityHUDController",
-                                                                   [] { EnabledBars().clear(); }};
+// Every bar that has woken, in waking order; dead ones are dropped when the list is read.
+std::vector<engine::Ref<UIAbilityHUDController>>& WokenBars() {
+    static std::vector<engine::Ref<UIAbilityHUDController>> bars;
+    return bars;
+}
+
+const engine::StaticResetRegistration kUiAbilityHudControllerReset{"UIAbilityHUDController", [] {
+                                                                       EnabledBars().clear();
+                                                                       WokenBars().clear();
+                                                                   }};
 
 int PlayerLevel() {
     if (!DataManager::PlayerData) return 1;
@@ -45,8 +53,8 @@ bool HeroHasAnUnlockedOwnSkill() {
     const PlayerControl* player = GP_Utitlities::GetPlayerControl();
     const HeroConfig* config = player != nullptr ? player->GetHeroConfig() : nullptr;
     if (config == nullptr) return false;
-    return std::ranges::any_of(config->ExclusiveSkills, [config](int skillId) {
-        return HeroProgressionService::IsSkillUnlocked(config->HeroID, skillId);
+    return std::ranges::any_of(config->Data().ExclusiveSkills, [config](int skillId) {
+        return HeroProgressionService::IsSkillUnlocked(config->HeroID(), skillId);
     });
 }
 
@@ -66,6 +74,12 @@ void UIAbilityHUDController::CopyActiveTo(std::vector<UIAbilityHUDController*>& 
     }
 }
 
+void UIAbilityHUDController::CopyAllTo(std::vector<UIAbilityHUDController*>& controllers) {
+    controllers.clear();
+    std::erase_if(WokenBars(), [](const engine::Ref<UIAbilityHUDController>& bar) { return !bar.Alive(); });
+    for (const engine::Ref<UIAbilityHUDController>& bar : WokenBars()) controllers.push_back(bar.Raw());
+}
+
 void UIAbilityHUDController::EnsureSlotList() {
     if (!slots.empty()) return;
     for (const SlotBinding& binding : slotBindings) {
@@ -78,6 +92,7 @@ void UIAbilityHUDController::EnsureSlotList() {
 }
 
 void UIAbilityHUDController::Awake() {
+    WokenBars().emplace_back(this);
     EnsureSlotList();
     for (const SlotBinding& binding : slotBindings) {
         if (binding.Slot && binding.TargetAbility)

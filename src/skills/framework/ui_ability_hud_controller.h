@@ -36,6 +36,8 @@ public:
     static UIAbilityHUDController* FirstActive();
     // Empties the list, then adds every enabled bar.
     static void CopyActiveTo(std::vector<UIAbilityHUDController*>& controllers);
+    // Empties the list, then adds every bar that has woken and lives, enabled or not, in waking order.
+    static void CopyAllTo(std::vector<UIAbilityHUDController*>& controllers);
 
     // Binds a newly attached skill to the first free unlocked slot; nothing for a missing skill, one
     // already bound, or when no slot is free.

@@ -188,7 +188,8 @@ TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheSetUp
     ASSERT_TRUE(LoadedContent::Current().HeroTakeDamageVfx);
     EXPECT_EQ(LoadedContent::Current().HeroTakeDamageVfx->PlayerDamageFlashColor(), Color(1, 0, 0, 1));
     EXPECT_TRUE(LoadedContent::Current().HeroHealthFeedback);
-    EXPECT_FALSE(LoadedContent::Current().HeroAssets.empty());
+    ASSERT_TRUE(holder->HeroDatabase);
+    EXPECT_FALSE(holder->HeroDatabase->HeroAssets().empty());
 }
 
 TEST(LayerReferenceSOTest, TheLastEntryOfAScreenTypeWinsAndADestroyedTemplateReadsAsNone) {
@@ -213,15 +214,21 @@ TEST(LayerReferenceSOTest, TheLastEntryOfAScreenTypeWinsAndADestroyedTemplateRea
 
 TEST(HeroAssetConfigTest, TheHeroDatabaseFindsAHerosAssets) {
     HeroDatabaseSO heroes;
-    heroes.HeroAssets = {{1, "a", "b"}, {2, "c", "d"}, {2, "e", "f"}};
-    ASSERT_NE(heroes.TryGetHeroAssets(2), nullptr);
-    EXPECT_EQ(heroes.TryGetHeroAssets(2)->UnlockedHeroIcon, "c");
-    EXPECT_EQ(heroes.TryGetHeroAssets(3), nullptr);
+    heroes.SetHeroes({std::make_shared<HeroData>(HeroData{.HeroID = 2}),
+                      std::make_shared<HeroData>(HeroData{.HeroID = 3})});
+    heroes.SetHeroAssets({std::make_shared<HeroAssetConfig>(HeroAssetConfig{1, "a", "b"}),
+                          std::make_shared<HeroAssetConfig>(HeroAssetConfig{2, "c", "d"}),
+                          std::make_shared<HeroAssetConfig>(HeroAssetConfig{2, "e", "f"})});
+    ASSERT_NE(heroes.GetHeroConfig(2), nullptr);
+    EXPECT_EQ(heroes.GetHeroConfig(2)->UnlockedHeroIcon(), "c");
+    ASSERT_NE(heroes.GetHeroConfig(3), nullptr);
+    EXPECT_EQ(heroes.GetHeroConfig(3)->UnlockedHeroIcon(), "") << "no asset record: the empty one";
     const auto fromContent = engine::json::ReadDocument<HeroAssetConfig>(
-        nlohmann::json::parse(R"({"HeroID": 4, "LockedHeroIcon": "x"})"));
+        nlohmann::json::parse(R"({"HeroID": 4, "LockedHeroIcon": "x", "HeroPrefab": "Hero_4"})"));
     EXPECT_EQ(fromContent.HeroID, 4);
     EXPECT_EQ(fromContent.LockedHeroIcon, "x");
-    EXPECT_EQ(fromContent.HeroTemplate, nullptr);
+    EXPECT_EQ(fromContent.HeroPrefab, "Hero_4");
+    EXPECT_EQ(fromContent.MasteryConfig, nullptr);
 }
 
 TEST(ContentLoadingTest, MissingFieldsKeepDefaultsAndUnfitFilesLoadNothing) {

@@ -39,10 +39,10 @@ TEST(HeroWeaponContentTest, EveryLogicTypeHasAHeroWhoseModelPlaysAndFiresIt) {
     for (int type = 1; type <= static_cast<int>(HeroLogicType::Ninja); ++type) {
         SCOPED_TRACE(type);
         const HeroConfig* config = nullptr;
-        for (const auto& hero : holder->HeroDatabase->Heroes)
-            if (static_cast<int>(hero->LogicType) == type) config = hero.get();
+        for (const auto& hero : holder->HeroDatabase->HeroConfigs())
+            if (static_cast<int>(hero->LogicType()) == type) config = hero.get();
         ASSERT_NE(config, nullptr) << "a hero of each logic type";
-        engine::GameObject* copy = library.Instantiate(config->TemplateName, {}, engine::IdentityRotation());
+        engine::GameObject* copy = library.Instantiate(config->HeroPrefab(), {}, engine::IdentityRotation());
         ASSERT_NE(copy, nullptr);
         auto* control = copy->GetComponent<PlayerControl>();
         ASSERT_NE(control, nullptr);

@@ -319,9 +319,8 @@ protected:
     HeroGunnerLogicTest() {
         auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
-        holder->HeroDatabase->Heroes.push_back(std::make_shared<HeroConfig>(
-            HeroConfig{.HeroID = 5, .LogicType = HeroLogicType::Gunner, .ExclusiveSkills = {12}}));
-        holder->HeroDatabase->Normalize();
+        holder->HeroDatabase->SetHeroes({std::make_shared<HeroData>(
+            HeroData{.HeroID = 5, .LogicType = HeroLogicType::Gunner, .ExclusiveSkills = {12}})});
         DataManager::PlayerData.emplace();
         DataManager::PlayerData->HeroMasteryDataList.emplace().push_back(HeroMasteryData{5, 1});
         twinShot->TriggerCount = 3;

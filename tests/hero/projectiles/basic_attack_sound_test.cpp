@@ -21,9 +21,9 @@ public:
 TEST_F(SoundManagerTest, TheBasicAttackSoundIsTheHerosOwnElseTheDefault) {
     auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
     holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
-    holder->HeroDatabase->Heroes.push_back(std::make_shared<HeroConfig>(HeroConfig{.HeroID = 1}));
-    holder->HeroDatabase->Heroes.push_back(std::make_shared<HeroConfig>(
-        HeroConfig{.HeroID = 2, .BasicAttackSound = AudioClipName::sfx_level_up}));
+    holder->HeroDatabase->SetHeroes(
+        {std::make_shared<HeroData>(HeroData{.HeroID = 1, .BasicAttackSound = AudioClipName::None}),
+         std::make_shared<HeroData>(HeroData{.HeroID = 2, .BasicAttackSound = AudioClipName::sfx_level_up})});
     struct Case {
         int heroId;
         bool defaultSound;

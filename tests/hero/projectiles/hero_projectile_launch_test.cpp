@@ -122,10 +122,12 @@ TEST_F(HeroProjectileLaunchTest, TheConfiguredSpeedFliesAtLeastAtOneHundredth) {
         float configured;
         float flown;
     };
+    std::vector<std::shared_ptr<HeroData>> heroes;
     for (const Case& c : {Case{1, 0, 0.01f}, Case{2, -3, 0.01f}, Case{3, 30, 30}}) {
         SCOPED_TRACE(c.configured);
-        holder->HeroDatabase->Heroes.push_back(
-            std::make_shared<HeroConfig>(HeroConfig{.HeroID = c.heroId, .ProjectileSpeed = c.configured}));
+        heroes.push_back(
+            std::make_shared<HeroData>(HeroData{.HeroID = c.heroId, .ProjectileSpeed = c.configured}));
+        holder->HeroDatabase->SetHeroes(heroes);
         auto* configured = engine::GameObject::Create("configured hero")->AddComponent<PlayerControl>();
         configured->heroId = c.heroId;
         configured->SetLogic(std::make_unique<BowLogic>());

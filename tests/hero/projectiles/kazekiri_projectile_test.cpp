@@ -227,7 +227,7 @@ TEST_F(KazekiriProjectileTest, ARefusedEnemyIsNotCountedAsHitAndIsTestedAgainWhe
 }
 
 TEST_F(KazekiriProjectileTest, DamageZeroPlaysNoHapticButCallsBackAndCountsTheHit) {
-    const HeroConfig feedback{.ProjectileHitHapticType = HapticType::MediumImpact};
+    const HeroConfig feedback(HeroData{.ProjectileHitHapticType = HapticType::MediumImpact});
     struct Case {
         float damage;
         const HeroConfig* feedbackConfig;

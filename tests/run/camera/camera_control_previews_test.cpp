@@ -21,9 +21,9 @@ protected:
     // A playable shipped hero other than the selected one.
     const HeroConfig* OtherHero() const {
         const HeroConfig* selected = HeroSelectionService::SelectedHeroConfig();
-        for (const auto& hero : holder->HeroDatabase->Heroes) {
-            if (hero && hero->IsPlayable && holder->HeroDatabase->FindHeroTemplate(*hero) != nullptr &&
-                (selected == nullptr || hero->HeroID != selected->HeroID))
+        for (const auto& hero : holder->HeroDatabase->HeroConfigs()) {
+            if (holder->HeroDatabase->GetHeroPrefab(hero->HeroID()) != nullptr &&
+                (selected == nullptr || hero->HeroID() != selected->HeroID()))
                 return hero.get();
         }
         return nullptr;
@@ -39,7 +39,7 @@ TEST_F(HeroPanelTest, AnotherHeroReplacesTheMenuHeroAndTheSelectedOneReturns) {
     SelectTab(BottomBarTabType::Hero);
     control->SetHeroLayerPreview(other, true);
     ASSERT_NE(Hero(), nullptr);
-    EXPECT_EQ(Hero()->HeroId(), other->HeroID);
+    EXPECT_EQ(Hero()->HeroId(), other->HeroID());
     EXPECT_TRUE(control->IsPreviewCameraActive());
     EXPECT_TRUE(heroCamera->enabled());
     EXPECT_EQ(heroCamera->targetTexture, control->heroPreviewTexture);
@@ -50,14 +50,14 @@ TEST_F(HeroPanelTest, AnotherHeroReplacesTheMenuHeroAndTheSelectedOneReturns) {
 
     control->SetHeroLayerPreview(other, false);
     ASSERT_NE(Hero(), nullptr);
-    EXPECT_EQ(Hero()->HeroId(), selected->HeroID);
+    EXPECT_EQ(Hero()->HeroId(), selected->HeroID());
     EXPECT_FALSE(control->IsPreviewCameraActive());
     EXPECT_FALSE(heroCamera->gameObject()->activeSelf());
 }
 
 TEST_F(HeroPanelTest, AnUnplayableHeroMeansNoPreview) {
-    HeroConfig unplayable = *OtherHero();
-    unplayable.IsPlayable = false;
+    HeroConfig unplayable(OtherHero()->Data());
+    ASSERT_FALSE(unplayable.IsPlayable()) << "without an asset record";
     const int standing = Hero()->HeroId();
     SelectTab(BottomBarTabType::Hero);
     control->SetHeroLayerPreview(&unplayable, true);

@@ -12,6 +12,7 @@
 #include "run/recording_run_mode.h"
 #include "skills/framework/ability_bar_scene.h"
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/skill_database_so.h"
 #include "skills/heroes/magic_shield_skill.h"
 #include "tooltips/tooltip_service.h"
 #include "tooltips/tooltip_templates.h"
@@ -47,6 +48,8 @@ TEST(AbilityBarRunTest, TheShieldCoolsDownOnTheBarAfterItsActivePhaseAndItsSlotO
     shield->Icon = "Icons/MagicShield";
     shield->SkillCoolDown = 2;
     shield->duration = 0.5f;
+    scene.holder->SkillDatabase = std::make_shared<SkillDatabaseSO>();
+    scene.holder->SkillDatabase->SetSkills({shield});
     std::string message;
     ASSERT_TRUE(HeroSkillUnlockService::TryUnlock(scene.hero, shield, message)) << message;
     AbilityRuntimeInstance* instance =

@@ -38,9 +38,8 @@ struct AbilityBarScene {
     explicit AbilityBarScene(HeroLogicType logic = HeroLogicType::Samurai,
                              std::vector<int> ownSkills = {1, 2}) {
         holder->HeroDatabase = std::make_shared<HeroDatabaseSO>();
-        holder->HeroDatabase->Heroes.push_back(std::make_shared<HeroConfig>(
-            HeroConfig{.HeroID = 1, .LogicType = logic, .ExclusiveSkills = std::move(ownSkills)}));
-        holder->HeroDatabase->Normalize();
+        holder->HeroDatabase->SetHeroes({std::make_shared<HeroData>(
+            HeroData{.HeroID = 1, .LogicType = logic, .ExclusiveSkills = std::move(ownSkills)})});
         PlayerData& save = DataManager::PlayerData.emplace();
         save.HeroMasteryDataList.emplace().push_back(HeroMasteryData{1, 1});
         save.LevelDisplay = 5;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/enemy_health.h"
 #include "engine/fx/particle_system.h"
 #include "engine/host.h"
 #include "engine/scene/destroy.h"
@@ -17,10 +18,6 @@ namespace game {
 namespace {
 
 using Kind = engine::SimulatedAudioOutput::Kind;
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // A rain of radius 1 for 4 s hitting for 4 (0.4 × attack 10) every attack interval (1 s) on the hero's
 // target 5 ahead, beside which a second enemy stands inside the rain and a third outside it.
@@ -77,17 +74,17 @@ TEST_F(BulletRainSkillTest, TheFirstPassComesTheFrameAfterTheCastThenOneEveryAtt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frames.size());
         hero->GetCombatStats()->SetRatePunch(c.attackInterval);
-        const float before = Health(target);
-        const float beside = Health(inside);
+        const float before = testing::EnemyHealth(target);
+        const float beside = testing::EnemyHealth(inside);
         Cast();
         ASSERT_TRUE(logic->IsRaining());
-        EXPECT_FLOAT_EQ(Health(target), before) << "nothing at the cast";
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(target), before) << "nothing at the cast";
         for (float frame : c.frames) logic->Tick(frame);
-        EXPECT_FLOAT_EQ(Health(target), before - 4.0f * static_cast<float>(c.passes));
-        EXPECT_FLOAT_EQ(Health(inside), beside - 4.0f * static_cast<float>(c.passes));
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(target), before - 4.0f * static_cast<float>(c.passes));
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(inside), beside - 4.0f * static_cast<float>(c.passes));
         logic->Stop();
     }
-    EXPECT_FLOAT_EQ(Health(outside), 100) << "beyond the radius";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(outside), 100) << "beyond the radius";
     EXPECT_EQ(Starts("sfx_skill_bulletrain"), static_cast<int>(cases.size()));
 }
 
@@ -124,14 +121,14 @@ TEST_F(BulletRainSkillTest, ASlowAbove100AppliesAs100ForTheIntervalAndAMarginAnd
     Cast();
     logic->Tick(0.1f);
     EXPECT_FLOAT_EQ(target->Stats().MovementSpeed, 0);
-    EXPECT_FLOAT_EQ(Health(target), 96);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 96);
     target->UpdateMovementSlow(1.04f);
     EXPECT_TRUE(target->IsSlowed()) << "for the interval + 0.05 s";
     target->UpdateMovementSlow(0.02f);
     EXPECT_FALSE(target->IsSlowed());
     EXPECT_FLOAT_EQ(target->Stats().MovementSpeed, 1);
     EXPECT_FALSE(inside->IsSlowed());
-    EXPECT_FLOAT_EQ(Health(inside), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(inside), 100);
 }
 
 TEST_F(BulletRainSkillTest, ARecastRestartsWithoutFadeTheEndFadesAndAPauseFreezesTheRain) {
@@ -145,16 +142,17 @@ TEST_F(BulletRainSkillTest, ARecastRestartsWithoutFadeTheEndFadesAndAPauseFreeze
     EXPECT_EQ(Output().Count(Kind::Stopped, "sfx_skill_bulletrain"), 1) << "stopped at once";
     EXPECT_EQ(logic->Center(), engine::Vector3(5, 0, 2));
     EXPECT_FLOAT_EQ(logic->TimeLeft(), 4);
-    const float before = Health(target);
+    const float before = testing::EnemyHealth(target);
     logic->Tick(0.1f);
-    EXPECT_FLOAT_EQ(Health(target), before - 4) << "the first pass of the new rain comes at once";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), before - 4)
+        << "the first pass of the new rain comes at once";
 
     // A run that does not loop holds the rain; the hero's paused presentation pauses its effect.
     auto* run = engine::GameObject::Create("run")->AddComponent<GameplayManager>();
     hero->SetSkillPresentationPaused(true);
     for (int i = 0; i < 3; ++i) hero->OnUpdate(2);
     EXPECT_FLOAT_EQ(logic->TimeLeft(), 3.9f);
-    EXPECT_FLOAT_EQ(Health(target), before - 4);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(target), before - 4);
     EXPECT_TRUE(Particles()->isPaused());
     engine::DestroyImmediate(run->gameObject());
     hero->SetSkillPresentationPaused(false);

@@ -61,14 +61,13 @@ TEST(HitModifierSkillsContentTest, EachSkillIsConfiguredForItsHeroWithItsCastSta
         EXPECT_TRUE(SkillLogicFactory::Has(c.type));
         EXPECT_GT(skill->SkillCoolDown, 0);
         EXPECT_EQ(skill->CastMode, c.castMode);
-        const auto hero = std::find_if(heroes->Heroes.begin(), heroes->Heroes.end(),
-                                       [&c](const auto& config) { return config->HeroID == c.heroId; });
-        ASSERT_NE(hero, heroes->Heroes.end());
-        const std::vector<int>& exclusive = (*hero)->ExclusiveSkills;
+        const HeroConfig* hero = heroes->GetHeroConfig(c.heroId);
+        ASSERT_NE(hero, nullptr);
+        const std::vector<int>& exclusive = hero->Data().ExclusiveSkills;
         EXPECT_NE(std::find(exclusive.begin(), exclusive.end(), static_cast<int>(c.type)), exclusive.end());
         if (c.castMode != SkillCastMode::Animated) continue;
         const engine::anim::AnimatorControllerPtr animator =
-            templates->FindController((*hero)->TemplateName + "_Animator");
+            templates->FindController(hero->HeroPrefab() + "_Animator");
         ASSERT_NE(animator, nullptr);
         EXPECT_GE(animator->FindState(skill->CastAnimationStateHash()), 0) << skill->CastAnimationState;
     }

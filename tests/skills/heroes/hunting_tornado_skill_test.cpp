@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_health.h"
 #include "engine/fx/particle_system.h"
 #include "engine/platform/random.h"
 #include "engine/scene/destroy.h"
@@ -17,10 +18,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // A hero of attack 10 at the origin with the default tornado: 6 s, a tick of 4 every 0.5 s within 2,
 // chasing at 5 a second.
@@ -71,7 +68,7 @@ TEST_F(HuntingTornadoSkillTest, TheFirstTickComesAnIntervalAfterTheCastAndALongF
         CastAt(target);
         ASSERT_TRUE(logic->IsTornadoAlive());
         for (const float frame : c.frames) logic->Tick(frame);
-        EXPECT_FLOAT_EQ(Health(target), 100 - c.damage);
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 100 - c.damage);
         logic->Stop();
         engine::DestroyImmediate(target->gameObject());
         enemies->CompleteJobsAndSync(0.1f);
@@ -132,9 +129,9 @@ TEST_F(HuntingTornadoSkillTest, EveryTickOfATornadoSharesItsCriticalRoll) {
         CastAt(target);
         std::vector<float> dealt;
         for (int tick = 0; tick < 4; ++tick) {
-            const float before = Health(target);
+            const float before = testing::EnemyHealth(target);
             logic->Tick(0.5f);
-            dealt.push_back(before - Health(target));
+            dealt.push_back(before - testing::EnemyHealth(target));
         }
         for (const float damage : dealt) EXPECT_FLOAT_EQ(damage, dealt.front()) << "cast " << cast;
         rolls += dealt.front() > 4 ? 'c' : '-';

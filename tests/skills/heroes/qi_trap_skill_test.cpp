@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_health.h"
 #include "enemies/pending_knockback.h"
 #include "engine/fx/particle_system.h"
 #include "engine/scene/destroy.h"
@@ -15,10 +16,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // A hero of attack 10 with the default trap: 5 s, a tick of 5 every second within 3, pulling 1.5 over
 // 0.2 s.
@@ -76,7 +73,7 @@ TEST_F(QiTrapSkillTest, ATickHitsAndPullsEverySurvivorTowardTheCentreStoppingSho
     for (int frame = 0; frame < 4; ++frame) logic->Tick(0.25f);
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(Health(spawned[i]), cases[i].health);
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(spawned[i]), cases[i].health);
         const PendingKnockback* pull = PullOf(spawned[i]);
         if (cases[i].pull == engine::Vector3(0.0f)) {
             EXPECT_EQ(pull, nullptr);
@@ -111,7 +108,7 @@ TEST_F(QiTrapSkillTest, ItTicksAnIntervalAfterLayingAtMostOnceAFrameAndStillInIt
         BaseEnemyControl* target = Spawn({0, 0, 4});
         LayAt(target);
         for (const float frame : c.frames) logic->Tick(frame);
-        EXPECT_FLOAT_EQ(Health(target), 100.0f - 5.0f * static_cast<float>(c.ticks));
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(target), 100.0f - 5.0f * static_cast<float>(c.ticks));
         EXPECT_EQ(logic->IsTrapActive(), c.activeAfter);
         logic->Stop();
         engine::DestroyImmediate(target->gameObject());
@@ -177,8 +174,8 @@ TEST_F(QiTrapSkillTest, ARecastReplacesTheTrapAtOnceAndItsNaturalEndFadesTheEffe
     EXPECT_FALSE(effect->IsReleased()) << "it fades over a second";
     host.Step(110);
     EXPECT_TRUE(effect->IsReleased());
-    EXPECT_FLOAT_EQ(Health(first), 100);
-    EXPECT_FLOAT_EQ(Health(second), 95);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(first), 100);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(second), 95);
 }
 
 TEST(QiTrapSkillConfigTest, TheStatsKeepTheirFloors) {

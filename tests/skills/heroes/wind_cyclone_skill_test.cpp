@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/enemies_controller.h"
+#include "enemies/enemy_health.h"
 #include "enemies/registry_test_enemies.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
@@ -19,10 +20,6 @@
 
 namespace game {
 namespace {
-
-float Health(const BaseEnemyControl* enemy) {
-    return enemy->HealthPercent() * enemy->MaxHealth();
-}
 
 // A hero of attack 10 at the origin facing +z with an effective attack range of 4: with the defaults a
 // cyclone travels 6 units at 8 a second over a band 1.5 wide and hits for 8.
@@ -87,7 +84,8 @@ TEST_F(WindCycloneSkillTest, ACycloneTravelsSixUnitsInThreeQuarterSecondsHitting
     Run(0.25f, 0.25f);
     EXPECT_TRUE(logic->Cyclones().empty()) << "done at 0.75 s";
     for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_FLOAT_EQ(Health(spawned[i]), cases[i].hit ? 92.0f : 100.0f) << cases[i].name << " " << i;
+        EXPECT_FLOAT_EQ(testing::EnemyHealth(spawned[i]), cases[i].hit ? 92.0f : 100.0f)
+            << cases[i].name << " " << i;
 }
 
 TEST_F(WindCycloneSkillTest, EachCycloneHitsAnEnemyOnceAndALongFrameFinishesThePath) {
@@ -100,8 +98,8 @@ TEST_F(WindCycloneSkillTest, EachCycloneHitsAnEnemyOnceAndALongFrameFinishesTheP
     ASSERT_EQ(logic->Cyclones().size(), 2u);
     logic->Tick(10);
     EXPECT_TRUE(logic->Cyclones().empty()) << "both finish in the long frame";
-    EXPECT_FLOAT_EQ(Health(near), 84) << "once by each cyclone";
-    EXPECT_FLOAT_EQ(Health(far), 84);
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(near), 84) << "once by each cyclone";
+    EXPECT_FLOAT_EQ(testing::EnemyHealth(far), 84);
 }
 
 TEST_F(WindCycloneSkillTest, ASlopedAimTravelsOnTheGroundAtFullSpeed) {

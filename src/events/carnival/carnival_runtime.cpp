@@ -1,0 +1,12 @@
+#include "events/carnival/carnival_runtime.h"
+
+#include "events/carnival/carnival_service.h"
+
+namespace game {
+
+bool CarnivalRuntime::IsEventOngoing() {
+    const CarnivalSaveData& save = CarnivalService::SaveData();
+    return save.IsRunning && !save.Settled;
+}
+
+}  // namespace game
