@@ -40,9 +40,8 @@ void BM_AbilityBarFrame(benchmark::State& state) {
     engine::Host host;
     auto* holder = engine::GameObject::Create("config")->AddComponent<game::ConfigHolder>();
     holder->HeroDatabase = std::make_shared<game::HeroDatabaseSO>();
-    holder->HeroDatabase->Heroes.push_back(std::make_shared<game::HeroConfig>(
-        game::HeroConfig{.HeroID = 1, .LogicType = game::HeroLogicType::Samurai, .ExclusiveSkills = {1}}));
-    holder->HeroDatabase->Normalize();
+    holder->HeroDatabase->SetHeroes({std::make_shared<game::HeroData>(
+        game::HeroData{.HeroID = 1, .LogicType = game::HeroLogicType::Samurai, .ExclusiveSkills = {1}})});
     game::PlayerData& save = game::DataManager::PlayerData.emplace();
     save.HeroMasteryDataList.emplace().push_back(game::HeroMasteryData{1, 1});
     save.LevelDisplay = 5;

@@ -87,13 +87,12 @@ public:
     explicit Arena(int enemyCount) {
         auto* holder = engine::GameObject::Create("config")->AddComponent<game::ConfigHolder>();
         holder->HeroDatabase = game::LoadContentObject<game::HeroDatabaseSO>(kContent, "HeroDatabase");
-        if (holder->HeroDatabase) holder->HeroDatabase->Normalize();
         (void)heroes_.LoadFolder(kContent / "HeroTemplates");
         (void)game::EnemyTemplates::Load(enemies_, kContent / "EnemyTemplates");
         const game::HeroConfig* bow = nullptr;
         if (holder->HeroDatabase) {
-            for (const auto& hero : holder->HeroDatabase->Heroes)
-                if (hero->LogicType == game::HeroLogicType::Bow) bow = hero.get();
+            for (const auto& hero : holder->HeroDatabase->HeroConfigs())
+                if (hero->LogicType() == game::HeroLogicType::Bow) bow = hero.get();
         }
         pool_ = engine::GameObject::Create("PoolHolder")->AddComponent<game::PoolHolder>();
         engine::GameObject::Create("collision")->AddComponent<game::CustomCollisionManager>();
@@ -103,7 +102,7 @@ public:
         manager_->ChangeState(game::GameplayState::Ready);
         if (bow == nullptr) return;
         engine::GameObject* heroObject =
-            heroes_.Instantiate(bow->TemplateName, {}, engine::IdentityRotation());
+            heroes_.Instantiate(bow->HeroPrefab(), {}, engine::IdentityRotation());
         if (heroObject == nullptr) return;
         hero_ = heroObject->GetComponent<game::PlayerControl>();
         hero_->Init({.DamagePunch = 60,

@@ -38,9 +38,9 @@ std::shared_ptr<HeroMasteryConfigSO> LoadHeroMasteryTable(const std::filesystem:
         if (skills != nullptr)
             level->UnlockSkill = skills->GetSkill(static_cast<SkillType>(level->UnlockSkillType));
         if (!level->UnlockSkill)
-            Debug::LogError("HeroMastery " + name + ": level " + std::to_string(level->MasterLevel) +
-                            " unlocks skill type " + std::to_string(level->UnlockSkillType) +
-                            ", which the skill database lacks; the step unlocks nothing");
+            engine::Log::Error("HeroMastery " + name + ": level " + std::to_string(level->MasterLevel) +
+                               " unlocks skill type " + std::to_string(level->UnlockSkillType) +
+                               ", which the skill database lacks; the step unlocks nothing");
     }
     return table;
 }

@@ -11,9 +11,9 @@
 #include <limits>
 #include <string>
 
-#include "core/debug.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
+#include "engine/platform/log.h"
 #include "engine/text/rounding.h"
 #include "roguelike/stat_upgrade_infor.h"
 
@@ -351,8 +351,8 @@ int CombatStats::GetCollectedFortuneBonus(KeyType type) const {
 void CombatStats::AddCollectedResource(ResourceTypes type, float amount, float fortuneBonus) {
     if (amount == 0) return;
     if (!IsKnownResourceType(type) || !std::isfinite(amount)) {
-        Debug::LogError("CombatStats: collected resource " + std::to_string(static_cast<int32_t>(type)) +
-                        " of amount " + std::to_string(amount) + " is ignored");
+        engine::Log::Error("CombatStats: collected resource " + std::to_string(static_cast<int32_t>(type)) +
+                           " of amount " + std::to_string(amount) + " is ignored");
         return;
     }
     CollectedResourceData* record = FindResource(type);
@@ -368,8 +368,8 @@ void CombatStats::AddCollectedResource(ResourceTypes type, float amount, float f
 void CombatStats::AddCollectedKey(KeyType type, int amount, int fortuneBonus) {
     if (amount == 0) return;
     if (!IsKnownKeyType(type)) {
-        Debug::LogError("CombatStats: collected key type " + std::to_string(static_cast<int32_t>(type)) +
-                        " is ignored");
+        engine::Log::Error("CombatStats: collected key type " + std::to_string(static_cast<int32_t>(type)) +
+                           " is ignored");
         return;
     }
     auto found = std::ranges::find(collectedKeys_, type, &CollectedKeyData::KeyType);

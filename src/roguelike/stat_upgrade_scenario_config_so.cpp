@@ -3,7 +3,7 @@
 #include <map>
 
 #include "config/content_object.h"
-#include "core/debug.h"
+#include "engine/platform/log.h"
 
 namespace game {
 
@@ -38,8 +38,8 @@ std::shared_ptr<StatUpgradeScenarioConfigSO> StatUpgradeScenarioConfigSO::Load(
             found->second = LoadContentObject<StatUpgradeDatabaseSO>(folder, scenario->DatabaseName);
         scenario->Database = found->second;
         if (!scenario->Database)
-            Debug::LogError(name + ": the scenario from stage " + std::to_string(scenario->StartStage) +
-                            " has no usable table \"" + scenario->DatabaseName + "\"; it is skipped");
+            engine::Log::Error(name + ": the scenario from stage " + std::to_string(scenario->StartStage) +
+                               " has no usable table \"" + scenario->DatabaseName + "\"; it is skipped");
     }
     return config;
 }

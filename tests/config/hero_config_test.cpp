@@ -30,13 +30,13 @@ TEST_F(HeroUnlockRulesTest, HowEachKindOfHeroIsObtained) {
     struct Row {
         HeroUnlockType unlock;
         IAPCategory pack;
-        CarnivalSaveData carnival;
+        CarnivalScreenState carnival;
         bool carnivalServiceRuns;
         bool gems, carnivalOffer, viaPack;
     };
-    const CarnivalSaveData none{};
-    const CarnivalSaveData running{.IsRunning = true};
-    const CarnivalSaveData settled{.IsRunning = true, .Settled = true};
+    const CarnivalScreenState none{};
+    const CarnivalScreenState running{.IsRunning = true};
+    const CarnivalScreenState settled{.IsRunning = true, .Settled = true};
     const Row rows[] = {
         {HeroUnlockType::Gem, IAPCategory::None, running, true, true, false, false},
         {HeroUnlockType::Carnival, IAPCategory::None, none, false, true, false, false},

@@ -10,9 +10,8 @@ namespace {
 
 using engine::json::ReadDocument;
 using engine::json::ReadMember;
-using nlohmann::json;
 
-std::shared_ptr<MapTemplate> MapFromJson(const json& object, const char* key) {
+std::shared_ptr<MapTemplate> MapFromJson(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_string() || found->get<std::string>().empty()) return nullptr;
     return std::make_shared<MapTemplate>(MapTemplate{found->get<std::string>()});
@@ -20,33 +19,33 @@ std::shared_ptr<MapTemplate> MapFromJson(const json& object, const char* key) {
 
 }  // namespace
 
-StageConfigSO StageFromJson(const json& object) {
+StageConfigSO StageFromJson(const nlohmann::json& object) {
     return ReadDocument<StageConfigSO>(object);
 }
 
-StageDatabaseSO StageDatabaseFromJson(const json& object) {
+StageDatabaseSO StageDatabaseFromJson(const nlohmann::json& object) {
     return ReadDocument<StageDatabaseSO>(object);
 }
 
-EnemyDatabaseSO EnemyDatabaseFromJson(const json& object) {
+EnemyDatabaseSO EnemyDatabaseFromJson(const nlohmann::json& object) {
     return ReadDocument<EnemyDatabaseSO>(object);
 }
 
-UserSegmentConfigSO UserSegmentConfigFromJson(const json& object) {
+UserSegmentConfigSO UserSegmentConfigFromJson(const nlohmann::json& object) {
     return ReadDocument<UserSegmentConfigSO>(object);
 }
 
-LevelConfigSO LevelConfigFromJson(const json& object) {
+LevelConfigSO LevelConfigFromJson(const nlohmann::json& object) {
     auto levels = ReadDocument<LevelConfigSO>(object);
     levels.Renumber();
     return levels;
 }
 
-VersionDataSO VersionDataFromJson(const json& object) {
+VersionDataSO VersionDataFromJson(const nlohmann::json& object) {
     return ReadDocument<VersionDataSO>(object);
 }
 
-MapDatabaseSO MapDatabaseFromJson(const json& object) {
+MapDatabaseSO MapDatabaseFromJson(const nlohmann::json& object) {
     MapDatabaseSO maps;
     maps._defaultMapTemplate = MapFromJson(object, "DefaultMapTemplate");
     if (const auto list = object.find("StageMaps"); list != object.end()) {
@@ -60,7 +59,7 @@ MapDatabaseSO MapDatabaseFromJson(const json& object) {
     return maps;
 }
 
-EconomyDatabaseSO EconomyDatabaseFromJson(const json& object) {
+EconomyDatabaseSO EconomyDatabaseFromJson(const nlohmann::json& object) {
     EconomyDatabaseSO economy;
     if (const auto list = object.find("EconomyTemplates"); list != object.end()) {
         for (const auto& entry : *list) {

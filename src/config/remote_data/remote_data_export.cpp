@@ -13,21 +13,19 @@
 namespace game {
 namespace {
 
-using nlohmann::json;
-
 struct FileToWrite {
     std::string name;
     std::vector<uint8_t> bytes;
 };
 
 template <typename R>
-FileToWrite Encoded(const json& description, std::string name) {
+FileToWrite Encoded(const nlohmann::json& description, std::string name) {
     // A record of the site's own data: null where a value belongs is an error, as in a download.
     const R record = engine::json::ReadDocument<R>(description, engine::json::NullMember::Rejected);
     return {std::move(name), RemoteDataCodec::Encode(record)};
 }
 
-std::vector<FileToWrite> FilesOf(const json& description) {
+std::vector<FileToWrite> FilesOf(const nlohmann::json& description) {
     std::vector<FileToWrite> files;
     if (description.contains("stage_db"))
         files.push_back(
@@ -39,7 +37,7 @@ std::vector<FileToWrite> FilesOf(const json& description) {
         files.push_back(
             Encoded<RemoteData::EnemyStatsFileDto>(description["enemies"], RemoteDataFiles::EnemyFile));
     if (description.contains("stages")) {
-        for (const json& stage : description["stages"]) {
+        for (const nlohmann::json& stage : description["stages"]) {
             const int32_t stageId = stage.value("StageID", 0);
             files.push_back(Encoded<RemoteData::StageConfigDto>(stage, RemoteDataFiles::StageFile(stageId)));
         }
@@ -54,7 +52,8 @@ void WriteOrThrow(const std::filesystem::path& path, std::span<const uint8_t> by
 
 }  // namespace
 
-RemoteVersionsData ExportVersionFolder(const json& description, const std::filesystem::path& folder) {
+RemoteVersionsData ExportVersionFolder(const nlohmann::json& description,
+                                       const std::filesystem::path& folder) {
     if (!description.is_object()) throw std::runtime_error("the description must be a JSON object");
     RemoteVersionsData manifest;
     engine::json::ReadMember(description, "master_version", manifest.master_version);

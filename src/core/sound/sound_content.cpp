@@ -11,24 +11,23 @@
 namespace game {
 namespace {
 
-using nlohmann::json;
-
-const json& Member(const json& object, const char* name) {
-    static const json kEmpty = json::array();
+const nlohmann::json& Member(const nlohmann::json& object, const char* name) {
+    static const nlohmann::json kEmpty = nlohmann::json::array();
     const auto found = object.find(name);
     return found == object.end() || found->is_null() ? kEmpty : *found;
 }
 
-std::shared_ptr<engine::AudioClip> FindClip(const engine::AudioClipLibrary& clips, const json& name) {
+std::shared_ptr<engine::AudioClip> FindClip(const engine::AudioClipLibrary& clips,
+                                            const nlohmann::json& name) {
     if (!name.is_string() || name.get<std::string>().empty()) return nullptr;
     auto clip = clips.Find(name.get<std::string>());
     if (!clip) engine::Log::Warning("SoundContent: no audio clip named \"{}\"", name.get<std::string>());
     return clip;
 }
 
-std::shared_ptr<engine::AudioClipLibrary> ReadClips(const json& root) {
+std::shared_ptr<engine::AudioClipLibrary> ReadClips(const nlohmann::json& root) {
     auto clips = std::make_shared<engine::AudioClipLibrary>();
-    for (const json& entry : Member(root, "clips")) {
+    for (const nlohmann::json& entry : Member(root, "clips")) {
         const auto name = entry.at("name").get<std::string>();
         if (!clips->Add(engine::AudioClip::Create(name, entry.at("length").get<float>()))) {
             engine::Log::Warning("SoundContent: audio clip \"{}\" listed twice; the first stays", name);
@@ -37,16 +36,17 @@ std::shared_ptr<engine::AudioClipLibrary> ReadClips(const json& root) {
     return clips;
 }
 
-std::shared_ptr<SoundDataSO> ReadSoundData(const json& root, const engine::AudioClipLibrary& clips) {
+std::shared_ptr<SoundDataSO> ReadSoundData(const nlohmann::json& root,
+                                           const engine::AudioClipLibrary& clips) {
     auto table = std::make_shared<SoundDataSO>();
-    for (const json& entry : Member(root, "soundDataList")) {
+    for (const nlohmann::json& entry : Member(root, "soundDataList")) {
         const auto idName = entry.at("Name").get<std::string>();
         const auto id = ParseAudioClipName(idName);
         if (!id) throw std::runtime_error("unknown sound id " + idName);
         SoundData row;
         row.Name = *id;
         row.Clip = FindClip(clips, Member(entry, "Clip"));
-        for (const json& variation : Member(entry, "Variations"))
+        for (const nlohmann::json& variation : Member(entry, "Variations"))
             row.Variations.push_back(FindClip(clips, variation));
         row.VolumeDefault = entry.value("VolumeDefault", 1.0f);
         table->soundDataList.push_back(std::move(row));
@@ -61,9 +61,9 @@ GameState ParseGameState(const std::string& text) {
     throw std::runtime_error("unknown game state " + text);
 }
 
-std::shared_ptr<engine::AudioMixer> ReadMixer(const json& root) {
+std::shared_ptr<engine::AudioMixer> ReadMixer(const nlohmann::json& root) {
     auto mixer = engine::AudioMixer::Create(root.at("name").get<std::string>());
-    for (const json& entry : Member(root, "groups")) {
+    for (const nlohmann::json& entry : Member(root, "groups")) {
         const auto name = entry.at("name").get<std::string>();
         auto group = mixer->AddGroup(name);
         if (!group) throw std::runtime_error("mixer group listed twice: " + name);
@@ -75,12 +75,14 @@ std::shared_ptr<engine::AudioMixer> ReadMixer(const json& root) {
     return mixer;
 }
 
-std::vector<BackgroundMusicPlaylist> ReadPlaylists(const json& root, const engine::AudioClipLibrary& clips) {
+std::vector<BackgroundMusicPlaylist> ReadPlaylists(const nlohmann::json& root,
+                                                   const engine::AudioClipLibrary& clips) {
     std::vector<BackgroundMusicPlaylist> playlists;
-    for (const json& entry : Member(root, "backgroundMusicPlaylists")) {
+    for (const nlohmann::json& entry : Member(root, "backgroundMusicPlaylists")) {
         BackgroundMusicPlaylist playlist;
         playlist.gameState = ParseGameState(entry.at("gameState").get<std::string>());
-        for (const json& clip : Member(entry, "clips")) playlist.clips.push_back(FindClip(clips, clip));
+        for (const nlohmann::json& clip : Member(entry, "clips"))
+            playlist.clips.push_back(FindClip(clips, clip));
         playlists.push_back(std::move(playlist));
     }
     return playlists;
@@ -92,9 +94,9 @@ std::optional<SoundContent> SoundContent::FromJson(std::string_view clipsJson, s
                                                    std::string_view mixerJson) {
     try {
         SoundContent content;
-        content.clips = ReadClips(json::parse(clipsJson));
-        content.soundData = ReadSoundData(json::parse(soundDataJson), *content.clips);
-        const json mixer = json::parse(mixerJson);
+        content.clips = ReadClips(nlohmann::json::parse(clipsJson));
+        content.soundData = ReadSoundData(nlohmann::json::parse(soundDataJson), *content.clips);
+        const nlohmann::json mixer = nlohmann::json::parse(mixerJson);
         content.mixer = ReadMixer(mixer);
         content.backgroundMusicPlaylists = ReadPlaylists(mixer, *content.clips);
         return content;

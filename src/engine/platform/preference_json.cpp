@@ -9,19 +9,17 @@
 namespace engine {
 namespace {
 
-using nlohmann::json;
-
 constexpr const char* kInts = "ints";
 constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
 
-json EncodeFloat(float value) {
+nlohmann::json EncodeFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     return value;
 }
 
-std::optional<float> DecodeFloat(const json& value) {
+std::optional<float> DecodeFloat(const nlohmann::json& value) {
     if (value.is_number()) return value.get<float>();
     if (!value.is_string()) return std::nullopt;
     const auto& text = value.get_ref<const std::string&>();
@@ -31,7 +29,7 @@ std::optional<float> DecodeFloat(const json& value) {
     return std::nullopt;
 }
 
-std::optional<PreferenceValue> DecodeInt(const json& value) {
+std::optional<PreferenceValue> DecodeInt(const nlohmann::json& value) {
     constexpr int64_t kMin = std::numeric_limits<int>::min();
     constexpr int64_t kMax = std::numeric_limits<int>::max();
     if (value.is_number_unsigned()) {
@@ -45,13 +43,13 @@ std::optional<PreferenceValue> DecodeInt(const json& value) {
     return static_cast<int>(number);
 }
 
-std::optional<PreferenceValue> DecodeFloatValue(const json& value) {
+std::optional<PreferenceValue> DecodeFloatValue(const nlohmann::json& value) {
     auto number = DecodeFloat(value);
     if (!number) return std::nullopt;
     return *number;
 }
 
-std::optional<PreferenceValue> DecodeString(const json& value) {
+std::optional<PreferenceValue> DecodeString(const nlohmann::json& value) {
     if (!value.is_string()) return std::nullopt;
     return value.get<std::string>();
 }
@@ -59,25 +57,27 @@ std::optional<PreferenceValue> DecodeString(const json& value) {
 }  // namespace
 
 std::string EncodePreferences(const MemoryPreferenceStore::Values& values) {
-    json document = {{kInts, json::object()}, {kFloats, json::object()}, {kStrings, json::object()}};
+    nlohmann::json document = {{kInts, nlohmann::json::object()},
+                               {kFloats, nlohmann::json::object()},
+                               {kStrings, nlohmann::json::object()}};
     for (const auto& [key, value] : values) {
         if (auto* i = std::get_if<int>(&value)) document[kInts][key] = *i;
         if (auto* f = std::get_if<float>(&value)) document[kFloats][key] = EncodeFloat(*f);
         if (auto* s = std::get_if<std::string>(&value)) document[kStrings][key] = *s;
     }
     // Invalid UTF-8 in a text is replaced rather than failing the whole save.
-    return document.dump(2, ' ', false, json::error_handler_t::replace);
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::optional<MemoryPreferenceStore::Values> DecodePreferences(std::string_view text, std::string& error) {
-    json document = json::parse(text, nullptr, false);
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
     struct Section {
         const char* name;
-        std::optional<PreferenceValue> (*decode)(const json&);
+        std::optional<PreferenceValue> (*decode)(const nlohmann::json&);
     };
     const Section sections[] = {{kInts, DecodeInt}, {kFloats, DecodeFloatValue}, {kStrings, DecodeString}};
     MemoryPreferenceStore::Values values;

@@ -5,7 +5,7 @@
 namespace game {
 
 bool CarnivalRuntime::IsEventOngoing() {
-    const CarnivalSaveData& save = CarnivalService::SaveData();
+    const CarnivalScreenState& save = CarnivalService::SaveData();
     return save.IsRunning && !save.Settled;
 }
 

@@ -36,7 +36,7 @@ public:
         } else if constexpr (std::is_arithmetic_v<T>) {
             value = static_cast<T>(Next());
         } else if constexpr (std::is_same_v<T, std::string>) {
-            value = "k" + std::to_string(Next());
+            value = Numbered("k");
         } else {
             FillOptional(value);
         }
@@ -45,12 +45,15 @@ public:
 private:
     int Next() { return ++counter_; }
 
-    // Appended in steps: GCC 12 misreads "t" + std::to_string(...) at -O3 as an overflow (-Warray-bounds).
-    void FillOptional(Text& text) {
-        std::string value = "t";
-        value += std::to_string(Next());
-        text = value;
+    // The prefix and the next number. Appended in steps: GCC 12 misreads "k" + std::to_string(...) at -O3 as
+    // an overflow (-Warray-bounds, -Wstringop-overflow).
+    std::string Numbered(const char* prefix) {
+        std::string numbered = prefix;
+        numbered += std::to_string(Next());
+        return numbered;
     }
+
+    void FillOptional(Text& text) { text = Numbered("t"); }
 
     template <class E>
     void FillOptional(std::optional<std::vector<E>>& list) {

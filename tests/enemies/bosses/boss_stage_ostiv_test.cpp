@@ -12,7 +12,7 @@ namespace game::testing {
 namespace {
 
 // Bounds a run that never ends; a boss stage ends well before.
-constexpr int kFrameLimit = 60 * 60 * 10;
+constexpr int kBossStageFrameLimit = 60 * 60 * 10;
 // The hero the strong player fights with.
 constexpr const char* kStrongHero = "--hero 1";
 
@@ -35,7 +35,7 @@ struct StageRun {
 StageRun PlayStage(const std::filesystem::path& dataDir, int stage, const std::string& arguments = "") {
     const JobRun job =
         RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(),
-                    "--seed 7 --stage " + std::to_string(stage) + " " + arguments, kFrameLimit);
+                    "--seed 7 --stage " + std::to_string(stage) + " " + arguments, kBossStageFrameLimit);
     StageRun run{job.exitCode, "", job.output};
     std::istringstream in(job.output);
     for (std::string line; std::getline(in, line);)

@@ -12,14 +12,14 @@ namespace game::testing {
 namespace {
 
 // Bounds a run that never ends; the stage ends well before.
-constexpr int kFrameLimit = 60 * 60 * 15;
+constexpr int kBurrowingStageFrameLimit = 60 * 60 * 15;
 constexpr int kBurrowingBossStage = 20;
 
 // The run's own lines (a line per wave started, then the outcome).
 std::string RunLines(const std::filesystem::path& dataDir) {
-    const JobRun job =
-        RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(),
-                    "--seed 7 --hero 1 --stage " + std::to_string(kBurrowingBossStage), kFrameLimit);
+    const JobRun job = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(),
+                                   "--seed 7 --hero 1 --stage " + std::to_string(kBurrowingBossStage),
+                                   kBurrowingStageFrameLimit);
     EXPECT_EQ(job.exitCode, 0) << job.output;
     std::string lines;
     std::istringstream output(job.output);
