@@ -6,6 +6,9 @@ void GameEventBus::ResetOnPlay() {
     GameEventBus::OnSelectAvatarCell.Clear();
     GameEventBus::OnEnemyKillProgressChanged.Clear();
     GameEventBus::OnBossHealthChanged.Clear();
+    GameEventBus::OnProgressionBarChanged.Clear();
+    GameEventBus::OnProgressionMilestoneUnlocked.Clear();
+    GameEventBus::OnProgressionFeatureAccessChanged.Clear();
     GameEventBus::OnPlayerCombatStatsInitialized.Clear();
     GameEventBus::OnCombatStats_HealthChanged.Clear();
     GameEventBus::OnCombatStats_DamagePunchChanged.Clear();

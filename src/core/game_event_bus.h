@@ -14,6 +14,7 @@
 #include "core/iap_category.h"
 #include "core/iap_product.h"
 #include "core/multicast_delegate.h"
+#include "core/progression_bar_snapshot.h"
 #include "core/reward_type.h"
 #include "core/show_layer_group_data.h"
 #include "engine/delegate.h"
@@ -24,6 +25,7 @@ namespace game {
 
 // A hero stat; its values are listed in equipment/stats_type.h.
 enum class StatsType : int32_t;
+struct ProgressionMilestoneConfig;
 
 // Screen, economy, live-event and gameplay notifications shared by many features. The Get... fields are
 // queries that one provider assigns and consumers call; each may be unset, so callers check first.
@@ -116,6 +118,14 @@ public:
     static inline Event OnEnemyKillProgressChanged;
     // A boss's current and maximum health and whether its bar shows, whenever one of them changes.
     static inline MulticastDelegate<float, float, bool> OnBossHealthChanged;
+
+    // Feature unlocks by campaign progress.
+    // The run's kill score or the stage's best changed.
+    static inline MulticastDelegate<ProgressionBarSnapshot> OnProgressionBarChanged;
+    // A milestone unlocked, with the kills that reach it.
+    static inline MulticastDelegate<const ProgressionMilestoneConfig&, int> OnProgressionMilestoneUnlocked;
+    // Some feature opened; screens ask again what is unlocked.
+    static inline Event OnProgressionFeatureAccessChanged;
 
     // Gameplay: the hero's in-run stats. The stat events carry nothing: listeners read the hero's stats.
     static inline Event OnPlayerCombatStatsInitialized;

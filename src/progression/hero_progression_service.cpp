@@ -10,16 +10,55 @@
 #include "data/records/player_default_config.h"
 #include "engine/platform/static_resets.h"
 #include "progression/hero_ownership.h"
+#include "progression/hero_selection_service.h"
 #include "progression/main_menu_upgrade_manager.h"
 
 namespace game {
 namespace {
 
 const engine::StaticResetRegistration kHeroProgressionServiceReset{
-    "HeroProgressionService.OnProgressionChanged",
-    [] { HeroProgressionService::OnProgressionChanged.Clear(); }};
+    "HeroProgressionService.OnHeroProgressionChanged",
+    [] { HeroProgressionService::OnHeroProgressionChanged.Clear(); }};
 
 }  // namespace
+
+int HeroProgressionService::GetMasteryLevel(int heroId) {
+    if (!DataManager::PlayerData) return 0;
+    const HeroMasteryData* owned = FindOwnedHero(*DataManager::PlayerData, heroId);
+    return owned ? owned->LevelMastery : 0;
+}
+
+float HeroProgressionService::GetMasteryBonus(int heroId, HeroMasteryUpgradeType type) {
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const HeroConfig* hero =
+        holder && holder->HeroDatabase ? holder->HeroDatabase->GetHeroConfig(heroId) : nullptr;
+    if (hero == nullptr || !hero->MasteryConfig()) return 0;
+    const int level = GetMasteryLevel(heroId);
+    float bonus = 0;
+    for (const auto& step : hero->MasteryConfig()->MasteryLevels)
+        if (step && step->UpgradeType == type && step->MasterLevel <= level) bonus += step->Value;
+    return bonus;
+}
+
+PlayerStats HeroProgressionService::GetPermanentStatsWithoutEquipment(int heroId) {
+    PlayerStats stats = GetBaseAndMasteryStats(heroId);
+    ApplyMainMenuUpgrades(stats);
+    return stats;
+}
+
+bool HeroProgressionService::RebuildSelectedHeroStats() {
+    if (!DataManager::PlayerData) return false;
+    const HeroConfig* selected = HeroSelectionService::SelectedHeroConfig();
+    if (selected == nullptr) return false;
+    auto& stored = DataManager::PlayerData->PlayerStats;
+    if (!stored) stored.emplace();
+    CopyStats(GetPermanentStatsWithoutEquipment(selected->HeroID()), *stored);
+    return true;
+}
+
+void HeroProgressionService::CopyStats(const PlayerStats& source, PlayerStats& target) {
+    target = source;
+}
 
 PlayerStats HeroProgressionService::GetBaseAndMasteryStats(int /*heroId*/) {
     PlayerStats stats{.CriticalDamage = 1.5f, .RatePunch = 1, .Health = 10};
@@ -100,7 +139,7 @@ bool HeroProgressionService::TryUnlockHeroFromReward(int heroId, std::string& fa
 }
 
 void HeroProgressionService::NotifyProgressionChanged() {
-    OnProgressionChanged();
+    OnHeroProgressionChanged();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/hero_mastery_upgrade_type.h"
 #include "core/multicast_delegate.h"
 #include "data/records/player_stats.h"
 
@@ -12,6 +13,19 @@ namespace game {
 class HeroProgressionService {
 public:
     HeroProgressionService() = delete;
+
+    // The owned hero's mastery level; 0 when he is not owned or no save is loaded.
+    static int GetMasteryLevel(int heroId);
+    // The sum of the hero's mastery steps of that kind up to his level (every step passed counts); 0 for a
+    // hero not configured, without a mastery table or not owned.
+    static float GetMasteryBonus(int heroId, HeroMasteryUpgradeType type);
+    // Base and mastery stats with the main-menu upgrades: what the save's PlayerStats holds.
+    static PlayerStats GetPermanentStatsWithoutEquipment(int heroId);
+    // Stores the selected hero's permanent stats in the save's PlayerStats (created when missing); false
+    // without a save or a selected hero.
+    static bool RebuildSelectedHeroStats();
+    // All eleven fields.
+    static void CopyStats(const PlayerStats& source, PlayerStats& target);
 
     // New stats from the player default configuration (Health 10, CriticalDamage 1.5, RatePunch 1 and 0
     // for the rest without one), the critical chance in percent.
@@ -34,9 +48,9 @@ public:
     // ("Hero is already owned." for an owned one) when there is no save, no such playable hero, or he is
     // owned.
     static bool TryUnlockHeroFromReward(int heroId, std::string& failure);
-    // Raises OnProgressionChanged.
+    // Raises OnHeroProgressionChanged.
     static void NotifyProgressionChanged();
-    static inline MulticastDelegate<> OnProgressionChanged;
+    static inline MulticastDelegate<> OnHeroProgressionChanged;
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ void SubscribeEverywhere(Heard& heard) {
     GameEventBus::OnGoldChange += note("OnGoldChange");
     EquipmentItemView::OnEquipmentChanged += note("OnEquipmentChanged");
     MainMenuUpgradeManager::OnUpgradesChanged += note("OnUpgradesChanged");
-    HeroProgressionService::OnProgressionChanged += note("OnProgressionChanged");
+    HeroProgressionService::OnHeroProgressionChanged += note("OnHeroProgressionChanged");
     GameEventBus::OnLanguageChanged.Register(ActionSealed<std::string>::Handler::Closure(
         [&heard](std::string) { heard.calls.push_back("language"); }));
     GameEventBus::GetAllIAPProducts = [] { return std::vector<IAPProduct>(1); };
@@ -121,7 +121,7 @@ TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
     EXPECT_TRUE(GameEventBus::OnLanguageChanged.Actions().Empty());
     EXPECT_TRUE(GameStateManager::OnGameStateChange.Actions().Empty());
     EXPECT_FALSE(EventManager::HasListener(kTwoHostsEvent));
-    EXPECT_FALSE(HeroProgressionService::OnProgressionChanged.HasListeners());
+    EXPECT_FALSE(HeroProgressionService::OnHeroProgressionChanged.HasListeners());
     EXPECT_EQ(CheckShowRatingApp::shownThisSession(), 0);
     EXPECT_FALSE(CheckGameUpdate::ShownThisRun());
     EXPECT_TRUE(CheckShowRestorePack::CachedEvents.empty());

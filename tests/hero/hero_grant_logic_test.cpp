@@ -29,10 +29,10 @@ protected:
         for (int id = 1; id <= 3; ++id)
             DataManager::PlayerData->HeroMasteryDataList->push_back(
                 HeroMasteryData{.HeroID = id, .LevelMastery = 2});
-        HeroProgressionService::OnProgressionChanged +=
+        HeroProgressionService::OnHeroProgressionChanged +=
             MulticastDelegate<>::Handler::Closure([this] { ++notices; });
     }
-    ~HeroGrantLogicTest() override { HeroProgressionService::OnProgressionChanged.Clear(); }
+    ~HeroGrantLogicTest() override { HeroProgressionService::OnHeroProgressionChanged.Clear(); }
 
     // Grants hero heroId through the reward type's module; runs what it deferred.
     void Grant(int heroId) {

@@ -20,7 +20,7 @@ bool HeroNotifyLogicBase::HasAnyReadyHero() {
 void HeroNotifyLogicBase::OnAttach() {
     const auto refresh =
         engine::Delegate<>::Bind<&NotifyLogicBase::RequestRefresh>(static_cast<NotifyLogicBase*>(this));
-    HeroProgressionService::OnProgressionChanged += refresh;
+    HeroProgressionService::OnHeroProgressionChanged += refresh;
     GameEventBus::OnDiamondChange += refresh;
     DataManager::OnValidatePlayerData += refresh;
     UIMainMenuLayer::OnLayerInit.Register(refresh);
@@ -29,7 +29,7 @@ void HeroNotifyLogicBase::OnAttach() {
 void HeroNotifyLogicBase::OnDetach() {
     const auto refresh =
         engine::Delegate<>::Bind<&NotifyLogicBase::RequestRefresh>(static_cast<NotifyLogicBase*>(this));
-    HeroProgressionService::OnProgressionChanged -= refresh;
+    HeroProgressionService::OnHeroProgressionChanged -= refresh;
     GameEventBus::OnDiamondChange -= refresh;
     DataManager::OnValidatePlayerData -= refresh;
     UIMainMenuLayer::OnLayerInit.UnRegister(refresh);

@@ -176,12 +176,12 @@ TEST_F(BadgeLogicsTest, HeroBadgesStayOffAndLeaveTheirTriggersWhenUnbound) {
         badge->keyName = key;
         badge->notifyImge = object->AddComponent<engine::Image>();
         object->SetActive(true);
-        EXPECT_TRUE(HeroProgressionService::OnProgressionChanged.HasListeners());
+        EXPECT_TRUE(HeroProgressionService::OnHeroProgressionChanged.HasListeners());
         HeroProgressionService::NotifyProgressionChanged();
         GameEventBus::OnDiamondChange.Invoke();
         EXPECT_FALSE(badge->IsShowing());
         object->SetActive(false);
-        EXPECT_FALSE(HeroProgressionService::OnProgressionChanged.HasListeners());
+        EXPECT_FALSE(HeroProgressionService::OnHeroProgressionChanged.HasListeners());
     }
 }
 
