@@ -5,6 +5,7 @@
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
+#include "config/hero_mastery_config_so.h"
 #include "core/combat/critical_chance.h"
 #include "data/data_manager.h"
 #include "data/records/player_default_config.h"
