@@ -1,4 +1,6 @@
 // Writes valid saves into a folder, as the starting corpus of the decoder fuzzer.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,22 @@ void WriteSeed(const std::filesystem::path& folder, const std::string& name,
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The save with the first encoding of `record` replaced by `replacement`.
+template <game::Record R>
+std::vector<uint8_t> WithRecordBytes(std::vector<uint8_t> save, const R& record,
+                                     const std::vector<uint8_t>& replacement) {
+    const std::vector<uint8_t> original = game::Encode(record);
+    const auto at = std::search(save.begin(), save.end(), original.begin(), original.end());
+    if (at == save.end()) {
+        std::cerr << "make_seeds: record not found in the save\n";
+        std::exit(1);
+    }
+    const auto offset = at - save.begin();
+    save.erase(at, at + static_cast<std::ptrdiff_t>(original.size()));
+    save.insert(save.begin() + offset, replacement.begin(), replacement.end());
+    return save;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,5 +49,12 @@ int main(int argc, char** argv) {
     WriteSeed(folder, "new_account.dat", game::EncodePlayerData(game::PlayerData{}));
     WriteSeed(folder, "forty_members.dat", game::testing::EncodePlainPrefix(populated, 40));
     WriteSeed(folder, "absent.dat", {0xFF});
+    // Nested members stored at lengths other than their size: skipped, never misread.
+    std::vector<uint8_t> oddLengths =
+        WithRecordBytes(game::EncodePlayerData(populated), *populated.MainMenuUpgradeData,
+                        {5, 4, 8, 4, 4, 1, 5, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 16, 0, 0, 0, 1});
+    oddLengths = WithRecordBytes(std::move(oddLengths), *populated.HeroMasteryDataList->front(),
+                                 {2, 2, 4, 0xAA, 0xBB, 3, 0, 0, 0});
+    WriteSeed(folder, "odd_member_lengths.dat", oddLengths);
     return 0;
 }

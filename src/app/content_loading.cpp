@@ -11,6 +11,7 @@
 #include "config/hero_mastery_config_so.h"
 #include "config/level_exp_requirement_so.h"
 #include "config/presentation/presentation_json.h"
+#include "config/progression_unlock/progression_bar_config.h"
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
 #include "data/records/player_default_config.h"
@@ -173,6 +174,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadEconomyContent(*holder, contentFolder);
         LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
+        holder->ProgressionBarConfigSO = ProgressionBarConfigSO::Load(contentFolder, "ProgressionBarConfig");
         if (holder->HeroDatabase) holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;
     }
     UseCatalogue(loaded.IAPProducts);

@@ -91,6 +91,7 @@ void LinkConfiguration() {
         return ProgressionBarService::IsMilestoneUnlocked(&milestone);
     };
     unlocks.IsLayerUnlocked = &ProgressionBarService::IsLayerUnlocked;
+    unlocks.IsPetSlotUnlocked = &ProgressionBarService::IsPetSlotUnlocked;
     unlocks.ChallengeUnlocked = &UserBehaviorTracker::SendUnlockChallengeTracking;
 }
 

@@ -6,7 +6,9 @@
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
+#include "config/progression_unlock/progression_milestone_config.h"
 #include "config/stage_config.h"
+#include "core/game_event_bus.h"
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
 #include "enemies/enemies_controller.h"
@@ -31,13 +33,22 @@ int RunStageId(const game::GameplayManager& gameplay) {
 
 RunReport::RunReport(std::ostream& out)
     : out_(out),
-      waveHandler_(
-          game::MulticastDelegate<int>::Handler::Closure([this](int wave) { OnWaveStarted(wave); })) {
+      waveHandler_(game::MulticastDelegate<int>::Handler::Closure([this](int wave) { OnWaveStarted(wave); })),
+      unlockHandler_(game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler::Closure(
+          [this](const game::ProgressionMilestoneConfig& milestone, int kills) {
+              OnMilestoneUnlocked(milestone, kills);
+          })) {
     game::GameplayManager::OnWaveStarted += waveHandler_;
+    game::GameEventManager::OnProgressionMilestoneUnlocked += unlockHandler_;
 }
 
 RunReport::~RunReport() {
     game::GameplayManager::OnWaveStarted -= waveHandler_;
+    game::GameEventManager::OnProgressionMilestoneUnlocked -= unlockHandler_;
+}
+
+void RunReport::OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills) {
+    out_ << fmt::format("progression: {} unlocked at {} kills\n", milestone.StableId(), targetEnemyKills);
 }
 
 void RunReport::OnWaveStarted(int wave) {

@@ -5,10 +5,14 @@
 
 #include "core/multicast_delegate.h"
 
+namespace game {
+struct ProgressionMilestoneConfig;
+}
+
 namespace app {
 
-// Follows the run the job plays: a line as each wave starts and one with the run's outcome when it
-// ends. Main thread only; lives while the job steps frames.
+// Follows the run the job plays: a line as each wave starts, one as each feature milestone unlocks and
+// one with the run's outcome when it ends. Main thread only; lives while the job steps frames.
 class RunReport {
 public:
     explicit RunReport(std::ostream& out);
@@ -23,9 +27,11 @@ public:
 
 private:
     void OnWaveStarted(int wave);
+    void OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills);
 
     std::ostream& out_;
     game::MulticastDelegate<int>::Handler waveHandler_;
+    game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler unlockHandler_;
     bool inRun_ = false;
     bool ended_ = false;
 };

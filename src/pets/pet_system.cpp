@@ -4,6 +4,7 @@
 
 #include "config/config_holder.h"
 #include "config/progression_unlock/progression_bar_config.h"
+#include "config/progression_unlock/progression_unlock_links.h"
 #include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
 #include "pets/pet_shard_rewards.h"
@@ -25,10 +26,14 @@ bool PetSystem::IsUnlocked() {
     if (!DataManager::PlayerData || !Database()) return false;
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     const ProgressionBarConfigSO* progression = holder ? holder->ProgressionBarConfigSO.get() : nullptr;
-    if (progression == nullptr || progression->FindLayerMilestone(LayerType::PetLayer) == nullptr)
-        return true;
+    if (progression == nullptr || !progression->HasLayerUnlockMilestone(LayerType::PetLayer)) return true;
     const List<LayerType>& unlocked = DataManager::PlayerData->UnlockedProgressionLayers;
     return unlocked && std::find(unlocked->begin(), unlocked->end(), LayerType::PetLayer) != unlocked->end();
+}
+
+bool PetSystem::IsSlotOpen(int slotIndex) {
+    const auto& unlocked = ProgressionUnlockLinks::Get().IsPetSlotUnlocked;
+    return unlocked && unlocked(slotIndex);
 }
 
 bool PetSystem::TryResolveShardRewards(const RewardList& rewards, RewardList& resolved, std::string& error) {

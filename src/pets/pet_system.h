@@ -25,6 +25,8 @@ public:
     // False without a save record or pet database; otherwise open unless a progression milestone unlocks
     // the pet screen and the save has not recorded it yet.
     static bool IsUnlocked();
+    // The pet slot (0 to 2) has been opened by the progression.
+    static bool IsSlotOpen(int slotIndex);
 
     // Copies the rewards, turning rarity and mystery shards into shards of concrete pets. False (resolved
     // empty, an error text) while a shard reward meets a pet change or no record, or when a shard cannot be

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -16,16 +18,20 @@ constexpr int kFrameLimit = 60 * 60 * 15;
 
 struct PlayedRun {
     int exitCode = -1;
-    std::string runLines;  // the run's own lines: one per wave started, then the outcome
+    std::string runLines;                  // the run's own lines: one per wave started, then the outcome
+    std::vector<std::string> unlockLines;  // one per feature milestone reached
     std::string output;
 };
 
 PlayedRun Play(const std::filesystem::path& dataDir, const std::string& arguments) {
     const JobRun job = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(), arguments, kFrameLimit);
-    PlayedRun played{job.exitCode, "", job.output};
+    PlayedRun played{job.exitCode, "", {}, job.output};
     std::istringstream lines(job.output);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("run: ", 0) == 0) played.runLines += line + "\n";
+        if (line.rfind("run: ", 0) == 0)
+            played.runLines += line + "\n";
+        else if (line.rfind("progression: ", 0) == 0)
+            played.unlockLines.push_back(line);
     return played;
 }
 
@@ -38,12 +44,27 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
     ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output;
     EXPECT_EQ(firstRun.runLines.rfind("run: stage 1 wave 1 started\n", 0), 0u) << firstRun.output;
     EXPECT_NE(firstRun.runLines.find("\nrun: won stage 1, "), std::string::npos) << firstRun.output;
-    EXPECT_EQ(Play(second, "--seed 7").runLines, firstRun.runLines);
+    const PlayedRun secondRun = Play(second, "--seed 7");
+    EXPECT_EQ(secondRun.runLines, firstRun.runLines);
+    EXPECT_EQ(secondRun.unlockLines, firstRun.unlockLines);
+    // The first stage unlocks its features in kill order.
+    ASSERT_FALSE(firstRun.unlockLines.empty()) << firstRun.output;
+    int lastKills = 0;
+    for (const std::string& line : firstRun.unlockLines) {
+        int kills = -1;
+        ASSERT_EQ(std::sscanf(line.c_str(), "progression: %*s unlocked at %d kills", &kills), 1) << line;
+        EXPECT_GE(kills, lastKills) << line;
+        lastKills = kills;
+    }
 
     const PlayedRun stageTen = Play(first, "--seed 7 --stage 10");
     ASSERT_EQ(stageTen.exitCode, 0) << stageTen.output;
     EXPECT_EQ(stageTen.runLines.rfind("run: stage 10 wave 1 started\n", 0), 0u) << stageTen.output;
     EXPECT_NE(stageTen.runLines.find("\nrun: lost stage 10, "), std::string::npos) << stageTen.output;
+    for (const std::string& line : firstRun.unlockLines)
+        EXPECT_EQ(std::find(stageTen.unlockLines.begin(), stageTen.unlockLines.end(), line),
+                  stageTen.unlockLines.end())
+            << "unlocked again: " << line;
     EXPECT_EQ(Play(second, "--seed 7 --stage 10").runLines, stageTen.runLines);
     EXPECT_EQ(Play(first, "--seed 7 --stage 10").runLines, stageTen.runLines) << "a second time";
 }

@@ -27,7 +27,7 @@ using testing::RecordNamed;
 using testing::RunToEnd;
 using Outcome = LocalDatabaseManager::SaveOutcome;
 
-constexpr const char* kMain = LocalDatabaseManager::kMainFileName;
+constexpr const char* kMainSave = LocalDatabaseManager::kMainFileName;
 constexpr const char* kBackup = LocalDatabaseManager::kBackupFileName;
 constexpr const char* kTemporary = LocalDatabaseManager::kTemporaryFileName;
 
@@ -47,11 +47,11 @@ protected:
 
 TEST_F(LocalDatabaseManagerTest, FirstSaveMakesNoBackupAndTheSecondKeepsTheFirstAsBackup) {
     EXPECT_EQ(Save(a_), Outcome::Written);
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
     EXPECT_FALSE(PersistentFiles::Exists(kBackup));
 
     EXPECT_EQ(Save(b_), Outcome::Written);
-    EXPECT_EQ(NickIn(kMain), "B");
+    EXPECT_EQ(NickIn(kMainSave), "B");
     EXPECT_EQ(NickIn(kBackup), "A");
     EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
 }
@@ -62,7 +62,7 @@ TEST_F(LocalDatabaseManagerTest, RefusedReplaceFallsBackAndTheMainStillDecodes) 
     Save(a_);
     EXPECT_EQ(Save(b_), Outcome::Written);
     EXPECT_EQ(refusals, 1);
-    EXPECT_EQ(NickIn(kMain), "B");
+    EXPECT_EQ(NickIn(kMainSave), "B");
     EXPECT_EQ(NickIn(kBackup), "A");
     EXPECT_FALSE(PersistentFiles::Exists(kTemporary));
 }
@@ -86,7 +86,7 @@ TEST_F(LocalDatabaseManagerTest, BurstOfSavesKeepsOrderAndTheLastWinsOnDisk) {
         host_, [&] { return std::ranges::all_of(saves, [](const auto& save) { return save->done; }); }));
 
     for (const auto& save : saves) EXPECT_EQ(save->value, Outcome::Written);
-    EXPECT_EQ(NickIn(kMain), "save 9");
+    EXPECT_EQ(NickIn(kMainSave), "save 9");
     // Saves queued behind a running write fold into one.
     EXPECT_GE(writes, 1);
     EXPECT_LE(writes, kBurst);
@@ -97,7 +97,7 @@ TEST_F(LocalDatabaseManagerTest, SaveCompletesOnlyOnceItsRecordIsOnDisk) {
     auto save = testing::Start(LocalDatabaseManager::SavePlayerData(a_));
     ASSERT_TRUE(testing::StepUntilInWallTime(host_, [&] { return save->done; }));
     // Read without draining the writer: the completion itself vouches for the file.
-    EXPECT_EQ(testing::NickIn(kMain), "A");
+    EXPECT_EQ(testing::NickIn(kMainSave), "A");
 }
 
 TEST_F(LocalDatabaseManagerTest, FailedWriteIsReportedAndLeavesThePreviousSave) {
@@ -107,7 +107,7 @@ TEST_F(LocalDatabaseManagerTest, FailedWriteIsReportedAndLeavesThePreviousSave) 
     engine::LogCapture log;
     EXPECT_EQ(Save(b_), Outcome::Failed);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saving the player data failed"));
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
 
     bool undone = false;
     auto transaction = RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
@@ -123,11 +123,11 @@ TEST_F(LocalDatabaseManagerTest, TextsThatAreNotUtf8AreSavedWithReplacementChara
     EXPECT_EQ(Save(record), Outcome::Written);
     EXPECT_EQ(Save(record), Outcome::Written);
 
-    const std::optional<std::vector<uint8_t>> bytes = PersistentFiles::ReadBytes(kMain);
+    const std::optional<std::vector<uint8_t>> bytes = PersistentFiles::ReadBytes(kMainSave);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->front(), 0x6A);
-    EXPECT_EQ(NickIn(kMain), "stray\uFFFDcut\uFFFD");
-    EXPECT_EQ(testing::RecordInFile(kMain)->CreateTimeString, "fine \xC3\xA9");
+    EXPECT_EQ(NickIn(kMainSave), "stray\uFFFDcut\uFFFD");
+    EXPECT_EQ(testing::RecordInFile(kMainSave)->CreateTimeString, "fine \xC3\xA9");
     size_t told = 0;
     for (const engine::LogLine& line : log.Lines()) told += line.text.find("not UTF-8") != std::string::npos;
     EXPECT_EQ(told, 1u);
@@ -140,7 +140,7 @@ TEST_F(LocalDatabaseManagerTest, TransactionRunsItsChangeStepUnderTheLock) {
                                        b_, [](PlayerData&) { return false; }, [&] { undone = true; }));
     EXPECT_EQ(refused.value, false);
     EXPECT_FALSE(undone);
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
     EXPECT_FALSE(PersistentFiles::Exists(kBackup));
 
     auto failing =
@@ -149,24 +149,24 @@ TEST_F(LocalDatabaseManagerTest, TransactionRunsItsChangeStepUnderTheLock) {
                             [&] { undone = true; }));
     EXPECT_TRUE(failing.error);
     EXPECT_TRUE(undone);
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
 
     auto changed =
         RunToEnd(host_, LocalDatabaseManager::SavePlayerTransactionAsync(
                             RecordNamed("before"),
                             [](PlayerData& record) { return record.NickName = "after", true; }, nullptr));
     EXPECT_EQ(changed.value, true);
-    EXPECT_EQ(NickIn(kMain), "after");
+    EXPECT_EQ(NickIn(kMainSave), "after");
 }
 
 TEST_F(LocalDatabaseManagerTest, ReplaceLocksOrdinarySavesUntilTheFlagIsReset) {
     RunToEnd(host_, LocalDatabaseManager::ReplacePlayerFileAsync(a_));
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
     EXPECT_EQ(Save(b_), Outcome::Skipped);
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
 
     RunToEnd(host_, LocalDatabaseManager::ReplacePlayerFileAsync(b_));
-    EXPECT_EQ(NickIn(kMain), "B");
+    EXPECT_EQ(NickIn(kMainSave), "B");
 
     LocalDatabaseManager::ResetReplacedFlag();
     EXPECT_EQ(Save(a_), Outcome::Written);
@@ -188,7 +188,7 @@ TEST_F(LocalDatabaseManagerTest, SaveQueuedBehindAFailedReplaceWritesTheRecordIt
 
     EXPECT_TRUE(replaced->error);
     EXPECT_EQ(save->value, Outcome::Written);
-    EXPECT_EQ(NickIn(kMain), "queued");
+    EXPECT_EQ(NickIn(kMainSave), "queued");
 }
 
 TEST_F(LocalDatabaseManagerTest, FailedReplaceLeavesTheWipeLockInPlace) {
@@ -209,7 +209,8 @@ TEST_F(LocalDatabaseManagerTest, WipeDeletesOnlyTheSaveFiles) {
         PersistentFiles::WriteText(std::string(LocalDatabaseManager::kUnreadableFilePrefix) + "1", "x"));
 
     RunToEnd(host_, LocalDatabaseManager::WipePlayerFilesAsync());
-    for (const char* name : {kMain, kBackup, kTemporary}) EXPECT_FALSE(PersistentFiles::Exists(name)) << name;
+    for (const char* name : {kMainSave, kBackup, kTemporary})
+        EXPECT_FALSE(PersistentFiles::Exists(name)) << name;
     EXPECT_TRUE(PersistentFiles::Exists("Remote_StageDb.bytes"));
     EXPECT_TRUE(PersistentFiles::Exists("downloads/task.meta.json"));
     EXPECT_EQ(AsideFiles().size(), 1u);
@@ -237,7 +238,7 @@ class LoadTest : public LocalDatabaseManagerTest, public ::testing::WithParamInt
 TEST_P(LoadTest, FallsBackToTheBackupAndKeepsUnreadableFilesAside) {
     const LoadCase& c = GetParam();
     if (c.main) {
-        ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, *c.main));
+        ASSERT_TRUE(PersistentFiles::WriteBytes(kMainSave, *c.main));
     }
     if (c.backup) {
         ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, *c.backup));
@@ -305,12 +306,12 @@ TEST_F(LocalDatabaseManagerTest, OversizedAndElementBombFilesAreSetAside) {
         SCOPED_TRACE(c.name);
         for (const auto& aside : AsideFiles()) PersistentFiles::Delete(aside);
         if (c.main) {
-            ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, *c.main));
+            ASSERT_TRUE(PersistentFiles::WriteBytes(kMainSave, *c.main));
         }
         if (c.oversizedMain) {
             // Sparse: the size says 20 MB without writing them.
-            ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, Bytes("A")));
-            std::filesystem::resize_file(PersistentFiles::Resolve(kMain), 20u << 20);
+            ASSERT_TRUE(PersistentFiles::WriteBytes(kMainSave, Bytes("A")));
+            std::filesystem::resize_file(PersistentFiles::Resolve(kMainSave), 20u << 20);
         }
         if (c.backup) {
             ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, *c.backup));
@@ -330,15 +331,15 @@ TEST_F(LocalDatabaseManagerTest, RecordTooLargeForTheFileIsNotWrittenAndThePrevi
     PlayerData huge = RecordNamed("huge");
     huge.AvatarOwnedList = std::vector<int32_t>(LocalDatabaseManager::kMaxSaveFileBytes / sizeof(int32_t));
     EXPECT_EQ(Save(huge), Outcome::Failed);
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
 }
 
 TEST_F(LocalDatabaseManagerTest, SaveAfterBackupLoadKeepsTheGoodBackup) {
-    ASSERT_TRUE(PersistentFiles::WriteBytes(kMain, kCorrupt));
+    ASSERT_TRUE(PersistentFiles::WriteBytes(kMainSave, kCorrupt));
     ASSERT_TRUE(PersistentFiles::WriteBytes(kBackup, Bytes("B")));
     ASSERT_EQ(LocalDatabaseManager::LoadPlayerData()->NickName, "B");
     Save(a_);
-    EXPECT_EQ(NickIn(kMain), "A");
+    EXPECT_EQ(NickIn(kMainSave), "A");
     EXPECT_EQ(NickIn(kBackup), "B");
 }
 
@@ -359,7 +360,7 @@ TEST_F(LocalDatabaseManagerTest, NewAccountWithoutConfigurationHolder) {
     EXPECT_FLOAT_EQ(record->PlayerStats->DamagePunch, 2);
     EXPECT_FLOAT_EQ(record->PlayerStats->CriticalChange, 0.05f);
     EXPECT_FLOAT_EQ(record->PlayerStats->Health, 0);
-    EXPECT_FALSE(PersistentFiles::Exists(kMain));
+    EXPECT_FALSE(PersistentFiles::Exists(kMainSave));
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ public:
     GameSpeedProgressionUnlockConfig()
         : ProgressionUnlockTargetBase(ProgressionUnlockTargetType::GameSpeed) {}
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Speeds", self.Speeds);
+    }
+
     ProgressionUnlockTargetType TargetType() const override { return ProgressionUnlockTargetType::GameSpeed; }
     bool IsValid() const override { return Speeds != GameSpeedOption::None; }
     // "game-speed-" and the number of Speeds.

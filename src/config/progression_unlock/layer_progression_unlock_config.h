@@ -11,6 +11,11 @@ public:
 
     LayerProgressionUnlockConfig() : ProgressionUnlockTargetBase(ProgressionUnlockTargetType::Layer) {}
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("TargetLayerType", self.TargetLayerType);
+    }
+
     ProgressionUnlockTargetType TargetType() const override { return ProgressionUnlockTargetType::Layer; }
     bool IsValid() const override { return TargetLayerType != LayerType::None; }
     // The layer's name without a trailing "Layer", lower-cased.

@@ -1,38 +1,100 @@
 #include "config/progression_unlock/progression_bar_config.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "config/progression_unlock/layer_progression_unlock_config.h"
+#include "config/content_object.h"
+#include "config/progression_unlock/progression_unlock_target_factory.h"
+#include "config/progression_unlock/wave_match.h"
 #include "config/stage_database.h"
 
+namespace engine::json {
+
+// An unlock target is read as the class its "type" names, with that class's own fields.
+template <>
+struct ValueReader<std::shared_ptr<game::ProgressionUnlockTargetBase>> {
+    template <class J>
+    static void Read(const J& json, std::shared_ptr<game::ProgressionUnlockTargetBase>& value,
+                     FieldContext& context) {
+        auto type = game::ProgressionUnlockTargetType::Layer;
+        FieldReader<J>(json, context).Member("type", type);
+        std::shared_ptr<game::ProgressionUnlockTargetBase> target =
+            game::ProgressionUnlockTargetFactory::Get(type);
+        if (!target) context.Fail("no unlock target of type " + std::to_string(static_cast<int32_t>(type)));
+        ReadAs<game::LayerProgressionUnlockConfig>(json, *target, context);
+        ReadAs<game::PetEquipSlotProgressionUnlockConfig>(json, *target, context);
+        ReadAs<game::RogueLikeActionProgressionUnlockConfig>(json, *target, context);
+        ReadAs<game::GameSpeedProgressionUnlockConfig>(json, *target, context);
+        ReadAs<game::FortuneProgressionUnlockConfig>(json, *target, context);
+        value = std::move(target);
+    }
+
+private:
+    template <class T, class J>
+    static void ReadAs(const J& json, game::ProgressionUnlockTargetBase& target, FieldContext& context) {
+        if (auto* concrete = dynamic_cast<T*>(&target)) ReadValue(json, *concrete, context);
+    }
+};
+
+}  // namespace engine::json
+
 namespace game {
-namespace {
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+std::shared_ptr<ProgressionBarConfigSO> ProgressionBarConfigSO::Load(const std::filesystem::path& folder,
+                                                                     const std::string& name) {
+    std::shared_ptr<ProgressionBarConfigSO> config = LoadContentObject<ProgressionBarConfigSO>(folder, name);
+    if (config) config->EnsureUnlockTargets();
+    return config;
 }
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
+void ProgressionBarConfigSO::EnsureUnlockTargets() {
+    if (!Milestones) return;
+    for (const auto& milestone : *Milestones)
+        if (milestone) milestone->EnsureUnlockTarget();
 }
 
-}  // namespace
+bool ProgressionBarConfigSO::HasLayerUnlockMilestone(LayerType layerType) const {
+    return layerType != LayerType::None && FindLayerMilestone(layerType) != nullptr;
+}
+
+bool ProgressionBarConfigSO::HasRogueLikeActionMilestone(RogueLikeRewardedAction action) const {
+    if (action == RogueLikeRewardedAction::None || !Milestones) return false;
+    return std::any_of(Milestones->begin(), Milestones->end(), [action](const auto& milestone) {
+        const auto* target =
+            milestone ? milestone->template GetUnlockTarget<RogueLikeActionProgressionUnlockConfig>()
+                      : nullptr;
+        return target != nullptr && target->IsValid() && target->Includes(action);
+    });
+}
+
+bool ProgressionBarConfigSO::HasPetSlotUnlockMilestone(int slotIndex) const {
+    return TryGetPetSlotUnlockMilestone(slotIndex) != nullptr;
+}
+
+const ProgressionMilestoneConfig* ProgressionBarConfigSO::TryGetPetSlotUnlockMilestone(int slotIndex) const {
+    if (slotIndex < 0 || slotIndex > 2 || !Milestones) return nullptr;
+    const ProgressionMilestoneConfig* first = nullptr;
+    for (const auto& milestone : *Milestones) {
+        const auto* slot =
+            milestone ? milestone->GetUnlockTarget<PetEquipSlotProgressionUnlockConfig>() : nullptr;
+        if (slot == nullptr || slot->TargetPetSlotIndex != slotIndex) continue;
+        if (!IsBlankText(milestone->Description)) return milestone.get();
+        if (first == nullptr) first = milestone.get();
+    }
+    return first;
+}
 
 const ProgressionMilestoneConfig* ProgressionBarConfigSO::FindLayerMilestone(LayerType layerType) const {
     if (!Milestones) return nullptr;
     for (const std::shared_ptr<ProgressionMilestoneConfig>& milestone : *Milestones) {
         if (!milestone || milestone->UnlockTargetType != ProgressionUnlockTargetType::Layer) continue;
-        const auto* target = dynamic_cast<const LayerProgressionUnlockConfig*>(milestone->UnlockTarget());
+        const auto* target = milestone->GetUnlockTarget<LayerProgressionUnlockConfig>();
         if (target != nullptr && target->TargetLayerType == layerType) return milestone.get();
     }
     return nullptr;
 }
 
 const std::string& ProgressionBarConfigSO::GetFeatureTerm(const ProgressionMilestoneConfig& milestone) {
-    return IsBlank(milestone.Description) ? milestone.FeatureName : milestone.Description;
+    return IsBlankText(milestone.Description) ? milestone.FeatureName : milestone.Description;
 }
 
 int32_t ProgressionBarConfigSO::CountEnemies(const StageEnemyConfig* wave) {
@@ -46,8 +108,8 @@ int32_t ProgressionBarConfigSO::CountEnemies(const StageEnemyConfig* wave) {
 
 bool ProgressionBarConfigSO::IsTargetWave(const ProgressionMilestoneConfig& milestone,
                                           const StageEnemyConfig* wave, int waveIndex) {
-    if (!IsBlank(milestone.TargetWaveId))
-        return wave && EqualsIgnoringCase(wave->WaveID, milestone.TargetWaveId);
+    if (!IsBlankText(milestone.TargetWaveId))
+        return wave && WaveIdMatches(wave->WaveID, milestone.TargetWaveId);
     return waveIndex == std::max(milestone.TargetWaveNumber, 1);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "config/progression_unlock/progression_milestone_config.h"
+#include "config/progression_unlock/unlock_flags.h"
 #include "config/stage_config.h"
 
 namespace game {
@@ -21,6 +23,26 @@ public:
     std::optional<std::vector<std::shared_ptr<ProgressionMilestoneConfig>>> Milestones =
         std::vector<std::shared_ptr<ProgressionMilestoneConfig>>{};
     int32_t ShopUnlockCompletedRuns = DefaultShopUnlockCompletedRuns;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Milestones", self.Milestones);
+        v.Member("ShopUnlockCompletedRuns", self.ShopUnlockCompletedRuns);
+    }
+
+    // "<folder>/<name>.json" with every milestone's target made; none (logged) when missing or unfit.
+    static std::shared_ptr<ProgressionBarConfigSO> Load(const std::filesystem::path& folder,
+                                                        const std::string& name);
+    // Makes each milestone's target of its kind (after loading or editing).
+    void EnsureUnlockTargets();
+
+    // Some milestone's layer target is that screen; false for None.
+    bool HasLayerUnlockMilestone(LayerType layerType) const;
+    // Some valid rewarded-action target includes the action; false for None.
+    bool HasRogueLikeActionMilestone(RogueLikeRewardedAction action) const;
+    bool HasPetSlotUnlockMilestone(int slotIndex) const;
+    // Among the milestones opening that pet slot (0 to 2), the first with a description, else the first.
+    const ProgressionMilestoneConfig* TryGetPetSlotUnlockMilestone(int slotIndex) const;
 
     // The first milestone whose target is that screen, or null.
     const ProgressionMilestoneConfig* FindLayerMilestone(LayerType layerType) const;

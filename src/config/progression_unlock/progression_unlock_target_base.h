@@ -20,6 +20,10 @@ public:
     virtual std::string LegacyTargetKey() const = 0;
     virtual std::string DescribeTarget() const = 0;
     virtual bool IsTargetUnlocked(const ProgressionMilestoneConfig& milestone) const = 0;
+    // The localised condition that opens the milestone's pet slot: the stage after TargetStageId when the
+    // target wave is the stage's last (or the stage has no waves), else the share of the stage's waves;
+    // empty without a milestone or for a stage below 1.
+    virtual std::string GetLockDescription(const ProgressionMilestoneConfig* milestone) const;
     // Records the unlock in the save (not saved here). Base: nothing.
     virtual void OnMilestoneUnlocked(const ProgressionMilestoneConfig& milestone, PlayerData* playerData);
     // Records the unlock of a stage already completed silently; true when the save changed. Base: false.

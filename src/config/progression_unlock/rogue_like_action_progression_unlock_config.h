@@ -13,6 +13,11 @@ public:
     RogueLikeActionProgressionUnlockConfig()
         : ProgressionUnlockTargetBase(ProgressionUnlockTargetType::RogueLikeAction) {}
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Actions", self.Actions);
+    }
+
     ProgressionUnlockTargetType TargetType() const override {
         return ProgressionUnlockTargetType::RogueLikeAction;
     }

@@ -267,19 +267,25 @@ private:
     int index_ = 0;
 };
 
-// A member with length 0 or beyond the stored count is not carried; gaps are skipped by their length.
+// A member with length 0 or beyond the stored count is not carried; gaps are skipped by their length. A
+// fixed-size member is read only when its stored length is its size: any other length is skipped, so
+// the members after it stay in place.
 class PrefixedMemberReader {
 public:
     PrefixedMemberReader(ByteReader& in, const std::vector<int64_t>& lengths) : in_(in), lengths_(lengths) {}
     template <typename T>
     void Member(const char*, T& value) {
-        const bool carried = index_ < lengths_.size() && lengths_[index_] != 0;
+        const int64_t length = index_ < lengths_.size() ? lengths_[index_] : 0;
         ++index_;
-        if (carried) {
-            ValueCodec<T>::Read(in_, value);
-        } else {
-            value = T{};
+        value = T{};
+        if (length == 0) return;
+        if constexpr (ValueCodec<T>::kFixed) {
+            if (length != static_cast<int64_t>(ValueCodec<T>::kSize)) {
+                in_.Skip(static_cast<size_t>(length));
+                return;
+            }
         }
+        ValueCodec<T>::Read(in_, value);
     }
     void Gap() {
         if (index_ < lengths_.size()) in_.Skip(static_cast<size_t>(lengths_[index_]));

@@ -45,6 +45,7 @@ std::shared_ptr<ProgressionMilestoneConfig> Milestone(int id, int stage,
     milestone->MilestoneId = id;
     milestone->TargetStageId = stage;
     milestone->TargetWaveId = std::move(waveId);
+    if (target) milestone->UnlockTargetType = target->TargetType();
     milestone->unlockTarget = std::move(target);
     return milestone;
 }

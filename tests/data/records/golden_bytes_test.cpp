@@ -131,7 +131,7 @@ std::vector<GoldenCase> GoldenCases() {
             "03 04 12 04 02 00 00 00 F5 FF FF FF 0A 00 00 00 32 30 32 34 2D 30 35 2D 30 31 01 00 00 00"),
         RecordCase("MainMenuUpgradeData", MainMenuUpgradeData{},
                    "05 04 04 04 04 01 01 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 00"),
-        RecordCase("HeroMasteryData", HeroMasteryData{4, 2}, "02 04 04 04 00 00 00 02 00 00 00"),
+        RecordCase("HeroMasteryData", HeroMasteryData{4, 3}, "02 04 04 04 00 00 00 03 00 00 00"),
         RecordCase("BoosterData", BoosterData{3}, "01 03 00 00 00"),
         RecordCase("TransactionData", TransactionData{"p", "t", "", true},
                    "04 FE FF FF FF 01 00 00 00 70 FE FF FF FF 01 00 00 00 74 00 00 00 00 01"),

@@ -104,6 +104,49 @@ TEST(VersionToleranceTest, MemberWithLengthZeroReadsAsZero) {
     EXPECT_TRUE(*upgrades.record == (MainMenuUpgradeData{0, 2, 3, 4, true}));
 }
 
+// A fixed-size member is read only at its own size; any other stored length is skipped whole, so the
+// members after it are read from their own bytes.
+TEST(VersionToleranceTest, FixedMemberOfAnotherLengthIsSkippedNotMisread) {
+    struct Case {
+        const char* name;
+        const char* hex;
+        HeroMasteryData expected;
+    };
+    const Case cases[] = {
+        {"id of length 0", "02 00 04 03 00 00 00", {0, 3}},
+        {"id of length 2", "02 02 04 AA BB 03 00 00 00", {0, 3}},
+        {"id of length 4", "02 04 04 04 00 00 00 03 00 00 00", {4, 3}},
+        {"id of length 8", "02 08 04 04 00 00 00 09 00 00 00 03 00 00 00", {0, 3}},
+        {"level of length 2 before a third member", "03 04 02 04 04 00 00 00 03 00 05 00 00 00", {4, 0}},
+        {"third member of length 2", "03 04 04 02 04 00 00 00 03 00 00 00 AA BB", {4, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> bytes = FromHex(c.hex);
+        ByteReader in(bytes);
+        Nested<HeroMasteryData> read;
+        ValueCodec<Nested<HeroMasteryData>>::Read(in, read);
+        EXPECT_EQ(in.Remaining(), 0u);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_TRUE(*read == c.expected) << read->HeroID << ", " << read->LevelMastery;
+    }
+    const auto beyond = Decode<HeroMasteryData>(FromHex("02 08 04 04 00 00 00 03 00 00 00"));
+    EXPECT_FALSE(beyond.Ok());
+    EXPECT_EQ(beyond.error->code, DecodeErrorCode::LengthBeyondData);
+}
+
+TEST(VersionToleranceTest, UpgradeRecordReadsFewerAndMoreMembers) {
+    const auto older =
+        Decode<MainMenuUpgradeData>(FromHex("03 04 04 04 02 00 00 00 03 00 00 00 04 00 00 00"));
+    ASSERT_TRUE(older.Ok());
+    EXPECT_TRUE(*older.record == (MainMenuUpgradeData{2, 3, 4, 0, false}));
+
+    const auto newer = Decode<MainMenuUpgradeData>(
+        FromHex("06 04 04 04 04 01 02 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00 01 AA BB"));
+    ASSERT_TRUE(newer.Ok());
+    EXPECT_TRUE(*newer.record == (MainMenuUpgradeData{2, 3, 4, 5, true}));
+}
+
 TEST(VersionToleranceTest, PetGapSlotsAreSkippedWhateverTheyHold) {
     PetSaveData pets = *testing::PopulatedPlayerData().PetData;
     const auto members = testing::EncodeMembers(pets);
