@@ -84,8 +84,8 @@ int SaturatedUpgradePrice(double wholePrice) {
     return engine::SaturateToInt32(wholePrice);
 }
 
-// round-half-even(1.2^(level - 1) x scale), the power and the product in single precision as the Part
-// computes them; computed wide first so that a level whose price leaves the int range saturates.
+// round-half-even(1.2^(level - 1) x scale), the power and the product in single precision as the prices
+// were designed; computed wide first so that a level whose price leaves the int range saturates.
 int GrowingUpgradePrice(int level, float scale) {
     // The float power 1.2f^n is the double power of the widened float, rounded to float once.
     const double factor = std::pow(static_cast<double>(1.2f), static_cast<double>(int64_t{level} - 1));

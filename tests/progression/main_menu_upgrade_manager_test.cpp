@@ -1,3 +1,6 @@
+// The main-menu upgrades.
+// Sections: the formulas (configuration defaults, values, prices, price points, ranks and breakthroughs,
+// saturation of corrupt levels), then the purchase, the unlock and the resets.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -25,8 +28,8 @@ namespace {
 
 using Manager = MainMenuUpgradeManager;
 
-// The Part's default power-up price points.
-const std::vector<int> kPartPricePoints = {1000,   5000,   20000,  40000,  80000,  120000, 160000,
+// The configuration's default power-up price points.
+const std::vector<int> kDefaultPricePoints = {1000,   5000,   20000,  40000,  80000,  120000, 160000,
                                            200000, 240000, 280000, 320000, 360000, 400000, 440000,
                                            480000, 560000, 600000, 640000, 680000};
 
@@ -49,14 +52,14 @@ protected:
     ConfigHolder* holder_ = nullptr;
 };
 
-TEST_F(MainMenuUpgradeFormulaTest, TheConfigurationDefaultsAreThePartsAndTheContentFileSetsThem) {
+TEST_F(MainMenuUpgradeFormulaTest, TheConfigurationHasItsDefaultsAndTheContentFileSetsThem) {
     const PlayerDefaultConfigSO defaults;
     EXPECT_EQ(defaults.Health, 10);
     EXPECT_EQ(defaults.MainMenuUpgradeHpMilestone, 10);
     EXPECT_EQ(defaults.MainMenuUpgradeIncomeBaseCost, 20);
     EXPECT_EQ(defaults.MainMenuPowerUpInitialBreakthroughCost, 800);
     EXPECT_EQ(defaults.MainMenuPowerUpStage1InitialBreakthroughCost, 400);
-    EXPECT_EQ(defaults.PowerUpPriceMilestones, kPartPricePoints);
+    EXPECT_EQ(defaults.PowerUpPriceMilestones, kDefaultPricePoints);
     EXPECT_EQ(defaults.DamagePunch, 4.5f);
 
     const std::shared_ptr<PlayerDefaultConfigSO> content =
@@ -66,7 +69,7 @@ TEST_F(MainMenuUpgradeFormulaTest, TheConfigurationDefaultsAreThePartsAndTheCont
     EXPECT_EQ(content->MainMenuUpgradeIncomeBaseCost, 20);
     EXPECT_EQ(content->MainMenuPowerUpInitialBreakthroughCost, 800);
     EXPECT_EQ(content->MainMenuPowerUpStage1InitialBreakthroughCost, 400);
-    EXPECT_EQ(content->PowerUpPriceMilestones, kPartPricePoints);
+    EXPECT_EQ(content->PowerUpPriceMilestones, kDefaultPricePoints);
 }
 
 TEST_F(MainMenuUpgradeFormulaTest, MaxHealthValuesFollowTheClosedForm) {
@@ -158,7 +161,7 @@ TEST_F(MainMenuUpgradeFormulaTest, MaxHealthAndIncomePricesGrowByAFifthRoundedHa
     EXPECT_EQ(Manager::GetIncomeUpgradeCost(5), 2);  // 2.0736
 }
 
-TEST_F(MainMenuUpgradeFormulaTest, PowerUpPricesFollowThePartsPricePoints) {
+TEST_F(MainMenuUpgradeFormulaTest, PowerUpPricesFollowTheDefaultPricePoints) {
     Configure();
     DataManager::PlayerData->LevelDisplay = 2;
     const int prices[] = {800,   1000,  2000,  3000,  20000,  6000,  12000, 18000, 24000, 80000,  13000,
@@ -190,7 +193,7 @@ TEST_F(MainMenuUpgradeFormulaTest, WithoutConfigurationTheInitialPricesAre400And
     EXPECT_EQ(Manager::GetPowerUpUpgradeCost(1), 1) << "a configured price below 1 is raised to 1";
 }
 
-// Price point i of a list as the Part defines it (continued linearly past the end).
+// Price point i of a list, continued linearly past its end.
 int64_t ExpectedPricePoint(const std::vector<int>& points, int64_t i) {
     if (points.empty()) return 1000;
     const auto count = static_cast<int64_t>(points.size());
@@ -206,7 +209,7 @@ TEST_F(MainMenuUpgradeFormulaTest,
         const char* name;
         std::vector<int> points;
     };
-    for (const List& list : {List{"part", kPartPricePoints}, List{"odd", {1001, 4999, 7, 123457, 3}},
+    for (const List& list : {List{"default", kDefaultPricePoints}, List{"odd", {1001, 4999, 7, 123457, 3}},
                              List{"one entry", {7000}}, List{"empty", {}}}) {
         SCOPED_TRACE(list.name);
         Configure().PowerUpPriceMilestones = list.points;
