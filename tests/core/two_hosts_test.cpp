@@ -61,7 +61,7 @@ void SubscribeEverywhere(Heard& heard) {
     };
     GameEventBus::OnGoldChange += note("OnGoldChange");
     EquipmentItemView::OnEquipmentChanged += note("OnEquipmentChanged");
-    MainMenuUpgradeManager::OnUpgradesChanged += note("OnUpgradesChanged");
+    MainMenuUpgradeManager::OnUpgradeChanged += note("OnUpgradeChanged");
     HeroProgressionService::OnHeroProgressionChanged += note("OnHeroProgressionChanged");
     GameEventBus::OnLanguageChanged.Register(ActionSealed<std::string>::Handler::Closure(
         [&heard](std::string) { heard.calls.push_back("language"); }));
@@ -77,7 +77,7 @@ void SubscribeEverywhere(Heard& heard) {
 void RaiseEverywhere() {
     GameEventBus::OnGoldChange();
     EquipmentItemView::NotifyEquipmentChanged();
-    MainMenuUpgradeManager::OnUpgradesChanged();
+    MainMenuUpgradeManager::OnUpgradeChanged();
     HeroProgressionService::NotifyProgressionChanged();
     GameEventBus::OnLanguageChanged.Invoke("en");
     GameStateManager::OnGameStateChange.Invoke(GameState::MainMenu);
