@@ -1,6 +1,7 @@
 #include "services/user_behavior_tracker.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "config/config_holder.h"
 #include "data/data_manager.h"
@@ -105,6 +106,36 @@ void UserBehaviorTracker::SendResourceEarnTracking(const std::string& resourceTy
     if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
     AddStageContext(parameters);
     engine::OutsideServices::Analytics()->LogEvent("resource_earn", parameters);
+}
+
+void UserBehaviorTracker::SendSpendVirtualCurrencyTracking(const std::string& currencyName, int amount,
+                                                           int currencyBefore, int currencyAfter,
+                                                           const std::string& placement,
+                                                           const std::string& placementDetail) {
+    if (amount < 1) return;
+    std::string name = currencyName;
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    engine::EventParameters parameters{{"virtual_currency_name", name},
+                                       {"value", std::to_string(amount)},
+                                       {"placement", placement},
+                                       {"balance_before", std::to_string(currencyBefore)},
+                                       {"balance_after", std::to_string(currencyAfter)}};
+    if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
+    AddStageContext(parameters);
+    engine::OutsideServices::Analytics()->LogEvent("spend_virtual_currency", parameters);
+}
+
+void UserBehaviorTracker::SendItemUpgradeTracking(const std::string& itemName, int itemLevel,
+                                                  std::optional<int> itemValue,
+                                                  const std::optional<std::string>& playId) {
+    engine::EventParameters parameters;
+    if (playId) parameters.emplace("play_id", *playId);
+    AddStageContext(parameters);
+    parameters["item_name"] = itemName;
+    parameters["item_level"] = std::to_string(itemLevel);
+    if (itemValue) parameters["item_value"] = std::to_string(*itemValue);
+    engine::OutsideServices::Analytics()->LogEvent("item_upgrades", parameters);
 }
 
 bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,

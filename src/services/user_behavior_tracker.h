@@ -52,6 +52,18 @@ public:
     static void SendResourceEarnTracking(const std::string& resourceType, const std::string& resourceName,
                                          int amount, int balance, const std::string& source,
                                          const std::string& placement, const std::string& placementDetail);
+    // "spend_virtual_currency": "virtual_currency_name" (lower case), "value", "placement",
+    // "placement_detail" (left out when empty), "balance_before", "balance_after" and the stage context.
+    // Nothing for an amount below 1.
+    static void SendSpendVirtualCurrencyTracking(const std::string& currencyName, int amount,
+                                                 int currencyBefore, int currencyAfter,
+                                                 const std::string& placement,
+                                                 const std::string& placementDetail = {});
+    // "item_upgrades": "play_id" (when given), the stage context, "item_name", "item_level" and "item_value"
+    // (when given).
+    static void SendItemUpgradeTracking(const std::string& itemName, int itemLevel,
+                                        std::optional<int> itemValue = std::nullopt,
+                                        const std::optional<std::string>& playId = std::nullopt);
 
     // "game_start" with the play id, the stage context, the play type and the stage play number, plus the
     // gold balance; true when it was sent (the run's later events are sent only then).
