@@ -134,6 +134,7 @@ bool HeroProgressionService::TryBuyHero(int heroId, std::string& failure) {
     }
     const int cost = hero->UnlockGemCost();
     if (cost < 0) {
+        engine::Log::Error("Hero {} has the gem price {}; he cannot be bought", heroId, cost);
         failure = "Invalid Gem cost.";
         return false;
     }
@@ -216,6 +217,8 @@ bool HeroProgressionService::TryUpgradeMasteryDirect(int heroId, std::string& fa
     }
     const int cost = step->DiamondCost;
     if (cost < 0) {
+        engine::Log::Error("The mastery step {} of hero {} costs {} diamonds; it cannot be bought", nextLevel,
+                           heroId, cost);
         failure = "Invalid Diamond cost.";
         return false;
     }
