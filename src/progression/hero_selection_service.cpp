@@ -4,51 +4,55 @@
 #include "config/hero_database.h"
 #include "data/data_manager.h"
 #include "progression/hero_ownership.h"
+#include "progression/hero_progression_service.h"
 
 namespace game {
 namespace {
 
-const HeroDatabaseSO* Database() {
+const HeroDatabaseSO* SelectableHeroDatabase() {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     return holder ? holder->HeroDatabase.get() : nullptr;
 }
 
-const HeroConfig* FirstOwnedPlayableHero(const HeroDatabaseSO& heroes, const PlayerData& record) {
-    if (!record.HeroMasteryDataList) return nullptr;
-    for (const auto& entry : *record.HeroMasteryDataList) {
-        if (!entry) continue;
-        if (const HeroConfig* hero = heroes.TryGetPlayableHero(entry->HeroID)) return hero;
-    }
-    return nullptr;
+// Stores the new selection and the stats that follow it.
+void ApplyHeroSelection(int heroId, bool saveImmediately) {
+    DataManager::PlayerData->SelectedHeroId = heroId;
+    HeroProgressionService::RebuildSelectedHeroStats();
+    if (saveImmediately) DataManager::SavePlayerData().Forget();
 }
 
 }  // namespace
 
 const HeroConfig* HeroSelectionService::SelectedHeroConfig() {
-    const HeroDatabaseSO* heroes = Database();
+    const HeroDatabaseSO* heroes = SelectableHeroDatabase();
     if (heroes == nullptr || !DataManager::PlayerData) return nullptr;
     const int selected = DataManager::PlayerData->SelectedHeroId;
     if (FindOwnedHero(*DataManager::PlayerData, selected) == nullptr) return nullptr;
     return heroes->TryGetPlayableHero(selected);
 }
 
-const HeroConfig* HeroSelectionService::EnsurePlayableSelection(bool saveImmediately) {
-    const HeroDatabaseSO* heroes = Database();
-    if (heroes == nullptr) return nullptr;
-    if (!DataManager::PlayerData) return heroes->GetDefaultPlayableHero();
-    if (const HeroConfig* selected = SelectedHeroConfig()) return selected;
+bool HeroSelectionService::TrySelectHero(int heroId, bool saveImmediately) {
+    const HeroDatabaseSO* heroes = SelectableHeroDatabase();
+    if (heroes == nullptr || !DataManager::PlayerData) return false;
+    if (heroes->TryGetPlayableHero(heroId) == nullptr ||
+        FindOwnedHero(*DataManager::PlayerData, heroId) == nullptr)
+        return false;
+    if (DataManager::PlayerData->SelectedHeroId == heroId) return true;
+    ApplyHeroSelection(heroId, saveImmediately);
+    return true;
+}
 
-    PlayerData& record = *DataManager::PlayerData;
-    const HeroConfig* replacement = FirstOwnedPlayableHero(*heroes, record);
-    if (replacement == nullptr) {
-        replacement = heroes->GetDefaultPlayableHero();
-        if (replacement == nullptr) return nullptr;
-        if (!record.HeroMasteryDataList) record.HeroMasteryDataList.emplace();
-        record.HeroMasteryDataList->push_back(HeroMasteryData{replacement->HeroID(), 1});
+const HeroConfig* HeroSelectionService::EnsurePlayableSelection(bool saveImmediately) {
+    const HeroDatabaseSO* heroes = SelectableHeroDatabase();
+    if (heroes == nullptr || !DataManager::PlayerData) return nullptr;
+    if (const HeroConfig* selected = SelectedHeroConfig()) return selected;
+    for (const auto& hero : heroes->HeroConfigs()) {
+        if (!hero->IsPlayable() || FindOwnedHero(*DataManager::PlayerData, hero->HeroID()) == nullptr)
+            continue;
+        ApplyHeroSelection(hero->HeroID(), saveImmediately);
+        return hero.get();
     }
-    record.SelectedHeroId = replacement->HeroID();
-    if (saveImmediately) DataManager::SavePlayerData().Forget();
-    return replacement;
+    return nullptr;
 }
 
 }  // namespace game

@@ -4,19 +4,22 @@ namespace game {
 
 class HeroConfig;
 
-// The hero the player plays, read from the save record and the hero database. Main thread only.
+// The hero the player takes into the next run: an owned, playable hero of the save record. Main thread
+// only.
 class HeroSelectionService {
 public:
     HeroSelectionService() = delete;
 
     // The selected hero's configuration; none without the configuration holder, its hero database or a
-    // loaded save record, when the selected hero is not owned, or when the database has no playable hero of
-    // that id.
+    // loaded save record, when the selected hero is not owned, or when he is not playable.
     static const HeroConfig* SelectedHeroConfig();
-    // The selected hero when owned and playable; otherwise selects a replacement (the first owned playable
-    // hero, else the database's first playable one, which becomes owned at mastery level 1) and saves when
-    // asked. Without a save record the replacement is answered without being stored. None without hero
-    // database or without any playable hero.
+    // Selects an owned, playable hero and stores his permanent stats, saving when asked; true with no change
+    // for the hero already selected. False without a save or hero database, or for a hero not owned or not
+    // playable.
+    static bool TrySelectHero(int heroId, bool saveImmediately);
+    // The selected hero when owned and playable. Otherwise selects the first owned playable hero in the
+    // database's order (storing his stats, saving when asked); none, with the selection unchanged, when
+    // there is no such hero or no save record or hero database.
     static const HeroConfig* EnsurePlayableSelection(bool saveImmediately);
 };
 

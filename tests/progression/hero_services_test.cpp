@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "config/config_holder.h"
@@ -51,35 +53,40 @@ struct SelectionCase {
     std::vector<int> owned;
     int selected;
     int expectedSelected;  // by SelectedHeroConfig; 0 for none
-    int expectedEnsured;   // by EnsurePlayableSelection
-    std::vector<int> ownedAfter;
+    int expectedEnsured;   // by EnsurePlayableSelection; 0 for none, the selection left as it was
 };
 
 class HeroSelectionTest : public HeroServicesTest, public ::testing::WithParamInterface<SelectionCase> {};
 
-TEST_P(HeroSelectionTest, AnswersTheOwnedPlayableHeroOrSelectsAReplacement) {
+TEST_P(HeroSelectionTest, AnswersTheOwnedPlayableHeroOrSelectsTheFirstInDatabaseOrder) {
     const SelectionCase& row = GetParam();
     Own(row.owned, row.selected);
     const HeroConfig* selected = HeroSelectionService::SelectedHeroConfig();
     EXPECT_EQ(selected != nullptr ? selected->HeroID() : 0, row.expectedSelected);
 
+    const PlayerData before = *DataManager::PlayerData;
     const HeroConfig* ensured = HeroSelectionService::EnsurePlayableSelection(false);
-    ASSERT_NE(ensured, nullptr);
-    EXPECT_EQ(ensured->HeroID(), row.expectedEnsured);
+    EXPECT_EQ(ensured != nullptr ? ensured->HeroID() : 0, row.expectedEnsured);
+    if (ensured == nullptr) {
+        EXPECT_EQ(*DataManager::PlayerData, before) << "nothing changes without a playable owned hero";
+        return;
+    }
     EXPECT_EQ(DataManager::PlayerData->SelectedHeroId, row.expectedEnsured);
-    std::vector<int> ownedAfter;
-    for (const auto& entry : *DataManager::PlayerData->HeroMasteryDataList)
-        ownedAfter.push_back(entry->HeroID);
-    EXPECT_EQ(ownedAfter, row.ownedAfter);
+    EXPECT_EQ(DataManager::PlayerData->HeroMasteryDataList, before.HeroMasteryDataList) << "nothing granted";
     EXPECT_EQ(HeroSelectionService::SelectedHeroConfig(), ensured) << "the replacement is selectable";
+    if (row.expectedSelected == 0) {
+        ASSERT_TRUE(DataManager::PlayerData->PlayerStats) << "a replacement stores its stats";
+        EXPECT_EQ(*DataManager::PlayerData->PlayerStats,
+                  HeroProgressionService::GetPermanentStatsWithoutEquipment(row.expectedEnsured));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HeroSelectionTest,
-                         ::testing::Values(SelectionCase{"OwnedPlayable", {3, 5}, 5, 5, 5, {3, 5}},
-                                           SelectionCase{"NotOwned", {3}, 5, 0, 3, {3}},
-                                           SelectionCase{"NotPlayable", {2, 5}, 2, 0, 5, {2, 5}},
-                                           SelectionCase{"UnknownHero", {9, 3}, 9, 0, 3, {9, 3}},
-                                           SelectionCase{"NothingPlayableOwned", {2}, 2, 0, 3, {2, 3}}),
+                         ::testing::Values(SelectionCase{"OwnedPlayable", {3, 5}, 5, 5, 5},
+                                           SelectionCase{"NotOwned", {3}, 5, 0, 3},
+                                           SelectionCase{"NotPlayable", {2, 5}, 2, 0, 5},
+                                           SelectionCase{"NeverOwnedTakesDatabaseOrder", {5, 3}, 9, 0, 3},
+                                           SelectionCase{"NothingPlayableOwned", {2}, 2, 0, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HeroServicesTest, SelectionNeedsTheDatabaseAndTheSaveRecord) {
@@ -87,15 +94,33 @@ TEST_F(HeroServicesTest, SelectionNeedsTheDatabaseAndTheSaveRecord) {
     holder_->HeroDatabase.reset();
     EXPECT_EQ(HeroSelectionService::SelectedHeroConfig(), nullptr);
     EXPECT_EQ(HeroSelectionService::EnsurePlayableSelection(false), nullptr);
+    EXPECT_FALSE(HeroSelectionService::TrySelectHero(3, false));
+    EXPECT_FALSE(HeroProgressionService::RebuildSelectedHeroStats());
+    DataManager::PlayerData.reset();
+    EXPECT_EQ(HeroSelectionService::EnsurePlayableSelection(true), nullptr);
+    EXPECT_FALSE(DataManager::PlayerData.has_value());
 }
 
-TEST_F(HeroServicesTest, WithoutASaveRecordEnsuringAnswersTheDefaultWithoutStoringIt) {
-    DataManager::PlayerData.reset();
-    EXPECT_EQ(HeroSelectionService::SelectedHeroConfig(), nullptr);
-    const HeroConfig* ensured = HeroSelectionService::EnsurePlayableSelection(true);
-    ASSERT_NE(ensured, nullptr);
-    EXPECT_EQ(ensured->HeroID(), 3);
-    EXPECT_FALSE(DataManager::PlayerData.has_value());
+// Owning 2 (no template) and 3, with 3 selected.
+TEST_F(HeroServicesTest, OnlyAnOwnedPlayableHeroIsSelectedAndHisStatsAreStored) {
+    Own({2, 3}, 3);
+    DataManager::PlayerData->PlayerStats.reset();
+    for (int refused : {2, 5, 9}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(HeroSelectionService::TrySelectHero(refused, false));
+        EXPECT_EQ(DataManager::PlayerData->SelectedHeroId, 3);
+    }
+    EXPECT_TRUE(HeroSelectionService::TrySelectHero(3, false));
+    EXPECT_FALSE(DataManager::PlayerData->PlayerStats) << "the hero already selected changes nothing";
+
+    DataManager::PlayerData->HeroMasteryDataList->push_back(HeroMasteryData{5, 1});
+    DataManager::PlayerData->MainMenuUpgradeData->MaxHpLevel = 3;
+    ASSERT_TRUE(HeroSelectionService::TrySelectHero(5, false));
+    EXPECT_EQ(DataManager::PlayerData->SelectedHeroId, 5);
+    ASSERT_TRUE(DataManager::PlayerData->PlayerStats);
+    EXPECT_EQ(*DataManager::PlayerData->PlayerStats,
+              HeroProgressionService::GetPermanentStatsWithoutEquipment(5));
+    EXPECT_GT(DataManager::PlayerData->PlayerStats->Health, 10) << "with the max-health upgrade";
 }
 
 TEST_F(HeroServicesTest, BaseStatsComeFromTheDefaultConfigurationWithTheCriticalChanceInPercent) {
@@ -116,8 +141,8 @@ TEST_F(HeroServicesTest, MainMenuUpgradesAddHealthAndIncomeFromLevelTwoOn) {
         int maxHpLevel, incomeLevel;
         float health, goldMul;
     };
-    for (const Row& row :
-         {Row{1, 1, 0, 0}, Row{2, 2, 2.5f, 0.05f}, Row{11, 12, 40, 1.1f}, Row{21, 21, 240, 3}}) {
+    for (const Row& row : {Row{1, 1, 0, 0}, Row{2, 2, 2.5f, 0.05f}, Row{1, 10, 0, 0.45f}, Row{1, 11, 0, 1},
+                           Row{11, 12, 40, 1.1f}, Row{21, 21, 240, 3}}) {
         SCOPED_TRACE(row.maxHpLevel);
         DataManager::PlayerData->MainMenuUpgradeData->MaxHpLevel = row.maxHpLevel;
         DataManager::PlayerData->MainMenuUpgradeData->IncomeLevel = row.incomeLevel;
@@ -146,6 +171,12 @@ TEST(MainMenuUpgradeManagerTest, ThePowerUpAddsTargetsInTheFirstRanksThenDamage)
     EXPECT_NEAR(MainMenuUpgradeManager::GetPowerUpStats(22).damageMultiplier, 3.2f, 1e-5f);
     EXPECT_NEAR(MainMenuUpgradeManager::GetPowerUpStats(23).damageMultiplier, 3.7f, 1e-5f);
     EXPECT_EQ(MainMenuUpgradeManager::GetPowerUpStats(0).attackTargets, 1);
+}
+
+TEST(HeroPowerUpTargetsTest, EachTargetBeyondTheFirstAddsOneOnEachSideUpToThree) {
+    const std::pair<int, int> rows[] = {{0, 0}, {1, 0}, {2, 1}, {4, 3}, {7, 3}};
+    for (auto [count, extra] : rows)
+        EXPECT_EQ(HeroProgressionService::PowerUpExtraTargetsPerSide(count), extra) << count;
 }
 
 TEST_F(HeroServicesTest, ThePowerUpMultipliesTheDamageAndWidensTheAttack) {

@@ -64,6 +64,7 @@ protected:
         holder->StageDatabase = std::make_shared<StageDatabaseSO>();
         holder->StageDatabase->Stages = {MakeStage(1, 3)};
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+        DataManager::NormalizeHeroMasteryData();  // as loading does: the new player owns a hero
         registry = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
         arena = engine::GameObject::Create("arena")->AddComponent<EnvironmentControl>();
         gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();

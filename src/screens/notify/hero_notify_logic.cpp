@@ -23,6 +23,7 @@ void HeroNotifyLogicBase::OnAttach() {
     HeroProgressionService::OnHeroProgressionChanged += refresh;
     GameEventBus::OnDiamondChange += refresh;
     DataManager::OnValidatePlayerData += refresh;
+    GameEventManager::OnProgressionFeatureAccessChanged += refresh;
     UIMainMenuLayer::OnLayerInit.Register(refresh);
 }
 
@@ -32,6 +33,7 @@ void HeroNotifyLogicBase::OnDetach() {
     HeroProgressionService::OnHeroProgressionChanged -= refresh;
     GameEventBus::OnDiamondChange -= refresh;
     DataManager::OnValidatePlayerData -= refresh;
+    GameEventManager::OnProgressionFeatureAccessChanged -= refresh;
     UIMainMenuLayer::OnLayerInit.UnRegister(refresh);
 }
 

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Base of the hero badges: no polling; refreshed when hero progression, the diamond balance or the save
-// record change, and when the main menu initialises (where newly opened screens show).
+// Base of the hero badges: no polling; refreshed when hero progression, the diamond balance, the save
+// record or the features progression has opened change, and when the main menu initialises.
 class HeroNotifyLogicBase : public NotifyLogicBase {
 public:
     // A save record is loaded and progression has opened the hero screen.

@@ -9,6 +9,8 @@
 #include "app/notify_links.h"
 #include "config/config_holder.h"
 #include "config/economy/free_reward_configs.h"
+#include "config/hero_database.h"
+#include "config/hero_mastery_config_so.h"
 #include "config/pet_database_so.h"
 #include "config/progression_unlock/layer_progression_unlock_config.h"
 #include "config/progression_unlock/progression_bar_config.h"
@@ -22,6 +24,7 @@
 #include "progression/hero_progression_service.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/notify/free_gold_notify_logic.h"
+#include "screens/notify/hero_notify_logic.h"
 #include "screens/notify/pet_notify_logic_base.h"
 #include "ui/notify/notify_element.h"
 #include "ui/notify/notify_factory.h"
@@ -166,22 +169,47 @@ TEST_F(BadgeLogicsTest, PetAndFreeGoldBadgesRefreshOnTheirTriggersUntilUnbound) 
     EXPECT_EQ(PetSystem::OnPetDataChanged.Actions().Size(), 0u);
 }
 
-// No hero has mastery steps yet, so the hero badges stay off; bound, they follow their triggers and let go
-// of them when unbound.
-TEST_F(BadgeLogicsTest, HeroBadgesStayOffAndLeaveTheirTriggersWhenUnbound) {
+// Hero 1 is owned at mastery level 1 and his step to level 2 costs 10 diamonds. Both hero badges light
+// only once the hero screen is open and follow their four triggers, which they leave when unbound.
+TEST_F(BadgeLogicsTest, HeroBadgesShowAnAffordableStepOnceTheHeroScreenIsOpen) {
+    config->HeroDatabase = std::make_shared<HeroDatabaseSO>();
+    auto assets = std::make_shared<HeroAssetConfig>(HeroAssetConfig{.HeroID = 1, .HeroPrefab = "Hero_1"});
+    assets->MasteryConfig = std::make_shared<HeroMasteryConfigSO>();
+    assets->MasteryConfig->MasteryLevels.push_back(std::make_shared<HeroMasteryLevelConfig>(
+        HeroMasteryLevelConfig{.MasterLevel = 2, .DiamondCost = 10}));
+    config->HeroDatabase->SetHeroes({std::make_shared<HeroData>(HeroData{.HeroID = 1})});
+    config->HeroDatabase->SetHeroAssets({assets});
     for (NotifyKeyName key : {NotifyKeyName::Hero, NotifyKeyName::HeroUpgrade}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        PlayerData& record = DataManager::PlayerData.emplace();
+        record.HeroMasteryDataList->push_back(HeroMasteryData{.HeroID = 1, .LevelMastery = 1});
+        Balances::ChangeResource(ResourceTypes::Diamond, 10, ActiveEvent::No, IsSave::No);
         engine::GameObject* object = engine::GameObject::Create("badge");
         object->SetActive(false);
         auto* badge = object->AddComponent<NotifyElement>();
         badge->keyName = key;
         badge->notifyImge = object->AddComponent<engine::Image>();
         object->SetActive(true);
-        EXPECT_TRUE(HeroProgressionService::OnHeroProgressionChanged.HasListeners());
+        EXPECT_FALSE(badge->IsShowing()) << "the hero screen is locked";
+        EXPECT_FALSE(HeroNotifyLogicBase::HasAnyReadyHero());
+
+        record.UnlockedProgressionLayers->push_back(LayerType::HeroLayer);
+        GameEventManager::OnProgressionFeatureAccessChanged.Invoke();
+        EXPECT_TRUE(badge->IsShowing());
+        Balances::ChangeResource(ResourceTypes::Diamond, -1, ActiveEvent::Yes, IsSave::No);
+        EXPECT_FALSE(badge->IsShowing()) << "9 diamonds";
+        Balances::ChangeResource(ResourceTypes::Diamond, 1, ActiveEvent::No, IsSave::No);
+        DataManager::OnValidatePlayerData.Invoke();
+        EXPECT_TRUE(badge->IsShowing());
+        record.HeroMasteryDataList->back()->LevelMastery = 2;
         HeroProgressionService::NotifyProgressionChanged();
-        GameEventBus::OnDiamondChange.Invoke();
-        EXPECT_FALSE(badge->IsShowing());
+        EXPECT_FALSE(badge->IsShowing()) << "mastery complete";
+
         object->SetActive(false);
         EXPECT_FALSE(HeroProgressionService::OnHeroProgressionChanged.HasListeners());
+        EXPECT_FALSE(GameEventManager::OnProgressionFeatureAccessChanged.HasListeners());
+        EXPECT_FALSE(GameEventBus::OnDiamondChange.HasListeners());
+        EXPECT_FALSE(DataManager::OnValidatePlayerData.HasListeners());
     }
 }
 
