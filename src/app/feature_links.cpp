@@ -72,6 +72,7 @@ void LinkSaveHolder() {
     };
     links.UnlockHeroFromReward = &HeroProgressionService::TryUnlockHeroFromReward;
     links.HeroProgressionChanged = &HeroProgressionService::NotifyProgressionChanged;
+    links.RebuildSelectedHeroStats = &HeroProgressionService::RebuildSelectedHeroStats;
     links.HeroEarned = [](int heroId, int owned, const std::string& source, const std::string& placement) {
         UserBehaviorTracker::SendResourceEarnTracking("item", "hero", 1, owned, source, placement,
                                                       std::to_string(heroId));

@@ -46,6 +46,9 @@ struct DataManagerLinks {
     // source, placement).
     std::function<bool(int, std::string&)> UnlockHeroFromReward;
     std::function<void()> HeroProgressionChanged;
+    // Stores the selected hero's permanent stats in the save; false when there is none to compose
+    // (fall-back: the player default configuration's stats are stored).
+    std::function<bool()> RebuildSelectedHeroStats;
     std::function<void(int, int, const std::string&, const std::string&)> HeroEarned;
 
     // The game server and the signed-in account; without it nothing is fetched or uploaded.

@@ -4,6 +4,7 @@
 #include "config/hero_database.h"
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
+#include "data/data_manager_links.h"
 #include "data/records/player_default_config.h"
 
 namespace game {
@@ -39,8 +40,8 @@ void DataManager::NormalizeHeroMasteryData() {
 
 void DataManager::EnsurePlayerStatsInitialized() {
     if (!PlayerData) return;
-    // The selected hero's permanent stats come first once hero progression exists; until then the
-    // player default configuration sets the base stats.
+    const auto& rebuild = DataManagerLinks::Get().RebuildSelectedHeroStats;
+    if (rebuild && rebuild()) return;
     auto holder = ConfigHolder::Instance();
     if (!holder || !holder->PlayerDefaultConfig) return;
     const PlayerDefaultConfigSO& config = *holder->PlayerDefaultConfig;
