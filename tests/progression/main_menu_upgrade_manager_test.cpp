@@ -30,8 +30,8 @@ using Manager = MainMenuUpgradeManager;
 
 // The configuration's default power-up price points.
 const std::vector<int> kDefaultPricePoints = {1000,   5000,   20000,  40000,  80000,  120000, 160000,
-                                           200000, 240000, 280000, 320000, 360000, 400000, 440000,
-                                           480000, 560000, 600000, 640000, 680000};
+                                              200000, 240000, 280000, 320000, 360000, 400000, 440000,
+                                              480000, 560000, 600000, 640000, 680000};
 
 // A configuration holder without a player default configuration (the formulas' fall-backs) and a fresh
 // save; Configure() adds the configuration with its defaults.

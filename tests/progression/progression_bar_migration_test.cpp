@@ -38,6 +38,7 @@ TEST_F(ProgressionBarMigrationTest, LegacyNamesBecomeMilestoneIdsSavedOnce) {
         {"old heart name", {"unlock-heart-stage-1-wave-7"}, {1}},
         {"stable id", {"7"}, {7}},
         {"legacy string id", {"unlock-hero-stage-1-wave-2"}, {2}},
+        {"old first unlock", {"1"}, {1}},
         {"unknown name", {"unlock-nothing"}, {}},
     };
     for (const Case& c : cases) {

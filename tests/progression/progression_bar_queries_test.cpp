@@ -84,6 +84,23 @@ TEST_F(ProgressionBarQueriesTest, TheBarListsShownLockedMilestonesWithKnownTarge
     EXPECT_EQ(ProgressionBarService::GetDisplayMaximum(0, {}), 1);
 }
 
+TEST_F(ProgressionBarQueriesTest, AWaveIdBeatsTheWaveNumberAndAWaveOfNoStageIsNeverListed) {
+    auto named = testing::LayerMilestone(10, 2, 3, LayerType::ShopLayer);
+    named->TargetWaveId = "w2";
+    auto first = testing::LayerMilestone(11, 2, 0, LayerType::HeroLayer);
+    auto nowhere = testing::LayerMilestone(12, 2, 1, LayerType::PetLayer);
+    nowhere->TargetWaveId = "W9";
+    Milestones() = {named, first, nowhere};
+    std::vector<int> listed;
+    for (const ProgressionMilestoneState& state : ProgressionBarService::GetLockedMilestones())
+        listed.push_back(state.Config->MilestoneId * 100 + state.TargetEnemyKills);
+    EXPECT_EQ(listed, (std::vector<int>{1020, 1115}));
+    Player().LevelProgress = 3;
+    ProgressionBarService::BeginRun();
+    EXPECT_FALSE(ProgressionBarService::IsLayerUnlocked(LayerType::PetLayer)) << "never reached";
+    EXPECT_TRUE(ProgressionBarService::IsLayerUnlocked(LayerType::HeroLayer));
+}
+
 TEST_F(ProgressionBarQueriesTest, APetSlotSaysWhereItOpens) {
     engine::Localization& terms = engine::Localization::Main();
     terms.Clear();
