@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,7 +84,7 @@ protected:
 
     void AddHero(HeroData data, std::vector<HeroMasteryLevelConfig> steps) {
         auto assets = std::make_shared<HeroAssetConfig>(
-            HeroAssetConfig{.HeroID = data.HeroID, .HeroPrefab = "Hero_" + std::to_string(data.HeroID)});
+            HeroAssetConfig{.HeroID = data.HeroID, .HeroPrefab = fmt::format("Hero_{}", data.HeroID)});
         if (!steps.empty()) {
             assets->MasteryConfig = std::make_shared<HeroMasteryConfigSO>();
             for (HeroMasteryLevelConfig& step : steps)

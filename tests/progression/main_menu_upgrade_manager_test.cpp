@@ -1,6 +1,7 @@
 // The main-menu upgrades.
 // Sections: the formulas (configuration defaults, values, prices, price points, ranks and breakthroughs,
 // saturation of corrupt levels), then the purchase, the unlock and the resets.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -362,7 +363,7 @@ protected:
         Manager::OnUpgradeChanged += engine::Action::Closure([this] { heard_.push_back("changed"); });
         Manager::OnUpgradeSucceeded +=
             engine::Delegate<MainMenuUpgradeType>::Closure([this](MainMenuUpgradeType type) {
-                heard_.push_back("succeeded " + std::to_string(static_cast<int>(type)));
+                heard_.push_back(fmt::format("succeeded {}", static_cast<int>(type)));
             });
     }
     ~MainMenuUpgradePurchaseTest() override {
@@ -437,7 +438,7 @@ TEST_F(MainMenuUpgradePurchaseTest, APurchaseTakesTheGoldRaisesTheLevelRebuildsT
         EXPECT_EQ(Record().*row.level, 2);
         EXPECT_TRUE(Saved());
         EXPECT_EQ(heard_, (std::vector<std::string>{
-                              "changed", "succeeded " + std::to_string(static_cast<int>(row.type))}));
+                              "changed", fmt::format("succeeded {}", static_cast<int>(row.type))}));
 
         const auto spend = FindEvent("spend_virtual_currency");
         ASSERT_TRUE(spend);

@@ -23,7 +23,8 @@ inline std::shared_ptr<StageConfigSO> StageOfWaves(int stageId, const std::vecto
     stage->StageID = stageId;
     for (size_t i = 0; i < waves.size(); ++i) {
         StageEnemyConfig wave;
-        wave.WaveID = "W" + std::to_string(i + 1);
+        wave.WaveID = "W";
+        wave.WaveID += std::to_string(i + 1);
         WayEnemy enemies;
         enemies.EnemyCount = waves[i];
         wave.WayEnemies = {enemies};

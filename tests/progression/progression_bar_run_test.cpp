@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ protected:
         GameEventManager::OnProgressionMilestoneUnlocked +=
             MulticastDelegate<const ProgressionMilestoneConfig&, int>::Handler::Closure(
                 [this](const ProgressionMilestoneConfig& milestone, int kills) {
-                    unlocks.push_back(milestone.StableId() + "@" + std::to_string(kills));
+                    unlocks.push_back(fmt::format("{}@{}", milestone.StableId(), kills));
                 });
         GameEventManager::OnProgressionFeatureAccessChanged +=
             MulticastDelegate<>::Handler::Closure([this] { ++accessChanges; });
