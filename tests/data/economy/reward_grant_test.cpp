@@ -23,6 +23,7 @@ using testing::Reward;
 class RewardGrantTest : public testing::EconomyTest {
 protected:
     ~RewardGrantTest() override {
+        SaveFileWriter::Shared().Drain();  // each claim starts a save
         DataManagerLinks::Get().ResourceEarned = savedEarned_;
         engine::PlayerPrefs::DeleteKey(DataManager::RemoveAdsKey);
     }
