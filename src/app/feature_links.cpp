@@ -1,7 +1,9 @@
 #include "app/feature_links.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "account/account_cloud_save.h"
 #include "app/content_loading.h"
@@ -66,6 +68,14 @@ void LinkSaveHolder() {
     LinkEnergy(links);
     links.IsSilentRewardPurchase = &CardPassService::IsSilentRewardPurchase;
     links.CanOpenRewardChests = &ChestShopService::CanOpenRewardChests;
+    links.OpenRewardChests = [](KeyType keyType, int count, bool& heldEquipment) {
+        std::vector<ChestOpenResult> results;
+        const bool opened = ChestShopService::TryOpenRewardChests(keyType, count, results);
+        heldEquipment = std::any_of(results.begin(), results.end(),
+                                    [](const ChestOpenResult& chest) { return chest.EquipmentId != 0; });
+        return opened;
+    };
+    links.ResourceEarned = &UserBehaviorTracker::SendResourceEarnTracking;
     links.NewStageReached = [] {
         MainMenuUpgradeManager::ResetUpgrades();
         ProgressionBarService::ResetHighScoreForNewStage();

@@ -10,9 +10,8 @@
 #include "events/carnival/carnival_runtime.h"
 
 namespace game {
-namespace {
 
-void RaiseBalanceChanged(ResourceTypes type) {
+void Balances::NotifyBalanceChanged(ResourceTypes type) {
     switch (type) {
         case ResourceTypes::Gold:
             GameEventBus::OnGoldChange.Invoke();
@@ -37,8 +36,6 @@ void RaiseBalanceChanged(ResourceTypes type) {
     }
 }
 
-}  // namespace
-
 int Balances::GetResourceAmount(ResourceTypes resourceType, int resId) {
     if (!DataManager::PlayerData || !DataManager::PlayerData->GameResources) return 0;
     return DataManager::PlayerData->GameResources->GetResource(resourceType, resId);
@@ -53,7 +50,7 @@ void Balances::ChangeResource(ResourceTypes resourceType, int amount, ActiveEven
         tell(resourceType, GetResourceAmount(resourceType));
     if (amount < 0 && resourceType == ResourceTypes::Gem)
         CarnivalRuntime::Report(CarnivalTaskType::SpendGems, -amount);
-    if (activeEvent == ActiveEvent::Yes) RaiseBalanceChanged(resourceType);
+    if (activeEvent == ActiveEvent::Yes) NotifyBalanceChanged(resourceType);
     if (resourceType == ResourceTypes::Gold) {
         engine::Ref<TallybinManager> sdk = TallybinManager::Instance();
         if (sdk && sdk->IsInitialized()) sdk->SetBalanceCoin(GetResourceAmount(ResourceTypes::Gold));

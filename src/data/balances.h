@@ -16,6 +16,8 @@ public:
     // Adds `amount` (negative to spend), creating the wallet when missing.
     static void ChangeResource(ResourceTypes resourceType, int amount, ActiveEvent activeEvent, IsSave isSave,
                                int resId = 0);
+    // Raises the changed event of the balance; nothing for a balance without one.
+    static void NotifyBalanceChanged(ResourceTypes resourceType);
     static void ChangeGold(int amount, ActiveEvent activeEvent, IsSave isSave);
     // Takes the whole gold balance away.
     static void ResetStageGold(ActiveEvent activeEvent, IsSave isSave);

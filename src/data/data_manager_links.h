@@ -39,6 +39,14 @@ struct DataManagerLinks {
     std::function<bool(IAPCategory)> IsSilentRewardPurchase;
     // Reward chests of this key can be opened (fall-back: never, so the claim is refused).
     std::function<bool(KeyType, int)> CanOpenRewardChests;
+    // Opens that many reward chests of the key type and grants their contents; false when they cannot be
+    // opened. Sets the flag when they held equipment (fall-back: refused).
+    std::function<bool(KeyType, int, bool&)> OpenRewardChests;
+    // A reward's earning analytics: resource type, resource name, amount, balance after, source, placement,
+    // placement detail (fall-back: not reported).
+    std::function<void(const std::string&, const std::string&, int, int, const std::string&,
+                       const std::string&, const std::string&)>
+        ResourceEarned;
     // A new stage was reached: the menu upgrades and the run's high score start again.
     std::function<void()> NewStageReached;
     // Hero rewards: adds the hero to the save, false with a failure text (fall-back: refused); the

@@ -7,7 +7,7 @@ namespace game {
 RewardGrantContext::RewardGrantContext(std::string source, std::string placement, std::string productId,
                                        int equipmentBalance)
     : source_(std::move(source)),
-      placement_(std::move(placement)),
+      placement_(placement.empty() ? source_ : std::move(placement)),
       productId_(std::move(productId)),
       equipmentBalance_(equipmentBalance) {}
 

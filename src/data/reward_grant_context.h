@@ -9,6 +9,7 @@ namespace game {
 // What one reward claim knows while its grant modules run.
 class RewardGrantContext {
 public:
+    // An empty placement reports the source as the placement.
     RewardGrantContext(std::string source, std::string placement, std::string productId,
                        int equipmentBalance);
 

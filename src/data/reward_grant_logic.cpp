@@ -1,29 +1,38 @@
 #include "data/reward_grant_logic.h"
 
+#include <string>
+
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
 
 namespace game {
+namespace {
 
-template <RewardType Reward, ResourceTypes Resource>
-void ResourceGrantLogic<Reward, Resource>::Grant(const RewardItem& item, RewardGrantContext&) {
-    DataManager::ChangeResource(Resource, item.Quantity, ActiveEvent::Yes, IsSave::No, item.ItemId);
+const char* EquipmentGrantRarityName(RarityType rarity) {
+    switch (rarity) {
+        case RarityType::Common:
+            return "Common";
+        case RarityType::UnCommon:
+            return "UnCommon";
+        case RarityType::Rare:
+            return "Rare";
+        case RarityType::Epic:
+            return "Epic";
+        case RarityType::Legendary:
+            return "Legendary";
+        case RarityType::Mythic:
+            return "Mythic";
+    }
+    return "Unknown";
 }
 
-template class ResourceGrantLogic<RewardType::Gold, ResourceTypes::Gold>;
-template class ResourceGrantLogic<RewardType::Gem, ResourceTypes::Gem>;
-template class ResourceGrantLogic<RewardType::Ruby, ResourceTypes::Ruby>;
-template class ResourceGrantLogic<RewardType::Diamond, ResourceTypes::Diamond>;
-template class ResourceGrantLogic<RewardType::Key, ResourceTypes::Key>;
-template class ResourceGrantLogic<RewardType::Egg, ResourceTypes::Egg>;
-template class ResourceGrantLogic<RewardType::Food, ResourceTypes::Food>;
+}  // namespace
 
 void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context) {
     if (!DataManager::PlayerData) return;
     const int before = DataManager::PlayerData->CurrentHeart;
     DataManager::AddEnergy(item.Quantity, IsSave::No, ActiveEvent::No);
     const int received = DataManager::PlayerData->CurrentHeart - before;
-    // The hearts count now; who shows them hears of it once the claim is saved.
     context.DeferUntilSaved(engine::Action::Closure([received] {
         DataManager::NotifyHeartDataChanged();
         const auto& tell = DataManagerLinks::Get().EnergyReceived;
@@ -31,12 +40,12 @@ void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context
     }));
 }
 
-void SampleBoosterGrantLogic::Grant(const RewardItem& item, RewardGrantContext&) {
-    DataManager::ChangeBooster(RewardType::SampleBooster, item.Quantity, ActiveEvent::Yes, IsSave::No);
-}
-
 void EquipmentGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context) {
     context.AddEquipmentBalance(item.Quantity);
+    if (const auto& report = DataManagerLinks::Get().ResourceEarned)
+        report("item", "equipment", item.Quantity, context.EquipmentBalance(), context.Source(),
+               context.Placement(),
+               std::to_string(item.ItemId) + ":" + EquipmentGrantRarityName(item.RarityType));
 }
 
 }  // namespace game

@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "config/config_holder.h"
-#include "core/cache_factory_generic.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
-#include "data/reward_grant_logic.h"
+#include "data/reward_grant_factory.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/equipment_service.h"
 #include "pets/pet_shard_rewards.h"
@@ -64,8 +63,10 @@ RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewa
         return Refused("The equipment rewards could not be added.");
     RewardGrantContext context(source, placement, productId, GetEquipmentBalanceBeforeTransaction(resolved));
     if (std::any_of(resolved.begin(), resolved.end(), IsEquipment)) context.MarkEquipmentGranted();
-    const auto& modules = CacheFactoryGeneric<RewardType, RewardGrantLogic>::GetRegisteredModules();
+    const auto& modules = RewardGrantFactory::GetRegisteredModules();
     for (const RewardItemPtr& item : resolved) {
+        // Nothing is granted for an empty or negative quantity: a balance never shrinks through a reward.
+        if (item->Quantity < 1) continue;
         if (const auto* module = modules.Find(item->RewardType)) (*module)->Grant(*item, context);
     }
     if (recordGrant) recordGrant();

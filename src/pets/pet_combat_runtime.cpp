@@ -9,7 +9,7 @@ namespace {
 
 const engine::StaticResetRegistration kPetCombatRuntimeReset{"PetCombatRuntime", &PetCombatRuntime::Reset};
 
-constexpr size_t kPetSlotCount = 3;
+constexpr size_t kCombatPetSlotCount = 3;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void PetCombatRuntime::CaptureRun() {
     const auto& player = DataManager::PlayerData;
     if (!player || !player->PetData || !player->PetData->EquippedPetIds) return;
     const std::vector<int32_t>& equipped = *player->PetData->EquippedPetIds;
-    for (size_t slot = 0; slot < equipped.size() && slot < kPetSlotCount; ++slot) {
+    for (size_t slot = 0; slot < equipped.size() && slot < kCombatPetSlotCount; ++slot) {
         if (equipped[slot] != 0) capturedPetIds_.push_back(equipped[slot]);
     }
 }

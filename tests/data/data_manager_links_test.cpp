@@ -43,7 +43,8 @@ TEST(FeatureLinksTest, TheSetUpFillsEverySlot) {
     EXPECT_TRUE(links.ResourceBalanceChanged && links.EnergyBalanceChanged && links.UserPropertyChanged &&
                 links.PurchaseCountChanged && links.WeekendSaleWeekOf);
     EXPECT_TRUE(links.EnergyHardCap && links.EnergyRecoveryCap && links.EnergyReceived);
-    EXPECT_TRUE(links.IsSilentRewardPurchase && links.CanOpenRewardChests && links.NewStageReached);
+    EXPECT_TRUE(links.IsSilentRewardPurchase && links.CanOpenRewardChests && links.OpenRewardChests &&
+                links.NewStageReached && links.ResourceEarned);
     EXPECT_NE(links.CloudSave, nullptr);
 }
 

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "config/hero_database.h"
-#include "core/cache_factory_generic.h"
 #include "data/economy/economy_fixture.h"
-#include "data/reward_grant_logic.h"
+#include "data/reward_grant_factory.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "progression/hero_progression_service.h"
@@ -36,8 +35,7 @@ protected:
 
     // Grants hero heroId through the reward type's module; runs what it deferred.
     void Grant(int heroId) {
-        const auto* module =
-            CacheFactoryGeneric<RewardType, RewardGrantLogic>::GetRegisteredModules().Find(RewardType::Hero);
+        const auto* module = RewardGrantFactory::GetRegisteredModules().Find(RewardType::Hero);
         ASSERT_NE(module, nullptr) << "no grant logic for hero rewards";
         RewardGrantContext context("energy_challenge", "energy_challenge", "", 0);
         (*module)->Grant(RewardItem{RewardType::Hero, heroId, 1, RarityType::Common}, context);

@@ -39,7 +39,13 @@ const RewardItemSOData* RewardItemSO::FindCached(RewardType rewardType, int32_t 
 
 std::optional<RewardItemSOData> RewardItemSO::GetRewardItem(RewardType rewardType, int32_t itemId) const {
     if (rewardType == RewardType::Food && !IsPetFoodIconType(itemId)) return std::nullopt;
-    if (rewardType == RewardType::Shard && itemId > 0) return std::nullopt;
+    if (rewardType == RewardType::Shard && itemId > 0) {
+        const PetDatabaseSO* pets = CurrentPetDatabase();
+        const PetDefinitionSO* pet = pets ? pets->GetPet(itemId) : nullptr;
+        if (pet == nullptr) return std::nullopt;
+        return RewardItemSOData{itemId, RewardType::Shard, pet->IconShard,
+                                pets->GetPetShardBackground(pet->Rarity)};
+    }
     if (const RewardItemSOData* row = FindCached(rewardType, itemId)) return *row;
 
     const bool genericEgg = rewardType == RewardType::Egg && itemId == 0;
@@ -51,9 +57,10 @@ std::optional<RewardItemSOData> RewardItemSO::GetRewardItem(RewardType rewardTyp
     }
     if (rewardType == RewardType::RarityShard) {
         if (!IsRarityType(itemId)) return std::nullopt;
-        // The shard background of the rarity belongs to the pet database's rarity visuals, not held yet.
         RewardItemSOData row{itemId, rewardType, {}, {}};
         if (const RewardItemSOData* shard = FindCached(RewardType::Shard, 0)) row.Icon = shard->Icon;
+        if (const PetDatabaseSO* pets = CurrentPetDatabase())
+            row.Background = pets->GetPetShardBackground(static_cast<RarityType>(itemId));
         return row;
     }
     return std::nullopt;

@@ -33,13 +33,13 @@ class RewardItemSO {
 public:
     std::vector<RewardItemSOData> rewardItems;
 
-    // The row for the pair, or none. Without a table row, pet food (a PetFoodIconType id), the generic
-    // egg (id 0) and rarity shards (a RarityType id) get a row made from the pet database, not cached.
-    // A pet's shards (id above 0) come from its pet entry, which the pet database does not hold yet:
-    // none.
+    // The row for the pair, or none. A pet's shards (id above 0) come from its pet entry. Without a table
+    // row, pet food (a PetFoodIconType id), the generic egg (id 0) and rarity shards (a RarityType id) get a
+    // row made from the pet database. Rows made from the pet database are not cached.
     std::optional<RewardItemSOData> GetRewardItem(RewardType rewardType, int32_t itemId) const;
     // Rebuilds the cache from rewardItems; the first row of a pair wins. Call after changing the rows.
     void BuildCache() const;
+    void RebuildCache() const { BuildCache(); }
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

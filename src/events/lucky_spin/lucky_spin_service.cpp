@@ -5,8 +5,10 @@
 namespace game {
 namespace {
 
-const engine::StaticResetRegistration kResetWheel{"LuckySpinService",
-                                                  [] { LuckySpinService::CurrentWheel.reset(); }};
+const engine::StaticResetRegistration kResetWheel{"LuckySpinService", [] {
+                                                      LuckySpinService::CurrentWheel.reset();
+                                                      LuckySpinService::OnTokenAmountChanged.Clear();
+                                                  }};
 
 }  // namespace
 }  // namespace game

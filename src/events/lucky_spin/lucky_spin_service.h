@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/action_sealed.h"
 #include "core/reward_type.h"
 
 namespace game {
@@ -19,6 +20,8 @@ public:
 
     // The wheel of the current period; null between periods or before the event is set up.
     static inline std::shared_ptr<const LuckyWheelConfig> CurrentWheel;
+    // Raised with the token type after a token balance changed.
+    static inline ActionSealed<RewardType> OnTokenAmountChanged;
 };
 
 }  // namespace game

@@ -25,6 +25,8 @@ TEST(RewardItemSOTest, TableRowsThenRowsMadeFromThePetDatabase) {
     holder->PetDatabase = std::make_shared<PetDatabaseSO>();
     holder->PetDatabase->FoodIcon = "pets/food";
     holder->PetDatabase->EggIcon = "pets/egg";
+    holder->PetDatabase->Pets = {{4, "pets/4/shard", RarityType::Rare}};
+    holder->PetDatabase->ShardBackgrounds = {"bg/common", "bg/uncommon", "bg/rare", "bg/epic"};
     host.Step();
 
     RewardItemSO table;
@@ -41,9 +43,11 @@ TEST(RewardItemSOTest, TableRowsThenRowsMadeFromThePetDatabase) {
         {RewardType::Gold, 0, {{"gold/first", "bg/first"}}},
         {RewardType::Gold, 3, std::nullopt},
         {RewardType::Shard, 0, {{"shard/generic", "bg/shard"}}},
+        {RewardType::Shard, 4, {{"pets/4/shard", "bg/rare"}}},
         {RewardType::Shard, 7, std::nullopt},  // a pet the database does not hold
         {RewardType::RarityShard, 9, std::nullopt},
-        {RewardType::RarityShard, 3, {{"shard/generic", ""}}},
+        {RewardType::RarityShard, 3, {{"shard/generic", "bg/epic"}}},
+        {RewardType::RarityShard, 5, {{"shard/generic", ""}}},  // a rarity without a background
         {RewardType::Egg, 0, {{"pets/egg", ""}}},
         {RewardType::Egg, 5, std::nullopt},
         {RewardType::Food, 0, {{"pets/food", ""}}},
@@ -63,8 +67,15 @@ TEST(RewardItemSOTest, TableRowsThenRowsMadeFromThePetDatabase) {
     // The cache holds what it was built from until it is rebuilt.
     table.rewardItems.insert(table.rewardItems.begin(), {0, RewardType::Gold, "gold/new", ""});
     EXPECT_EQ(table.GetRewardItem(RewardType::Gold, 0)->Icon, "gold/first");
-    table.BuildCache();
+    table.RebuildCache();
     EXPECT_EQ(table.GetRewardItem(RewardType::Gold, 0)->Icon, "gold/new");
+
+    // Without the generic shard row a rarity shard still gets its rarity's background.
+    RewardItemSO withoutShardRow;
+    const std::optional<RewardItemSOData> epic = withoutShardRow.GetRewardItem(RewardType::RarityShard, 3);
+    ASSERT_TRUE(epic.has_value());
+    EXPECT_EQ(std::make_pair(epic->Icon, epic->Background),
+              std::make_pair(std::string(), std::string("bg/epic")));
 }
 
 class ShippedRewardItemsTest : public ::testing::Test {

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/economy/chest_config_so.h"
+#include "core/game_event_bus.h"
+#include "data/data_manager_links.h"
+#include "data/economy/economy_fixture.h"
+#include "data/reward_grant_factory.h"
+#include "engine/platform/player_prefs.h"
+#include "equipment/equipment_item_view.h"
+#include "events/lucky_spin/lucky_spin_service.h"
+
+namespace game {
+namespace {
+
+using testing::Reward;
+
+class RewardGrantTest : public testing::EconomyTest {
+protected:
+    ~RewardGrantTest() override {
+        SaveFileWriter::Shared().Drain();  // each claim starts a save
+        DataManagerLinks::Get().ResourceEarned = savedEarned_;
+        engine::PlayerPrefs::DeleteKey(DataManager::RemoveAdsKey);
+    }
+
+    RewardTransactionResult Claim(RewardList rewards, const std::string& placement = "shop") {
+        return DataManager::TryClaimReward(rewards, "test", "product", placement);
+    }
+
+    // The placements of the earnings reported from now on.
+    std::vector<std::string>& RecordEarningPlacements() {
+        DataManagerLinks::Get().ResourceEarned = [this](const std::string&, const std::string&, int, int,
+                                                        const std::string&, const std::string& placement,
+                                                        const std::string&) {
+            earningPlacements_.push_back(placement);
+        };
+        return earningPlacements_;
+    }
+
+    static int KeyBalance(KeyType key) {
+        return DataManager::GetResourceAmount(ResourceTypes::Key, static_cast<int>(key));
+    }
+    static int PetShards(int petId) {
+        const auto& pets = DataManager::PlayerData->PetData->Pets;
+        for (const auto& pet : *pets)
+            if (pet->PetId == petId) return pet->Shards;
+        return 0;
+    }
+    static bool Holds(const List<int32_t>& list, int32_t id) {
+        return list && std::find(list->begin(), list->end(), id) != list->end();
+    }
+
+    decltype(DataManagerLinks::ResourceEarned) savedEarned_ = DataManagerLinks::Get().ResourceEarned;
+    std::vector<std::string> earningPlacements_;
+};
+
+TEST_F(RewardGrantTest, EachRewardTypeGrantsWhatItNames) {
+    const auto balance = [](ResourceTypes type) {
+        return [type] { return DataManager::GetResourceAmount(type); };
+    };
+    const auto lucky = [](int32_t LuckySpinSaveData::*member) {
+        return [member] { return (*DataManager::PlayerData->LuckySpinData).*member; };
+    };
+    struct Case {
+        const char* name;
+        RewardItemPtr reward;
+        std::function<int()> read;
+        int expected;
+        int gemsBefore = 0;
+    };
+    const Case cases[] = {
+        {"gold", Reward(RewardType::Gold, 40), balance(ResourceTypes::Gold), 40},
+        {"gems", Reward(RewardType::Gem, 7), balance(ResourceTypes::Gem), 7},
+        {"rubies", Reward(RewardType::Ruby, 9), balance(ResourceTypes::Ruby), 9},
+        {"diamonds", Reward(RewardType::Diamond, 2), balance(ResourceTypes::Diamond), 2},
+        {"eggs", Reward(RewardType::Egg, 3), balance(ResourceTypes::Egg), 3},
+        // The item id of food only picks its picture: a bundle goes to the one food balance.
+        {"a food bundle", Reward(RewardType::Food, 6, 1), balance(ResourceTypes::Food), 6},
+        {"fortune spin tokens", Reward(RewardType::FortuneSpinToken, 4),
+         balance(ResourceTypes::FortuneSpinToken), 4},
+        {"fortune pet tokens", Reward(RewardType::FortunePetToken, 5),
+         balance(ResourceTypes::FortunePetToken), 5},
+        {"fortune equipment tokens", Reward(RewardType::FortuneEquipmentToken, 6),
+         balance(ResourceTypes::FortuneEquipmentToken), 6},
+        {"gold keys", Reward(RewardType::Key, 2, 1), [] { return KeyBalance(KeyType::Gold); }, 2},
+        {"keys of no key type", Reward(RewardType::Key, 2, 7),
+         [] { return KeyBalance(KeyType::Silver) + KeyBalance(KeyType::Gold) + KeyBalance(KeyType{7}); }, 0},
+        {"pet shards", Reward(RewardType::Shard, 3, 8), [] { return PetShards(8); }, 3},
+        {"spin tokens", Reward(RewardType::SpinToken, 5), lucky(&LuckySpinSaveData::TokenAmount), 5},
+        {"equipment tokens", Reward(RewardType::EquipmentToken, 6),
+         lucky(&LuckySpinSaveData::EquipmentTokenAmount), 6},
+        {"pet tokens", Reward(RewardType::PetToken, 7), lucky(&LuckySpinSaveData::PetTokenAmount), 7},
+        {"an avatar, owned and new", Reward(RewardType::Avatar, 1, 5),
+         [] {
+             return Holds(DataManager::PlayerData->AvatarOwnedList, 5) +
+                    Holds(DataManager::PlayerData->NewAvatarOwnedList, 5);
+         },
+         2},
+        {"a frame, owned and new", Reward(RewardType::Frame, 1, 3),
+         [] {
+             return Holds(DataManager::PlayerData->FrameOwnedList, 3) +
+                    Holds(DataManager::PlayerData->NewFrameOwnedList, 3);
+         },
+         2},
+        {"remove ads", Reward(RewardType::RemoveAds, 1),
+         [] {
+             return DataManager::PlayerData->RemoveImperativeAds +
+                    engine::PlayerPrefs::GetInt(DataManager::RemoveAdsKey, 0);
+         },
+         2},
+        // No module: nothing is granted and nothing refused.
+        {"a sample booster", Reward(RewardType::SampleBooster, 2),
+         [] {
+             return DataManager::PlayerData->BoosterData ? DataManager::PlayerData->BoosterData->SampleBooster
+                                                         : 0;
+         },
+         0},
+        // A negative reward never takes from the balance.
+        {"negative gems", Reward(RewardType::Gem, -5), balance(ResourceTypes::Gem), 10, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager::PlayerData.emplace();
+        DataManager::ChangeResource(ResourceTypes::Gem, c.gemsBefore, ActiveEvent::No, IsSave::No);
+        engine::PlayerPrefs::DeleteKey(DataManager::RemoveAdsKey);
+        EXPECT_TRUE(Claim({c.reward}).Granted);
+        EXPECT_EQ(c.read(), c.expected);
+    }
+}
+
+TEST_F(RewardGrantTest, AnOwnedAvatarIsNotMarkedNewAgain) {
+    DataManager::PlayerData->AvatarOwnedList = std::vector<int32_t>{5};
+    DataManager::PlayerData->NewAvatarOwnedList = std::vector<int32_t>{};
+    ASSERT_TRUE(Claim({Reward(RewardType::Avatar, 1, 5), Reward(RewardType::Avatar, 1, 6),
+                       Reward(RewardType::Avatar, 1, 6)})
+                    .Granted);
+    EXPECT_EQ(*DataManager::PlayerData->AvatarOwnedList, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(*DataManager::PlayerData->NewAvatarOwnedList, std::vector<int32_t>{6});
+}
+
+TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
+    std::vector<std::string> notices;
+    const auto note = [&notices](std::string what) {
+        return engine::Action::Closure([&notices, what] { notices.push_back(what); });
+    };
+    GameEventBus::OnGemChange += note("gem");
+    GameEventBus::OnGoldChange += note("gold");
+    LuckySpinService::OnTokenAmountChanged.Register(
+        ActionSealed<RewardType>::Handler::Closure([&notices](RewardType) { notices.push_back("spin"); }));
+    PetSystem::OnPetDataChanged.Register(
+        ActionSealed<>::Handler::Closure([&notices] { notices.push_back("pets"); }));
+
+    RewardTransactionResult claim = Claim({Reward(RewardType::Gold, 5), Reward(RewardType::SpinToken, 1),
+                                           Reward(RewardType::Shard, 2, 4), Reward(RewardType::Gem, 3)});
+
+    ASSERT_TRUE(claim.Granted);
+    EXPECT_TRUE(notices.empty()) << "nothing is told while the claim is applied";
+    const auto saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem, 0), 3);
+    claim.Deferred();
+    EXPECT_EQ(notices, (std::vector<std::string>{"gold", "spin", "pets", "gem"}));
+    GameEventBus::OnGemChange.Clear();
+    GameEventBus::OnGoldChange.Clear();
+    LuckySpinService::OnTokenAmountChanged.Clear();
+    PetSystem::OnPetDataChanged.Clear();
+}
+
+TEST_F(RewardGrantTest, AnEmptyPlacementReportsTheSource) {
+    EXPECT_EQ(RewardGrantContext("endgame_convert", "", "", 0).Placement(), "endgame_convert");
+    EXPECT_EQ(RewardGrantContext("endgame_convert", "endgame_reward", "", 0).Placement(), "endgame_reward");
+
+    std::vector<std::string>& placements = RecordEarningPlacements();
+    ASSERT_TRUE(Claim({Reward(RewardType::Frame, 1, 2), Reward(RewardType::Key, 1, 0)}, "").Granted);
+    EXPECT_EQ(placements, (std::vector<std::string>{"test", "test"}));
+}
+
+TEST_F(RewardGrantTest, ANoticeOfNothingLeavesTheChainAsItWas) {
+    RewardGrantContext context("test", "shop", "", 0);
+    int told = 0;
+    context.DeferUntilSaved(engine::Action{});
+    EXPECT_TRUE(context.DeferredActions().IsEmpty());
+    context.DeferUntilSaved(engine::Action::Closure([&told] { ++told; }));
+    context.DeferUntilSaved(engine::Action{});
+    context.DeferredActions()();
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(RewardGrantTest, TheCurrencyModuleOfABalanceIsFoundByItsResourceType) {
+    struct Case {
+        ResourceTypes resource;
+        bool found;
+        RewardType reward;
+    };
+    const Case cases[] = {{ResourceTypes::Gold, true, RewardType::Gold},
+                          {ResourceTypes::Food, true, RewardType::Food},
+                          {ResourceTypes::FortuneSpinToken, true, RewardType::FortuneSpinToken},
+                          {ResourceTypes::Key, false, RewardType::None},
+                          {ResourceTypes::Sun, false, RewardType::None}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.resource));
+        std::shared_ptr<CurrencyGrantLogicBase> currency;
+        ASSERT_EQ(RewardGrantFactory::TryGetCurrency(c.resource, currency), c.found);
+        if (c.found) {
+            EXPECT_EQ(currency->type, c.reward);
+            EXPECT_EQ(currency->ResourceType(), c.resource);
+        } else {
+            EXPECT_EQ(currency, nullptr);
+        }
+    }
+}
+
+// Chests open into their contents inside the claim; equipment among them refreshes the equipment views.
+class ChestGrantTest : public RewardGrantTest {
+protected:
+    ChestGrantTest() {
+        ConfigHolder& holder = HolderWithEquipment({1});
+        holder.ChestConfigSO = std::make_shared<ChestConfigSO>();
+        for (const auto& [key, kind] : {std::pair{KeyType::Silver, ChestDropKind::Ruby},
+                                        std::pair{KeyType::Gold, ChestDropKind::Equipment}}) {
+            ChestTypeConfig chest;
+            chest.KeyType = key;
+            chest.RubyMin = 5;
+            chest.RubyMax = 5;
+            chest.Drops = {{kind, RarityType::Rare, 1}};
+            holder.ChestConfigSO->ChestTypes.push_back(chest);
+        }
+    }
+};
+
+TEST_F(ChestGrantTest, ChestsGrantWhatTheyHold) {
+    int equipmentNotices = 0;
+    EquipmentItemView::OnEquipmentChanged += engine::Action::Closure([&] { ++equipmentNotices; });
+
+    ASSERT_TRUE(Claim({Reward(RewardType::Chest, 3, static_cast<int>(KeyType::Silver))}).Granted);
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Ruby), 15);
+    EXPECT_EQ(equipmentNotices, 0);
+
+    ASSERT_TRUE(Claim({Reward(RewardType::Chest, 2, static_cast<int>(KeyType::Gold))}).Granted);
+    ASSERT_EQ(DataManager::PlayerData->EquipmentOwnedList->size(), 2u);
+    EXPECT_EQ((*DataManager::PlayerData->EquipmentOwnedList)[0]->RarityType, RarityType::Rare);
+    EXPECT_EQ(equipmentNotices, 1);
+    EquipmentItemView::OnEquipmentChanged.Clear();
+}
+
+}  // namespace
+}  // namespace game
