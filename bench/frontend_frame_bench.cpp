@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "counting_allocator.h"
 #include "enemies/basic_enemy.h"
 #include "enemies/enemy_hero_links.h"
+#include "engine/fx/world_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -28,11 +30,16 @@
 #include "frontend/software_renderer.h"
 #include "frontend/texture_store.h"
 #include "frontend/ui_extractor.h"
+#include "frontend/viewport.h"
+#include "hero/projectiles/kazekiri_projectile.h"
+#include "percentile.h"
 #include "run/collision/custom_cylinder_collider.h"
 
 namespace {
 
 constexpr int kEnemies = 1000;
+constexpr int kProjectiles = 150;
+constexpr int kCombatNumbers = 100;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 // Frames drawn before measuring: atlases and storage reach their steady size.
@@ -55,7 +62,8 @@ engine::GameObject* MakeChild(const std::string& name, engine::GameObject* paren
 }
 
 // The run's camera over 1,000 standing enemies on a grid in view, each with a label over it on a
-// screen canvas, under a screen of a top bar, a grid of buttons with captions and a popup.
+// screen canvas, 150 arrows in flight and 100 combat numbers among them, under a screen of a top bar, a
+// grid of buttons with captions and a popup.
 class Frame {
 public:
     Frame() {
@@ -67,6 +75,8 @@ public:
         camera_->SetFieldOfView(75);
         game::EnemyHeroLinks::Get().PlayerPosition = [] { return engine::Vector3(0.0f); };
         const frontend::CameraProjection projection = frontend::CameraProjection::Of(*camera_);
+        arena_.SetOutputScale(frontend::LetterboxScale(
+            frontend::Letterbox(kWidth, kHeight, engine::Screen::size()), engine::Screen::size()));
         engine::GameObject* labels = engine::GameObject::Create("labels");
         labels->AddComponent<engine::RectTransform>();
         labels->AddComponent<engine::Canvas>()->SetSortingOrder(50);
@@ -87,6 +97,23 @@ public:
             engine::GameObject* label =
                 MakeChild("label", labels, {120, 40}, screen - engine::Vector2{540, 960});
             label->AddComponent<engine::Text>()->SetText(std::to_string(100 + i % 900));
+        }
+        for (int i = 0; i < kProjectiles; ++i) {
+            engine::GameObject* object = engine::GameObject::Create("Arrow(Clone)");
+            object->transform()->SetPosition(
+                {static_cast<float>(i % 15) * 2.5f - 18.0f, 1.0f, static_cast<float>(i / 15) * 2.5f + 3.0f});
+            object->transform()->SetRotation(engine::VectorMath::LookRotation(engine::VectorMath::Right));
+            object->AddComponent<game::KazekiriProjectile>()->Init(
+                {.direction = engine::VectorMath::Right, .speed = 30, .maxRange = 1e9f});
+        }
+        for (int i = 0; i < kCombatNumbers; ++i) {
+            engine::GameObject* object = engine::GameObject::Create("Value");
+            object->transform()->SetPosition(
+                {static_cast<float>(i % 10) * 4.0f - 18.0f, 3.0f, static_cast<float>(i / 10) * 2.4f + 2.0f});
+            auto* number = object->AddComponent<engine::WorldText>();
+            number->SetText(std::to_string(-10 - i * 7));
+            number->SetColor({1, 0.9f, 0.2f, 1});
+            number->SetFontSize(1.0f);
         }
         engine::GameObject* screen = engine::GameObject::Create("screen");
         screen->AddComponent<engine::RectTransform>();
@@ -144,9 +171,18 @@ void BM_FrontendBuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_FrontendBuildDrawList)->Unit(benchmark::kMicrosecond)->ComputeStatistics("p99", Percentile99);
 
-// The whole frame: the list built and drawn by the software renderer at 540 x 960.
+// The whole frame: the list built and drawn by the software renderer at 540 x 960. Each iteration first
+// draws an empty list (the baseline: clearing and presenting the picture), then the frame; ratio is the
+// frame's median over the baseline's, allocs_per_frame the most any steady frame allocated.
 void BM_FrontendDrawFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto microseconds = [](Clock::time_point start, Clock::time_point end) {
+        return std::chrono::duration<double, std::micro>(end - start).count();
+    };
     Frame frame;
+    frontend::DrawList empty;
+    empty.Clear(engine::Screen::size());
+    empty.Finish();
     const std::unique_ptr<frontend::SoftwareRenderer> renderer =
         frontend::SoftwareRenderer::Create(kWidth, kHeight);
     if (!renderer) {
@@ -154,12 +190,31 @@ void BM_FrontendDrawFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < kWarmFrames; ++i) renderer->Render(frame.Build(), frame.textures(), {0, 0, 0, 255});
-    const long long before = bench::AllocationCount();
-    for (auto _ : state) renderer->Render(frame.Build(), frame.textures(), {0, 0, 0, 255});
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    std::vector<double> baseline;
+    std::vector<double> times;
+    baseline.reserve(static_cast<size_t>(state.max_iterations));
+    times.reserve(static_cast<size_t>(state.max_iterations));
+    long long mostAllocations = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        renderer->Render(empty, frame.textures(), {0, 0, 0, 255});
+        const auto cleared = Clock::now();
+        const long long before = bench::AllocationCount();
+        renderer->Render(frame.Build(), frame.textures(), {0, 0, 0, 255});
+        const auto end = Clock::now();
+        mostAllocations = std::max(mostAllocations, bench::AllocationCount() - before);
+        baseline.push_back(microseconds(start, cleared));
+        times.push_back(microseconds(cleared, end));
+    }
+    const double median = bench::Percentile(times, 0.5);
+    const double baselineMedian = bench::Percentile(baseline, 0.5);
+    state.counters["us_median"] = median;
+    state.counters["us_p99"] = bench::Percentile(times, 0.99);
+    state.counters["baseline_us_median"] = baselineMedian;
+    state.counters["ratio"] = baselineMedian > 0 ? median / baselineMedian : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
 }
-BENCHMARK(BM_FrontendDrawFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("p99", Percentile99);
+BENCHMARK(BM_FrontendDrawFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The start-up cost of the art: every icon content/ names rasterised into its size class's atlas (the
 // icon set itself read once, before). "atlas_bytes" is the pixels the atlases hold.

@@ -16,6 +16,7 @@
 #include "engine/fx/debug_draw.h"
 #include "engine/fx/particle_system.h"
 #include "engine/fx/world_text.h"
+#include "engine/platform/log.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -110,6 +111,15 @@ int32_t DepthOrder(float depth) {
 const engine::Camera* ArenaExtractor::MainCamera() {
     const engine::Ref<game::CameraControl> control = game::CameraControl::Instance();
     return control ? control->targetCamera.Get() : nullptr;
+}
+
+void ArenaExtractor::SetOutputScale(float outputPixelsPerScreenPixel) {
+    if (!(outputPixelsPerScreenPixel > 0) || !std::isfinite(outputPixelsPerScreenPixel)) {
+        engine::Log::Error("An output scale of {} is no scale; the arena keeps {}",
+                           outputPixelsPerScreenPixel, outputScale_);
+        return;
+    }
+    outputScale_ = outputPixelsPerScreenPixel;
 }
 
 void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
@@ -319,21 +329,27 @@ std::optional<engine::Rect> ArenaExtractor::AddStanding(const CameraProjection& 
     list.AddConvexPolygon(std::span<const engine::Vector2>(projected.data(), count),
                           FadeColor(kShadowColor, look.opacity));
 
-    // The icon's cell stands on the feet: its square sits on the base, centred across it.
-    const engine::Vector2 center{base.x, base.y + height / 2};
-    const engine::Vector2 half{cell / 2, cell / 2};
+    // The icon's cell stands on the feet at the baked side nearest its size, its corner on a whole output
+    // pixel, so the back end copies the picture unscaled.
+    const IconStep* step = frame.StepFor(height * outputScale_);
+    if (step == nullptr) return box;
+    const float side = static_cast<float>(step->pixels) / outputScale_;
+    const float cellSide = static_cast<float>(step->cellPixels) / outputScale_;
+    const float margin = (cellSide - side) / 2;
+    const engine::Vector2 low{std::round((base.x - cellSide / 2) * outputScale_) / outputScale_,
+                              std::round((base.y - margin) * outputScale_) / outputScale_};
     const auto mirror = [&look](engine::Vector2 uvMin, engine::Vector2 uvMax) {
         return look.mirrored ? std::pair{engine::Vector2{uvMax.x, uvMin.y}, engine::Vector2{uvMin.x, uvMax.y}}
                              : std::pair{uvMin, uvMax};
     };
-    list.SetState({DrawLayer::ArenaBodies, DepthOrder(view.z)}, frame.texture, screen);
-    const auto [outlineMin, outlineMax] = mirror(frame.outlineMin, frame.outlineMax);
-    AddTurnedQuad(center, half, 0.0f, outlineMin, outlineMax, FadeColor(frame.outline, look.opacity), list);
-    // The icon's own square within the cell.
-    const engine::Vector2 inner{height / 2, height / 2};
-    const auto [iconMin, iconMax] = mirror(frame.iconMin, frame.iconMax);
+    list.SetState({DrawLayer::ArenaBodies, DepthOrder(view.z)}, step->texture, screen);
+    const auto [outlineMin, outlineMax] = mirror(step->outlineMin, step->outlineMax);
+    AddTurnedQuad(low + engine::Vector2{cellSide / 2}, engine::Vector2{cellSide / 2}, 0.0f, outlineMin,
+                  outlineMax, FadeColor(frame.outline, look.opacity), list);
+    const auto [iconMin, iconMax] = mirror(step->iconMin, step->iconMax);
     const engine::Color32 ink = MixColor(look.tint, {255, 255, 255, look.tint.a}, look.flash);
-    AddTurnedQuad(center, inner, 0.0f, iconMin, iconMax, FadeColor(ink, look.opacity), list);
+    AddTurnedQuad(low + engine::Vector2{cellSide / 2}, engine::Vector2{side / 2}, 0.0f, iconMin, iconMax,
+                  FadeColor(ink, look.opacity), list);
     return box;
 }
 
@@ -352,11 +368,13 @@ void ArenaExtractor::AddFlying(const CameraProjection& projection, engine::Vecto
         if (engine::VectorMath::Magnitude(flight) > 0)
             turn = std::atan2(flight.y, flight.x) - frame.headingDegrees * engine::Mathf::Deg2Rad;
     }
-    list.SetState({DrawLayer::ArenaBodies, DepthOrder(view.z)}, frame.texture, projection.pixelRect());
+    const IconStep* step = frame.StepFor(side * outputScale_);
+    if (step == nullptr) return;
+    list.SetState({DrawLayer::ArenaBodies, DepthOrder(view.z)}, step->texture, projection.pixelRect());
     const float cell = side * frame.cellScale;
-    AddTurnedQuad(center, {cell / 2, cell / 2}, turn, frame.outlineMin, frame.outlineMax, frame.outline,
+    AddTurnedQuad(center, {cell / 2, cell / 2}, turn, step->outlineMin, step->outlineMax, frame.outline,
                   list);
-    AddTurnedQuad(center, {side / 2, side / 2}, turn, frame.iconMin, frame.iconMax, look.tint, list);
+    AddTurnedQuad(center, {side / 2, side / 2}, turn, step->iconMin, step->iconMax, look.tint, list);
 }
 
 void ArenaExtractor::AddBossBar(const engine::Rect& box, float health, const engine::Rect& view,

@@ -85,6 +85,10 @@ public:
     ArenaExtractor(const DrawStyles& styles, IconAtlas& icons, TextureStore& textures)
         : styles_(styles), icons_(icons), textures_(textures) {}
 
+    // How many output pixels the back end draws a screen pixel as (the letterbox's scale): bodies are
+    // drawn at the baked side of their icon nearest their size in output pixels. 1 unless told.
+    void SetOutputScale(float outputPixelsPerScreenPixel);
+
     // Nothing for a missing camera or one that is not active and enabled.
     void Extract(const engine::Camera* camera, DrawList& list);
 
@@ -142,6 +146,7 @@ private:
     IconAtlas& icons_;
     TextureStore& textures_;
     uint32_t frame_ = 0;
+    float outputScale_ = 1.0f;
     std::unordered_map<const game::BaseEnemyControl*, EnemyMarks> enemyMarks_;
     // Whether the labels' characters were drawn into the font's atlas (once, before any label's quads).
     bool labelGlyphsReady_ = false;

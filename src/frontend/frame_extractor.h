@@ -28,6 +28,11 @@ public:
     // The list of the frame as the game stands now; valid until the next call.
     const DrawList& Build();
 
+    // The back end's output pixels per screen pixel, for the arena's bodies.
+    void SetOutputScale(float outputPixelsPerScreenPixel) {
+        arena_.SetOutputScale(outputPixelsPerScreenPixel);
+    }
+
     TextureStore& textures() { return textures_; }
     IconAtlas& icons() { return icons_; }
     const DrawStyles& styles() const { return styles_; }

@@ -58,11 +58,13 @@ struct GameWindow::State {
 
     // Draws the game as it stands into the renderer's back buffer, not shown yet.
     void Draw() {
+        const PixelRect viewport = Viewport();
+        frame->SetOutputScale(LetterboxScale(viewport, engine::Screen::size()));
         const DrawList& list = frame->Build();
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        submitter->Submit(list, frame->textures(), Viewport());
+        submitter->Submit(list, frame->textures(), viewport);
     }
 
     void Present() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -57,8 +58,93 @@ std::vector<uint8_t> PlaceholderCoverage(int side) {
 
 struct AtlasCellPlan {
     std::string icon;  // empty for the placeholder
-    std::vector<uint8_t> coverage;
+    std::optional<std::string> svg;
 };
+
+// One side's atlas: the cells in rows, the fills on the left half of the texture, the outlines in the same
+// layout on the right.
+struct BakedIconSide {
+    TextureId texture = kNoTexture;
+    int pixels = 0;
+    int perRow = 1;
+    int margin = 0;
+    int cell = 0;
+    engine::Vector2 atlasSize{1.0f};
+};
+
+BakedIconSide BakeIconSide(const std::vector<AtlasCellPlan>& cells, int side, TextureStore& textures) {
+    BakedIconSide baked;
+    baked.pixels = side;
+    baked.margin =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * IconAtlas::kOutlineShare)));
+    baked.cell = side + 2 * baked.margin;
+    baked.perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells.size()))));
+    const int rows = (static_cast<int>(cells.size()) + baked.perRow - 1) / baked.perRow;
+    PixelImage fills;
+    fills.width = baked.perRow * baked.cell;
+    fills.height = rows * baked.cell;
+    fills.rgba.assign(static_cast<size_t>(fills.width) * static_cast<size_t>(fills.height) * 4, 0);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        std::optional<std::vector<uint8_t>> coverage =
+            cells[i].svg ? RasteriseIconSvg(*cells[i].svg, side) : PlaceholderCoverage(side);
+        if (!coverage) {
+            engine::Log::Error("Icon \"{}\" could not be drawn at {} pixels; it is blank at that size",
+                               cells[i].icon, side);
+            continue;
+        }
+        const int left = static_cast<int>(i) % baked.perRow * baked.cell + baked.margin;
+        const int top = static_cast<int>(i) / baked.perRow * baked.cell + baked.margin;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                uint8_t* pixel =
+                    fills.rgba.data() + (static_cast<size_t>(top + y) * static_cast<size_t>(fills.width) +
+                                         static_cast<size_t>(left + x)) *
+                                            4;
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = (*coverage)[static_cast<size_t>(y * side + x)];
+            }
+    }
+    const PixelImage outlines = DilateCoverage(fills, std::max(1, baked.margin - 1));
+    PixelImage both;
+    both.width = fills.width * 2;
+    both.height = fills.height;
+    both.rgba.resize(static_cast<size_t>(both.width) * static_cast<size_t>(both.height) * 4);
+    const size_t rowBytes = static_cast<size_t>(fills.width) * 4;
+    for (int y = 0; y < fills.height; ++y) {
+        std::copy_n(fills.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes,
+                    both.rgba.data() + static_cast<size_t>(y) * rowBytes * 2);
+        std::copy_n(outlines.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes,
+                    both.rgba.data() + static_cast<size_t>(y) * rowBytes * 2 + rowBytes);
+    }
+    baked.atlasSize = {static_cast<float>(both.width), static_cast<float>(both.height)};
+    baked.texture = textures.Add(std::move(both));
+    return baked;
+}
+
+IconStep StepOfCell(const BakedIconSide& baked, size_t index) {
+    const engine::Vector2 corner{static_cast<float>(static_cast<int>(index) % baked.perRow * baked.cell),
+                                 static_cast<float>(static_cast<int>(index) / baked.perRow * baked.cell)};
+    const engine::Vector2 side{static_cast<float>(baked.cell)};
+    const engine::Vector2 inset{static_cast<float>(baked.margin)};
+    const engine::Vector2 shift{baked.atlasSize.x / 2, 0.0f};
+    return {baked.texture,
+            baked.pixels,
+            baked.cell,
+            (corner + inset) / baked.atlasSize,
+            (corner + side - inset) / baked.atlasSize,
+            (corner + shift) / baked.atlasSize,
+            (corner + shift + side) / baked.atlasSize};
+}
+
+// The class's side, then each smaller one a step apart down to the smallest.
+std::vector<int> BakedSidesOf(int pixels) {
+    std::vector<int> sides{pixels};
+    for (float side = static_cast<float>(pixels) * IconAtlas::kStepShare;
+         static_cast<int>(std::lround(side)) >= IconAtlas::kSmallestSide; side *= IconAtlas::kStepShare)
+        if (static_cast<int>(std::lround(side)) < sides.back())
+            sides.push_back(static_cast<int>(std::lround(side)));
+    return sides;
+}
 
 }  // namespace
 
@@ -93,75 +179,32 @@ IconAtlas::IconAtlas(const IconArt& art, const IconSet& set, TextureStore& textu
     for (const auto& [className, size] : art.sizeClasses()) {
         // Each icon once per class, in name order: the same content gives the same atlas.
         std::vector<AtlasCellPlan> cells;
-        cells.push_back({{}, PlaceholderCoverage(size.pixels)});
+        cells.push_back({{}, std::nullopt});
         std::map<std::string, size_t, std::less<>> cellOfIcon;
         for (const auto& [id, entry] : art.entries()) {
             if (entry.sizeClass != className || cellOfIcon.contains(entry.icon)) continue;
-            const std::optional<std::string> svg = set.Svg(entry.icon);
-            std::optional<std::vector<uint8_t>> coverage;
-            if (svg) coverage = RasteriseIconSvg(*svg, size.pixels);
-            if (!coverage) {
+            std::optional<std::string> svg = set.Svg(entry.icon);
+            if (!svg || !RasteriseIconSvg(*svg, size.pixels)) {
                 engine::Log::Error("Icon \"{}\" is {}; the sprites naming it draw as placeholders",
                                    entry.icon, svg ? "not readable as SVG" : "not in the icon set");
                 continue;
             }
             cellOfIcon.emplace(entry.icon, cells.size());
-            cells.push_back({entry.icon, std::move(*coverage)});
+            cells.push_back({entry.icon, std::move(svg)});
         }
+        std::vector<BakedIconSide> sides;
+        for (const int side : BakedSidesOf(size.pixels)) sides.push_back(BakeIconSide(cells, side, textures));
 
-        const int margin =
-            std::max(1, static_cast<int>(std::lround(static_cast<float>(size.pixels) * kOutlineShare)));
-        const int cell = size.pixels + 2 * margin;
-        const auto perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells.size()))));
-        const int rows = (static_cast<int>(cells.size()) + perRow - 1) / perRow;
-        PixelImage fills;
-        fills.width = perRow * cell;
-        fills.height = rows * cell;
-        fills.rgba.assign(static_cast<size_t>(fills.width) * static_cast<size_t>(fills.height) * 4, 0);
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const int left = static_cast<int>(i) % perRow * cell + margin;
-            const int top = static_cast<int>(i) / perRow * cell + margin;
-            for (int y = 0; y < size.pixels; ++y)
-                for (int x = 0; x < size.pixels; ++x) {
-                    uint8_t* pixel =
-                        fills.rgba.data() + (static_cast<size_t>(top + y) * static_cast<size_t>(fills.width) +
-                                             static_cast<size_t>(left + x)) *
-                                                4;
-                    pixel[0] = pixel[1] = pixel[2] = 255;
-                    pixel[3] = cells[i].coverage[static_cast<size_t>(y * size.pixels + x)];
-                }
-        }
-        // The outlines sit in a second atlas of the same layout, side by side with the fills in one
-        // texture.
-        const PixelImage outlines = DilateCoverage(fills, std::max(1, margin - 1));
-        PixelImage both;
-        both.width = fills.width * 2;
-        both.height = fills.height;
-        both.rgba.resize(static_cast<size_t>(both.width) * static_cast<size_t>(both.height) * 4);
-        const size_t rowBytes = static_cast<size_t>(fills.width) * 4;
-        for (int y = 0; y < fills.height; ++y) {
-            std::copy_n(fills.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes,
-                        both.rgba.data() + static_cast<size_t>(y) * rowBytes * 2);
-            std::copy_n(outlines.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes,
-                        both.rgba.data() + static_cast<size_t>(y) * rowBytes * 2 + rowBytes);
-        }
-        const TextureId texture = textures.Add(std::move(both));
-
-        const engine::Vector2 atlasSize{static_cast<float>(fills.width * 2),
-                                        static_cast<float>(fills.height)};
         const auto frameOf = [&](size_t index, engine::Color32 tint, engine::Color32 outline, float heading) {
-            const engine::Vector2 corner{static_cast<float>(static_cast<int>(index) % perRow * cell),
-                                         static_cast<float>(static_cast<int>(index) / perRow * cell)};
-            const engine::Vector2 side{static_cast<float>(cell)};
-            const engine::Vector2 inset{static_cast<float>(margin)};
-            const engine::Vector2 shift{static_cast<float>(fills.width), 0.0f};
             IconFrame frame;
-            frame.texture = texture;
-            frame.iconMin = (corner + inset) / atlasSize;
-            frame.iconMax = (corner + side - inset) / atlasSize;
-            frame.outlineMin = (corner + shift) / atlasSize;
-            frame.outlineMax = (corner + shift + side) / atlasSize;
-            frame.cellScale = static_cast<float>(cell) / static_cast<float>(size.pixels);
+            for (const BakedIconSide& side : sides) frame.steps.push_back(StepOfCell(side, index));
+            const IconStep& largest = frame.steps.front();
+            frame.texture = largest.texture;
+            frame.iconMin = largest.iconMin;
+            frame.iconMax = largest.iconMax;
+            frame.outlineMin = largest.outlineMin;
+            frame.outlineMax = largest.outlineMax;
+            frame.cellScale = static_cast<float>(largest.cellPixels) / static_cast<float>(largest.pixels);
             frame.tint = tint;
             frame.outline = outline;
             frame.worldHeight = size.worldHeight;
@@ -177,6 +220,20 @@ IconAtlas::IconAtlas(const IconArt& art, const IconSet& set, TextureStore& textu
                                         entry.headingDegrees));
         }
     }
+}
+
+const IconStep* IconFrame::StepFor(float pixels) const {
+    const IconStep* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const IconStep& step : steps) {
+        // Nearest by ratio: a step apart looks the same in either direction.
+        const float apart = std::abs(std::log(static_cast<float>(step.pixels) / std::max(pixels, 1.0f)));
+        if (apart < best) {
+            best = apart;
+            nearest = &step;
+        }
+    }
+    return nearest;
 }
 
 const IconFrame* IconAtlas::Find(std::string_view id) const {

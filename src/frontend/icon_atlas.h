@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/fx/color32.h"
 #include "engine/platform/math.h"
@@ -15,6 +16,18 @@
 #include "frontend/texture_store.h"
 
 namespace frontend {
+
+// The icon baked at one side in pixels: its cell's windows in that side's atlas. Drawn with the cell over
+// exactly cellPixels output pixels, the picture is copied unscaled.
+struct IconStep {
+    TextureId texture = kNoTexture;
+    int pixels = 0;
+    int cellPixels = 0;
+    engine::Vector2 iconMin{0.0f};
+    engine::Vector2 iconMax{0.0f};
+    engine::Vector2 outlineMin{0.0f};
+    engine::Vector2 outlineMax{0.0f};
+};
 
 // Where a sprite id's picture lies in its atlas, as texture coordinates (0..1, rows from the top): the
 // icon's own square and its cell, which adds a margin all round for the outline. Both pictures are white
@@ -33,11 +46,17 @@ struct IconFrame {
     // How tall it stands in the arena, and where its art points (degrees from the screen's right).
     float worldHeight = 1.0f;
     float headingDegrees = 0.0f;
+    // Every side the icon is baked at, largest (the class's, the windows above) first.
+    std::vector<IconStep> steps;
+
+    // The baked side nearest to an icon of that many output pixels; nullptr without steps.
+    const IconStep* StepFor(float pixels) const;
 };
 
-// Every icon the art names, rasterised once (SDL_image's SVG loader) into one atlas per size class,
-// uploaded through the texture store, so the window and the software picture draw the same pixels. No
-// frame rasterises. Main thread only.
+// Every icon the art names, rasterised once (SDL_image's SVG loader) into one atlas per size class and
+// side: the class's side and smaller ones a step apart, so a body of any size on the screen is drawn from a
+// picture of its own size, never scaled. Uploaded through the texture store, so the window and the software
+// picture draw the same pixels. No frame rasterises. Main thread only.
 class IconAtlas {
 public:
     // The store must outlive the atlas. An icon the set lacks, or one that does not rasterise, is logged
@@ -59,6 +78,9 @@ public:
 
     // The margin around an icon in its cell, for the outline: a share of the class's side.
     static constexpr float kOutlineShare = 0.06f;
+    // Each baked side is the one before times this, down to the smallest.
+    static constexpr float kStepShare = 0.84f;
+    static constexpr int kSmallestSide = 8;
 
 private:
     const IconArt& art_;

@@ -30,7 +30,9 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Create(int width, int height
 }
 
 SoftwareRenderer::SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer)
-    : surface_(surface), renderer_(renderer), submitter_(std::make_unique<SdlDrawSubmitter>(renderer)) {}
+    : surface_(surface),
+      renderer_(renderer),
+      submitter_(std::make_unique<SdlDrawSubmitter>(renderer, surface)) {}
 
 SoftwareRenderer::~SoftwareRenderer() {
     submitter_.reset();  // its textures belong to the renderer

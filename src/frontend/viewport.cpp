@@ -14,6 +14,11 @@ PixelRect Letterbox(int outputWidth, int outputHeight, engine::Vector2 screenSiz
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+float LetterboxScale(const PixelRect& letterbox, engine::Vector2 screenSize) {
+    return screenSize.x > 0 && letterbox.width > 0 ? static_cast<float>(letterbox.width) / screenSize.x
+                                                   : 1.0f;
+}
+
 engine::Vector2 WindowToScreen(engine::Vector2 windowPoint, engine::Vector2 windowSize,
                                engine::Vector2 outputSize, engine::Vector2 screenSize) {
     if (!(windowSize.x > 0) || !(windowSize.y > 0)) return {0.0f, 0.0f};

@@ -17,6 +17,9 @@ struct PixelRect {
 // The largest rectangle of the output with the screen's shape, centred (bars on the two other sides).
 PixelRect Letterbox(int outputWidth, int outputHeight, engine::Vector2 screenSize);
 
+// How many output pixels of the letterbox a screen pixel covers (1 for an empty screen).
+float LetterboxScale(const PixelRect& letterbox, engine::Vector2 screenSize);
+
 // A point of a window (its own units, y from the top) as the point of the game's screen (pixels, y up) it
 // shows, the screen letterboxed into the window's output pixels (more of them than units on a dense
 // display). Points on the bars fall outside the screen.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -525,7 +526,10 @@ TEST(ArenaFramingTest, AtTheDefaultCameraBodiesStandAtTheirReadableSizes) {
     const auto heights = [&list](const IconFrame* frame) {
         std::vector<float> found;
         for (const DrawCommand& command : list.commands()) {
-            if (command.texture != frame->texture) continue;
+            // Drawn from whichever of its baked sides is nearest its size.
+            if (std::none_of(frame->steps.begin(), frame->steps.end(),
+                             [&command](const IconStep& step) { return step.texture == command.texture; }))
+                continue;
             // Quads of two triangles: the outline's cell, then the icon's square.
             for (uint32_t quad = 0; quad + 6 <= command.indexCount; quad += 6) {
                 float low = 1e9f;

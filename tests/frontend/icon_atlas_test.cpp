@@ -63,6 +63,35 @@ TEST(IconSetTest, AnIconIsAWhiteSvgAndAnAliasNamesItsParent) {
 // Each icon is rasterised into its size class's atlas: its square covered where the art is, its outline
 // reaching past the art into the margin; an id without art, or naming an icon the set lacks, is the
 // placeholder and warns once however often it is asked for.
+// Each icon is baked at its class's side and smaller ones, so a body is drawn from a picture of its size.
+TEST(IconAtlasTest, AnIconIsBakedAtSmallerSidesAndTheNearestSideIsChosen) {
+    const IconArt art =
+        testing::TestIconArt(R"("Hero_A": {"icon": "dot", "tint": "#FF8000", "size": "hero"})");
+    TextureStore textures;
+    IconAtlas atlas(art, testing::TestIconSet(), textures);
+    const IconFrame* hero = atlas.Find("Hero_A");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_GT(hero->steps.size(), 3u);
+    EXPECT_EQ(hero->steps.front().pixels, art.FindSizeClass("hero")->pixels);
+    EXPECT_EQ(hero->steps.front().texture, hero->texture);
+    for (size_t i = 0; i < hero->steps.size(); ++i) {
+        const IconStep& step = hero->steps[i];
+        if (i > 0) {
+            EXPECT_LT(step.pixels, hero->steps[i - 1].pixels);
+        }
+        EXPECT_GE(step.pixels, IconAtlas::kSmallestSide);
+        const Texture* texture = textures.Find(step.texture);
+        ASSERT_NE(texture, nullptr);
+        // The icon's window is exactly its side in texels, its middle covered by the dot.
+        EXPECT_NEAR((step.iconMax.x - step.iconMin.x) * static_cast<float>(texture->image.width),
+                    static_cast<float>(step.pixels), 1e-3f);
+        EXPECT_EQ(TexelAt(*texture, Between(step.iconMin, step.iconMax, 0.5f, 0.5f)).a, 255) << step.pixels;
+        EXPECT_EQ(hero->StepFor(static_cast<float>(step.pixels)), &step);
+    }
+    EXPECT_EQ(hero->StepFor(1000.0f), &hero->steps.front());
+    EXPECT_EQ(hero->StepFor(1.0f), &hero->steps.back());
+}
+
 TEST(IconAtlasTest, IconsAreRasterisedOnceIntoTheirClassAndUnknownIdsArePlaceholdersWarnedOnce) {
     const IconArt art = testing::TestIconArt(R"(
         "Hero_A": {"icon": "dot", "tint": "#FF8000", "size": "hero"},
