@@ -2,31 +2,11 @@
 
 #include <string>
 
+#include "core/rarity_type.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
 
 namespace game {
-namespace {
-
-const char* EquipmentGrantRarityName(RarityType rarity) {
-    switch (rarity) {
-        case RarityType::Common:
-            return "Common";
-        case RarityType::UnCommon:
-            return "UnCommon";
-        case RarityType::Rare:
-            return "Rare";
-        case RarityType::Epic:
-            return "Epic";
-        case RarityType::Legendary:
-            return "Legendary";
-        case RarityType::Mythic:
-            return "Mythic";
-    }
-    return "Unknown";
-}
-
-}  // namespace
 
 void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context) {
     if (!DataManager::PlayerData) return;
@@ -42,10 +22,13 @@ void EnergyGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context
 
 void EquipmentGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context) {
     context.AddEquipmentBalance(item.Quantity);
-    if (const auto& report = DataManagerLinks::Get().ResourceEarned)
-        report("item", "equipment", item.Quantity, context.EquipmentBalance(), context.Source(),
-               context.Placement(),
-               std::to_string(item.ItemId) + ":" + EquipmentGrantRarityName(item.RarityType));
+    const auto& report = DataManagerLinks::Get().ResourceEarned;
+    if (!report) return;
+    std::string detail = std::to_string(item.ItemId);
+    detail += ':';
+    detail += RarityTypeName(item.RarityType);
+    report("item", "equipment", item.Quantity, context.EquipmentBalance(), context.Source(),
+           context.Placement(), detail);
 }
 
 }  // namespace game

@@ -20,24 +20,6 @@ std::string_view StatTypeName(SkillStatType type) {
     return "Unknown";
 }
 
-std::string_view RarityName(RarityType rarity) {
-    switch (rarity) {
-        case RarityType::Common:
-            return "Common";
-        case RarityType::UnCommon:
-            return "UnCommon";
-        case RarityType::Rare:
-            return "Rare";
-        case RarityType::Epic:
-            return "Epic";
-        case RarityType::Legendary:
-            return "Legendary";
-        case RarityType::Mythic:
-            return "Mythic";
-    }
-    return "Unknown";
-}
-
 // The value on "+0.###;-0.###": the negative section writes the magnitude after its literal sign.
 std::string Signed(float value) {
     const engine::Culture& culture = engine::Culture::Invariant();
@@ -70,7 +52,7 @@ std::string SkillUpgradeInfor::BuildSummary() const {
     while (!values.empty() && values.back() == ' ') values.pop_back();
     if (values.empty()) values = "(chưa nhập giá trị)";
     std::string summary = stat;
-    summary.append(" | ").append(RarityName(RarityType)).append(" | ").append(values);
+    summary.append(" | ").append(RarityTypeName(RarityType)).append(" | ").append(values);
     return summary;
 }
 
