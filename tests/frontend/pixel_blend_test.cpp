@@ -32,7 +32,13 @@ TEST(PixelBlendTest, AWindowIsTintedBlendedMirroredAndClippedTexelForPixel) {
         PixelImage picture;
         picture.width = 4;
         picture.height = 1;
-        for (int i = 0; i < 4; ++i) picture.rgba.insert(picture.rgba.end(), {grey.r, grey.g, grey.b, grey.a});
+        picture.rgba.assign(4 * 4, 0);
+        for (size_t pixel = 0; pixel < 4; ++pixel) {
+            picture.rgba[pixel * 4] = grey.r;
+            picture.rgba[pixel * 4 + 1] = grey.g;
+            picture.rgba[pixel * 4 + 2] = grey.b;
+            picture.rgba[pixel * 4 + 3] = grey.a;
+        }
         BlendCopy(source, {{1, 0, 2, 1}, 1, 0, test.mirrorX, false, red}, test.clip,
                   {picture.rgba.data(), picture.width, picture.height, picture.width * 4});
         EXPECT_EQ(picture.At(0, 0), grey) << test.name;
