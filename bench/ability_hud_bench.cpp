@@ -1,20 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
-#include "counting_allocator.h"
 #include "data/data_manager.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "frame_figures.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
-#include "percentile.h"
 #include "run/gameplay_manager.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_bar_template.h"
@@ -24,13 +21,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr float kFrame = 1.0f / 60;
-
-double Nanoseconds(Clock::time_point start, Clock::time_point end) {
-    return std::chrono::duration<double, std::nano>(end - start).count();
-}
 
 // The run screen's bar over an owned hero at level 5 with three skills attached, each cooling down from
 // 300 s (a new text every sixth frame). Each iteration is one frame: the skills' timers (the baseline),
@@ -72,29 +63,13 @@ void BM_AbilityBarFrame(benchmark::State& state) {
         game::GameplayManager::OnUpdateEvent.Invoke(kFrame);
     }
 
-    std::vector<double> baseline;
-    std::vector<double> times;
-    baseline.reserve(static_cast<size_t>(state.max_iterations));
-    times.reserve(static_cast<size_t>(state.max_iterations));
-    long long mostAllocations = 0;
+    bench::FrameFigures figures(bench::FrameFigures::Unit::Nanoseconds,
+                                static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
-        const auto start = Clock::now();
-        frame();
-        const auto timed = Clock::now();
-        const long long before = bench::AllocationCount();
-        game::GameplayManager::OnUpdateEvent.Invoke(kFrame);
-        const auto end = Clock::now();
-        mostAllocations = std::max(mostAllocations, bench::AllocationCount() - before);
-        baseline.push_back(Nanoseconds(start, timed));
-        times.push_back(Nanoseconds(timed, end));
+        figures.TimeBaseline(frame);
+        figures.TimeMeasured([] { game::GameplayManager::OnUpdateEvent.Invoke(kFrame); });
     }
-    const double median = bench::Percentile(times, 0.5);
-    const double baselineMedian = bench::Percentile(baseline, 0.5);
-    state.counters["ns_median"] = median;
-    state.counters["ns_p99"] = bench::Percentile(times, 0.99);
-    state.counters["baseline_ns_median"] = baselineMedian;
-    state.counters["ratio"] = baselineMedian > 0 ? median / baselineMedian : 0;
-    state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
+    figures.Report(state);
     game::DataManager::PlayerData.reset();
 }
 BENCHMARK(BM_AbilityBarFrame)->Iterations(5000);

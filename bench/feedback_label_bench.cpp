@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,19 +13,13 @@
 #include "engine/fx/world_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "percentile.h"
+#include "frame_figures.h"
 #include "run/environment_control.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kWarmFrames = 120;
 constexpr int kMeasuredFrames = 2000;
-
-double MicrosecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 engine::GameObject* Child(const char* name, engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create(name);
@@ -123,36 +116,19 @@ void BM_CombatTextFrame(benchmark::State& state) {
         }
         ++frame;
     };
-    std::vector<double> baseline;
-    baseline.reserve(kMeasuredFrames);
-    for (int i = 0; i < kMeasuredFrames; ++i) {
-        const Clock::time_point start = Clock::now();
-        host.Step();
-        baseline.push_back(MicrosecondsSince(start));
-    }
+    bench::FrameFigures figures(bench::FrameFigures::Unit::Microseconds, kMeasuredFrames);
+    for (int i = 0; i < kMeasuredFrames; ++i) figures.TimeBaseline([&] { host.Step(); });
     for (int warm = 0; warm < kWarmFrames; ++warm) {
         showSome();
         host.Step();
     }
-    std::vector<double> frames;
-    frames.reserve(kMeasuredFrames);
-    long long mostAllocations = 0;
     for (auto _ : state) {
-        const long long before = bench::AllocationCount();
-        const Clock::time_point start = Clock::now();
-        showSome();
-        host.Step();
-        const double microseconds = MicrosecondsSince(start);
-        mostAllocations = std::max(mostAllocations, bench::AllocationCount() - before);
-        frames.push_back(microseconds);
+        figures.TimeMeasured([&] {
+            showSome();
+            host.Step();
+        });
     }
-    const double median = bench::Percentile(frames, 0.5);
-    const double baselineMedian = bench::Percentile(baseline, 0.5);
-    state.counters["frame_us_median"] = median;
-    state.counters["frame_us_p99"] = bench::Percentile(frames, 0.99);
-    state.counters["baseline_us_median"] = baselineMedian;
-    state.counters["ratio_to_baseline"] = baselineMedian > 0 ? median / baselineMedian : 0.0;
-    state.counters["allocs_per_frame_max"] = static_cast<double>(mostAllocations);
+    figures.Report(state);
 }
 BENCHMARK(BM_CombatTextFrame)->Arg(50)->Iterations(kMeasuredFrames);
 

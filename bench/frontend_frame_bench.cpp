@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "frame_figures.h"
 #include "frontend/arena_extractor.h"
 #include "frontend/camera_projection.h"
 #include "frontend/draw_list.h"
@@ -32,7 +32,6 @@
 #include "frontend/ui_extractor.h"
 #include "frontend/viewport.h"
 #include "hero/projectiles/kazekiri_projectile.h"
-#include "percentile.h"
 #include "run/collision/custom_cylinder_collider.h"
 
 namespace {
@@ -175,10 +174,6 @@ BENCHMARK(BM_FrontendBuildDrawList)->Unit(benchmark::kMicrosecond)->ComputeStati
 // draws an empty list (the baseline: clearing and presenting the picture), then the frame; ratio is the
 // frame's median over the baseline's, allocs_per_frame the most any steady frame allocated.
 void BM_FrontendDrawFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    const auto microseconds = [](Clock::time_point start, Clock::time_point end) {
-        return std::chrono::duration<double, std::micro>(end - start).count();
-    };
     Frame frame;
     frontend::DrawList empty;
     empty.Clear(engine::Screen::size());
@@ -190,29 +185,13 @@ void BM_FrontendDrawFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < kWarmFrames; ++i) renderer->Render(frame.Build(), frame.textures(), {0, 0, 0, 255});
-    std::vector<double> baseline;
-    std::vector<double> times;
-    baseline.reserve(static_cast<size_t>(state.max_iterations));
-    times.reserve(static_cast<size_t>(state.max_iterations));
-    long long mostAllocations = 0;
+    bench::FrameFigures figures(bench::FrameFigures::Unit::Microseconds,
+                                static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
-        const auto start = Clock::now();
-        renderer->Render(empty, frame.textures(), {0, 0, 0, 255});
-        const auto cleared = Clock::now();
-        const long long before = bench::AllocationCount();
-        renderer->Render(frame.Build(), frame.textures(), {0, 0, 0, 255});
-        const auto end = Clock::now();
-        mostAllocations = std::max(mostAllocations, bench::AllocationCount() - before);
-        baseline.push_back(microseconds(start, cleared));
-        times.push_back(microseconds(cleared, end));
+        figures.TimeBaseline([&] { renderer->Render(empty, frame.textures(), {0, 0, 0, 255}); });
+        figures.TimeMeasured([&] { renderer->Render(frame.Build(), frame.textures(), {0, 0, 0, 255}); });
     }
-    const double median = bench::Percentile(times, 0.5);
-    const double baselineMedian = bench::Percentile(baseline, 0.5);
-    state.counters["us_median"] = median;
-    state.counters["us_p99"] = bench::Percentile(times, 0.99);
-    state.counters["baseline_us_median"] = baselineMedian;
-    state.counters["ratio"] = baselineMedian > 0 ? median / baselineMedian : 0;
-    state.counters["allocs_per_frame"] = static_cast<double>(mostAllocations);
+    figures.Report(state);
 }
 BENCHMARK(BM_FrontendDrawFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
