@@ -18,17 +18,21 @@
 #include "data/data_manager_links.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
+#include "offers/x2_speed/ui_popup_speed_card_layer.h"
 #include "pets/pet_system.h"
 #include "progression/hero_progression_service.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
+#include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
 #include "ui/events/entry_check_links.h"
 #include "ui/layers/layer_opener_links.h"
+#include "ui/layers/screen_layer_factory.h"
 #include "ui/widgets/buttons/button_feel_settings.h"
 
 namespace game {
@@ -175,6 +179,24 @@ void LinkEntryChecks() {
     links.RateUsRoutineValue = &RemoteConfigDatas::RateUsRoutineValue;
 }
 
+// The screens above the layer floor: the in-run HUD also serves the challenge runs until theirs come.
+void LinkScreenLayerClasses() {
+    for (LayerType layerType : {LayerType::GamePlayLayer, LayerType::EnergyChallengeLayer,
+                                LayerType::EquipmentChallengeLayer, LayerType::PetChallengeLayer})
+        LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
+    LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
+}
+
+void LinkX2SpeedTracking() {
+    X2SpeedTracking::SetRunContextSource([]() -> std::optional<X2SpeedRunContext> {
+        engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        if (!gameplay) return std::nullopt;
+        return X2SpeedRunContext{.PlayId = gameplay->ActivePlayId(),
+                                 .PlayType = gameplay->ActivePlayType(),
+                                 .StagePlayNumber = gameplay->ActiveStagePlayNumber()};
+    });
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -183,6 +205,8 @@ void LinkFeatures() {
     LinkButtonFeel();
     LinkScreenOpeners();
     LinkEntryChecks();
+    LinkScreenLayerClasses();
+    LinkX2SpeedTracking();
 }
 
 }  // namespace game

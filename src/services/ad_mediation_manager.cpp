@@ -76,6 +76,17 @@ void AdMediationManager::ShowAd(engine::AdFormat format, const std::string& plac
         });
 }
 
+bool AdMediationManager::TryRequestShowRewardedVideo(const std::string& placement, engine::Action onRewarded,
+                                                     engine::Action onClosed) {
+    if (!initialized_) return false;
+    ShowAd(engine::AdFormat::Rewarded, placement,
+           [onRewarded = std::move(onRewarded), onClosed = std::move(onClosed)](bool completed) {
+               if (completed) onRewarded();
+               onClosed();
+           });
+    return true;
+}
+
 void AdMediationManager::OnImpression(const engine::AdImpression& impression) {
     OnAdDisplay.Invoke(impression);
     OnBackgroundAdImpression.Invoke(impression);

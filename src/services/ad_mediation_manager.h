@@ -25,6 +25,9 @@ public:
     // seen; OnAdDisplayed, OnAdRewardReceived (rewarded ads) and OnAdHidden when it completes, or
     // OnAdDisplayFailed. `done` gets whether it completed.
     void ShowAd(engine::AdFormat format, const std::string& placement, std::function<void(bool)> done = {});
+    // Refused before the service is ready; a video that fails after acceptance closes without reward.
+    bool TryRequestShowRewardedVideo(const std::string& placement, engine::Action onRewarded,
+                                     engine::Action onClosed) override;
 
     static void ResetOnPlay();
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/multicast_delegate.h"
+#include "engine/delegate.h"
 #include "engine/services/service_records.h"
 
 namespace game {
@@ -26,6 +29,16 @@ public:
 
     // Initialises the ad mediation service.
     virtual void Initialize() = 0;
+    // True when a rewarded video will show: then onRewarded runs once the reward is earned and onClosed
+    // when it closes, both on the main thread. False when nothing can show, and neither runs; a manager
+    // without ads keeps this answer.
+    virtual bool TryRequestShowRewardedVideo(const std::string& placement, engine::Action onRewarded,
+                                             engine::Action onClosed) {
+        (void)placement;
+        (void)onRewarded;
+        (void)onClosed;
+        return false;
+    }
 };
 
 }  // namespace game

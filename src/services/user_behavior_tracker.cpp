@@ -20,18 +20,6 @@ UserBehaviorTracker::ChallengeUnlockSink& Sink() {
 const engine::StaticResetRegistration kUserBehaviorTrackerReset{"UserBehaviorTracker",
                                                                 [] { Sink() = nullptr; }};
 
-// "stage_id" and "stage_number" from the save (0 without one), and the campaign loop they fall in.
-void AddStageContext(engine::EventParameters& parameters) {
-    const int stageId = DataManager::PlayerData ? DataManager::PlayerData->LevelProgress : 0;
-    const int stageNumber = DataManager::PlayerData ? DataManager::PlayerData->LevelDisplay : 0;
-    parameters["stage_id"] = std::to_string(stageId);
-    parameters["stage_number"] = std::to_string(stageNumber);
-    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
-    const int stageCount = holder ? holder->StageCount() : 0;
-    parameters["loop_number"] =
-        std::to_string(stageCount > 0 ? std::max(0, (stageNumber - 1) / stageCount) : 0);
-}
-
 void AddStatSnapshot(engine::EventParameters& parameters, const TrackedHeroStats& hero) {
     parameters["stats_health"] = std::to_string(hero.Health);
     parameters["stats_damage_punch"] = std::to_string(hero.DamagePunch);
@@ -44,6 +32,17 @@ void AddStatSnapshot(engine::EventParameters& parameters, const TrackedHeroStats
 }
 
 }  // namespace
+
+void UserBehaviorTracker::AddLastStageContext(engine::EventParameters& parameters) {
+    const int stageId = DataManager::PlayerData ? DataManager::PlayerData->LevelProgress : 0;
+    const int stageNumber = DataManager::PlayerData ? DataManager::PlayerData->LevelDisplay : 0;
+    parameters["stage_id"] = std::to_string(stageId);
+    parameters["stage_number"] = std::to_string(stageNumber);
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const int stageCount = holder ? holder->StageCount() : 0;
+    parameters["loop_number"] =
+        std::to_string(stageCount > 0 ? std::max(0, (stageNumber - 1) / stageCount) : 0);
+}
 
 void UserBehaviorTracker::SendUnlockChallengeTracking(ChallengeType challengeType) {
     if (Sink()) Sink()(challengeType);
@@ -72,7 +71,7 @@ void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceTyp
                                        {"resource_balance", std::to_string(balance)},
                                        {"placement", placement.empty() ? "unknown" : placement}};
     if (!source.empty()) parameters.emplace("source", source);
-    AddStageContext(parameters);
+    AddLastStageContext(parameters);
     engine::OutsideServices::Analytics()->LogEvent("resource_use", parameters);
 }
 
@@ -104,7 +103,7 @@ void UserBehaviorTracker::SendResourceEarnTracking(const std::string& resourceTy
     if (!source.empty()) parameters.emplace("source", source);
     if (!placement.empty()) parameters.emplace("placement", placement);
     if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
-    AddStageContext(parameters);
+    AddLastStageContext(parameters);
     engine::OutsideServices::Analytics()->LogEvent("resource_earn", parameters);
 }
 
@@ -122,7 +121,7 @@ void UserBehaviorTracker::SendSpendVirtualCurrencyTracking(const std::string& cu
                                        {"balance_before", std::to_string(currencyBefore)},
                                        {"balance_after", std::to_string(currencyAfter)}};
     if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
-    AddStageContext(parameters);
+    AddLastStageContext(parameters);
     engine::OutsideServices::Analytics()->LogEvent("spend_virtual_currency", parameters);
 }
 
@@ -131,7 +130,7 @@ void UserBehaviorTracker::SendItemUpgradeTracking(const std::string& itemName, i
                                                   const std::optional<std::string>& playId) {
     engine::EventParameters parameters;
     if (playId) parameters.emplace("play_id", *playId);
-    AddStageContext(parameters);
+    AddLastStageContext(parameters);
     parameters["item_name"] = itemName;
     parameters["item_level"] = std::to_string(itemLevel);
     if (itemValue) parameters["item_value"] = std::to_string(*itemValue);
@@ -141,7 +140,7 @@ void UserBehaviorTracker::SendItemUpgradeTracking(const std::string& itemName, i
 bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,
                                                 int stagePlayNumber) {
     engine::EventParameters parameters{{"play_id", playId}};
-    AddStageContext(parameters);
+    AddLastStageContext(parameters);
     parameters["play_type"] = playType;
     parameters["stage_play_number"] = std::to_string(stagePlayNumber);
     parameters["currency_value"] = std::to_string(DataManager::GetResourceAmount(ResourceTypes::Gold));
@@ -152,7 +151,7 @@ bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const
 void UserBehaviorTracker::SendBattleStartTracking(const std::string& playId, int stagePlayNumber,
                                                   const TrackedHeroStats& hero, int durationMilliseconds) {
     engine::EventParameters parameters{{"play_id", playId}};
-    AddStageContext(parameters);
+    AddLastStageContext(parameters);
     parameters["stage_play_number"] = std::to_string(stagePlayNumber);
     parameters["ingame_duration"] = std::to_string(durationMilliseconds);
     AddStatSnapshot(parameters, hero);
@@ -166,7 +165,7 @@ void UserBehaviorTracker::SendEndGameTracking(const std::string& playId, const s
                                               const TrackedHeroStats& hero) {
     engine::PlayerPrefs::DeleteKey(DataManager::ConsumeHeartForLastKey);
     engine::EventParameters parameters{{"play_id", playId}};
-    AddStageContext(parameters);
+    AddLastStageContext(parameters);
     parameters["play_type"] = playType;
     parameters["stage_play_number"] = std::to_string(stagePlayNumber);
     parameters["game_result"] = result;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/records/key_type.h"
+#include "engine/services/analytics_service.h"
 #include "events/carnival/challenge_type.h"
 
 namespace game {
@@ -27,6 +28,9 @@ struct TrackedHeroStats {
 class UserBehaviorTracker {
 public:
     using ChallengeUnlockSink = std::function<void(ChallengeType)>;
+
+    // "stage_id" and "stage_number" of the save (0 without one) and the campaign loop they fall in.
+    static void AddLastStageContext(engine::EventParameters& parameters);
 
     static void SendUnlockChallengeTracking(ChallengeType challengeType);
     // "login", without parameters.

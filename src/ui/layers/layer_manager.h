@@ -132,6 +132,8 @@ public:
     void ShowAccountSyncLayer(AccountSyncLayerData data, LayerGroupCallback onDone = {});
     void ShowPopupNotifyLayer(const std::string& content, LayerGroupCallback onDone = {});
     void ShowPopupNotifyLayerByTerm(const std::string& contentTerm, LayerGroupCallback onDone = {});
+    // The feedback notice that no advert can be shown now.
+    void ShowPopupNoAds(LayerGroupCallback onDone = {});
     void ShowPopupLastChange(engine::Action okAction, engine::Action cancelAction);
     void ShowBannerAdsLayer(LayerGroupCallback onDone = {});
     // The popup's data is on the popup at once; its layer is queued like any group.

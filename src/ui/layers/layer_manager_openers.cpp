@@ -4,6 +4,7 @@
 #include "core/reward_type.h"
 #include "core/sound/audio_clip_name.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/text_utility.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -154,6 +155,10 @@ void LayerManager::ShowPopupFeedbackLayer(PopupFeedbackData data, LayerGroupCall
 void LayerManager::ShowPopupFeedbackLayer(const std::string& content, const std::string& title,
                                           LayerGroupCallback onDone) {
     ShowPopupFeedbackLayer(PopupFeedbackData{.Title = title, .Content = content}, std::move(onDone));
+}
+
+void LayerManager::ShowPopupNoAds(LayerGroupCallback onDone) {
+    ShowPopupFeedbackLayer(PopupFeedbackData{.Content = TextUtility::GetI2("ui_no_ads")}, std::move(onDone));
 }
 
 void LayerManager::ShowPopupConfirmLayer(PopupConfirmLayerData data, LayerGroupCallback onDone) {

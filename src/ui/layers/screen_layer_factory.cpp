@@ -1,5 +1,7 @@
 #include "ui/layers/screen_layer_factory.h"
 
+#include <map>
+
 #include "engine/scene/game_object.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_check_update_layer.h"
@@ -23,8 +25,30 @@
 #include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
+namespace {
+
+std::map<LayerType, LayerClassMaker>& LinkedLayerClasses() {
+    static std::map<LayerType, LayerClassMaker> makers;
+    return makers;
+}
+
+}  // namespace
+
+void LinkLayerClass(LayerType layerType, LayerClassMaker maker) {
+    if (maker == nullptr) {
+        LinkedLayerClasses().erase(layerType);
+        return;
+    }
+    LinkedLayerClasses()[layerType] = maker;
+}
 
 LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
+    const auto linked = LinkedLayerClasses().find(layerType);
+    if (linked != LinkedLayerClasses().end()) {
+        LayerBase* layer = linked->second(object);
+        if (layer != nullptr) layer->SetLayerType(layerType);
+        return layer;
+    }
     switch (layerType) {
         case LayerType::AccountSync:
             return object.AddComponent<UIAccountSync>();

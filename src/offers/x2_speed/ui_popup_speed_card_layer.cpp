@@ -1,0 +1,38 @@
+#include "offers/x2_speed/ui_popup_speed_card_layer.h"
+
+#include <utility>
+
+#include "engine/platform/log.h"
+#include "engine/platform/static_resets.h"
+#include "ui/layers/layer_manager.h"
+
+namespace game {
+namespace {
+
+const engine::StaticResetRegistration kUiPopupSpeedCardLayerReset{"UIPopupSpeedCardLayer",
+                                                                  &UIPopupSpeedCardLayer::ResetOnPlay};
+
+}  // namespace
+
+void UIPopupSpeedCardLayer::Show(engine::Action onClosed) {
+    engine::Ref<LayerManager> layers = LayerManager::Instance();
+    if (!layers) {
+        engine::Log::Error("UIPopupSpeedCardLayer: no layer manager; the speed card popup is skipped");
+        onClosed();
+        return;
+    }
+    pendingOnClosed_ = std::move(onClosed);
+    layers->ShowPopupSpeedCardLayer();
+}
+
+void UIPopupSpeedCardLayer::CloseLayerAsync(bool force) {
+    LayerBase::CloseLayerAsync(force);
+    engine::Action onClosed = std::exchange(pendingOnClosed_, engine::Action{});
+    onClosed();
+}
+
+void UIPopupSpeedCardLayer::ResetOnPlay() {
+    pendingOnClosed_ = engine::Action{};
+}
+
+}  // namespace game
