@@ -15,6 +15,7 @@
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
 #include "data/records/player_default_config.h"
+#include "engine/fx/shader_library.h"
 #include "engine/scene/layers.h"
 #include "engine/text/localization.h"
 #include "hero/hero_templates.h"
@@ -179,6 +180,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     }
     UseCatalogue(loaded.IAPProducts);
     TextStyleAssets::Load(contentFolder);
+    engine::LoadShaderLibrary(contentFolder / "Shaders.json");
     // The energy system, when the game has one, keeps the hearts; otherwise they wait in LoadedContent.
     if (engine::Ref<HeartSystem> hearts = HeartSystem::Instance()) hearts->HeartConfig = loaded.HeartConfig;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mesh_graphic.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -51,6 +52,19 @@ PixelRect Centered(engine::Vector2 size) {
     const int height = static_cast<int>(size.y) / 2;
     return {(kWidth - width) / 2, (kHeight - height) / 2, width, height};
 }
+
+// A band along the left tenth of its rectangle, and nothing elsewhere.
+class LeftBand final : public engine::MeshGraphic {
+protected:
+    void OnPopulateMesh(engine::UiVertexHelper& vh) const override {
+        const engine::Rect r = GetPixelAdjustedRect();
+        const engine::Color32 c = engine::Color32::From(color());
+        for (const engine::Vector2 uv : {engine::Vector2{0, 0}, {0, 1}, {0.1f, 1}, {0.1f, 0}})
+            vh.AddVert({r.x + r.width * uv.x, r.y + r.height * uv.y, 0}, c, uv);
+        vh.AddTriangle(0, 1, 2);
+        vh.AddTriangle(0, 2, 3);
+    }
+};
 
 class UiExtractorTest : public ::testing::Test {
 protected:
@@ -138,6 +152,19 @@ TEST_F(UiExtractorTest, CanvasGroupAlphaMultipliesDownTheTreeAndZeroDrawsNothing
     EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight},
                           [](engine::Color32 c) { return !Near(c, kBackdropBlack, 0); }),
               0);
+}
+
+TEST_F(UiExtractorTest, AGraphicThatBuildsItsOwnMeshDrawsOnlyItsTrianglesInItsTint) {
+    engine::GameObject* band = engine::GameObject::Create("band");
+    band->SetParent(UIBuilder::MakeCanvas("canvas", 0), false);
+    UIBuilder::Stretch(*band->AddComponent<engine::RectTransform>());
+    band->AddComponent<LeftBand>()->SetColor({0, 0, 1, 0.5f});
+
+    const PixelImage picture = DrawUi();
+    const PixelRect left{0, 0, kWidth / 10, kHeight};
+    const auto halfBlue = [](engine::Color32 c) { return c.r == 0 && c.g == 0 && c.b > 120 && c.b < 136; };
+    EXPECT_EQ(CountPixels(picture, left, halfBlue), left.width * left.height);
+    EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight}, halfBlue), left.width * left.height);
 }
 
 // An image whose sprite has no picture draws its icon art, tinted; one whose sprite has no art either is a

@@ -43,7 +43,10 @@ void Material::SetShaderPassEnabled(std::string_view pass, bool enabled) {
 }
 
 Material::Material(std::shared_ptr<const Shader> shader, std::string name)
-    : name_(std::move(name)), shader_(std::move(shader)) {}
+    : name_(std::move(name)), shader_(std::move(shader)) {
+    if (!shader_) return;
+    for (const ShaderProperty& property : shader_->defaults()) values_[property.name] = property.defaultValue;
+}
 
 Material::Material(const Material& other)
     : name_(other.name_),
@@ -78,6 +81,13 @@ Vector4 Material::GetColor(std::string_view property) const {
     if (found == values_.end()) return Vector4{0.0f};
     const Vector4* value = std::get_if<Vector4>(&found->second);
     return value != nullptr ? *value : Vector4{0.0f};
+}
+
+std::string_view Material::GetTexture(std::string_view property) const {
+    const auto found = values_.find(property);
+    if (found == values_.end()) return {};
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value != nullptr ? std::string_view(*value) : std::string_view{};
 }
 
 void Material::Set(std::string_view property, Value value) {

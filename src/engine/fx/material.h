@@ -8,11 +8,10 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/fx/shader.h"
 #include "engine/platform/math.h"
 
 namespace engine {
-
-class Shader;
 
 // A named way of drawing that a front end binds before it draws a graphic or a sprite: the shader it
 // picks by name, the texture it samples (empty: the graphic's own sprite), named values, keywords and the
@@ -21,11 +20,12 @@ class Shader;
 class Material {
 public:
     // A float, a colour or vector, or a texture's name.
-    using Value = std::variant<float, Vector4, std::string>;
+    using Value = ShaderValue;
 
     Material(std::string name, std::string mainTexture)
         : name_(std::move(name)), mainTexture_(std::move(mainTexture)) {}
-    // A material of shader: it has the shader's properties (at zero) from the start.
+    // A material of shader: it has the shader's properties from the start, at their declared defaults
+    // (zero for those without one).
     Material(std::shared_ptr<const Shader> shader, std::string name);
     // A copy of other with every value and keyword; a fresh, undestroyed material.
     Material(const Material& other);
@@ -49,6 +49,10 @@ public:
     // Zero when unset or not a colour or vector.
     Vector4 GetColor(std::string_view property) const;
     Vector4 GetVector(std::string_view property) const { return GetColor(property); }
+    // A texture by name (a render texture's name for one drawn at run time); empty for none.
+    void SetTexture(std::string_view property, std::string texture) { Set(property, std::move(texture)); }
+    // Empty when unset or not a texture.
+    std::string_view GetTexture(std::string_view property) const;
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
     // A property's process-wide id: the same name always gives the same id. Ids are looked up once and

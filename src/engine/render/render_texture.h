@@ -19,6 +19,8 @@ struct RenderTextureDescriptor {
     int msaaSamples = 1;
     bool bindMS = false;
     bool useMipMap = false;
+    // Colour is converted to and from sRGB on write and read; false keeps the values linear.
+    bool sRGB = false;
 
     friend bool operator==(const RenderTextureDescriptor&, const RenderTextureDescriptor&) = default;
 };
