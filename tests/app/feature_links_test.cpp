@@ -12,8 +12,11 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "offers/x2_speed/ui_popup_speed_card_layer.h"
+#include "screens/run/ui_game_play_layer.h"
 #include "ui/events/entry_check_links.h"
 #include "ui/layers/layer_opener_links.h"
+#include "ui/layers/screen_layer_factory.h"
 
 namespace game {
 namespace {
@@ -43,6 +46,25 @@ TEST(FeatureLinksTest, ScreenOpenersAndEntryChecksReachThePetsProgressionAndRemo
     EXPECT_EQ(checks.RateUsRoutineValue(), 3);
     engine::PlayerPrefs::DeleteAll();
     DataManager::PlayerData.reset();
+}
+
+TEST(FeatureLinksTest, RunScreensGetTheHudClassUnderTheirOwnLayerTypes) {
+    engine::TestHost host;
+    LinkFeatures();
+    struct LinkedLayerCase {
+        LayerType layerType;
+        bool hud;
+    };
+    for (const LinkedLayerCase& c : {LinkedLayerCase{LayerType::GamePlayLayer, true},
+                                     LinkedLayerCase{LayerType::PetChallengeLayer, true},
+                                     LinkedLayerCase{LayerType::PopupSpeedCardLayer, false}}) {
+        engine::GameObject* object = engine::GameObject::Create("template");
+        object->SetActive(false);
+        LayerBase* layer = AddLayerOfType(*object, c.layerType);
+        EXPECT_EQ(layer->layerType(), c.layerType);
+        EXPECT_EQ(dynamic_cast<UIGamePlayLayer*>(layer) != nullptr, c.hud) << static_cast<int>(c.layerType);
+        EXPECT_EQ(dynamic_cast<UIPopupSpeedCardLayer*>(layer) != nullptr, !c.hud);
+    }
 }
 
 }  // namespace
