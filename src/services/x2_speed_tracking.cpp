@@ -59,7 +59,7 @@ void X2SpeedTracking::SetRunContextSource(RunContextSource source) {
 void X2SpeedTracking::Unlock(const std::string& source, int64_t grantedSeconds) {
     engine::EventParameters parameters;
     UserBehaviorTracker::AddLastStageContext(parameters);
-    parameters["stage_play_number"] = "0";
+    parameters["stage_play_number"] = std::to_string(0);
     parameters["source"] = source;
     parameters["ingame_remain"] = X2SecondsText(grantedSeconds);
     engine::OutsideServices::Analytics()->LogEvent("x2_speed_unlock", parameters);
