@@ -62,7 +62,6 @@
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_bar_template.h"
 #include "tooltips/tooltip_templates.h"
 #include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
@@ -168,7 +167,6 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
         // never wake.
         LayerBase* layer = object->GetComponent<LayerBase>();
         if (layer == nullptr) layer = AddLayerOfType(*object, layerType);
-        if (GameplayLayerTypes::Contains(layerType)) BuildAbilityBar(*object);
         layer->Reset();
         layer->OnValidate();
         templates.push_back({layerType, layer});

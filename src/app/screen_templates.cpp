@@ -1,43 +1,18 @@
 #include "app/screen_templates.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
 
-#include "engine/content/component_types.h"
 #include "engine/content/template_library.h"
-#include "engine/content/ui_component_types.h"
 #include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/image.h"
-#include "screens/run/ui_combat_stats_controller.h"
+#include "screens/screen_component_types.h"
 #include "ui/layers/gameplay_layer_types.h"
 #include "ui/layers/layer_type_name.h"
-#include "ui/widgets/bars/image_slider.h"
 
 namespace game {
 
-namespace {
-
-engine::Component* AddImageSliderFromContent(engine::GameObject& object, const nlohmann::json& fields,
-                                             engine::json::FieldContext& context) {
-    if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
-    engine::Image* image = object.GetComponent<engine::Image>();
-    if (image == nullptr) context.Fail("needs an Image before it on its object");
-    auto* slider = object.AddComponent<ImageSlider>();
-    if (slider == nullptr) context.Fail("the component could not be added");
-    slider->filterImg = image;
-    return slider;
-}
-
-}  // namespace
-
-void ScreenTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
-    engine::RegisterUIComponentTypes(types);
-    types.Register("ImageSlider", &AddImageSliderFromContent);
-    types.Register<UICombatStatsController>("UICombatStatsController");
-}
-
 std::shared_ptr<engine::TemplateLibrary> ScreenTemplates::Load(const std::filesystem::path& folder) {
-    return engine::TemplateLibrary::FromFolder(folder, &RegisterComponentTypes);
+    return engine::TemplateLibrary::FromFolder(folder, &RegisterScreenComponentTypes);
 }
 
 engine::GameObject* ScreenTemplates::InstantiateLayer(const engine::TemplateLibrary& library,

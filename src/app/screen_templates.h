@@ -6,7 +6,6 @@
 #include "core/layer_type.h"
 
 namespace engine {
-class ComponentTypes;
 class GameObject;
 class TemplateLibrary;
 class Transform;
@@ -15,15 +14,11 @@ class Transform;
 namespace game {
 
 // The screens' object templates (content's "ScreenTemplates" folder), one per screen, named by its layer
-// type's name ("GamePlayLayer"). They name the engine's UI components (engine/content/ui_component_types.h)
-// and these of the game:
-//   "ImageSlider": no fields; the bar fills the Image on its own object, which must come before it
-//   "UICombatStatsController": its references as links (screens/run/ui_combat_stats_controller.h)
+// type's name ("GamePlayLayer"), of the types screens/screen_component_types.h lists.
 class ScreenTemplates {
 public:
     ScreenTemplates() = delete;
 
-    static void RegisterComponentTypes(engine::ComponentTypes& types);
     static std::shared_ptr<engine::TemplateLibrary> Load(const std::filesystem::path& folder);
     // A copy of the layer type's template under parent, named by the type: its own template, or for an
     // in-run screen without one the in-run HUD's; nullptr when neither is held.

@@ -15,6 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/run/ui_combat_stats_controller.h"
+#include "screens/screen_component_types.h"
+#include "skills/framework/ui_ability_hud_controller.h"
+#include "skills/framework/ui_ability_slot.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -34,7 +37,7 @@ protected:
     engine::TestHost host;
     std::shared_ptr<engine::TemplateLibrary> library = std::make_shared<engine::TemplateLibrary>([] {
         engine::ComponentTypes types;
-        ScreenTemplates::RegisterComponentTypes(types);
+        RegisterScreenComponentTypes(types);
         return types;
     }());
 };
@@ -100,6 +103,14 @@ TEST_F(ShippedScreenTemplatesTest, TheHudBuildsWithEveryNodeItsClassesName) {
     EXPECT_EQ(panel->topInfor->name(), "TopInfor");
     EXPECT_EQ(panel->rateBackground->gameObject()->name(), "RateBackground");
     EXPECT_EQ(panel->heroTakeDamageVfxImage->gameObject()->name(), "HeroTakeDamageVfx");
+    const auto* bar = hud->GetComponentInChildren<UIAbilityHUDController>(true);
+    ASSERT_NE(bar, nullptr) << "the standing ability bar";
+    ASSERT_EQ(bar->slots.size(), 3u);
+    for (const auto& slot : bar->slots) {
+        EXPECT_TRUE(slot->iconImage && slot->cooldownOverlay && slot->cooldownText && slot->lockGO &&
+                    slot->skillAttachmentGO && slot->tooltipButton)
+            << slot->gameObject()->name();
+    }
     for (const auto* effect : {&panel->damageUpgradeVfx, &panel->rangeUpgradeVfx, &panel->rateUpgradeVfx,
                                &panel->critChanceUpgradeVfx, &panel->critDamageUpgradeVfx})
         EXPECT_TRUE(*effect);
