@@ -26,8 +26,6 @@ namespace engine {
 
 namespace {
 
-using json::FieldContext;
-
 template <class Enum>
 struct UiEnumName {
     const char* name;
@@ -37,12 +35,12 @@ struct UiEnumName {
 // The value content names for an enumeration field; a name the table lacks is an error.
 template <class Enum, std::size_t N>
 std::optional<Enum> UiEnumNamed(const std::optional<std::string>& written, const UiEnumName<Enum> (&names)[N],
-                                const char* field, FieldContext& context) {
+                                const char* field, json::FieldContext& context) {
     if (!written) return std::nullopt;
     for (const auto& entry : names) {
         if (*written == entry.name) return entry.value;
     }
-    FieldContext::Step step(context, field);
+    json::FieldContext::Step step(context, field);
     context.Fail("no such value '" + *written + "'");
 }
 
@@ -82,10 +80,10 @@ constexpr UiEnumName<GridLayoutGroup::Constraint> kUiGridConstraintNames[] = {
 // Adds C to the object and applies the fields read into Fields (which names every field C takes).
 template <class Fields, class C>
 void RegisterUiType(ComponentTypes& types, std::string name,
-                    void (*apply)(const Fields&, C&, GameObject&, FieldContext&)) {
+                    void (*apply)(const Fields&, C&, GameObject&, json::FieldContext&)) {
     types.Register(
         std::move(name),
-        [apply](GameObject& object, const nlohmann::json& fields, FieldContext& context) -> Component* {
+        [apply](GameObject& object, const nlohmann::json& fields, json::FieldContext& context) -> Component* {
             if (!fields.is_object()) context.Fail("expected an object");
             Fields read;
             ComponentTypes::RefuseUnknownFields(read, fields, context);
@@ -107,7 +105,7 @@ struct RectTransformFields {
         v.Member("anchoredPosition", f.anchoredPosition);
         v.Member("sizeDelta", f.sizeDelta);
     }
-    static void Apply(const RectTransformFields& f, RectTransform& rect, GameObject&, FieldContext&) {
+    static void Apply(const RectTransformFields& f, RectTransform& rect, GameObject&, json::FieldContext&) {
         if (f.anchorMin) rect.SetAnchorMin(*f.anchorMin);
         if (f.anchorMax) rect.SetAnchorMax(*f.anchorMax);
         if (f.pivot) rect.SetPivot(*f.pivot);
@@ -135,7 +133,7 @@ struct ImageFields {
         v.Member("fillAmount", f.fillAmount);
         v.Member("fillClockwise", f.fillClockwise);
     }
-    static void Apply(const ImageFields& f, Image& image, GameObject&, FieldContext& context) {
+    static void Apply(const ImageFields& f, Image& image, GameObject&, json::FieldContext& context) {
         if (f.sprite) image.SetSprite(*f.sprite);
         if (f.color) image.SetColor(*f.color);
         if (f.raycastTarget) image.SetRaycastTarget(*f.raycastTarget);
@@ -169,7 +167,7 @@ struct TextFields {
         v.Member("alignment", f.alignment);
         v.Member("fontStyle", f.fontStyle);
     }
-    static void Apply(const TextFields& f, Text& text, GameObject&, FieldContext& context) {
+    static void Apply(const TextFields& f, Text& text, GameObject&, json::FieldContext& context) {
         if (f.text) text.SetText(*f.text);
         if (f.fontSize) text.SetFontSize(*f.fontSize);
         if (f.color) text.SetColor(*f.color);
@@ -202,7 +200,7 @@ struct SelectableFields {
         }
         if (f.interactable) selectable.SetInteractable(*f.interactable);
     }
-    static void Apply(const SelectableFields& f, Button& button, GameObject& object, FieldContext&) {
+    static void Apply(const SelectableFields& f, Button& button, GameObject& object, json::FieldContext&) {
         ApplyTo(f, button, object);
     }
 };
@@ -214,7 +212,7 @@ struct ToggleFields {
         v.Member("interactable", f.interactable);
         v.Member("isOn", f.isOn);
     }
-    static void Apply(const ToggleFields& f, Toggle& toggle, GameObject& object, FieldContext&) {
+    static void Apply(const ToggleFields& f, Toggle& toggle, GameObject& object, json::FieldContext&) {
         SelectableFields::ApplyTo({f.interactable}, toggle, object);
         if (f.isOn) toggle.SetIsOnWithoutNotify(*f.isOn);
     }
@@ -228,7 +226,7 @@ struct SliderFields {
         v.Member("maxValue", f.maxValue);
         v.Member("value", f.value);
     }
-    static void Apply(const SliderFields& f, Slider& slider, GameObject&, FieldContext&) {
+    static void Apply(const SliderFields& f, Slider& slider, GameObject&, json::FieldContext&) {
         if (f.minValue || f.maxValue)
             slider.SetRange(f.minValue.value_or(slider.minValue()), f.maxValue.value_or(slider.maxValue()));
         if (f.value) slider.SetValueWithoutNotify(*f.value);
@@ -244,7 +242,7 @@ struct CanvasGroupFields {
         v.Member("interactable", f.interactable);
         v.Member("blocksRaycasts", f.blocksRaycasts);
     }
-    static void Apply(const CanvasGroupFields& f, CanvasGroup& group, GameObject&, FieldContext&) {
+    static void Apply(const CanvasGroupFields& f, CanvasGroup& group, GameObject&, json::FieldContext&) {
         if (f.alpha) group.SetAlpha(*f.alpha);
         if (f.interactable) group.SetInteractable(*f.interactable);
         if (f.blocksRaycasts) group.SetBlocksRaycasts(*f.blocksRaycasts);
@@ -259,7 +257,7 @@ struct CanvasFields {
         v.Member("sortingOrder", f.sortingOrder);
         v.Member("overrideSorting", f.overrideSorting);
     }
-    static void Apply(const CanvasFields& f, Canvas& canvas, GameObject&, FieldContext&) {
+    static void Apply(const CanvasFields& f, Canvas& canvas, GameObject&, json::FieldContext&) {
         if (f.sortingOrder) canvas.SetSortingOrder(*f.sortingOrder);
         if (f.overrideSorting) canvas.SetOverrideSorting(*f.overrideSorting);
     }
@@ -274,10 +272,10 @@ struct LayoutGroupFields {
         v.Member("padding", padding);
         v.Member("childAlignment", childAlignment);
     }
-    void ApplyLayout(LayoutGroup& group, FieldContext& context) const {
+    void ApplyLayout(LayoutGroup& group, json::FieldContext& context) const {
         if (padding) {
             if (padding->size() != 4) {
-                FieldContext::Step step(context, "padding");
+                json::FieldContext::Step step(context, "padding");
                 context.Fail("expected four whole numbers: left, right, top, bottom");
             }
             group.SetPadding({(*padding)[0], (*padding)[1], (*padding)[2], (*padding)[3]});
@@ -300,7 +298,7 @@ struct LineLayoutFields : LayoutGroupFields {
         v.Member("childForceExpandHeight", f.childForceExpandHeight);
     }
     template <class Group>
-    static void Apply(const LineLayoutFields& f, Group& group, GameObject&, FieldContext& context) {
+    static void Apply(const LineLayoutFields& f, Group& group, GameObject&, json::FieldContext& context) {
         f.ApplyLayout(group, context);
         if (f.spacing) group.SetSpacing(*f.spacing);
         if (f.childControlWidth) group.SetChildControlWidth(*f.childControlWidth);
@@ -324,7 +322,8 @@ struct GridLayoutFields : LayoutGroupFields {
         v.Member("constraint", f.constraint);
         v.Member("constraintCount", f.constraintCount);
     }
-    static void Apply(const GridLayoutFields& f, GridLayoutGroup& grid, GameObject&, FieldContext& context) {
+    static void Apply(const GridLayoutFields& f, GridLayoutGroup& grid, GameObject&,
+                      json::FieldContext& context) {
         f.ApplyLayout(grid, context);
         if (f.cellSize) grid.SetCellSize(*f.cellSize);
         if (f.spacing) grid.SetSpacing(*f.spacing);

@@ -50,7 +50,7 @@ std::size_t CombatStatsDigitsOf(uint64_t number, char (&out)[24]) {
     return count;
 }
 
-void SetTextIfChanged(engine::Text* text, const std::string& value) {
+void SetCombatStatsText(engine::Text* text, const std::string& value) {
     if (text != nullptr && text->text() != value) text->SetText(value);
 }
 
@@ -269,7 +269,7 @@ CombatStats* UICombatStatsController::HeroStats() {
 
 void UICombatStatsController::UpdateStageUI() {
     const int stage = DataManager::PlayerData ? std::max(1, DataManager::PlayerData->LevelDisplay) : 1;
-    SetTextIfChanged(stageText.Get(), TextUtility::GetI2Format("ui_ingame_stage", stage));
+    SetCombatStatsText(stageText.Get(), TextUtility::GetI2Format("ui_ingame_stage", stage));
     ImageSlider* bar = stageProgressImageSlide.Get();
     if (bar == nullptr) return;
     const EnemiesController* enemies = EnemiesController::Instance().Get();
@@ -296,7 +296,7 @@ void UICombatStatsController::UpdateLevelAndExpUI() {
         cachedLevel_ = level;
         cachedLevelText_ = TextUtility::GetI2Format("ui_mm_upgrade_level", level);
     }
-    SetTextIfChanged(levelText.Get(), cachedLevelText_);
+    SetCombatStatsText(levelText.Get(), cachedLevelText_);
     if (ImageSlider* bar = expImageSlide.Get()) {
         bar->SetMaxValue(required);
         bar->SetValueSmooth(exp, kBarSmoothSeconds);
@@ -310,7 +310,7 @@ void UICombatStatsController::UpdateLevelAndExpUI() {
         cachedExpText_ += '/';
         cachedExpText_ += std::to_string(needed);
     }
-    SetTextIfChanged(expText.Get(), cachedExpText_);
+    SetCombatStatsText(expText.Get(), cachedExpText_);
 }
 
 void UICombatStatsController::UpdateHealthUI() {
