@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
 #include "data/data_manager.h"
+#include "engine/content/template_library.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -13,8 +15,8 @@
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "run/gameplay_manager.h"
+#include "screens/screen_component_types.h"
 #include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_bar_template.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/heroes/engetsu_skill.h"
@@ -45,7 +47,12 @@ void BM_AbilityBarFrame(benchmark::State& state) {
     auto* abilities = engine::GameObject::Create("abilities")->AddComponent<game::AbilitiesManager>();
     engine::GameObject* screen = engine::GameObject::Create("GamePlayLayer");
     screen->AddComponent<engine::RectTransform>();
-    game::UIAbilityHUDController* bar = game::BuildAbilityBar(*screen);
+    // The in-run HUD's bar, as its template lays it out.
+    const std::shared_ptr<engine::TemplateLibrary> screens = engine::TemplateLibrary::FromFolder(
+        std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates", &game::RegisterScreenComponentTypes);
+    engine::GameObject* hud = screens->Instantiate("GamePlayLayer", engine::Vector3(0.0f),
+                                                   engine::IdentityRotation(), screen->transform());
+    game::UIAbilityHUDController* bar = hud->GetComponentInChildren<game::UIAbilityHUDController>();
     std::vector<game::AbilityRuntimeInstance*> instances;
     for (int i = 0; i < 3; ++i) {
         auto skill = std::make_shared<game::EngetsuSkill>();

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "app/screen_templates.h"
 #include "challenges/challenge_database_so.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
@@ -162,6 +163,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.CameraConfig = LoadContentObject<CameraConfigSO>(contentFolder, "CameraConfigSO");
     loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
     loaded.HeroTemplates = HeroTemplates::Load(contentFolder / "HeroTemplates");
+    loaded.ScreenTemplates = ScreenTemplates::Load(contentFolder / "ScreenTemplates");
     loaded.SkillTemplates = SkillTemplates::Load(contentFolder / "SkillTemplates");
     loaded.StatUpgradeDatabase =
         LoadContentObject<StatUpgradeDatabaseSO>(contentFolder, "StatUpgradeDatabase");

@@ -49,6 +49,8 @@ struct LoadedContent {
     std::shared_ptr<engine::TemplateLibrary> ArenaTemplates;
     // The heroes' object templates, from the content's "HeroTemplates" folder.
     std::shared_ptr<engine::TemplateLibrary> HeroTemplates;
+    // The screens' layouts by layer type name, from the content's "ScreenTemplates" folder.
+    std::shared_ptr<engine::TemplateLibrary> ScreenTemplates;
     // The skills' effect and projectile templates, from the content's "SkillTemplates" folder; the
     // holder's skill database points into it.
     std::shared_ptr<engine::TemplateLibrary> SkillTemplates;

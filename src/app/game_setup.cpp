@@ -14,6 +14,7 @@
 #include "app/entry_check_settings.h"
 #include "app/feature_links.h"
 #include "app/notify_links.h"
+#include "app/screen_templates.h"
 #include "app/start_sequence.h"
 #include "app/ui_loading_layer.h"
 #include "config/build_enemy_source.h"
@@ -55,12 +56,12 @@
 #include "run/states/main_menu_state.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
+#include "screens/run/ui_combat_stats_controller.h"
 #include "services/analytics_service_manager.h"
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_bar_template.h"
 #include "tooltips/tooltip_templates.h"
 #include "ui/events/entry_checks.h"
 #include "ui/events/ui_event_manager.h"
@@ -148,16 +149,24 @@ std::set<LayerType> OpenedLayerTypes() {
 std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
     engine::GameObject* holder = engine::GameObject::Create("LayerTemplates", &scene);
     holder->SetActive(false);
+    const std::shared_ptr<engine::TemplateLibrary>& screens = LoadedContent::Current().ScreenTemplates;
     std::vector<LayerReferenceData> templates;
     for (LayerType layerType : OpenedLayerTypes()) {
-        engine::GameObject* object = engine::GameObject::Create(LayerTypeName(layerType), &scene);
-        object->transform()->SetParent(holder->transform(), false);
-        object->AddComponent<engine::Canvas>();
-        object->AddComponent<engine::CanvasGroup>();
+        engine::GameObject* object =
+            screens ? ScreenTemplates::InstantiateLayer(*screens, layerType, holder->transform()) : nullptr;
+        if (object == nullptr) {
+            object = engine::GameObject::Create(LayerTypeName(layerType), &scene);
+            object->transform()->SetParent(holder->transform(), false);
+        }
+        if (object->GetComponent<engine::Canvas>() == nullptr) object->AddComponent<engine::Canvas>();
+        if (object->GetComponent<engine::CanvasGroup>() == nullptr)
+            object->AddComponent<engine::CanvasGroup>();
+        if (auto* stats = object->GetComponentInChildren<UICombatStatsController>(true))
+            stats->heroTakeDamageVfxConfig = LoadedContent::Current().HeroTakeDamageVfx;
         // The main menu is placed in the scene instead; the templates sit under an inactive object and
         // never wake.
-        LayerBase* layer = AddLayerOfType(*object, layerType);
-        if (GameplayLayerTypes::Contains(layerType)) BuildAbilityBar(*object);
+        LayerBase* layer = object->GetComponent<LayerBase>();
+        if (layer == nullptr) layer = AddLayerOfType(*object, layerType);
         layer->Reset();
         layer->OnValidate();
         templates.push_back({layerType, layer});

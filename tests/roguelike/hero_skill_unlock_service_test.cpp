@@ -16,8 +16,8 @@
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_bar_template.h"
 #include "skills/framework/ability_runtime_instance.h"
+#include "skills/framework/hud_ability_bars.h"
 #include "skills/framework/skill_database_so.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/heroes/engetsu_skill.h"
@@ -148,8 +148,9 @@ TEST_F(HeroSkillUnlockServiceTest, EveryAbilityBarOpensItsDevelopmentSlotsHidden
     engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
     engine::GameObject* screen = engine::GameObject::Create("screen");
     screen->AddComponent<engine::RectTransform>();
-    UIAbilityHUDController* shown = BuildAbilityBar(*screen);
-    UIAbilityHUDController* hidden = BuildAbilityBar(*screen);
+    const testing::HudAbilityBars bars;
+    UIAbilityHUDController* shown = bars.Instantiate(*screen);
+    UIAbilityHUDController* hidden = bars.Instantiate(*screen);
     hidden->gameObject()->SetActive(false);
     ASSERT_TRUE(HeroSkillUnlockService::TryUnlock(hero, engetsu, message));
     EXPECT_TRUE(shown->DevelopmentSlotsEnabled());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/fx/color32.h"
@@ -61,6 +62,12 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { SetSizing(text_, std::move(text)); }
+    // Copies the characters into the text's own storage: no new string while it has the room.
+    void SetCharacters(std::string_view chars) {
+        if (text_ == chars) return;
+        text_.assign(chars);
+        MarkLayoutDirty();
+    }
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { SetSizing(fontSize_, size > 0 ? size : fontSize_); }
     // With auto-sizing the label takes the largest size in [fontSizeMin, fontSizeMax] whose text fits its

@@ -84,10 +84,11 @@ void UIAbilityHUDController::EnsureSlotList() {
     if (!slots.empty()) return;
     for (const SlotBinding& binding : slotBindings) {
         if (!binding.Slot) continue;
-        const bool known = std::ranges::any_of(slots, [&binding](const engine::Ref<UIAbilitySlot>& slot) {
-            return slot.Raw() == binding.Slot.Raw();
-        });
-        if (!known) slots.push_back(binding.Slot);
+        const bool known =
+            std::ranges::any_of(slots, [&binding](const engine::ObjectLink<UIAbilitySlot>& slot) {
+                return slot.Get() == binding.Slot.Get();
+            });
+        if (!known) slots.emplace_back() = binding.Slot.Get();
     }
 }
 
@@ -123,7 +124,7 @@ void UIAbilityHUDController::OnDisable() {
 }
 
 void UIAbilityHUDController::OnCloned(const engine::CloneMap& clones) {
-    for (engine::Ref<UIAbilitySlot>& slot : slots) slot = clones.Remap(slot);
+    for (engine::ObjectLink<UIAbilitySlot>& slot : slots) slot.Remap(clones);
     for (SlotBinding& binding : slotBindings) binding.Slot = clones.Remap(binding.Slot);
     abilityOwner = clones.Remap(abilityOwner);
     for (Bound& bound : bindings_) bound.slot = clones.Remap(bound.slot);
@@ -175,7 +176,7 @@ void UIAbilityHUDController::SyncAttachedSkills() {
 void UIAbilityHUDController::OnReceiveSkill(const std::shared_ptr<BaseAbilities>& newSkill) {
     if (!newSkill || BoundSlotOf(newSkill.get()) != nullptr) return;
     UpdateSlotLockState();
-    for (const engine::Ref<UIAbilitySlot>& candidate : slots) {
+    for (const engine::ObjectLink<UIAbilitySlot>& candidate : slots) {
         UIAbilitySlot* slot = candidate.Get();
         if (slot == nullptr || slot->IsLocked() || IsBoundToOtherSkill(slot, newSkill.get())) continue;
         BindSlotToAbility(slot, newSkill);
@@ -213,7 +214,7 @@ void UIAbilityHUDController::UnbindAll() {
 
 void UIAbilityHUDController::ClearAllSlots() {
     EnsureSlotList();
-    for (const engine::Ref<UIAbilitySlot>& slot : slots) {
+    for (const engine::ObjectLink<UIAbilitySlot>& slot : slots) {
         if (UIAbilitySlot* live = slot.Get()) live->Clear();
     }
 }
@@ -241,7 +242,7 @@ bool UIAbilityHUDController::WasUpdated(const UIAbilitySlot* slot) const {
 }
 
 void UIAbilityHUDController::ClearSlotsNotUpdated() {
-    for (const engine::Ref<UIAbilitySlot>& slot : slots) {
+    for (const engine::ObjectLink<UIAbilitySlot>& slot : slots) {
         UIAbilitySlot* live = slot.Get();
         if (live != nullptr && !live->IsLocked() && !WasUpdated(live)) live->Clear();
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
@@ -27,7 +28,7 @@ public:
     };
 
     // In display order; when empty, the distinct slots of slotBindings.
-    std::vector<engine::Ref<UIAbilitySlot>> slots;
+    std::vector<engine::ObjectLink<UIAbilitySlot>> slots;
     std::vector<SlotBinding> slotBindings;
     // The object whose skills are shown; the run's hero when empty.
     engine::Ref<engine::GameObject> abilityOwner;
@@ -61,6 +62,12 @@ public:
     void ClearAllSlots();
     // The slot the skill is bound to; nullptr when it is not.
     UIAbilitySlot* BoundSlotOf(const BaseAbilities* ability) const;
+
+    // The fields a screen template sets.
+    template <class V>
+    static void Describe(V& v, UIAbilityHUDController& c) {
+        v.Member("slots", c.slots);
+    }
 
     void Awake() override;
     void OnEnable() override;

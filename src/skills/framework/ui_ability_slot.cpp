@@ -23,7 +23,7 @@ void SetObjectActive(engine::GameObject* object, bool active) {
 }
 
 template <class Part>
-void SetPartActive(const engine::Ref<Part>& part, bool active) {
+void SetPartActive(const engine::ObjectLink<Part>& part, bool active) {
     if (Part* live = part.Get()) live->gameObject()->SetActive(active);
 }
 
@@ -145,13 +145,13 @@ void UIAbilitySlot::OnDestroy() {
 }
 
 void UIAbilitySlot::OnCloned(const engine::CloneMap& clones) {
-    iconImage = clones.Remap(iconImage);
-    cooldownOverlay = clones.Remap(cooldownOverlay);
-    cooldownText = clones.Remap(cooldownText);
-    lockGO = clones.Remap(lockGO);
-    skillAttachmentGO = clones.Remap(skillAttachmentGO);
-    tooltipButton = clones.Remap(tooltipButton);
-    tooltipTarget = clones.Remap(tooltipTarget);
+    iconImage.Remap(clones);
+    cooldownOverlay.Remap(clones);
+    cooldownText.Remap(clones);
+    lockGO.Remap(clones);
+    skillAttachmentGO.Remap(clones);
+    tooltipButton.Remap(clones);
+    tooltipTarget.Remap(clones);
 }
 
 }  // namespace game

@@ -3,17 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "ui/tooltip/tooltip_direction.h"
-
-namespace engine {
-class Button;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -26,17 +24,29 @@ struct AbilitySlotViewData;
 // an unlocked slot with a skill opens the skill tooltip at the slot. Main thread only.
 class UIAbilitySlot : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> iconImage;
+    engine::ObjectLink<engine::Image> iconImage;
     // Drawn with a fill amount: the fraction of the cooldown left.
-    engine::Ref<engine::Image> cooldownOverlay;
-    engine::Ref<engine::Text> cooldownText;
-    engine::Ref<engine::GameObject> lockGO;
+    engine::ObjectLink<engine::Image> cooldownOverlay;
+    engine::ObjectLink<engine::Text> cooldownText;
+    engine::ObjectLink<engine::GameObject> lockGO;
     // Shown while a skill is attached.
-    engine::Ref<engine::GameObject> skillAttachmentGO;
-    engine::Ref<engine::Button> tooltipButton;
+    engine::ObjectLink<engine::GameObject> skillAttachmentGO;
+    engine::ObjectLink<engine::Button> tooltipButton;
     TooltipDirection tooltipDirection = TooltipDirection::Up;
     // Unset: the slot's own rectangle.
-    engine::Ref<engine::RectTransform> tooltipTarget;
+    engine::ObjectLink<engine::RectTransform> tooltipTarget;
+
+    template <class V>
+    static void Describe(V& v, UIAbilitySlot& s) {
+        v.Member("iconImage", s.iconImage);
+        v.Member("cooldownOverlay", s.cooldownOverlay);
+        v.Member("cooldownText", s.cooldownText);
+        v.Member("lockGO", s.lockGO);
+        v.Member("skillAttachmentGO", s.skillAttachmentGO);
+        v.Member("tooltipButton", s.tooltipButton);
+        v.Member("tooltipDirection", s.tooltipDirection);
+        v.Member("tooltipTarget", s.tooltipTarget);
+    }
 
     bool IsLocked() const { return locked_; }
     engine::RectTransform* TooltipTarget() const;

@@ -18,7 +18,7 @@ nlohmann::json MetadataOf(DownloadManager& manager, const std::string& id) {
     return nlohmann::json::parse(PersistentFiles::ReadText(manager.MetadataPathFor(id)).value_or("null"));
 }
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
+bool ListsId(const std::vector<std::string>& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
@@ -39,7 +39,7 @@ TEST_F(DownloadManagerTest, CutTransferResumesAfterRestartWithRangeAndEndsIdenti
         ASSERT_NE(Task(id), nullptr);
         EXPECT_EQ(Task(id)->downloadedBytes, 1000);
         manager->Resume(id);
-        ASSERT_TRUE(StepUntil([&] { return Contains(completed, id); }));
+        ASSERT_TRUE(StepUntil([&] { return ListsId(completed, id); }));
 
         const auto ranges = site.RangeHeaders();
         ASSERT_EQ(ranges.size(), requestsBefore + 2);
@@ -52,7 +52,7 @@ TEST_F(DownloadManagerTest, CutTransferResumesAfterRestartWithRangeAndEndsIdenti
 
 TEST_F(DownloadManagerTest, FinishedTaskIsRecordedCompletedAndNotFetchedAfterRestart) {
     const std::string id = manager->EnqueueContent("a");
-    ASSERT_TRUE(StepUntil([&] { return Contains(completed, id); }));
+    ASSERT_TRUE(StepUntil([&] { return ListsId(completed, id); }));
     const auto metadata = MetadataOf(*manager, id);
     EXPECT_EQ(metadata["state"], static_cast<int>(DownloadState::Completed));
     EXPECT_EQ(metadata["downloadedBytes"], kFileSize);
@@ -99,9 +99,9 @@ TEST_F(DownloadManagerTest, FourFailedRequestsEndFailedAfterThreeRetryDelays) {
 TEST_F(DownloadManagerTest, UnresolvedKeyFailsWithItsErrorAndTheQueueGoesOn) {
     const std::string unknown = manager->EnqueueContent("unknown key");
     const std::string next = manager->EnqueueContent("a");
-    ASSERT_TRUE(StepUntil([&] { return Contains(completed, next); }));
+    ASSERT_TRUE(StepUntil([&] { return ListsId(completed, next); }));
     EXPECT_EQ(errors, std::vector<std::string>{DownloadManager::kUnresolvedUrlError});
-    EXPECT_FALSE(Contains(completed, unknown));
+    EXPECT_FALSE(ListsId(completed, unknown));
 }
 
 // Paused by a network loss or by the caller while its retry waits: the task goes back to the head of the
@@ -129,7 +129,7 @@ TEST_F(DownloadManagerTest, PausedCurrentTaskResumesInTheSameRun) {
         } else {
             manager->Resume(id);
         }
-        ASSERT_TRUE(StepUntil([&] { return Contains(completed, id); }));
+        ASSERT_TRUE(StepUntil([&] { return ListsId(completed, id); }));
         EXPECT_EQ(FileBytes(DataPathOf(id)), PatternBytes(kFileSize));
     }
 }
@@ -142,7 +142,7 @@ TEST_F(DownloadManagerTest, EnqueueWhileOfflineWritesMetadataAndStartsWhenOnline
     EXPECT_TRUE(PersistentFiles::Exists(manager->MetadataPathFor(id)));
     EXPECT_TRUE(site.RangeHeaders().empty());
     engine::DeviceInfo::SetReachabilityOverride(true);
-    ASSERT_TRUE(StepUntil([&] { return Contains(completed, id); }));
+    ASSERT_TRUE(StepUntil([&] { return ListsId(completed, id); }));
 }
 
 // A metadata file is edited to name a file outside the downloads folder: it is not restored, and nothing

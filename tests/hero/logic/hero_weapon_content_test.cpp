@@ -21,7 +21,7 @@ namespace {
 
 const std::filesystem::path kWeaponContent = OSTIV_CONTENT_DIR;
 
-engine::ComponentTypes HeroTypes() {
+engine::ComponentTypes WeaponContentHeroTypes() {
     engine::ComponentTypes types;
     HeroTemplates::RegisterComponentTypes(types);
     return types;
@@ -32,7 +32,7 @@ TEST(HeroWeaponContentTest, EveryLogicTypeHasAHeroWhoseModelPlaysAndFiresIt) {
     auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
     LoadHeroContent(*holder, kWeaponContent, nullptr);
     ASSERT_NE(holder->HeroDatabase, nullptr);
-    engine::TemplateLibrary library{HeroTypes()};
+    engine::TemplateLibrary library{WeaponContentHeroTypes()};
     const engine::TemplateLibrary::LoadReport report = library.LoadFolder(kWeaponContent / "HeroTemplates");
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();
 

@@ -19,17 +19,18 @@
 #include "hero/player_gameplay_stats.h"
 #include "run/gameplay_manager.h"
 #include "skills/framework/abilities_manager.h"
-#include "skills/framework/ability_bar_template.h"
 #include "skills/framework/base_abilities.h"
+#include "skills/framework/hud_ability_bars.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 
 namespace game::testing {
 
-// The run screen's bar of three slots over an owned hero 1 (by default a samurai with his own skills 1
-// and 2), a save at level 5 and an ability manager. Frames of the bar are raised by Draw.
+// The run screen's bar of three slots (the HUD template's) over an owned hero 1 (by default a samurai with
+// his own skills 1 and 2), a save at level 5 and an ability manager. Frames of the bar are raised by Draw.
 struct AbilityBarScene {
     engine::TestHost host;
+    HudAbilityBars bars;
     ConfigHolder* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
     AbilitiesManager* manager = engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
     PlayerControl* hero = nullptr;
@@ -52,7 +53,7 @@ struct AbilityBarScene {
         hero->Init({.DamagePunch = 10, .RangePunch = 2, .CriticalDamage = 2, .RatePunch = 1, .Health = 100});
         engine::GameObject* screen = engine::GameObject::Create("screen");
         screen->AddComponent<engine::RectTransform>();
-        bar = BuildAbilityBar(*screen);
+        bar = bars.Instantiate(*screen);
     }
     ~AbilityBarScene() {
         DataManager::PlayerData.reset();

@@ -130,9 +130,9 @@ TEST(AbilityBarTest, AFixedBindingKeepsItsSlotWhenTheSkillArrives) {
     AbilityBarScene scene;
     engine::GameObject* screen = engine::GameObject::Create("menu");
     screen->SetActive(false);
-    UIAbilityHUDController* bar = BuildAbilityBar(*screen);
+    UIAbilityHUDController* bar = scene.bars.Instantiate(*screen);
     const auto fixed = AbilityBarScene::Skill("fixed");
-    bar->slotBindings.push_back({bar->slots[2], fixed});
+    bar->slotBindings.push_back({bar->slots[2].Get(), fixed});
     bar->slots.clear();  // the slot list then comes from the bindings alone
     screen->SetActive(true);
     ASSERT_EQ(bar->slots.size(), 1u);

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+
+class ComponentTypes;
+
+// Registers the engine's UI components, so a screen can be a template. Every field is optional and keeps the
+// component's default when absent; enumerations are written by name; vectors are lists of numbers
+// ([x, y], a colour [r, g, b, a]).
+//
+//   "RectTransform": anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta
+//   "Image": sprite, color, raycastTarget, type ("Simple" | "Sliced" | "Filled"),
+//            fillMethod ("Horizontal" | "Vertical" | "Radial90" | "Radial180" | "Radial360"), fillOrigin,
+//            fillAmount, fillClockwise
+//   "Text": text, fontSize, color, raycastTarget, wrap, richText, enableAutoSizing, fontSizeMin, fontSizeMax,
+//           alignment ("UpperLeft" ... "LowerRight", as TextAlignment), fontStyle ("Normal" | "Bold" |
+//           "Italic")
+//   "Button": interactable (the graphic on the same object, added before, is its tint target, its colour the
+//             normal tint)
+//   "Toggle": interactable, isOn (tint target as for Button)
+//   "Slider": minValue, maxValue, value
+//   "CanvasGroup": alpha, interactable, blocksRaycasts
+//   "Canvas": sortingOrder, overrideSorting
+//   "HorizontalLayoutGroup", "VerticalLayoutGroup": padding [left, right, top, bottom], childAlignment
+//            (as TextAnchor), spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+//            childForceExpandHeight
+//   "GridLayoutGroup": padding, childAlignment, cellSize, spacing, startCorner ("UpperLeft" | "UpperRight" |
+//            "LowerLeft" | "LowerRight"), startAxis ("Horizontal" | "Vertical"), constraint ("Flexible" |
+//            "FixedColumnCount" | "FixedRowCount"), constraintCount
+//   "UIParticle": no fields
+void RegisterUIComponentTypes(ComponentTypes& types);
+
+}  // namespace engine

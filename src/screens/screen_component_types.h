@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class ComponentTypes;
+}
+
+namespace game {
+
+// The component types the screens' templates may name: the engine's UI components
+// (engine/content/ui_component_types.h) and these of the game:
+//   "ImageSlider": no fields; the bar fills the Image on its own object, which must come before it
+//   "UICombatStatsController": its references as links (screens/run/ui_combat_stats_controller.h)
+//   "UIAbilityHUDController": "slots", links to its slots in display order
+//   "UIAbilitySlot": its parts as links, "tooltipDirection" (0 up, 1 down, 2 left, 3 right)
+void RegisterScreenComponentTypes(engine::ComponentTypes& types);
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include "app/screen_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/template_library.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/test_host.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/run/ui_combat_stats_controller.h"
+#include "screens/screen_component_types.h"
+#include "skills/framework/ui_ability_hud_controller.h"
+#include "skills/framework/ui_ability_slot.h"
+#include "ui/widgets/bars/image_slider.h"
+
+namespace game {
+namespace {
+
+engine::GameObject* FindNode(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.transform()->childCount(); ++i) {
+        if (engine::GameObject* found = FindNode(*root.transform()->GetChild(i)->gameObject(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+class ShippedScreenTemplatesTest : public ::testing::Test {
+protected:
+    engine::TestHost host;
+    std::shared_ptr<engine::TemplateLibrary> library = std::make_shared<engine::TemplateLibrary>([] {
+        engine::ComponentTypes types;
+        RegisterScreenComponentTypes(types);
+        return types;
+    }());
+};
+
+TEST_F(ShippedScreenTemplatesTest, TheHudBuildsWithEveryNodeItsClassesName) {
+    const engine::TemplateLibrary::LoadReport report =
+        library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
+    ASSERT_TRUE(report.errors.empty()) << report.errors[0];
+    engine::GameObject* hud = library->Find("GamePlayLayer");
+    ASSERT_NE(hud, nullptr);
+    const char* names[] = {"AttackStats",
+                           "ProgressionKillBar",
+                           "CurrentKillMarker",
+                           "CurrentKillText",
+                           "HighScoreMarker",
+                           "HighScoreValueText",
+                           "ProgressUnlockTemplate",
+                           "DesTxt",
+                           "BossProgressDescription",
+                           "ProgressionDescriptionText",
+                           "speed_x2_Btn",
+                           "SpeedLabel",
+                           "X2TimerButton",
+                           "X2TimerText",
+                           "X2AdIcon",
+                           "X2Toast",
+                           "X2ToastText",
+                           "HealthBar",
+                           "HealthText",
+                           "ExpBar",
+                           "LevelText",
+                           "ExpText",
+                           "StageText",
+                           "StageProgressBar",
+                           "TopInfor",
+                           "BossHealthBar",
+                           "BossHealthSlider",
+                           "DamageText",
+                           "RangeText",
+                           "RateText",
+                           "CritChanceText",
+                           "CritDamageText",
+                           "RateIcon",
+                           "RateBackground",
+                           "HeroTakeDamageVfx"};
+    for (const char* name : names) EXPECT_NE(FindNode(*hud, name), nullptr) << name;
+
+    engine::GameObject* speed = FindNode(*hud, "speed_x2_Btn");
+    EXPECT_NE(speed->GetComponent<engine::Button>(), nullptr);
+    EXPECT_NE(speed->GetComponent<engine::Canvas>(), nullptr) << "the speed button's own canvas";
+    EXPECT_NE(FindNode(*hud, "X2TimerButton")->GetComponent<engine::Button>(), nullptr);
+    EXPECT_NE(FindNode(*hud, "X2Toast")->GetComponent<engine::CanvasGroup>(), nullptr);
+    engine::GameObject* unlock = FindNode(*hud, "ProgressUnlockTemplate");
+    EXPECT_FALSE(unlock->activeSelf());
+    EXPECT_NE(FindNode(*hud, "DesTxt")->transform()->parent()->gameObject(), unlock) << "under a parent node";
+    EXPECT_FLOAT_EQ(FindNode(*hud, "HeroTakeDamageVfx")->GetComponent<engine::Image>()->color().a, 0);
+
+    const auto* panel = hud->GetComponentInChildren<UICombatStatsController>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->healthText->gameObject()->name(), "HealthText");
+    EXPECT_NE(panel->healthImageSlide->filterImg.Get(), nullptr);
+    EXPECT_EQ(panel->bossHealthImageSlide->gameObject()->name(), "BossHealthSlider");
+    EXPECT_EQ(panel->topInfor->name(), "TopInfor");
+    EXPECT_EQ(panel->rateBackground->gameObject()->name(), "RateBackground");
+    EXPECT_EQ(panel->heroTakeDamageVfxImage->gameObject()->name(), "HeroTakeDamageVfx");
+    const auto* bar = hud->GetComponentInChildren<UIAbilityHUDController>(true);
+    ASSERT_NE(bar, nullptr) << "the standing ability bar";
+    ASSERT_EQ(bar->slots.size(), 3u);
+    for (const auto& slot : bar->slots) {
+        EXPECT_TRUE(slot->iconImage && slot->cooldownOverlay && slot->cooldownText && slot->lockGO &&
+                    slot->skillAttachmentGO && slot->tooltipButton)
+            << slot->gameObject()->name();
+    }
+    for (const auto* effect : {&panel->damageUpgradeVfx, &panel->rangeUpgradeVfx, &panel->rateUpgradeVfx,
+                               &panel->critChanceUpgradeVfx, &panel->critDamageUpgradeVfx})
+        EXPECT_TRUE(*effect);
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
+    library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->SetActive(false);
+    engine::GameObject* pet =
+        ScreenTemplates::InstantiateLayer(*library, LayerType::PetChallengeLayer, holder->transform());
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->name(), "PetChallengeLayer");
+    EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
+    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::EggLayer, holder->transform()), nullptr)
+        << "a screen with no layout of its own and not in a run has none";
+}
+
+}  // namespace
+}  // namespace game
