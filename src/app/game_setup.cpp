@@ -165,8 +165,10 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
             stats->heroTakeDamageVfxConfig = LoadedContent::Current().HeroTakeDamageVfx;
         // The main menu is placed in the scene instead; the templates sit under an inactive object and
         // never wake.
+        // A template's own screen class serves every layer type made from it.
         LayerBase* layer = object->GetComponent<LayerBase>();
         if (layer == nullptr) layer = AddLayerOfType(*object, layerType);
+        layer->SetLayerType(layerType);
         layer->Reset();
         layer->OnValidate();
         templates.push_back({layerType, layer});

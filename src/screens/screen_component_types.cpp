@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "screens/run/ui_combat_stats_controller.h"
+#include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/widgets/bars/image_slider.h"
@@ -32,6 +33,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     engine::RegisterUIComponentTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register<UICombatStatsController>("UICombatStatsController");
+    types.Register<UIGamePlayLayer>("UIGamePlayLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }

@@ -1,6 +1,7 @@
 // Sections:
 // - copy and clone: the copy constructor, OnCloned
-// - lifecycle: Awake, Start, OnEnable, OnDisable, OnDestroy, Subscribe, Unsubscribe, CancelAnimations
+// - lifecycle: Awake, Start, OnEnable, OnDisable, OnDestroy, Subscribe, Unsubscribe, EnsureStatusScreens,
+//   CancelAnimations
 // - number texts: AppendChars, AppendCompactNumber, SetCompactNumberText
 // - stage, level and experience, health: UpdateStageUI, GetRequiredExp, UpdateLevelAndExpUI, UpdateHealthUI
 // - attack values: AnimateText, the five value handlers, UpdateRateTextColor
@@ -31,6 +32,7 @@
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "screens/run/status_screens/status_screen_factory.h"
 #include "ui/widgets/bars/image_slider.h"
 #include "ui/widgets/compact_number_formatter.h"
 
@@ -165,6 +167,8 @@ void UICombatStatsController::Subscribe() {
         engine::Delegate<float, float, bool>::Bind<&UICombatStatsController::OnBossHealthChanged>(this);
     GameEventBus::OnLanguageChanged.Register(
         ActionSealed<std::string>::Handler::Bind<&UICombatStatsController::OnLanguageChanged>(this));
+    EnsureStatusScreens();
+    for (const auto& screen : statusScreens_) screen->Subscribe();
 }
 
 void UICombatStatsController::Unsubscribe() {
@@ -198,6 +202,21 @@ void UICombatStatsController::Unsubscribe() {
         engine::Delegate<float, float, bool>::Bind<&UICombatStatsController::OnBossHealthChanged>(this);
     GameEventBus::OnLanguageChanged.UnRegister(
         ActionSealed<std::string>::Handler::Bind<&UICombatStatsController::OnLanguageChanged>(this));
+    for (const auto& screen : statusScreens_) screen->Unsubscribe();
+}
+
+void UICombatStatsController::EnsureStatusScreens() {
+    if (!statusScreens_.empty() || !heroTakeDamageVfxImage) return;
+    const auto heroStats = []() -> PlayerGameplayStats* {
+        PlayerControl* hero = GP_Utitlities::GetPlayerControl();
+        return hero != nullptr ? hero->GameplayStats() : nullptr;
+    };
+    for (const PlayerStatusEffectType type : StatusScreenFactory::Keys()) {
+        std::unique_ptr<StatusScreenBaseLogic> screen = StatusScreenFactory::Get(type);
+        if (!screen) continue;
+        screen->Bind(heroTakeDamageVfxImage->gameObject(), heroStats);
+        statusScreens_.push_back(std::move(screen));
+    }
 }
 
 void UICombatStatsController::ForgetShownValues() {
@@ -210,6 +229,7 @@ void UICombatStatsController::CancelAnimations() {
         tween->Kill();
     flashTween_.Kill();
     CompleteDamageFlash();
+    for (const auto& screen : statusScreens_) screen->Hide();
     if (hasOriginalRateLook_) UpdateRateTextColor(false);
 }
 
@@ -521,6 +541,7 @@ void UICombatStatsController::RefreshAllUI() {
     OnDamageChanged();
     OnRangeChanged();
     OnRateChanged();
+    for (const auto& screen : statusScreens_) screen->Refresh();
     OnCriticalChanceChanged();
     OnCriticalDamageChanged();
 }

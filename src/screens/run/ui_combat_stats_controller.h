@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/presentation/hero_feedback_configs.h"
 #include "engine/content/object_link.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particle.h"
+#include "screens/run/status_screens/status_screen_base_logic.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -127,6 +129,8 @@ private:
 
     void Subscribe();
     void Unsubscribe();
+    // One overlay logic per status effect, anchored at the flash image; made once, without the image none.
+    void EnsureStatusScreens();
     void ForgetShownValues();
     void CancelAnimations();
     void CompleteDamageFlash();
@@ -162,6 +166,7 @@ private:
     std::string originalRateIcon_, originalRateBackground_;
     bool hasOriginalRateLook_ = false;
     bool started_ = false;
+    std::vector<std::unique_ptr<StatusScreenBaseLogic>> statusScreens_;
     int cachedLevel_ = -1;
     std::string cachedLevelText_;
     int cachedExpShown_ = -1, cachedExpRequired_ = -1;

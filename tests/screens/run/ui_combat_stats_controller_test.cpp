@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "config/config_holder.h"
+#include "config/content_object.h"
 #include "config/level_exp_requirement_so.h"
+#include "config/presentation/game_feel_config_so.h"
+#include "config/presentation/presentation_json.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
+#include "engine/fx/shader_library.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -21,6 +26,7 @@
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "screens/run/status_screens/status_screen_overlay.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -263,6 +269,28 @@ TEST_F(UICombatStatsControllerTest, ADisabledPanelStopsItsCountsAndListening) {
     panel->gameObject()->SetActive(true);
     EXPECT_EQ(panel->damageText->text(), "99") << "enabling refreshes at once";
     EXPECT_EQ(panel->rangeText->text(), "6m");
+}
+
+// The panel owns the overlays: made beneath the flash image once the configuration is there, faded in by the
+// hero's status, hidden when the panel is disabled.
+TEST_F(UICombatStatsControllerTest, TheStatusOverlaysFollowTheHeroAndHideWithThePanel) {
+    const std::filesystem::path content(OSTIV_CONTENT_DIR);
+    engine::LoadShaderLibrary(content / "Shaders.json");
+    holder->GameFeelConfig = LoadContentObject<GameFeelConfigSO>(content, "GameFeelConfigSO");
+    panel->gameObject()->SetActive(false);
+    panel->gameObject()->SetActive(true);
+    engine::Transform* burningNode = screen->transform()->Find("VFXBurningScreen");
+    ASSERT_NE(burningNode, nullptr) << "made by the first refresh that finds the configuration";
+    auto* burning = burningNode->gameObject()->GetComponent<StatusScreenOverlay>();
+    ASSERT_NE(burning, nullptr);
+    EXPECT_EQ(burning->intensity(), 0);
+
+    hero->GameplayStats()->ApplyDotDamage({.status = PlayerStatusEffectType::Burning, .duration = 100});
+    host.Step(30);
+    EXPECT_FLOAT_EQ(burning->intensity(), holder->GameFeelConfig->BurningIntensity);
+
+    panel->gameObject()->SetActive(false);
+    EXPECT_EQ(burning->intensity(), 0) << "a disabled panel hides its overlays";
 }
 
 }  // namespace
