@@ -1,8 +1,8 @@
 #include "hero/player_gameplay_stats.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
-#include <set>
 
 #include "config/config_holder.h"
 #include "config/level_exp_requirement_so.h"
@@ -368,16 +368,21 @@ bool PlayerGameplayStats::TryGetStatusPoisonPalette(PlayerStatusEffectType type,
 }
 
 void PlayerGameplayStats::ClearStatusEffects() {
-    std::set<PlayerStatusEffectType> statuses;
-    for (const ActiveDotEffect& effect : activeDotEffects_)
-        if (effect.StatusEffect != PlayerStatusEffectType::None) statuses.insert(effect.StatusEffect);
+    // Each status that was active, once, in the order of its kind; a bit set, so clearing allocates nothing.
+    constexpr size_t kStatusKinds = static_cast<size_t>(PlayerStatusEffectType::Burning) + 1;
+    std::bitset<kStatusKinds> statuses;
+    for (const ActiveDotEffect& effect : activeDotEffects_) {
+        const auto kind = static_cast<size_t>(effect.StatusEffect);
+        if (effect.StatusEffect != PlayerStatusEffectType::None && kind < kStatusKinds) statuses.set(kind);
+    }
     activeDotEffects_.clear();
     const bool hadReduction = attackSpeedReductionPercent_ > 0;
     frozenTimeRemaining_ = 0;
     attackSpeedReductionPercent_ = 0;
     if (hadReduction) GameEventManager::OnPlayerAttackSpeedModifierChanged.Invoke();
-    for (PlayerStatusEffectType status : statuses)
-        GameEventManager::OnPlayerStatusEffectChanged.Invoke(status);
+    for (size_t kind = 0; kind < kStatusKinds; ++kind)
+        if (statuses.test(kind))
+            GameEventManager::OnPlayerStatusEffectChanged.Invoke(static_cast<PlayerStatusEffectType>(kind));
 }
 
 // --- Level-up ---

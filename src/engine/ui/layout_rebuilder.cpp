@@ -25,11 +25,11 @@ struct PendingLayouts {
 };
 
 bool ControlsLayout(const RectTransform& rect) {
-    for (Behaviour* behaviour : rect.gameObject()->GetComponents<Behaviour>()) {
-        if (TakesPartInLayout(*behaviour) && dynamic_cast<ILayoutController*>(behaviour) != nullptr)
-            return true;
-    }
-    return false;
+    bool controls = false;
+    rect.gameObject()->ForEachComponent<Behaviour>([&controls](Behaviour& behaviour) {
+        controls = controls || (TakesPartInLayout(behaviour) && dynamic_cast<ILayoutController*>(&behaviour));
+    });
+    return controls;
 }
 
 bool StretchesWithParent(const RectTransform& rect) {
@@ -41,11 +41,12 @@ bool CarriesLayoutGroup(const RectTransform& rect) {
     return group != nullptr && TakesPartInLayout(*group);
 }
 
+// Layout passes only size and place rectangles; they never add or remove components.
 template <class Call>
 void ForEachBehaviour(const RectTransform& rect, Call&& call) {
-    for (Behaviour* behaviour : rect.gameObject()->GetComponents<Behaviour>()) {
-        if (TakesPartInLayout(*behaviour)) call(*behaviour);
-    }
+    rect.gameObject()->ForEachComponent<Behaviour>([&call](Behaviour& behaviour) {
+        if (TakesPartInLayout(behaviour)) call(behaviour);
+    });
 }
 
 void CalculateInputs(RectTransform& rect, int axis) {
@@ -133,8 +134,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
 void LayoutRebuilder::RebuildPending() {
     PendingLayouts* pending = PerHost<PendingLayouts>::Find();
     if (pending == nullptr || pending->roots.empty()) return;
-    pending->running.clear();
-    pending->running.swap(pending->roots);
+    // Copied rather than swapped: each list keeps the room it grew to, so a steady frame allocates nothing.
+    pending->running.assign(pending->roots.begin(), pending->roots.end());
+    pending->roots.clear();
     for (const Ref<RectTransform>& root : pending->running) {
         if (RectTransform* rect = root.Get()) ForceRebuildLayoutImmediate(*rect);
     }

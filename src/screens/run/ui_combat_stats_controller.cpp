@@ -1,10 +1,10 @@
 // Sections:
 // - copy and clone: the copy constructor, OnCloned
-// - lifecycle: Awake, Start, OnEnable, OnDisable, OnDestroy, Subscribe, Unsubscribe, EnsureStatusScreens,
-//   CancelAnimations
+// - lifecycle: Awake, Start, Update, OnEnable, OnDisable, OnDestroy, Subscribe, Unsubscribe,
+//   EnsureStatusScreens, CancelAnimations
 // - number texts: AppendChars, AppendCompactNumber, SetCompactNumberText
 // - stage, level and experience, health: UpdateStageUI, GetRequiredExp, UpdateLevelAndExpUI, UpdateHealthUI
-// - attack values: AnimateText, the five value handlers, UpdateRateTextColor
+// - attack values: AnimateText, StepCount, the five value handlers, UpdateRateTextColor
 // - boss bar and upgrade effects: UpdateBossHealthUI, PlayStatUpgradeVfx
 // - damage flash: DamageFlashAlphaAt, PlayHeroTakeDamageVfx, CompleteDamageFlash
 // - full refresh and the other handlers: RefreshAllUI, On...
@@ -24,6 +24,7 @@
 #include "enemies/enemies_controller.h"
 #include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
+#include "engine/time.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -116,6 +117,11 @@ void UICombatStatsController::Start() {
     ForgetShownValues();
     Subscribe();
     RefreshAllUI();
+}
+
+void UICombatStatsController::Update() {
+    for (ValueCount* count : {&rangeCount_, &rateCount_, &critChanceCount_, &critDamageCount_})
+        StepCount(*count);
 }
 
 void UICombatStatsController::OnEnable() {
@@ -224,9 +230,8 @@ void UICombatStatsController::ForgetShownValues() {
 }
 
 void UICombatStatsController::CancelAnimations() {
-    for (engine::Tween* tween :
-         {&damageTween_, &rangeTween_, &rateTween_, &critChanceTween_, &critDamageTween_})
-        tween->Kill();
+    for (ValueCount* count : {&rangeCount_, &rateCount_, &critChanceCount_, &critDamageCount_})
+        count->running = false;
     flashTween_.Kill();
     CompleteDamageFlash();
     for (const auto& screen : statusScreens_) screen->Hide();
@@ -354,36 +359,48 @@ void UICombatStatsController::UpdateHealthUI() {
 
 // --- Attack values ---
 
-void UICombatStatsController::AnimateText(engine::Text* text, float& last, float value, engine::Tween& tween,
+void UICombatStatsController::AnimateText(engine::Text* text, float& last, float value, ValueCount& count,
                                           int decimals, const char* prefix, const char* suffix) {
     if (last < 0) {
+        count.running = false;
         last = value;
         SetCompactNumberText(text, prefix, value, decimals, suffix);
         return;
     }
-    tween.Kill();
-    const float from = last;
-    engine::Ref<engine::Text> target(text);
-    tween = engine::Tweener::To([from] { return from; },
-                                [this, &last, target, prefix, decimals, suffix](float shown) {
-                                    last = shown;
-                                    SetCompactNumberText(target.Get(), prefix, shown, decimals, suffix);
-                                },
-                                value, kValueCountSeconds)
-                .SetLink(gameObject());
+    count = {.text = text,
+             .last = &last,
+             .decimals = decimals,
+             .prefix = prefix,
+             .suffix = suffix,
+             .from = last,
+             .to = value,
+             .elapsed = 0,
+             .startFrame = engine::Time::frameCount(),
+             .running = true};
+}
+
+void UICombatStatsController::StepCount(ValueCount& count) {
+    if (!count.running || engine::Time::frameCount() <= count.startFrame) return;
+    count.elapsed += engine::Time::deltaTime();
+    // Summed frame steps may fall a hair short of the duration; the last frame still lands on the value.
+    const bool done = count.elapsed + 1e-6f >= kValueCountSeconds;
+    const float shown =
+        done ? count.to : count.from + (count.to - count.from) * (count.elapsed / kValueCountSeconds);
+    if (done) count.running = false;
+    *count.last = shown;
+    SetCompactNumberText(count.text.Get(), count.prefix, shown, count.decimals, count.suffix);
 }
 
 void UICombatStatsController::OnDamageChanged() {
     const CombatStats* stats = HeroStats();
     if (stats == nullptr) return;
-    damageTween_.Kill();
     lastDamage_ = stats->DamagePunch();
     SetCompactNumberText(damageText.Get(), "", lastDamage_, 1, "");
 }
 
 void UICombatStatsController::OnRangeChanged() {
     if (const CombatStats* stats = HeroStats())
-        AnimateText(rangeText.Get(), lastRange_, stats->RangePunch(), rangeTween_, 1, "", "m");
+        AnimateText(rangeText.Get(), lastRange_, stats->RangePunch(), rangeCount_, 1, "", "m");
 }
 
 void UICombatStatsController::OnRateChanged() {
@@ -392,19 +409,19 @@ void UICombatStatsController::OnRateChanged() {
     const PlayerGameplayStats* gameplay = hero->GameplayStats();
     const float interval =
         gameplay != nullptr ? gameplay->EffectiveAttackInterval() : hero->GetCombatStats()->RatePunch();
-    AnimateText(rateText.Get(), lastRate_, interval, rateTween_, 2, "", "s");
+    AnimateText(rateText.Get(), lastRate_, interval, rateCount_, 2, "", "s");
     UpdateRateTextColor(gameplay != nullptr && gameplay->AttackSpeedReductionPercent() > 0);
 }
 
 void UICombatStatsController::OnCriticalChanceChanged() {
     if (const CombatStats* stats = HeroStats())
-        AnimateText(critChanceText.Get(), lastCritChance_, stats->CriticalChange(), critChanceTween_, 1, "",
+        AnimateText(critChanceText.Get(), lastCritChance_, stats->CriticalChange(), critChanceCount_, 1, "",
                     "%");
 }
 
 void UICombatStatsController::OnCriticalDamageChanged() {
     if (const CombatStats* stats = HeroStats())
-        AnimateText(critDamageText.Get(), lastCritDamage_, stats->CriticalDamage(), critDamageTween_, 1, "x",
+        AnimateText(critDamageText.Get(), lastCritDamage_, stats->CriticalDamage(), critDamageCount_, 1, "x",
                     "");
 }
 

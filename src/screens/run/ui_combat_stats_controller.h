@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,8 +103,24 @@ public:
     void UpdateStageUI();
     void UpdateLevelAndExpUI();
     void UpdateHealthUI();
-    // Counts text from the value last shown (last) to value over 0.4 s; at once when nothing was shown.
-    void AnimateText(engine::Text* text, float& last, float value, engine::Tween& tween, int decimals,
+    // A text counting from the number on screen to a new value, stepped by the panel's own frame update, so
+    // a panel that is disabled or destroyed is never written afterwards and a count allocates nothing.
+    struct ValueCount {
+        engine::Ref<engine::Text> text;
+        float* last = nullptr;
+        int decimals = 0;
+        const char* prefix = "";
+        const char* suffix = "";
+        float from = 0;
+        float to = 0;
+        float elapsed = 0;
+        // Counting starts with the frame after this one.
+        int64_t startFrame = 0;
+        bool running = false;
+    };
+    // Counts text from the value last shown (last) to value over 0.4 s of game time; at once when nothing
+    // was shown.
+    void AnimateText(engine::Text* text, float& last, float value, ValueCount& count, int decimals,
                      const char* prefix, const char* suffix);
     void UpdateRateTextColor(bool slowed);
     void UpdateBossHealthUI(float current, float max, bool visible);
@@ -119,6 +136,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -133,6 +151,7 @@ private:
     void EnsureStatusScreens();
     void ForgetShownValues();
     void CancelAnimations();
+    void StepCount(ValueCount& count);
     void CompleteDamageFlash();
     void SetFlashAlpha(float alpha);
     const HeroTakeDamageVfxConfigSO& FlashConfig() const;
@@ -160,7 +179,8 @@ private:
     char charBuffer[kCharBufferSize] = {};
     std::size_t charLength_ = 0;
     float lastDamage_ = -1, lastRange_ = -1, lastRate_ = -1, lastCritChance_ = -1, lastCritDamage_ = -1;
-    engine::Tween damageTween_, rangeTween_, rateTween_, critChanceTween_, critDamageTween_, flashTween_;
+    ValueCount rangeCount_, rateCount_, critChanceCount_, critDamageCount_;
+    engine::Tween flashTween_;
     bool isDamageFlashActive_ = false;
     engine::Vector4 originalRateColor_{1.0f};
     std::string originalRateIcon_, originalRateBackground_;

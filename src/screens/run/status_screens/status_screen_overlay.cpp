@@ -11,7 +11,8 @@
 #include "engine/platform/static_resets.h"
 #include "engine/render/full_screen_draw.h"
 #include "engine/scene/transform.h"
-#include "engine/tween/tweener.h"
+#include "engine/time.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
@@ -154,19 +155,19 @@ void StatusScreenOverlay::Init(engine::Graphic* graphic, const std::shared_ptr<c
 }
 
 void StatusScreenOverlay::CancelFade() {
-    fadeHandle_.Kill();
-    fadeHandle_ = {};
+    fade_.running = false;
 }
 
 void StatusScreenOverlay::FadeTo(float target, float duration) {
     CancelFade();
     const float to = std::clamp(target, 0.0f, 1.0f);
     if (duration > 0 && !SameIntensity(to, intensity_)) {
-        // Linked to this overlay: a fade never writes to an overlay that is gone.
-        fadeHandle_ = engine::Tweener::To([this] { return intensity_; },
-                                          [this](float value) { Apply(value); }, to, duration)
-                          .SetEase(engine::Ease::OutQuad)
-                          .SetLink(this);
+        fade_ = {.from = intensity_,
+                 .to = to,
+                 .duration = duration,
+                 .elapsed = 0,
+                 .startFrame = engine::Time::frameCount(),
+                 .running = true};
         return;
     }
     Apply(to);
@@ -233,7 +234,21 @@ void StatusScreenOverlay::ReleaseFogTexture() {
     fogTexture_.reset();
 }
 
+void StatusScreenOverlay::StepFade() {
+    if (!fade_.running || engine::Time::frameCount() <= fade_.startFrame) return;
+    fade_.elapsed += engine::Time::deltaTime();
+    // Summed frame steps may fall a hair short of the duration; the last frame still lands on the target.
+    if (fade_.elapsed + 1e-6f >= fade_.duration) {
+        fade_.running = false;
+        Apply(fade_.to);
+        return;
+    }
+    const float eased = engine::EvaluateEase(engine::Ease::OutQuad, fade_.elapsed / fade_.duration);
+    Apply(fade_.from + (fade_.to - fade_.from) * eased);
+}
+
 void StatusScreenOverlay::Update() {
+    StepFade();
     engine::Graphic* shown = graphic_.Get();
     if (fogMaterial_ && shown != nullptr && shown->enabled()) RenderFog();
 }

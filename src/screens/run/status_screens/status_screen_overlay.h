@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,13 +11,12 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 
 namespace game {
 
 // One status effect's screen overlay on its own UI node: a tinted graphic whose alpha is the intensity,
-// faded by a tween bound to this overlay, and for poison and burning a fog drawn each frame into a small
+// faded by this overlay's own frame update, and for poison and burning a fog drawn each frame into a small
 // off-screen texture the overlay's material samples.
 class StatusScreenOverlay final : public engine::Behaviour {
 public:
@@ -52,7 +52,7 @@ public:
     void ReleaseFogTexture();
 
     float intensity() const { return intensity_; }
-    bool fading() const { return fadeHandle_.IsActive(); }
+    bool fading() const { return fade_.running; }
     engine::Graphic* graphic() const { return graphic_.Get(); }
     const std::shared_ptr<engine::Material>& overlayMaterial() const { return overlayMaterial_; }
     const std::shared_ptr<engine::Material>& fogMaterial() const { return fogMaterial_; }
@@ -65,13 +65,24 @@ public:
 private:
     // Stops the running fade, leaving the intensity where it is.
     void CancelFade();
+    void StepFade();
 
     engine::Ref<engine::Graphic> graphic_;
     std::shared_ptr<engine::Material> overlayMaterial_;
     std::shared_ptr<engine::Material> fogMaterial_;
     std::unique_ptr<engine::RenderTexture> fogTexture_;
     engine::Vector4 tint_{1.0f};
-    engine::Tween fadeHandle_;
+    // The running fade, stepped by this overlay's own frame update (so it never writes to an overlay that is
+    // gone, and allocates nothing); it starts with the frame after the one that asked for it.
+    struct Fade {
+        float from = 0;
+        float to = 0;
+        float duration = 0;
+        float elapsed = 0;
+        int64_t startFrame = 0;
+        bool running = false;
+    };
+    Fade fade_;
     float intensity_ = 0;
     int fogDownscale_ = 4;
     bool hasPalette_ = false;
