@@ -4,7 +4,7 @@ namespace game {
 
 void CustomShaderPrewarm::Awake() {
     if (warmed_) return;
-    std::shared_ptr<ShaderVariantCollection> collection = variantCollection;
+    std::shared_ptr<engine::ShaderVariantCollection> collection = variantCollection;
     if (!collection) {
         builtCollection_ = BuildFromVariants();
         collection = builtCollection_;
@@ -14,11 +14,11 @@ void CustomShaderPrewarm::Awake() {
     warmed_ = true;
 }
 
-std::shared_ptr<ShaderVariantCollection> CustomShaderPrewarm::BuildFromVariants() const {
-    auto collection = std::make_shared<ShaderVariantCollection>();
+std::shared_ptr<engine::ShaderVariantCollection> CustomShaderPrewarm::BuildFromVariants() const {
+    auto collection = std::make_shared<engine::ShaderVariantCollection>();
     for (const VariantEntry& entry : variants) {
         if (!entry.shader) continue;
-        for (int passType : passTypes) {
+        for (const engine::PassType passType : passTypes) {
             collection->Add({entry.shader, passType, entry.keywords.value_or(std::vector<std::string>{})});
         }
     }

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/shader_variant_collection.h"
+#include "engine/fx/shader.h"
+#include "engine/fx/shader_variant_collection.h"
 #include "engine/scene/behaviour.h"
 
 namespace game {
@@ -15,16 +16,18 @@ namespace game {
 class CustomShaderPrewarm : public engine::Behaviour {
 public:
     struct VariantEntry {
-        std::shared_ptr<const Shader> shader;
+        std::shared_ptr<const engine::Shader> shader;
         std::optional<std::vector<std::string>> keywords;
     };
 
     // The normal pass, the render pipeline's pass and its default unlit pass.
-    static constexpr std::array<int, 3> passTypes = {0, 13, 14};
+    static constexpr std::array<engine::PassType, 3> passTypes = {
+        engine::PassType::Normal, engine::PassType::ScriptableRenderPipeline,
+        engine::PassType::ScriptableRenderPipelineDefaultUnlit};
 
     std::vector<VariantEntry> variants;
     // A prepared collection; when absent one is built from variants.
-    std::shared_ptr<ShaderVariantCollection> variantCollection;
+    std::shared_ptr<engine::ShaderVariantCollection> variantCollection;
 
     void Awake() override;
     void OnDestroy() override { builtCollection_.reset(); }
@@ -34,12 +37,14 @@ public:
     // A warm-up succeeded in this process.
     static bool Warmed() { return warmed_; }
 
-    const std::shared_ptr<ShaderVariantCollection>& builtCollection() const { return builtCollection_; }
+    const std::shared_ptr<engine::ShaderVariantCollection>& builtCollection() const {
+        return builtCollection_;
+    }
 
 private:
-    std::shared_ptr<ShaderVariantCollection> BuildFromVariants() const;
+    std::shared_ptr<engine::ShaderVariantCollection> BuildFromVariants() const;
 
-    std::shared_ptr<ShaderVariantCollection> builtCollection_;
+    std::shared_ptr<engine::ShaderVariantCollection> builtCollection_;
     static inline bool warmed_ = false;
 };
 

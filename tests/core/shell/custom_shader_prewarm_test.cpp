@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fx/shader.h"
+#include "engine/fx/shader_variant_collection.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
 
@@ -10,8 +12,14 @@ namespace {
 
 class CustomShaderPrewarmTest : public ::testing::Test {
 protected:
-    void SetUp() override { CustomShaderPrewarm::ResetForNewPlaySession(); }
-    void TearDown() override { CustomShaderPrewarm::ResetForNewPlaySession(); }
+    void SetUp() override {
+        CustomShaderPrewarm::ResetForNewPlaySession();
+        engine::ShaderVariantCollection::ResetWarmUpRecord();
+    }
+    void TearDown() override {
+        CustomShaderPrewarm::ResetForNewPlaySession();
+        engine::ShaderVariantCollection::ResetWarmUpRecord();
+    }
 
     // Configures the component before it wakes, as a scene does.
     CustomShaderPrewarm* Spawn(std::vector<CustomShaderPrewarm::VariantEntry> variants) {
@@ -27,27 +35,32 @@ protected:
 };
 
 TEST_F(CustomShaderPrewarmTest, BuildsEveryPassTheShaderHasAndWarmsOncePerProcess) {
-    auto lit = std::make_shared<Shader>(Shader{"Lit", {0, 13}});
+    const auto lit = std::make_shared<engine::Shader>(
+        "Lit", std::vector<engine::ShaderProperty>{},
+        std::vector<engine::PassType>{engine::PassType::Normal, engine::PassType::ScriptableRenderPipeline});
     CustomShaderPrewarm* first = Spawn({{nullptr, std::nullopt}, {lit, std::vector<std::string>{"FOG"}}});
     const auto& built = first->builtCollection();
     ASSERT_TRUE(built);
     ASSERT_EQ(built->variantCount(), 2);  // pass 14 is rejected and skipped
-    EXPECT_EQ(built->variants()[0].passType, 0);
-    EXPECT_EQ(built->variants()[1].passType, 13);
+    EXPECT_EQ(built->variants()[0].passType, engine::PassType::Normal);
+    EXPECT_EQ(built->variants()[1].passType, engine::PassType::ScriptableRenderPipeline);
     EXPECT_EQ(built->variants()[1].keywords, std::vector<std::string>{"FOG"});
-    EXPECT_TRUE(built->isWarmedUp());
+    EXPECT_EQ(engine::ShaderVariantCollection::WarmedUpVariants().size(), 2u);
     EXPECT_TRUE(CustomShaderPrewarm::Warmed());
 
     EXPECT_FALSE(Spawn({{lit, std::nullopt}})->builtCollection());
+    EXPECT_EQ(engine::ShaderVariantCollection::WarmedUpVariants().size(), 2u) << "once per process";
 }
 
 TEST_F(CustomShaderPrewarmTest, NothingToCompileLeavesTheNextComponentToTry) {
     Spawn({{nullptr, std::nullopt}});
     EXPECT_FALSE(CustomShaderPrewarm::Warmed());
 
-    auto unlit = std::make_shared<Shader>(Shader{"Unlit", {14}});
-    CustomShaderPrewarm* second = Spawn({{unlit, std::nullopt}});
-    EXPECT_TRUE(second->builtCollection()->isWarmedUp());
+    const auto unlit = std::make_shared<engine::Shader>(
+        "Unlit", std::vector<engine::ShaderProperty>{},
+        std::vector<engine::PassType>{engine::PassType::ScriptableRenderPipelineDefaultUnlit});
+    Spawn({{unlit, std::nullopt}});
+    EXPECT_EQ(engine::ShaderVariantCollection::WarmedUpVariants().size(), 1u);
     EXPECT_TRUE(CustomShaderPrewarm::Warmed());
 }
 
