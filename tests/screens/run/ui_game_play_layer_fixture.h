@@ -32,8 +32,8 @@
 #include "run/recording_run_mode.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/x2_speed_tracking.h"
+#include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
-#include "ui/layers/layer_template_catalogue.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
@@ -44,32 +44,17 @@ constexpr int kHudPopupFrames = 3;
 constexpr int kX2MilestoneId = 3;
 
 // Templates of the popups the speed controls open.
-class HudPopupCatalogue : public LayerTemplateCatalogue {
+class HudPopupCatalogue : public LayerCatalogue {
 public:
     HudPopupCatalogue() {
-        engine::GameObject* holder = engine::GameObject::Create("templates");
-        holder->SetActive(false);
         for (LayerType layerType :
              {LayerType::PopupX2AdLayer, LayerType::PopupFeedbackLayer, LayerType::PopupSpeedCardLayer}) {
-            engine::GameObject* object = engine::GameObject::Create("template");
-            object->transform()->SetParent(holder->transform(), false);
-            object->AddComponent<engine::Canvas>();
-            object->AddComponent<engine::CanvasGroup>();
-            LayerBase* layer = layerType == LayerType::PopupSpeedCardLayer
-                                   ? object->AddComponent<UIPopupSpeedCardLayer>()
-                                   : AddLayerOfType(*object, layerType);
-            layer->Reset();
-            layer->OnValidate();
-            templates_[layerType] = layer;
+            Add(layerType, [](engine::GameObject& object, LayerType type) {
+                return type == LayerType::PopupSpeedCardLayer ? object.AddComponent<UIPopupSpeedCardLayer>()
+                                                              : AddLayerOfType(object, type);
+            });
         }
     }
-    LayerBase* GetLayerBase(LayerType layerType) override {
-        auto found = templates_.find(layerType);
-        return found == templates_.end() ? nullptr : found->second.Get();
-    }
-
-private:
-    std::map<LayerType, engine::Ref<LayerBase>> templates_;
 };
 
 template <class T>

@@ -15,6 +15,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "skills/framework/base_abilities.h"
+#include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/layer_opener_table.h"
@@ -50,32 +51,18 @@ public:
 
 // Templates of every type the openers name, with the game's screen classes; `missing`
 // types have none and `failing` ones fail their set-up.
-class OpenerCatalogue : public LayerTemplateCatalogue {
+class OpenerCatalogue : public testing::LayerCatalogue {
 public:
     OpenerCatalogue(const std::set<LayerType>& missing, const std::set<LayerType>& failing) {
-        engine::GameObject* holder = engine::GameObject::Create("templates");
-        holder->SetActive(false);
         for (int value = 1; value <= static_cast<int>(LayerType::PopupSpeedCardLayer); ++value) {
             const auto layerType = static_cast<LayerType>(value);
             if (missing.contains(layerType)) continue;
-            engine::GameObject* object = engine::GameObject::Create("template");
-            object->transform()->SetParent(holder->transform(), false);
-            object->AddComponent<engine::Canvas>();
-            object->AddComponent<engine::CanvasGroup>();
-            LayerBase* layer = failing.contains(layerType) ? object->AddComponent<FailingLayer>(layerType)
-                                                           : AddLayerOfType(*object, layerType);
-            layer->Reset();
-            layer->OnValidate();
-            templates_[layerType] = layer;
+            Add(layerType, [&failing](engine::GameObject& object, LayerType type) {
+                return failing.contains(type) ? object.AddComponent<FailingLayer>(type)
+                                              : AddLayerOfType(object, type);
+            });
         }
     }
-    LayerBase* GetLayerBase(LayerType layerType) override {
-        auto found = templates_.find(layerType);
-        return found == templates_.end() ? nullptr : found->second.Get();
-    }
-
-private:
-    std::map<LayerType, engine::Ref<LayerBase>> templates_;
 };
 
 constexpr int kOpenerFramesPerGroup = 3;
