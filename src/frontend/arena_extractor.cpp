@@ -22,6 +22,7 @@
 #include "engine/scene/transform.h"
 #include "engine/text/font.h"
 #include "frontend/glyph_run.h"
+#include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/projectiles/kazekiri_projectile.h"
 #include "run/camera/camera_control.h"
@@ -447,6 +448,13 @@ void ArenaExtractor::AddHero(const CameraProjection& projection, DrawList& list)
     const std::string_view name = TemplateNameOf(hero->gameObject()->name());
     BodyLook look = LookOf(name, kHeroSize, styles_.Hero(name).color);
     look.mirrored = FacesLeft(projection, *hero->transform());
+    // Hit, he is white for the flash frames, as the enemies are.
+    const float health = hero->GetCombatStats() != nullptr ? hero->GetCombatStats()->Health() : 0.0f;
+    if (heroMarks_.hero != hero) heroMarks_ = HeroMarks{hero, health, 0};
+    if (heroMarks_.flashFrames > 0) --heroMarks_.flashFrames;
+    if (health < heroMarks_.health) heroMarks_.flashFrames = kHitFlashFrames;
+    heroMarks_.health = health;
+    look.flash = heroMarks_.flashFrames > 0 ? 1.0f : 0.0f;
     AddStanding(projection, hero->transform()->position(), look, list);
 }
 

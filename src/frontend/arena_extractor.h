@@ -22,6 +22,7 @@ class ParticleSystem;
 namespace game {
 class BaseEnemyControl;
 class EconomyControl;
+class PlayerControl;
 class RadialFogVolume;
 }  // namespace game
 
@@ -141,6 +142,12 @@ private:
     };
     // The enemy's look this frame, its marks brought up to date.
     BodyLook EnemyLook(const game::BaseEnemyControl& enemy);
+    // The hero's health when last drawn and the flash frames left; a new hero starts afresh.
+    struct HeroMarks {
+        const game::PlayerControl* hero = nullptr;
+        float health = 0;
+        int flashFrames = 0;
+    };
 
     const DrawStyles& styles_;
     IconAtlas& icons_;
@@ -148,6 +155,7 @@ private:
     uint32_t frame_ = 0;
     float outputScale_ = 1.0f;
     std::unordered_map<const game::BaseEnemyControl*, EnemyMarks> enemyMarks_;
+    HeroMarks heroMarks_;
     // Whether the labels' characters were drawn into the font's atlas (once, before any label's quads).
     bool labelGlyphsReady_ = false;
     std::vector<game::BaseEnemyControl*> enemies_;

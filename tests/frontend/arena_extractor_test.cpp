@@ -23,7 +23,9 @@
 #include "engine/ui/screen.h"
 #include "frontend/icon_fixture.h"
 #include "frontend/picture_probe.h"
+#include "hero/combat_stats.h"
 #include "hero/player_control.h"
+#include "hero/player_gameplay_stats.h"
 #include "hero/projectiles/kazekiri_projectile.h"
 #include "run/collision/thread_allocation_count.h"
 #include "run/economy_control.h"
@@ -454,6 +456,26 @@ TEST_F(ArenaExtractorTest, AHitEnemyFlashesWhiteForItsFlashFramesAndADyingOneFad
     }
     EXPECT_EQ(FindBlobs(DrawArena(), kGoblinColor).size(), 1u) << "back to its colour";
     EXPECT_TRUE(FindBlobs(DrawArena(), white).empty());
+}
+
+// Hit, the hero is white for the flash frames too; healing does not flash him.
+TEST_F(ArenaExtractorTest, AHitHeroFlashesWhiteForTheFlashFrames) {
+    const engine::Color32 white{255, 255, 255, 255};
+    engine::GameObject* object = engine::GameObject::Create("Hero_Archer(Clone)");
+    object->AddComponent<game::PlayerGameplayStats>();
+    auto* hero = object->AddComponent<game::PlayerControl>();
+    hero->Init({.Health = 100});
+    ASSERT_EQ(FindBlobs(DrawArena(), kHeroColor).size(), 1u);
+
+    hero->GetCombatStats()->SetHealth(80);
+    for (int frame = 0; frame < ArenaExtractor::kHitFlashFrames; ++frame) {
+        const PixelImage picture = DrawArena();
+        EXPECT_TRUE(FindBlobs(picture, kHeroColor).empty()) << "frame " << frame;
+        EXPECT_EQ(FindBlobs(picture, white).size(), 1u) << "frame " << frame;
+    }
+    EXPECT_EQ(FindBlobs(DrawArena(), kHeroColor).size(), 1u) << "back to his colour";
+    hero->GetCombatStats()->SetHealth(90);
+    EXPECT_EQ(FindBlobs(DrawArena(), kHeroColor).size(), 1u) << "a heal is no hit";
 }
 
 // A combat number is never smaller than the readable size, however far; words keep their distance size.
