@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
 # Writes the README's pictures into docs/ from fixed seeds and frames, through the software renderer
 # (--screenshot): the same build and content give the same bytes on every run. OSTIV=path/to/ostiv draws
-# with that binary instead of building the Release one.
+# with that binary instead of building the Release one; OSTIV_PICTURES_DIR writes them elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
 if [ -z "${OSTIV:-}" ]; then
+    ./scripts/setup.sh
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOSTIV_TESTS=OFF -DOSTIV_BENCH=OFF >/dev/null
     cmake --build build/release -j "${OSTIV_JOBS:-$(nproc)}" --target ostiv
     OSTIV=./build/release/ostiv
 fi
 export OSTIV_NETWORK=offline
+out="${OSTIV_PICTURES_DIR:-docs}"
+mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
-# picture NAME DATA-FOLDER ARGUMENTS...: one seeded frame of the job into docs/NAME.png.
+# picture NAME DATA-FOLDER ARGUMENTS...: one seeded frame of the job into $out/NAME.png.
 picture() {
     local name="$1" folder="$2"
     shift 2
     "$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$folder" \
-        --screenshot "docs/$name.png" "$@" >/dev/null
-    echo "make_pictures: docs/$name.png"
+        --screenshot "$out/$name.png" "$@" >/dev/null
+    echo "make_pictures: $out/$name.png"
 }
 
 # A new player's first run, stage 1, its second wave on the field.

@@ -25,13 +25,26 @@ bool RegenerateGoldens() {
     return flag != nullptr && std::string(flag) == "1";
 }
 
-// The picture against tests/frontend/golden/<name>.png. Only OSTIV_REGENERATE_GOLDEN=1 writes the golden;
-// a mismatch keeps the picture as <name>.actual.png in the working folder to look at.
+// The picture, shrunk, holds against the expected one within the tolerance; a mismatch keeps it as
+// <name>.actual.png in the working folder to look at.
+void ExpectShrunkPicturesAgree(const PixelImage& picture, const PixelImage& expected, const std::string& name,
+                               const std::filesystem::path& source) {
+    const int different = testing::CountDifferentPixels(picture, expected, kChannelTolerance);
+    const int allowed = picture.width * picture.height * kDifferentPerThousand / 1000;
+    if (different > allowed) WritePng(picture, name + ".actual.png");
+    EXPECT_LE(different, allowed) << name << ": " << different << " pixels differ from " << source
+                                  << " (this frame kept as " << name << ".actual.png)";
+}
+
+// The repository's root: the content folder's parent.
+std::filesystem::path RepositoryRoot() {
+    return std::filesystem::path(OSTIV_CONTENT_DIR).parent_path();
+}
+
+// The picture against tests/frontend/golden/<name>.png. Only OSTIV_REGENERATE_GOLDEN=1 writes the golden.
 void ExpectMatchesGolden(const PixelImage& screenshot, const std::string& name) {
     const PixelImage picture = testing::Shrink(screenshot, kShrink);
-    // Beside this file: the content folder's sibling tests/frontend/golden.
-    const std::filesystem::path golden = std::filesystem::path(OSTIV_CONTENT_DIR).parent_path() / "tests" /
-                                         "frontend" / "golden" / (name + ".png");
+    const std::filesystem::path golden = RepositoryRoot() / "tests" / "frontend" / "golden" / (name + ".png");
     if (RegenerateGoldens()) {
         ASSERT_TRUE(WritePng(picture, golden)) << golden;
         std::cout << "golden picture written: " << golden.string() << "\n";
@@ -39,13 +52,8 @@ void ExpectMatchesGolden(const PixelImage& screenshot, const std::string& name) 
     }
     const std::optional<PixelImage> expected = ReadPng(golden);
     ASSERT_TRUE(expected) << golden << " is missing: run once with OSTIV_REGENERATE_GOLDEN=1 to write it";
-    const int different = testing::CountDifferentPixels(picture, *expected, kChannelTolerance);
-    const int allowed = picture.width * picture.height * kDifferentPerThousand / 1000;
-    if (different > allowed) WritePng(picture, name + ".actual.png");
-    EXPECT_LE(different, allowed) << name << ": " << different << " pixels differ from " << golden
-                                  << " (this frame kept as " << name
-                                  << ".actual.png; if the change is meant, regenerate with "
-                                     "OSTIV_REGENERATE_GOLDEN=1)";
+    SCOPED_TRACE("if the change is meant, regenerate with OSTIV_REGENERATE_GOLDEN=1");
+    ExpectShrunkPicturesAgree(picture, *expected, name, golden);
 }
 
 // A new player's first run, then the main menu the same player returns to, each as a screenshot of the
@@ -70,6 +78,30 @@ TEST(GoldenPictureTest, ARunFrameAndTheMainMenuLookAsRecorded) {
         const std::optional<PixelImage> picture = ReadPng(shot);
         ASSERT_TRUE(picture) << run.output;
         ExpectMatchesGolden(*picture, name);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// The README's pictures are what scripts/make_pictures.sh draws with this build: a change that moves them
+// makes them again (run the script).
+TEST(GoldenPictureTest, TheReadmePicturesAreWhatTheScriptDrawsNow) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-pictures-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const game::testing::JobRun run = game::testing::RunShell(
+        "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY -u DISPLAY OSTIV='" OSTIV_BINARY
+        "' OSTIV_PICTURES_DIR='" +
+        folder.string() + "' OSTIV_REMOTE_DATA_ROOT='" + (folder / "none").string() + "' '" +
+        (RepositoryRoot() / "scripts" / "make_pictures.sh").string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* name : {"run", "boss", "main_menu"}) {
+        const std::filesystem::path shown = RepositoryRoot() / "docs" / (std::string(name) + ".png");
+        const std::optional<PixelImage> drawn = ReadPng(folder / (std::string(name) + ".png"));
+        const std::optional<PixelImage> expected = ReadPng(shown);
+        ASSERT_TRUE(drawn && expected) << name << ": " << run.output;
+        ExpectShrunkPicturesAgree(testing::Shrink(*drawn, kShrink), testing::Shrink(*expected, kShrink), name,
+                                  shown);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

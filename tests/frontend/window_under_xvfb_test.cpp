@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -21,19 +18,6 @@ namespace {
 constexpr int kShrink = 4;
 constexpr int kChannelTolerance = 24;
 constexpr int kDifferentPerHundred = 2;
-
-// Runs `command` through the shell, output and exit code kept.
-game::testing::JobRun RunShell(const std::string& command) {
-    game::testing::JobRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // A returning player's game in a real window on an X display: ctest runs it as "ostiv_window_xvfb" under
 // xvfb-run, which sets OSTIV_WINDOW_TEST; elsewhere it is skipped, so no window opens on a desktop.
@@ -56,7 +40,7 @@ TEST(WindowUnderXvfbTest, TheWindowShowsTheSoftwareFrameAndAClickOnStartStartsAR
     const std::filesystem::path software = folder / "software.png";
     const std::filesystem::path shown = folder / "window.png";
     // The system libraries SDL's video subsystem loads keep allocations past their unloading.
-    const game::testing::JobRun run = RunShell(
+    const game::testing::JobRun run = game::testing::RunShell(
         "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY -u SDL_VIDEODRIVER OSTIV_NETWORK=offline "
         "OSTIV_REMOTE_DATA_ROOT='" +
         remote +

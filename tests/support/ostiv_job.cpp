@@ -14,9 +14,13 @@ JobRun RunOstivJob(const JobEnvironment& environment, const std::string& dataDir
     for (const auto& [name, value] : environment) command += " " + name + "='" + value + "'";
     command += " timeout 240 '" OSTIV_BINARY "' --headless --fixed-step";
     if (frames) command += " --frames " + std::to_string(*frames);
-    command += " --data-dir '" + dataDir + "' " + extraArguments + " 2>&1";
+    command += " --data-dir '" + dataDir + "' " + extraArguments;
+    return RunShell(command);
+}
+
+JobRun RunShell(const std::string& command) {
     JobRun run;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 4096> buffer{};
     size_t read = 0;

@@ -23,4 +23,7 @@ using JobEnvironment = std::vector<std::pair<std::string, std::string>>;
 JobRun RunOstivJob(const JobEnvironment& environment, const std::string& dataDir,
                    const std::string& extraArguments = "", std::optional<int> frames = 300);
 
+// Runs a command through the shell, its output (stdout and stderr together) and exit code kept.
+JobRun RunShell(const std::string& command);
+
 }  // namespace game::testing
