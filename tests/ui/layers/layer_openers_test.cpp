@@ -456,7 +456,7 @@ TEST_F(LayerOpenersTest, TwoConfirmPopupsInOneFrameEachShowTheirOwnDataAndRunThe
     };
     auto contentShown = [this] {
         auto* popup = static_cast<UIPopupConfirmLayer*>(layers->GetLayerBase(LayerType::PopupConfirmLayer));
-        return popup == nullptr ? std::string("none") : popup->data().Content;
+        return popup == nullptr || !popup->data() ? std::string("none") : popup->data()->Content;
     };
     int firstId = 0;
     layers->ShowPopupConfirmLayer(confirm("first"), [&](LayerGroup*) {
