@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/content/object_link.h"
+#include "engine/ui/text.h"
 #include "ui/layers/layer_base.h"
 
 namespace game {
@@ -11,16 +13,43 @@ struct PopupFeedbackData {
     std::string Content{};
 };
 
-// The transient feedback notice.
+// The transient feedback notice: a message with an optional title. Hidden, it fades out on unscaled time
+// and takes no touch meanwhile; the fade is stepped by the notice's own frame update, so a notice that
+// goes away is never written afterwards. Main thread only.
 class UIPopupFeedbackLayer : public LayerBase {
 public:
     UIPopupFeedbackLayer() : LayerBase(LayerType::PopupFeedbackLayer) {}
 
-    void InitData(PopupFeedbackData data) { data_ = std::move(data); }
+    engine::ObjectLink<engine::Text> titleTxt;
+    engine::ObjectLink<engine::Text> contentTxt;
+    float fadeOutDuration = 0.2f;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("titleTxt", self.titleTxt);
+        v.Member("contentTxt", self.contentTxt);
+        v.Member("fadeOutDuration", self.fadeOutDuration);
+    }
+
+    using LayerBase::InitData;
+    // The title's node is shown, with the title, only when there is one.
+    void InitData(PopupFeedbackData data);
     const PopupFeedbackData& data() const { return data_; }
+    bool fading() const { return fading_; }
+
+    // Stops a running fade, then shows as any layer.
+    void ShowLayerAsync() override;
+    // Ignored while fading; at once without a canvas group or a fade duration, else after the fade.
+    void HideLayerAsync() override;
+
+    void Update() override;
+    void OnCloned(const engine::CloneMap& clones) override;
 
 private:
     PopupFeedbackData data_;
+    bool fading_ = false;
+    float fadeFrom_ = 1;
+    float fadeElapsed_ = 0;
 };
 
 }  // namespace game
