@@ -25,6 +25,7 @@
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
@@ -185,6 +186,7 @@ void LinkScreenLayerClasses() {
                                 LayerType::EquipmentChallengeLayer, LayerType::PetChallengeLayer})
         LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
+    LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -6,6 +6,7 @@
 #include "engine/content/ui_component_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
@@ -34,6 +35,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
+    types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }
