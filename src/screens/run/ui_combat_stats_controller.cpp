@@ -231,7 +231,7 @@ void UICombatStatsController::ForgetShownValues() {
 
 void UICombatStatsController::CancelAnimations() {
     for (ValueCount* count : {&rangeCount_, &rateCount_, &critChanceCount_, &critDamageCount_})
-        count->running = false;
+        count->ramp.Stop();
     flashTween_.Kill();
     CompleteDamageFlash();
     for (const auto& screen : statusScreens_) screen->Hide();
@@ -362,33 +362,25 @@ void UICombatStatsController::UpdateHealthUI() {
 void UICombatStatsController::AnimateText(engine::Text* text, float& last, float value, ValueCount& count,
                                           int decimals, const char* prefix, const char* suffix) {
     if (last < 0) {
-        count.running = false;
+        count.ramp.Stop();
         last = value;
         SetCompactNumberText(text, prefix, value, decimals, suffix);
         return;
     }
-    count = {.text = text,
-             .last = &last,
-             .decimals = decimals,
-             .prefix = prefix,
-             .suffix = suffix,
-             .from = last,
-             .to = value,
-             .elapsed = 0,
-             .startFrame = engine::Time::frameCount(),
-             .running = true};
+    count.text = text;
+    count.last = &last;
+    count.decimals = decimals;
+    count.prefix = prefix;
+    count.suffix = suffix;
+    count.ramp.Start(last, value, kValueCountSeconds);
 }
 
 void UICombatStatsController::StepCount(ValueCount& count) {
-    if (!count.running || engine::Time::frameCount() <= count.startFrame) return;
-    count.elapsed += engine::Time::deltaTime();
-    // Summed frame steps may fall a hair short of the duration; the last frame still lands on the value.
-    const bool done = count.elapsed + 1e-6f >= kValueCountSeconds;
-    const float shown =
-        done ? count.to : count.from + (count.to - count.from) * (count.elapsed / kValueCountSeconds);
-    if (done) count.running = false;
-    *count.last = shown;
-    SetCompactNumberText(count.text.Get(), count.prefix, shown, count.decimals, count.suffix);
+    if (!count.ramp.running()) return;
+    const std::optional<float> shown = count.ramp.Step(engine::Time::deltaTime());
+    if (!shown) return;
+    *count.last = *shown;
+    SetCompactNumberText(count.text.Get(), count.prefix, *shown, count.decimals, count.suffix);
 }
 
 void UICombatStatsController::OnDamageChanged() {

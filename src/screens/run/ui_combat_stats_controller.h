@@ -9,6 +9,7 @@
 #include "engine/content/object_link.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/ramp.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -111,12 +112,7 @@ public:
         int decimals = 0;
         const char* prefix = "";
         const char* suffix = "";
-        float from = 0;
-        float to = 0;
-        float elapsed = 0;
-        // Counting starts with the frame after this one.
-        int64_t startFrame = 0;
-        bool running = false;
+        engine::Ramp ramp;
     };
     // Counts text from the value last shown (last) to value over 0.4 s of game time; at once when nothing
     // was shown.

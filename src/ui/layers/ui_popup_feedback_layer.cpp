@@ -1,10 +1,7 @@
 #include "ui/layers/ui_popup_feedback_layer.h"
 
-#include <algorithm>
-
 #include "engine/scene/game_object.h"
 #include "engine/time.h"
-#include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
 
 namespace game {
@@ -20,33 +17,29 @@ void UIPopupFeedbackLayer::InitData(PopupFeedbackData data) {
 }
 
 void UIPopupFeedbackLayer::ShowLayerAsync() {
-    fading_ = false;
+    fade_.Stop();
     LayerBase::ShowLayerAsync();
 }
 
 void UIPopupFeedbackLayer::HideLayerAsync() {
-    if (fading_) return;
+    if (fade_.running()) return;
     engine::CanvasGroup* group = canvasGroup();
     if (group == nullptr || fadeOutDuration <= 0) {
         LayerBase::HideLayerAsync();
         return;
     }
-    fading_ = true;
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
-    fadeFrom_ = group->alpha();
-    fadeElapsed_ = 0;
+    fade_.Start(group->alpha(), 0, fadeOutDuration, engine::Ease::OutQuad);
 }
 
 void UIPopupFeedbackLayer::Update() {
-    if (!fading_) return;
+    if (!fade_.running()) return;
     engine::CanvasGroup* group = canvasGroup();
-    fadeElapsed_ += engine::Time::unscaledDeltaTime();
-    const float done = std::min(fadeElapsed_ / fadeOutDuration, 1.0f);
-    if (group != nullptr)
-        group->SetAlpha(fadeFrom_ * (1 - engine::EvaluateEase(engine::Ease::OutQuad, done)));
-    if (done < 1 && group != nullptr) return;
-    fading_ = false;
+    const std::optional<float> alpha = fade_.Step(engine::Time::unscaledDeltaTime());
+    if (alpha && group != nullptr) group->SetAlpha(*alpha);
+    if (fade_.running() && group != nullptr) return;
+    fade_.Stop();
     LayerBase::HideLayerAsync();
 }
 

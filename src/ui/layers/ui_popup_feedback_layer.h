@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/object_link.h"
+#include "engine/tween/ramp.h"
 #include "engine/ui/text.h"
 #include "ui/layers/layer_base.h"
 
@@ -35,7 +36,7 @@ public:
     // The title's node is shown, with the title, only when there is one.
     void InitData(PopupFeedbackData data);
     const PopupFeedbackData& data() const { return data_; }
-    bool fading() const { return fading_; }
+    bool fading() const { return fade_.running(); }
 
     // Stops a running fade, then shows as any layer.
     void ShowLayerAsync() override;
@@ -47,9 +48,8 @@ public:
 
 private:
     PopupFeedbackData data_;
-    bool fading_ = false;
-    float fadeFrom_ = 1;
-    float fadeElapsed_ = 0;
+    // The canvas group's alpha while hiding.
+    engine::Ramp fade_;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "engine/render/full_screen_draw.h"
 #include "engine/scene/transform.h"
 #include "engine/time.h"
-#include "engine/tween/ease.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
@@ -155,19 +154,14 @@ void StatusScreenOverlay::Init(engine::Graphic* graphic, const std::shared_ptr<c
 }
 
 void StatusScreenOverlay::CancelFade() {
-    fade_.running = false;
+    fade_.Stop();
 }
 
 void StatusScreenOverlay::FadeTo(float target, float duration) {
     CancelFade();
     const float to = std::clamp(target, 0.0f, 1.0f);
     if (duration > 0 && !SameIntensity(to, intensity_)) {
-        fade_ = {.from = intensity_,
-                 .to = to,
-                 .duration = duration,
-                 .elapsed = 0,
-                 .startFrame = engine::Time::frameCount(),
-                 .running = true};
+        fade_.Start(intensity_, to, duration, engine::Ease::OutQuad);
         return;
     }
     Apply(to);
@@ -235,16 +229,8 @@ void StatusScreenOverlay::ReleaseFogTexture() {
 }
 
 void StatusScreenOverlay::StepFade() {
-    if (!fade_.running || engine::Time::frameCount() <= fade_.startFrame) return;
-    fade_.elapsed += engine::Time::deltaTime();
-    // Summed frame steps may fall a hair short of the duration; the last frame still lands on the target.
-    if (fade_.elapsed + 1e-6f >= fade_.duration) {
-        fade_.running = false;
-        Apply(fade_.to);
-        return;
-    }
-    const float eased = engine::EvaluateEase(engine::Ease::OutQuad, fade_.elapsed / fade_.duration);
-    Apply(fade_.from + (fade_.to - fade_.from) * eased);
+    if (!fade_.running()) return;
+    if (const std::optional<float> value = fade_.Step(engine::Time::deltaTime())) Apply(*value);
 }
 
 void StatusScreenOverlay::Update() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/ramp.h"
 #include "engine/ui/graphic.h"
 
 namespace game {
@@ -52,7 +52,7 @@ public:
     void ReleaseFogTexture();
 
     float intensity() const { return intensity_; }
-    bool fading() const { return fade_.running; }
+    bool fading() const { return fade_.running(); }
     engine::Graphic* graphic() const { return graphic_.Get(); }
     const std::shared_ptr<engine::Material>& overlayMaterial() const { return overlayMaterial_; }
     const std::shared_ptr<engine::Material>& fogMaterial() const { return fogMaterial_; }
@@ -72,17 +72,8 @@ private:
     std::shared_ptr<engine::Material> fogMaterial_;
     std::unique_ptr<engine::RenderTexture> fogTexture_;
     engine::Vector4 tint_{1.0f};
-    // The running fade, stepped by this overlay's own frame update (so it never writes to an overlay that is
-    // gone, and allocates nothing); it starts with the frame after the one that asked for it.
-    struct Fade {
-        float from = 0;
-        float to = 0;
-        float duration = 0;
-        float elapsed = 0;
-        int64_t startFrame = 0;
-        bool running = false;
-    };
-    Fade fade_;
+    // The running fade, stepped by this overlay's own frame update.
+    engine::Ramp fade_;
     float intensity_ = 0;
     int fogDownscale_ = 4;
     bool hasPalette_ = false;
