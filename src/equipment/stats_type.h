@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -26,5 +27,8 @@ enum class StatsType : int32_t {
     SunEarn = 16,
     SkillDamageBonus = 17,
 };
+
+// The member's name ("DamagePunch"); "Unknown" for a value outside the list.
+std::string_view StatsTypeName(StatsType type);
 
 }  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "roguelike/roguelike_card.h"
+
+namespace game {
+
+// What the offer flow and the card views ask of the level-up offer popup, which the screens implement.
+// The popup most recently created is the active instance until it is destroyed. Main thread only.
+class RoguelikeOfferPopup {
+public:
+    RoguelikeOfferPopup(const RoguelikeOfferPopup&) = delete;
+    RoguelikeOfferPopup& operator=(const RoguelikeOfferPopup&) = delete;
+
+    // Lays out a new offer: picksPerOffer cards to pick, round roundNumber of totalRounds (0 of 0 for a
+    // level-up offer).
+    virtual void SetupOffer(const std::vector<RoguelikeCard>& cards, int picksPerOffer, int roundNumber,
+                            int totalRounds) = 0;
+    // Ends the offer without applying anything and closes the popup.
+    virtual void CancelOffer() = 0;
+    virtual bool HasActiveOffer() const = 0;
+    // The player pressed the card in that slot.
+    virtual void RequestCardSelection(int selectedIndex) = 0;
+
+    static RoguelikeOfferPopup* ActiveInstance() { return activeInstance_; }
+
+protected:
+    // A new popup becomes the active instance.
+    RoguelikeOfferPopup() { activeInstance_ = this; }
+    ~RoguelikeOfferPopup() {
+        if (activeInstance_ == this) activeInstance_ = nullptr;
+    }
+
+private:
+    static inline RoguelikeOfferPopup* activeInstance_ = nullptr;
+};
+
+}  // namespace game
