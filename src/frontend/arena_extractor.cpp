@@ -521,6 +521,15 @@ void ArenaExtractor::AddProjectiles(const CameraProjection& projection, DrawList
     }
 }
 
+float ArenaExtractor::NumberBoost(const CameraProjection& projection, const engine::WorldText& label,
+                                  engine::Vector3 view, engine::Vector2 anchor) {
+    // The size the number has at its root object's scale: the scales below the root (a critical hit's
+    // larger root, a pop-in) stay on top of the floor.
+    const float rootHeight = label.fontSize() * std::abs(label.transform()->root()->lossyScale().y);
+    const float rootSize = projection.ViewToScreen(view + engine::Vector3{0, rootHeight, 0}).y - anchor.y;
+    return rootSize > 0 && rootSize < kSmallestNumber ? kSmallestNumber / rootSize : 1.0f;
+}
+
 void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& list) {
     const std::shared_ptr<engine::Font>& font = engine::Font::Default();
     if (!font) return;
@@ -542,7 +551,7 @@ void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& lis
         if (!(size >= kSmallestLabel)) continue;
         const std::string_view text = label->text();
         if (text.empty()) continue;
-        if (IsNumberLabel(text)) size = std::max(size, kSmallestNumber);
+        if (IsNumberLabel(text)) size *= NumberBoost(projection, *label, view, anchor);
 
         const TextureId icon = label->iconVisible() && !label->iconSprite().empty()
                                    ? textures_.SpriteTexture(label->iconSprite())

@@ -17,6 +17,7 @@
 namespace engine {
 class Camera;
 class ParticleSystem;
+class WorldText;
 }  // namespace engine
 
 namespace game {
@@ -36,7 +37,7 @@ namespace frontend {
 // zone); the live particles of the particle systems on active objects as dots facing the screen among the
 // bodies, fading as they age; the radial fog of the live volumes over them; the engine's debug lines; the
 // world's labels (floating numbers, words over enemies) facing the screen, outlined, sized by their
-// distance and never smaller than kSmallestNumber. A template without art draws as the placeholder in its
+// distance, numbers never smaller than kSmallestNumber. A template without art draws as the placeholder in its
 // draw style's colour. It only reads the game's state. Main thread only.
 class ArenaExtractor {
 public:
@@ -75,7 +76,8 @@ public:
     // A particle's dot: the side of its square, in world units.
     static constexpr float kParticleSize = 0.4f;
     // Labels smaller than this on the screen (pixels a line) are left out; a number (a label of digits and
-    // signs) smaller than the other is drawn at that size, so it reads at a glance.
+    // signs) whose size at its root object's scale is smaller than the other is drawn that much larger, so
+    // it reads at a glance and a critical hit's larger number stays larger.
     static constexpr float kSmallestLabel = 3.0f;
     static constexpr float kSmallestNumber = 44.0f;
     // The labels' dark outline, as a share of their size.
@@ -106,6 +108,9 @@ private:
     void AddTelegraphs(const CameraProjection& projection, DrawList& list);
     void AddFog(const CameraProjection& projection, DrawList& list);
     void AddLabels(const CameraProjection& projection, DrawList& list);
+    // How much larger a combat number is drawn than its distance makes it (1: not at all).
+    static float NumberBoost(const CameraProjection& projection, const engine::WorldText& label,
+                             engine::Vector3 view, engine::Vector2 anchor);
     // The engine's debug lines showing now: among the bodies by depth, or over them without a depth test.
     static void AddDebugLines(const CameraProjection& projection, DrawList& list);
     // How a body is drawn: its icon frame, the tint standing for it, facing left (mirrored), how white

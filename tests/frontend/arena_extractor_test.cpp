@@ -478,6 +478,38 @@ TEST_F(ArenaExtractorTest, AHitHeroFlashesWhiteForTheFlashFrames) {
     EXPECT_EQ(FindBlobs(DrawArena(), kHeroColor).size(), 1u) << "a heal is no hit";
 }
 
+// Both at the far edge of the field, a critical number (its root scaled up under the enemy) stays larger
+// than a plain one after both are raised to the readable size.
+TEST_F(ArenaExtractorTest, AFarCriticalNumberStaysLargerThanAPlainOne) {
+    const auto numberAt = [](engine::Vector3 at, float rootScale, engine::Vector4 color) {
+        engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+        enemy->transform()->SetPosition(at);
+        engine::GameObject* root = engine::GameObject::Create("DamageRoot");
+        root->transform()->SetParent(enemy->transform(), false);
+        root->transform()->SetLocalScale({rootScale, rootScale, rootScale});
+        auto* number = root->AddComponent<engine::WorldText>();
+        number->SetText("88");
+        number->SetColor(color);
+        number->SetFontSize(0.5f);
+    };
+    numberAt({-6, 0, 30}, 1.0f, {1, 0, 1, 1});
+    numberAt({6, 0, 30}, 1.5f, {0, 1, 1, 1});
+    const PixelImage picture = DrawArena();
+    const auto inkHeight = [&picture](engine::Color32 color) {
+        int top = kHeight;
+        int bottom = 0;
+        for (const Blob& blob : FindBlobs(picture, color, 60)) {
+            top = std::min(top, blob.bounds.y);
+            bottom = std::max(bottom, blob.bounds.y + blob.bounds.height);
+        }
+        return bottom - top;
+    };
+    const int plain = inkHeight({255, 0, 255, 255});
+    const int critical = inkHeight({0, 255, 255, 255});
+    EXPECT_GE(plain, 15);
+    EXPECT_GE(critical, plain * 4 / 3) << "plain " << plain << ", critical " << critical;
+}
+
 // A combat number is never smaller than the readable size, however far; words keep their distance size.
 TEST_F(ArenaExtractorTest, AFarCombatNumberIsDrawnAtTheReadableSizeWithADarkOutline) {
     engine::GameObject* object = engine::GameObject::Create("Value");
