@@ -48,6 +48,9 @@ engine::Color32 Shade(engine::Color32 color, float factor) {
     return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
+// Labels and titles over the arena's bodies.
+constexpr SortKey kLabelKey{DrawLayer::ArenaOverlay, 1};
+
 // Where a label's outline copies sit around it, in units of its reach.
 constexpr std::array<engine::Vector2, 8> kLabelOutlineOffsets{
     engine::Vector2{1, 0}, {-1, 0},       {0, 1},        {0, -1},
@@ -485,8 +488,11 @@ void ArenaExtractor::AddEnemies(const CameraProjection& projection, DrawList& li
         look.mirrored = FacesLeft(projection, *enemy->transform());
         const std::optional<engine::Rect> box =
             AddStanding(projection, enemy->transform()->position(), look, list);
-        if (box && enemy->IsBossByName() && !enemy->IsDying())
+        if (box && enemy->IsBossByName() && !enemy->IsDying()) {
             AddBossBar(*box, enemy->HealthPercent(), projection.pixelRect(), list);
+            AddBossTitle(styles_.Enemy(TemplateNameOf(enemy->gameObject()->name())).title, *box,
+                         projection.pixelRect(), list);
+        }
     }
     // Enemies gone from the field are forgotten.
     std::erase_if(enemyMarks_, [this](const auto& entry) { return entry.second.seen != frame_; });
@@ -530,16 +536,42 @@ float ArenaExtractor::NumberBoost(const CameraProjection& projection, const engi
     return rootSize > 0 && rootSize < kSmallestNumber ? kSmallestNumber / rootSize : 1.0f;
 }
 
+TextureId ArenaExtractor::LabelAtlas(engine::Font& font) {
+    if (!labelGlyphsReady_) {
+        // Every printable character now, so a label never grows the atlas under quads already added.
+        for (char32_t c = 32; c < 127; ++c) font.Glyph(c);
+        labelGlyphsReady_ = true;
+    }
+    return textures_.AtlasTexture(font.atlas());
+}
+
+void ArenaExtractor::AddOutlinedRun(engine::Font& font, TextureId atlas, std::string_view run,
+                                    engine::Vector2 pen, float size, engine::Color32 ink,
+                                    const engine::Rect& view, DrawList& list) {
+    list.SetState(kLabelKey, atlas, view);
+    const float reach = std::max(1.0f, size * kLabelOutlineShare);
+    const engine::Color32 rim = FadeColor(kLabelOutline, static_cast<float>(ink.a) / 255.0f);
+    for (const engine::Vector2 offset : kLabelOutlineOffsets)
+        AddGlyphRun(font, run, pen + offset * reach, size, rim, list);
+    AddGlyphRun(font, run, pen, size, ink, list);
+}
+
+void ArenaExtractor::AddBossTitle(std::string_view title, const engine::Rect& box, const engine::Rect& view,
+                                  DrawList& list) {
+    const std::shared_ptr<engine::Font>& font = engine::Font::Default();
+    if (!font || title.empty()) return;
+    const TextureId atlas = LabelAtlas(*font);
+    const engine::FontLineMetrics metrics = font->LineMetrics(kBossTitleSize);
+    const float width = GlyphRunWidth(*font, title, kBossTitleSize);
+    const float baseline = box.y + box.height + kBossBarGap + kBossBarHeight + kBossBarGap - metrics.descent;
+    AddOutlinedRun(*font, atlas, title, {box.x + (box.width - width) / 2, baseline}, kBossTitleSize,
+                   kBossTitleColor, view, list);
+}
+
 void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& list) {
     const std::shared_ptr<engine::Font>& font = engine::Font::Default();
     if (!font) return;
-    if (!labelGlyphsReady_) {
-        // Every printable character now, so a label never grows the atlas under quads already added.
-        for (char32_t c = 32; c < 127; ++c) font->Glyph(c);
-        labelGlyphsReady_ = true;
-    }
-    const TextureId atlas = textures_.AtlasTexture(font->atlas());
-    constexpr SortKey kLabelKey{DrawLayer::ArenaOverlay, 1};
+    const TextureId atlas = LabelAtlas(*font);
     for (const engine::WorldText* label : engine::WorldText::live()) {
         if (!label->IsDrawn()) continue;
         const engine::Transform* transform = label->transform();
@@ -589,13 +621,7 @@ void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& lis
                 list.AddQuad({low, ink, {0, 1}}, {{low.x, high.y}, ink, {0, 0}}, {high, ink, {1, 0}},
                              {{high.x, low.y}, ink, {1, 1}});
             }
-            list.SetState(kLabelKey, atlas, projection.pixelRect());
-            const float reach = std::max(1.0f, size * kLabelOutlineShare);
-            const engine::Color32 rim = FadeColor(kLabelOutline, static_cast<float>(ink.a) / 255.0f);
-            for (const engine::Vector2 offset : kLabelOutlineOffsets)
-                AddGlyphRun(*font, run, engine::Vector2{x + lead, baseline} + offset * reach, size, rim,
-                            list);
-            AddGlyphRun(*font, run, {x + lead, baseline}, size, ink, list);
+            AddOutlinedRun(*font, atlas, run, {x + lead, baseline}, size, ink, projection.pixelRect(), list);
             start = end + 1;
         }
     }

@@ -17,6 +17,7 @@
 namespace engine {
 class Camera;
 class ParticleSystem;
+class Font;
 class WorldText;
 }  // namespace engine
 
@@ -31,14 +32,14 @@ namespace frontend {
 
 // Adds the arena as a camera shows it: the ground in the map's colour; the hero, the live enemies and the
 // drops as their icons standing on the ground (a soft shadow under each, facing where they head, an
-// enemy white for a few frames when hit and fading while it dies, a boss with its health bar over it),
-// nearer bodies over farther ones; the flying projectiles as their icons turned along their flight, with
-// short trails; the attack telegraphs on the ground under them (the timing zone growing inside the danger
-// zone); the live particles of the particle systems on active objects as dots facing the screen among the
-// bodies, fading as they age; the radial fog of the live volumes over them; the engine's debug lines; the
+// enemy white for a few frames when hit and fading while it dies, a boss with its health bar and its title
+// over it), nearer bodies over farther ones; the flying projectiles as their icons turned along their flight,
+// with short trails; the attack telegraphs on the ground under them (the timing zone growing inside the
+// danger zone); the live particles of the particle systems on active objects as dots facing the screen among
+// the bodies, fading as they age; the radial fog of the live volumes over them; the engine's debug lines; the
 // world's labels (floating numbers, words over enemies) facing the screen, outlined, sized by their
-// distance, numbers never smaller than kSmallestNumber. A template without art draws as the placeholder in its
-// draw style's colour. It only reads the game's state. Main thread only.
+// distance, numbers never smaller than kSmallestNumber. A template without art draws as the placeholder in
+// its draw style's colour. It only reads the game's state. Main thread only.
 class ArenaExtractor {
 public:
     // A body without a collider.
@@ -60,6 +61,9 @@ public:
     static constexpr float kBossBarGap = 8.0f;
     static constexpr engine::Color32 kBossBarBack{20, 20, 20, 220};
     static constexpr engine::Color32 kBossBarFill{230, 40, 60, 255};
+    // The boss's title over its bar: its size (screen pixels a line) and colour.
+    static constexpr float kBossTitleSize = 40.0f;
+    static constexpr engine::Color32 kBossTitleColor{255, 244, 214, 255};
     // Half the side of the ground square around the arena.
     static constexpr float kGroundHalfSize = 40.0f;
     // A projectile's trail covers the way it flew in this time, within the bounds below.
@@ -132,6 +136,14 @@ private:
     void AddFlying(const CameraProjection& projection, engine::Vector3 at, engine::Vector3 direction,
                    const BodyLook& look, DrawList& list);
     void AddBossBar(const engine::Rect& box, float health, const engine::Rect& view, DrawList& list);
+    // The boss's title centred over its health bar; nothing for an empty title.
+    void AddBossTitle(std::string_view title, const engine::Rect& box, const engine::Rect& view,
+                      DrawList& list);
+    // The default font's atlas with every printable glyph in it.
+    TextureId LabelAtlas(engine::Font& font);
+    // A run of text with the labels' dark outline under it.
+    static void AddOutlinedRun(engine::Font& font, TextureId atlas, std::string_view run, engine::Vector2 pen,
+                               float size, engine::Color32 ink, const engine::Rect& view, DrawList& list);
     // The style of the nearest object from the system's up that has a particle style, else the default.
     const DrawStyle& ParticleStyleOf(const engine::ParticleSystem& system) const;
     void AddTrail(const CameraProjection& projection, engine::Vector3 head, engine::Vector3 direction,

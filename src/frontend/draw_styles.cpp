@@ -30,16 +30,21 @@ std::optional<DrawShape> ParseShape(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-// {"color": "#RRGGBB", "shape": "circle"}; a missing shape keeps the fallback's.
+// {"color": "#RRGGBB", "shape": "circle", "title": "King Slime"}; a missing shape keeps the fallback's, a
+// missing title is none.
 std::optional<DrawStyle> ParseStyle(const nlohmann::json& value, const DrawStyle& fallback) {
     if (!value.is_object() || !value.contains("color")) return std::nullopt;
     const std::optional<engine::Color32> color = ParseHexColor(value["color"]);
     if (!color) return std::nullopt;
-    DrawStyle style{*color, fallback.shape};
+    DrawStyle style{*color, fallback.shape, {}};
     if (value.contains("shape")) {
         const std::optional<DrawShape> shape = ParseShape(value["shape"]);
         if (!shape) return std::nullopt;
         style.shape = *shape;
+    }
+    if (value.contains("title")) {
+        if (!value["title"].is_string()) return std::nullopt;
+        style.title = value["title"].get<std::string>();
     }
     return style;
 }
@@ -57,7 +62,7 @@ void ReadStyles(const nlohmann::json& document, const char* key, std::string_vie
             styles.insert_or_assign(name, *style);
         } else {
             engine::Log::Error(
-                "{}: the style of {} \"{}\" needs a \"#RRGGBB\" color and a known shape; the "
+                "{}: the style of {} \"{}\" needs a \"#RRGGBB\" color, a known shape and a text title; the "
                 "default is drawn",
                 source, key, name);
         }
@@ -90,11 +95,11 @@ std::optional<engine::Color32> ParseHexColor(const nlohmann::json& value) {
 }
 
 DrawStyles::DrawStyles()
-    : hero_{{70, 160, 255, 255}, DrawShape::Circle},
-      enemy_{{220, 60, 50, 255}, DrawShape::Circle},
-      projectile_{{255, 230, 120, 255}, DrawShape::Diamond},
-      drop_{{230, 230, 230, 255}, DrawShape::Diamond},
-      particle_{{255, 240, 190, 255}, DrawShape::Square},
+    : hero_{{70, 160, 255, 255}, DrawShape::Circle, {}},
+      enemy_{{220, 60, 50, 255}, DrawShape::Circle, {}},
+      projectile_{{255, 230, 120, 255}, DrawShape::Diamond, {}},
+      drop_{{230, 230, 230, 255}, DrawShape::Diamond, {}},
+      particle_{{255, 240, 190, 255}, DrawShape::Square, {}},
       telegraph_{230, 40, 30, 90},
       ground_{90, 120, 80, 255} {}
 

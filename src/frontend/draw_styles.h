@@ -19,12 +19,15 @@ enum class DrawShape { Circle, Square, Diamond, Triangle };
 struct DrawStyle {
     engine::Color32 color;
     DrawShape shape = DrawShape::Circle;
+    // The name shown over a boss; empty for others.
+    std::string title;
 };
 
 // How each template of the arena is drawn without icon art: a colour and a shape per hero, enemy, projectile
 // and drop template (the arena tints such a template's placeholder in the colour; the shape is read but
 // no longer drawn), a colour per particle effect template (its particles are dots), a ground colour per
-// map, each kind with a default for the names it lacks. Read from the designers' "DrawStyles.json".
+// map, each kind with a default for the names it lacks, and the title shown over each boss. Read from the
+// designers' "DrawStyles.json".
 class DrawStyles {
 public:
     // The built-in defaults alone.

@@ -50,7 +50,8 @@ DrawStyles TestStyles() {
     return DrawStyles::Parse(nlohmann::json::parse(R"({
         "defaults": {"ground": "#3C5A32"},
         "heroes": {"Hero_Archer": {"color": "#10E0F0", "shape": "triangle"}},
-        "enemies": {"Enemy_Goblin": {"color": "#FA820A"}},
+        "enemies": {"Enemy_Goblin": {"color": "#FA820A"},
+                    "Boss_Goblin": {"color": "#FA820A", "title": "Goblin Chief"}},
         "projectiles": {"Arrow": {"color": "#FFFFFF", "shape": "square"}},
         "drops": {"Pickup_Gem": {"color": "#C828DC"}},
         "particles": {"VFX_Sparks": {"color": "#FFFF00"}}
@@ -164,6 +165,18 @@ TEST_F(ArenaExtractorTest, EachLiveEnemyInViewIsOneBlobAndABossIsDrawnLargerWith
     ASSERT_EQ(bars.size(), 1u) << "only the boss has a bar";
     EXPECT_LT(bars[0].bounds.y + bars[0].bounds.height, blobs[0].bounds.y) << "over its icon";
     EXPECT_NEAR(bars[0].center.x, blobs[0].center.x, 3.0f);
+    const std::vector<Blob> title = FindBlobs(picture, ArenaExtractor::kBossTitleColor, 40);
+    ASSERT_GE(title.size(), 8u) << "the letters of its title";
+    int titleBottom = 0;
+    float left = kWidth;
+    float right = 0;
+    for (const Blob& letter : title) {
+        titleBottom = std::max(titleBottom, letter.bounds.y + letter.bounds.height);
+        left = std::min(left, static_cast<float>(letter.bounds.x));
+        right = std::max(right, static_cast<float>(letter.bounds.x + letter.bounds.width));
+    }
+    EXPECT_LE(titleBottom, bars[0].bounds.y) << "over its bar";
+    EXPECT_NEAR((left + right) / 2, bars[0].center.x, 4.0f);
     for (const engine::Vector3& at : inView) {
         const engine::Vector2 expected = PictureOf(at);
         EXPECT_TRUE(std::any_of(blobs.begin(), blobs.end(),

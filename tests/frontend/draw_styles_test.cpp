@@ -25,7 +25,7 @@ TEST(DrawStylesTest, WellFormedEntriesAreReadAndMalformedOnesFallBackToTheirKind
         "particles": {"VFX_A": {"color": "#0A0B0C"}, "VFX_B": {"color": "blue"}}
     })"),
                                                 "test");
-    const DrawStyle fallback{{16, 32, 48, 255}, DrawShape::Square};
+    const DrawStyle fallback{{16, 32, 48, 255}, DrawShape::Square, {}};
     struct Case {
         const char* name;
         engine::Color32 color;
@@ -74,6 +74,24 @@ TEST(DrawStylesTest, EveryShippedHeroEnemyAndMapHasAStyleOfItsOwn) {
         const std::string name = drop["name"];
         EXPECT_NE(shipped.Drop(name).color, shipped.Drop("").color) << name;
     }
+}
+
+// A boss shows its name over its health bar: every boss template content ships has a title.
+TEST(DrawStylesTest, EveryShippedBossHasATitle) {
+    const DrawStyles shipped = DrawStyles::Load(kContent / "DrawStyles.json");
+    int bosses = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / "EnemyTemplates")) {
+        std::ifstream file(entry.path());
+        const nlohmann::json document = nlohmann::json::parse(file);
+        for (const nlohmann::json& node : document["templates"]) {
+            const std::string name = node["name"];
+            if (!name.starts_with("Boss_")) continue;
+            ++bosses;
+            EXPECT_FALSE(shipped.Enemy(name).title.empty()) << name;
+        }
+    }
+    EXPECT_GT(bosses, 20);
+    EXPECT_TRUE(shipped.Enemy("Enemy_Goblin").title.empty());
 }
 
 TEST(DrawStylesTest, ATemplatesNameIsTheObjectsWithoutItsCopyEndings) {
