@@ -6,11 +6,16 @@
 #include "engine/content/ui_component_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_maintain_internet_layer.h"
+#include "screens/common/ui_popup_buy_energy_layer.h"
+#include "screens/common/ui_popup_rating_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -36,6 +41,11 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");
+    types.Register<UIPopupRatingLayer>("UIPopupRatingLayer");
+    types.Register<InAppReviewManager>("InAppReviewManager");
+    types.Register<UIPopupBuyEnergyLayer>("UIPopupBuyEnergyLayer");
+    types.Register<UIPopupConfirmLayer>("UIPopupConfirmLayer");
+    types.Register<UIPopupFeedbackLayer>("UIPopupFeedbackLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }

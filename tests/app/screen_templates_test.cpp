@@ -14,10 +14,15 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/common/in_app_review_manager.h"
+#include "screens/common/ui_popup_buy_energy_layer.h"
+#include "screens/common/ui_popup_rating_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/screen_component_types.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/ui_popup_confirm_layer.h"
+#include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -114,6 +119,41 @@ TEST_F(ShippedScreenTemplatesTest, TheHudBuildsWithEveryNodeItsClassesName) {
     for (const auto* effect : {&panel->damageUpgradeVfx, &panel->rangeUpgradeVfx, &panel->rateUpgradeVfx,
                                &panel->critChanceUpgradeVfx, &panel->critDamageUpgradeVfx})
         EXPECT_TRUE(*effect);
+}
+
+// Every reference of the small popups points at a node of the right kind.
+TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
+    const engine::TemplateLibrary::LoadReport report =
+        library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
+    ASSERT_TRUE(report.errors.empty()) << report.errors[0];
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->SetActive(false);
+    const auto layer = [&](LayerType type) {
+        engine::GameObject* made = ScreenTemplates::InstantiateLayer(*library, type, holder->transform());
+        EXPECT_NE(made, nullptr) << static_cast<int>(type);
+        return made;
+    };
+
+    const auto* confirm = layer(LayerType::PopupConfirmLayer)->GetComponent<UIPopupConfirmLayer>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->titleText && confirm->contentText && confirm->okText && confirm->cancelText &&
+                confirm->okButton && confirm->cancelButton);
+    ASSERT_EQ(confirm->closeButtons.size(), 1u);
+    EXPECT_TRUE(confirm->closeButtons[0]);
+    EXPECT_EQ(confirm->okButton->transform()->parent(), confirm->cancelButton->transform()->parent())
+        << "the two buttons are siblings, so their order can be swapped";
+
+    const auto* feedback = layer(LayerType::PopupFeedbackLayer)->GetComponent<UIPopupFeedbackLayer>();
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_TRUE(feedback->titleTxt && feedback->contentTxt);
+    EXPECT_NE(feedback->gameObject()->GetComponent<engine::CanvasGroup>(), nullptr) << "it fades out";
+
+    engine::GameObject* rating = layer(LayerType::PopupRatingLayer);
+    const auto* rate = rating->GetComponent<UIPopupRatingLayer>();
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(rate->button);
+    EXPECT_EQ(rate->inAppReviewManager.Get(), rating->GetComponent<InAppReviewManager>());
+    EXPECT_NE(layer(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(), nullptr);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {

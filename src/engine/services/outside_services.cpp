@@ -6,6 +6,7 @@
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/services/sandbox_analytics.h"
 #include "engine/services/sandbox_attribution.h"
+#include "engine/services/sandbox_in_app_review.h"
 #include "engine/services/sandbox_services_core.h"
 #include "engine/services/sandbox_sign_in.h"
 #include "engine/services/sandbox_store.h"
@@ -37,6 +38,7 @@ struct Slots {
     Slot<SocialSdkService, SandboxSocialSdk> socialSdk;
     Slot<ServicesCore, SandboxServicesCore> core;
     Slot<UrlOpener, SandboxUrlOpener> urls;
+    Slot<InAppReviewService, SandboxInAppReview> review;
 };
 
 Slots& Installed() {
@@ -72,6 +74,9 @@ std::shared_ptr<ServicesCore> OutsideServices::Core() {
 std::shared_ptr<UrlOpener> OutsideServices::Urls() {
     return Installed().urls.Get();
 }
+std::shared_ptr<InAppReviewService> OutsideServices::Review() {
+    return Installed().review.Get();
+}
 
 void OutsideServices::Install(std::shared_ptr<AdMediationService> s) {
     Installed().ads.Set(std::move(s));
@@ -96,6 +101,9 @@ void OutsideServices::Install(std::shared_ptr<ServicesCore> s) {
 }
 void OutsideServices::Install(std::shared_ptr<UrlOpener> s) {
     Installed().urls.Set(std::move(s));
+}
+void OutsideServices::Install(std::shared_ptr<InAppReviewService> s) {
+    Installed().review.Set(std::move(s));
 }
 
 void OutsideServices::ResetToSandboxes() {

@@ -5,6 +5,7 @@
 #include "engine/services/ad_mediation_service.h"
 #include "engine/services/analytics_service.h"
 #include "engine/services/attribution_service.h"
+#include "engine/services/in_app_review_service.h"
 #include "engine/services/services_core.h"
 #include "engine/services/sign_in_service.h"
 #include "engine/services/store_service.h"
@@ -24,6 +25,7 @@ public:
     static std::shared_ptr<SocialSdkService> SocialSdk();
     static std::shared_ptr<ServicesCore> Core();
     static std::shared_ptr<UrlOpener> Urls();
+    static std::shared_ptr<InAppReviewService> Review();
 
     // nullptr puts a fresh sandbox back.
     static void Install(std::shared_ptr<AdMediationService> service);
@@ -34,6 +36,7 @@ public:
     static void Install(std::shared_ptr<SocialSdkService> service);
     static void Install(std::shared_ptr<ServicesCore> service);
     static void Install(std::shared_ptr<UrlOpener> service);
+    static void Install(std::shared_ptr<InAppReviewService> service);
 
     static void ResetToSandboxes();
 };

@@ -14,21 +14,37 @@ std::string& StorePage::ApplicationIdentifier() {
     return identifier;
 }
 
+std::string StorePage::AppPageLink(const std::string& applicationIdentifier) {
+    std::string link = "market://details?id=";
+    link.append(applicationIdentifier);
+    return link;
+}
+
+std::string StorePage::WebPageLink(const std::string& applicationIdentifier) {
+    std::string link = "https://play.google.com/store/apps/details?id=";
+    link.append(applicationIdentifier);
+    return link;
+}
+
 void StorePage::Open(const std::string& applicationIdentifier) {
     const std::shared_ptr<engine::UrlOpener> urls = engine::OutsideServices::Urls();
     if (!urls) return;
-    std::string storeApp = "market://details?id=";
-    storeApp.append(applicationIdentifier);
+    const std::string storeApp = AppPageLink(applicationIdentifier);
     try {
         urls->OpenURL(storeApp);
     } catch (...) {
         engine::Log::Warning("Opening the store app's page {} failed: {}; opening the store's web page",
                              storeApp, engine::DescribeFailure(std::current_exception()));
-        std::string webPage = "https://play.google.com/store/apps/details?id=";
-        webPage.append(applicationIdentifier);
         engine::GuardedCall("Opening the store's web page after the store app refused",
-                            [&] { urls->OpenURL(webPage); });
+                            [&] { urls->OpenURL(WebPageLink(applicationIdentifier)); });
     }
+}
+
+void StorePage::OpenWebPage(const std::string& applicationIdentifier) {
+    const std::shared_ptr<engine::UrlOpener> urls = engine::OutsideServices::Urls();
+    if (!urls) return;
+    engine::GuardedCall("Opening the store's web page",
+                        [&] { urls->OpenURL(WebPageLink(applicationIdentifier)); });
 }
 
 }  // namespace game
