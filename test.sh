@@ -68,12 +68,12 @@ timed "release build" configure_and_build build/release-tests Release -DOSTIV_TE
 timed "release tests" run_tests build/release-tests "in Release"
 
 # The sanitizers' advised -O1, with line tables only: a third less compile time than -O2 -g, same reports.
-# One source to a unit: instrumented, a unit of eight saves a fifth of the compile time but needs 2 GB and
-# makes the longest single compile of the build.
+# Four sources to a unit: a third less compile time than one to a unit, for about a tenth more memory at the
+# largest compile (1.3 GB); a unit of eight needs 2 GB and makes the longest single compile of the build.
 # GCC 12's leak check can crash at exit when a malloc'd block happens to sit where it looks for an old
 # glibc's dynamic TLS header (the window tests load libraries with dynamic TLS): its TLS interceptor is off.
 timed "sanitizer build" configure_and_build build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF \
-    -DOSTIV_TESTS=ON -DOSTIV_UNITY=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+    -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DOSTIV_UNITY_BATCH=4 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan"
 
