@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
+#include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -68,6 +69,15 @@ bool ParticleSystem::IsAlive(ParticleChildren children) const {
     return std::any_of(targets.begin(), targets.end(), [](const ParticleSystem* system) {
         return system->emitting_ || !system->particles_.empty();
     });
+}
+
+void ParticleSystem::SetStartColorAlpha(float alpha) {
+    if (!std::isfinite(alpha)) {
+        Log::Error("ParticleSystem '{}': start colour alpha {} is not a number; the alpha stays {}", name(),
+                   alpha, startColor.a);
+        return;
+    }
+    startColor.a = std::clamp(alpha, 0.0f, 1.0f);
 }
 
 void ParticleSystem::SetSimulationSpeed(float speed) {

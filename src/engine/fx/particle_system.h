@@ -68,6 +68,7 @@ public:
     float startSpeed = 0.0f;  // world units per second along the object's forward at emission
     ParticleVelocityOverLifetime velocityOverLifetime;
     ParticleCollision collision;
+    Vector4 startColor{1.0f};  // each particle's colour at emission
 
     ParticleSystem();
     ~ParticleSystem() override;
@@ -86,6 +87,7 @@ public:
         v.Member("startSpeed", self.startSpeed);
         v.Member("velocityOverLifetime", self.velocityOverLifetime);
         v.Member("collision", self.collision);
+        v.Member("startColor", self.startColor);
     }
 
     // Starts emitting from the start of a cycle; a paused system resumes where it stood; a system already
@@ -99,6 +101,10 @@ public:
     void Clear(ParticleChildren children = ParticleChildren::Include);
     // Emitting or holding live particles.
     bool IsAlive(ParticleChildren children = ParticleChildren::Include) const;
+
+    // Keeps the start colour's colour and sets its alpha, clamped to [0, 1]; a value that is not finite is
+    // refused (logged).
+    void SetStartColorAlpha(float alpha);
 
     float simulationSpeed() const { return simulationSpeed_; }
     // Negative or not finite values count as 0 (the system holds still).

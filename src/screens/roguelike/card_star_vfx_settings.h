@@ -32,8 +32,12 @@ struct CardStarVfxSettings {
     std::optional<CardStarVfxRaritySettings> epic = CardStarVfxRaritySettings{200, false};
     std::optional<CardStarVfxRaritySettings> legendary = CardStarVfxRaritySettings{255, true};
 
-    // Sets the effect under root (root included, hidden objects too) to the rarity's look.
+    // Sets the effect under root (root included, hidden objects too) to the rarity's look: the sparkles
+    // ("Fx_Star") stopped and shown only when enabled, the glow's emitter ("Fx_Circle_Blur") at the
+    // rarity's opacity. Nothing without a root or without the rarity's entry.
     void Apply(engine::Transform* root, RarityType rarity) const;
+    // The entry of the rarity; common for a rarity not listed.
+    const std::optional<CardStarVfxRaritySettings>& ForRarity(RarityType rarity) const;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "config/sprite.h"
 #include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/scene/behaviour.h"
+#include "engine/tasks/task.h"
 #include "roguelike/stat_upgrade_infor.h"
 #include "screens/roguelike/card_star_vfx_settings.h"
+#include "screens/roguelike/upgrade_card_look.h"
 
 namespace engine {
 class Button;
@@ -26,7 +29,8 @@ class StatUpgradeDatabaseSO;
 
 // The card view of a hero stat upgrade: picture, rarity, stat name, description, the value before and
 // after, a rarity background and a star effect. Bound to a popup slot, a press picks the slot; unbound, it
-// applies its upgrade itself. Every reference is optional. Main thread only.
+// applies its upgrade itself. Every reference is optional; a star effect outside the card is dropped. The
+// texts follow the language. Main thread only.
 class UIStatUpgradeItem : public engine::Behaviour {
 public:
     engine::ObjectLink<engine::Image> iconDes;
@@ -70,12 +74,30 @@ public:
     // Shows an upgrade with the hero's current value and the value after it (0 and the upgrade's Value
     // without a hero).
     void SetData(const StatUpgradeInfor& info, PlayerControl* player = nullptr);
+    // Bound: the popup picks the slot. Unbound: the upgrade goes to the hero's run statistics and a paused
+    // run resumes. Nothing before the view shows a stat.
     void OnSelectUpgrade();
 
     RoguelikeOfferPopup* Popup() const { return popup_; }
     int SlotIndex() const { return slotIndex_; }
 
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+
 private:
+    void Render(float currentValue, float newValue);
+    void RefreshLocalizedTexts();
+    void ApplyRarityBackground(RarityType rarity);
+    void SetStarVfxActive(bool on);
+    engine::Task<> PlayStarVfxAfterActivationAsync(int version);
+    void OnLanguageChanged(std::string language);
+    void SubscribeLanguageChanges(bool subscribe);
+
+    UpgradeCardBackgrounds backgrounds_;
+    int starVfxVersion_ = 0;
     RoguelikeOfferPopup* popup_ = nullptr;
     int slotIndex_ = -1;
     std::optional<StatUpgradeInfor> statInfo_;
