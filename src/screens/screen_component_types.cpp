@@ -7,10 +7,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "screens/common/ui_maintain_internet_layer.h"
+#include "screens/roguelike/ui_popup_rogue_like_layer.h"
+#include "screens/roguelike/ui_skill_upgrade_item.h"
+#include "screens/roguelike/ui_stat_upgrade_item.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/widgets/animations/anim_show_popup.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -28,6 +32,22 @@ engine::Component* AddImageSliderFromContent(engine::GameObject& object, const n
     return slider;
 }
 
+// The pop-in of the layer on its own object (listed after the layer); once the template is built, it takes
+// the child "Panel" to scale in and the first child's canvas group to fade in.
+engine::Component* AddAnimShowPopupFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                               engine::json::FieldContext& context) {
+    if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
+    if (object.GetComponent<LayerBase>() == nullptr) context.Fail("needs its layer before it on its object");
+    auto* show = object.AddComponent<AnimShowPopup>();
+    if (show == nullptr) context.Fail("the component could not be added");
+    return show;
+}
+
+void ResolveAnimShowPopup(engine::Component& component, engine::GameObject& /*root*/,
+                          engine::json::FieldContext& /*context*/) {
+    static_cast<AnimShowPopup&>(component).Reset();
+}
+
 }  // namespace
 
 void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
@@ -36,6 +56,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");
+    types.Register<UIPopupRogueLikeLayer>("UIPopupRogueLikeLayer");
+    types.Register("AnimShowPopup", &AddAnimShowPopupFromContent, &ResolveAnimShowPopup);
+    types.Register<UIStatUpgradeItem>("UIStatUpgradeItem");
+    types.Register<UISkillUpgradeItem>("UISkillUpgradeItem");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }
