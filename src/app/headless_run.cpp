@@ -12,12 +12,15 @@
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
 #include "enemies/enemies_controller.h"
+#include "hero/combat_stats.h"
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
 #include "progression/hero_ownership.h"
 #include "roguelike/hero_skill_unlock_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/main_menu/start_game_button.h"
+#include "screens/roguelike/roguelike_card_key.h"
+#include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "skills/framework/base_abilities.h"
 
 namespace app {
@@ -57,6 +60,7 @@ void RunReport::OnWaveStarted(int wave) {
 }
 
 void RunReport::Update() {
+    PickFirstOfferedCard(out_);
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     if (!gameplay) return;
     const game::GameplayState state = gameplay->CurrentState();
@@ -115,6 +119,18 @@ int AttachHeroSkills(std::ostream& out) {
         out << "skills: " << message << "\n";
     }
     return attached;
+}
+
+bool PickFirstOfferedCard(std::ostream& out) {
+    game::UIPopupRogueLikeLayer* popup = game::UIPopupRogueLikeLayer::ActiveInstance();
+    if (popup == nullptr || !popup->IsReadyForSelection()) return false;
+    const game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();
+    const game::CombatStats* stats = hero != nullptr ? hero->GetCombatStats() : nullptr;
+    out << fmt::format("card: level {} shown at frame {}, picked {}\n", stats != nullptr ? stats->Level() : 0,
+                       popup->OfferSetupFrame(),
+                       game::RoguelikeCardContentKey(popup->CurrentOfferCards().front()));
+    popup->RequestCardSelection(0);
+    return true;
 }
 
 bool PressStartButton() {

@@ -20,7 +20,8 @@ public:
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
 
-    // Once per frame: tells the outcome of a run that has just ended.
+    // Once per frame: takes card 0 of a ready level-up offer and tells the outcome of a run that has just
+    // ended.
     void Update();
     // A run has ended and its outcome was told.
     bool RunEnded() const { return ended_; }
@@ -49,6 +50,11 @@ void UseHeroForNextRun(int32_t heroId);
 // Attaches the current hero's own skills to his run (the development way); one line per skill to out.
 // The number attached.
 int AttachHeroSkills(std::ostream& out);
+
+// Until the auto-play bot comes: when the level-up offer popup is ready for a pick, picks card 0 and tells
+// it to out ("card: level L shown at frame F, picked K": the hero's level, the frame the offer was laid
+// out, the card's offer content key). True when a card was picked.
+bool PickFirstOfferedCard(std::ostream& out);
 
 // Presses the main menu's start button; true when a run started.
 bool PressStartButton();

@@ -10,12 +10,16 @@
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
+#include "screens/roguelike/ui_popup_rogue_like_layer.h"
+#include "screens/roguelike/ui_skill_upgrade_item.h"
+#include "screens/roguelike/ui_stat_upgrade_item.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/widgets/animations/anim_show_popup.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -33,6 +37,22 @@ engine::Component* AddImageSliderFromContent(engine::GameObject& object, const n
     return slider;
 }
 
+// The pop-in of the layer on its own object (listed after the layer); once the template is built, it takes
+// the child "Panel" to scale in and the first child's canvas group to fade in.
+engine::Component* AddAnimShowPopupFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                               engine::json::FieldContext& context) {
+    if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
+    if (object.GetComponent<LayerBase>() == nullptr) context.Fail("needs its layer before it on its object");
+    auto* show = object.AddComponent<AnimShowPopup>();
+    if (show == nullptr) context.Fail("the component could not be added");
+    return show;
+}
+
+void ResolveAnimShowPopup(engine::Component& component, engine::GameObject& /*root*/,
+                          engine::json::FieldContext& /*context*/) {
+    static_cast<AnimShowPopup&>(component).Reset();
+}
+
 }  // namespace
 
 void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
@@ -46,6 +66,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupBuyEnergyLayer>("UIPopupBuyEnergyLayer");
     types.Register<UIPopupConfirmLayer>("UIPopupConfirmLayer");
     types.Register<UIPopupFeedbackLayer>("UIPopupFeedbackLayer");
+    types.Register<UIPopupRogueLikeLayer>("UIPopupRogueLikeLayer");
+    types.Register("AnimShowPopup", &AddAnimShowPopupFromContent, &ResolveAnimShowPopup);
+    types.Register<UIStatUpgradeItem>("UIStatUpgradeItem");
+    types.Register<UISkillUpgradeItem>("UISkillUpgradeItem");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }

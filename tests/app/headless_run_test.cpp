@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "app/headless_run.h"
 #include "engine/test_host.h"
+#include "screens/roguelike/ui_popup_rogue_like_layer_fixture.h"
 #include "support/ostiv_job.h"
 
 namespace game::testing {
@@ -143,6 +147,31 @@ TEST(HeadlessRunTest, AStageTheContentLacksIsRefusedBeforeTheStart) {
         EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / stage / "playerData_VQ.dat"))
             << "nothing is saved";
     }
+}
+
+// The job's card step against a popup set up here: it waits for the cards, picks card 0 and tells it.
+class HeadlessCardPickTest : public UIPopupRogueLikeLayerFixture {};
+
+TEST_F(HeadlessCardPickTest, AReadyOfferHasItsFirstCardPickedAndTold) {
+    std::ostringstream out;
+    EXPECT_FALSE(app::PickFirstOfferedCard(out)) << "no offer";
+    host.Step(5);
+    ShowOffer();
+    const int64_t shownAt = popup->OfferSetupFrame();
+    EXPECT_GT(shownAt, 0);
+    const auto* card = std::get_if<HeroStatCardData>(&popup->CurrentOfferCards()[0]);
+    ASSERT_NE(card, nullptr);
+    const float expected = Stats().ComputeNewValue(card->UpgradeInfo());
+    EXPECT_FALSE(app::PickFirstOfferedCard(out)) << "the cards are still flying in";
+
+    ASSERT_TRUE(host.StepUntil([&] { return app::PickFirstOfferedCard(out); }, 120));
+    EXPECT_EQ(out.str(), fmt::format("card: level {} shown at frame {}, picked stat_DamagePunch\n",
+                                     Stats().Level(), shownAt));
+    ASSERT_TRUE(host.StepUntil([&] { return !popup->HasActiveOffer(); }, 60));
+    EXPECT_FLOAT_EQ(Stats().DamagePunch(), expected);
+    EXPECT_EQ(UpgradedItems(), (std::vector<std::string>{"DamagePunch"}));
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::Loop);
+    EXPECT_FALSE(app::PickFirstOfferedCard(out));
 }
 
 }  // namespace
