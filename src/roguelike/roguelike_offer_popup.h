@@ -7,7 +7,8 @@
 namespace game {
 
 // What the offer flow and the card views ask of the level-up offer popup, which the screens implement.
-// The popup most recently created is the active instance until it is destroyed. Main thread only.
+// The popup that woke last is the active instance until it is destroyed (a template that never wakes never
+// is). Main thread only.
 class RoguelikeOfferPopup {
 public:
     RoguelikeOfferPopup(const RoguelikeOfferPopup&) = delete;
@@ -26,11 +27,12 @@ public:
     static RoguelikeOfferPopup* ActiveInstance() { return activeInstance_; }
 
 protected:
-    // A new popup becomes the active instance.
-    RoguelikeOfferPopup() { activeInstance_ = this; }
+    RoguelikeOfferPopup() = default;
     ~RoguelikeOfferPopup() {
         if (activeInstance_ == this) activeInstance_ = nullptr;
     }
+    // Called by the popup when it wakes.
+    void BecomeActiveInstance() { activeInstance_ = this; }
 
 private:
     static inline RoguelikeOfferPopup* activeInstance_ = nullptr;

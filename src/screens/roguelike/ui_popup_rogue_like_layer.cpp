@@ -86,6 +86,7 @@ UIPopupRogueLikeLayer* UIPopupRogueLikeLayer::ActiveInstance() {
 }
 
 void UIPopupRogueLikeLayer::Awake() {
+    BecomeActiveInstance();
     if (cardSlots.empty()) FindCardSlots();
     BindButtons(true);
     SubscribeRefreshEvents(true);
