@@ -26,6 +26,7 @@
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
 #include "screens/common/ui_maintain_internet_layer.h"
+#include "screens/common/ui_popup_reward_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
@@ -187,6 +188,7 @@ void LinkScreenLayerClasses() {
         LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
+    LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -6,7 +6,11 @@
 #include "engine/content/ui_component_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "equipment/equipment_item_view.h"
+#include "pets/pet_reward_item_view.h"
 #include "screens/common/ui_maintain_internet_layer.h"
+#include "screens/common/ui_popup_reward_layer.h"
+#include "screens/common/ui_reward_item.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
@@ -36,6 +40,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");
+    types.Register<UIPopupRewardLayer>("UIPopupRewardLayer");
+    types.Register<UIRewardItem>("UIRewardItem");
+    types.Register<EquipmentItemView>("EquipmentItemView");
+    types.Register<PetRewardItemView>("PetRewardItemView");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }
