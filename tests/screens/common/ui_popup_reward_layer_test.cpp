@@ -13,6 +13,8 @@
 #include "offers/chest_open_result.h"
 #include "reward_views/fly/reward_flight_channel.h"
 #include "screens/common/reward_popup_fixture.h"
+#include "ui/notify/notify_hub.h"
+#include "ui/notify/notify_key_name.h"
 
 namespace game {
 namespace {
@@ -221,6 +223,17 @@ TEST_F(RewardPopupCloseTest, DefaultFlightsLandBeforeTheGroupCloses) {
     StepUntilClosed();
     EXPECT_TRUE(popup.flyingCopies().empty());
     EXPECT_GE(groupClosedAt, FramesFor(0.7f));
+}
+
+TEST_F(RewardPopupCloseTest, AFrameRewardRaisesTheProfileBadgeAsThePopupCloses) {
+    NotifyHub* hub = engine::GameObject::Create("badges")->AddComponent<NotifyHub>();
+    host.Step();
+    UIPopupRewardLayer& popup = Open(Recorded({.RewardItems = {Reward(RewardType::Frame, 1, 4)}}));
+    host.Step();
+    EXPECT_FALSE(hub->GetNotifyState(NotifyKeyName::Profile)) << "not while shown";
+    popup.CloseLayer();
+    StepUntilClosed();
+    EXPECT_TRUE(hub->GetNotifyState(NotifyKeyName::Profile));
 }
 
 TEST_F(RewardPopupCloseTest, ThePetClaimRunsAfterTheCloseActionAtTheFirstPetCard) {
