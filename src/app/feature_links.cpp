@@ -28,6 +28,7 @@
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
+#include "screens/common/ui_popup_reward_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
@@ -193,6 +194,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
+    LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -16,6 +16,9 @@ struct PetDefinitionSO {
     int32_t Id = 0;
     Sprite IconShard;
     RarityType Rarity = RarityType::Common;
+    // The pet's picture on its card and in its flight, and the card's background (none: hidden).
+    Sprite UnlockIcon{};
+    Sprite Background{};
 };
 
 // The pet database; the pets feature fills in the rest.

@@ -6,10 +6,14 @@
 #include "engine/content/ui_component_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "equipment/equipment_item_view.h"
+#include "pets/pet_reward_item_view.h"
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
+#include "screens/common/ui_popup_reward_layer.h"
+#include "screens/common/ui_reward_item.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/roguelike/ui_skill_upgrade_item.h"
 #include "screens/roguelike/ui_stat_upgrade_item.h"
@@ -70,6 +74,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register("AnimShowPopup", &AddAnimShowPopupFromContent, &ResolveAnimShowPopup);
     types.Register<UIStatUpgradeItem>("UIStatUpgradeItem");
     types.Register<UISkillUpgradeItem>("UISkillUpgradeItem");
+    types.Register<UIPopupRewardLayer>("UIPopupRewardLayer");
+    types.Register<UIRewardItem>("UIRewardItem");
+    types.Register<EquipmentItemView>("EquipmentItemView");
+    types.Register<PetRewardItemView>("PetRewardItemView");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }

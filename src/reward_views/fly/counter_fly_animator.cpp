@@ -16,8 +16,8 @@ engine::RectTransform* CounterFlyAnimator::LandingPlace() const {
 }
 
 void CounterFlyAnimator::OnBurstStarting() {
-    UIPopupRewardLayer::NotifyRewardFlightStarted(startRectTransform.Get(),
-                                                  UIPopupRewardLayer::kRewardFlightSeconds);
+    PopupRewardLayerBase::NotifyRewardFlightStarted(startRectTransform.Get(),
+                                                    PopupRewardLayerBase::DefaultFlightDuration);
 }
 
 }  // namespace game

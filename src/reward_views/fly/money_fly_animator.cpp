@@ -27,7 +27,7 @@ bool MoneyFlyAnimator::PlayAnimFrom(engine::RectTransform* source) {
         startRectTransform = previous;
         return false;
     }
-    UIPopupRewardLayer::NotifyRewardFlightStarted(source, UIPopupRewardLayer::kRewardFlightSeconds);
+    PopupRewardLayerBase::NotifyRewardFlightStarted(source, PopupRewardLayerBase::DefaultFlightDuration);
     PlayAnim();
     return true;
 }

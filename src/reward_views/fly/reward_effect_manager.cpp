@@ -66,7 +66,7 @@ void RewardEffectManager::PlayAnim(int32_t rewardType, engine::RectTransform* st
     if (item != nullptr) {
         engine::Canvas* canvas = row->canvasParent.Get();
         if (canvas != nullptr) row->_canvasRaise->Launch(*canvas, 1);
-        UIPopupRewardLayer::NotifyRewardFlightStarted(start, UIPopupRewardLayer::kRewardFlightSeconds);
+        PopupRewardLayerBase::NotifyRewardFlightStarted(start, PopupRewardLayerBase::DefaultFlightDuration);
         const FlyItemPath path{
             .from = row->_startPos,
             .to = engine::RectTransformUtility::PivotScreenPosition(*row->endRectTransform),

@@ -136,7 +136,9 @@ public:
     void ShowPopupNoAds(LayerGroupCallback onDone = {});
     void ShowPopupLastChange(engine::Action okAction, engine::Action cancelAction);
     void ShowBannerAdsLayer(LayerGroupCallback onDone = {});
-    // The popup's data is on the popup at once; its layer is queued like any group.
+    // A Popup group of the reward popup, with the egg and food counters when the data shows eggs or food;
+    // the set-up initialises the counters, then the popup with the data. When no popup can show it, the
+    // data's close action runs (logged) so the caller still finishes.
     void ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown = {});
     void ShowSettingMainMenuLayer(LayerGroupCallback onDone = {});
     void ShowSettingLanguageLayer(LayerGroupCallback onDone = {});

@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -5,6 +7,8 @@
 #include "core/sound/audio_clip_name.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_utility.h"
+#include "engine/platform/log.h"
+#include "engine/scene/guarded_call.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -218,15 +222,32 @@ void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCal
     food = food || data.PetFoodAmount >= 1;
     if (egg) counters.push_back(LayerType::EggLayer);
     if (food) counters.push_back(LayerType::FoodLayer);
-    UIPopupRewardLayer::Open(std::move(data));
-    Open("ShowPopupRewardLayer", {.setUp =
-                                      [](LayerGroup* group) {
-                                          InitPlain(group,
-                                                    {LayerType::GemLayer, LayerType::EggLayer,
-                                                     LayerType::FoodLayer, LayerType::PopupRewardLayer});
-                                      },
-                                  .done = std::move(onShown),
-                                  .extraLayers = std::move(counters)});
+    // The popup's close hands the caller's actions on; a show that never reaches a popup runs them itself,
+    // so a claim always finishes.
+    auto pending = std::make_shared<std::optional<PopupRewardLayerData>>(std::move(data));
+    auto finishUnshown = [pending](const char* why) {
+        if (!pending->has_value()) return;
+        engine::Log::Error("LayerManager: the reward popup {}; its close action runs now", why);
+        engine::Action closeAction = std::move((*pending)->CloseAction);
+        pending->reset();
+        if (closeAction) engine::GuardedCall("LayerManager: the reward popup's close action", closeAction);
+    };
+    Open("ShowPopupRewardLayer",
+         {.setUp =
+              [pending, finishUnshown](LayerGroup* group) {
+                  InitPlain(group, {LayerType::GemLayer, LayerType::EggLayer, LayerType::FoodLayer});
+                  auto* popup = LayerOfClass<PopupRewardLayerBase>(group, LayerType::PopupRewardLayer);
+                  if (popup == nullptr || !pending->has_value()) {
+                      finishUnshown("has no screen");
+                      return;
+                  }
+                  PopupRewardLayerData shown = std::move(**pending);
+                  pending->reset();
+                  popup->InitData(std::move(shown));
+              },
+          .done = std::move(onShown),
+          .onFailed = [finishUnshown] { finishUnshown("could not be shown"); },
+          .extraLayers = std::move(counters)});
 }
 
 void LayerManager::ShowSettingMainMenuLayer(LayerGroupCallback onDone) {

@@ -8,33 +8,18 @@
 
 namespace game {
 
-void UIPopupRewardLayer::Open(PopupRewardLayerData data) {
-    Close();
-    shown_ = std::move(data);
-}
-
-const PopupRewardLayerData* UIPopupRewardLayer::Shown() {
-    return shown_ ? &*shown_ : nullptr;
-}
-
-void UIPopupRewardLayer::Close() {
-    if (!shown_) return;
-    engine::Action closeAction = std::move(shown_->CloseAction);
-    shown_.reset();
-    closeAction();
-}
-
-float UIPopupRewardLayer::DispatchRewardFlight(RewardType type, engine::RectTransform* slot,
-                                               const std::function<void()>& defaultFlight) {
+float PopupRewardLayerBase::DispatchRewardFlight(RewardType type, engine::RectTransform* slot,
+                                                 const std::function<void()>& defaultFlight) {
     Dispatch current{.source = slot};
     Dispatch* outer = std::exchange(dispatch_, &current);
+    // The channel contains its handlers' failures, so the dispatch always comes back here.
     ObjectActionManager<engine::RectTransform*>::Instance().Bind(static_cast<int32_t>(type), slot);
     dispatch_ = outer;
     if (!current.taken && defaultFlight) defaultFlight();
     return current.duration;
 }
 
-void UIPopupRewardLayer::NotifyRewardFlightStarted(engine::RectTransform* source, float duration) {
+void PopupRewardLayerBase::NotifyRewardFlightStarted(engine::RectTransform* source, float duration) {
     if (dispatch_ == nullptr || source == nullptr || source != dispatch_->source) return;
     dispatch_->taken = true;
     dispatch_->duration = std::max(dispatch_->duration, duration);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "core/reward_type.h"
-#include "engine/object.h"
+#include "ui/layers/layer_base.h"
 #include "ui/layers/popup_reward_layer_data.h"
 
 namespace engine {
@@ -13,26 +12,23 @@ class RectTransform;
 
 namespace game {
 
-// The reward popup: lists the rewards of its data and runs the data's close action once when closed.
-// It sends each reward slot's flight down the reward flight channel and plays its own default flight
-// only when no fly effect took it. Main thread only.
-class UIPopupRewardLayer {
+// What the floors below the screens know of the reward popup: the layer manager hands it its data, and
+// the fly effects tell it when they take a reward's flight. The popup itself is a screen. Main thread only.
+class PopupRewardLayerBase : public LayerBase {
 public:
-    // What a fly effect reports when it takes a flight.
-    static constexpr float kRewardFlightSeconds = 0.7f;
+    // How long a reward's flight lasts unless the fly effect that takes it reports longer.
+    static constexpr float DefaultFlightDuration = 0.7f;
 
-    UIPopupRewardLayer() = delete;
+    PopupRewardLayerBase() : LayerBase(LayerType::PopupRewardLayer) {}
 
-    // Replaces what is on screen; a popup already shown closes first.
-    static void Open(PopupRewardLayerData data);
-    // The data on screen, or none.
-    static const PopupRewardLayerData* Shown();
-    // Closes the popup and runs its close action; nothing when none is shown.
-    static void Close();
+    using LayerBase::InitData;
+    // Fills the popup with what the data shows; its close runs the data's actions.
+    virtual void InitData(PopupRewardLayerData data) = 0;
 
     // Binds the flight channel under the reward type with the slot as source, then runs defaultFlight
-    // (when set) unless a handler reported taking the flight. Returns how long the flight lasts: 0.7 s,
-    // or more when a handler reported more. A dispatch inside a dispatch holds its own slot.
+    // (when set) unless a handler reported taking the flight. Returns how long the flight lasts: the
+    // default duration, or more when a handler reported more. A dispatch inside a dispatch holds its own
+    // slot.
     static float DispatchRewardFlight(RewardType type, engine::RectTransform* slot,
                                       const std::function<void()>& defaultFlight);
     // Fly effects call it when they start a flight from source: during the dispatch of that source it
@@ -43,10 +39,9 @@ private:
     struct Dispatch {
         engine::RectTransform* source = nullptr;
         bool taken = false;
-        float duration = kRewardFlightSeconds;
+        float duration = DefaultFlightDuration;
     };
 
-    static inline std::optional<PopupRewardLayerData> shown_;
     static inline Dispatch* dispatch_ = nullptr;
 };
 

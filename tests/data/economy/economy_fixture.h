@@ -19,7 +19,6 @@
 #include "offers/energy/heart_system.h"
 #include "pets/pet_system.h"
 #include "services/analytics_service_manager.h"
-#include "ui/layers/popup_reward_layer.h"
 
 namespace game::testing {
 
@@ -37,7 +36,6 @@ protected:
         AnalyticsServiceManager::TakePendingUserProperties();
     }
     ~EconomyTest() override {
-        UIPopupRewardLayer::Close();
         DataManager::PlayerData.reset();
         CarnivalRuntime::Bridge = {};
         HeartSystem::OnEnergyReceivedAction = {};

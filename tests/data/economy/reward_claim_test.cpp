@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "config/economy/card_pack_so.h"
 #include "data/economy/economy_fixture.h"
+#include "engine/platform/log.h"
 #include "equipment/equipment_service.h"
 #include "offers/passes/card_pass_service.h"
+#include "screens/common/ui_popup_reward_layer.h"
+#include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/layers/screen_layer_factory.h"
 
 namespace game {
 namespace {
@@ -18,6 +23,26 @@ constexpr int64_t kLargestOwnerId = std::numeric_limits<int64_t>::max();
 class RewardClaimTest : public testing::EconomyTest {
 protected:
     RewardClaimTest() { HolderWithEquipment({1, 2}); }
+
+    // A layer manager whose reward popup is the game's, without views.
+    void MakeLayers() {
+        auto catalogue = std::make_shared<testing::LayerCatalogue>();
+        catalogue->Add(LayerType::PopupRewardLayer, &AddLayerOfType);
+        engine::GameObject::Create("layers")->AddComponent<LayerManager>()->layerReferenceSO = catalogue;
+        host_.Step();
+    }
+    // The reward popup once its group shows, or null.
+    UIPopupRewardLayer* ShownPopup() {
+        host_.Step(3);
+        auto* popup = dynamic_cast<UIPopupRewardLayer*>(
+            LayerManager::Instance()->GetLayerBase(LayerType::PopupRewardLayer));
+        return popup && popup->data() ? popup : nullptr;
+    }
+    // Closes the popup and steps until its close sequence has run the close action.
+    bool ClosePopup(UIPopupRewardLayer& popup, const std::function<bool()>& finished) {
+        popup.CloseLayer();
+        return host_.StepUntil(finished, 120);
+    }
 
     // Leaves exactly `room` owner ids free for new equipment.
     void LeaveRoomFor(int64_t room) {
@@ -43,7 +68,6 @@ TEST_F(RewardClaimTest, ABatchBiggerThanTheRoomIsRefusedWithNothingAdded) {
     EXPECT_NE(outcomes_[0].Reason.find("21"), std::string::npos) << outcomes_[0].Reason;
     EXPECT_TRUE(DataManager::PlayerData->EquipmentOwnedList->empty());
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 0);
-    EXPECT_EQ(UIPopupRewardLayer::Shown(), nullptr);
 }
 
 TEST_F(RewardClaimTest, ARefusalPartWayRestoresTheListAndTheOwnerIdCounter) {
@@ -60,8 +84,7 @@ TEST_F(RewardClaimTest, ARefusalPartWayRestoresTheListAndTheOwnerIdCounter) {
 }
 
 TEST_F(RewardClaimTest, AGrantedClaimAddsEverythingSavesAndFinishesWhenThePopupCloses) {
-    engine::GameObject::Create("layers")->AddComponent<LayerManager>();
-    host_.Step();
+    MakeLayers();
     RewardList rewards{Reward(RewardType::Equipment, 2, 1, RarityType::Epic), Reward(RewardType::Gem, 30),
                        nullptr};
 
@@ -69,16 +92,28 @@ TEST_F(RewardClaimTest, AGrantedClaimAddsEverythingSavesAndFinishesWhenThePopupC
 
     EXPECT_EQ(DataManager::PlayerData->EquipmentOwnedList->size(), 2u);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 30);
-    ASSERT_NE(UIPopupRewardLayer::Shown(), nullptr);
-    EXPECT_EQ(UIPopupRewardLayer::Shown()->RewardItems.size(), 2u);
-    EXPECT_EQ(UIPopupRewardLayer::Shown()->RewardItemType, RewardItemType::BundlePack);
+    UIPopupRewardLayer* popup = ShownPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->data()->RewardItems.size(), 2u);
+    EXPECT_EQ(popup->data()->RewardItemType, RewardItemType::BundlePack);
     EXPECT_TRUE(outcomes_.empty());
-    UIPopupRewardLayer::Close();
+    ASSERT_TRUE(ClosePopup(*popup, [this] { return !outcomes_.empty(); }));
     ASSERT_EQ(outcomes_.size(), 1u);
     EXPECT_TRUE(outcomes_[0].Granted);
     auto saved = SavedRecord();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->EquipmentOwnedList->size(), 2u);
+}
+
+TEST_F(RewardClaimTest, AClaimWhosePopupHasNoScreenStillFinishes) {
+    engine::GameObject::Create("layers")->AddComponent<LayerManager>();  // no templates
+    host_.Step();
+    engine::LogCapture log;
+    DataManager::ClaimReward({Reward(RewardType::Gem, 30)}, Record(), "test", RewardItemType::Other, "shop");
+    host_.Step(3);
+    ASSERT_EQ(outcomes_.size(), 1u);
+    EXPECT_TRUE(outcomes_[0].Granted);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the reward popup has no screen"));
 }
 
 TEST_F(RewardClaimTest, EveryEarlyEndCallsTheCompletionOnce) {
@@ -182,14 +217,14 @@ protected:
 };
 
 TEST_F(DeferredClaimTest, ThePopupClaimRunsTheDeferredNoticeWhenThePopupClosesBeforeItsCompletion) {
-    engine::GameObject::Create("layers")->AddComponent<LayerManager>();
-    host_.Step();
+    MakeLayers();
     DataManager::ClaimReward({Reward(RewardType::Energy, 3)}, RecordInOrder(), "test", RewardItemType::Other,
                              "shop");
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 3);
-    ASSERT_NE(UIPopupRewardLayer::Shown(), nullptr);
+    UIPopupRewardLayer* popup = ShownPopup();
+    ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(notices_.empty()) << "nothing is told while the popup shows";
-    UIPopupRewardLayer::Close();
+    ASSERT_TRUE(ClosePopup(*popup, [this] { return notices_.size() == 2; }));
     EXPECT_EQ(notices_, (std::vector<std::string>{"received 3", "granted"}));
 }
 
@@ -238,7 +273,6 @@ TEST_F(DeferredClaimTest, ASilentPassPurchaseRunsTheDeferredNoticeBeforeItAnswer
 
     DataManager::OnBuyPurchaseSuccess(StoreProduct{StoreProduct::Definition{pass.ProductID}}, &pass,
                                       "receipt", "tx-pass", RecordInOrder(), "shop");
-    EXPECT_EQ(UIPopupRewardLayer::Shown(), nullptr);
     EXPECT_EQ(notices_, (std::vector<std::string>{"received 5", "granted"}));
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 5);
 }

@@ -113,13 +113,14 @@ TEST_F(RewardFlyEffectsTest, FlightsTellTheRewardPopupTheyTookTheSlot) {
     MakeMoneyAnimator();
     int defaultFlights = 0;
     const auto countDefault = [&defaultFlights] { ++defaultFlights; };
-    EXPECT_FLOAT_EQ(UIPopupRewardLayer::DispatchRewardFlight(RewardType::Gold, scene.source, countDefault),
+    EXPECT_FLOAT_EQ(PopupRewardLayerBase::DispatchRewardFlight(RewardType::Gold, scene.source, countDefault),
                     0.7f);
     EXPECT_EQ(defaultFlights, 0);
-    UIPopupRewardLayer::DispatchRewardFlight(RewardType::Ruby, scene.source, countDefault);  // nobody listens
+    PopupRewardLayerBase::DispatchRewardFlight(RewardType::Ruby, scene.source,
+                                               countDefault);  // nobody listens
     EXPECT_EQ(defaultFlights, 1);
-    UIPopupRewardLayer::NotifyRewardFlightStarted(scene.source, 5);  // outside a dispatch: nothing
-    UIPopupRewardLayer::DispatchRewardFlight(RewardType::Gold, scene.landing, countDefault);
+    PopupRewardLayerBase::NotifyRewardFlightStarted(scene.source, 5);  // outside a dispatch: nothing
+    PopupRewardLayerBase::DispatchRewardFlight(RewardType::Gold, scene.landing, countDefault);
     EXPECT_EQ(defaultFlights, 1);
 }
 
