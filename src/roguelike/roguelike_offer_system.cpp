@@ -172,32 +172,32 @@ std::optional<RoguelikeCard> RoguelikeOfferSystem::RollCard(PlayerControl& hero,
 
 std::optional<HeroStatCardData> RoguelikeOfferSystem::RollHeroStatCard(const CombatStats& stats,
                                                                        const OfferKeySet& keys) const {
-    const RarityType rarity = roguelikeConfig ? roguelikeConfig->RollRarity(false) : RarityType::Common;
-    return PickHeroStatCard(stats, keys, rarity);
+    return PickHeroStatCard(stats, keys, StatCardRarity::Rolled);
 }
 
 std::optional<HeroStatCardData> RoguelikeOfferSystem::FallbackHeroStatCard(const CombatStats& stats,
                                                                            const OfferKeySet& keys) const {
-    return PickHeroStatCard(stats, keys, std::nullopt);
+    return PickHeroStatCard(stats, keys, StatCardRarity::Any);
 }
 
-std::optional<HeroStatCardData> RoguelikeOfferSystem::PickHeroStatCard(
-    const CombatStats& stats, const OfferKeySet& keys, std::optional<RarityType> rarity) const {
+std::optional<HeroStatCardData> RoguelikeOfferSystem::PickHeroStatCard(const CombatStats& stats,
+                                                                       const OfferKeySet& keys,
+                                                                       StatCardRarity rarityChoice) const {
     const std::shared_ptr<StatUpgradeDatabaseSO>& table = StatDatabase();
     if (!table) return std::nullopt;
     const std::set<StatsType> offered = OfferedStats(keys);
     std::vector<StatUpgradeDatabaseSO::Config> candidates = table->GetValidConfigs(&stats, &offered);
     if (candidates.empty()) return std::nullopt;
-    if (rarity) {
+    if (rarityChoice == StatCardRarity::Rolled) {
+        const RarityType rarity = roguelikeConfig ? roguelikeConfig->RollRarity(false) : RarityType::Common;
         std::vector<StatUpgradeDatabaseSO::Config> ofRarity;
         for (const StatUpgradeDatabaseSO::Config& config : candidates) {
-            if (config->StatUpgradeInfo()->RarityType == *rarity) ofRarity.push_back(config);
+            if (config->StatUpgradeInfo()->RarityType == rarity) ofRarity.push_back(config);
         }
         if (!ofRarity.empty()) candidates = std::move(ofRarity);
     }
-    const StatUpgradeInfor& picked =
-        *candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]
-             ->StatUpgradeInfo();
+    const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
+    const StatUpgradeInfor& picked = *candidates[pick]->StatUpgradeInfo();
     if (keys.contains(StatOfferKey(picked.StatsType))) return std::nullopt;
     return HeroStatCardData(picked, &stats);
 }

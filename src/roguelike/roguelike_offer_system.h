@@ -103,9 +103,11 @@ public:
     int ClaimAllGemCost() const { return roguelikeConfig ? roguelikeConfig->ClaimAllGemCost() : 0; }
 
 private:
-    // The table's stat card among the candidates; rarity none: any rarity.
+    enum class StatCardRarity { Rolled, Any };
+
+    // A stat card among the table's candidates; a rolled rarity is drawn once there are candidates.
     std::optional<HeroStatCardData> PickHeroStatCard(const CombatStats& stats, const OfferKeySet& keys,
-                                                     std::optional<RarityType> rarity) const;
+                                                     StatCardRarity rarityChoice) const;
 
     std::shared_ptr<StatUpgradeDatabaseSO> scenarioStatDatabase_;
 };

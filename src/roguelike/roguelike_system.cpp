@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/game_event_bus.h"
+#include "engine/platform/log.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
@@ -26,6 +27,13 @@ constexpr int kLevelUpOfferPicks = 1;
 
 bool OfferHasThreeCards(const std::vector<RoguelikeCard>& cards) {
     return static_cast<int>(cards.size()) == kShownOfferCardCount;
+}
+
+// The group's offer popup layer, or null.
+RoguelikeOfferPopup* OfferPopupOf(LayerGroup* group) {
+    LayerBase* layer = nullptr;
+    if (group != nullptr) group->GetLayerBase(LayerType::PopupRogueLikeLayer, layer);
+    return dynamic_cast<RoguelikeOfferPopup*>(layer);
 }
 
 bool OfferRunIsInLoop() {
@@ -198,10 +206,19 @@ void RoguelikeSystem::ShowRogueLikePopup(const std::vector<RoguelikeCard>& cards
         ShowLayerGroupDataPtr group =
             LayerGroupBuilder::Build(LayerGroupType::Popup, LayerType::PopupRogueLikeLayer);
         group->OnInitData = [cards, picksPerOffer, roundNumber, totalRounds](LayerGroup* shown) {
-            LayerBase* layer = nullptr;
-            if (shown == nullptr || !shown->GetLayerBase(LayerType::PopupRogueLikeLayer, layer)) return;
-            if (auto* popup = dynamic_cast<RoguelikeOfferPopup*>(layer))
+            if (RoguelikeOfferPopup* popup = OfferPopupOf(shown))
                 popup->SetupOffer(cards, picksPerOffer, roundNumber, totalRounds);
+        };
+        // A group shown without the popup would leave the run paused for good: it closes and the first
+        // picks apply.
+        group->OnShowComplete = [self = engine::Ref<RoguelikeSystem>(this), layers,
+                                 weakGroup = std::weak_ptr<ShowLayerGroupData>(group), cards,
+                                 picksPerOffer](LayerGroup* shown) {
+            if (OfferPopupOf(shown) != nullptr) return;
+            engine::Log::Error("RoguelikeSystem: the offer popup layer is missing; the first picks apply");
+            if (const ShowLayerGroupDataPtr missing = weakGroup.lock(); missing && layers)
+                layers->TryCloseTopLayerGroup(missing);
+            if (self) self->ApplyFallbackChoice(cards, picksPerOffer);
         };
         layers->ShowGroupLayerAsync(std::move(group));
         return;

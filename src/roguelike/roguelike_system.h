@@ -66,7 +66,8 @@ public:
     bool TryGenerateRerollOffer(std::vector<RoguelikeCard>& cards, int picksPerOffer);
     // A level-up offer: one pick, round 0 of 0.
     void ShowRogueLikePopup(const std::vector<RoguelikeCard>& cards);
-    // Through the layer manager, else the live popup, else the fallback choice.
+    // Through the layer manager, else the live popup, else the fallback choice (also when the layer
+    // manager's group comes without the popup).
     void ShowRogueLikePopup(const std::vector<RoguelikeCard>& cards, int picksPerOffer, int roundNumber,
                             int totalRounds);
     // With no screen to pick on: the stat cards among the first picks (at least one) are applied, then

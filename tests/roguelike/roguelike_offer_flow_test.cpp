@@ -1,3 +1,6 @@
+// The level-up offer flow, in sections: the scripted offers and the recording popup; the fixture; level-up
+// offers (their queue, the in-run settings, the layer manager's group, refusals, offers short of three
+// cards); pre-run rounds; disabling the logic and resuming only from Pause; the fallback choice; ad counts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +10,7 @@
 
 #include "config/config_holder.h"
 #include "core/game_event_bus.h"
+#include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "hero/combat_stats.h"
@@ -20,6 +24,7 @@
 #include "skills/framework/base_abilities.h"
 #include "support/layer_catalogue.h"
 #include "ui/layers/layer_base.h"
+#include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
 
 namespace game {
@@ -203,6 +208,27 @@ TEST_F(OfferFlowTest, ALevelUpDuringTheInRunSettingsIsOfferedThroughTheLayerMana
     EXPECT_EQ(layers->LastShownGroup()->LayerGroupType, LayerGroupType::Popup);
     EXPECT_EQ(popupLog->offers.size(), 1u);
     EXPECT_EQ(manager->CurrentState(), GameplayState::Pause);
+}
+
+TEST_F(OfferFlowTest, AGroupShownWithoutTheOfferPopupClosesAppliesTheFirstPickAndResumesTheRun) {
+    catalogue->Add(LayerType::GamePlayLayer, [](engine::GameObject& object, LayerType type) {
+        return object.AddComponent<LayerBase>(type);
+    });
+    engine::GameObject* object = engine::GameObject::Create("layers");
+    object->AddComponent<engine::CanvasGroup>();
+    auto* layers = object->AddComponent<LayerManager>();
+    layers->layerReferenceSO = catalogue;  // no popup template
+    layers->ShowGroupLayerAsync(LayerGroupBuilder::Build(LayerGroupType::Root, LayerType::GamePlayLayer));
+    host.Step(3);
+    ASSERT_EQ(layers->ShowingGroupCount(), 1);
+    engine::LogCapture log;
+    LevelUp(2);
+    ASSERT_TRUE(host.StepUntil([&] { return manager->CurrentState() == GameplayState::Loop; }, 20));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "offer popup layer is missing"));
+    EXPECT_FLOAT_EQ(hero->GetCombatStats()->DamagePunch(), 15);
+    host.Step(3);
+    EXPECT_EQ(layers->ShowingGroupCount(), 1) << "the empty popup group is gone";
+    EXPECT_FALSE(offers->IsOfferShowing());
 }
 
 struct RefusedLevelUp {

@@ -13,6 +13,8 @@
 #include "engine/platform/random.h"
 #include "roguelike/roguelike_offer_keys.h"
 #include "roguelike/stat_upgrade_database_so.h"
+#include "roguelike/stat_upgrade_scenario_config_so.h"
+#include "run/recording_run_mode.h"
 #include "skills/framework/ability_bar_scene.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/skill_database_so.h"
@@ -318,6 +320,53 @@ TEST_F(OfferGenerationTest, WithoutSkillsAndWithTwoStatsLeftTheOfferHoldsTwoCard
     offers.statDatabase->Initialize();
     const std::vector<RoguelikeCard> cards = offers.GenerateOffer(Hero(), 1);
     EXPECT_EQ(KeysOf(cards), (std::vector<std::string>{"stat_DamagePunch", "stat_RangePunch"}));
+}
+
+TEST_F(OfferGenerationTest, AScenarioTableAppliesToTheCampaignWavesItCoversOnly) {
+    std::vector<std::string> runLog;
+    auto* manager = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
+    auto mode = std::make_unique<testing::RecordingRunMode>(&runLog);
+    testing::RecordingRunMode* campaign = mode.get();
+    manager->SetRunMode(std::move(mode));
+    GameplayManager::CurrentStageConfig = std::make_shared<StageConfigSO>();
+    GameplayManager::CurrentStageConfig->StageID = 3;
+    auto early = std::make_shared<StatUpgradeDatabaseSO>();
+    auto scenario =
+        std::make_shared<StatUpgradeDatabaseScenario>(StatUpgradeDatabaseScenario{.StartStage = 3,
+                                                                                  .StartWave = 1,
+                                                                                  .EndStage = 3,
+                                                                                  .EndWave = 5,
+                                                                                  .DatabaseName = "Early",
+                                                                                  .Database = early});
+    offers.statScenarioConfig = std::make_shared<StatUpgradeScenarioConfigSO>();
+    offers.statScenarioConfig->scenarios = {scenario};
+
+    struct Case {
+        const char* name;
+        int stage;
+        int wave;
+        RunModeType mode;
+        bool scenarioTable;
+    };
+    const Case cases[] = {
+        {"stage 3, wave 1", 3, 1, RunModeType::Campaign, true},
+        {"stage 3, wave 5", 3, 5, RunModeType::Campaign, true},
+        {"stage 3, wave 6", 3, 6, RunModeType::Campaign, false},
+        {"stage 2, wave 3", 2, 3, RunModeType::Campaign, false},
+        {"a challenge run", 3, 1, RunModeType::EnergyChallenge, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameplayManager::CurrentStageConfig->StageID = c.stage;
+        campaign->type = c.mode;
+        offers.OnWaveStarted(c.wave);
+        EXPECT_EQ(offers.StatDatabase(), c.scenarioTable ? early : offers.statDatabase);
+    }
+    campaign->type = RunModeType::Campaign;
+    GameplayManager::CurrentStageConfig->StageID = 3;
+    offers.OnWaveStarted(2);
+    offers.ResetStatDatabase();
+    EXPECT_EQ(offers.StatDatabase(), offers.statDatabase);
 }
 
 TEST_F(OfferGenerationTest, OverTenThousandSeedsNoOfferRepeatsAKey) {
