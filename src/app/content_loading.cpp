@@ -169,6 +169,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadContentObject<StatUpgradeDatabaseSO>(contentFolder, "StatUpgradeDatabase");
     loaded.StatUpgradeScenarios =
         StatUpgradeScenarioConfigSO::Load(contentFolder, "StatUpgradeScenarioConfig");
+    loaded.RoguelikeConfig = LoadContentObject<RoguelikeConfigSO>(contentFolder, "RoguelikeConfigSO");
     LoadLayers(contentFolder);
     LoadTranslations(contentFolder);
 

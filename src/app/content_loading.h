@@ -10,6 +10,7 @@
 #include "config/economy/iap_product_so.h"
 #include "config/presentation/hero_feedback_configs.h"
 #include "config/presentation/layer_reference_so.h"
+#include "roguelike/roguelike_config_so.h"
 #include "roguelike/stat_upgrade_database_so.h"
 #include "roguelike/stat_upgrade_scenario_config_so.h"
 
@@ -60,6 +61,8 @@ struct LoadedContent {
     // tables by stage and wave ("StatUpgradeScenarioConfig.json", with the tables it names).
     std::shared_ptr<StatUpgradeDatabaseSO> StatUpgradeDatabase;
     std::shared_ptr<StatUpgradeScenarioConfigSO> StatUpgradeScenarios;
+    // The level-up offers' weights, limits and prices ("RoguelikeConfigSO.json").
+    std::shared_ptr<RoguelikeConfigSO> RoguelikeConfig;
 
     static LoadedContent& Current();
 };

@@ -45,6 +45,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "roguelike/roguelike_offer_system.h"
 #include "roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"
 #include "run/camera/hero_preview_interaction_controller.h"
@@ -234,8 +235,12 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     gameplay->enemiesController =
         engine::GameObject::Create("EnemiesController", &scene)->AddComponent<EnemiesController>();
     // The level-up offers: without them every level-up would leave the run paused.
-    engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>()->StatDatabase =
-        LoadedContent::Current().StatUpgradeDatabase;
+    auto offerSystem = std::make_shared<RoguelikeOfferSystem>();
+    offerSystem->statDatabase = LoadedContent::Current().StatUpgradeDatabase;
+    offerSystem->statScenarioConfig = LoadedContent::Current().StatUpgradeScenarios;
+    offerSystem->roguelikeConfig = LoadedContent::Current().RoguelikeConfig;
+    engine::GameObject::Create("RoguelikeSystem", &scene)->AddComponent<RoguelikeSystem>()->offerSystem =
+        std::move(offerSystem);
     // The hero's skills run as runtime instances rented from here.
     engine::GameObject::Create("AbilitiesManager", &scene)->AddComponent<AbilitiesManager>();
     engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera", &scene);

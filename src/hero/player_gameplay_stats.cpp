@@ -32,7 +32,8 @@ bool LevelUpOffersInterruptCombat() {
 const StatUpgradeDatabaseSO& LevelUpTimings() {
     static const StatUpgradeDatabaseSO defaults;
     engine::Ref<RoguelikeSystem> offers = RoguelikeSystem::Instance();
-    return offers && offers->StatDatabase ? *offers->StatDatabase : defaults;
+    const std::shared_ptr<StatUpgradeDatabaseSO> table = offers ? offers->StatDatabase() : nullptr;
+    return table ? *table : defaults;
 }
 
 bool SameColor(const engine::Vector4& a, const engine::Vector4& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rarity_type.h"
+#include "skills/framework/skill_stat_type.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ struct RoguelikeRarityWeights {
 
     // The rarity's weight; 0 for any other rarity.
     float GetWeight(RarityType rarity) const;
+    float Total() const { return Common + UnCommon + Rare + Epic + Legendary; }
+    // Walks Common to Legendary adding weights: the first whose running sum exceeds r; Legendary when none
+    // does (r at the total).
+    RarityType RarityAt(float r) const;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
@@ -45,6 +50,15 @@ struct RoguelikeConfigSO {
     int ClaimAllAdsLimitPerPlay() const { return claimAllAdsLimitPerPlay; }
     int RerollGemCost() const { return rerollGemCost; }
     int ClaimAllGemCost() const { return claimAllGemCost; }
+
+    // Each roll draws once from the shared generator, in [0, total of its weights]; a total of 0 or less
+    // draws nothing.
+    // True for the skill group: the draw reached the hero-stat weight (with or without a skill entry).
+    bool RollSkillCardGroup(bool hasSkill) const;
+    // By the damage, cooldown and special weights; Cooldown when they add up to nothing.
+    SkillStatType RollSkillStatType() const;
+    // By the skill or the hero-stat rarity weights; Common when they add up to nothing.
+    RarityType RollRarity(bool isSkillCard) const;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {

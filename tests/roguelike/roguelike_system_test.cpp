@@ -16,6 +16,7 @@
 #include "engine/test_host.h"
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
+#include "roguelike/roguelike_offer_system.h"
 #include "roguelike/stat_upgrade_database_so.h"
 #include "run/gameplay_manager.h"
 #include "run/recording_run_mode.h"
@@ -57,8 +58,9 @@ protected:
 };
 
 TEST_F(RoguelikeSystemTest, LevelUpsPauseTheRunPushTheEnemiesAndTheEmptyOffersResumeIt) {
-    offers->StatDatabase = std::make_shared<StatUpgradeDatabaseSO>();
-    offers->StatDatabase->levelUpVfxDuration = 2.0f;
+    offers->offerSystem = std::make_shared<RoguelikeOfferSystem>();
+    offers->offerSystem->statDatabase = std::make_shared<StatUpgradeDatabaseSO>();
+    offers->offerSystem->statDatabase->levelUpVfxDuration = 2.0f;
     (void)testing::SpawnTestEnemy({1.0f, 0.0f, 0.0f}, {});
     EXPECT_FALSE(offers->TryStartPreRunUpgrades({1, 3, 1}, [] {}));
 

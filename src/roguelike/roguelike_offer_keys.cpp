@@ -1,0 +1,77 @@
+#include "roguelike/roguelike_offer_keys.h"
+
+#include <fmt/format.h>
+
+#include <type_traits>
+#include <variant>
+
+#include "skills/framework/base_abilities.h"
+#include "skills/framework/skill_upgrade_infor.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kStatOfferKeyPrefix = "stat_";
+
+// The last StatsType member; the names are looked up over 0 … this.
+constexpr StatsType kLastOfferKeyStat = StatsType::SkillDamageBonus;
+
+}  // namespace
+
+std::string_view SkillStatTypeName(SkillStatType type) {
+    switch (type) {
+        case SkillStatType::Damage:
+            return "Damage";
+        case SkillStatType::Cooldown:
+            return "Cooldown";
+        case SkillStatType::Special:
+            return "Special";
+    }
+    return "Unknown";
+}
+
+std::string StatOfferKey(StatsType stat) {
+    return fmt::format("{}{}", kStatOfferKeyPrefix, StatsTypeName(stat));
+}
+
+std::string NewSkillOfferKey(const BaseAbilities& skill) {
+    return fmt::format("skill_{}_new", skill.ID);
+}
+
+std::string SkillUpgradeOfferKey(const SkillUpgradeEntry& entry) {
+    const int skillId = entry.TargetSkill() ? entry.TargetSkill()->ID : 0;
+    const SkillUpgradeInfor& info = entry.UpgradeInfo();
+    const std::string_view special = info.SpecialStatKey();
+    if (special.empty()) return fmt::format("skill_{}_{}", skillId, SkillStatTypeName(info.SkillStatType));
+    return fmt::format("skill_{}_{}_{}", skillId, SkillStatTypeName(info.SkillStatType), special);
+}
+
+void RegisterOfferKey(OfferKeySet& keys, const RoguelikeCard& card) {
+    std::visit(
+        [&keys](const auto& data) {
+            using Card = std::decay_t<decltype(data)>;
+            if constexpr (std::is_same_v<Card, HeroStatCardData>) {
+                keys.insert(StatOfferKey(data.UpgradeInfo().StatsType));
+            } else if constexpr (std::is_same_v<Card, NewSkillCardData>) {
+                if (data.SkillConfig()) keys.insert(NewSkillOfferKey(*data.SkillConfig()));
+            } else {
+                keys.insert(SkillUpgradeOfferKey(data.UpgradeConfig()));
+            }
+        },
+        card);
+}
+
+std::set<StatsType> OfferedStats(const OfferKeySet& keys) {
+    std::set<StatsType> stats;
+    for (const std::string& key : keys) {
+        if (!key.starts_with(kStatOfferKeyPrefix)) continue;
+        const std::string_view name = std::string_view(key).substr(kStatOfferKeyPrefix.size());
+        for (int value = 0; value <= static_cast<int>(kLastOfferKeyStat); ++value) {
+            const auto stat = static_cast<StatsType>(value);
+            if (StatsTypeName(stat) == name) stats.insert(stat);
+        }
+    }
+    return stats;
+}
+
+}  // namespace game
