@@ -124,12 +124,15 @@ int AttachHeroSkills(std::ostream& out) {
 bool PickFirstOfferedCard(std::ostream& out) {
     game::UIPopupRogueLikeLayer* popup = game::UIPopupRogueLikeLayer::ActiveInstance();
     if (popup == nullptr || !popup->IsReadyForSelection()) return false;
+    // While the popup's entrance plays the cards are not out yet and a press is ignored: asked again
+    // next frame.
+    const std::string key = game::RoguelikeCardContentKey(popup->CurrentOfferCards().front());
+    popup->RequestCardSelection(0);
+    if (popup->CurrentPicksCount() == 0) return false;
     const game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();
     const game::CombatStats* stats = hero != nullptr ? hero->GetCombatStats() : nullptr;
     out << fmt::format("card: level {} shown at frame {}, picked {}\n", stats != nullptr ? stats->Level() : 0,
-                       popup->OfferSetupFrame(),
-                       game::RoguelikeCardContentKey(popup->CurrentOfferCards().front()));
-    popup->RequestCardSelection(0);
+                       popup->OfferSetupFrame(), key);
     return true;
 }
 

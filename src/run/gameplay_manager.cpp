@@ -20,6 +20,7 @@
 #include "hero/player_control.h"
 #include "pets/pet_combat_runtime.h"
 #include "progression/progression_bar_service.h"
+#include "roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"
 #include "run/environment_control.h"
 #include "run/equipment/equipment_run_snapshot.h"
@@ -270,7 +271,7 @@ bool GameplayManager::ResumeGameplayAfterCombatInterruption() {
 }
 
 bool GameplayManager::ResumeGameplayFromRoguelikeOffer() {
-    // The level-up offer system is told its offer closed once it exists.
+    if (const engine::Ref<RoguelikeSystem>& offers = RoguelikeSystem::Instance()) offers->NotifyOfferClosed();
     return ResumeGameplayAfterCombatInterruption();
 }
 

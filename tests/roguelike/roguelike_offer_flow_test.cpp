@@ -67,10 +67,12 @@ struct OfferPopupLog {
     int layerShows = 0;
 };
 
-// What the popup was asked, into a log a test keeps.
+// What the popup was asked, into a log a test keeps; the active instance from its making on.
 class RecordingOfferPopup : public RoguelikeOfferPopup {
 public:
-    explicit RecordingOfferPopup(std::shared_ptr<OfferPopupLog> popupLog) : log(std::move(popupLog)) {}
+    explicit RecordingOfferPopup(std::shared_ptr<OfferPopupLog> popupLog) : log(std::move(popupLog)) {
+        BecomeActiveInstance();
+    }
 
     void SetupOffer(const std::vector<RoguelikeCard>& cards, int picksPerOffer, int roundNumber,
                     int totalRounds) override {

@@ -209,6 +209,8 @@ void UIPopupRogueLikeLayer::ShowLayerAsync() {
 void UIPopupRogueLikeLayer::SetupOffer(const std::vector<RoguelikeCard>& cards, int picksPerOffer,
                                        int roundNumber, int totalRounds) {
     if (cards.empty()) return;
+    // A layer manager lays the first offer out before the popup wakes.
+    if (cardSlots.empty()) FindCardSlots();
     const int cardCount = static_cast<int>(cards.size());
     const int picks = std::clamp(picksPerOffer, 1, cardCount);
     const int rounds = std::max(0, totalRounds);
