@@ -28,13 +28,20 @@ void CustomCollisionManager::ConsiderPair(uint32_t firstPlace, uint32_t secondPl
     if (!CylinderShape::Overlap(first.shape, second.shape)) return;
     // A pair that shares several cells is met in each; the first meeting files it. Places grow with the
     // members of a cell, so firstPlace is the smaller.
-    if (first.cellCount > 1 && second.cellCount > 1 &&
+    if (broadphase_ == Broadphase::Grid && first.cellCount > 1 && second.cellCount > 1 &&
         !sharedCellPairs_.TryAdd(static_cast<uint64_t>(firstPlace) << 32 | secondPlace, 0).second)
         return;
     const CollisionPair key(first.instanceId, second.instanceId);
     // No listener runs during the pair tests: the active pairs are still those before the evaluation.
     currentSnapshot_.push_back(
         {key, first.collider.Raw(), firstPlace, secondPlace, activePairs_.PositionOf(key)});
+}
+
+void CustomCollisionManager::PairEveryFiled() {
+    const auto count = static_cast<uint32_t>(filedCount_);
+    for (uint32_t first = 0; first + 1 < count; ++first) {
+        for (uint32_t second = first + 1; second < count; ++second) ConsiderPair(first, second);
+    }
 }
 
 void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
@@ -104,8 +111,12 @@ void CustomCollisionManager::EvaluateCollisions() {
     currentSnapshot_.clear();
     BuildSpatialIndex();
     // Every filed entry was valid when the grid was built just now, and nothing has run since.
-    for (const CellSpan& cell : cells_) {
-        if (cell.count > 1) PairCellMembers(cell);
+    if (broadphase_ == Broadphase::BruteForce) {
+        PairEveryFiled();
+    } else {
+        for (const CellSpan& cell : cells_) {
+            if (cell.count > 1) PairCellMembers(cell);
+        }
     }
 
     // The pairs found again keep their colliders' references (no new counts); new ones take them from the

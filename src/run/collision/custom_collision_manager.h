@@ -37,6 +37,10 @@ public:
     // Edge of a grid cell in world units.
     static constexpr float CellSize = 4.0f;
 
+    // How the queries' candidates and the evaluation's pairs are found: through the grid, or by testing
+    // every collider against every other (the reference the grid is checked against).
+    enum class Broadphase { Grid, BruteForce };
+
     // The live manager; makes one on an object of its own when there is none.
     static CustomCollisionManager* Instance();
     static bool HasInstance() { return static_cast<bool>(MonoSingleton::Instance()); }
@@ -80,6 +84,9 @@ public:
 
     // The frame's pass: enters and stays of the overlapping pairs, then exits of the pairs that ended.
     void EvaluateCollisions();
+
+    void SetBroadphase(Broadphase broadphase) { broadphase_ = broadphase; }
+    Broadphase CurrentBroadphase() const { return broadphase_; }
 
     void LateUpdate() override {
         RemoveInvalidColliders();
@@ -220,6 +227,8 @@ private:
     void PairCellMembers(const CellSpan& cell);
     // Files the pair of the two places in filedColliders_ when they can collide and overlap.
     void ConsiderPair(uint32_t firstPlace, uint32_t secondPlace);
+    // The evaluation's pairs of every filed collider with every later one.
+    void PairEveryFiled();
     // Whether the filed collider has listeners for the kListensTo event, read once per evaluation and
     // event; only while no listener has run since the build.
     bool Listens(uint32_t place, uint8_t event);
@@ -340,6 +349,7 @@ private:
     std::vector<FiledList> filedListPool_;
     std::vector<PairList> pairListPool_;
 
+    Broadphase broadphase_ = Broadphase::Grid;
     // The collider count the containers have room for; new pooled lists start with that room.
     size_t reservedColliders_ = 0;
     int64_t indexBuildFrame_ = -1;

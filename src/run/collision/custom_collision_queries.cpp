@@ -257,7 +257,8 @@ void CustomCollisionManager::SortCandidates(ColliderList& list) {
 
 bool CustomCollisionManager::UsesGrid(const CustomCylinderCollider& collider, engine::Vector3 from,
                                       engine::Vector3 to) {
-    if (collider.CollisionLayer() != CustomCollisionLayer::PlayerProjectile ||
+    if (broadphase_ == Broadphase::BruteForce ||
+        collider.CollisionLayer() != CustomCollisionLayer::PlayerProjectile ||
         collider.CollisionMask() != CustomCollisionLayer::Enemy)
         return false;
     if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
