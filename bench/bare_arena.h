@@ -93,7 +93,7 @@ public:
                 sizes.arrowRange * static_cast<float>(arrow) / static_cast<float>(sizes.arrowCount);
             arrows_.push_back({direction * travelled, direction, travelled});
         }
-        cellStarts_.reserve(kMaxCells + 1);
+        cellStarts_.reserve(static_cast<size_t>(kMaxSide * kMaxSide) + 1);
         cellMembers_.resize(static_cast<size_t>(sizes.enemyCount));
         memberCells_.resize(static_cast<size_t>(sizes.enemyCount));
     }
@@ -126,7 +126,7 @@ public:
 
 private:
     static constexpr float kCellSize = 4.0f;
-    static constexpr int kMaxCells = 64 * 64;
+    static constexpr int kMaxSide = 64;
 
     struct Arrow {
         engine::Vector3 position;
@@ -144,7 +144,11 @@ private:
     // A counting sort of the circles' centres into the cells of their bounding box.
     void BuildGrid() {
         const int count = sizes_.enemyCount;
-        float lowX = 0.0f, highX = 0.0f, lowZ = 0.0f, highZ = 0.0f;
+        // The hero at the origin is inside the box.
+        float lowX = 0.0f;
+        float highX = 0.0f;
+        float lowZ = 0.0f;
+        float highZ = 0.0f;
         for (int i = 0; i < count; ++i) {
             lowX = std::min(lowX, movement_.positions[i].x);
             highX = std::max(highX, movement_.positions[i].x);
@@ -153,8 +157,8 @@ private:
         }
         minX_ = static_cast<int>(std::floor(lowX / kCellSize));
         minZ_ = static_cast<int>(std::floor(lowZ / kCellSize));
-        sideX_ = std::min(64, static_cast<int>(std::floor(highX / kCellSize)) - minX_ + 1);
-        sideZ_ = std::min(64, static_cast<int>(std::floor(highZ / kCellSize)) - minZ_ + 1);
+        sideX_ = std::min(kMaxSide, static_cast<int>(std::floor(highX / kCellSize)) - minX_ + 1);
+        sideZ_ = std::min(kMaxSide, static_cast<int>(std::floor(highZ / kCellSize)) - minZ_ + 1);
         cellStarts_.assign(static_cast<size_t>(sideX_ * sideZ_) + 1, 0);
         for (int i = 0; i < count; ++i) {
             const int cell = CellX(movement_.positions[i].x) * sideZ_ + CellZ(movement_.positions[i].z);
@@ -175,8 +179,10 @@ private:
     // centre, so the cells are widened by the reach).
     int Sweep(engine::Vector3 from, engine::Vector3 to) const {
         const float reach = sizes_.arrowRadius + sizes_.enemyRadius;
-        const int x0 = CellX(std::min(from.x, to.x) - reach), x1 = CellX(std::max(from.x, to.x) + reach);
-        const int z0 = CellZ(std::min(from.z, to.z) - reach), z1 = CellZ(std::max(from.z, to.z) + reach);
+        const int x0 = CellX(std::min(from.x, to.x) - reach);
+        const int x1 = CellX(std::max(from.x, to.x) + reach);
+        const int z0 = CellZ(std::min(from.z, to.z) - reach);
+        const int z1 = CellZ(std::max(from.z, to.z) + reach);
         int hits = 0;
         for (int x = x0; x <= x1; ++x) {
             for (int z = z0; z <= z1; ++z) {
@@ -195,7 +201,11 @@ private:
     Sizes sizes_;
     BareMovement movement_;
     std::vector<Arrow> arrows_;
-    int minX_ = 0, minZ_ = 0, sideX_ = 1, sideZ_ = 1;
+    // The grid's box: its first cell and its size in cells, at most kMaxSide a side.
+    int minX_ = 0;
+    int minZ_ = 0;
+    int sideX_ = 1;
+    int sideZ_ = 1;
     std::vector<int> cellStarts_;
     std::vector<int> cellMembers_;
     std::vector<int> memberCells_;
