@@ -25,11 +25,11 @@ namespace game {
 class CustomCylinderCollider;
 
 // The registry of enabled colliders, filed in registration order and by exact layer; the ground-plane grid
-// of 4-unit cells; the contact tests, the immediate and swept checks of fast movers and the per-frame
-// evaluation with its enters, stays and exits. One live manager, made on first use and kept across scene
-// loads. Main thread only. Notifications run inside the manager's loops: listeners may register, move,
-// disable or destroy colliders; the loops work on copies and re-check before each notification. Once its
-// pools have grown, the manager allocates nothing per frame.
+// of 4-unit cells, beside which colliders too large for it stand in an overflow list; the contact tests, the
+// immediate and swept checks of fast movers and the per-frame evaluation with its enters, stays and exits.
+// One live manager, made on first use and kept across scene loads. Main thread only. Notifications run inside
+// the manager's loops: listeners may register, move, disable or destroy colliders; the loops work on copies
+// and re-check before each notification. Once its pools have grown, the manager allocates nothing per frame.
 class CustomCollisionManager : public MonoSingleton<CustomCollisionManager> {
 public:
     using ColliderList = std::vector<engine::Ref<CustomCylinderCollider>>;
@@ -87,7 +87,6 @@ public:
     void EvaluateCollisions();
 
     void SetBroadphase(Broadphase broadphase) { broadphase_ = broadphase; }
-    Broadphase CurrentBroadphase() const { return broadphase_; }
 
     void LateUpdate() override {
         RemoveInvalidColliders();
