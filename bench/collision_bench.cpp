@@ -79,12 +79,14 @@ struct BareScene {
 
 // One steady frame of the collision system: 150 hero projectiles fly (a swept check each, a return to
 // the hero and an immediate check for those out of range), enemies shuffle, then the evaluation.
-// range(0) is the enemy count, range(1) 0 spreads them over the arena and 1 crowds them around the hero.
-// Reports per-frame median and p99 in microseconds, the bare all-against-all sweep of the same frame and
-// the most heap allocations any measured frame made.
+// range(0) is the enemy count, range(1) 0 spreads them over the arena and 1 crowds them around the hero,
+// range(2) the radius of one more enemy collider at the arena's centre, as large as a boss's aura or far
+// larger than the grid (0: none). Reports per-frame median and p99 in microseconds, the bare
+// all-against-all sweep of the same frame and the most heap allocations any measured frame made.
 void BM_CollisionFrame(benchmark::State& state) {
     const int enemyCount = static_cast<int>(state.range(0));
     const bool crowded = state.range(1) == 1;
+    const auto oversizedRadius = static_cast<float>(state.range(2));
     engine::Host host;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -110,6 +112,9 @@ void BM_CollisionFrame(benchmark::State& state) {
                                        CustomCollisionLayer::PlayerProjectile));
         bare.enemies.push_back(position);
     }
+    if (oversizedRadius > 0.0f)
+        (void)MakeCollider({}, oversizedRadius, 1.8f, CustomCollisionLayer::Enemy,
+                           CustomCollisionLayer::PlayerProjectile);
     std::vector<Flight> flights;
     for (int index = 0; index < kProjectileCount; ++index) {
         const float angle = 6.2831853f * static_cast<float>(index) / kProjectileCount;
@@ -188,8 +193,15 @@ void BM_CollisionFrame(benchmark::State& state) {
     state.counters["allocs_total"] = static_cast<double>(totalAllocations);
 }
 BENCHMARK(BM_CollisionFrame)
-    ->ArgsProduct({{100, 250, 500, 1000}, {0, 1}})
-    ->ArgNames({"enemies", "crowded"})
+    ->ArgsProduct({{100, 250, 500, 1000}, {0, 1}, {0}})
+    ->ArgNames({"enemies", "crowded", "oversized_radius"})
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// The table of a collider too large for the grid among a thousand enemies.
+BENCHMARK(BM_CollisionFrame)
+    ->ArgsProduct({{1000}, {0}, {10, 1000, 100000}})
+    ->ArgNames({"enemies", "crowded", "oversized_radius"})
     ->Iterations(600)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -4,14 +4,13 @@
 #include <chrono>
 #include <vector>
 
+#include "bare_arena.h"
 #include "bench_enemy_ring.h"
 #include "config/enemy_config.h"
 #include "counting_allocator.h"
 #include "enemies/basic_enemy.h"
 #include "enemies/enemies_controller.h"
-#include "enemies/enemy_movement_job.h"
 #include "engine/host.h"
-#include "engine/jobs/fixed_array.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "percentile.h"
@@ -28,36 +27,11 @@ double Nanoseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::nano>(duration).count();
 }
 
-// The job's inputs as plain arrays, run index by index on this thread: the arithmetic of the movement
-// step without the registry or the job system.
-struct BareArrays {
-    template <class T>
-    using Array = engine::jobs::FixedArray<T>;
-    static constexpr int kLength = game::EnemiesController::MAX_ENEMY_LIMIT;
-
-    Array<engine::Vector3> positions{kLength};
-    Array<engine::Quaternion> rotations{kLength};
-    Array<engine::Vector3> startPositions{kLength};
-    Array<engine::Vector3> directions{kLength};
-    Array<float> speeds{kLength};
-    Array<bool> movingStates{kLength};
-    Array<float> attackDistances{kLength};
-    Array<float> hightForces{kLength};
-    Array<float> movementTimers{kLength};
-    Array<bool> activeStates{kLength};
-    Array<float> distancesSq{kLength};
-    Array<bool> reached{kLength};
-    game::EnemyMovementJob job{positions,       rotations,   startPositions,
-                               directions,      speeds,      movingStates,
-                               kDeltaTime,      10.0f,       engine::Vector3(0.0f),
-                               attackDistances, hightForces, movementTimers,
-                               activeStates,    distancesSq, reached};
-};
-
 // The ring's walkers as registered enemies, and the same walkers in the bare arrays.
-void SpawnRing(int count, BareArrays& bare) {
-    int i = 0;
-    for (const bench::RingEnemy& spot : bench::EnemyRing(count)) {
+void SpawnRing(int count, bench::BareMovement& bare) {
+    constexpr float kAttackRange = 1.5f;
+    const std::vector<bench::RingEnemy> ring = bench::EnemyRing(count);
+    for (const bench::RingEnemy& spot : ring) {
         engine::GameObject* object = engine::GameObject::Create("enemy");
         object->SetActive(false);
         auto* enemy = object->AddComponent<game::BasicEnemy>();
@@ -68,19 +42,11 @@ void SpawnRing(int count, BareArrays& bare) {
         config.Health = 100.0f;
         config.MovementSpeed = spot.movementSpeed;
         config.HightForce = spot.hightForce;
-        config.AttackRange = 1.5f;
+        config.AttackRange = kAttackRange;
         config.RatePunch = 1.0f;
         enemy->Init(&config, config.AttackRange);
-
-        bare.positions[i] = bare.startPositions[i] = spot.position;
-        bare.rotations[i] = engine::IdentityRotation();
-        bare.directions[i] = spot.inward;
-        bare.speeds[i] = config.MovementSpeed;
-        bare.movingStates[i] = bare.activeStates[i] = true;
-        bare.attackDistances[i] = config.AttackRange;
-        bare.hightForces[i] = config.HightForce;
-        ++i;
     }
+    bare.Place(ring, kAttackRange);
 }
 
 // One steady movement step of the registry (schedule, job, sync) against the bare loop over the same
@@ -93,7 +59,7 @@ void BM_EnemyMovementStep(benchmark::State& state) {
     engine::Host host;
     auto* registry = engine::GameObject::Create("enemies")->AddComponent<game::EnemiesController>();
     registry->SetJobWorkerCount(workers);
-    auto bare = std::make_unique<BareArrays>();
+    auto bare = std::make_unique<bench::BareMovement>(kDeltaTime);
     SpawnRing(count, *bare);
     registry->OnUpdate(kDeltaTime);  // idle to walking
     for (int warm = 0; warm < 10; ++warm) {

@@ -23,7 +23,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/frame_pacer.h"
 #include "engine/host.h"
-#include "engine/platform/huge_page_heap.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/unhandled_task_errors.h"
@@ -265,7 +264,6 @@ void ReportScreens() {
 }
 
 int main(int argc, char** argv) {
-    engine::HugePageHeap::RestartOnHugePages(argv);
     const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const app::CommandLine& options = *parsed.options;

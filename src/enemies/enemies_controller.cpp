@@ -1,3 +1,5 @@
+// Sections: helpers and the job's arrays; lifetime and the job system; registration and counts; schedule,
+// sync and write-back; the per-enemy update; run control; knockbacks; range queries.
 #include "enemies/enemies_controller.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "engine/jobs/fixed_array.h"
+#include "engine/platform/assert.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time.h"
@@ -34,37 +37,6 @@ constexpr int kMovementParallelFrom = 256;
 // A core is the main thread's; workers beyond the cores the process may use would only take turns on them.
 int DefaultWorkerCount() {
     return std::clamp(engine::jobs::UsableCpuCount() - 1, 0, kMaxDefaultWorkers);
-}
-
-// The registry's loops wait on memory: each enemy's object, life token and transform lie apart. Asking for
-// them well ahead overlaps the waits; a prefetch never reads, so a stale entry is harmless.
-constexpr size_t kPrefetchAhead = 16;
-
-// Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
-[[gnu::always_inline]] inline void PrefetchEntry(const std::vector<engine::Ref<BaseEnemyControl>>& enemies,
-                                                 size_t index) {
-    if (index >= enemies.size()) return;
-    const engine::Ref<BaseEnemyControl>& entry = enemies[index];
-    __builtin_prefetch(entry.Raw());
-    __builtin_prefetch(entry.Token().get());
-}
-
-// The entry and its transform, for the loops that read where the enemy stands.
-[[gnu::always_inline]] inline void PrefetchEntryAndTransform(
-    const std::vector<engine::Ref<BaseEnemyControl>>& enemies,
-    const std::vector<engine::Transform*>& transforms, size_t index) {
-    if (index >= transforms.size()) return;
-    PrefetchEntry(enemies, index);
-    __builtin_prefetch(transforms[index]);
-}
-
-// Nearer, once the entry has arrived: the state object an update calls into.
-constexpr size_t kStatePrefetchAhead = 4;
-
-[[gnu::always_inline]] inline void PrefetchCurrentState(
-    const std::vector<engine::Ref<BaseEnemyControl>>& enemies, size_t index) {
-    if (index >= enemies.size()) return;
-    if (const BaseEnemyControl* enemy = enemies[index].Get()) __builtin_prefetch(enemy->CurrentState());
 }
 
 float LengthSq(const engine::Vector3& v) {
@@ -245,8 +217,6 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
     const int count = RegisteredCount();
     MovementArrays& a = *arrays;
     for (int i = 0; i < count; ++i) {
-        PrefetchEntryAndTransform(registeredEnemies, enemyTransforms,
-                                  static_cast<size_t>(i) + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) {
             a.MovingStates[i] = false;
@@ -303,16 +273,13 @@ void EnemiesController::CompleteJobsAndSync(float deltaTime) {
     WriteBackMovement(count);
 }
 
-void EnemiesController::WriteBackMovement(int count) {
-    closestEnemyIndex = -1;
-    const int m = std::min({count, RegisteredCount(), MAX_ENEMY_LIMIT});
-    if (m <= 0) return;
-    MovementArrays& a = *arrays;
+size_t EnemiesController::FindClosestAndListWalkers(int count) {
+    const MovementArrays& a = *arrays;
     // The nearest from the job's results alone; a standing enemy is touched only when it is the nearest so
-    // far. The walkers are listed on the way, so that their objects can be asked for well ahead.
+    // far. The walkers are listed on the way.
     float best = std::numeric_limits<float>::max();
     size_t walkerCount = 0;
-    for (int i = 0; i < m; ++i) {
+    for (int i = 0; i < count; ++i) {
         // Written for every index and kept for a walker: the list never outgrows the registry.
         walkersScratch[walkerCount] = i;
         walkerCount += a.MovingStates[i] ? 1U : 0U;
@@ -321,13 +288,29 @@ void EnemiesController::WriteBackMovement(int count) {
         best = a.DistancesSqToPlayer[i];
         closestEnemyIndex = i;
     }
+    return walkerCount;
+}
+
+void EnemiesController::StartAttackOnArrival(BaseEnemyControl& enemy) {
     const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
+    const bool inLoop = !manager || manager->CurrentState() == GameplayState::Loop;
+    if (!inLoop || !enemy.CanEnterAttackFromMovement() || !enemy.IsInState(enemy.MovingState())) return;
+    if (EnemyHeroLinks::PlayerUntargetable()) {
+        enemy.ChangeState(enemy.IdleState());
+    } else {
+        enemy.ChangeState(enemy.AttackState());
+    }
+}
+
+void EnemiesController::WriteBackMovement(int count) {
+    OSTIV_ASSERT(!hasPendingJob, "the movement job's results are read once it has completed");
+    closestEnemyIndex = -1;
+    const int m = std::min({count, RegisteredCount(), MAX_ENEMY_LIMIT});
+    if (m <= 0) return;
+    const MovementArrays& a = *arrays;
+    const size_t walkerCount = FindClosestAndListWalkers(m);
     bool moved = false;
     for (size_t walker = 0; walker < walkerCount; ++walker) {
-        if (walker + kPrefetchAhead < walkerCount) {
-            const auto ahead = static_cast<size_t>(walkersScratch[walker + kPrefetchAhead]);
-            PrefetchEntryAndTransform(registeredEnemies, enemyTransforms, ahead);
-        }
         const int i = walkersScratch[walker];
         if (i >= RegisteredCount()) break;
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
@@ -337,15 +320,7 @@ void EnemiesController::WriteBackMovement(int count) {
         transform.SetRotation(a.Rotations[i]);
         moved = true;
         // Most walkers are still out of range: the run's state is asked only for those that arrived.
-        if (!a.ReachedAttackRange[i]) continue;
-        const bool inLoop = !manager || manager->CurrentState() == GameplayState::Loop;
-        if (inLoop && enemy->CanEnterAttackFromMovement() && enemy->IsInState(enemy->MovingState())) {
-            if (EnemyHeroLinks::PlayerUntargetable()) {
-                enemy->ChangeState(enemy->IdleState());
-            } else {
-                enemy->ChangeState(enemy->AttackState());
-            }
-        }
+        if (a.ReachedAttackRange[i]) StartAttackOnArrival(*enemy);
     }
     if (moved) CustomCollisionManager::NotifyEnemyPositionsChanged();
 }
@@ -357,8 +332,6 @@ void EnemiesController::OnUpdate(float deltaTime) {
     // An update may unregister enemies: the count is read again for every index.
     for (size_t i = 0; i < registeredEnemies.size(); ++i) {
         if (IsCombatFrozenForPlayerDeath()) break;
-        PrefetchEntryAndTransform(registeredEnemies, enemyTransforms, i + kPrefetchAhead);
-        PrefetchCurrentState(registeredEnemies, i + kStatePrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[i].Get();
         if (enemy == nullptr || !(enemy->IsActiveState() || enemy->IsDying())) continue;
         enemy->OnUpdate(deltaTime, hero);
@@ -490,6 +463,7 @@ engine::Vector3& EnemiesController::SeededPosition(int index, const BaseEnemyCon
 
 void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
     if (!arrays) return;
+    OSTIV_ASSERT(!hasPendingJob, "knockbacks move the job's positions only while no job is pending");
     bool moved = false;
     for (size_t entry = pendingKnockbacks.size(); entry-- > 0;) {
         PendingKnockback& pending = pendingKnockbacks[entry];
@@ -538,8 +512,6 @@ void EnemiesController::FindEnemiesInRange(engine::Vector3 centerPosition, float
     const float rangeSq = range * range;
     const int count = std::min(RegisteredCount(), MAX_ENEMY_LIMIT);
     for (int i = 0; i < count; ++i) {
-        PrefetchEntryAndTransform(registeredEnemies, enemyTransforms,
-                                  static_cast<size_t>(i) + kPrefetchAhead);
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) continue;
         const engine::Vector3 position = enemyTransforms[static_cast<size_t>(i)]->position();

@@ -131,6 +131,11 @@ private:
     void FindEnemiesInRange(engine::Vector3 centerPosition, float range,
                             std::vector<BaseEnemyControl*>& result, std::vector<float>* distancesSq) const;
     void WriteBackMovement(int count);
+    // closestEnemyIndex from the job's results over the first count indices; the walkers listed at the
+    // front of walkersScratch, their number returned.
+    size_t FindClosestAndListWalkers(int count);
+    // A walker that reached its attack range attacks, or idles while the hero is untargetable.
+    void StartAttackOnArrival(BaseEnemyControl& enemy);
     void CompleteMovementJob();
     void ForgetCurrentPositions();
 

@@ -16,6 +16,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "run/collision/custom_cylinder_collider.h"
+#include "run/collision/cylinder_collider_content.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<BaseAnimalControl>("BaseAnimalControl");
     types.Register<EnemyAnimator>("EnemyAnimator");
     types.Register<EnemyImportedAnimationActions>("EnemyImportedAnimationActions");
-    types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    RegisterCylinderColliderContent(types);
     // Effects, markers and shots carry particle systems.
     types.Register<engine::ParticleSystem>("ParticleSystem");
     // Models are skinned over bones that skills anchor to.

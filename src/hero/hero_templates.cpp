@@ -9,6 +9,7 @@
 #include "hero/player_gameplay_stats.h"
 #include "hero/projectiles/hero_projectile_types.h"
 #include "run/collision/custom_cylinder_collider.h"
+#include "run/collision/cylinder_collider_content.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void HeroTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<PlayerControl>("PlayerControl");
     types.Register<PlayerGameplayStats>("PlayerGameplayStats");
     types.Register<PlayerAnimator>("PlayerAnimator");
-    types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    RegisterCylinderColliderContent(types);
     RegisterHeroProjectileComponentTypes(types);
     RegisterHeroLogicComponentTypes(types);
 }

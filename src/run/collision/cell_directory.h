@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/assert.h"
 #include "run/collision/flat_index.h"
 
 namespace game {
@@ -57,7 +57,9 @@ public:
     // one given to Reset.
     template <class Added, class Visit>
     void FindOrAddEach(const CellBox& box, uint32_t& next, Added&& added, Visit&& visit) {
-        assert(box.IsEmpty() || (box_.Contains(box.minX, box.minZ) && box_.Contains(box.maxX, box.maxZ)));
+        OSTIV_ASSERT(
+            box.IsEmpty() || (box_.Contains(box.minX, box.minZ) && box_.Contains(box.maxX, box.maxZ)),
+            "a filing's cells lie in the box the directory was reset for");
         if (!isDense_) {
             for (int x = box.minX; x <= box.maxX; ++x) {
                 for (int z = box.minZ; z <= box.maxZ; ++z) {

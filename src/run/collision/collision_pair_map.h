@@ -33,7 +33,6 @@ public:
     };
 
     bool Contains(const CollisionPair& key) const { return index_.Contains(key); }
-    void Prefetch(const CollisionPair& key) const { index_.Prefetch(key); }
     size_t Count() const { return index_.Count(); }
     // The key's place among the entries, or kMissing; kept until the map next changes.
     uint32_t PositionOf(const CollisionPair& key) const { return index_.Find(key); }

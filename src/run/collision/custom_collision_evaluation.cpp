@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/platform/assert.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/collision/pooled_list.h"
@@ -22,19 +23,39 @@ void CustomCollisionManager::RemovePairsOf(const CustomCylinderCollider* collide
 }
 
 void CustomCollisionManager::ConsiderPair(uint32_t firstPlace, uint32_t secondPlace) {
+    OSTIV_ASSERT(firstPlace < secondPlace && secondPlace < filedCount_,
+                 "a pair is named by two filings of this build, the earlier first");
     const CellEntry& first = filedColliders_[firstPlace];
     const CellEntry& second = filedColliders_[secondPlace];
     if (!SharesLayer(first.mask, second.layer) || !SharesLayer(second.mask, first.layer)) return;
     if (!CylinderShape::Overlap(first.shape, second.shape)) return;
     // A pair that shares several cells is met in each; the first meeting files it. Places grow with the
     // members of a cell, so firstPlace is the smaller.
-    if (first.cellCount > 1 && second.cellCount > 1 &&
+    if (broadphase_ == Broadphase::Grid && first.cellCount > 1 && second.cellCount > 1 &&
         !sharedCellPairs_.TryAdd(static_cast<uint64_t>(firstPlace) << 32 | secondPlace, 0).second)
         return;
     const CollisionPair key(first.instanceId, second.instanceId);
     // No listener runs during the pair tests: the active pairs are still those before the evaluation.
     currentSnapshot_.push_back(
         {key, first.collider.Raw(), firstPlace, secondPlace, activePairs_.PositionOf(key)});
+}
+
+void CustomCollisionManager::PairEveryFiled() {
+    const auto count = static_cast<uint32_t>(filedCount_);
+    for (uint32_t first = 0; first + 1 < count; ++first) {
+        for (uint32_t second = first + 1; second < count; ++second) ConsiderPair(first, second);
+    }
+}
+
+void CustomCollisionManager::PairOverflowing() {
+    const auto count = static_cast<uint32_t>(filedCount_);
+    for (const uint32_t overflowing : overflowPlaces_) {
+        for (uint32_t other = 0; other < count; ++other) {
+            // Two overflowing colliders are paired once, from the earlier one.
+            if (other == overflowing || (filedColliders_[other].overflows && other < overflowing)) continue;
+            ConsiderPair(std::min(overflowing, other), std::max(overflowing, other));
+        }
+    }
 }
 
 void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
@@ -48,66 +69,40 @@ void CustomCollisionManager::PairCellMembers(const CellSpan& cell) {
         if (GroundCirclesOverlap(xs[i], zs[i], radii[i], xs[j], zs[j], radii[j]))
             ConsiderPair(members[i], members[j]);
     };
-    const bool byKind = kinds_.size() < kMaxKinds ||
-                        std::none_of(members, members + count,
-                                     [this](uint32_t m) { return filedColliders_[m].kind == kMaxKinds; });
-    if (!byKind) {
-        for (uint32_t i = 0; i + 1 < count; ++i) {
+    // Enemies that only stand meet only the members after them that are tested; every tested member meets
+    // all after it. Pairs are found as the members come, the first of each pair outer.
+    testedMembers_.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!filedColliders_[members[i]].standsOnly) testedMembers_.push_back(i);
+    }
+    size_t nextTested = 0;
+    for (uint32_t i = 0; i + 1 < count && nextTested < testedMembers_.size(); ++i) {
+        if (testedMembers_[nextTested] == i) {
+            ++nextTested;
             for (uint32_t j = i + 1; j < count; ++j) consider(i, j);
-        }
-        return;
-    }
-    // The members' places grouped by kind (each group in member order), so that a member meets only the
-    // kinds it can pair with: in a crowd, enemies never walk past one another.
-    const auto kindCount = static_cast<uint32_t>(kinds_.size());
-    kindStarts_.assign(kindCount + 1, 0);
-    uint32_t present = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t kind = filedColliders_[members[i]].kind;
-        present |= 1u << kind;
-        ++kindStarts_[kind + 1];
-    }
-    bool anyPartner = false;
-    for (uint32_t kind = 0; kind < kindCount; ++kind) {
-        if ((present >> kind & 1u) != 0 && (kinds_[kind].partners & present) != 0) anyPartner = true;
-        kindStarts_[kind + 1] += kindStarts_[kind];
-    }
-    if (!anyPartner) return;
-    membersByKind_.resize(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t kind = filedColliders_[members[i]].kind;
-        membersByKind_[kindStarts_[kind]++] = i;
-    }
-    // kindStarts_[kind] is now the end of that group; each group begins where the one before ends.
-    for (uint32_t i = 0; i + 1 < count; ++i) {
-        const CellEntry& first = filedColliders_[members[i]];
-        const uint32_t partners = kinds_[first.kind].partners & present;
-        if (partners == 0) continue;
-        if ((partners & (partners - 1)) == 0) {
-            // One partner kind: walk its group from the first member after i, in member order.
-            const auto kind = static_cast<uint32_t>(std::countr_zero(partners));
-            const uint32_t* groupBegin = membersByKind_.data() + (kind == 0 ? 0 : kindStarts_[kind - 1]);
-            const uint32_t* groupEnd = membersByKind_.data() + kindStarts_[kind];
-            for (const uint32_t* j = std::upper_bound(groupBegin, groupEnd, i); j != groupEnd; ++j)
-                consider(i, *j);
             continue;
         }
-        for (uint32_t j = i + 1; j < count; ++j) {
-            const CellEntry& second = filedColliders_[members[j]];
-            if ((partners >> second.kind & 1u) != 0) consider(i, j);
-        }
+        for (size_t tested = nextTested; tested < testedMembers_.size(); ++tested)
+            consider(i, testedMembers_[tested]);
     }
 }
 
-void CustomCollisionManager::EvaluateCollisions() {
+void CustomCollisionManager::FindFramePairs() {
     sharedCellPairs_.Clear();
     currentSnapshot_.clear();
     BuildSpatialIndex();
     // Every filed entry was valid when the grid was built just now, and nothing has run since.
+    if (broadphase_ == Broadphase::BruteForce) {
+        PairEveryFiled();
+        return;
+    }
     for (const CellSpan& cell : cells_) {
         if (cell.count > 1) PairCellMembers(cell);
     }
+    PairOverflowing();
+}
 
+void CustomCollisionManager::TakeFramePairs() {
     // The pairs found again keep their colliders' references (no new counts); new ones take them from the
     // grid. Each is stored in the order found.
     previousPairs_.Clear();
@@ -124,7 +119,9 @@ void CustomCollisionManager::EvaluateCollisions() {
         if (state.first.Raw() != found.first) std::swap(state.first, state.second);
         (void)activePairs_.TryAdd(found.key, std::move(state));
     }
+}
 
+void CustomCollisionManager::NotifyFramePairs() {
     // By position and by copy: a listener may start another pass; each pass reads the lists as they stand.
     // A notification nobody listens to runs nothing and is skipped before the copy. Until a listener
     // runs, every filed collider is valid and listens as it did at the build: that is read once per
@@ -156,6 +153,9 @@ void CustomCollisionManager::EvaluateCollisions() {
         }
         indexDirty_ = true;
     }
+}
+
+void CustomCollisionManager::NotifyEndedPairs() {
     // The pairs found again were emptied when taken: only the others can end.
     for (size_t position = NextUntakenPrevious(0); position < previousPairs_.Places();
          position = NextUntakenPrevious(position + 1)) {
@@ -164,6 +164,13 @@ void CustomCollisionManager::EvaluateCollisions() {
         const PairState state = ended.state;
         state.NotifyExit();
     }
+}
+
+void CustomCollisionManager::EvaluateCollisions() {
+    FindFramePairs();
+    TakeFramePairs();
+    NotifyFramePairs();
+    NotifyEndedPairs();
 }
 
 size_t CustomCollisionManager::NextUntakenPrevious(size_t from) const {

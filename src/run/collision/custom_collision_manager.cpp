@@ -53,14 +53,14 @@ void CustomCollisionManager::ReserveForColliders() {
     const size_t pairs = 8 * colliders;
     registeredColliders_.reserve(colliders);
     filedColliders_.reserve(colliders);
+    overflowPlaces_.reserve(colliders);
     filings_.reserve(filings);
     cellMembers_.reserve(filings);
     cellFootprints_.Reserve(filings);
     nearbyMembers_.reserve(filings);
     takenPlaces_.reserve(colliders / 64 + 1);
     cells_.reserve(filings);
-    membersByKind_.reserve(colliders);
-    kindStarts_.reserve(kMaxKinds + 1);
+    testedMembers_.reserve(colliders);
     // The cells of a crowd and its arena lie in a box of a few cells per collider.
     spatialCells_.Reserve(4 * filings, filings);
     rankedCandidates_.reserve(colliders);

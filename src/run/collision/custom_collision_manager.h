@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory_resource>
@@ -24,11 +25,11 @@ namespace game {
 class CustomCylinderCollider;
 
 // The registry of enabled colliders, filed in registration order and by exact layer; the ground-plane grid
-// of 4-unit cells; the contact tests, the immediate and swept checks of fast movers and the per-frame
-// evaluation with its enters, stays and exits. One live manager, made on first use and kept across scene
-// loads. Main thread only. Notifications run inside the manager's loops: listeners may register, move,
-// disable or destroy colliders; the loops work on copies and re-check before each notification. Once its
-// pools have grown, the manager allocates nothing per frame.
+// of 4-unit cells, beside which colliders too large for it stand in an overflow list; the contact tests, the
+// immediate and swept checks of fast movers and the per-frame evaluation with its enters, stays and exits.
+// One live manager, made on first use and kept across scene loads. Main thread only. Notifications run inside
+// the manager's loops: listeners may register, move, disable or destroy colliders; the loops work on copies
+// and re-check before each notification. Once its pools have grown, the manager allocates nothing per frame.
 class CustomCollisionManager : public MonoSingleton<CustomCollisionManager> {
 public:
     using ColliderList = std::vector<engine::Ref<CustomCylinderCollider>>;
@@ -36,6 +37,10 @@ public:
     static constexpr int kLateUpdateGroup = kCollisionLateUpdateGroup;
     // Edge of a grid cell in world units.
     static constexpr float CellSize = 4.0f;
+
+    // How the queries' candidates and the evaluation's pairs are found: through the grid, or by testing
+    // every collider against every other (the reference the grid is checked against).
+    enum class Broadphase { Grid, BruteForce };
 
     // The live manager; makes one on an object of its own when there is none.
     static CustomCollisionManager* Instance();
@@ -81,6 +86,8 @@ public:
     // The frame's pass: enters and stays of the overlapping pairs, then exits of the pairs that ended.
     void EvaluateCollisions();
 
+    void SetBroadphase(Broadphase broadphase) { broadphase_ = broadphase; }
+
     void LateUpdate() override {
         RemoveInvalidColliders();
         EvaluateCollisions();
@@ -120,12 +127,14 @@ private:
         CylinderShapeInputs inputs;
         CustomCollisionLayer layer = CustomCollisionLayer::None;
         CustomCollisionLayer mask = CustomCollisionLayer::None;
-        // The cells its bounding square touches, and how many.
+        // The cells its bounding square touches, how many, and how many it is filed in: none when it
+        // overflows (then on overflowPlaces_).
         CellBox cells;
+        int64_t cellsTouched = 0;
         uint32_t cellCount = 0;
-        // Its (layer, mask) among the kinds of that generation; see kinds_.
-        uint32_t kind = 0;
-        uint32_t kindsGeneration = 0;
+        bool overflows = false;
+        // An enemy that only stands in the grid: see StandsOnly.
+        bool standsOnly = false;
         // Of the kListensTo events, those the evaluation of that stamp has read, and those with listeners.
         uint32_t listenersStamp = 0;
         uint8_t listenersRead = 0;
@@ -137,12 +146,6 @@ private:
     struct CellSpan {
         size_t begin = 0;
         size_t count = 0;
-    };
-    // A distinct (layer, mask) among the filed colliders, and the kinds it can pair with (bit per kind).
-    struct ColliderKind {
-        CustomCollisionLayer layer = CustomCollisionLayer::None;
-        CustomCollisionLayer mask = CustomCollisionLayer::None;
-        uint32_t partners = 0;
     };
     // A candidate of the bucket scan, ranked by registration.
     struct RankedCandidate {
@@ -157,9 +160,6 @@ private:
         }
     };
 
-    // More kinds than bits: the evaluation then tests layers pair by pair.
-    static constexpr uint32_t kMaxKinds = 32;
-
     // Room, in the containers whose size follows the collider count, for twice the colliders filed now:
     // a crowd forming among them then allocates nothing in steady frames.
     void ReserveForColliders();
@@ -168,21 +168,48 @@ private:
     // The registration sequence; unfiled colliders rank last.
     int64_t SequenceOf(const CustomCylinderCollider* collider) const;
     void ClearSpatialIndex();
-    // The kind of this layer and mask, added when new (kMaxKinds when they are all taken). Asked for every
-    // collider of a build that changed its layer or mask, among a handful of kinds: the search is inline,
-    // the addition not.
-    uint32_t KindOf(CustomCollisionLayer layer, CustomCollisionLayer mask) {
-        for (uint32_t kind = 0; kind < kinds_.size(); ++kind) {
-            if (kinds_[kind].layer == layer && kinds_[kind].mask == mask) return kind;
-        }
-        return AddKind(layer, mask);
+    // What a build files in the grid: how many filings, in which box of cells.
+    struct Filings {
+        size_t count = 0;
+        CellBox box;
+    };
+    // Reads the collider into its entry for filing; false when it is invalid or nowhere.
+    bool ReadForFiling(const engine::Ref<CustomCylinderCollider>& collider, CellEntry& entry);
+    // A build's first pass: an entry per valid collider, in registration order, and the overflow list.
+    Filings FileValidColliders(size_t filedBefore);
+    // A build's second and third passes: the cells and each cell's members in registration order.
+    void PlaceCellMembers(const Filings& filings);
+    // An enemy whose mask does not name enemies: two such never pair, so the evaluation tests it only
+    // against the other members of its cells.
+    static bool StandsOnly(CustomCollisionLayer layer, CustomCollisionLayer mask) {
+        return layer == CustomCollisionLayer::Enemy && !SharesLayer(mask, CustomCollisionLayer::Enemy);
     }
-    uint32_t AddKind(CustomCollisionLayer layer, CustomCollisionLayer mask);
     // True when a hero projectile's query goes through the grid; rebuilds the grid when it is stale.
     bool UsesGrid(const CustomCylinderCollider& collider, engine::Vector3 from, engine::Vector3 to);
     // Which filed colliders of the cells a grid query takes: all, or only those near enough to the path
     // to overlap the collider somewhere along it (as the grid has them).
     enum class GridGather { All, NearPathOnly };
+    // A grid query's path: what it wants, its reach and the box of its centre's path.
+    struct GridPath {
+        CustomCollisionLayer mask = CustomCollisionLayer::None;
+        float moverRadius = 0.0f;
+        float minX = 0.0f;
+        float maxX = 0.0f;
+        float minZ = 0.0f;
+        float maxZ = 0.0f;
+        GridGather gather = GridGather::All;
+    };
+    // The words of takenPlaces_ a query has marked, first to last.
+    struct MarkedWords {
+        size_t first = SIZE_MAX;
+        size_t last = 0;
+        void Cover(size_t word) {
+            first = std::min(first, word);
+            last = std::max(last, word);
+        }
+    };
+    // Marks the members of the cell the query takes.
+    void MarkCellMembers(const CellSpan& span, const GridPath& path, MarkedWords& words);
     // The filed colliders of the grid cells around the path whose layer the mask names, oldest
     // registration first, each once. The grid must be current (UsesGrid).
     void GatherFromGrid(const CustomCylinderCollider& collider, engine::Vector3 from, engine::Vector3 to,
@@ -216,10 +243,20 @@ private:
     bool EnterOverlapping(CustomCylinderCollider* collider, const ColliderList& candidates,
                           Overlaps&& overlaps);
     void NotifyImmediateEnter(const PairState& state, const CustomCylinderCollider& other);
+    // The evaluation's steps: the pairs overlapping now, found with no listener running; the active pairs
+    // replaced by them; their enters and stays; the exits of those that ended.
+    void FindFramePairs();
+    void TakeFramePairs();
+    void NotifyFramePairs();
+    void NotifyEndedPairs();
     // The evaluation's pairs of one cell, in member order.
     void PairCellMembers(const CellSpan& cell);
     // Files the pair of the two places in filedColliders_ when they can collide and overlap.
     void ConsiderPair(uint32_t firstPlace, uint32_t secondPlace);
+    // The evaluation's pairs of every filed collider with every later one.
+    void PairEveryFiled();
+    // The evaluation's pairs of each overflowing collider with every other filed one.
+    void PairOverflowing();
     // Whether the filed collider has listeners for the kListensTo event, read once per evaluation and
     // event; only while no listener has run since the build.
     bool Listens(uint32_t place, uint8_t event);
@@ -278,6 +315,8 @@ private:
     std::vector<CellSpan> cells_;
     std::vector<CellEntry> filedColliders_;
     size_t filedCount_ = 0;
+    // Places in filedColliders_ of the colliders too large for the grid, in registration order.
+    std::vector<uint32_t> overflowPlaces_;
     // The cell of each filing, collider by collider, between the two passes of a build.
     std::vector<uint32_t> filings_;
     std::vector<uint32_t> cellMembers_;
@@ -307,13 +346,8 @@ private:
     std::vector<uint32_t> nearbyMembers_;
     // A query's marks, a bit per place in filedColliders_: set for what it takes, wiped as they are read.
     std::vector<uint64_t> takenPlaces_;
-    // The kinds met since they were last all taken, when a build starts them afresh as a new generation:
-    // a collider whose layer and mask stay keeps its kind from build to build.
-    std::vector<ColliderKind> kinds_;
-    uint32_t kindsGeneration_ = 1;
-    // One cell's members grouped by kind, for the evaluation: places in the cell, kind after kind.
-    std::vector<uint32_t> membersByKind_;
-    std::vector<uint32_t> kindStarts_;
+    // One cell's members that do not only stand, for the evaluation: positions in the cell, in order.
+    std::vector<uint32_t> testedMembers_;
 
     // A bucket scan's candidates before sorting.
     std::vector<RankedCandidate> rankedCandidates_;
@@ -340,6 +374,7 @@ private:
     std::vector<FiledList> filedListPool_;
     std::vector<PairList> pairListPool_;
 
+    Broadphase broadphase_ = Broadphase::Grid;
     // The collider count the containers have room for; new pooled lists start with that room.
     size_t reservedColliders_ = 0;
     int64_t indexBuildFrame_ = -1;

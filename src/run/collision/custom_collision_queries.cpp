@@ -1,10 +1,13 @@
 // The contact tests, the grid and the immediate and swept checks of CustomCollisionManager.
+// Sections: cell helpers; the contact tests; the grid build (reading, filing, placing members); candidates
+// (the bucket scan, the grid gather with its marks); the immediate and swept checks and their enters.
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "engine/platform/assert.h"
 #include "engine/time.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr float kInverseCellSize = 1.0f / CustomCollisionManager::CellSize;
 // Cell coordinates stay well inside 32 bits, whatever the position.
 constexpr float kCellCoordinateLimit = 1.0e9f;
+// No collider of a handful of cells or fewer overflows, however few colliders are filed.
+constexpr int64_t kLeastOverflowingCells = 64;
 
 // The floor of the clamped coordinate, by truncation: the limit and every float beyond 2^23 are integers,
 // so only a negative fraction needs the step down. Cheaper than std::floor without SSE4.1.
@@ -39,31 +44,6 @@ inline CellBox CellsAround(engine::Vector3 from, engine::Vector3 to, float reach
 
 bool IsFiniteOnGround(engine::Vector3 point) {
     return std::isfinite(point.x) && std::isfinite(point.z);
-}
-
-// A build reads, for each collider, its life token, the collider and its transform: objects apart in
-// memory, the transform found through the collider. They are fetched this many colliders ahead, one link
-// per stage, so that the reads find them in cache.
-constexpr size_t kFetchAhead = 8;
-// How many candidates ahead a check fetches the slot of the pair it will look up.
-constexpr size_t kPairFetchAhead = 8;
-
-// Inlined: out of line, a function of prefetches alone reads as one without effect and its calls go.
-[[gnu::always_inline]] inline void Fetch(const void* address) {
-    __builtin_prefetch(address);
-    __builtin_prefetch(static_cast<const char*>(address) + 64);
-}
-
-// The stage of the collider `stagesAhead` links before its turn; nothing runs during a build, so a
-// collider alive now is alive at its turn.
-[[gnu::always_inline]] inline void FetchAhead(const engine::Ref<CustomCylinderCollider>& collider,
-                                              size_t stagesAhead) {
-    if (stagesAhead == 2) {
-        Fetch(collider.Raw());
-        Fetch(collider.Token().get());
-    } else if (collider.Alive()) {
-        Fetch(collider.Raw()->transform());
-    }
 }
 
 }  // namespace
@@ -91,28 +71,11 @@ float CustomCollisionManager::DistancePointToSegmentSquared(engine::Vector2 poin
 void CustomCollisionManager::ClearSpatialIndex() {
     cells_.clear();
     filedCount_ = 0;
-    if (kinds_.size() == kMaxKinds) {
-        kinds_.clear();
-        ++kindsGeneration_;
-    }
 }
 
 int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collider) const {
     const auto found = registrationSequence_.find(collider);
     return found == registrationSequence_.end() ? std::numeric_limits<int64_t>::max() : found->second;
-}
-
-uint32_t CustomCollisionManager::AddKind(CustomCollisionLayer layer, CustomCollisionLayer mask) {
-    if (kinds_.size() == kMaxKinds) return kMaxKinds;
-    const auto added = static_cast<uint32_t>(kinds_.size());
-    kinds_.push_back({layer, mask, 0});
-    for (uint32_t kind = 0; kind <= added; ++kind) {
-        ColliderKind& other = kinds_[kind];
-        if (!SharesLayer(mask, other.layer) || !SharesLayer(other.mask, layer)) continue;
-        other.partners |= 1u << added;
-        kinds_[added].partners |= 1u << kind;
-    }
-    return added;
 }
 
 void CustomCollisionManager::SetAside(GridCheck& check) {
@@ -124,85 +87,84 @@ void CustomCollisionManager::SetAside(GridCheck& check) {
     check.setAside = true;
 }
 
-void CustomCollisionManager::BuildSpatialIndex() {
-    for (GridCheck* check : gridChecks_) SetAside(*check);
-    // The entries below this place are the last build's.
-    const size_t filedBefore = filedCount_;
-    ClearSpatialIndex();
-    // First pass: what the build reads of each valid collider, and the box of the cells they touch. Entries
-    // are overwritten in place: a collider filed at the same place as last time costs no reference count.
+bool CustomCollisionManager::ReadForFiling(const engine::Ref<CustomCylinderCollider>& collider,
+                                           CellEntry& entry) {
+    if (!IsValidRef(collider)) return false;
+    // In a crowd most colliders stand where they stood at the last build: the same collider (known by its
+    // life token, not by an address a new one may take) at the same place, read from equal inputs, keeps
+    // its shape and cells.
+    const CylinderShapeInputs inputs = collider->WorldShapeInputs();
+    const bool sameCollider = entry.collider.Token() == collider.Token();
+    if (!sameCollider || !(inputs == entry.inputs)) {
+        const CylinderShape shape = collider->WorldShape(inputs);
+        // A collider that is nowhere touches no cell (and would span them all).
+        if (!IsFiniteOnGround(shape.center) || !std::isfinite(shape.radius)) return false;
+        entry.shape = shape;
+        entry.inputs = inputs;
+        entry.cells = CellsAround(shape.center, shape.center, shape.radius);
+        entry.cellsTouched = entry.cells.CellCount();
+    }
+    if (!sameCollider) {
+        entry.collider = collider;
+        entry.instanceId = collider.Raw()->GetInstanceID();
+    }
+    entry.layer = collider->CollisionLayer();
+    entry.mask = collider->CollisionMask();
+    entry.standsOnly = StandsOnly(entry.layer, entry.mask);
+    return true;
+}
+
+CustomCollisionManager::Filings CustomCollisionManager::FileValidColliders(size_t filedBefore) {
+    Filings filings;
     // The box of the cells touched, kept as bounds (a box of no cell adds none).
     int minX = std::numeric_limits<int>::max();
     int maxX = std::numeric_limits<int>::min();
     int minZ = std::numeric_limits<int>::max();
     int maxZ = std::numeric_limits<int>::min();
-    size_t filingCount = 0;
-    const auto file = [&](const CellEntry& entry) {
+    const size_t registered = registeredColliders_.size();
+    // A collider whose bounding square covers more cells than the registered colliders could fill between
+    // them is tested against every candidate instead of being filed in each of its cells.
+    const int64_t overflowFrom =
+        std::max<int64_t>(kLeastOverflowingCells, 4 * static_cast<int64_t>(registered));
+    overflowPlaces_.clear();
+    const auto file = [&](CellEntry& entry) {
+        entry.overflows = entry.cellsTouched > overflowFrom;
+        entry.cellCount = entry.overflows ? 0 : static_cast<uint32_t>(entry.cellsTouched);
+        if (entry.overflows) overflowPlaces_.push_back(static_cast<uint32_t>(filedCount_));
         ++filedCount_;
-        if (entry.cellCount > 0) {
-            minX = std::min(minX, entry.cells.minX);
-            maxX = std::max(maxX, entry.cells.maxX);
-            minZ = std::min(minZ, entry.cells.minZ);
-            maxZ = std::max(maxZ, entry.cells.maxZ);
-        }
-        filingCount += entry.cellCount;
+        if (entry.cellCount == 0) return;
+        minX = std::min(minX, entry.cells.minX);
+        maxX = std::max(maxX, entry.cells.maxX);
+        minZ = std::min(minZ, entry.cells.minZ);
+        maxZ = std::max(maxZ, entry.cells.maxZ);
+        filings.count += entry.cellCount;
     };
     // Since this frame's last build nothing announced an enemy change (enemy moves, registrations, layer
     // changes and a listener moving an enemy all do): an enemy that build filed at the same place stands as
     // it was filed, and its collider and transform are not read again. The others may have moved.
     const bool enemiesAsFiled = indexBuildFrame_ == engine::Time::frameCount() && !indexDirty_;
-    const size_t registered = registeredColliders_.size();
     // Room for an entry per registered collider, made before the loop (the room is reserved).
     if (filedColliders_.size() < registered) filedColliders_.resize(registered);
     for (size_t place = 0; place < registered; ++place) {
         const engine::Ref<CustomCylinderCollider>& collider = registeredColliders_[place];
         CellEntry& entry = filedColliders_[filedCount_];
-        if (enemiesAsFiled && filedCount_ < filedBefore && entry.collider.Token() == collider.Token() &&
-            SharesLayer(entry.layer, CustomCollisionLayer::Enemy) &&
-            entry.kindsGeneration == kindsGeneration_ && collider.Alive()) {
-            file(entry);
-            continue;
-        }
-        for (size_t stage = 1; stage <= 2; ++stage) {
-            if (place + stage * kFetchAhead < registered)
-                FetchAhead(registeredColliders_[place + stage * kFetchAhead], stage);
-        }
-        if (!IsValidRef(collider)) continue;
-        // In a crowd most colliders stand where they stood at the last build: the same collider (known by
-        // its life token, not by an address a new one may take) at the same place, read from equal inputs,
-        // keeps its shape and cells.
-        const CylinderShapeInputs inputs = collider->WorldShapeInputs();
-        const bool sameCollider = entry.collider.Token() == collider.Token();
-        if (!sameCollider || !(inputs == entry.inputs)) {
-            const CylinderShape shape = collider->WorldShape(inputs);
-            // A collider that is nowhere touches no cell (and would span them all).
-            if (!IsFiniteOnGround(shape.center) || !std::isfinite(shape.radius)) continue;
-            entry.shape = shape;
-            entry.inputs = inputs;
-            entry.cells = CellsAround(shape.center, shape.center, shape.radius);
-            entry.cellCount = static_cast<uint32_t>(entry.cells.CellCount());
-        }
-        if (!sameCollider) {
-            entry.collider = collider;
-            entry.instanceId = collider.Raw()->GetInstanceID();
-        }
-        const CustomCollisionLayer layer = collider->CollisionLayer();
-        const CustomCollisionLayer mask = collider->CollisionMask();
-        if (entry.kindsGeneration != kindsGeneration_ || entry.layer != layer || entry.mask != mask) {
-            entry.layer = layer;
-            entry.mask = mask;
-            entry.kind = KindOf(layer, mask);
-            entry.kindsGeneration = kindsGeneration_;
-        }
-        file(entry);
+        const bool asFiled = enemiesAsFiled && filedCount_ < filedBefore &&
+                             entry.collider.Token() == collider.Token() &&
+                             SharesLayer(entry.layer, CustomCollisionLayer::Enemy) && collider.Alive();
+        if (asFiled || ReadForFiling(collider, entry)) file(entry);
     }
-    const CellBox filedBox = filingCount > 0 ? CellBox{minX, maxX, minZ, maxZ} : CellBox{};
-    // Second pass: how many members each cell gets, the cells in the order first touched.
-    spatialCells_.Reset(filedBox);
-    filings_.resize(filingCount);
+    if (filings.count > 0) filings.box = CellBox{minX, maxX, minZ, maxZ};
+    return filings;
+}
+
+void CustomCollisionManager::PlaceCellMembers(const Filings& filings) {
+    // How many members each cell gets, the cells in the order first touched.
+    spatialCells_.Reset(filings.box);
+    filings_.resize(filings.count);
     size_t filed = 0;
     uint32_t nextCell = 0;
     for (size_t member = 0; member < filedCount_; ++member) {
+        if (filedColliders_[member].overflows) continue;
         spatialCells_.FindOrAddEach(
             filedColliders_[member].cells, nextCell, [this](uint32_t) { cells_.emplace_back(); },
             [this, &filed](uint32_t cell) {
@@ -210,7 +172,7 @@ void CustomCollisionManager::BuildSpatialIndex() {
                 filings_[filed++] = cell;
             });
     }
-    // Third pass: each cell's members in registration order.
+    // Then each cell's members in registration order.
     size_t begin = 0;
     for (CellSpan& cell : cells_) {
         cell.begin = begin;
@@ -236,6 +198,15 @@ void CustomCollisionManager::BuildSpatialIndex() {
             cellMembers_[cell.begin + cell.count++] = static_cast<uint32_t>(member);
         }
     }
+}
+
+void CustomCollisionManager::BuildSpatialIndex() {
+    for (GridCheck* check : gridChecks_) SetAside(*check);
+    // The entries below this place are the last build's; they are overwritten in place, so that a collider
+    // filed at the same place as last time costs no reference count.
+    const size_t filedBefore = filedCount_;
+    ClearSpatialIndex();
+    PlaceCellMembers(FileValidColliders(filedBefore));
     indexBuildFrame_ = engine::Time::frameCount();
     indexDirty_ = false;
     ++indexBuildVersion_;
@@ -257,7 +228,8 @@ void CustomCollisionManager::SortCandidates(ColliderList& list) {
 
 bool CustomCollisionManager::UsesGrid(const CustomCylinderCollider& collider, engine::Vector3 from,
                                       engine::Vector3 to) {
-    if (collider.CollisionLayer() != CustomCollisionLayer::PlayerProjectile ||
+    if (broadphase_ == Broadphase::BruteForce ||
+        collider.CollisionLayer() != CustomCollisionLayer::PlayerProjectile ||
         collider.CollisionMask() != CustomCollisionLayer::Enemy)
         return false;
     if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
@@ -266,61 +238,70 @@ bool CustomCollisionManager::UsesGrid(const CustomCylinderCollider& collider, en
     return CellsAround(from, to, reach).CellCount() <= static_cast<int64_t>(spatialCells_.Count());
 }
 
+void CustomCollisionManager::MarkCellMembers(const CellSpan& span, const GridPath& path, MarkedWords& words) {
+    // Which of the cell's members the query takes, in one sweep without branches (in a crowd, whether a
+    // member is near follows no pattern a branch could learn); then their marks.
+    const float* xs = cellFootprints_.x.data() + span.begin;
+    const float* zs = cellFootprints_.z.data() + span.begin;
+    const float* radii = cellFootprints_.radius.data() + span.begin;
+    const CustomCollisionLayer* layers = cellFootprints_.layer.data() + span.begin;
+    uint32_t* takes = nearbyMembers_.data();
+    for (size_t member = 0; member < span.count; ++member) {
+        const float reach = (path.moverRadius + radii[member]) * 1.001f + 0.001f;
+        const bool far = (xs[member] < path.minX - reach) | (xs[member] > path.maxX + reach) |
+                         (zs[member] < path.minZ - reach) | (zs[member] > path.maxZ + reach);
+        takes[member] = static_cast<uint32_t>(SharesLayer(layers[member], path.mask) &
+                                              (path.gather == GridGather::All || !far));
+    }
+    // A cell's members are in registration order: its first and last bound the words marked, and the marks
+    // of a word are gathered in a register until the places move on to the next word.
+    const uint32_t* members = cellMembers_.data() + span.begin;
+    size_t word = members[0] / 64;
+    uint64_t marks = 0;
+    for (size_t member = 0; member < span.count; ++member) {
+        const uint32_t place = members[member];
+        if (place / 64 != word) {
+            takenPlaces_[word] |= marks;
+            word = place / 64;
+            marks = 0;
+        }
+        marks |= uint64_t{takes[member]} << (place % 64);
+    }
+    takenPlaces_[word] |= marks;
+    words.Cover(members[0] / 64);
+    words.Cover(members[span.count - 1] / 64);
+}
+
 void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collider, engine::Vector3 from,
                                             engine::Vector3 to, GridGather gather, FiledList& found) {
-    const CustomCollisionLayer mask = collider.CollisionMask();
-    const float moverRadius = collider.Radius();
-    const CellBox range = CellsAround(from, to, moverRadius);
+    OSTIV_ASSERT(indexBuildFrame_ == engine::Time::frameCount() && !indexDirty_,
+                 "a grid query reads a grid built this frame and current");
     // Near the path: within the path's box grown by both radii, with room to spare for rounding, which
     // every overlap of the two needs.
-    const float minX = std::min(from.x, to.x);
-    const float maxX = std::max(from.x, to.x);
-    const float minZ = std::min(from.z, to.z);
-    const float maxZ = std::max(from.z, to.z);
+    const GridPath path{collider.CollisionMask(),
+                        collider.Radius(),
+                        std::min(from.x, to.x),
+                        std::max(from.x, to.x),
+                        std::min(from.z, to.z),
+                        std::max(from.z, to.z),
+                        gather};
+    const CellBox range = CellsAround(from, to, path.moverRadius);
     // What the query takes is marked by place, a bit each: a collider met in several cells is marked once,
     // and reading the marks in order gives the registration order. The marks are wiped as they are read.
-    size_t firstWord = SIZE_MAX;
-    size_t lastWord = 0;
+    MarkedWords words;
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
             const uint32_t cell = spatialCells_.Find(x, z);
-            if (cell == CellDirectory::kMissing) continue;
-            const CellSpan& span = cells_[cell];
-            if (span.count == 0) continue;
-            // Which of the cell's members the query takes, in one sweep without branches (in a crowd,
-            // whether a member is near follows no pattern a branch could learn); then their marks.
-            const float* xs = cellFootprints_.x.data() + span.begin;
-            const float* zs = cellFootprints_.z.data() + span.begin;
-            const float* radii = cellFootprints_.radius.data() + span.begin;
-            const CustomCollisionLayer* layers = cellFootprints_.layer.data() + span.begin;
-            uint32_t* takes = nearbyMembers_.data();
-            for (size_t member = 0; member < span.count; ++member) {
-                const float reach = (moverRadius + radii[member]) * 1.001f + 0.001f;
-                const bool far = (xs[member] < minX - reach) | (xs[member] > maxX + reach) |
-                                 (zs[member] < minZ - reach) | (zs[member] > maxZ + reach);
-                takes[member] = static_cast<uint32_t>(SharesLayer(layers[member], mask) &
-                                                      (gather == GridGather::All || !far));
-            }
-            // A cell's members are in registration order: its first and last bound the words marked, and
-            // the marks of a word are gathered in a register until the places move on to the next word.
-            const uint32_t* members = cellMembers_.data() + span.begin;
-            size_t word = members[0] / 64;
-            uint64_t marks = 0;
-            for (size_t member = 0; member < span.count; ++member) {
-                const uint32_t place = members[member];
-                if (place / 64 != word) {
-                    takenPlaces_[word] |= marks;
-                    word = place / 64;
-                    marks = 0;
-                }
-                marks |= uint64_t{takes[member]} << (place % 64);
-            }
-            takenPlaces_[word] |= marks;
-            firstWord = std::min(firstWord, size_t{members[0] / 64});
-            lastWord = std::max(lastWord, size_t{members[span.count - 1] / 64});
+            if (cell != CellDirectory::kMissing && cells_[cell].count > 0)
+                MarkCellMembers(cells_[cell], path, words);
         }
     }
-    for (size_t word = firstWord; word <= lastWord && word != SIZE_MAX; ++word) {
+    for (const uint32_t place : overflowPlaces_) {
+        if (!SharesLayer(filedColliders_[place].layer, path.mask)) continue;
+        takenPlaces_[place / 64] |= uint64_t{1} << (place % 64);
+        words.Cover(place / 64);
+    }
+    for (size_t word = words.first; word <= words.last && word != SIZE_MAX; ++word) {
         for (uint64_t marks = std::exchange(takenPlaces_[word], 0); marks != 0; marks &= marks - 1)
             found.push_back(static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(marks))));
     }
@@ -405,7 +386,6 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
     };
     // In a crowd most of what the path crosses is paired already: the pair is looked up by the ids the grid
     // holds before the candidate itself is read (the tests are pure, so their order changes no result).
-    // The lookups are fetched ahead; the pairs of one collider lie in neighbouring slots.
     const int64_t selfId = collider->GetInstanceID();
     // Enters the candidate when it is not paired yet and touches the collider as both stand; false once a
     // listener made the collider invalid.
@@ -420,9 +400,6 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
     };
     while (!check.setAside && check.next < found->size()) {
         const size_t position = check.next++;
-        if (position + kPairFetchAhead < found->size())
-            activePairs_.Prefetch(
-                CollisionPair(selfId, filedColliders_[(*found)[position + kPairFetchAhead]].instanceId));
         const CellEntry& entry = filedColliders_[(*found)[position]];
         if (entry.collider == collider || (!indexDirty_ && !touches(mover, entry.shape))) continue;
         if (!enterIfTouching(entry.collider, entry.instanceId)) return true;

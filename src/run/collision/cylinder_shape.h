@@ -1,9 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "engine/platform/math.h"
@@ -44,22 +41,10 @@ struct CylinderShapeInputs {
     bool ignoreHeight = false;
     bool rooted = false;
 
-    // Equal to the bit: the shape is a function of the bits, and a bitwise test is cheaper than a float
-    // test of each value (a not-a-number equals itself here, and gives the same shape again). The floats
-    // are compared as 64-bit words without branches, the last word overlapping the one before: inline,
-    // where a call to memcmp costs more than the test.
     friend bool operator==(const CylinderShapeInputs& a, const CylinderShapeInputs& b) {
-        constexpr size_t kBytes = offsetof(CylinderShapeInputs, ignoreHeight);
-        static_assert(kBytes % 4 == 0 && kBytes > 8);
-        const auto word = [](const CylinderShapeInputs& inputs, size_t at) {
-            uint64_t value = 0;
-            std::memcpy(&value, reinterpret_cast<const char*>(&inputs) + at, sizeof value);
-            return value;
-        };
-        uint64_t difference = 0;
-        for (size_t at = 0; at + 8 <= kBytes; at += 8) difference |= word(a, at) ^ word(b, at);
-        difference |= word(a, kBytes - 8) ^ word(b, kBytes - 8);
-        return a.rooted && b.rooted && a.ignoreHeight == b.ignoreHeight && difference == 0;
+        return a.rooted && b.rooted && a.position == b.position && a.rotation == b.rotation &&
+               a.scale == b.scale && a.centerOffset == b.centerOffset && a.radius == b.radius &&
+               a.height == b.height && a.ignoreHeight == b.ignoreHeight;
     }
 };
 

@@ -44,10 +44,6 @@ public:
         }
     }
     bool Contains(const Key& key) const { return Find(key) != kMissing; }
-    // Starts loading the key's home slot, for a Find soon after.
-    void Prefetch(const Key& key) const {
-        if (used_ != 0) __builtin_prefetch(&slots_[Home(key)]);
-    }
 
     // Stores value under key when the key is absent. Returns the stored value and whether it was added.
     std::pair<uint32_t, bool> TryAdd(const Key& key, uint32_t value) {

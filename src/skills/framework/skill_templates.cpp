@@ -7,6 +7,7 @@
 #include "engine/fx/trail_renderer.h"
 #include "hero/projectiles/hero_projectile_types.h"
 #include "run/collision/custom_cylinder_collider.h"
+#include "run/collision/cylinder_collider_content.h"
 #include "skills/framework/skill_vfx_sprite_fade_out.h"
 #include "skills/heroes/shadow_clone_animation_actions.h"
 
@@ -17,7 +18,7 @@ void SkillTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
     types.Register<engine::TrailRenderer>("TrailRenderer");
     RegisterHeroProjectileComponentTypes(types);
-    types.Register<CustomCylinderCollider>("CustomCylinderCollider");
+    RegisterCylinderColliderContent(types);
     types.Register<SkillVfxSpriteFadeOut>("SkillVfxSpriteFadeOut");
     types.Register<ShadowCloneAnimationActions>("ShadowCloneAnimationActions");
 }
