@@ -25,6 +25,12 @@
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/common/currency_bars/ui_currency_in_game_layer.h"
+#include "screens/common/currency_bars/ui_currency_layer.h"
+#include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_gem_game_play_layer.h"
+#include "screens/common/currency_bars/ui_gem_layer.h"
+#include "screens/common/currency_bars/ui_ruby_layer.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
@@ -187,6 +193,12 @@ void LinkScreenLayerClasses() {
         LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
+    LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);
+    LinkLayerClass(LayerType::CurrencyInGameLayer, &AddLayerClass<UICurrencyInGameLayer>);
+    LinkLayerClass(LayerType::GemLayer, &AddLayerClass<UIGemLayer>);
+    LinkLayerClass(LayerType::GemGamePlayLayer, &AddLayerClass<UIGemGamePlayLayer>);
+    LinkLayerClass(LayerType::DiamondLayer, &AddLayerClass<UIDiamondLayer>);
+    LinkLayerClass(LayerType::RubyLayer, &AddLayerClass<UIRubyLayer>);
 }
 
 void LinkX2SpeedTracking() {

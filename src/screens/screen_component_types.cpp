@@ -6,6 +6,12 @@
 #include "engine/content/ui_component_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "screens/common/currency_bars/ui_currency_in_game_layer.h"
+#include "screens/common/currency_bars/ui_currency_layer.h"
+#include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_gem_game_play_layer.h"
+#include "screens/common/currency_bars/ui_gem_layer.h"
+#include "screens/common/currency_bars/ui_ruby_layer.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
@@ -36,6 +42,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");
+    types.Register<UICurrencyLayer>("UICurrencyLayer");
+    types.Register<UICurrencyInGameLayer>("UICurrencyInGameLayer");
+    types.Register<UIGemLayer>("UIGemLayer");
+    types.Register<UIGemGamePlayLayer>("UIGemGamePlayLayer");
+    types.Register<UIDiamondLayer>("UIDiamondLayer");
+    types.Register<UIRubyLayer>("UIRubyLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }
