@@ -28,9 +28,12 @@
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_egg_layer.h"
+#include "screens/common/currency_bars/ui_food_layer.h"
 #include "screens/common/currency_bars/ui_gem_game_play_layer.h"
 #include "screens/common/currency_bars/ui_gem_layer.h"
 #include "screens/common/currency_bars/ui_ruby_layer.h"
+#include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
@@ -199,6 +202,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::GemGamePlayLayer, &AddLayerClass<UIGemGamePlayLayer>);
     LinkLayerClass(LayerType::DiamondLayer, &AddLayerClass<UIDiamondLayer>);
     LinkLayerClass(LayerType::RubyLayer, &AddLayerClass<UIRubyLayer>);
+    LinkLayerClass(LayerType::EggLayer, &AddLayerClass<UIEggLayer>);
+    LinkLayerClass(LayerType::FoodLayer, &AddLayerClass<UIFoodLayer>);
+    LinkLayerClass(LayerType::ShardLayer, &AddLayerClass<UIShardLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -9,9 +9,12 @@
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_egg_layer.h"
+#include "screens/common/currency_bars/ui_food_layer.h"
 #include "screens/common/currency_bars/ui_gem_game_play_layer.h"
 #include "screens/common/currency_bars/ui_gem_layer.h"
 #include "screens/common/currency_bars/ui_ruby_layer.h"
+#include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
@@ -48,6 +51,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIGemGamePlayLayer>("UIGemGamePlayLayer");
     types.Register<UIDiamondLayer>("UIDiamondLayer");
     types.Register<UIRubyLayer>("UIRubyLayer");
+    types.Register<UIEggLayer>("UIEggLayer");
+    types.Register<UIFoodLayer>("UIFoodLayer");
+    types.Register<UIShardLayer>("UIShardLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }
