@@ -25,6 +25,15 @@
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/common/currency_bars/ui_currency_in_game_layer.h"
+#include "screens/common/currency_bars/ui_currency_layer.h"
+#include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_egg_layer.h"
+#include "screens/common/currency_bars/ui_food_layer.h"
+#include "screens/common/currency_bars/ui_gem_game_play_layer.h"
+#include "screens/common/currency_bars/ui_gem_layer.h"
+#include "screens/common/currency_bars/ui_ruby_layer.h"
+#include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
@@ -195,6 +204,15 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
     LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
+    LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);
+    LinkLayerClass(LayerType::CurrencyInGameLayer, &AddLayerClass<UICurrencyInGameLayer>);
+    LinkLayerClass(LayerType::GemLayer, &AddLayerClass<UIGemLayer>);
+    LinkLayerClass(LayerType::GemGamePlayLayer, &AddLayerClass<UIGemGamePlayLayer>);
+    LinkLayerClass(LayerType::DiamondLayer, &AddLayerClass<UIDiamondLayer>);
+    LinkLayerClass(LayerType::RubyLayer, &AddLayerClass<UIRubyLayer>);
+    LinkLayerClass(LayerType::EggLayer, &AddLayerClass<UIEggLayer>);
+    LinkLayerClass(LayerType::FoodLayer, &AddLayerClass<UIFoodLayer>);
+    LinkLayerClass(LayerType::ShardLayer, &AddLayerClass<UIShardLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -8,6 +8,15 @@
 #include "engine/ui/image.h"
 #include "equipment/equipment_item_view.h"
 #include "pets/pet_reward_item_view.h"
+#include "screens/common/currency_bars/ui_currency_in_game_layer.h"
+#include "screens/common/currency_bars/ui_currency_layer.h"
+#include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_egg_layer.h"
+#include "screens/common/currency_bars/ui_food_layer.h"
+#include "screens/common/currency_bars/ui_gem_game_play_layer.h"
+#include "screens/common/currency_bars/ui_gem_layer.h"
+#include "screens/common/currency_bars/ui_ruby_layer.h"
+#include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
@@ -78,6 +87,15 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIRewardItem>("UIRewardItem");
     types.Register<EquipmentItemView>("EquipmentItemView");
     types.Register<PetRewardItemView>("PetRewardItemView");
+    types.Register<UICurrencyLayer>("UICurrencyLayer");
+    types.Register<UICurrencyInGameLayer>("UICurrencyInGameLayer");
+    types.Register<UIGemLayer>("UIGemLayer");
+    types.Register<UIGemGamePlayLayer>("UIGemGamePlayLayer");
+    types.Register<UIDiamondLayer>("UIDiamondLayer");
+    types.Register<UIRubyLayer>("UIRubyLayer");
+    types.Register<UIEggLayer>("UIEggLayer");
+    types.Register<UIFoodLayer>("UIFoodLayer");
+    types.Register<UIShardLayer>("UIShardLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
 }

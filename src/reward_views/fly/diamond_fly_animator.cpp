@@ -1,12 +1,12 @@
 #include "reward_views/fly/diamond_fly_animator.h"
 
-#include "ui/layers/ui_diamond_layer.h"
+#include "reward_views/fly/counter_reward_target_source.h"
 
 namespace game {
 
 engine::RectTransform* DiamondFlyAnimator::CounterRewardTarget() const {
-    const auto* counter = dynamic_cast<const UIDiamondLayer*>(layer.Get());
-    return counter != nullptr ? counter->DiamondRewardTarget.Get() : nullptr;
+    const auto* counter = dynamic_cast<const CounterRewardTargetSource*>(layer.Get());
+    return counter != nullptr ? counter->CounterRewardTargetOf(RewardType::Diamond) : nullptr;
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Diamonds flying to the diamond counter; a UIDiamondLayer (or a layer derived from it) names the
-// landing place.
+// Diamonds flying to the diamond counter; a layer that is a CounterRewardTargetSource (the diamond bar, or
+// a bar derived from it) names the landing place.
 class DiamondFlyAnimator : public CounterFlyAnimator {
 protected:
     RewardType FlightKey() const override { return RewardType::Diamond; }

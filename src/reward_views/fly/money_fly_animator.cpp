@@ -1,14 +1,13 @@
 #include "reward_views/fly/money_fly_animator.h"
 
 #include "ui/layers/popup_reward_layer.h"
-#include "ui/layers/ui_currency_in_game_layer.h"
 
 namespace game {
 
 void MoneyFlyAnimator::Awake() {
     (void)&resetAtBoot_;
     BurstFlyAnimator::Awake();
-    if (dynamic_cast<const UICurrencyInGameLayer*>(layer.Get()) != nullptr) activeInGame_ = this;
+    if (layer && layer->layerType() == LayerType::CurrencyInGameLayer) activeInGame_ = this;
 }
 
 void MoneyFlyAnimator::OnDestroy() {

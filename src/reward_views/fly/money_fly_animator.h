@@ -16,7 +16,7 @@ public:
 
     engine::Ref<GainGoldEffector> gainGoldEffector;
 
-    // The animator of the run's gold counter (its layer is a UICurrencyInGameLayer), or none.
+    // The animator of the run's gold counter (its layer is the CurrencyInGameLayer), or none.
     static MoneyFlyAnimator* ActiveInGameAnimator() { return activeInGame_.Get(); }
 
     // Starts a burst from source after reporting the flight to the reward popup; false, and nothing

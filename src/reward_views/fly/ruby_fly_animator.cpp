@@ -1,15 +1,12 @@
 #include "reward_views/fly/ruby_fly_animator.h"
 
-#include <typeinfo>
-
-#include "ui/layers/ui_ruby_layer.h"
+#include "reward_views/fly/counter_reward_target_source.h"
 
 namespace game {
 
 engine::RectTransform* RubyFlyAnimator::CounterRewardTarget() const {
-    const LayerBase* shown = layer.Get();
-    if (shown == nullptr || typeid(*shown) != typeid(UIRubyLayer)) return nullptr;
-    return static_cast<const UIRubyLayer*>(shown)->RubyRewardTarget.Get();
+    const auto* counter = dynamic_cast<const CounterRewardTargetSource*>(layer.Get());
+    return counter != nullptr ? counter->CounterRewardTargetOf(RewardType::Ruby) : nullptr;
 }
 
 }  // namespace game

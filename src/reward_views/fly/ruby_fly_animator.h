@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Rubies flying to the ruby counter; a layer that is exactly a UIRubyLayer names the landing place.
+// Rubies flying to the ruby counter; a layer that is a CounterRewardTargetSource names the landing place
+// (the ruby bar names it only when it is exactly a UIRubyLayer).
 class RubyFlyAnimator : public CounterFlyAnimator {
 protected:
     RewardType FlightKey() const override { return RewardType::Ruby; }

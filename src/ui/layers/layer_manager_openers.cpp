@@ -13,6 +13,7 @@
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/layer_opener_table.h"
+#include "ui/layers/pet_bindable_layer.h"
 #include "ui/layers/popup_reward_layer.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
@@ -22,7 +23,6 @@
 #include "ui/layers/ui_popup_merge_item_success.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
-#include "ui/layers/ui_shard_layer.h"
 
 namespace game {
 
@@ -436,12 +436,13 @@ void LayerManager::ShowFoodLayer(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowShardLayer(int petId, LayerGroupCallback onDone) {
-    Open("ShowShardLayer", {.setUp =
-                                [petId](LayerGroup* group) {
-                                    if (auto* shards = ExactLayer<UIShardLayer>(group, LayerType::ShardLayer))
-                                        shards->Bind(petId);
-                                },
-                            .done = std::move(onDone)});
+    Open("ShowShardLayer",
+         {.setUp =
+              [petId](LayerGroup* group) {
+                  if (auto* shards = LayerOfClass<PetBindableLayer>(group, LayerType::ShardLayer))
+                      shards->Bind(petId);
+              },
+          .done = std::move(onDone)});
 }
 
 void LayerManager::ShowGemLayer(LayerGroupCallback onDone) {

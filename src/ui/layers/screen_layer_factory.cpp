@@ -21,7 +21,6 @@
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
-#include "ui/layers/ui_shard_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
@@ -86,8 +85,6 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
             return object.AddComponent<UIPopupStarterPack>();
         case LayerType::PopupX2AdLayer:
             return object.AddComponent<UIPopupX2AdLayer>();
-        case LayerType::ShardLayer:
-            return object.AddComponent<UIShardLayer>();
         case LayerType::SupportPackLayer:
             return object.AddComponent<UISupportPackLayer>();
         default:

@@ -10,9 +10,9 @@
 #include "reward_views/fly/reward_effect_manager.h"
 #include "reward_views/fly/reward_flight_channel.h"
 #include "reward_views/fly/ruby_fly_animator.h"
+#include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_ruby_layer.h"
 #include "ui/layers/popup_reward_layer.h"
-#include "ui/layers/ui_diamond_layer.h"
-#include "ui/layers/ui_ruby_layer.h"
 
 namespace game {
 namespace {
@@ -149,13 +149,13 @@ TEST_F(RewardFlyEffectsTest, CounterLayersNameTheLandingPlaceDiamondsOfDerivedKi
         if (c.type == RewardType::Diamond) {
             UIDiamondLayer* layer = derived ? object->AddComponent<SpecialDiamondLayer>()
                                             : object->AddComponent<UIDiamondLayer>();
-            layer->DiamondRewardTarget = layerTarget;
+            layer->diamondRewardTarget = layerTarget;
             animator = object->AddComponent<DiamondFlyAnimator>();
             animator->layer = layer;
         } else {
             UIRubyLayer* layer =
                 derived ? object->AddComponent<SpecialRubyLayer>() : object->AddComponent<UIRubyLayer>();
-            layer->RubyRewardTarget = layerTarget;
+            layer->rubyRewardTarget = layerTarget;
             animator = object->AddComponent<RubyFlyAnimator>();
             animator->layer = layer;
         }

@@ -14,6 +14,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "screens/common/currency_bars/ui_shard_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
@@ -36,7 +37,6 @@
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
-#include "ui/layers/ui_shard_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
