@@ -52,7 +52,7 @@ void UIGemLayer::PlayRewardFlyAnimation(int /*amount*/, engine::RectTransform* s
     engine::RectTransform* fly = GetAvailableRewardFly();
     if (fly == nullptr) fly = CreateRewardFly();
     if (fly == nullptr) return;
-    UIPopupRewardLayer::NotifyRewardFlightStarted(source, ReportedFlightSeconds());
+    PopupRewardLayerBase::NotifyRewardFlightStarted(source, ReportedFlightSeconds());
     raise_->Launch(*barCanvas_, 1);
     fly->gameObject()->SetActive(true);
     const FlyItemPath path{

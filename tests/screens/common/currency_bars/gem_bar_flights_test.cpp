@@ -64,7 +64,7 @@ TEST_F(GemBarFlightsTest, EachBarReportsItsFlightToTheRewardPopup) {
     engine::RectTransform* source = Source();
     bool defaultFlight = false;
     EXPECT_FLOAT_EQ(
-        UIPopupRewardLayer::DispatchRewardFlight(RewardType::Gem, source, [&] { defaultFlight = true; }),
+        PopupRewardLayerBase::DispatchRewardFlight(RewardType::Gem, source, [&] { defaultFlight = true; }),
         0.8f);
     EXPECT_FALSE(defaultFlight);
 
@@ -73,7 +73,7 @@ TEST_F(GemBarFlightsTest, EachBarReportsItsFlightToTheRewardPopup) {
     EXPECT_TRUE(UIGemGamePlayLayer::IsInGameFlyActive());
     scene.host.Step(30);  // the menu's flight is over
     EXPECT_FLOAT_EQ(
-        UIPopupRewardLayer::DispatchRewardFlight(RewardType::Gem, source, [&] { defaultFlight = true; }),
+        PopupRewardLayerBase::DispatchRewardFlight(RewardType::Gem, source, [&] { defaultFlight = true; }),
         0.7f);
     EXPECT_EQ(menu->canvas()->sortingOrder(), testing::CurrencyBarScene::kBarOrder) << "the menu's bar stays";
     EXPECT_EQ(run->canvas()->sortingOrder(), CanvasOrderRaise::kFlightSortingOrder);
@@ -82,8 +82,8 @@ TEST_F(GemBarFlightsTest, EachBarReportsItsFlightToTheRewardPopup) {
 
     UIGemLayer::ExternalFlyOwnerCount = 1;
     EXPECT_FLOAT_EQ(
-        UIPopupRewardLayer::DispatchRewardFlight(RewardType::Gem, source, [&] { defaultFlight = true; }),
-        UIPopupRewardLayer::kRewardFlightSeconds);
+        PopupRewardLayerBase::DispatchRewardFlight(RewardType::Gem, source, [&] { defaultFlight = true; }),
+        PopupRewardLayerBase::DefaultFlightDuration);
     EXPECT_TRUE(defaultFlight) << "a screen flying gems itself keeps the bar out";
     UIGemLayer::ExternalFlyOwnerCount = 0;
     engine::DestroyImmediate(menu->gameObject());
