@@ -65,8 +65,10 @@ struct SeededRun {
 
 // One run of the game with `seed` on a data folder of its own; empty output when it did not exit 0.
 SeededRun RunSeeded(const fs::path& dataDir, uint64_t seed) {
+    // Past the first level-up, whose offer the job takes.
+    constexpr int kSeededRunFrames = 1500;
     const testing::JobRun job = testing::RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(),
-                                                     "--seed " + std::to_string(seed));
+                                                     "--seed " + std::to_string(seed), kSeededRunFrames);
     if (job.exitCode != 0) {
         ADD_FAILURE() << "ostiv failed:\n" << job.output;
         return {};
@@ -88,6 +90,8 @@ SeededRun RunSeeded(const fs::path& dataDir, uint64_t seed) {
     return run;
 }
 
+// A new player's first run past its first level-up, whose first card the job picks, printed and saved the
+// same way on two fresh folders.
 TEST(SeededRunTest, TwoRunsWithOneSeedPrintAndSaveTheSame) {
     engine::TestHost test;  // only for its temporary folder
     const SeededRun first = RunSeeded(test.dataFolder() / "first", 77);
@@ -96,6 +100,13 @@ TEST(SeededRunTest, TwoRunsWithOneSeedPrintAndSaveTheSame) {
     ASSERT_FALSE(first.save.empty());
     EXPECT_EQ(first.output, second.output);
     EXPECT_EQ(first.save, second.save);
+
+    const size_t runStart = first.output.find("run: stage 1 wave 2 started");
+    const size_t firstCard = first.output.find("card: level 2 shown at frame ");
+    ASSERT_NE(runStart, std::string::npos) << first.output;
+    ASSERT_NE(firstCard, std::string::npos) << "the first level-up's offer: " << first.output;
+    EXPECT_GT(firstCard, runStart) << "offered among the waves";
+    EXPECT_NE(first.output.find(", picked stat_", firstCard), std::string::npos);
 }
 
 }  // namespace
