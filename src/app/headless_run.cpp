@@ -17,9 +17,9 @@
 #include "hero/player_control.h"
 #include "progression/hero_ownership.h"
 #include "roguelike/hero_skill_unlock_service.h"
+#include "roguelike/roguelike_offer_keys.h"
 #include "run/gameplay_manager.h"
 #include "screens/main_menu/start_game_button.h"
-#include "screens/roguelike/roguelike_card_key.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "skills/framework/base_abilities.h"
 
@@ -126,7 +126,7 @@ bool PickFirstOfferedCard(std::ostream& out) {
     if (popup == nullptr || !popup->IsReadyForSelection()) return false;
     // While the popup's entrance plays the cards are not out yet and a press is ignored: asked again
     // next frame.
-    const std::string key = game::RoguelikeCardContentKey(popup->CurrentOfferCards().front());
+    const std::string key = game::OfferKey(popup->CurrentOfferCards().front());
     popup->RequestCardSelection(0);
     if (popup->CurrentPicksCount() == 0) return false;
     const game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();

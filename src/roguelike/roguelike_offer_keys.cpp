@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "skills/framework/base_abilities.h"
@@ -17,18 +18,6 @@ constexpr std::string_view kStatOfferKeyPrefix = "stat_";
 constexpr StatsType kLastOfferKeyStat = StatsType::SkillDamageBonus;
 
 }  // namespace
-
-std::string_view SkillStatTypeName(SkillStatType type) {
-    switch (type) {
-        case SkillStatType::Damage:
-            return "Damage";
-        case SkillStatType::Cooldown:
-            return "Cooldown";
-        case SkillStatType::Special:
-            return "Special";
-    }
-    return "Unknown";
-}
 
 std::string StatOfferKey(StatsType stat) {
     return fmt::format("{}{}", kStatOfferKeyPrefix, StatsTypeName(stat));
@@ -46,19 +35,23 @@ std::string SkillUpgradeOfferKey(const SkillUpgradeEntry& entry) {
     return fmt::format("skill_{}_{}_{}", skillId, SkillStatTypeName(info.SkillStatType), special);
 }
 
-void RegisterOfferKey(OfferKeySet& keys, const RoguelikeCard& card) {
-    std::visit(
-        [&keys](const auto& data) {
+std::string OfferKey(const RoguelikeCard& card) {
+    return std::visit(
+        [](const auto& data) -> std::string {
             using Card = std::decay_t<decltype(data)>;
             if constexpr (std::is_same_v<Card, HeroStatCardData>) {
-                keys.insert(StatOfferKey(data.UpgradeInfo().StatsType));
+                return StatOfferKey(data.UpgradeInfo().StatsType);
             } else if constexpr (std::is_same_v<Card, NewSkillCardData>) {
-                if (data.SkillConfig()) keys.insert(NewSkillOfferKey(*data.SkillConfig()));
+                return data.SkillConfig() ? NewSkillOfferKey(*data.SkillConfig()) : std::string();
             } else {
-                keys.insert(SkillUpgradeOfferKey(data.UpgradeConfig()));
+                return SkillUpgradeOfferKey(data.UpgradeConfig());
             }
         },
         card);
+}
+
+void RegisterOfferKey(OfferKeySet& keys, const RoguelikeCard& card) {
+    if (std::string key = OfferKey(card); !key.empty()) keys.insert(std::move(key));
 }
 
 std::set<StatsType> OfferedStats(const OfferKeySet& keys) {

@@ -4,6 +4,18 @@
 
 namespace game {
 
+std::string_view SkillStatTypeName(SkillStatType type) {
+    switch (type) {
+        case SkillStatType::Damage:
+            return "Damage";
+        case SkillStatType::Cooldown:
+            return "Cooldown";
+        case SkillStatType::Special:
+            return "Special";
+    }
+    return "Unknown";
+}
+
 std::string_view SpecialStatKey(SkillSpecialStat stat) {
     static constexpr std::array<std::string_view, 26> kKeys{"",
                                                             "Duration",

@@ -8,6 +8,9 @@ namespace game {
 // What a skill upgrade changes.
 enum class SkillStatType : int32_t { Damage = 0, Cooldown = 1, Special = 2 };
 
+// "Damage", "Cooldown", "Special"; "Unknown" for a value outside the enumeration.
+std::string_view SkillStatTypeName(SkillStatType type);
+
 // A skill's upgradable value; its member name is the value's key in the runtime's special stats.
 enum class SkillSpecialStat : int32_t {
     None = 0,

@@ -8,18 +8,6 @@
 namespace game {
 namespace {
 
-std::string_view StatTypeName(SkillStatType type) {
-    switch (type) {
-        case SkillStatType::Damage:
-            return "Damage";
-        case SkillStatType::Cooldown:
-            return "Cooldown";
-        case SkillStatType::Special:
-            return "Special";
-    }
-    return "Unknown";
-}
-
 // The value on "+0.###;-0.###": the negative section writes the magnitude after its literal sign.
 std::string Signed(float value) {
     const engine::Culture& culture = engine::Culture::Invariant();
@@ -39,7 +27,7 @@ std::string SkillUpgradeInfor::BuildSummary() const {
     if (SkillStatType == SkillStatType::Special)
         stat.append("Special ").append(SpecialStatKey());
     else
-        stat.append(StatTypeName(SkillStatType));
+        stat.append(SkillStatTypeName(SkillStatType));
     // A cooldown upgrade shortens: both of its values read as reductions.
     const float sign = SkillStatType == SkillStatType::Cooldown ? -1.0f : 1.0f;
     std::string values;
@@ -58,7 +46,7 @@ std::string SkillUpgradeInfor::BuildSummary() const {
 
 std::optional<std::string> SkillUpgradeInfor::Validate() const {
     if (SkillStatType != SkillStatType::Special && SpecialStat != SkillSpecialStat::None) {
-        std::string message(StatTypeName(SkillStatType));
+        std::string message(SkillStatTypeName(SkillStatType));
         return message.append(" không dùng SpecialStat.");
     }
     if (SkillStatType == SkillStatType::Damage && FlatValue != 0)

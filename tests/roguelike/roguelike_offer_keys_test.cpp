@@ -1,4 +1,4 @@
-#include "screens/roguelike/roguelike_card_key.h"
+#include "roguelike/roguelike_offer_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ SkillUpgradeInfor KeyedSkillUpgrade(SkillStatType type, SkillSpecialStat special
     return info;
 }
 
-TEST(RoguelikeCardContentKeyTest, EachCardKindHasTheKeyOfTheThingItUpgrades) {
+TEST(OfferKeyTest, EachCardKindHasTheKeyOfTheThingItUpgrades) {
     engine::TestHost host;
     auto* manager = engine::GameObject::Create("abilities")->AddComponent<AbilitiesManager>();
     auto skill = std::make_shared<BaseAbilities>();
@@ -39,7 +39,7 @@ TEST(RoguelikeCardContentKeyTest, EachCardKindHasTheKeyOfTheThingItUpgrades) {
     const Case cases[] = {
         {HeroStatCardData(critical, nullptr), "stat_CriticalChange"},
         {NewSkillCardData(skill, 0, RarityType::Rare), "skill_12_new"},
-        {NewSkillCardData(nullptr, 0, RarityType::Rare), "skill_0_new"},
+        {NewSkillCardData(nullptr, 0, RarityType::Rare), ""},
         {SkillUpgradeCardData(
              SkillUpgradeEntry(skill, KeyedSkillUpgrade(SkillStatType::Damage, SkillSpecialStat::None)),
              *runtime),
@@ -53,7 +53,7 @@ TEST(RoguelikeCardContentKeyTest, EachCardKindHasTheKeyOfTheThingItUpgrades) {
              *runtime),
          "skill_12_Special_Radius"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RoguelikeCardContentKey(c.card), c.key);
+    for (const Case& c : cases) EXPECT_EQ(OfferKey(c.card), c.key);
 }
 
 }  // namespace
