@@ -46,6 +46,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string stage;
     std::string hero;
     std::string screenshot;
+    std::string glyphBoxes;
     std::string windowPicture;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames");
@@ -62,6 +63,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Show the game in a window (540 x 960, resizable; needs a display)");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot,
                                             "Write a PNG of frame N (with --frames N); needs no display");
+    auto* glyphBoxesOption = cli.add_option(
+        "--glyph-boxes", glyphBoxes,
+        "Development, with --screenshot: list the picture's glyph boxes, one 'x y width height' line each");
     auto* windowPictureOption =
         cli.add_option("--window-picture", windowPicture,
                        "With --window: write a PNG of the window's last frame at the end");
@@ -109,6 +113,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         options.screenshot = std::filesystem::path(screenshot);
+    }
+    if (*glyphBoxesOption) {
+        if (!options.screenshot || glyphBoxes.empty()) {
+            std::cerr << "ostiv: --glyph-boxes needs a file name and --screenshot\n"
+                         "Run with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.glyphBoxes = std::filesystem::path(glyphBoxes);
     }
     if ((*windowPictureOption || options.clickStart) && !options.window) {
         std::cerr << "ostiv: --window-picture and --click-start need --window\n"

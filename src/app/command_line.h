@@ -32,6 +32,8 @@ struct CommandLine {
     std::string logLevel = "info";
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
+    // Development, with the screenshot: where the output pixels of each glyph in it are listed.
+    std::optional<std::filesystem::path> glyphBoxes;
 };
 
 // Parses the arguments. On --help, or on unknown or malformed arguments, it prints to the console and

@@ -536,42 +536,40 @@ float ArenaExtractor::NumberBoost(const CameraProjection& projection, const engi
     return rootSize > 0 && rootSize < kSmallestNumber ? kSmallestNumber / rootSize : 1.0f;
 }
 
-TextureId ArenaExtractor::LabelAtlas(engine::Font& font) {
+TextureId ArenaExtractor::LabelAtlas(engine::Font& font, const GlyphRunSource& source) {
     if (!labelGlyphsReady_) {
         // Every printable character now, so a label never grows the atlas under quads already added.
         for (char32_t c = 32; c < 127; ++c) font.Glyph(c);
         labelGlyphsReady_ = true;
     }
-    return textures_.AtlasTexture(font.atlas());
+    return textures_.AtlasTexture(*source.atlas);
 }
 
-void ArenaExtractor::AddOutlinedRun(engine::Font& font, TextureId atlas, std::string_view run,
-                                    engine::Vector2 pen, float size, engine::Color32 ink,
-                                    const engine::Rect& view, DrawList& list) {
-    list.SetState(kLabelKey, atlas, view);
+void ArenaExtractor::AddOutlinedRun(engine::Font& font, std::string_view run, engine::Vector2 pen, float size,
+                                    engine::Color32 ink, const engine::Rect& view, DrawList& list) {
+    const GlyphRunSource source = GlyphRunSourceFor(font, size, outputScale_);
+    list.SetState(kLabelKey, LabelAtlas(font, source), view);
     const float reach = std::max(1.0f, size * kLabelOutlineShare);
     const engine::Color32 rim = FadeColor(kLabelOutline, static_cast<float>(ink.a) / 255.0f);
     for (const engine::Vector2 offset : kLabelOutlineOffsets)
-        AddGlyphRun(font, run, pen + offset * reach, size, rim, list);
-    AddGlyphRun(font, run, pen, size, ink, list);
+        AddGlyphRun(font, source, run, pen + offset * reach, size, outputScale_, rim, list);
+    AddGlyphRun(font, source, run, pen, size, outputScale_, ink, list);
 }
 
 void ArenaExtractor::AddBossTitle(std::string_view title, const engine::Rect& box, const engine::Rect& view,
                                   DrawList& list) {
     const std::shared_ptr<engine::Font>& font = engine::Font::Default();
     if (!font || title.empty()) return;
-    const TextureId atlas = LabelAtlas(*font);
     const engine::FontLineMetrics metrics = font->LineMetrics(kBossTitleSize);
     const float width = GlyphRunWidth(*font, title, kBossTitleSize);
     const float baseline = box.y + box.height + kBossBarGap + kBossBarHeight + kBossBarGap - metrics.descent;
-    AddOutlinedRun(*font, atlas, title, {box.x + (box.width - width) / 2, baseline}, kBossTitleSize,
-                   kBossTitleColor, view, list);
+    AddOutlinedRun(*font, title, {box.x + (box.width - width) / 2, baseline}, kBossTitleSize, kBossTitleColor,
+                   view, list);
 }
 
 void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& list) {
     const std::shared_ptr<engine::Font>& font = engine::Font::Default();
     if (!font) return;
-    const TextureId atlas = LabelAtlas(*font);
     for (const engine::WorldText* label : engine::WorldText::live()) {
         if (!label->IsDrawn()) continue;
         const engine::Transform* transform = label->transform();
@@ -621,7 +619,7 @@ void ArenaExtractor::AddLabels(const CameraProjection& projection, DrawList& lis
                 list.AddQuad({low, ink, {0, 1}}, {{low.x, high.y}, ink, {0, 0}}, {high, ink, {1, 0}},
                              {{high.x, low.y}, ink, {1, 1}});
             }
-            AddOutlinedRun(*font, atlas, run, {x + lead, baseline}, size, ink, projection.pixelRect(), list);
+            AddOutlinedRun(*font, run, {x + lead, baseline}, size, ink, projection.pixelRect(), list);
             start = end + 1;
         }
     }

@@ -11,6 +11,7 @@
 #include "frontend/camera_projection.h"
 #include "frontend/draw_list.h"
 #include "frontend/draw_styles.h"
+#include "frontend/glyph_run.h"
 #include "frontend/icon_atlas.h"
 #include "frontend/texture_store.h"
 
@@ -139,11 +140,11 @@ private:
     // The boss's title centred over its health bar; nothing for an empty title.
     void AddBossTitle(std::string_view title, const engine::Rect& box, const engine::Rect& view,
                       DrawList& list);
-    // The default font's atlas with every printable glyph in it.
-    TextureId LabelAtlas(engine::Font& font);
-    // A run of text with the labels' dark outline under it.
-    static void AddOutlinedRun(engine::Font& font, TextureId atlas, std::string_view run, engine::Vector2 pen,
-                               float size, engine::Color32 ink, const engine::Rect& view, DrawList& list);
+    // The source's atlas; the default font's layout atlas holds every printable glyph before any is drawn.
+    TextureId LabelAtlas(engine::Font& font, const GlyphRunSource& source);
+    // A run of text with the labels' dark outline under it, in its own state.
+    void AddOutlinedRun(engine::Font& font, std::string_view run, engine::Vector2 pen, float size,
+                        engine::Color32 ink, const engine::Rect& view, DrawList& list);
     // The style of the nearest object from the system's up that has a particle style, else the default.
     const DrawStyle& ParticleStyleOf(const engine::ParticleSystem& system) const;
     void AddTrail(const CameraProjection& projection, engine::Vector3 head, engine::Vector3 direction,

@@ -28,9 +28,10 @@ public:
     // The list of the frame as the game stands now; valid until the next call.
     const DrawList& Build();
 
-    // The back end's output pixels per screen pixel, for the arena's bodies.
+    // The back end's output pixels per screen pixel, for the arena's bodies and the text's pixels.
     void SetOutputScale(float outputPixelsPerScreenPixel) {
         arena_.SetOutputScale(outputPixelsPerScreenPixel);
+        if (outputPixelsPerScreenPixel > 0) ui_.SetOutputScale(outputPixelsPerScreenPixel);
     }
 
     TextureStore& textures() { return textures_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace frontend {
 
@@ -8,8 +9,10 @@ namespace frontend {
 inline constexpr int kScreenshotWidth = 540;
 inline constexpr int kScreenshotHeight = 960;
 
-// Draws the frame as the game stands now with the software renderer and writes it as a PNG; no display
-// is needed. False (logged) when the picture could not be drawn or written. Main thread, under a host.
-bool WriteScreenshot(const std::filesystem::path& file, const std::filesystem::path& contentFolder);
+// Draws the frame as the game stands now with the software renderer and writes it as a PNG, and with
+// glyphBoxes the output pixels of each glyph it drew there (WriteGlyphBoxes); no display is needed. False
+// (logged) when the picture or the boxes could not be drawn or written. Main thread, under a host.
+bool WriteScreenshot(const std::filesystem::path& file, const std::filesystem::path& contentFolder,
+                     const std::optional<std::filesystem::path>& glyphBoxes = std::nullopt);
 
 }  // namespace frontend

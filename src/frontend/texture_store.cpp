@@ -75,4 +75,9 @@ const Texture* TextureStore::Find(TextureId id) const {
     return &textures_[id - 1];
 }
 
+bool TextureStore::IsGlyphAtlas(TextureId id) const {
+    return id != kNoTexture && std::any_of(atlases_.begin(), atlases_.end(),
+                                           [id](const auto& atlas) { return atlas.second.id == id; });
+}
+
 }  // namespace frontend

@@ -43,6 +43,8 @@ public:
 
     // nullptr for kNoTexture and unknown ids.
     const Texture* Find(TextureId id) const;
+    // Whether the texture is a font's glyph atlas.
+    bool IsGlyphAtlas(TextureId id) const;
 
 private:
     struct AtlasEntry {

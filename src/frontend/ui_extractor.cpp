@@ -180,6 +180,7 @@ void UiExtractor::Extract(DrawList& list) {
     atlases_.clear();
     canvasParent_ = nullptr;
     state_.Rebuild();
+    DrawSheetGlyphs();
     for (const engine::UiDrawItem& item : state_.items()) {
         if (!(item.color.a > 0)) continue;
         const float ownAlpha = item.graphic->color().a;
@@ -208,6 +209,15 @@ void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, Dr
         return groupAlpha == 1.0f ? color : WithAlpha(color, groupAlpha);
     };
     for (const engine::UiGlyphQuad& glyph : glyphs) {
+        const std::array<engine::Color32, 4> colors{tint(glyph.colors[0]), tint(glyph.colors[1]),
+                                                    tint(glyph.colors[2]), tint(glyph.colors[3])};
+        if (item.font != nullptr) {
+            if (const std::optional<SheetPlacement> at = SheetPlacementOf(glyph, *item.font)) {
+                list.SetState(kUiKey, Atlas(item.font->atlas(at->pixelSize)), clip);
+                AddSheetGlyph(glyph, *at, *item.font, colors, list);
+                continue;
+            }
+        }
         engine::Vector2 size{static_cast<float>(item.glyphAtlas->width),
                              static_cast<float>(item.glyphAtlas->height)};
         TextureId texture = atlas;
@@ -220,11 +230,74 @@ void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, Dr
         const engine::Vector2 low = glyph.atlasMin / size;
         const engine::Vector2 high = glyph.atlasMax / size;
         list.SetState(kUiKey, texture, clip);
-        list.AddQuad({glyph.corners[0], tint(glyph.colors[0]), {low.x, high.y}},
-                     {glyph.corners[1], tint(glyph.colors[1]), low},
-                     {glyph.corners[2], tint(glyph.colors[2]), {high.x, low.y}},
-                     {glyph.corners[3], tint(glyph.colors[3]), high});
+        list.AddQuad({glyph.corners[0], colors[0], {low.x, high.y}}, {glyph.corners[1], colors[1], low},
+                     {glyph.corners[2], colors[2], {high.x, low.y}}, {glyph.corners[3], colors[3], high});
     }
+}
+
+std::optional<UiExtractor::SheetPlacement> UiExtractor::SheetPlacementOf(const engine::UiGlyphQuad& glyph,
+                                                                         engine::Font& font) const {
+    if (glyph.isSprite || glyph.codepoint == 0 || placement_ || !(outputScale_ > 0)) return std::nullopt;
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = glyph.corners;
+    constexpr float kFlat = 1e-3f;
+    if (std::abs(topLeft.x - bottomLeft.x) > kFlat || std::abs(topRight.x - bottomRight.x) > kFlat ||
+        std::abs(topLeft.y - topRight.y) > kFlat || std::abs(bottomLeft.y - bottomRight.y) > kFlat)
+        return std::nullopt;
+    const engine::Vector2 atlasSize = glyph.atlasMax - glyph.atlasMin;
+    if (!(atlasSize.x > 0) || !(atlasSize.y > 0)) return std::nullopt;
+    // Screen pixels per atlas pixel along the atlas's columns and down its rows.
+    const float across = (topRight.x - topLeft.x) / atlasSize.x;
+    const float down = (bottomLeft.y - topLeft.y) / atlasSize.y;
+    if (!(across > 0) || std::abs(std::abs(down) - across) > across * 0.01f) return std::nullopt;
+
+    // The layout glyph the quad was cut from tells its atlas pixels per unit of font size.
+    const engine::FontGlyph& laidOut = font.Glyph(glyph.codepoint);
+    const float boxWidth = laidOut.boxMax.x - laidOut.boxMin.x;
+    if (!laidOut.hasInk || !(boxWidth > 0)) return std::nullopt;
+    const float atlasPerSize = (laidOut.atlasMax.x - laidOut.atlasMin.x) / boxWidth;
+    const auto pixelSize = static_cast<int>(std::lround(atlasPerSize * across * outputScale_));
+    if (!engine::Font::HasSheet(pixelSize)) return std::nullopt;
+
+    const engine::Vector2 penInAtlas{laidOut.atlasMin.x - laidOut.boxMin.x * atlasPerSize,
+                                     laidOut.atlasMin.y + laidOut.boxMax.y * atlasPerSize};
+    const engine::Vector2 pen{topLeft.x + (penInAtlas.x - glyph.atlasMin.x) * across,
+                              topLeft.y + (penInAtlas.y - glyph.atlasMin.y) * down};
+    return SheetPlacement{
+        pixelSize,
+        engine::Vector2{std::round(pen.x * outputScale_), std::round(pen.y * outputScale_)} / outputScale_,
+        down > 0 ? 1.0f : -1.0f};
+}
+
+void UiExtractor::DrawSheetGlyphs() {
+    for (const engine::UiDrawItem& item : state_.items()) {
+        if (item.font == nullptr || item.glyphAtlas == nullptr) continue;
+        placement_ = PlacementOf(item);
+        for (const engine::UiGlyphQuad& glyph : state_.GlyphsOf(item)) {
+            if (const std::optional<SheetPlacement> at = SheetPlacementOf(glyph, *item.font))
+                item.font->Glyph(glyph.codepoint, at->pixelSize);
+        }
+    }
+    placement_.reset();
+}
+
+void UiExtractor::AddSheetGlyph(const engine::UiGlyphQuad& glyph, const SheetPlacement& at,
+                                engine::Font& font, const std::array<engine::Color32, 4>& colors,
+                                DrawList& list) {
+    const engine::FontGlyph& drawn = font.Glyph(glyph.codepoint, at.pixelSize);
+    if (!drawn.hasInk) return;
+    const engine::GlyphAtlas& sheet = font.atlas(at.pixelSize);
+    const auto pixels = static_cast<float>(at.pixelSize);
+    // Whole output pixels from the pen, upwards from the baseline.
+    const auto offset = [&](float boxUnits) { return std::round(boxUnits * pixels) / outputScale_; };
+    const float left = at.pen.x + offset(drawn.boxMin.x);
+    const float right = at.pen.x + offset(drawn.boxMax.x);
+    const float top = at.pen.y - at.down * offset(drawn.boxMax.y);
+    const float bottom = at.pen.y - at.down * offset(drawn.boxMin.y);
+    const engine::Vector2 size{static_cast<float>(sheet.width), static_cast<float>(sheet.height)};
+    const engine::Vector2 low = drawn.atlasMin / size;
+    const engine::Vector2 high = drawn.atlasMax / size;
+    list.AddQuad({{left, bottom}, colors[0], {low.x, high.y}}, {{left, top}, colors[1], low},
+                 {{right, top}, colors[2], {high.x, low.y}}, {{right, bottom}, colors[3], high});
 }
 
 UiExtractor::SpriteWindow UiExtractor::WindowOf(std::string_view sprite) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Canvas;
+class Font;
 class Graphic;
 class Transform;
 }  // namespace engine
@@ -30,9 +32,26 @@ public:
     UiExtractor(TextureStore& textures, IconAtlas& icons) : textures_(textures), icons_(icons) {}
 
     void Extract(DrawList& list);
+    // The back end's output pixels per screen pixel, for drawing upright text on whole output pixels.
+    void SetOutputScale(float outputPixelsPerScreenPixel) { outputScale_ = outputPixelsPerScreenPixel; }
 
 private:
     void AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, DrawList& list);
+    // An upright font glyph drawn from the sheet of its whole output pixel size: that size, its pen on a
+    // whole output pixel (screen pixels) and the screen's direction of the atlas's rows (+1 or -1). None
+    // for a sprite, a turned, bent or unevenly scaled quad, a size without a sheet, or a canvas drawn
+    // through a camera.
+    struct SheetPlacement {
+        int pixelSize = 0;
+        engine::Vector2 pen{0.0f};
+        float down = 1.0f;
+    };
+    std::optional<SheetPlacement> SheetPlacementOf(const engine::UiGlyphQuad& glyph,
+                                                   engine::Font& font) const;
+    // Draws every sheet glyph the frame needs before any quad is added, so no sheet grows under them.
+    void DrawSheetGlyphs();
+    void AddSheetGlyph(const engine::UiGlyphQuad& glyph, const SheetPlacement& at, engine::Font& font,
+                       const std::array<engine::Color32, 4>& colors, DrawList& list);
     void AddImage(const engine::UiDrawItem& item, float groupAlpha, DrawList& list);
     // The part of a texture a sprite covers (texture coordinates, rows from the top).
     struct SpriteWindow {
@@ -67,6 +86,7 @@ private:
     // The atlases this frame's glyphs came from, refreshed in the store once every glyph is drawn.
     std::vector<const engine::GlyphAtlas*> atlases_;
     std::optional<CanvasPlacement> placement_;
+    float outputScale_ = 1.0f;
     // The parent CanvasOf last looked up from, and what it found, for this frame.
     const engine::Transform* canvasParent_ = nullptr;
     const engine::Canvas* parentCanvas_ = nullptr;

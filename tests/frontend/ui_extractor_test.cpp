@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/scene/camera.h"
@@ -215,6 +217,69 @@ TEST_F(UiExtractorTest, ACanvasRenderedThroughACameraFillsTheCamerasPixelRectang
     const auto isGreen = [&green](engine::Color32 c) { return Near(c, green, 2); };
     EXPECT_EQ(CountPixels(picture, {0, kHeight / 2, kWidth, kHeight / 2}, isGreen), kWidth * kHeight / 2);
     EXPECT_EQ(CountPixels(picture, {0, 0, kWidth, kHeight / 2}, isGreen), 0);
+}
+
+// Each glyph quad of the list with its output-pixel size and its texture's pixels, at half size.
+struct DrawnGlyph {
+    engine::Vector2 low{0.0f};
+    engine::Vector2 size{0.0f};
+    engine::Vector2 texels{0.0f};
+    TextureId texture = kNoTexture;
+};
+std::vector<DrawnGlyph> GlyphsOf(const DrawList& list, const TextureStore& textures) {
+    std::vector<DrawnGlyph> glyphs;
+    for (const DrawCommand& command : list.commands()) {
+        if (!textures.IsGlyphAtlas(command.texture)) continue;
+        const PixelImage& image = textures.Find(command.texture)->image;
+        const engine::Vector2 texture{static_cast<float>(image.width), static_cast<float>(image.height)};
+        for (uint32_t i = command.firstIndex; i + 5 < command.firstIndex + command.indexCount; i += 6) {
+            engine::Vector2 low{1e9f}, high{-1e9f}, uvLow{1e9f}, uvHigh{-1e9f};
+            for (uint32_t k = i; k < i + 6; ++k) {
+                const DrawVertex& vertex = list.vertices()[list.indices()[k]];
+                low = glm::min(low, vertex.position * 0.5f);
+                high = glm::max(high, vertex.position * 0.5f);
+                uvLow = glm::min(uvLow, vertex.uv);
+                uvHigh = glm::max(uvHigh, vertex.uv);
+            }
+            glyphs.push_back({low, high - low, (uvHigh - uvLow) * texture, command.texture});
+        }
+    }
+    return glyphs;
+}
+
+TEST_F(UiExtractorTest, UprightTextIsItsSizesOwnPixelsOnWholeOutputPixelsAndTurnedTextIsScaled) {
+    extractor.SetOutputScale(0.5f);
+    engine::GameObject* canvas = UIBuilder::MakeCanvas("canvas", 0);
+    const auto makeLabel = [canvas](const std::string& name, engine::Vector2 at) {
+        engine::GameObject* label = engine::GameObject::Create(name);
+        label->SetParent(canvas, false);
+        auto* rect = label->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({600, 120});
+        rect->SetAnchoredPosition(at);
+        auto* text = label->AddComponent<engine::Text>();
+        text->SetText("Pet slot 2");
+        text->SetFontSize(31);  // 15.5 output pixels: drawn at 16
+        return label;
+    };
+    makeLabel("upright", {0, 300});
+    (void)DrawUi();
+    const std::vector<DrawnGlyph> upright = GlyphsOf(list, textures);
+    ASSERT_EQ(upright.size(), 8u);  // the spaces have no ink
+    for (const DrawnGlyph& glyph : upright) {
+        EXPECT_NEAR(glyph.low.x, std::round(glyph.low.x), 1e-3f);
+        EXPECT_NEAR(glyph.low.y, std::round(glyph.low.y), 1e-3f);
+        EXPECT_NEAR(glyph.size.x, glyph.texels.x, 1e-2f);
+        EXPECT_NEAR(glyph.size.y, glyph.texels.y, 1e-2f);
+    }
+
+    makeLabel("turned", {0, -300})
+        ->transform()
+        ->SetLocalRotation(engine::VectorMath::AngleAxis(30.0f, engine::Vector3{0, 0, 1}));
+    (void)DrawUi();
+    const std::vector<DrawnGlyph> both = GlyphsOf(list, textures);
+    ASSERT_EQ(both.size(), 16u);
+    EXPECT_NE(both.front().texture, both.back().texture);
+    EXPECT_GT(both.back().texels.y, both.back().size.y * 1.5f);  // the layout atlas's larger glyphs, scaled
 }
 
 // Twice the polygon's signed area (positive counter-clockwise).

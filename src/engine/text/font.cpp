@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "engine/text/font_material.h"
 
@@ -13,8 +14,11 @@ namespace engine {
 
 namespace {
 
-// The pixel size glyphs are drawn into the atlas at; quads scale them to the label's size.
+// The pixel size glyphs are drawn into the layout atlas at; quads scale them to the label's size.
 constexpr float kAtlasGlyphSize = 48.0f;
+// What a new pixel sheet draws at once.
+constexpr char32_t kFirstSheetCodepoint = 32;
+constexpr char32_t kLastSheetCodepoint = 126;
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasGrowRows = 256;
 constexpr int kGlyphPadding = 1;
@@ -28,7 +32,6 @@ struct Font::Face {
     stbtt_fontinfo info{};
     // Font units to pixels at size 1.
     float unitScale = 0;
-    float atlasScale = 0;
     int ascent = 0;
     int descent = 0;
     int lineGap = 0;
@@ -50,7 +53,6 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
         return nullptr;
     }
     face->unitScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
-    face->atlasScale = face->unitScale * kAtlasGlyphSize;
     stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
     return std::shared_ptr<Font>(new Font(path.stem().string(), std::move(face)));
 }
@@ -69,7 +71,8 @@ Font::Font(std::string name, std::unique_ptr<Face> face)
     : name_(std::move(name)),
       face_(std::move(face)),
       material_(font_material::Make(name_ + " Material", name_ + " Atlas")) {
-    atlas_.width = kAtlasWidth;
+    layoutSheet_.pixelSize = kAtlasGlyphSize;
+    layoutSheet_.atlas.width = kAtlasWidth;
 }
 
 Font::~Font() = default;
@@ -109,49 +112,73 @@ FontLineMetrics Font::LineMetrics(float size) const {
 }
 
 const FontGlyph& Font::Glyph(char32_t codepoint) {
-    Entry& entry = Lookup(codepoint);
-    if (!entry.drawn) {
-        entry.drawn = true;
-        DrawIntoAtlas(entry.glyphIndex, entry.glyph);
-    }
-    return entry.glyph;
+    return Glyph(codepoint, layoutSheet_);
 }
 
-void Font::DrawIntoAtlas(int glyphIndex, FontGlyph& glyph) {
+const FontGlyph& Font::Glyph(char32_t codepoint, int pixelSize) {
+    return Glyph(codepoint, SheetOf(pixelSize));
+}
+
+const GlyphAtlas& Font::atlas(int pixelSize) {
+    return SheetOf(pixelSize).atlas;
+}
+
+const FontGlyph& Font::Glyph(char32_t codepoint, Sheet& sheet) {
+    auto [it, added] = sheet.glyphs.try_emplace(codepoint);
+    if (added) DrawIntoSheet(Lookup(codepoint).glyphIndex, sheet, it->second);
+    return it->second;
+}
+
+Font::Sheet& Font::SheetOf(int pixelSize) {
+    OSTIV_ASSERT(HasSheet(pixelSize), "a glyph sheet asked for a size it has none of");
+    pixelSize = std::clamp(pixelSize, kSmallestSheetSize, kLargestSheetSize);
+    auto [it, added] = pixelSheets_.try_emplace(pixelSize);
+    Sheet& sheet = it->second;
+    if (added) {
+        sheet.pixelSize = static_cast<float>(pixelSize);
+        sheet.atlas.width = kAtlasWidth;
+        for (char32_t c = kFirstSheetCodepoint; c <= kLastSheetCodepoint; ++c) Glyph(c, sheet);
+    }
+    return sheet;
+}
+
+void Font::DrawIntoSheet(int glyphIndex, Sheet& sheet, FontGlyph& glyph) {
+    const float scale = face_->unitScale * sheet.pixelSize;
     int x0 = 0;
     int y0 = 0;
     int x1 = 0;
     int y1 = 0;
-    stbtt_GetGlyphBitmapBox(&face_->info, glyphIndex, face_->atlasScale, face_->atlasScale, &x0, &y0, &x1,
-                            &y1);
+    stbtt_GetGlyphBitmapBox(&face_->info, glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
     const int width = x1 - x0;
     const int height = y1 - y0;
     if (width <= 0 || height <= 0 || width + kGlyphPadding > kAtlasWidth) return;
 
-    if (shelfX_ + width + kGlyphPadding > kAtlasWidth) {
-        shelfTop_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
+    GlyphAtlas& atlas = sheet.atlas;
+    if (sheet.shelfX + width + kGlyphPadding > kAtlasWidth) {
+        sheet.shelfTop += sheet.shelfHeight;
+        sheet.shelfX = 0;
+        sheet.shelfHeight = 0;
     }
-    shelfHeight_ = std::max(shelfHeight_, height + kGlyphPadding);
-    if (shelfTop_ + shelfHeight_ > atlas_.height) {
-        atlas_.height = std::max(atlas_.height + kAtlasGrowRows, shelfTop_ + shelfHeight_);
-        atlas_.pixels.resize(static_cast<size_t>(atlas_.width) * static_cast<size_t>(atlas_.height));
+    sheet.shelfHeight = std::max(sheet.shelfHeight, height + kGlyphPadding);
+    if (sheet.shelfTop + sheet.shelfHeight > atlas.height) {
+        // A pixel sheet holds few rows: it grows by what it needs, the layout atlas by a block.
+        const int grow = &sheet == &layoutSheet_ ? kAtlasGrowRows : sheet.shelfHeight;
+        atlas.height = std::max(atlas.height + grow, sheet.shelfTop + sheet.shelfHeight);
+        atlas.pixels.resize(static_cast<size_t>(atlas.width) * static_cast<size_t>(atlas.height));
     }
-    unsigned char* target = atlas_.pixels.data() +
-                            static_cast<size_t>(shelfTop_) * static_cast<size_t>(atlas_.width) +
-                            static_cast<size_t>(shelfX_);
-    stbtt_MakeGlyphBitmap(&face_->info, target, width, height, atlas_.width, face_->atlasScale,
-                          face_->atlasScale, glyphIndex);
-    ++atlas_.version;
+    unsigned char* target = atlas.pixels.data() +
+                            static_cast<size_t>(sheet.shelfTop) * static_cast<size_t>(atlas.width) +
+                            static_cast<size_t>(sheet.shelfX);
+    stbtt_MakeGlyphBitmap(&face_->info, target, width, height, atlas.width, scale, scale, glyphIndex);
+    ++atlas.version;
 
     // The bitmap box counts rows downwards from the baseline.
     glyph.hasInk = true;
-    glyph.boxMin = Vector2{static_cast<float>(x0), static_cast<float>(-y1)} / kAtlasGlyphSize;
-    glyph.boxMax = Vector2{static_cast<float>(x1), static_cast<float>(-y0)} / kAtlasGlyphSize;
-    glyph.atlasMin = {static_cast<float>(shelfX_), static_cast<float>(shelfTop_)};
+    glyph.boxMin = Vector2{static_cast<float>(x0), static_cast<float>(-y1)} / sheet.pixelSize;
+    glyph.boxMax = Vector2{static_cast<float>(x1), static_cast<float>(-y0)} / sheet.pixelSize;
+    glyph.atlasMin = {static_cast<float>(sheet.shelfX), static_cast<float>(sheet.shelfTop)};
     glyph.atlasMax = glyph.atlasMin + Vector2{static_cast<float>(width), static_cast<float>(height)};
-    shelfX_ += width + kGlyphPadding;
+    sheet.shelfX += width + kGlyphPadding;
 }
 
 }  // namespace engine

@@ -43,7 +43,10 @@ struct GlyphAtlas {
 };
 
 // A TrueType font read whole into memory (stb_truetype): advances, kerning and line metrics at any size,
-// and a glyph atlas filled on demand. Main thread only. Codepoints the font lacks use its missing-glyph box.
+// and glyph atlases filled on demand. Main thread only. Codepoints the font lacks use its missing-glyph box.
+// Layout and scaled text use the atlas drawn at one size. Text drawn upright at a whole pixel size uses the
+// sheet of that size instead: each of its atlas pixels lands on one output pixel, so the strokes are the
+// font's own at that size and every renderer, filtering or not, draws the same pixels.
 class Font {
 public:
     // The font at path, or nullptr with an error logged when it cannot be read or is no font. Only for
@@ -66,34 +69,53 @@ public:
 
     // Draws the glyph into the atlas on first use.
     const FontGlyph& Glyph(char32_t codepoint);
-    const GlyphAtlas& atlas() const { return atlas_; }
+    const GlyphAtlas& atlas() const { return layoutSheet_.atlas; }
+
+    // The pixel sizes that have sheets of their own; others draw from the layout atlas, scaled.
+    static constexpr int kSmallestSheetSize = 6;
+    static constexpr int kLargestSheetSize = 64;
+    static bool HasSheet(int pixelSize) {
+        return pixelSize >= kSmallestSheetSize && pixelSize <= kLargestSheetSize;
+    }
+    // The glyph drawn at pixelSize (HasSheet) into that size's atlas: its box at size 1 times pixelSize is
+    // whole pixels. A new sheet draws the printable ASCII codepoints at once, so such text never grows a
+    // sheet under quads already drawn from it.
+    const FontGlyph& Glyph(char32_t codepoint, int pixelSize);
+    const GlyphAtlas& atlas(int pixelSize);
     // The material labels in this font draw with: its texture is the atlas, named "<name> Atlas".
     const std::shared_ptr<const Material>& material() const { return material_; }
 
 private:
     struct Face;
-    // What is known of a codepoint: looked up in the font once, drawn into the atlas on first use.
+    // What is known of a codepoint, looked up in the font once.
     struct Entry {
         int glyphIndex = 0;
         int advanceUnits = 0;
-        bool drawn = false;
-        FontGlyph glyph;
+    };
+    // The glyphs drawn at one pixel size and the atlas they are in: shelves of rows, the current one at
+    // shelfTop filled to shelfX.
+    struct Sheet {
+        float pixelSize = 0;
+        GlyphAtlas atlas;
+        std::unordered_map<char32_t, FontGlyph> glyphs;
+        int shelfX = 0;
+        int shelfTop = 0;
+        int shelfHeight = 0;
     };
 
     Font(std::string name, std::unique_ptr<Face> face);
     Entry& Lookup(char32_t codepoint) const;
-    void DrawIntoAtlas(int glyphIndex, FontGlyph& glyph);
+    const FontGlyph& Glyph(char32_t codepoint, Sheet& sheet);
+    Sheet& SheetOf(int pixelSize);
+    void DrawIntoSheet(int glyphIndex, Sheet& sheet, FontGlyph& glyph);
 
     std::string name_;
     std::unique_ptr<Face> face_;
     // Caches of what the font file answers (the lookups are slow), filled by const queries too.
     mutable std::unordered_map<char32_t, Entry> entries_;
     mutable std::unordered_map<uint64_t, int> kerningUnits_;
-    GlyphAtlas atlas_;
-    // Where the next glyph goes: a shelf of rows at shelfTop_, filled to shelfX_.
-    int shelfX_ = 0;
-    int shelfTop_ = 0;
-    int shelfHeight_ = 0;
+    Sheet layoutSheet_;
+    std::unordered_map<int, Sheet> pixelSheets_;
     std::shared_ptr<const Material> material_;
 };
 

@@ -251,15 +251,27 @@ void Text::BuildMesh() {
 void Text::WriteDrawing(UiDrawWriter& writer) const {
     if (!writer.WantsGlyphs() || font() == nullptr) return;
     writer.item().glyphAtlas = &font()->atlas();
+    writer.item().font = font().get();
     if (spriteAsset_) writer.item().spriteAtlas = spriteAsset_->texture;
+    // The font glyphs' quads are the laid-out glyphs in order, unless a modifier re-cut the mesh.
+    const size_t fontGlyphs =
+        static_cast<size_t>(std::count_if(layout_.glyphs.begin(), layout_.glyphs.end(),
+                                          [](const LabelGlyph& glyph) { return !glyph.isSprite; }));
     for (size_t index = 0; index < subMeshes_.size(); ++index) {
         const TextSubMesh& mesh = subMeshes_[index];
+        const bool knowsCodepoints = index == 0 && mesh.vertices.size() == fontGlyphs * 4;
+        auto glyph = layout_.glyphs.begin();
         for (size_t v = 0; v + 3 < mesh.vertices.size(); v += 4) {
+            char32_t codepoint = 0;
+            if (knowsCodepoints) {
+                while (glyph->isSprite) ++glyph;
+                codepoint = (glyph++)->codepoint;
+            }
             writer.AddGlyphQuad({Vector2{mesh.vertices[v]}, Vector2{mesh.vertices[v + 1]},
                                  Vector2{mesh.vertices[v + 2]}, Vector2{mesh.vertices[v + 3]}},
                                 mesh.uv0[v + 1], mesh.uv0[v + 3],
                                 {mesh.colors[v], mesh.colors[v + 1], mesh.colors[v + 2], mesh.colors[v + 3]},
-                                index == 1);
+                                index == 1, codepoint);
         }
     }
 }

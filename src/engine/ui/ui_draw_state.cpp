@@ -189,11 +189,11 @@ std::vector<const UiDrawItem*> UiDrawState::HitsAt(Vector2 screenPoint) const {
 }
 
 void UiDrawWriter::AddGlyphQuad(const std::array<Vector2, 4>& corners, Vector2 atlasMin, Vector2 atlasMax,
-                                const std::array<Color32, 4>& colors, bool isSprite) {
+                                const std::array<Color32, 4>& colors, bool isSprite, char32_t codepoint) {
     if (glyphs_ == nullptr) return;
     const ScreenCorners screen{placement_.ToScreen(corners[0]), placement_.ToScreen(corners[1]),
                                placement_.ToScreen(corners[2]), placement_.ToScreen(corners[3])};
-    glyphs_->push_back({screen, atlasMin, atlasMax, colors, isSprite});
+    glyphs_->push_back({screen, atlasMin, atlasMax, colors, isSprite, codepoint});
 }
 
 }  // namespace engine

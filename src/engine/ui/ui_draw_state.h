@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Font;
 class Graphic;
 class Material;
 class Scene;
@@ -29,6 +30,8 @@ struct UiGlyphQuad {
     Vector2 atlasMax{0.0f};
     std::array<Color32, 4> colors;
     bool isSprite = false;
+    // The font glyph's codepoint; 0 when unknown (a sprite, or a mesh its modifiers re-cut).
+    char32_t codepoint = 0;
 };
 
 // One visible graphic as it is drawn.
@@ -60,6 +63,8 @@ struct UiDrawItem {
     uint32_t firstGlyph = 0;
     uint32_t glyphCount = 0;
     const GlyphAtlas* glyphAtlas = nullptr;
+    // The font the glyph atlas is of, for drawing its glyphs at other sizes.
+    Font* font = nullptr;
     // The texture of the label's inline sprites (empty for none), valid while the graphic is unchanged.
     std::string_view spriteAtlas;
 };
@@ -117,7 +122,7 @@ public:
     // A glyph quad whose corners (bottom-left, top-left, top-right, bottom-right) are in the graphic's
     // own rectangle space (origin at the pivot).
     void AddGlyphQuad(const std::array<Vector2, 4>& corners, Vector2 atlasMin, Vector2 atlasMax,
-                      const std::array<Color32, 4>& colors, bool isSprite);
+                      const std::array<Color32, 4>& colors, bool isSprite, char32_t codepoint = 0);
 
 private:
     UiDrawItem& item_;
