@@ -16,8 +16,10 @@
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
+#include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
+#include "offers/reward_convert/reward_convert_service.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
 #include "pets/pet_system.h"
 #include "progression/hero_progression_service.h"
@@ -94,6 +96,8 @@ void LinkSaveHolder() {
         return opened;
     };
     links.ResourceEarned = &UserBehaviorTracker::SendResourceEarnTracking;
+    links.RunGoldBonus = [](const CombatStats& stats) { return stats.GoldMul(); };
+    links.ConvertReward = &RewardConvertService::Convert;
     links.NewStageReached = [] {
         MainMenuUpgradeManager::ResetUpgrades();
         ProgressionBarService::ResetHighScoreForNewStage();

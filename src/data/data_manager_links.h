@@ -15,6 +15,7 @@
 
 namespace game {
 
+class CombatStats;
 struct PlayerData;
 
 // What the save holder asks of the feature classes above it (analytics, energy, shop, passes, pets,
@@ -47,6 +48,15 @@ struct DataManagerLinks {
     std::function<void(const std::string&, const std::string&, int, int, const std::string&,
                        const std::string&, const std::string&)>
         ResourceEarned;
+    // A currency reward's earning analytics: currency name, amount, balance before, balance after, source,
+    // placement, placement detail (fall-back: not reported).
+    std::function<void(const std::string&, int, int, int, const std::string&, const std::string&,
+                       const std::string&)>
+        VirtualCurrencyEarned;
+    // End-of-run conversion: the extra gold fraction of a run's statistics (fall-back: 0) and the rewards the
+    // conversion table makes of one reward, appended to the list (fall-back: nothing converted).
+    std::function<float(const CombatStats&)> RunGoldBonus;
+    std::function<void(const RewardItemPtr&, RewardList&)> ConvertReward;
     // A new stage was reached: the menu upgrades and the run's high score start again.
     std::function<void()> NewStageReached;
     // Hero rewards: adds the hero to the save, false with a failure text (fall-back: refused); the

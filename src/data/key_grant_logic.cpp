@@ -1,5 +1,10 @@
 #include "data/key_grant_logic.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
 #include "engine/platform/log.h"
@@ -36,7 +41,10 @@ void ChestGrantLogic::Grant(const RewardItem& item, RewardGrantContext& context)
     const auto& open = DataManagerLinks::Get().OpenRewardChests;
     bool heldEquipment = false;
     if (!open || !open(static_cast<KeyType>(item.ItemId), item.Quantity, heldEquipment)) {
-        engine::Log::Error("{} reward chests of key type {} could not be opened", item.Quantity, item.ItemId);
+        std::string reason =
+            fmt::format("{} reward chests of key type {} could not be opened.", item.Quantity, item.ItemId);
+        engine::Log::Error("{}", reason);
+        context.RefuseTransaction(std::move(reason));
         return;
     }
     if (heldEquipment) context.MarkEquipmentGranted();

@@ -13,7 +13,7 @@ public:
 };
 
 // Opens `Quantity` reward chests of the key type named by the item id; marks the claim as granting
-// equipment when the chests held some.
+// equipment when the chests held some. Chests that cannot be opened refuse the claim.
 class ChestGrantLogic : public RewardGrantLogic {
 public:
     ChestGrantLogic() : RewardGrantLogic(RewardType::Chest) {}

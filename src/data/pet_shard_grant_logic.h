@@ -12,4 +12,19 @@ public:
     void Grant(const RewardItem& item, RewardGrantContext& context) override;
 };
 
+// A shard reward that names no pet of its own: resolved into shards of concrete pets, then granted as those.
+// One that cannot be resolved grants nothing.
+class OpenedShardGrantLogic : public RewardGrantLogic {
+public:
+    void Grant(const RewardItem& item, RewardGrantContext& context) override;
+
+protected:
+    using RewardGrantLogic::RewardGrantLogic;
+};
+
+class RarityShardGrantLogic : public OpenedShardGrantLogic {
+public:
+    RarityShardGrantLogic() : OpenedShardGrantLogic(RewardType::RarityShard) {}
+};
+
 }  // namespace game

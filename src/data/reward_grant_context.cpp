@@ -23,4 +23,10 @@ void RewardGrantContext::DeferUntilSaved(engine::Action action) {
     });
 }
 
+void RewardGrantContext::RefuseTransaction(std::string reason) {
+    if (refused_) return;
+    refused_ = true;
+    refusal_ = std::move(reason);
+}
+
 }  // namespace game

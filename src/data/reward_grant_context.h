@@ -27,6 +27,12 @@ public:
     void DeferUntilSaved(engine::Action action);
     const engine::Action& DeferredActions() const { return deferred_; }
 
+    // A module that could not grant its reward refuses the whole claim: the claim puts the record back as
+    // it was and reports the reason. The first reason is kept.
+    void RefuseTransaction(std::string reason);
+    bool IsRefused() const { return refused_; }
+    const std::string& Refusal() const { return refusal_; }
+
 private:
     std::string source_;
     std::string placement_;
@@ -34,6 +40,8 @@ private:
     int equipmentBalance_;
     bool hasEquipmentReward_ = false;
     engine::Action deferred_;
+    bool refused_ = false;
+    std::string refusal_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/cache_factory_generic.h"
 #include "core/product_list.h"
 #include "data/currency_grant_logic.h"
+#include "data/fortune_token_grant_logic.h"
 #include "data/key_grant_logic.h"
 #include "data/lucky_spin_token_grant_logic.h"
 #include "data/pet_shard_grant_logic.h"
@@ -21,7 +22,7 @@ struct ProductList<RewardGrantLogic>
                EggGrantLogic, FoodGrantLogic, FortuneEquipmentTokenGrantLogic, FortunePetTokenGrantLogic,
                FortuneSpinTokenGrantLogic, KeyGrantLogic, ChestGrantLogic, AvatarGrantLogic, FrameGrantLogic,
                RemoveAdsGrantLogic, EnergyGrantLogic, EquipmentGrantLogic, HeroGrantLogic, ShardGrantLogic,
-               SpinTokenGrantLogic, EquipmentTokenGrantLogic, PetTokenGrantLogic> {};
+               RarityShardGrantLogic, SpinTokenGrantLogic, EquipmentTokenGrantLogic, PetTokenGrantLogic> {};
 
 // The registry of grant modules, built on first use. Main thread.
 class RewardGrantFactory : public CacheFactoryGeneric<RewardType, RewardGrantLogic> {

@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
 #include "data/reward_grant_factory.h"
+#include "engine/platform/log.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/equipment_service.h"
 #include "pets/pet_shard_rewards.h"
@@ -44,6 +45,15 @@ RewardTransactionResult Refused(std::string reason) {
     return {false, {}, {}, std::move(reason)};
 }
 
+// A module refused part-way: the record goes back to what it was before the claim, and so does the file,
+// since a module may have saved (opened chests save at once). The deferred notices are dropped.
+RewardTransactionResult RolledBackClaim(PlayerData beforeGrants, const std::string& reason) {
+    engine::Log::Error("A reward claim was refused part-way and rolled back: {}", reason);
+    *DataManager::PlayerData = std::move(beforeGrants);
+    DataManager::SavePlayerData().Forget();
+    return Refused(reason);
+}
+
 }  // namespace
 
 RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewards,
@@ -59,6 +69,7 @@ RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewa
     std::shared_ptr<EquipmentService> service;
     EquipmentOperationFailure failure = EquipmentOperationFailure::None;
     if (!TryValidateRewardTransaction(resolved, service, failure)) return Refused(DescribeRefusal(failure));
+    PlayerData beforeGrants = *DataManager::PlayerData;
     if (!TryCommitEquipmentRewards(resolved, service.get()))
         return Refused("The equipment rewards could not be added.");
     RewardGrantContext context(source, placement, productId, GetEquipmentBalanceBeforeTransaction(resolved));
@@ -68,6 +79,7 @@ RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewa
         // Nothing is granted for an empty or negative quantity: a balance never shrinks through a reward.
         if (item->Quantity < 1) continue;
         if (const auto* module = modules.Find(item->RewardType)) (*module)->Grant(*item, context);
+        if (context.IsRefused()) return RolledBackClaim(std::move(beforeGrants), context.Refusal());
     }
     if (recordGrant) recordGrant();
     DataManager::SavePlayerData().Forget();

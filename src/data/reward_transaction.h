@@ -26,7 +26,8 @@ struct RewardTransactionResult {
 using RecordGrant = std::function<void()>;
 
 // Grants a reward list to the record as one transaction: every item is checked first, the equipment is
-// committed (or rolled back) as a whole, then each item goes to its grant module. Main thread.
+// committed (or rolled back) as a whole, then each item goes to its grant module; a module that cannot grant
+// its item puts the record back as it was before the claim. Main thread.
 class RewardTransaction {
 public:
     RewardTransaction() = delete;

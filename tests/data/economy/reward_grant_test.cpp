@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/economy/chest_config_so.h"
+#include "config/rewards/reward_convert_collection.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager_links.h"
 #include "data/economy/economy_fixture.h"
@@ -14,6 +16,8 @@
 #include "engine/platform/player_prefs.h"
 #include "equipment/equipment_item_view.h"
 #include "events/lucky_spin/lucky_spin_service.h"
+#include "hero/combat_stats.h"
+#include "offers/reward_convert/reward_convert_service.h"
 
 namespace game {
 namespace {
@@ -91,6 +95,8 @@ TEST_F(RewardGrantTest, EachRewardTypeGrantsWhatItNames) {
         {"keys of no key type", Reward(RewardType::Key, 2, 7),
          [] { return KeyBalance(KeyType::Silver) + KeyBalance(KeyType::Gold) + KeyBalance(KeyType{7}); }, 0},
         {"pet shards", Reward(RewardType::Shard, 3, 8), [] { return PetShards(8); }, 3},
+        {"shards of no pet", Reward(RewardType::Shard, 3, 0),
+         [] { return DataManager::PlayerData->PetData ? PetShards(0) : 0; }, 0},
         {"spin tokens", Reward(RewardType::SpinToken, 5), lucky(&LuckySpinSaveData::TokenAmount), 5},
         {"equipment tokens", Reward(RewardType::EquipmentToken, 6),
          lucky(&LuckySpinSaveData::EquipmentTokenAmount), 6},
@@ -154,9 +160,11 @@ TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
         ActionSealed<RewardType>::Handler::Closure([&notices](RewardType) { notices.push_back("spin"); }));
     PetSystem::OnPetDataChanged.Register(
         ActionSealed<>::Handler::Closure([&notices] { notices.push_back("pets"); }));
+    GameEventBus::OnFortuneDataChanged += note("fortune");
 
-    RewardTransactionResult claim = Claim({Reward(RewardType::Gold, 5), Reward(RewardType::SpinToken, 1),
-                                           Reward(RewardType::Shard, 2, 4), Reward(RewardType::Gem, 3)});
+    RewardTransactionResult claim =
+        Claim({Reward(RewardType::Gold, 5), Reward(RewardType::SpinToken, 1), Reward(RewardType::Shard, 2, 4),
+               Reward(RewardType::FortunePetToken, 2), Reward(RewardType::Gem, 3)});
 
     ASSERT_TRUE(claim.Granted);
     EXPECT_TRUE(notices.empty()) << "nothing is told while the claim is applied";
@@ -164,7 +172,8 @@ TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem, 0), 3);
     claim.Deferred();
-    EXPECT_EQ(notices, (std::vector<std::string>{"gold", "spin", "pets", "gem"}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"gold", "spin", "pets", "fortune", "gem"}));
+    GameEventBus::OnFortuneDataChanged.Clear();
     GameEventBus::OnGemChange.Clear();
     GameEventBus::OnGoldChange.Clear();
     LuckySpinService::OnTokenAmountChanged.Clear();
@@ -215,6 +224,112 @@ TEST_F(RewardGrantTest, TheCurrencyModuleOfABalanceIsFoundByItsResourceType) {
     }
 }
 
+TEST_F(RewardGrantTest, ARewardWithoutAModuleIsSkippedAndTheRestGranted) {
+    RewardTransactionResult claim = Claim({Reward(RewardType::SampleBooster, 2), Reward(RewardType::Gem, 5)});
+    ASSERT_TRUE(claim.Granted);
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 5);
+    EXPECT_FALSE(DataManager::PlayerData->BoosterData && DataManager::PlayerData->BoosterData->SampleBooster);
+}
+
+TEST_F(RewardGrantTest, ACurrencyEarningIsReportedUnderItsNameWithBothBalances) {
+    struct Earning {
+        std::string name;
+        int amount, before, after;
+        std::string source, placement, detail;
+        bool operator==(const Earning&) const = default;
+    };
+    std::vector<Earning> earnings;
+    auto& link = DataManagerLinks::Get().VirtualCurrencyEarned;
+    const auto savedLink = link;
+    link = [&earnings](const std::string& name, int amount, int before, int after, const std::string& source,
+                       const std::string& placement, const std::string& detail) {
+        earnings.push_back({name, amount, before, after, source, placement, detail});
+    };
+    struct Case {
+        RewardType reward;
+        ResourceTypes resource;
+        const char* name;
+    };
+    const Case cases[] = {
+        {RewardType::Gold, ResourceTypes::Gold, "Gold"},
+        {RewardType::Gem, ResourceTypes::Gem, "Gem"},
+        {RewardType::Ruby, ResourceTypes::Ruby, "Ruby"},
+        {RewardType::Diamond, ResourceTypes::Diamond, "Diamond"},
+        {RewardType::Egg, ResourceTypes::Egg, "Egg"},
+        {RewardType::Food, ResourceTypes::Food, "Food"},
+        {RewardType::FortuneSpinToken, ResourceTypes::FortuneSpinToken, "FortuneSpinToken"},
+        {RewardType::FortuneEquipmentToken, ResourceTypes::FortuneEquipmentToken, "FortuneEquipmentToken"},
+        {RewardType::FortunePetToken, ResourceTypes::FortunePetToken, "FortunePetToken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        earnings.clear();
+        DataManager::ChangeResource(c.resource, 100, ActiveEvent::No, IsSave::No);
+        ASSERT_TRUE(Claim({Reward(c.reward, 50)}).Granted);
+        EXPECT_EQ(earnings, (std::vector<Earning>{{c.name, 50, 100, 150, "test", "shop", "product"}}));
+    }
+    link = savedLink;
+}
+
+TEST_F(RewardGrantTest, ARarityShardThatCannotBeResolvedGrantsNothing) {
+    std::shared_ptr<RewardGrantLogic> module = RewardGrantFactory::GetModule(RewardType::RarityShard);
+    ASSERT_NE(module, nullptr);
+    RewardGrantContext context("test", "shop", "", 0);
+    const PlayerData before = *DataManager::PlayerData;
+    module->Grant(*Reward(RewardType::RarityShard, 3, static_cast<int>(RarityType::Epic)), context);
+    EXPECT_EQ(*DataManager::PlayerData, before);
+    EXPECT_TRUE(context.DeferredActions().IsEmpty());
+}
+
+// The end of a won run converts currencies through their modules.
+class CurrencyEndGameHooksTest : public RewardGrantTest {
+protected:
+    CurrencyEndGameHooksTest() {
+        auto table = std::make_shared<RewardConvertCollection>();
+        table->dataGroups = {{RewardType::Gold, 10, {Reward(RewardType::Gem, 1)}},
+                             {RewardType::Gem, 5, {Reward(RewardType::Diamond, 2)}}};
+        RewardConvertService::SetCollection(table);
+    }
+    ~CurrencyEndGameHooksTest() override { RewardConvertService::SetCollection(nullptr); }
+
+    static std::shared_ptr<CurrencyGrantLogicBase> Currency(ResourceTypes resource) {
+        std::shared_ptr<CurrencyGrantLogicBase> currency;
+        RewardGrantFactory::TryGetCurrency(resource, currency);
+        return currency;
+    }
+};
+
+TEST_F(CurrencyEndGameHooksTest, OnlyGoldCountsTheRunsGoldBonus) {
+    CombatStats stats;
+    stats.SetStartingValues({.GoldMul = 0.5f});
+    EXPECT_FLOAT_EQ(Currency(ResourceTypes::Gold)->GetStatMultiplier(&stats), 1.5f);
+    EXPECT_FLOAT_EQ(Currency(ResourceTypes::Gold)->GetStatMultiplier(nullptr), 1.0f);
+    EXPECT_FLOAT_EQ(Currency(ResourceTypes::Gem)->GetStatMultiplier(&stats), 1.0f);
+}
+
+TEST_F(CurrencyEndGameHooksTest, GoldIsReplacedByItsConversionAndOtherCurrenciesKeepTheirAmount) {
+    struct Case {
+        ResourceTypes resource;
+        RewardType reward;
+        int lineAmountAfter;
+        RewardItem converted;
+    };
+    const Case cases[] = {
+        {ResourceTypes::Gold, RewardType::Gold, 0, {RewardType::Gem, 0, 9, RarityType::Common}},
+        {ResourceTypes::Gem, RewardType::Gem, 95, {RewardType::Diamond, 0, 38, RarityType::Common}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.resource));
+        RewardList results{Reward(RewardType::Ruby, 1)};
+        int32_t lineAmount = 95;
+        Currency(c.resource)->ConvertAtEndGame(lineAmount, Reward(c.reward, 95), 1, results);
+        EXPECT_EQ(lineAmount, c.lineAmountAfter);
+        ASSERT_EQ(results.size(), 2u);
+        EXPECT_EQ(results[0]->RewardType, RewardType::Ruby) << "what the list held stays first";
+        EXPECT_EQ(*results[1], c.converted);
+    }
+}
+
 // Chests open into their contents inside the claim; equipment among them refreshes the equipment views.
 class ChestGrantTest : public RewardGrantTest {
 protected:
@@ -246,6 +361,34 @@ TEST_F(ChestGrantTest, ChestsGrantWhatTheyHold) {
     EXPECT_EQ((*DataManager::PlayerData->EquipmentOwnedList)[0]->RarityType, RarityType::Rare);
     EXPECT_EQ(equipmentNotices, 1);
     EquipmentItemView::OnEquipmentChanged.Clear();
+}
+
+TEST_F(ChestGrantTest, ChestsThatCannotOpenRefuseTheWholeClaimAndPutTheRecordBack) {
+    int goldNotices = 0;
+    GameEventBus::OnGoldChange += engine::Action::Closure([&] { ++goldNotices; });
+    DataManager::ChangeResource(ResourceTypes::Gold, 7, ActiveEvent::No, IsSave::No);
+    // No owner id is left for the equipment the gold chest holds.
+    constexpr int64_t kLastOwnerId = std::numeric_limits<int64_t>::max();
+    if (!DataManager::PlayerData->EquipmentOwnedList) DataManager::PlayerData->EquipmentOwnedList.emplace();
+    DataManager::PlayerData->EquipmentOwnedList->push_back(
+        EquipmentItemSaveData{kLastOwnerId, 1, RarityType::Rare, false, 0});
+    DataManager::PlayerData->NextEquipmentOwnerId = kLastOwnerId;
+    const PlayerData before = *DataManager::PlayerData;
+
+    RewardTransactionResult claim =
+        Claim({Reward(RewardType::Gold, 100), Reward(RewardType::Chest, 1, static_cast<int>(KeyType::Silver)),
+               Reward(RewardType::Chest, 1, static_cast<int>(KeyType::Gold))});
+
+    EXPECT_FALSE(claim.Granted);
+    EXPECT_NE(claim.Refusal.find("could not be opened"), std::string::npos) << claim.Refusal;
+    EXPECT_TRUE(claim.Deferred.IsEmpty());
+    EXPECT_EQ(*DataManager::PlayerData, before);
+    const auto saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gold, 0), 7);
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Ruby, 0), 0) << "the silver chest's rubies";
+    EXPECT_EQ(goldNotices, 0);
+    GameEventBus::OnGoldChange.Clear();
 }
 
 }  // namespace

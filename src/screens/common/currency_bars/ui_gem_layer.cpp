@@ -9,6 +9,7 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "offers/growth_fund_gem_fly_animator.h"
 #include "progression/progression_bar_service.h"
 #include "reward_views/fly/fly_item_flight.h"
 #include "reward_views/fly/reward_flight_channel.h"
@@ -113,7 +114,7 @@ void UIGemLayer::buyGemButton_OnClick() {
 }
 
 bool UIGemLayer::IsFlightBlocked() const {
-    if (ExternalFlyOwnerCount > 0) return true;
+    if (GrowthFundGemFlyAnimator::IsGemFlyScopeActive() || ExternalFlyOwnerCount > 0) return true;
     if (!UIGemGamePlayLayer::IsInGameFlyActive()) return false;
     const engine::Ref<LayerManager>& layers = LayerManager::Instance();
     return !layers || !layers->GetLastGroupShowingLayerTypes().contains(LayerType::GemLayer);
