@@ -1,5 +1,7 @@
 #include "analytics_sdk/sdk_runtime_metadata.h"
 
+#include <fmt/format.h>
+
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -53,7 +55,7 @@ std::string NormalizedMetadataText(const std::string& text, NotAvailableText not
 std::string ThisOperatingSystem() {
     utsname names{};
     if (uname(&names) != 0) return {};
-    return std::string(names.sysname) + " " + names.release;
+    return fmt::format("{} {}", names.sysname, names.release);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "analytics_sdk/sdk_state_snapshot.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "engine/platform/guid.h"
@@ -43,7 +45,7 @@ SdkStateSnapshot SdkStateSnapshot::NextSession() const {
 }
 
 std::string SdkStateSnapshot::NewUserPseudoId() {
-    return "tb-" + engine::Guid::NewGuid().ToString();
+    return fmt::format("tb-{}", engine::Guid::NewGuid().ToString());
 }
 
 bool SdkStateSnapshot::IsCanonicalUserPseudoId(std::string_view value) {

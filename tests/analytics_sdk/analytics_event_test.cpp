@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -117,6 +118,10 @@ struct EventRetentionCase {
     int64_t event;
     SdkRetentionProperties expected;
 };
+
+void PrintTo(const EventRetentionCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class RetentionTest : public ::testing::TestWithParam<EventRetentionCase> {};
 

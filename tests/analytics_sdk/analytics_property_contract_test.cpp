@@ -1,9 +1,12 @@
 #include "analytics_sdk/analytics_property_contract.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +21,7 @@ const AnalyticsPropertyLimits& kContractEventLimits = AnalyticsPropertyContract:
 
 PropertyMap ContractKeysNamed(int count, const std::string& prefix = "k") {
     PropertyMap properties;
-    for (int i = 0; i < count; ++i) properties.emplace_back(prefix + std::to_string(i), PropertyValue(i));
+    for (int i = 0; i < count; ++i) properties.emplace_back(fmt::format("{}{}", prefix, i), PropertyValue(i));
     return properties;
 }
 
@@ -41,6 +44,10 @@ struct PropertyContractCase {
     ScalarNull null;
     std::string errorCode;  // empty when accepted
 };
+
+void PrintTo(const PropertyContractCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class PropertyContractTest : public ::testing::TestWithParam<PropertyContractCase> {};
 

@@ -1,8 +1,11 @@
 #include "analytics_sdk/sdk_state_file_store.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -75,6 +78,10 @@ struct SdkSlotCase {
     std::string slotA;  // slot B holds a valid generation 2
     bool slotAWins;
 };
+
+void PrintTo(const SdkSlotCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class SdkStateSlotRejectionTest : public SdkStateFileStoreTest,
                                   public ::testing::WithParamInterface<SdkSlotCase> {};
@@ -199,8 +206,7 @@ TEST_F(SdkStateFileStoreTest, AnOversizedPayloadFailsAndThePreviousSlotStaysNewe
     store_.WriteSlot(pathA_, std::make_shared<const SdkStateSnapshot>(testing::SampleSdkState()));
     SdkStateSnapshot grown = testing::SampleSdkState();
     grown.Generation = 4;
-    for (int i = 0; i < 600; ++i)
-        grown.CommonProperties.Set("key" + std::to_string(i), std::string(500, 'v'));
+    for (int i = 0; i < 600; ++i) grown.CommonProperties.Set(fmt::format("key{}", i), std::string(500, 'v'));
     ASSERT_GT(SdkStateFileStore::SerializePayload(grown).size(), SdkStateFileStore::MaxPayloadBytes);
     try {
         store_.WriteSlot(pathB_, std::make_shared<const SdkStateSnapshot>(grown));

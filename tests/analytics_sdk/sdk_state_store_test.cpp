@@ -1,11 +1,14 @@
 #include "analytics_sdk/sdk_state_store.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -163,6 +166,10 @@ struct CommonMergeCase {
     std::vector<CommonMergeStep> steps;
 };
 
+void PrintTo(const CommonMergeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class SdkStateMergeTest : public SdkStateStoreTest, public ::testing::WithParamInterface<CommonMergeCase> {};
 
 TEST_P(SdkStateMergeTest, ChangesOnlyWhatTheMergeChanges) {
@@ -177,7 +184,7 @@ TEST_P(SdkStateMergeTest, ChangesOnlyWhatTheMergeChanges) {
 
 PropertyMap SixtyFourCommonKeys() {
     PropertyMap properties;
-    for (int i = 0; i < 64; ++i) properties.emplace_back("k" + std::to_string(i), i);
+    for (int i = 0; i < 64; ++i) properties.emplace_back(fmt::format("k{}", i), i);
     return properties;
 }
 
@@ -303,6 +310,10 @@ struct LegacyPreferenceCase {
     bool stateFilePresent;
     std::optional<LegacySdkState> captured;
 };
+
+void PrintTo(const LegacyPreferenceCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class LegacySdkStateTest : public SdkStateStoreTest,
                            public ::testing::WithParamInterface<LegacyPreferenceCase> {};

@@ -1,5 +1,7 @@
 #include "engine/json/strict_json_reader.h"
 
+#include <fmt/format.h>
+
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -25,12 +27,13 @@ std::optional<nlohmann::ordered_json> ReadStrictJsonObject(std::string_view text
             case Event::object_start:
             case Event::array_start:
                 if (static_cast<int>(openNames.size()) >= maxDepth)
-                    throw StrictJsonRefusal("JSON nesting is deeper than " + std::to_string(maxDepth) + ".");
+                    throw StrictJsonRefusal(fmt::format("JSON nesting is deeper than {}.", maxDepth));
                 openNames.emplace_back();
                 break;
             case Event::key:
                 if (!openNames.back().insert(parsed.get<std::string>()).second)
-                    throw StrictJsonRefusal("Duplicate JSON member \"" + parsed.get<std::string>() + "\".");
+                    throw StrictJsonRefusal(
+                        fmt::format("Duplicate JSON member \"{}\".", parsed.get<std::string>()));
                 break;
             case Event::object_end:
             case Event::array_end:
@@ -55,7 +58,7 @@ std::optional<nlohmann::ordered_json> ReadStrictJsonObject(std::string_view text
         // The parser's own text quotes what it read last, which may be a stored value: only the place is
         // told.
         error = outerClosed ? "Unexpected content after JSON object."
-                            : "Invalid JSON at byte " + std::to_string(failure.byte) + ".";
+                            : fmt::format("Invalid JSON at byte {}.", failure.byte);
     } catch (const nlohmann::ordered_json::exception&) {
         error = "Invalid JSON.";
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "engine/json/utf8_text.h"
@@ -14,6 +15,10 @@ struct JsonStringCase {
     std::string value;
     std::string written;
 };
+
+void PrintTo(const JsonStringCase& row, std::ostream* out) {
+    *out << ::testing::PrintToString(row.value);
+}
 
 class JsonStringEscapingTest : public ::testing::TestWithParam<JsonStringCase> {};
 
@@ -35,6 +40,10 @@ struct JsonDoubleCase {
     double value;
     std::string written;
 };
+
+void PrintTo(const JsonDoubleCase& row, std::ostream* out) {
+    *out << ::testing::PrintToString(row.written);
+}
 
 class JsonDoubleTest : public ::testing::TestWithParam<JsonDoubleCase> {};
 
@@ -91,6 +100,10 @@ struct Utf16Case {
     std::string text;
     std::optional<std::size_t> units;
 };
+
+void PrintTo(const Utf16Case& row, std::ostream* out) {
+    *out << ::testing::PrintToString(row.text);
+}
 
 class Utf16LengthTest : public ::testing::TestWithParam<Utf16Case> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace engine::json {
@@ -20,6 +21,10 @@ struct StrictCase {
     bool accepted;
     std::string error;  // the start of the reason, when refused
 };
+
+void PrintTo(const StrictCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class StrictJsonReaderTest : public ::testing::TestWithParam<StrictCase> {};
 
