@@ -72,6 +72,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--click-start", options.clickStart,
                  "Development, with --window: close the main menu's popups with Escape, then click start");
     cli.add_flag("--mute", options.mute, "No sound in the window");
+    cli.add_flag("--sdk-state", options.sdkState,
+                 "Development: print the event SDK's state in the data folder (read only), then quit");
     std::string presets;
     for (const frontend::SafeAreaPreset& preset : frontend::SafeAreaPresets()) {
         if (!presets.empty()) presets.append(", ");

@@ -30,6 +30,8 @@ struct CommandLine {
     // A phone's display shape simulated: a name of the front end's safe-area presets.
     std::string safeArea = "none";
     std::string logLevel = "info";
+    // Development: print the SDK state the data folder holds and quit, without starting the game.
+    bool sdkState = false;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.

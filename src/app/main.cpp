@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/sdk_state_report.h"
 #include "app/start_click_script.h"
 #include "app/start_sequence.h"
 #include "config/remote_data/remote_data_manager.h"
@@ -268,6 +269,10 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const app::CommandLine& options = *parsed.options;
     engine::Log::SetLevel(options.logLevel);
+    if (options.sdkState) {
+        app::ReportSdkState(options.dataDir, std::cout);
+        return kExitOk;
+    }
 
     engine::HostOptions hostOptions;
     hostOptions.dataFolder = options.dataDir;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// How long after the first open an event happened; all three counts are 0 before the first open and
+// beyond ten years (3653 days).
+struct SdkRetentionProperties {
+    static constexpr int64_t MaxRetentionDays = 3653;
+    static constexpr int64_t MaxRetentionMinutes = 5'260'320;
+
+    // The first open's UTC date as yyyymmdd.
+    int64_t InstallDay = 0;
+    int64_t RetentionDay = 0;
+    int64_t RetentionHour = 0;
+    int64_t RetentionMinute = 0;
+
+    static SdkRetentionProperties Of(int64_t firstOpenMillis, int64_t eventMillis);
+};
+
+// When an event happened: its UTC date, and the device's local day and time.
+struct SdkEventContextProperties {
+    static constexpr std::array<std::string_view, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                              "Thursday", "Friday", "Saturday"};
+
+    int64_t EventDate = 0;
+    // "1 - Monday".
+    std::string EventLocalDayOfWeek;
+    int64_t EventLocalHour = 0;
+    // hour × 100 + minute.
+    int64_t EventLocalHourMinute = 0;
+    // The pseudo id, ":" and the session's start; one per process.
+    std::string SessionId;
+
+    static SdkEventContextProperties Of(std::string_view userPseudoId, int64_t sessionStartMillis,
+                                        int64_t eventMillis, int32_t utcOffsetSeconds);
+};
+
+}  // namespace game

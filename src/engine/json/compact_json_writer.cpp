@@ -1,0 +1,128 @@
+#include "engine/json/compact_json_writer.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/json/utf8_text.h"
+
+namespace engine::json {
+
+bool AppendJsonString(std::string& text, std::string_view value) {
+    if (!IsWellFormedUtf8(value)) return false;
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    text.push_back('"');
+    for (const char c : value) {
+        switch (c) {
+            case '"':
+                text.append("\\\"");
+                break;
+            case '\\':
+                text.append("\\\\");
+                break;
+            case '\b':
+                text.append("\\b");
+                break;
+            case '\f':
+                text.append("\\f");
+                break;
+            case '\n':
+                text.append("\\n");
+                break;
+            case '\r':
+                text.append("\\r");
+                break;
+            case '\t':
+                text.append("\\t");
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    text.append("\\u00");
+                    text.push_back(kHexDigits[(c >> 4) & 0xF]);
+                    text.push_back(kHexDigits[c & 0xF]);
+                } else {
+                    text.push_back(c);
+                }
+        }
+    }
+    text.push_back('"');
+    return true;
+}
+
+bool AppendJsonDouble(std::string& text, double value) {
+    if (!std::isfinite(value)) return false;
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof(digits), value);
+    if (error != std::errc()) return false;
+    const std::string_view written(digits, static_cast<std::size_t>(end - digits));
+    text.append(written);
+    if (written.find_first_of(".e") == std::string_view::npos) text.append(".0");
+    return true;
+}
+
+void CompactJsonWriter::BeforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (needsComma_.empty()) return;
+    if (needsComma_.back()) text_.push_back(',');
+    needsComma_.back() = true;
+}
+
+void CompactJsonWriter::BeginObject() {
+    BeforeValue();
+    text_.push_back('{');
+    needsComma_.push_back(false);
+}
+
+void CompactJsonWriter::EndObject() {
+    text_.push_back('}');
+    needsComma_.pop_back();
+}
+
+void CompactJsonWriter::BeginArray() {
+    BeforeValue();
+    text_.push_back('[');
+    needsComma_.push_back(false);
+}
+
+void CompactJsonWriter::EndArray() {
+    text_.push_back(']');
+    needsComma_.pop_back();
+}
+
+void CompactJsonWriter::Key(std::string_view key) {
+    BeforeValue();
+    if (!AppendJsonString(text_, key)) failed_ = true;
+    text_.push_back(':');
+    afterKey_ = true;
+}
+
+void CompactJsonWriter::String(std::string_view value) {
+    BeforeValue();
+    if (!AppendJsonString(text_, value)) failed_ = true;
+}
+
+void CompactJsonWriter::Integer(int64_t value) {
+    BeforeValue();
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof(digits), value);
+    text_.append(digits, end);
+}
+
+void CompactJsonWriter::Double(double value) {
+    BeforeValue();
+    if (!AppendJsonDouble(text_, value)) failed_ = true;
+}
+
+void CompactJsonWriter::Boolean(bool value) {
+    BeforeValue();
+    text_.append(value ? "true" : "false");
+}
+
+void CompactJsonWriter::Null() {
+    BeforeValue();
+    text_.append("null");
+}
+
+}  // namespace engine::json
