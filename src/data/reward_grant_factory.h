@@ -7,6 +7,7 @@
 #include "data/currency_grant_logic.h"
 #include "data/key_grant_logic.h"
 #include "data/lucky_spin_token_grant_logic.h"
+#include "data/mystery_shard_grant_logic.h"
 #include "data/pet_shard_grant_logic.h"
 #include "data/profile_item_grant_logic.h"
 #include "data/remove_ads_grant_logic.h"
@@ -21,7 +22,7 @@ struct ProductList<RewardGrantLogic>
                EggGrantLogic, FoodGrantLogic, FortuneEquipmentTokenGrantLogic, FortunePetTokenGrantLogic,
                FortuneSpinTokenGrantLogic, KeyGrantLogic, ChestGrantLogic, AvatarGrantLogic, FrameGrantLogic,
                RemoveAdsGrantLogic, EnergyGrantLogic, EquipmentGrantLogic, HeroGrantLogic, ShardGrantLogic,
-               SpinTokenGrantLogic, EquipmentTokenGrantLogic, PetTokenGrantLogic> {};
+               SpinTokenGrantLogic, EquipmentTokenGrantLogic, PetTokenGrantLogic, MysteryShardGrantLogic> {};
 
 // The registry of grant modules, built on first use. Main thread.
 class RewardGrantFactory : public CacheFactoryGeneric<RewardType, RewardGrantLogic> {
