@@ -86,7 +86,9 @@ void ExpectEquipmentInvariants(const PlayerData& record, const EquipmentDatabase
     }
     EXPECT_GE(record.NextEquipmentOwnerId, 1);
     EXPECT_EQ(byOwner.count(record.NextEquipmentOwnerId), 0u);
-    if (!byOwner.empty()) EXPECT_GT(record.NextEquipmentOwnerId, byOwner.rbegin()->first);
+    if (!byOwner.empty()) {
+        EXPECT_GT(record.NextEquipmentOwnerId, byOwner.rbegin()->first);
+    }
 }
 
 TEST_F(EquipmentRepairPropertyTest, RandomCorruptListsEndRepairedWithoutLosingAValidItem) {
@@ -138,12 +140,13 @@ TEST_F(EquipmentRepairPropertyTest, RandomCorruptListsEndRepairedWithoutLosingAV
         ExpectEquipmentInvariants(record, *holder_->EquipmentDatabase);
         EXPECT_EQ(KeptItemsOf(*record.EquipmentOwnedList), KeptItemsOf(owned)) << "no valid item is lost";
         for (const auto& item : owned) {
-            if (!item || item->OwnerId < 1 || ownerUses[item->OwnerId] != 1) continue;
+            const auto rarity = static_cast<int32_t>(item ? item->RarityType : RarityType::Common);
+            if (!item || rarity < 0 || rarity > 5 || item->OwnerId < 1 || ownerUses[item->OwnerId] != 1)
+                continue;
             const auto& repaired = *record.EquipmentOwnedList;
-            const bool kept = std::any_of(repaired.begin(), repaired.end(),
-                                          [&](const auto& r) { return r->OwnerId == item->OwnerId; });
-            const auto rarity = static_cast<int32_t>(item->RarityType);
-            EXPECT_EQ(kept, rarity >= 0 && rarity <= 5) << "a unique owner id stays with its item";
+            EXPECT_TRUE(std::any_of(repaired.begin(), repaired.end(), [&](const auto& r) {
+                return r->OwnerId == item->OwnerId && r->ItemId == item->ItemId;
+            })) << "a unique owner id stays with its item";
         }
         EXPECT_FALSE(DataManager::NormalizeEquipmentSaveData()) << "a second repair changes nothing";
     }
