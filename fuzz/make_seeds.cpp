@@ -56,5 +56,23 @@ int main(int argc, char** argv) {
     oddLengths = WithRecordBytes(std::move(oddLengths), *populated.HeroMasteryDataList->front(),
                                  {2, 2, 4, 0xAA, 0xBB, 3, 0, 0, 0});
     WriteSeed(folder, "odd_member_lengths.dat", oddLengths);
+    // An owned item whose owner id is stated as 4 bytes (skipped, the rest read in place), a slot stored with
+    // two members, and an absent element in the owned list.
+    const game::EquipmentItemSaveData& item = *populated.EquipmentOwnedList->front();
+    std::vector<uint8_t> equipment = WithRecordBytes(
+        game::EncodePlayerData(populated), item,
+        {5, 4, 4, 4, 1, 8, 7, 0, 0, 0, 0xEB, 3, 0, 0, 2, 0, 0, 0, 1, 0, 0x68, 0xE5, 0xCF, 0x8B, 1, 0, 0});
+    equipment = WithRecordBytes(std::move(equipment), *populated.EquippedEquipmentSlotList->front(),
+                                {2, 4, 8, 4, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0});
+    WriteSeed(folder, "equipment_odd_member_lengths.dat", equipment);
+    game::PlayerData withAbsentItem = populated;
+    withAbsentItem.EquipmentOwnedList->insert(withAbsentItem.EquipmentOwnedList->begin() + 1, std::nullopt);
+    WriteSeed(folder, "equipment_absent_item.dat", game::EncodePlayerData(withAbsentItem));
+    // A pet offer's text stated one byte short of its encoding: the decode fails, never shifts later members.
+    const game::PetOfferClaimData& claim = *populated.PetData->OfferClaims->front();
+    std::vector<uint8_t> shortText = game::Encode(claim);
+    --shortText[2];
+    WriteSeed(folder, "text_length_mismatch.dat",
+              WithRecordBytes(game::EncodePlayerData(populated), claim, shortText));
     return 0;
 }

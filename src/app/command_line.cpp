@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "app/equipment_options.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
 #include "frontend/safe_area_presets.h"
@@ -45,6 +46,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string seed;
     std::string stage;
     std::string hero;
+    std::vector<std::string> gives;
+    std::string equip;
     std::string screenshot;
     std::string glyphBoxes;
     std::string windowPicture;
@@ -57,6 +60,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
     auto* heroOption =
         cli.add_option("--hero", hero, "Development: the save owns and selects hero ID before the start");
+    cli.add_option("--give", gives,
+                   "Development: claim TYPE:ID:QTY[:RARITY] on the save before the start (repeatable)");
+    auto* equipOption = cli.add_option(
+        "--equip", equip, "Development: wear the newest owned copy of equipment ID before the start");
+    cli.add_flag("--validate-content", options.validateContent,
+                 "Development: check the equipment content, print the result and quit");
     cli.add_flag("--skills", options.skills,
                  "Development: attach the hero's own skills when a run first loops");
     cli.add_flag("--window", options.window,
@@ -101,8 +110,18 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     if (!ReadWholeNumber(framesOption, frames, options.frames) ||
         !ReadWholeNumber(seedOption, seed, options.seed) ||
         !ReadWholeNumber(stageOption, stage, options.stage) ||
-        !ReadWholeNumber(heroOption, hero, options.hero)) {
+        !ReadWholeNumber(heroOption, hero, options.hero) ||
+        !ReadWholeNumber(equipOption, equip, options.equip)) {
         return {std::nullopt, 2};
+    }
+    for (const std::string& give : gives) {
+        std::optional<game::RewardItem> reward = ParseGive(give);
+        if (!reward) {
+            std::cerr << "ostiv: --give takes TYPE:ID:QTY[:RARITY] with a quantity of 1 or more (got '"
+                      << give << "')\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.give.push_back(*reward);
     }
     if (options.window && options.headless) {
         std::cerr << "ostiv: --window and --headless exclude each other\nRun with --help for the options.\n";

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/reward_item.h"
 
 namespace app {
 
@@ -17,6 +20,12 @@ struct CommandLine {
     std::optional<int32_t> stage;
     // Development: the save owns and selects this hero before the start.
     std::optional<int32_t> hero;
+    // Development: rewards claimed on the save before the start (--give TYPE:ID:QTY[:RARITY]), then the
+    // newest owned copy of this catalogue item worn.
+    std::vector<game::RewardItem> give;
+    std::optional<int32_t> equip;
+    // Development: check the content and quit (exit 0 when it passes, 1 otherwise).
+    bool validateContent = false;
     // Development: the hero's own skills are attached when a run first loops.
     bool skills = false;
     // Shows the game in a desktop window (needs a display).

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "app/equipment_content_loading.h"
 #include "app/screen_templates.h"
 #include "challenges/challenge_database_so.h"
 #include "config/config_holder.h"
@@ -178,6 +179,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadEconomyContent(*holder, contentFolder);
         LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
+        LoadEquipmentContent(*holder, contentFolder);
         holder->ProgressionBarConfigSO = ProgressionBarConfigSO::Load(contentFolder, "ProgressionBarConfig");
         if (holder->HeroDatabase) holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;
     }

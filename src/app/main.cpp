@@ -13,6 +13,7 @@
 #include "app/audio_choice.h"
 #include "app/back_key.h"
 #include "app/command_line.h"
+#include "app/equipment_options.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/sdk_state_report.h"
@@ -322,6 +323,25 @@ int main(int argc, char** argv) {
         host.Shutdown();
         return kExitBadArguments;
     }
+    if (options.validateContent) {
+        const int validated = app::ValidateEquipmentContent(std::cout);
+        host.Quit();
+        host.Shutdown();
+        return validated;
+    }
+    for (const game::RewardItem& reward : options.give) {
+        if (app::GiveTargetExists(reward)) continue;
+        std::cout << "ostiv: --give: equipment " << reward.ItemId << ": no such equipment\n";
+        host.Quit();
+        host.Shutdown();
+        return kExitBadArguments;
+    }
+    if (options.equip && !app::EquipmentExists(*options.equip)) {
+        std::cout << "ostiv: --equip " << *options.equip << ": no such equipment\n";
+        host.Quit();
+        host.Shutdown();
+        return kExitBadArguments;
+    }
     std::optional<int32_t> stageChoice;
     if (options.stage) {
         const int32_t stage = *options.stage;
@@ -335,11 +355,14 @@ int main(int argc, char** argv) {
         run.startPending = true;
     }
     // Before the map and the stage are settled; a new player's first run then plays them.
-    if (options.stage || options.hero) {
-        game::StartSequence::BeforeStep = [stageChoice, hero = options.hero](std::string_view step) {
+    if (options.stage || options.hero || !options.give.empty() || options.equip) {
+        game::StartSequence::BeforeStep = [stageChoice, hero = options.hero, give = options.give,
+                                           equip = options.equip](std::string_view step) {
             if (step != "LoadMap") return;
             if (stageChoice) app::UseStageForNextRun(*stageChoice);
             if (hero) app::UseHeroForNextRun(*hero);
+            app::ClaimGivenRewards(give, std::cout);
+            if (equip) app::WearNewestEquipment(*equip, std::cout);
         };
     }
     engine::SceneManager::LoadSceneAsync(game::SceneNameText(game::SCENE_NAME::S_Loading),

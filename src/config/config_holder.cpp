@@ -3,6 +3,7 @@
 #include "config/economy_database.h"
 #include "config/enemy_config.h"
 #include "config/equipment_database.h"
+#include "config/equipment_rarity_config_so.h"
 #include "config/remote_data/remote_config_resolver.h"
 #include "config/stage_database.h"
 
@@ -92,6 +93,7 @@ void ConfigHolder::InitializeDictionaries() {
     RefreshUserSegment();
     if (EconomyDatabase) EconomyDatabase->Initialize();
     if (EquipmentDatabase) EquipmentDatabase->Initialize();
+    if (EquipmentRarityConfig) EquipmentRarityConfig->Initialize();
     // After every lookup is built: the repairs read the active stage database and the milestones.
     if (ContentRepairsSlot()) ContentRepairsSlot()();
 }

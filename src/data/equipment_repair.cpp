@@ -27,20 +27,27 @@ bool IsKnownRarity(RarityType rarity) {
            value <= static_cast<int32_t>(RarityType::Mythic);
 }
 
-bool IsValidEquipmentItem(const Nested<EquipmentItemSaveData>& item, const EquipmentDatabaseSO* db) {
-    if (!item || item->ItemId <= 0 || !IsKnownRarity(item->RarityType)) return false;
-    if (!db) return true;
-    const EquipmentConfigSO* config = db->GetEquipment(item->ItemId);
-    return config && IsKnownEquipmentType(config->EquipmentType);
+// An item the catalogue does not know is kept (a newer build or a later catalogue may know it); only an
+// absent element or a rarity outside the enumeration is beyond repair.
+bool IsRepairableEquipmentItem(const Nested<EquipmentItemSaveData>& item) {
+    return item && IsKnownRarity(item->RarityType);
 }
 
-OwnedList NormalizeEquipmentOwnedItems(game::PlayerData& record, const EquipmentDatabaseSO* db,
-                                       bool& changed) {
+// Where the search for a free owner id starts: above every id in use and the stored counter, so that ids
+// of items merged away are never handed out again.
+int64_t FirstOwnerIdToSearch(const std::set<int64_t>& taken, int64_t nextOwnerId) {
+    const int64_t floor = std::max<int64_t>(1, nextOwnerId);
+    if (taken.empty()) return floor;
+    const int64_t highest = *taken.rbegin();
+    return highest < floor || highest == std::numeric_limits<int64_t>::max() ? floor : highest + 1;
+}
+
+OwnedList NormalizeEquipmentOwnedItems(game::PlayerData& record, bool& changed) {
     const OwnedList& owned = *record.EquipmentOwnedList;
     OwnedList kept;
     std::set<int64_t> taken;
     for (const auto& item : owned) {
-        if (!IsValidEquipmentItem(item, db)) {
+        if (!IsRepairableEquipmentItem(item)) {
             changed = true;
             continue;
         }
@@ -54,21 +61,18 @@ OwnedList NormalizeEquipmentOwnedItems(game::PlayerData& record, const Equipment
     OwnedList result;
     std::set<int64_t> seen;
     std::set<int64_t> reserved = taken;
+    int64_t searchFrom = FirstOwnerIdToSearch(taken, record.NextEquipmentOwnerId);
     for (auto& item : kept) {
         if (item->OwnerId >= 1 && seen.insert(item->OwnerId).second) {
             result.push_back(std::move(item));
             continue;
         }
-        int64_t id = DataManager::FindNextAvailableEquipmentOwnerId(&reserved, record.NextEquipmentOwnerId);
-        if (id == 0) {
-            changed = true;
-            continue;
-        }
-        if (id != item->OwnerId) {
-            item->OwnerId = id;
-            changed = true;
-        }
+        const int64_t id = DataManager::FindNextAvailableEquipmentOwnerId(&reserved, searchFrom);
+        changed = true;
+        if (id == 0) continue;
+        item->OwnerId = id;
         reserved.insert(id);
+        searchFrom = id;
         result.push_back(std::move(item));
     }
     if (result.size() != owned.size()) changed = true;
@@ -149,11 +153,12 @@ EquipmentDatabaseSO* DataManager::ResolveEquipmentDatabase() {
 int64_t DataManager::FindNextAvailableEquipmentOwnerId(const std::set<int64_t>* taken, int64_t start) {
     int64_t candidate = std::max<int64_t>(1, start);
     if (!taken) return candidate;
-    for (size_t tries = 0; tries <= taken->size(); ++tries) {
-        if (!taken->contains(candidate)) return candidate;
-        candidate = candidate == std::numeric_limits<int64_t>::max() ? 1 : candidate + 1;
+    // Upwards only: wrapping to 1 would hand out the ids of items merged away.
+    while (taken->contains(candidate)) {
+        if (candidate == std::numeric_limits<int64_t>::max()) return 0;
+        ++candidate;
     }
-    return 0;
+    return candidate;
 }
 
 bool DataManager::AreEquivalentEquipmentSlots(const List<Nested<EquippedEquipmentSlotSaveData>>& a,
@@ -182,7 +187,7 @@ bool DataManager::NormalizeEquipmentSaveData() {
     ensure(PlayerData->EquippedEquipmentSlotList);
     ensure(PlayerData->ChestAdQuotaList);
     const EquipmentDatabaseSO* db = ResolveEquipmentDatabase();
-    PlayerData->EquipmentOwnedList = NormalizeEquipmentOwnedItems(*PlayerData, db, changed);
+    PlayerData->EquipmentOwnedList = NormalizeEquipmentOwnedItems(*PlayerData, changed);
     PlayerData->EquippedEquipmentSlotList = NormalizeEquippedEquipmentSlots(
         *PlayerData->EquippedEquipmentSlotList, *PlayerData->EquipmentOwnedList, db, changed);
     NormalizeNextEquipmentOwnerId(*PlayerData, changed);

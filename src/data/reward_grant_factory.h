@@ -8,6 +8,7 @@
 #include "data/fortune_token_grant_logic.h"
 #include "data/key_grant_logic.h"
 #include "data/lucky_spin_token_grant_logic.h"
+#include "data/mystery_shard_grant_logic.h"
 #include "data/pet_shard_grant_logic.h"
 #include "data/profile_item_grant_logic.h"
 #include "data/remove_ads_grant_logic.h"
@@ -22,7 +23,8 @@ struct ProductList<RewardGrantLogic>
                EggGrantLogic, FoodGrantLogic, FortuneEquipmentTokenGrantLogic, FortunePetTokenGrantLogic,
                FortuneSpinTokenGrantLogic, KeyGrantLogic, ChestGrantLogic, AvatarGrantLogic, FrameGrantLogic,
                RemoveAdsGrantLogic, EnergyGrantLogic, EquipmentGrantLogic, HeroGrantLogic, ShardGrantLogic,
-               RarityShardGrantLogic, SpinTokenGrantLogic, EquipmentTokenGrantLogic, PetTokenGrantLogic> {};
+               RarityShardGrantLogic, SpinTokenGrantLogic, EquipmentTokenGrantLogic, PetTokenGrantLogic,
+               MysteryShardGrantLogic> {};
 
 // The registry of grant modules, built on first use. Main thread.
 class RewardGrantFactory : public CacheFactoryGeneric<RewardType, RewardGrantLogic> {

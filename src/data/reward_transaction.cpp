@@ -154,7 +154,9 @@ bool RewardTransaction::TryCreateEquipmentRewardService(std::shared_ptr<Equipmen
         failure = EquipmentOperationFailure::EquipmentDatabaseUnavailable;
         return false;
     }
-    service = std::make_shared<EquipmentService>(holder->EquipmentDatabase);
+    service =
+        std::make_shared<EquipmentService>(holder->EquipmentDatabase, holder->EquipmentRarityConfig,
+                                           holder->EquipmentProgressionConfig, holder->EquipmentSetConfig);
     return true;
 }
 

@@ -21,7 +21,8 @@ using T = EquipmentType;
 std::shared_ptr<EquipmentDatabaseSO> Database() {
     auto db = std::make_shared<EquipmentDatabaseSO>();
     for (auto [id, type] : {std::pair{10, T::Ring}, {20, T::Boots}, {30, T::Amulet}})
-        db->equipmentConfigs.push_back(std::make_shared<EquipmentConfigSO>(EquipmentConfigSO{id, type}));
+        db->equipmentConfigs.push_back(
+            std::make_shared<EquipmentConfigSO>(EquipmentConfigSO{.Id = id, .EquipmentType = type}));
     return db;
 }
 
@@ -82,21 +83,21 @@ TEST_P(EquipmentRepairTest, NormalisesOwnedItemsSlotsAndNextOwnerId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EquipmentRepairTest,
-    ::testing::Values(EquipmentCase{"DuplicateOwnerIds",
+    ::testing::Values(EquipmentCase{"RepeatedOwnerIdGetsOneAboveEveryIdInUse",
                                     true,
                                     {Owned(7, 10), Owned(7, 20)},
                                     {},
                                     3,
-                                    {7, 3},
+                                    {7, 8},
                                     {0, 0, 0, 0, 0, 0},
                                     {},
-                                    8},
-                      EquipmentCase{"UnknownItemDroppedAndItsSlotEmptied",
+                                    9},
+                      EquipmentCase{"UnknownItemKeptAndItsSlotEmptied",
                                     true,
                                     {Owned(1, 99), Owned(2, 10)},
                                     {Slot{T::Ring, 1, 1}},
                                     1,
-                                    {2},
+                                    {1, 2},
                                     {0, 0, 0, 0, 0, 0},
                                     {},
                                     3},

@@ -35,12 +35,14 @@ protected:
             {4, RewardType::Avatar, "", "bg/avatar4"},
         };
         EquipmentDatabaseSO& equipment = *scene_.holder->EquipmentDatabase;
-        equipment.equipmentConfigs = {
-            std::make_shared<EquipmentConfigSO>(EquipmentConfigSO{7, EquipmentType::Ring, "ring7"}),
-            std::make_shared<EquipmentConfigSO>(EquipmentConfigSO{8, EquipmentType::Boots, ""})};
+        equipment.equipmentConfigs = {std::make_shared<EquipmentConfigSO>(EquipmentConfigSO{
+                                          .Id = 7, .EquipmentType = EquipmentType::Ring, .Icon = "ring7"}),
+                                      std::make_shared<EquipmentConfigSO>(
+                                          EquipmentConfigSO{.Id = 8, .EquipmentType = EquipmentType::Boots})};
         equipment.randomEquipmentIcons = {{RarityType::Rare, "random/rare"}};
-        equipment.equipmentTypeIcons = {{EquipmentType::Boots, RarityType::Epic, "boots/epic"},
-                                        {EquipmentType::BodyArmor, RarityType::Legendary, "body/legendary"}};
+        equipment.equipmentTypeIcons = {
+            {EquipmentType::Boots, {{RarityType::Epic, "boots/epic"}}},
+            {EquipmentType::BodyArmor, {{RarityType::Legendary, "body/legendary"}}}};
         scene_.holder->HeroDatabase->SetHeroes({std::make_shared<HeroData>(HeroData{.HeroID = 3})});
         scene_.holder->HeroDatabase->SetHeroAssets({std::make_shared<HeroAssetConfig>(
             HeroAssetConfig{.HeroID = 3, .UnlockedHeroIcon = "hero/unlocked3"})});

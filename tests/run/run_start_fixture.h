@@ -22,10 +22,10 @@
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "engine/test_host.h"
+#include "equipment/equipment_run_state.h"
 #include "hero/hero_templates.h"
 #include "run/camera/camera_control.h"
 #include "run/environment_control.h"
-#include "run/equipment/equipment_run_state.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
 

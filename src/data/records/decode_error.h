@@ -16,6 +16,7 @@ enum class DecodeErrorCode {
     VarIntOutOfRange,    // a variable-length integer of 2^31 or more
     NegativeLength,      // a member length below 0
     LengthBeyondData,    // member lengths adding up to more than the bytes left
+    LengthMismatch,      // a list, text or record member not ending at its stated length
     DuplicateKey,        // a dictionary holding the same key twice
     AbsentKey,           // a dictionary key text that is absent
     OverMemoryBudget,    // the decoded values would take more memory than a decode may use

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -12,5 +13,24 @@ enum class EquipmentType : int32_t {
     Ring = 4,
     Amulet = 5
 };
+
+// The member's name ("HeadArmor", ...); "Unknown" for another value.
+constexpr std::string_view EquipmentTypeName(EquipmentType type) {
+    switch (type) {
+        case EquipmentType::HeadArmor:
+            return "HeadArmor";
+        case EquipmentType::BodyArmor:
+            return "BodyArmor";
+        case EquipmentType::HandArmor:
+            return "HandArmor";
+        case EquipmentType::Boots:
+            return "Boots";
+        case EquipmentType::Ring:
+            return "Ring";
+        case EquipmentType::Amulet:
+            return "Amulet";
+    }
+    return "Unknown";
+}
 
 }  // namespace game

@@ -269,12 +269,13 @@ private:
 
 // A member with length 0 or beyond the stored count is not carried; gaps are skipped by their length. A
 // fixed-size member is read only when its stored length is its size: any other length is skipped, so
-// the members after it stay in place.
+// the members after it stay in place. A list, text or record must end exactly at its stated length, else
+// the decode fails: reading on would shift every later member.
 class PrefixedMemberReader {
 public:
     PrefixedMemberReader(ByteReader& in, const std::vector<int64_t>& lengths) : in_(in), lengths_(lengths) {}
     template <typename T>
-    void Member(const char*, T& value) {
+    void Member(const char* name, T& value) {
         const int64_t length = index_ < lengths_.size() ? lengths_[index_] : 0;
         ++index_;
         value = T{};
@@ -284,8 +285,15 @@ public:
                 in_.Skip(static_cast<size_t>(length));
                 return;
             }
+            ValueCodec<T>::Read(in_, value);
+        } else {
+            const size_t before = in_.Remaining();
+            ValueCodec<T>::Read(in_, value);
+            if (before - in_.Remaining() != static_cast<size_t>(length)) {
+                ByteReader::Fail(DecodeErrorCode::LengthMismatch,
+                                 std::string("member ") + name + " does not end at its stated length");
+            }
         }
-        ValueCodec<T>::Read(in_, value);
     }
     void Gap() {
         if (index_ < lengths_.size()) in_.Skip(static_cast<size_t>(lengths_[index_]));

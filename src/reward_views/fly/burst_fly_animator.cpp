@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr float kRestoreDelaySeconds = 1.0f;
+constexpr float kBurstRestoreDelaySeconds = 1.0f;
 
 RewardFlightChannel::Callback Handler(BurstFlyAnimator* animator) {
     return RewardFlightChannel::Callback::Bind<&BurstFlyAnimator::SetStartRect>(animator);
@@ -71,7 +71,7 @@ void BurstFlyAnimator::PlayAnim() {
     for (int i = 0; i < items; ++i) {
         engine::RectTransform* item = itemPool_->Get(true);
         if (item == nullptr) {
-            if (raise_->Land()) RestoreSortingOrderDelayed(kRestoreDelaySeconds);
+            if (raise_->Land()) RestoreSortingOrderDelayed(kBurstRestoreDelaySeconds);
             continue;
         }
         const FlyItemPath path{
@@ -84,7 +84,7 @@ void BurstFlyAnimator::PlayAnim() {
         };
         flights_.push_back(StartItemFlight(item, path, this, [this] {
             OnItemLanded();
-            if (raise_->Land()) RestoreSortingOrderDelayed(kRestoreDelaySeconds);
+            if (raise_->Land()) RestoreSortingOrderDelayed(kBurstRestoreDelaySeconds);
         }));
     }
     itemPool_->EndSetup();

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr float kRestoreDelaySeconds = 1.0f;
+constexpr float kEffectRestoreDelaySeconds = 1.0f;
 
 RewardFlightChannel::Callback Handler(RewardEffectManager* manager) {
     return RewardFlightChannel::Callback::Bind<&RewardEffectManager::PlayAnim>(manager);
@@ -78,7 +78,7 @@ void RewardEffectManager::PlayAnim(int32_t rewardType, engine::RectTransform* st
         std::erase_if(flights_, [](const engine::Tween& flight) { return !flight.IsActive(); });
         flights_.push_back(StartItemFlight(item, path, this, [this, raise = row->_canvasRaise, raised] {
             if (raised.IsSet() && raise->Land()) {
-                CanvasOrderRaise::RestoreDelayed(raise, *this, raised, kRestoreDelaySeconds);
+                CanvasOrderRaise::RestoreDelayed(raise, *this, raised, kEffectRestoreDelaySeconds);
             }
         }));
     }

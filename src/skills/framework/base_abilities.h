@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/equipment_set_type.h"
 #include "config/sprite.h"
 #include "skills/framework/skill_cast_mode.h"
 #include "skills/framework/skill_display_stat.h"
@@ -20,9 +21,6 @@ namespace game {
 class AbilityRuntimeInstance;
 class CombatStats;
 class SkillCountVisitor;
-
-// The equipment set a skill names; carried with the configuration, read by no skill operation.
-enum class EquipmentSetType : int32_t { None = 0 };
 
 // One skill's configuration, shared by every runtime instance of it: read-only content, main thread. Each
 // skill's subclass overrides the virtual reads it needs.

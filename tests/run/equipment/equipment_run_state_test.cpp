@@ -1,4 +1,4 @@
-#include "run/equipment/equipment_run_state.h"
+#include "equipment/equipment_run_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,11 @@ namespace {
 class EquipmentRunStateTest : public ::testing::Test {
 protected:
     EquipmentRunStateTest() {
-        EquipmentRunState::RunStarted.Register(
-            ActionSealed<>::Handler::Closure([this] { events.emplace_back("started"); }));
+        EquipmentRunState::RunStarted.Register(ActionSealed<EquipmentRunState::Snapshot>::Handler::Closure(
+            [this](EquipmentRunState::Snapshot snapshot) {
+                events.emplace_back("started");
+                started = std::move(snapshot);
+            }));
         EquipmentRunState::RunEnded.Register(
             ActionSealed<>::Handler::Closure([this] { events.emplace_back("ended"); }));
     }
@@ -26,6 +29,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    EquipmentRunState::Snapshot started;
 };
 
 TEST_F(EquipmentRunStateTest, HoldsTheFirstSnapshotUntilTheRunEnds) {
@@ -38,6 +42,7 @@ TEST_F(EquipmentRunStateTest, HoldsTheFirstSnapshotUntilTheRunEnds) {
     EXPECT_FALSE(EquipmentRunState::BeginRun(second)) << "a run already holds one";
     EXPECT_TRUE(EquipmentRunState::IsLocked());
     EXPECT_EQ(EquipmentRunState::CurrentSnapshot(), first);
+    EXPECT_EQ(started, first) << "RunStarted carries the snapshot";
 
     EquipmentRunState::EndRun();
     EquipmentRunState::EndRun();

@@ -1,13 +1,13 @@
-#include "run/equipment/equipment_run_state.h"
+#include "equipment/equipment_run_state.h"
 
 #include "engine/platform/static_resets.h"
-#include "run/equipment/equipment_run_snapshot.h"
 
 namespace game {
 namespace {
 
-std::shared_ptr<const EquipmentRunSnapshot>& HeldSnapshot() {
-    static std::shared_ptr<const EquipmentRunSnapshot> snapshot;
+// The snapshot's type stays incomplete here: the pointer was made where the snapshot was built.
+EquipmentRunState::Snapshot& HeldSnapshot() {
+    static EquipmentRunState::Snapshot snapshot;
     return snapshot;
 }
 
@@ -19,14 +19,14 @@ const engine::StaticResetRegistration kEquipmentRunStateReset{"EquipmentRunState
 
 }  // namespace
 
-const std::shared_ptr<const EquipmentRunSnapshot>& EquipmentRunState::CurrentSnapshot() {
+const EquipmentRunState::Snapshot& EquipmentRunState::CurrentSnapshot() {
     return HeldSnapshot();
 }
 
-bool EquipmentRunState::BeginRun(std::shared_ptr<const EquipmentRunSnapshot> snapshot) {
+bool EquipmentRunState::BeginRun(Snapshot snapshot) {
     if (!snapshot || HeldSnapshot()) return false;
     HeldSnapshot() = std::move(snapshot);
-    RunStarted.Invoke();
+    RunStarted.Invoke(HeldSnapshot());
     return true;
 }
 

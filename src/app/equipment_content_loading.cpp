@@ -1,0 +1,21 @@
+#include "app/equipment_content_loading.h"
+
+#include "config/config_holder.h"
+#include "config/content_object.h"
+#include "config/equipment_database.h"
+#include "config/equipment_progression_config_so.h"
+#include "config/equipment_rarity_config_so.h"
+#include "equipment/mystery_shard_config_so.h"
+
+namespace game {
+
+void LoadEquipmentContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
+    holder.EquipmentDatabase = LoadContentObject<EquipmentDatabaseSO>(contentFolder, "EquipmentDatabase");
+    holder.EquipmentRarityConfig =
+        LoadContentObject<EquipmentRarityConfigSO>(contentFolder, "EquipmentRarityConfig");
+    holder.EquipmentProgressionConfig =
+        LoadContentObject<EquipmentProgressionConfigSO>(contentFolder, "EquipmentProgressionConfig");
+    holder.MysteryShardConfig = LoadContentObject<MysteryShardConfigSO>(contentFolder, "MysteryShardConfig");
+}
+
+}  // namespace game
