@@ -16,7 +16,7 @@ void BM_EquipmentClaimOwnerIds(benchmark::State& state) {
     auto config = std::make_shared<game::EquipmentConfigSO>();
     config->Id = 1;
     database->equipmentConfigs.push_back(config);
-    EquipmentService service(database, [] { return int64_t{0}; });
+    EquipmentService service(database, nullptr, nullptr, nullptr, {}, [] { return int64_t{0}; });
     game::PlayerData start;
     start.EquipmentOwnedList.emplace();
     start.EquippedEquipmentSlotList.emplace();
