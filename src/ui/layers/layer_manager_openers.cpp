@@ -211,17 +211,10 @@ void LayerManager::ShowBannerAdsLayer(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown) {
-    std::vector<LayerType> counters;
-    bool egg = false;
-    bool food = false;
-    for (const std::shared_ptr<RewardItem>& item : data.RewardItems) {
-        if (!item) continue;
-        egg = egg || item->RewardType == RewardType::Egg;
-        food = food || item->RewardType == RewardType::Food;
-    }
-    food = food || data.PetFoodAmount >= 1;
-    if (egg) counters.push_back(LayerType::EggLayer);
-    if (food) counters.push_back(LayerType::FoodLayer);
+    const LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    ShowLayerGroupDataPtr description = links.CreateRewardGroup ? links.CreateRewardGroup(data) : nullptr;
+    if (!description)
+        description = LayerGroupBuilder::Build(LayerGroupType::Popup, LayerType::PopupRewardLayer);
     // The popup's close hands the caller's actions on; a show that never reaches a popup runs them itself,
     // so a claim always finishes.
     auto pending = std::make_shared<std::optional<PopupRewardLayerData>>(std::move(data));
@@ -232,22 +225,19 @@ void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCal
         pending->reset();
         if (closeAction) engine::GuardedCall("LayerManager: the reward popup's close action", closeAction);
     };
-    Open("ShowPopupRewardLayer",
-         {.setUp =
-              [pending, finishUnshown](LayerGroup* group) {
-                  InitPlain(group, {LayerType::GemLayer, LayerType::EggLayer, LayerType::FoodLayer});
-                  auto* popup = LayerOfClass<PopupRewardLayerBase>(group, LayerType::PopupRewardLayer);
-                  if (popup == nullptr || !pending->has_value()) {
-                      finishUnshown("has no screen");
-                      return;
-                  }
-                  PopupRewardLayerData shown = std::move(**pending);
-                  pending->reset();
-                  popup->InitData(std::move(shown));
-              },
-          .done = std::move(onShown),
-          .onFailed = [finishUnshown] { finishUnshown("could not be shown"); },
-          .extraLayers = std::move(counters)});
+    LayerGroupCallback setUp = [pending, finishUnshown](LayerGroup* group) {
+        if (const auto& initCounters = LayerOpenerLinks::Get().InitResourceLayers) initCounters(group);
+        auto* popup = LayerOfClass<PopupRewardLayerBase>(group, LayerType::PopupRewardLayer);
+        if (popup == nullptr || !pending->has_value()) {
+            finishUnshown("has no screen");
+            return;
+        }
+        PopupRewardLayerData shown = std::move(**pending);
+        pending->reset();
+        popup->InitData(std::move(shown));
+    };
+    Enqueue({std::move(description), std::move(setUp), std::move(onShown),
+             [finishUnshown] { finishUnshown("could not be shown"); }});
 }
 
 void LayerManager::ShowSettingMainMenuLayer(LayerGroupCallback onDone) {
