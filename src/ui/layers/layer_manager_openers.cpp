@@ -3,7 +3,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/reward_type.h"
 #include "core/sound/audio_clip_name.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_utility.h"
@@ -213,8 +212,10 @@ void LayerManager::ShowBannerAdsLayer(LayerGroupCallback onDone) {
 void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown) {
     const LayerOpenerLinks& links = LayerOpenerLinks::Get();
     ShowLayerGroupDataPtr description = links.CreateRewardGroup ? links.CreateRewardGroup(data) : nullptr;
-    if (!description)
-        description = LayerGroupBuilder::Build(LayerGroupType::Popup, LayerType::PopupRewardLayer);
+    if (!description) {
+        const LayerOpenerRow& row = FindLayerOpener("ShowPopupRewardLayer");
+        description = LayerGroupBuilder::Build(row.groupType, row.layers);
+    }
     // The popup's close hands the caller's actions on; a show that never reaches a popup runs them itself,
     // so a claim always finishes.
     auto pending = std::make_shared<std::optional<PopupRewardLayerData>>(std::move(data));

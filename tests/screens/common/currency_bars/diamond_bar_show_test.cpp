@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "currency_bar_scene.h"
@@ -16,11 +17,17 @@ namespace {
 // A state handle that writes down what it is asked: "set N" at once, "animate N" smoothly.
 class RecordingStateHandle : public AnimationStateBase {
 public:
-    void SetupState(int stateIndex) override { calls->push_back("set " + std::to_string(stateIndex)); }
-    void SetupStateSmooth(int stateIndex) override {
-        calls->push_back("animate " + std::to_string(stateIndex));
-    }
+    void SetupState(int stateIndex) override { Record("set ", stateIndex); }
+    void SetupStateSmooth(int stateIndex) override { Record("animate ", stateIndex); }
     std::vector<std::string>* calls = nullptr;
+
+private:
+    // Built in steps: GCC 12 misreads a literal + std::to_string at -O3 as an overflow.
+    void Record(const char* what, int stateIndex) {
+        std::string call = what;
+        call += std::to_string(stateIndex);
+        calls->push_back(std::move(call));
+    }
 };
 
 class DiamondBarShowTest : public ::testing::Test {
