@@ -32,3 +32,7 @@ picture boss "$data/boss" --frames 3600
 # A returning player (the save of a finished first run) on the main menu.
 "$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/returning" >/dev/null
 picture main_menu "$data/returning" --frames 120
+# A new player's run with the in-run gold bar, then the main menu the same data folder returns to, with
+# the gold, heart and gem bars showing what the run left saved.
+picture run-bars "$data/bars" --frames 600
+picture menu "$data/bars" --frames 120

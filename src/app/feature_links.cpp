@@ -21,6 +21,7 @@
 #include "offers/passes/card_pass_service.h"
 #include "offers/reward_convert/reward_convert_service.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
+#include "pets/pet_navigation.h"
 #include "pets/pet_system.h"
 #include "progression/hero_progression_service.h"
 #include "progression/main_menu_upgrade_manager.h"
@@ -38,6 +39,7 @@
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
+#include "screens/common/ui_popup_pet_card_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
@@ -153,6 +155,8 @@ void LinkScreenOpeners() {
     links.IsPetDataReady = [] {
         return PetSystem::Database() != nullptr && DataManager::PlayerData.has_value();
     };
+    links.CreateRewardGroup = &PetNavigation::CreateRewardGroup;
+    links.InitResourceLayers = &PetNavigation::InitResourceLayers;
     links.TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
         std::string message;
         if (!ProgressionBarService::TryGetLayerLockedMessage(layerType, message)) return std::nullopt;
@@ -206,6 +210,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);
+    LinkLayerClass(LayerType::PopupPetCardLayer, &AddLayerClass<UIPopupPetCardLayer>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
     LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
     LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);

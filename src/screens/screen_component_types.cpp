@@ -18,8 +18,11 @@
 #include "screens/common/currency_bars/ui_ruby_layer.h"
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/common/in_app_review_manager.h"
+#include "screens/common/pet_card_visual.h"
+#include "screens/common/show_layer_animator.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
+#include "screens/common/ui_popup_pet_card_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/common/ui_reward_item.h"
@@ -77,6 +80,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupRatingLayer>("UIPopupRatingLayer");
     types.Register<InAppReviewManager>("InAppReviewManager");
     types.Register<UIPopupBuyEnergyLayer>("UIPopupBuyEnergyLayer");
+    types.Register<UIPopupPetCardLayer>("UIPopupPetCardLayer");
+    types.Register<PetCardVisual>("PetCardVisual");
     types.Register<UIPopupConfirmLayer>("UIPopupConfirmLayer");
     types.Register<UIPopupFeedbackLayer>("UIPopupFeedbackLayer");
     types.Register<UIPopupRogueLikeLayer>("UIPopupRogueLikeLayer");
@@ -92,6 +97,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIGemLayer>("UIGemLayer");
     types.Register<UIGemGamePlayLayer>("UIGemGamePlayLayer");
     types.Register<UIDiamondLayer>("UIDiamondLayer");
+    types.Register<ShowLayerAnimator>("ShowLayerAnimator");
     types.Register<UIRubyLayer>("UIRubyLayer");
     types.Register<UIEggLayer>("UIEggLayer");
     types.Register<UIFoodLayer>("UIFoodLayer");

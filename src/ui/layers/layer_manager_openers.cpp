@@ -3,7 +3,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/reward_type.h"
 #include "core/sound/audio_clip_name.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_utility.h"
@@ -211,17 +210,12 @@ void LayerManager::ShowBannerAdsLayer(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCallback onShown) {
-    std::vector<LayerType> counters;
-    bool egg = false;
-    bool food = false;
-    for (const std::shared_ptr<RewardItem>& item : data.RewardItems) {
-        if (!item) continue;
-        egg = egg || item->RewardType == RewardType::Egg;
-        food = food || item->RewardType == RewardType::Food;
+    const LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    ShowLayerGroupDataPtr description = links.CreateRewardGroup ? links.CreateRewardGroup(data) : nullptr;
+    if (!description) {
+        const LayerOpenerRow& row = FindLayerOpener("ShowPopupRewardLayer");
+        description = LayerGroupBuilder::Build(row.groupType, row.layers);
     }
-    food = food || data.PetFoodAmount >= 1;
-    if (egg) counters.push_back(LayerType::EggLayer);
-    if (food) counters.push_back(LayerType::FoodLayer);
     // The popup's close hands the caller's actions on; a show that never reaches a popup runs them itself,
     // so a claim always finishes.
     auto pending = std::make_shared<std::optional<PopupRewardLayerData>>(std::move(data));
@@ -232,22 +226,19 @@ void LayerManager::ShowPopupRewardLayer(PopupRewardLayerData data, LayerGroupCal
         pending->reset();
         if (closeAction) engine::GuardedCall("LayerManager: the reward popup's close action", closeAction);
     };
-    Open("ShowPopupRewardLayer",
-         {.setUp =
-              [pending, finishUnshown](LayerGroup* group) {
-                  InitPlain(group, {LayerType::GemLayer, LayerType::EggLayer, LayerType::FoodLayer});
-                  auto* popup = LayerOfClass<PopupRewardLayerBase>(group, LayerType::PopupRewardLayer);
-                  if (popup == nullptr || !pending->has_value()) {
-                      finishUnshown("has no screen");
-                      return;
-                  }
-                  PopupRewardLayerData shown = std::move(**pending);
-                  pending->reset();
-                  popup->InitData(std::move(shown));
-              },
-          .done = std::move(onShown),
-          .onFailed = [finishUnshown] { finishUnshown("could not be shown"); },
-          .extraLayers = std::move(counters)});
+    LayerGroupCallback setUp = [pending, finishUnshown](LayerGroup* group) {
+        if (const auto& initCounters = LayerOpenerLinks::Get().InitResourceLayers) initCounters(group);
+        auto* popup = LayerOfClass<PopupRewardLayerBase>(group, LayerType::PopupRewardLayer);
+        if (popup == nullptr || !pending->has_value()) {
+            finishUnshown("has no screen");
+            return;
+        }
+        PopupRewardLayerData shown = std::move(**pending);
+        pending->reset();
+        popup->InitData(std::move(shown));
+    };
+    Enqueue({std::move(description), std::move(setUp), std::move(onShown),
+             [finishUnshown] { finishUnshown("could not be shown"); }});
 }
 
 void LayerManager::ShowSettingMainMenuLayer(LayerGroupCallback onDone) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/layer_type.h"
+#include "core/show_layer_group_data.h"
+#include "ui/layers/popup_reward_layer_data.h"
 
 namespace game {
 
@@ -25,6 +28,10 @@ struct LayerOpenerLinks {
     std::function<std::optional<std::string>(LayerType)> TryGetLayerLockedMessage;
     // The pet database and the save record are loaded.
     std::function<bool()> IsPetDataReady;
+    // The reward popup's group for its data and the set-up of the counters in it (the pets' navigation);
+    // unset: the popup alone, nothing to set up.
+    std::function<std::shared_ptr<ShowLayerGroupData>(const PopupRewardLayerData&)> CreateRewardGroup;
+    std::function<void(LayerGroup*)> InitResourceLayers;
 
     static LayerOpenerLinks& Get();
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/screen.h"
+#include "support/ui_nodes.h"
 
 namespace game::testing {
 
@@ -31,19 +32,6 @@ struct FlyScene {
         item = itemObject->GetComponent<engine::RectTransform>();
     }
 
-    static engine::GameObject* Child(const std::string& name, engine::GameObject* parent,
-                                     engine::Vector2 at) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->SetParent(parent, false);
-        auto* rect = object->AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({40, 40});
-        rect->SetAnchoredPosition(at);
-        return object;
-    }
-    static engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent,
-                                       engine::Vector2 at) {
-        return Child(name, parent, at)->GetComponent<engine::RectTransform>();
-    }
     // An inactive object under the root, to configure before it wakes.
     engine::GameObject* Dormant(const std::string& name) {
         engine::GameObject* object = engine::GameObject::Create(name);

@@ -55,7 +55,7 @@ TEST_F(RewardFlyEffectsTest, TenCoinsOnePulseAndTheCanvasComesDownOneSecondAfter
     MoneyFlyAnimator* animator = MakeMoneyAnimator();
     engine::GameObject* effectorObject = scene.Dormant("pulse");
     auto* effector = effectorObject->AddComponent<GainGoldEffector>();
-    effector->GoldIcon = scene.Rect("icon", scene.root, {0, 0});
+    effector->GoldIcon = testing::Rect("icon", scene.root, {0, 0});
     effector->GoldIncreaseEaseType = engine::Ease::Linear;  // so a restarted pulse shows as a new rise
     effector->GoldDecreaseEaseType = engine::Ease::Linear;
     effectorObject->SetActive(true);
@@ -144,7 +144,7 @@ TEST_F(RewardFlyEffectsTest, CounterLayersNameTheLandingPlaceDiamondsOfDerivedKi
         SCOPED_TRACE(c.what);
         const bool derived = std::string(c.what).starts_with("derived");
         engine::GameObject* object = scene.Dormant(c.what);
-        RectTransform* layerTarget = scene.Rect("layer target", scene.root, {-400, 800});
+        RectTransform* layerTarget = testing::Rect("layer target", scene.root, {-400, 800});
         BurstFlyAnimator* animator = nullptr;
         if (c.type == RewardType::Diamond) {
             UIDiamondLayer* layer = derived ? object->AddComponent<SpecialDiamondLayer>()

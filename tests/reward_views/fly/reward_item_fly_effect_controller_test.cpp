@@ -25,7 +25,7 @@ protected:
         controller->ParrentCanvasGroup = group;
         controller->HomeTabPosition = scene.landing;
         controller->SampleBoosterPosition = scene.landing;
-        engine::GameObject* icon = testing::FlyScene::Child("icon", object, {0, 0});
+        engine::GameObject* icon = testing::Child("icon", object, {0, 0});
         icon->SetActive(false);
         controller->SampleBoosterTransform = icon->GetComponent<engine::RectTransform>();
         object->SetActive(true);

@@ -16,10 +16,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/ui/canvas_group.h"
+#include "pets/pet_navigation.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "support/layer_catalogue.h"
 #include "ui/layers/layer_base.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_opener_links.h"
 #include "ui/layers/ui_full_screen_blocker.h"
 
 namespace game::testing {
@@ -49,8 +51,9 @@ private:
     engine::Ref<LayerBase> template_;
 };
 
-// A layer manager with the shipped reward popup, an input blocker and a configuration holding equipment
-// 1 and 2, pets 3 and 5 and gold icons of every tier, on a clock of eight frames a second.
+// A layer manager with the shipped reward popup, its group and counters from the pets' navigation as the
+// app links them, an input blocker and a configuration holding equipment 1 and 2, pets 3 and 5 and gold
+// icons of every tier, on a clock of eight frames a second.
 class RewardPopupTest : public ::testing::Test {
 protected:
     static constexpr float kFrameSeconds = 0.125f;
@@ -83,6 +86,8 @@ protected:
         layers = object->AddComponent<LayerManager>();
         layers->hasLayerRoot = false;  // the popup's group is the only one
         layers->layerReferenceSO = catalogue;
+        LayerOpenerLinks::Get().CreateRewardGroup = &PetNavigation::CreateRewardGroup;
+        LayerOpenerLinks::Get().InitResourceLayers = &PetNavigation::InitResourceLayers;
         host.Step();
     }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "pets/pet_navigation.h"
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "support/layer_catalogue.h"
@@ -263,6 +264,7 @@ TEST_F(LayerOpenersTest, OpenersWithArgumentsAndTheirConditions) {
     LayerOpenerLinks::Get().IsLayerUnlocked = [](LayerType layerType) {
         return layerType != LayerType::ShopLayer;
     };
+    LayerOpenerLinks::Get().CreateRewardGroup = &PetNavigation::CreateRewardGroup;
     for (const Case& c : cases) {
         shown.clear();
         c.open(*layers, Record());

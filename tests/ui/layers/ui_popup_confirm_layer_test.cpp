@@ -27,6 +27,10 @@ protected:
         engine::Localization::Main().SetTerm("en", "btn_no", "No");
         engine::Localization::Main().SetTerm("en", "title_term", "Translated title");
         engine::Localization::Main().SetTerm("en", "ok_term", "Translated OK");
+        engine::Localization::Main().SetTerm("en", "ui_popup_notify_title", "Notice");
+        engine::Localization::Main().SetTerm("en", "btn_ok", "OK");
+        engine::Localization::Main().SetTerm("en", "notice_term", "Translated notice");
+        engine::Localization::Main().SetTerm("en", "ui_popup_noti_last_chance", "Leave anyway?");
         auto catalogue = std::make_shared<testing::LayerCatalogue>();
         popup = static_cast<UIPopupConfirmLayer*>(
             catalogue->Add(LayerType::PopupConfirmLayer, [this](engine::GameObject& object, LayerType) {
@@ -135,6 +139,40 @@ TEST_F(UIPopupConfirmLayerTest, AReopenWithoutDataOffersNoAction) {
     shown.OnOkButtonClick();
     host.Step(kConfirmOpenFrames);
     EXPECT_EQ(oks, 1) << "the earlier action is gone";
+}
+
+// The layer manager's two ready-made confirmations: a notice by message key (OK alone) and the last-chance
+// question, whose OK and Cancel run the caller's actions.
+TEST_F(UIPopupConfirmLayerTest, TheNoticeByTermAndTheLastChanceQuestionShowTheirTextsAndActions) {
+    layers->hasLayerRoot = false;  // each popup's group closes on the choice
+    layers->ShowPopupNotifyLayerByTerm("notice_term");
+    host.Step(kConfirmOpenFrames);
+    auto* shown = static_cast<UIPopupConfirmLayer*>(layers->GetLayerBase(LayerType::PopupConfirmLayer));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->titleText->text(), "Notice");
+    EXPECT_EQ(shown->contentText->text(), "Translated notice");
+    EXPECT_EQ(shown->okText->text(), "OK");
+    EXPECT_TRUE(shown->okButton->gameObject()->activeSelf());
+    EXPECT_FALSE(shown->cancelButton->gameObject()->activeSelf());
+    shown->okButton->Press();
+    host.Step(kConfirmOpenFrames);
+
+    for (bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "ok" : "cancel");
+        oks = cancels = 0;
+        layers->ShowPopupLastChange(engine::Action::Closure([this] { ++oks; }),
+                                    engine::Action::Closure([this] { ++cancels; }));
+        host.Step(kConfirmOpenFrames);
+        shown = static_cast<UIPopupConfirmLayer*>(layers->GetLayerBase(LayerType::PopupConfirmLayer));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->titleText->text(), "Notice");
+        EXPECT_EQ(shown->contentText->text(), "Leave anyway?");
+        EXPECT_TRUE(shown->cancelButton->gameObject()->activeSelf());
+        (ok ? shown->okButton : shown->cancelButton)->Press();
+        host.Step(kConfirmOpenFrames);
+        EXPECT_EQ(oks, ok ? 1 : 0);
+        EXPECT_EQ(cancels, ok ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -11,10 +11,15 @@ engine::RectTransform* UIDiamondLayer::CounterRewardTargetOf(RewardType type) co
     return type == RewardType::Diamond ? DiamondRewardTarget() : nullptr;
 }
 
+void UIDiamondLayer::UseEndGameAnimationOnNextShow() {
+    if (showLayerAnimator) showLayerAnimator->SetNextShowStateIndex(kEndGameShowStateIndex);
+}
+
 void UIDiamondLayer::OnCloned(const engine::CloneMap& clones) {
     CollectedCurrencyBarLayer::OnCloned(clones);
     diamondText.Remap(clones);
     diamondRewardTarget.Remap(clones);
+    showLayerAnimator.Remap(clones);
 }
 
 }  // namespace game

@@ -1,30 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/content/object_link.h"
-#include "engine/object.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "reward_views/fly/canvas_order_raise.h"
+#include "screens/common/currency_bars/currency_bar_flights.h"
 #include "ui/layers/layer_base.h"
 
 namespace game {
 
 // The gem bar: the gem balance ("N0"), and a gem icon flying from a granted reward to the bar for each
-// gem reward bound on the flight channel. While icons fly the bar's canvas sits at order 900, until one
-// second after the last landing. The flights belong to the bar: disabling it stops them, hides the icons
-// and puts the order back, and a destroyed bar's flights end without landing. Main thread only.
+// gem reward bound on the flight channel (CurrencyBarFlights: the canvas at order 900 while they fly,
+// the flights stopped when the bar is disabled or destroyed). Main thread only.
 class UIGemLayer : public LayerBase {
 public:
-    static constexpr float kFlightSeconds = 0.8f;
-    static constexpr float kFlightStartScale = 1.2f;
-    static constexpr float kFlightEndScale = 0.7f;
-    static constexpr float kRestoreSortingDelaySeconds = 1.0f;
+    static constexpr float kFlightSeconds = CurrencyBarFlights::kFlightSeconds;
 
     UIGemLayer() : UIGemLayer(LayerType::GemLayer) {}
 
@@ -61,7 +51,7 @@ public:
     // Opens the shop when it is unlocked and not showing.
     void buyGemButton_OnClick();
 
-    int flyPoolSize() const { return static_cast<int>(flyPool_.size()); }
+    int flyPoolSize() const { return flights_.poolSize(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -80,14 +70,7 @@ protected:
     virtual bool WiresShopButton() const { return true; }
 
 private:
-    void OnRewardFlight(int32_t key, engine::RectTransform* source);
-    void StopFlights();
-
-    engine::Ref<engine::Canvas> barCanvas_;
-    engine::Ref<engine::RectTransform> flyTarget_;
-    std::vector<engine::Ref<engine::RectTransform>> flyPool_;
-    std::vector<engine::Tween> flights_;
-    std::shared_ptr<CanvasOrderRaise> raise_ = std::make_shared<CanvasOrderRaise>();
+    CurrencyBarFlights flights_{"GemRewardFly"};
 };
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include "engine/content/object_link.h"
 #include "engine/delegate.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "screens/common/currency_bars/currency_bar_flights.h"
 #include "screens/common/currency_bars/currency_count_motion.h"
 #include "ui/layers/layer_base.h"
 
@@ -13,8 +15,10 @@ namespace game {
 
 // Base of the pet screens' bars (eggs, food, a pet's shards): the balance its member reads, written "N0",
 // beside the member's icon (hidden when there is none). The figure is written when the bar is enabled,
-// initialised or shown and counts on the member's change notice; the count is the bar's own and dropped
-// when the bar is disabled. Main thread only.
+// initialised or shown and counts on the member's change notice. A member with a reward type flies one
+// icon onto currencyIcon for each reward bound on that type's channel and reports the flight to the
+// reward popup. The count and the flights are the bar's own, stepped by its frame update and its owned
+// tweens: disabling drops them and a destroyed bar is never written. Main thread only.
 class UIPetCurrencyLayer : public LayerBase {
 public:
     engine::ObjectLink<engine::Text> currencyText;
@@ -32,6 +36,11 @@ public:
 
     // Writes the balance and the icon at once.
     void Refresh();
+    // One icon per arrival, whatever the amount; nothing while the bar is not active and enabled or
+    // without a source or a shown icon to land on.
+    void PlayRewardFlyAnimation(int amount, engine::RectTransform* source);
+
+    int flyPoolSize() const { return flights_.poolSize(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -54,8 +63,12 @@ protected:
 private:
     void OnBalanceChanged();
     void SetFigure(int value);
+    engine::RectTransform* LandingTarget() const;
 
     CurrencyCountMotion count_;
+    CurrencyBarFlights flights_{"PetCurrencyRewardFly"};
+    // The channel the bar listens on since it woke; None for none.
+    RewardType flightChannel_ = RewardType::None;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "support/ui_nodes.h"
 
 namespace game::testing {
 
@@ -44,15 +45,6 @@ struct CurrencyBarScene {
         return bar;
     }
 
-    static engine::GameObject* Child(const std::string& name, engine::GameObject* parent,
-                                     engine::Vector2 at) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->SetParent(parent, false);
-        auto* rect = object->AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({40, 40});
-        rect->SetAnchoredPosition(at);
-        return object;
-    }
     static engine::Text* TextUnder(engine::Component* bar) {
         return Child("figure", bar->gameObject(), {0, 0})->AddComponent<engine::Text>();
     }

@@ -13,16 +13,19 @@
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/common/currency_bars/ui_egg_layer.h"
+#include "screens/common/currency_bars/ui_food_layer.h"
 #include "screens/common/currency_bars/ui_gem_game_play_layer.h"
 #include "screens/common/currency_bars/ui_gem_layer.h"
 #include "screens/common/currency_bars/ui_ruby_layer.h"
+#include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/screen_component_types.h"
 
 namespace game {
 namespace {
 
 // Every shipped bar layout builds its own bar class with each reference set; where flights land, the
-// target shows a sprite.
+// target shows a sprite (the pet bars' icon takes the pet database's, so it starts empty).
 TEST(CurrencyBarTemplatesTest, TheShippedBarsBuildWithEveryReferenceSet) {
     engine::TestHost host;
     engine::ComponentTypes types;
@@ -66,7 +69,24 @@ TEST(CurrencyBarTemplatesTest, TheShippedBarsBuildWithEveryReferenceSet) {
         {LayerType::DiamondLayer,
          [&](engine::GameObject& o) {
              const auto* bar = o.GetComponent<UIDiamondLayer>();
-             return bar && bar->diamondText && hasSprite(bar->DiamondRewardTarget());
+             return bar && bar->diamondText && hasSprite(bar->DiamondRewardTarget()) &&
+                    bar->showLayerAnimator.Get() == o.GetComponent<ShowLayerAnimator>() &&
+                    bar->showLayerAnimator->layerBase.Get() == bar;
+         }},
+        {LayerType::EggLayer,
+         [](engine::GameObject& o) {
+             const auto* bar = o.GetComponent<UIEggLayer>();
+             return bar && bar->currencyText && bar->currencyIcon;
+         }},
+        {LayerType::FoodLayer,
+         [](engine::GameObject& o) {
+             const auto* bar = o.GetComponent<UIFoodLayer>();
+             return bar && bar->currencyText && bar->currencyIcon && bar->buyFoodButton;
+         }},
+        {LayerType::ShardLayer,
+         [](engine::GameObject& o) {
+             const auto* bar = o.GetComponent<UIShardLayer>();
+             return bar && bar->currencyText && bar->currencyIcon;
          }},
         {LayerType::RubyLayer,
          [&](engine::GameObject& o) {

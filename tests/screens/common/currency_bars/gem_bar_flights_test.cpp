@@ -25,8 +25,7 @@ protected:
         return bar;
     }
     engine::RectTransform* Source() {
-        return testing::CurrencyBarScene::Child("reward slot", scene.root, {-300, -600})
-            ->GetComponent<engine::RectTransform>();
+        return testing::Child("reward slot", scene.root, {-300, -600})->GetComponent<engine::RectTransform>();
     }
     static void BindGem(engine::RectTransform* source) {
         RewardFlightChannel::Instance().Bind(static_cast<int32_t>(RewardType::Gem), source);
@@ -58,7 +57,8 @@ TEST_F(GemBarFlightsTest, ThreeFlightsKeepTheCanvasAt900UntilOneSecondAfterTheLa
 }
 
 // The reward popup hears of each flight: the menu's bar reports 0.8 s, the run's 0.7 s; with a run's bar
-// up and no menu gem bar in the last group, only the run's bar flies.
+// up and no menu gem bar in the last group, only the run's bar flies; a screen or the growth fund flying
+// gems themselves keep the menu's bar out.
 TEST_F(GemBarFlightsTest, EachBarReportsItsFlightToTheRewardPopup) {
     UIGemLayer* menu = MakeGemBar("menu gems");
     engine::RectTransform* source = Source();

@@ -10,8 +10,11 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "pets/pet_system.h"
+#include "reward_views/fly/canvas_order_raise.h"
 #include "screens/common/currency_bars/ui_egg_layer.h"
+#include "screens/common/currency_bars/ui_food_layer.h"
 #include "screens/common/currency_bars/ui_shard_layer.h"
+#include "ui/layers/popup_reward_layer.h"
 
 namespace game {
 namespace {
@@ -22,6 +25,7 @@ protected:
         holder->PetDatabase = std::make_shared<PetDatabaseSO>();
         holder->PetDatabase->Pets.push_back(PetDefinitionSO{.Id = 3, .IconShard = "icons/pet_shard_3"});
         holder->PetDatabase->EggIcon = "icons/egg";
+        holder->PetDatabase->FoodIcon = "icons/food_single";
         DataManager::PlayerData->PetData.emplace();
         DataManager::PlayerData->PetData->Pets.emplace().push_back(PetProgressData{.PetId = 3, .Shards = 12});
     }
@@ -30,10 +34,19 @@ protected:
     Bar* MakePetBar() {
         auto* bar = scene.MakeBar<Bar>("pet bar");
         bar->currencyText = testing::CurrencyBarScene::TextUnder(bar);
-        engine::GameObject* icon = testing::CurrencyBarScene::Child("icon", bar->gameObject(), {0, 0});
+        engine::GameObject* icon = testing::Child("icon", bar->gameObject(), {0, 0});
         bar->currencyIcon = icon->AddComponent<engine::Image>();
         bar->gameObject()->SetActive(true);
         return bar;
+    }
+
+    engine::RectTransform* Source() { return testing::Rect("reward slot", scene.root, {-300, -600}); }
+    // The reward popup's hand-off of a reward of that type from source: the seconds it waits, and whether
+    // it flew the reward itself.
+    static float Dispatch(RewardType type, engine::RectTransform* source, bool& defaultFlight) {
+        defaultFlight = false;
+        return PopupRewardLayerBase::DispatchRewardFlight(type, source,
+                                                          [&defaultFlight] { defaultFlight = true; });
     }
 
     testing::CurrencyBarScene scene;
@@ -75,6 +88,66 @@ TEST_F(PetCurrencyBarsTest, TheEggBarCountsOnItsNoticeAndStopsWhenDisabled) {
     scene.host.Step(10);
     EXPECT_EQ(bar->currencyText->text(), left);
     engine::DestroyImmediate(bar->gameObject());
+}
+
+// The egg and food bars take their rewards' flights: one icon each onto the bar's icon, the canvas raised
+// meanwhile, 0.8 s reported to the popup, the figure written on landing. The shard bar flies nothing.
+TEST_F(PetCurrencyBarsTest, TheEggAndFoodBarsFlyTheirRewardsAndTheShardBarNone) {
+    const struct {
+        RewardType type;
+        ResourceTypes resource;
+        bool flies;
+    } cases[] = {{RewardType::Egg, ResourceTypes::Egg, true}, {RewardType::Food, ResourceTypes::Food, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        UIPetCurrencyLayer* bar = c.type == RewardType::Egg
+                                      ? static_cast<UIPetCurrencyLayer*>(MakePetBar<UIEggLayer>())
+                                      : MakePetBar<UIFoodLayer>();
+        testing::CurrencyBarScene::SetBalance(c.resource, 25);
+        bool defaultFlight = false;
+        EXPECT_FLOAT_EQ(Dispatch(c.type, Source(), defaultFlight), 0.8f);
+        EXPECT_FALSE(defaultFlight);
+        EXPECT_EQ(bar->flyPoolSize(), 1);
+        EXPECT_EQ(bar->canvas()->sortingOrder(), CanvasOrderRaise::kFlightSortingOrder);
+        EXPECT_EQ(bar->currencyText->text(), "0") << "written by the landing, not before";
+        scene.host.Step(9);
+        EXPECT_EQ(bar->currencyText->text(), "25");
+        scene.host.Step(11);
+        EXPECT_EQ(bar->canvas()->sortingOrder(), testing::CurrencyBarScene::kBarOrder);
+        engine::DestroyImmediate(bar->gameObject());
+    }
+    auto* shards = MakePetBar<UIShardLayer>();
+    shards->Bind(3);
+    bool defaultFlight = false;
+    EXPECT_FLOAT_EQ(Dispatch(RewardType::Shard, Source(), defaultFlight),
+                    PopupRewardLayerBase::DefaultFlightDuration);
+    EXPECT_TRUE(defaultFlight);
+    EXPECT_EQ(shards->flyPoolSize(), 0);
+    engine::DestroyImmediate(shards->gameObject());
+}
+
+// Flights and counts belong to the bar: a disabled one hides its icon and puts its order back at once and
+// no landing writes it; a destroyed one ends its flight and count (ASan checks nothing touches it).
+TEST_F(PetCurrencyBarsTest, APetBarDisabledOrDestroyedMidFlightIsNeverWritten) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "disabled");
+        testing::CurrencyBarScene::SetBalance(ResourceTypes::Egg, 4);
+        auto* bar = MakePetBar<UIEggLayer>();
+        bool defaultFlight = false;
+        Dispatch(RewardType::Egg, Source(), defaultFlight);
+        testing::CurrencyBarScene::ChangeBalance(ResourceTypes::Egg, 10);
+        scene.host.Step(3);
+        if (destroy) {
+            engine::Destroy(bar->gameObject());
+            scene.host.Step(20);
+            continue;
+        }
+        bar->gameObject()->SetActive(false);
+        EXPECT_EQ(bar->canvas()->sortingOrder(), testing::CurrencyBarScene::kBarOrder);
+        scene.host.Step(20);
+        EXPECT_EQ(bar->currencyText->text(), "4") << "neither the landing nor the count wrote the figure";
+        engine::DestroyImmediate(bar->gameObject());
+    }
 }
 
 }  // namespace
