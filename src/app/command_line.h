@@ -30,6 +30,10 @@ struct CommandLine {
     // A phone's display shape simulated: a name of the front end's safe-area presets.
     std::string safeArea = "none";
     std::string logLevel = "info";
+    // Development: once the start has ended, "link", "unlink" or "take" the account of the desktop's test
+    // sign-in, whose account id accountId fixes.
+    std::optional<std::string> account;
+    std::optional<std::string> accountId;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
 };
