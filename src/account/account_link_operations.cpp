@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -70,7 +72,7 @@ bool KeepReplacedSaveFile() {
     std::error_code error;
     if (!std::filesystem::exists(main, error)) return !error;
     std::filesystem::path kept = main;
-    kept += ".replaced-" + std::to_string(engine::DateTime::UtcNow().ToUnixMilliseconds());
+    kept += fmt::format(".replaced-{}", engine::DateTime::UtcNow().ToUnixMilliseconds());
     std::filesystem::copy_file(main, kept, std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
         engine::Log::Error("account: the local save could not be kept as {} ({}); it is not replaced",

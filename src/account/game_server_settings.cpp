@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "engine/platform/log.h"
 #include "engine/platform/persistent_files.h"
@@ -38,8 +40,11 @@ bool IsLoopbackHost(std::string_view rest) {
 // The user's settings file as a JSON object; an empty one when it is missing or unreadable (logged
 // without its content, which holds keys).
 nlohmann::json ReadUserSettingsFile() {
-    const std::optional<std::string> text =
-        engine::PersistentFiles::ReadText(GameServerSettings::kSettingsFileName);
+    std::error_code missing;
+    const std::filesystem::path file =
+        engine::PersistentFiles::Resolve(GameServerSettings::kSettingsFileName);
+    if (!std::filesystem::exists(file, missing)) return nlohmann::json::object();
+    const std::optional<std::string> text = engine::PersistentFiles::ReadText(file);
     if (!text) return nlohmann::json::object();
     nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -66,7 +68,7 @@ TEST_F(AccountCommandTest, LinkThenConflictThenTakeOverOnASecondDevice) {
 
     const JobRun second = RunAccount("b", "link");
     const std::string conflict =
-        "account: Conflict (server: stage " + std::to_string(accountSave.LevelDisplay) + ", gem ";
+        fmt::format("account: Conflict (server: stage {}, gem ", accountSave.LevelDisplay);
     EXPECT_TRUE(second.Told(conflict)) << second.output;
 
     const JobRun take = RunAccount("b", "take");

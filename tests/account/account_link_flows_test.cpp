@@ -32,7 +32,8 @@ constexpr const char* kFlowExternalId = "g-1";
 const std::string kFlowLinkedDeviceId = std::string("device-1_") + kFlowExternalId;
 
 // The game's own channel to the server, with uploads made to fail on demand: the server answers 500 to
-// the next `linkedFailures` account uploads, and to every guest upload while `guestUploadsFail`.
+// the next `linkedFailures` account uploads, and to every guest upload while `guestUploadsFail`. Saves
+// the game makes by itself meanwhile go through it too, so a case counts only what it asks for.
 class UploadFailingCloudSave final : public CloudSaveChannel {
 public:
     explicit UploadFailingCloudSave(LoopbackGameServer& server) : server_(server) {}
@@ -55,22 +56,23 @@ public:
     engine::Task<UploadOutcome> UploadLinkedCopyAsync(int64_t uploadedAt, std::string body) override {
         const bool fail = linkedFailures > 0;
         if (fail) --linkedFailures;
-        co_return co_await Failing(fail, inner_.UploadLinkedCopyAsync(uploadedAt, std::move(body)));
+        AnswerFailingWhen(fail);
+        UploadOutcome outcome = co_await inner_.UploadLinkedCopyAsync(uploadedAt, std::move(body));
+        AnswerFailingWhen(false);
+        co_return outcome;
     }
     engine::Task<UploadOutcome> SaveGuestCopyAsync(std::string path, std::string deviceId,
                                                    std::string body) override {
-        co_return co_await Failing(
-            guestUploadsFail,
-            inner_.SaveGuestCopyAsync(std::move(path), std::move(deviceId), std::move(body)));
+        AnswerFailingWhen(guestUploadsFail);
+        UploadOutcome outcome =
+            co_await inner_.SaveGuestCopyAsync(std::move(path), std::move(deviceId), std::move(body));
+        AnswerFailingWhen(false);
+        co_return outcome;
     }
 
 private:
-    engine::Task<UploadOutcome> Failing(bool fail, engine::Task<UploadOutcome> upload) {
-        if (fail) server_.SetAnswer(Answer::ServerError500);
-        UploadOutcome outcome = co_await std::move(upload);
-        if (fail) server_.SetAnswer(Answer::Normal);
-        co_return outcome;
-    }
+    // Set before the upload starts: its request may leave at once.
+    void AnswerFailingWhen(bool fail) { server_.SetAnswer(fail ? Answer::ServerError500 : Answer::Normal); }
 
     LoopbackGameServer& server_;
     AccountCloudSave inner_;
@@ -272,11 +274,13 @@ TEST_F(AccountLinkFlowTest, ALinkWhoseUploadsFailKeepsACopyOnTheServer) {
         bool linked;
         bool owed;
     };
+    constexpr int kEveryUpload = 1000;
     const Case cases[] = {
-        {"second upload succeeds", 1, false, AccountLinkStatus::Success, true, false},
-        {"both uploads fail, the guest copy is sent again", 2, false, AccountLinkStatus::NetworkError, false,
-         false},
-        {"both uploads and the guest upload fail", 2, true, AccountLinkStatus::NetworkError, false, true},
+        {"one upload fails", 1, false, AccountLinkStatus::Success, true, false},
+        {"both uploads fail, the guest copy is sent again", kEveryUpload, false,
+         AccountLinkStatus::NetworkError, false, false},
+        {"both uploads and the guest upload fail", kEveryUpload, true, AccountLinkStatus::NetworkError, false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,13 +290,13 @@ TEST_F(AccountLinkFlowTest, ALinkWhoseUploadsFailKeepsACopyOnTheServer) {
         const AccountLinkResult result =
             Await(AccountLinkManager::LinkWithExternalIdAsync(kFlowProvider, kFlowExternalId, true));
         channel_->guestUploadsFail = false;
+        channel_->linkedFailures = 0;
 
         EXPECT_EQ(result.Status, c.status);
         EXPECT_EQ(result.ExternalId, kFlowExternalId);
         EXPECT_EQ(SessionManager::IsActive(), c.linked);
         EXPECT_EQ(AccountLinkManager::IsLinkedLocally(kFlowProvider), c.linked);
         EXPECT_EQ(Owed(), c.owed);
-        EXPECT_EQ(channel_->linkedFailures, 0);
         const std::optional<std::string> guestCopy = server_.DeviceSave(kDeviceId);
         if (c.linked) {
             EXPECT_FALSE(guestCopy.has_value());
