@@ -1,15 +1,14 @@
 #include "account/account_sync_flow.h"
 
 #include <charconv>
-#include <exception>
 #include <optional>
 #include <string>
 
+#include "account/account_link_manager.h"
 #include "account/request_response_handler.h"
 #include "account/session_manager.h"
 #include "config/game_config.h"
 #include "data/data_manager.h"
-#include "data/json/player_data_json.h"
 #include "engine/host.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
@@ -48,15 +47,6 @@ bool CheckPreconditionsHold() {
            !DataManager::IsSaveLocked() && SessionManager::IsActive() && !GameConfig::NoInternet();
 }
 
-std::optional<PlayerData> TryParsePlayerData(const std::string& json) {
-    try {
-        return PlayerDataFromJson(json);
-    } catch (const std::exception& error) {
-        engine::Log::Warning("The account's server save cannot be read: {}", error.what());
-    }
-    return std::nullopt;
-}
-
 std::string StampOf(const PlayerData& save) {
     return save.DeviceId.value_or("") + "|" + std::to_string(save.UpdatedAt);
 }
@@ -69,13 +59,6 @@ bool IsOwnUpload(const PlayerData& save) {
     return error == std::errc() && end == own.data() + own.size() && value == save.UpdatedAt;
 }
 
-void RememberServerSave(const PlayerData& save) {
-    const std::string stamp = StampOf(save);
-    if (PlayerPrefs::GetString(AccountSyncFlow::kKnownServerSaveKey) == stamp) return;
-    PlayerPrefs::SetString(AccountSyncFlow::kKnownServerSaveKey, stamp);
-    PlayerPrefs::Save();
-}
-
 // The server's save is this device's own upload, or one the player already accepted here.
 bool IsServerSaveKnown(const PlayerData& server, const PlayerData& local) {
     const std::string serverDevice = server.DeviceId.value_or("");
@@ -86,7 +69,7 @@ bool IsServerSaveKnown(const PlayerData& server, const PlayerData& local) {
         (!externalId.empty() && serverDevice == RequestResponseHandler::BuildLinkedDeviceId(externalId)) ||
         IsOwnUpload(server);
     if (own) {
-        RememberServerSave(server);
+        AccountSyncFlow::RememberServerSave(server);
         return true;
     }
     return PlayerPrefs::GetString(AccountSyncFlow::kKnownServerSaveKey) == StampOf(server);
@@ -156,7 +139,7 @@ engine::Task<void> AccountSyncFlow::CheckSaveConflictAsync() {
     const int sequence = State().uploadSequence;
     ExternalGetResult fetched = co_await RequestResponseHandler::ExternalGetAsync(provider, externalId);
     if (fetched.status != 200 || !fetched.json || State().uploadSequence != sequence) co_return;
-    std::optional<PlayerData> server = TryParsePlayerData(*fetched.json);
+    std::optional<PlayerData> server = AccountLinkManager::TryParsePlayerData(*fetched.json);
     if (!server || !CheckPreconditionsHold()) co_return;
     if (IsServerSaveKnown(*server, *DataManager::PlayerData)) {
         MarkServerInSync();
@@ -165,6 +148,13 @@ engine::Task<void> AccountSyncFlow::CheckSaveConflictAsync() {
     } else {
         ShowSaveChoice();
     }
+}
+
+void AccountSyncFlow::RememberServerSave(const PlayerData& save) {
+    const std::string stamp = StampOf(save);
+    if (PlayerPrefs::GetString(kKnownServerSaveKey) == stamp) return;
+    PlayerPrefs::SetString(kKnownServerSaveKey, stamp);
+    PlayerPrefs::Save();
 }
 
 bool AccountSyncFlow::IsChoicePending() {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct PlayerData;
+
 // Keeps the device's save and the linked account's server save in step. Main thread only.
 //
 // A conflict (the server holds a save this device does not know) makes a save choice pending, which holds
@@ -19,6 +21,8 @@ public:
     static constexpr const char* kOwnUploadedAtKey = "OwnUploadedAt_VQ";
     static constexpr const char* kPendingUseServerSaveKey = "PendingUseServerSave_VQ";
     static constexpr const char* kKnownServerSaveKey = "KnownServerSave_VQ";
+    // How long the player has to choose between the two saves.
+    static constexpr int kConflictChoiceTimeoutSeconds = 120;
     // How long after a sync mark the server counts as agreeing without asking.
     static constexpr double kInSyncSeconds = 3.0;
 
@@ -46,6 +50,9 @@ public:
     // unknown one makes a save choice pending. Nothing changes when the answer is not 200, is not a save,
     // or an upload began or ended while the request ran.
     static engine::Task<void> CheckSaveConflictAsync();
+
+    // Stores the save's stamp (device id and save time) as the server save this device knows.
+    static void RememberServerSave(const PlayerData& save);
 
     static bool IsChoicePending();
     // The unlink of the account flow brackets itself with these.

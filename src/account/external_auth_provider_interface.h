@@ -21,18 +21,28 @@ public:
     virtual engine::Task<void> SignOutAsync() = 0;
 };
 
-// Stands in a registry slot where no real sign-in exists: never available, never signs in.
+// The placeholder sign-in: keeps a made-up account id in the stored preferences instead of asking any
+// service. The registry fills empty slots with unavailable ones; an available one is the desktop's test
+// sign-in. Every operation completes at once.
 class EditorAuthProvider final : public IExternalAuthProvider {
 public:
-    explicit EditorAuthProvider(ExternalAuthProvider provider) : provider_(provider) {}
+    EditorAuthProvider(ExternalAuthProvider provider, bool isAvailable)
+        : provider_(provider), isAvailable_(isAvailable) {}
     ExternalAuthProvider Provider() const override { return provider_; }
-    bool IsAvailable() const override { return false; }
+    bool IsAvailable() const override { return isAvailable_; }
+    // The stored id, or none.
     engine::Task<std::optional<std::string>> SignInSilentAsync() override;
+    // The stored id; a new "editor_{name}_{32 hex digits}" is made and stored first when there is none.
     engine::Task<std::optional<std::string>> SignInInteractiveAsync() override;
+    // Forgets the stored id.
     engine::Task<void> SignOutAsync() override;
+
+    // "EditorExternalId_{name}" with the provider's enumeration name.
+    std::string StorageKey() const;
 
 private:
     ExternalAuthProvider provider_;
+    bool isAvailable_;
 };
 
 }  // namespace game

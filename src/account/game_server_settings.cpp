@@ -1,8 +1,14 @@
 #include "account/game_server_settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "engine/platform/log.h"
+#include "engine/platform/persistent_files.h"
 #include "engine/platform/static_resets.h"
 
 namespace game {
@@ -31,20 +37,51 @@ bool IsLoopbackHost(std::string_view rest) {
     return dottedDigits && host.starts_with("127.");
 }
 
+// The user's settings file as a JSON object; an empty one when it is missing or unreadable (logged
+// without its content, which holds keys).
+nlohmann::json ReadUserSettingsFile() {
+    std::error_code missing;
+    const std::filesystem::path file =
+        engine::PersistentFiles::Resolve(GameServerSettings::kSettingsFileName);
+    if (!std::filesystem::exists(file, missing)) return nlohmann::json::object();
+    const std::optional<std::string> text = engine::PersistentFiles::ReadText(file);
+    if (!text) return nlohmann::json::object();
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (!document.is_object()) {
+        engine::Log::Error("The user's {} is not a JSON object; its game server keys are ignored",
+                           GameServerSettings::kSettingsFileName);
+        return nlohmann::json::object();
+    }
+    return document;
+}
+
+// The environment's value, else the settings file's text member; trimmed, empty when neither has one.
+std::string SecretSetting(const char* variable, const nlohmann::json& file, const char* member) {
+    if (const char* value = std::getenv(variable)) return std::string(Trim(value));
+    const auto found = file.find(member);
+    if (found == file.end()) return {};
+    if (!found->is_string()) {
+        engine::Log::Error("The user's {} member \"{}\" is not a text; it is ignored",
+                           GameServerSettings::kSettingsFileName, member);
+        return {};
+    }
+    return std::string(Trim(found->get_ref<const std::string&>()));
+}
+
 }  // namespace
 
 GameServerSettings GameServerSettings::Defaults() {
     GameServerSettings settings;
-    settings.GameServerApiKey = "00000000-0000-0000-0000-000000000000";
     settings.RecordMediaType = "application/octet-stream";
-    settings.AccountRemovalKey = "00000000000000000000000000000000";
     return settings;
 }
 
 GameServerSettings GameServerSettings::FromEnvironment() {
     GameServerSettings settings = Defaults();
     if (const char* url = std::getenv(kBaseUrlVariable)) settings.GameServerBaseUrl = NormaliseBaseUrl(url);
-    if (const char* key = std::getenv(kApiKeyVariable)) settings.GameServerApiKey = Trim(key);
+    const nlohmann::json file = ReadUserSettingsFile();
+    settings.GameServerApiKey = SecretSetting(kApiKeyVariable, file, kApiKeySetting);
+    settings.AccountRemovalKey = SecretSetting(kRemovalKeyVariable, file, kRemovalKeySetting);
     return settings;
 }
 

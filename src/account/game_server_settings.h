@@ -5,11 +5,18 @@
 
 namespace game {
 
-// Where and how the game server is reached. Installed from the environment at every boot; read-only while
-// the game runs. The API key is never written to the log.
+// Where and how the game server is reached. Installed at every boot from the environment and the user's
+// "settings.json" of the data folder; read-only while the game runs. The two keys are never written to
+// the log, and no key is built in: without the API key no request is sent, without the removal key no
+// removal.
 struct GameServerSettings {
     static constexpr const char* kBaseUrlVariable = "OSTIV_GAME_SERVER_URL";
     static constexpr const char* kApiKeyVariable = "OSTIV_GAME_SERVER_API_KEY";
+    static constexpr const char* kRemovalKeyVariable = "OSTIV_ACCOUNT_REMOVAL_KEY";
+    // The user's settings file, and its members for the two keys (the environment wins over them).
+    static constexpr const char* kSettingsFileName = "settings.json";
+    static constexpr const char* kApiKeySetting = "GameServerApiKey";
+    static constexpr const char* kRemovalKeySetting = "AccountRemovalKey";
 
     // Absolute address ending in "/"; empty: no request is sent at all.
     std::string GameServerBaseUrl;
@@ -19,12 +26,17 @@ struct GameServerSettings {
     std::string RecordMediaType;
     // Carried in the account-removal body.
     std::string AccountRemovalKey;
-    double RequestTimeoutSeconds = 30;
-    double ConnectTimeoutSeconds = 10;
+    // Wall-clock limits of every request; a value that is not above 0 counts as the default.
+    double RequestTimeoutSeconds = kDefaultRequestTimeoutSeconds;
+    double ConnectTimeoutSeconds = kDefaultConnectTimeoutSeconds;
+    static constexpr double kDefaultRequestTimeoutSeconds = 30;
+    static constexpr double kDefaultConnectTimeoutSeconds = 10;
 
-    // The built-in values: no server address (a build names its server through the environment).
+    // The built-in values: no server address and no keys (a build names its server through the
+    // environment).
     static GameServerSettings Defaults();
-    // Defaults, with the address and the key taken from the environment when set there.
+    // Defaults, with the address from the environment and each key from the environment, else from the
+    // user's settings file.
     static GameServerSettings FromEnvironment();
 
     static const GameServerSettings& Current();

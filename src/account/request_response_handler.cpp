@@ -3,6 +3,7 @@
 #include "account/game_server_records.h"
 #include "data/records/record_codec.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 
 namespace game {
@@ -148,10 +149,16 @@ engine::Task<ExternalGetResult> RequestResponseHandler::ExternalGetAsync(Externa
 }
 
 engine::Task<bool> RequestResponseHandler::RemovePlayerOnServer(std::string deviceId) {
+    const std::string& removalKey = GameServerSettings::Current().AccountRemovalKey;
+    if (removalKey.empty()) {
+        engine::Log::Error("Account removal refused: no removal key is configured ({} or the user's {})",
+                           GameServerSettings::kRemovalKeyVariable, GameServerSettings::kSettingsFileName);
+        co_return false;
+    }
     try {
         nlohmann::ordered_json body;
         body["DeviceId"] = deviceId;
-        body["Json"] = GameServerSettings::Current().AccountRemovalKey;
+        body["Json"] = removalKey;
         const std::string text = body.dump();
         const std::string json = "application/json";
         std::vector<engine::HttpHeader> headers{{"Accept", json}};

@@ -47,10 +47,10 @@ public:
     static constexpr const char* kExternalGetPath = "api/player/external-get";
     static constexpr const char* kRemovePath = "api/player/remove";
 
-    // Posts the device id and the JSON to `path`; a success when an answer below 400 arrived.
+    // Posts the device id and the JSON to `path`; a success only for a 2xx answer.
     static engine::Task<PostResult> SaveToApi(std::string path, std::string deviceId, std::string json);
 
-    // Posts like SaveToApi, asking for JSON. An answer below 400 is read as a T (through nlohmann's
+    // Posts like SaveToApi, asking for JSON. A 2xx answer is read as a T (through nlohmann's
     // from_json) and handed to onDone; any other answer hands its status (0: none) to onFail; a body that
     // is not a T, or an onDone that throws, hands 400 to onFail. No address configured: neither is called.
     template <class T>
@@ -66,6 +66,7 @@ public:
     static engine::Task<int32_t> ExternalSaveAsync(ExternalAuthProvider provider, Text externalId,
                                                    std::string json);
     static engine::Task<ExternalGetResult> ExternalGetAsync(ExternalAuthProvider provider, Text externalId);
+    // True for a 2xx answer. Without a configured removal key nothing is sent and the answer is false.
     static engine::Task<bool> RemovePlayerOnServer(std::string deviceId);
 
     // This device's id, "_", the external id.

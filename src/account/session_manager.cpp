@@ -41,6 +41,13 @@ void SessionManager::Restore() {
     Current().provider = ProviderFromNumber(PlayerPrefs::GetInt(kProviderKey, -1));
 }
 
+void SessionManager::EnableSession(ExternalAuthProvider provider, const std::string& externalId) {
+    Current() = {provider, externalId};
+    engine::PlayerPrefs::SetInt(kProviderKey, static_cast<int>(provider));
+    engine::PlayerPrefs::SetString(kExternalIdKey, externalId);
+    engine::PlayerPrefs::Save();
+}
+
 void SessionManager::Clear() {
     Current() = {};
     engine::PlayerPrefs::DeleteKey(kExternalIdKey);
@@ -58,6 +65,14 @@ std::optional<ExternalAuthProvider> SessionManager::LinkedProvider() {
 
 const std::string& SessionManager::LinkedExternalId() {
     return Current().externalId;
+}
+
+void SessionManager::SetLinkedProvider(std::optional<ExternalAuthProvider> provider) {
+    Current().provider = provider;
+}
+
+void SessionManager::SetLinkedExternalId(std::string externalId) {
+    Current().externalId = std::move(externalId);
 }
 
 }  // namespace game

@@ -94,6 +94,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                        ? std::string()
                        : "unknown safe area '" + name + "' (known: " + presets + ")";
         });
+    std::string account;
+    std::string accountId;
+    auto* accountOption = cli.add_option(
+        "--account", account,
+        "Development: once the start has ended, link, unlink or take the test sign-in's account");
+    accountOption->check(CLI::IsMember({"link", "unlink", "take"}));
+    auto* accountIdOption =
+        cli.add_option("--account-id", accountId, "Development, with --account: the test account's id");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -127,6 +135,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         std::cerr << "ostiv: --window and --headless exclude each other\nRun with --help for the options.\n";
         return {std::nullopt, 2};
     }
+    if (*accountIdOption && (!*accountOption || accountId.empty())) {
+        std::cerr
+            << "ostiv: --account-id needs --account and a non-empty id\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
+    if (*accountOption) options.account = account;
+    if (*accountIdOption) options.accountId = accountId;
     if (*screenshotOption) {
         if (!options.frames || screenshot.empty()) {
             std::cerr << "ostiv: --screenshot needs a file name and --frames N (the frame it shows)\n"

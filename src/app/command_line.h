@@ -41,6 +41,10 @@ struct CommandLine {
     std::string logLevel = "info";
     // Development: print the SDK state the data folder holds and quit, without starting the game.
     bool sdkState = false;
+    // Development: once the start has ended, "link", "unlink" or "take" the account of the desktop's test
+    // sign-in, whose account id accountId fixes.
+    std::optional<std::string> account;
+    std::optional<std::string> accountId;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "account/game_server_settings.h"
+#include "app/account_command.h"
 #include "app/audio_choice.h"
 #include "app/back_key.h"
 #include "app/command_line.h"
@@ -114,6 +115,8 @@ public:
     std::optional<app::StartClickScript> click;
     // With --skills: the hero's own skills wait for the run's first Loop.
     bool skillsPending = false;
+    // With --account.
+    std::optional<app::AccountCommand> account;
 
     void Update(const StartWatch& start) {
         report.Update();
@@ -123,6 +126,7 @@ public:
         }
         if (start.ended) ++framesSinceEnd_;
         if (click) click->Update(start.ended == game::StartEnd::MainMenu);
+        if (account) account->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (skillsPending) {
             const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
             if (gameplay && gameplay->CurrentState() == game::GameplayState::Loop) {
@@ -136,12 +140,16 @@ public:
         if (startRefused) std::cout << "ostiv: --stage: the start button started no run\n";
     }
     // The run has ended, or none will start.
-    bool Done() const { return report.RunEnded() || startRefused || (click && click->Failed()); }
+    bool Done() const {
+        return report.RunEnded() || startRefused || (click && click->Failed()) ||
+               (account && account->Done());
+    }
 
     // The start left no run to play (the main menu with none asked for, the energy offer, an error) and
     // the screens it left are up: the main menu's entry checks have shown their first popup.
     bool NothingToPlay() const {
         if (!seenEnd_) return false;
+        if (account && !account->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -317,6 +325,7 @@ int main(int argc, char** argv) {
     if (options.clickStart) run.click.emplace(*window, std::cout);
     run.runAsked = options.stage.has_value() || options.clickStart;
     run.skillsPending = options.skills;
+    if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";
         host.Quit();

@@ -15,6 +15,7 @@ public:
 
     void Authenticate(std::function<void(const SignInResult&)> done) override;
     bool IsAuthenticated() const override { return *authenticated_; }
+    std::string PlayerId() const override { return *authenticated_ ? playerId : std::string(); }
 
 private:
     std::shared_ptr<bool> authenticated_ = std::make_shared<bool>(false);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -15,8 +16,16 @@ struct SignInResult {
 class SignInService {
 public:
     virtual ~SignInService() = default;
+    // The automatic (silent) authentication.
     virtual void Authenticate(std::function<void(const SignInResult&)> done) = 0;
     virtual bool IsAuthenticated() const = 0;
+    // The signed-in player's id; empty when none is signed in.
+    virtual std::string PlayerId() const { return {}; }
+    // The manual authentication, which may ask the player; the automatic one where the platform has no
+    // other.
+    virtual void AuthenticateManually(std::function<void(const SignInResult&)> done) {
+        Authenticate(std::move(done));
+    }
 };
 
 // The social SDK. Answers arrive on the main thread.
