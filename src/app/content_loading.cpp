@@ -21,6 +21,8 @@
 #include "engine/text/localization.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
+#include "offers/reward_convert_service.h"
+#include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/skill_database_so.h"
@@ -90,6 +92,11 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
     holder.AvatarConfigSO = LoadContentObject<AvatarConfigSO>(contentFolder, "AvatarConfigSO");
     holder.FrameConfigSO = LoadContentObject<FrameConfigSO>(contentFolder, "FrameConfigSO");
     holder.GameFeelConfig = LoadContentObject<GameFeelConfigSO>(contentFolder, "GameFeelConfigSO");
+    holder.RewardConvertCollection =
+        LoadContentObject<RewardConvertCollection>(contentFolder, "RewardConvertCollection");
+    if (holder.RewardConvertCollection) holder.RewardConvertCollection->Validate();
+    holder.EndGameInterstitialConfigSO =
+        LoadContentObject<EndGameInterstitialConfigSO>(contentFolder, "EndGameInterstitialConfigSO");
 }
 
 // The project's named render layers ("Layers.json").
