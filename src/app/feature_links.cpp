@@ -16,6 +16,7 @@
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
+#include "engine/platform/log.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
@@ -39,6 +40,7 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
+#include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
@@ -225,6 +227,19 @@ void LinkX2SpeedTracking() {
     });
 }
 
+// The end of a run opens the live HUD's panel; without a HUD the run is claimed plainly so that it still
+// returns to the menu.
+void LinkEndGameScreen() {
+    GameplayManager::ShowEndGame = [](bool isLoss) {
+        if (const engine::Ref<UIGamePlayLayer> hud = UIGamePlayLayer::ActiveInstance()) {
+            hud->ShowEndGame(isLoss);
+            return;
+        }
+        engine::Log::Error("GameplayManager: no live HUD to show the end of the run; it is claimed plainly");
+        EndGameClaimFlow::ClaimWithoutPanel(isLoss);
+    };
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -235,6 +250,7 @@ void LinkFeatures() {
     LinkEntryChecks();
     LinkScreenLayerClasses();
     LinkX2SpeedTracking();
+    LinkEndGameScreen();
 }
 
 }  // namespace game
