@@ -47,6 +47,7 @@
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
 #include "ui/events/entry_check_links.h"
+#include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/widgets/buttons/button_feel_settings.h"
@@ -227,16 +228,17 @@ void LinkX2SpeedTracking() {
     });
 }
 
-// The end of a run opens the live HUD's panel; without a HUD the run is claimed plainly so that it still
-// returns to the menu.
+// The end of a run opens the live HUD's panel; with screens but no HUD the run is claimed plainly so that
+// it still returns to the menu. Without any screens (a run driven on its own) it stays at its end.
 void LinkEndGameScreen() {
     GameplayManager::ShowEndGame = [](bool isLoss) {
         if (const engine::Ref<UIGamePlayLayer> hud = UIGamePlayLayer::ActiveInstance()) {
             hud->ShowEndGame(isLoss);
             return;
         }
+        if (!LayerManager::Instance()) return;
         engine::Log::Error("GameplayManager: no live HUD to show the end of the run; it is claimed plainly");
-        EndGameClaimFlow::ClaimWithoutPanel(isLoss);
+        EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
     };
 }
 

@@ -193,7 +193,11 @@ void EndGameClaimFlow::ReturnToMenu(bool isLoss, bool clearsStageGold, const eng
     UserBehaviorTracker::ClearPostRunAdContext();
 }
 
-void EndGameClaimFlow::ClaimWithoutPanel(bool isLoss) {
+engine::Task<> EndGameClaimFlow::ClaimWithoutPanel(bool isLoss) {
+    engine::CancellationToken neverCancelled;
+    co_await engine::NextFrame(neverCancelled);
+    const engine::Ref<GameplayManager> ended = GameplayManager::Instance();
+    if (ended && ended->CurrentState() != GameplayState::EndGame) co_return;
     const int stageId = DataManager::PlayerData ? DataManager::PlayerData->LevelProgress : 0;
     const int stageNumber = DataManager::PlayerData ? DataManager::PlayerData->LevelDisplay : 0;
     RunModeBase* mode = CurrentRunMode();

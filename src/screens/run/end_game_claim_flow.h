@@ -63,8 +63,9 @@ public:
     static void ReturnToMenu(bool isLoss, bool clearsStageGold, const engine::Action& resetPanel);
 
     // The plain claim of a run whose panel cannot open: chests, plan, run mode, stage advance, completed
-    // run and the return to the menu, without any presentation.
-    static void ClaimWithoutPanel(bool isLoss);
+    // run and the return to the menu, without any presentation. It runs on the next frame, outside the
+    // run's change of state, and only while the run is still at its end.
+    static engine::Task<> ClaimWithoutPanel(bool isLoss);
 
     // Runs one step; an exception is logged under the step's name and the flow goes on.
     template <typename Step>

@@ -113,7 +113,7 @@ void UIGamePlayLayer::ShowEndGame(bool isLoss) {
     ResolveEndGameReferences();
     if (!endGameNode) {
         engine::Log::Error("UIGamePlayLayer: the HUD has no \"Endgame\" node; the run is claimed plainly");
-        EndGameClaimFlow::ClaimWithoutPanel(isLoss);
+        EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
         return;
     }
     EndSpeedRun();

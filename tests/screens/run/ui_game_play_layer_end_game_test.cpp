@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/services/sandbox_ad_mediation.h"
 #include "hero/combat_stats.h"
 #include "reward_views/reward_view_scene.h"
 #include "screens/run/end_game_claim_flow.h"
+#include "services/ad_mediation_manager.h"
 #include "ui_game_play_layer_fixture.h"
 
 namespace game::testing {
@@ -106,6 +109,24 @@ TEST_F(UIGamePlayEndGameTest, ARefusedVideoGivesTheButtonsBackAndGrantsNothing) 
     EXPECT_EQ(Player().EndGameRewardedAdCount, 0) << "no view is counted";
 }
 
+TEST_F(UIGamePlayEndGameTest, AWatchedVideoCountsOneViewAndGrantsTheDoubledPlan) {
+    engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
+    engine::OutsideServices::Install(std::make_shared<engine::SandboxAdMediation>());
+    AdMediationManager::Instance();
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    hud->OnX2EndGameClaimButtonClick();
+    hud->OnNormalEndGameClaimButtonClick();
+    ASSERT_TRUE(host.StepUntil([this] { return !claims.empty(); }, kEndPanelFrames));
+    ASSERT_EQ(claims.size(), 1u) << "\"continue\" during the video is ignored";
+    EXPECT_TRUE(claims[0].Doubled);
+    EXPECT_EQ(claims[0].Plan, hud->PlanX2());
+    EXPECT_EQ(Player().EndGameRewardedAdCount, 1);
+    EXPECT_EQ(EventCount("earn_virtual_currency", "source", "watch_ads"), 1) << "the doubled stage gold";
+    EXPECT_EQ(EventCount("earn_virtual_currency", "value", "20"), 1);
+    ASSERT_TRUE(StepUntilMenu());
+}
+
 TEST_F(UIGamePlayEndGameTest, ReopeningThePanelStopsTheEarlierPresentation) {
     hud->ShowEndGame(false);
     const int first = hud->claimSession();
@@ -119,7 +140,9 @@ TEST_F(UIGamePlayEndGameTest, WithoutItsPanelNodeTheRunIsClaimedPlainlyAndLeft) 
     engine::Destroy(endGame);
     host.Step();
     hud->endGameNode = nullptr;
-    hud->ShowEndGame(false);
+    gameplay->ChangeState(GameplayState::EndGame);
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::EndGame) << "claimed outside the change of state";
+    host.Step();
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
     EXPECT_EQ(Player().LevelDisplay, 2);
