@@ -29,6 +29,9 @@ public:
         auto found = boosterBalances_.find(boosterName);
         return found == boosterBalances_.end() ? std::nullopt : std::optional<int>(found->second);
     }
+    // The player's displayed stage, at least 1, that later events carry.
+    void SetCurrentLevel(int level) { currentLevel_ = level < 1 ? 1 : level; }
+    std::optional<int> CurrentLevel() const { return currentLevel_; }
     int AdImpressionCount() const { return adImpressions_; }
     // The sum of the finite, positive impression revenues.
     double AdRevenue() const { return adRevenue_; }
@@ -39,6 +42,7 @@ private:
     bool initializing_ = false;
     bool initialized_ = false;
     std::optional<int> coinBalance_;
+    std::optional<int> currentLevel_;
     std::map<std::string, int> boosterBalances_;
     int adImpressions_ = 0;
     double adRevenue_ = 0;

@@ -22,6 +22,8 @@
 #include "engine/text/localization.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
+#include "offers/reward_convert/reward_convert_service.h"
+#include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/skill_database_so.h"
@@ -91,6 +93,12 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
     holder.AvatarConfigSO = LoadContentObject<AvatarConfigSO>(contentFolder, "AvatarConfigSO");
     holder.FrameConfigSO = LoadContentObject<FrameConfigSO>(contentFolder, "FrameConfigSO");
     holder.GameFeelConfig = LoadContentObject<GameFeelConfigSO>(contentFolder, "GameFeelConfigSO");
+    holder.RewardConvertCollection =
+        LoadContentObject<RewardConvertCollection>(contentFolder, "RewardConvertCollection");
+    if (holder.RewardConvertCollection)
+        RewardConvertService::ValidateCollection(*holder.RewardConvertCollection);
+    holder.EndGameInterstitialConfigSO =
+        LoadContentObject<EndGameInterstitialConfigSO>(contentFolder, "EndGameInterstitialConfigSO");
 }
 
 // The project's named render layers ("Layers.json").

@@ -16,6 +16,7 @@
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
+#include "engine/platform/log.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
@@ -43,12 +44,14 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
+#include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
 #include "ui/events/entry_check_links.h"
+#include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/widgets/buttons/button_feel_settings.h"
@@ -98,6 +101,12 @@ void LinkSaveHolder() {
         return opened;
     };
     links.ResourceEarned = &UserBehaviorTracker::SendResourceEarnTracking;
+    links.VirtualCurrencyEarned = [](const std::string& currency, int amount, int before, int after,
+                                     const std::string& source, const std::string& placement,
+                                     const std::string& placementDetail) {
+        UserBehaviorTracker::SendEarnVirtualCurrencyTracking(currency, amount, before, after, source,
+                                                             placement, placementDetail);
+    };
     links.RunGoldBonus = [](const CombatStats& stats) { return stats.GoldMul(); };
     links.ConvertReward = &RewardConvertService::Convert;
     links.NewStageReached = [] {
@@ -234,6 +243,20 @@ void LinkX2SpeedTracking() {
     });
 }
 
+// The end of a run opens the live HUD's panel; with screens but no HUD the run is claimed plainly so that
+// it still returns to the menu. Without any screens (a run driven on its own) it stays at its end.
+void LinkEndGameScreen() {
+    GameplayManager::ShowEndGame = [](bool isLoss) {
+        if (const engine::Ref<UIGamePlayLayer> hud = UIGamePlayLayer::ActiveInstance()) {
+            hud->ShowEndGame(isLoss);
+            return;
+        }
+        if (!LayerManager::Instance()) return;
+        engine::Log::Error("GameplayManager: no live HUD to show the end of the run; it is claimed plainly");
+        EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
+    };
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -244,6 +267,7 @@ void LinkFeatures() {
     LinkEntryChecks();
     LinkScreenLayerClasses();
     LinkX2SpeedTracking();
+    LinkEndGameScreen();
 }
 
 }  // namespace game

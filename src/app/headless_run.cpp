@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "config/config_holder.h"
 #include "config/hero_database.h"
@@ -12,20 +16,40 @@
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
 #include "enemies/enemies_controller.h"
+#include "engine/platform/log.h"
+#include "engine/ui/ui_driver.h"
 #include "hero/combat_stats.h"
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
+#include "progression/end_game/end_game_collected_items_utility.h"
 #include "progression/hero_ownership.h"
 #include "roguelike/hero_skill_unlock_service.h"
 #include "roguelike/roguelike_offer_keys.h"
 #include "run/gameplay_manager.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
+#include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/base_abilities.h"
+#include "ui/layers/layer_manager.h"
 
 namespace app {
 
 namespace {
+
+const char* HeadlessCurrencyName(game::ResourceTypes type) {
+    switch (type) {
+        case game::ResourceTypes::Gold:
+            return "gold";
+        case game::ResourceTypes::Gem:
+            return "gems";
+        case game::ResourceTypes::Ruby:
+            return "rubies";
+        case game::ResourceTypes::Diamond:
+            return "diamonds";
+        default:
+            return "other";
+    }
+}
 
 int RunStageId(const game::GameplayManager& gameplay) {
     const std::shared_ptr<game::StageConfigSO> stage = gameplay.CurrentStage();
@@ -40,14 +64,59 @@ RunReport::RunReport(std::ostream& out)
       unlockHandler_(game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler::Closure(
           [this](const game::ProgressionMilestoneConfig& milestone, int kills) {
               OnMilestoneUnlocked(milestone, kills);
-          })) {
+          })),
+      claimHandler_(game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler::Closure(
+          [this](const game::EndGameClaimFlow::ClaimReport& report) { OnEndGameClaimed(report); })) {
     game::GameplayManager::OnWaveStarted += waveHandler_;
     game::GameEventManager::OnProgressionMilestoneUnlocked += unlockHandler_;
+    game::EndGameClaimFlow::OnClaimed += claimHandler_;
 }
 
 RunReport::~RunReport() {
     game::GameplayManager::OnWaveStarted -= waveHandler_;
     game::GameEventManager::OnProgressionMilestoneUnlocked -= unlockHandler_;
+    game::EndGameClaimFlow::OnClaimed -= claimHandler_;
+}
+
+// Gold, gems, diamonds and rubies always, then any other currency and the keys the plan held.
+void RunReport::OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& report) {
+    std::vector<std::pair<std::string, int>> granted = {
+        {"gold", 0}, {"gems", 0}, {"diamonds", 0}, {"rubies", 0}};
+    const auto add = [&granted](const std::string& name, int amount) {
+        auto found = std::ranges::find(granted, name, &std::pair<std::string, int>::first);
+        if (found == granted.end()) found = granted.insert(granted.end(), {name, 0});
+        found->second += amount;
+    };
+    if (report.Plan) {
+        for (const game::EndGameRewardPlan::ResourceLine& line : report.Plan->Resources())
+            add(HeadlessCurrencyName(line.ResourceType), line.ClaimAmount());
+        for (const game::RewardItemPtr& reward : report.Plan->ConvertedRewards()) {
+            game::ResourceTypes currency = game::ResourceTypes::Gold;
+            if (game::EndGameCollectedItemsUtility::TryGetResourceType(reward->RewardType, currency))
+                add(HeadlessCurrencyName(currency), reward->Quantity);
+        }
+        for (const game::EndGameRewardPlan::KeyLine& key : report.Plan->Keys())
+            add(key.KeyType == game::KeyType::Gold ? "gold keys" : "silver keys", key.Count);
+    }
+    std::string line = "claim:";
+    for (size_t i = 0; i < granted.size(); ++i)
+        line += fmt::format("{} {} +{}", i == 0 ? "" : ",", granted[i].first, granted[i].second);
+    out_ << line << (report.Doubled ? " (doubled)\n" : "\n");
+    claimed_ = true;
+}
+
+// Presses "continue" once the panel's buttons take presses; a press that does not reach it is tried again
+// next frame.
+void RunReport::ClaimEndPanel() {
+    const engine::Ref<game::UIGamePlayLayer> hud = game::UIGamePlayLayer::ActiveInstance();
+    if (!hud || !hud->IsEndGameReady() || hud->IsClaiming()) return;
+    const engine::UiPress press = engine::UiDriver().Press("continueBtn");
+    if (press) {
+        claimPending_ = false;
+    } else if (!pressRefusalTold_) {
+        pressRefusalTold_ = true;
+        engine::Log::Warning(fmt::format("headless: \"continue\" was not pressed: {}", press.message));
+    }
 }
 
 void RunReport::OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills) {
@@ -64,15 +133,35 @@ void RunReport::Update() {
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     if (!gameplay) return;
     const game::GameplayState state = gameplay->CurrentState();
+    if (claimPending_) ClaimEndPanel();
+    if (claimed_ && !ended_ && state == game::GameplayState::MainMenu) {
+        const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+        if (layers && layers->IsShowing()) return;
+        PrintMenuLine(out_);
+        ended_ = true;
+        out_.flush();
+        return;
+    }
     if (state == game::GameplayState::Loop) inRun_ = true;
     if (!inRun_ || state != game::GameplayState::EndGame) return;
     inRun_ = false;
-    ended_ = true;
+    claimPending_ = true;
     const game::EnemiesController* enemies = gameplay->Enemies();
     out_ << fmt::format("run: {} stage {}, {} kills, {:.2f} gameplay seconds\n",
                         gameplay->LastRunIsLoss() ? "lost" : "won", RunStageId(*gameplay),
                         enemies != nullptr ? enemies->TotalKill : 0, gameplay->TotalTime());
     out_.flush();
+}
+
+void PrintMenuLine(std::ostream& out) {
+    if (!game::DataManager::PlayerData) return;
+    const game::PlayerData& save = *game::DataManager::PlayerData;
+    out << fmt::format("menu: stage {}, gold {}, gems {}, diamonds {}, rubies {}, runs {}\n",
+                       save.LevelDisplay, game::DataManager::GetResourceAmount(game::ResourceTypes::Gold),
+                       game::DataManager::GetResourceAmount(game::ResourceTypes::Gem),
+                       game::DataManager::GetResourceAmount(game::ResourceTypes::Diamond),
+                       game::DataManager::GetResourceAmount(game::ResourceTypes::Ruby),
+                       save.CompletedRunCount);
 }
 
 bool StageExists(int32_t stage) {

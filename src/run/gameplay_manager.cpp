@@ -239,6 +239,11 @@ void GameplayManager::EnterEndGame() {
         }
         environmentControl->ResetAttackRangeScale(stats ? &*stats : nullptr);
     }
+    if (ShowEndGame) {
+        ShowEndGame(isLoss);
+    } else {
+        engine::Log::Error("GameplayManager: no end screen is wired; the run stays at its end");
+    }
 }
 
 void GameplayManager::EnterReviving() {
@@ -353,6 +358,10 @@ void GameplayManager::SetRunMode(std::unique_ptr<RunModeBase> runMode) {
     runMode_ = std::move(runMode);
     runStageConfig_.reset();
     CurrentStageConfig.reset();
+}
+
+std::unique_ptr<RunModeBase> GameplayManager::ReleaseRunMode() {
+    return std::move(runMode_);
 }
 
 std::shared_ptr<StageConfigSO> GameplayManager::CurrentStage() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,12 @@ public:
     RunModeBase& RunMode();
     // Stores the mode for the next run and forgets the chosen stage.
     void SetRunMode(std::unique_ptr<RunModeBase> runMode);
+    // Hands the current mode to the caller (the end screen, which shows its return screen after the run
+    // has left); the next run makes its own. None when no mode was set.
+    std::unique_ptr<RunModeBase> ReleaseRunMode();
+    // Opens the end of the run on the in-run screen with the outcome; wired by the game's set-up. Called as
+    // the last step of entering EndGame.
+    static inline std::function<void(bool isLoss)> ShowEndGame;
     // The running run's stage, else the stage chosen for the next run.
     std::shared_ptr<StageConfigSO> CurrentStage() const;
 

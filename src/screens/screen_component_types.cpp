@@ -5,9 +5,12 @@
 #include "engine/content/component_types.h"
 #include "engine/content/ui_component_types.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "equipment/equipment_item_view.h"
 #include "pets/pet_reward_item_view.h"
+#include "reward_views/ui_item_template.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
@@ -69,6 +72,35 @@ void ResolveAnimShowPopup(engine::Component& component, engine::GameObject& /*ro
     static_cast<AnimShowPopup&>(component).Reset();
 }
 
+// A reward row made of named children: "Normal" holds "Icon", "Quantity", "FirstBonus", "SetBonus" and the
+// background images "Background"; "Slot" the reel. Missing children leave their part unset.
+engine::Component* AddUIItemTemplateFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                                engine::json::FieldContext& context) {
+    if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
+    auto* item = object.AddComponent<UIItemTemplate>();
+    if (item == nullptr) context.Fail("the component could not be added");
+    return item;
+}
+
+void ResolveUIItemTemplate(engine::Component& component, engine::GameObject& /*root*/,
+                           engine::json::FieldContext& /*context*/) {
+    auto& item = static_cast<UIItemTemplate&>(component);
+    engine::Transform* own = item.transform();
+    const auto part = [own](const char* path) -> engine::GameObject* {
+        engine::Transform* found = own->Find(path);
+        return found != nullptr ? found->gameObject() : nullptr;
+    };
+    item.objrewardthuong = part("Normal");
+    item.objrewardslot = part("Slot");
+    item.objFirstBonus = part("Normal/FirstBonus");
+    item.objSetBonus = part("Normal/SetBonus");
+    if (engine::GameObject* icon = part("Normal/Icon")) item.iconImage = icon->GetComponent<engine::Image>();
+    if (engine::GameObject* quantity = part("Normal/Quantity"))
+        item.quantityText = quantity->GetComponent<engine::Text>();
+    if (engine::GameObject* background = part("Normal/Background"))
+        item.backgroundImages = {background->GetComponent<engine::Image>()};
+}
+
 }  // namespace
 
 void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
@@ -90,6 +122,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UISkillUpgradeItem>("UISkillUpgradeItem");
     types.Register<UIPopupRewardLayer>("UIPopupRewardLayer");
     types.Register<UIRewardItem>("UIRewardItem");
+    types.Register("UIItemTemplate", &AddUIItemTemplateFromContent, &ResolveUIItemTemplate);
     types.Register<EquipmentItemView>("EquipmentItemView");
     types.Register<PetRewardItemView>("PetRewardItemView");
     types.Register<UICurrencyLayer>("UICurrencyLayer");

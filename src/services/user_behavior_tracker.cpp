@@ -17,8 +17,22 @@ UserBehaviorTracker::ChallengeUnlockSink& Sink() {
     return sink;
 }
 
-const engine::StaticResetRegistration kUserBehaviorTrackerReset{"UserBehaviorTracker",
-                                                                [] { Sink() = nullptr; }};
+std::optional<std::string>& PostRunAdTrackingContext() {
+    static std::optional<std::string> context;
+    return context;
+}
+
+const engine::StaticResetRegistration kUserBehaviorTrackerReset{"UserBehaviorTracker", [] {
+                                                                    Sink() = nullptr;
+                                                                    PostRunAdTrackingContext().reset();
+                                                                }};
+
+std::string LowerCaseCurrencyName(const std::string& currencyName) {
+    std::string name = currencyName;
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
 
 void AddStatSnapshot(engine::EventParameters& parameters, const TrackedHeroStats& hero) {
     parameters["stats_health"] = std::to_string(hero.Health);
@@ -112,10 +126,7 @@ void UserBehaviorTracker::SendSpendVirtualCurrencyTracking(const std::string& cu
                                                            const std::string& placement,
                                                            const std::string& placementDetail) {
     if (amount < 1) return;
-    std::string name = currencyName;
-    std::ranges::transform(name, name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    engine::EventParameters parameters{{"virtual_currency_name", name},
+    engine::EventParameters parameters{{"virtual_currency_name", LowerCaseCurrencyName(currencyName)},
                                        {"value", std::to_string(amount)},
                                        {"placement", placement},
                                        {"balance_before", std::to_string(currencyBefore)},
@@ -123,6 +134,36 @@ void UserBehaviorTracker::SendSpendVirtualCurrencyTracking(const std::string& cu
     if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
     AddLastStageContext(parameters);
     engine::OutsideServices::Analytics()->LogEvent("spend_virtual_currency", parameters);
+}
+
+void UserBehaviorTracker::SendEarnVirtualCurrencyTracking(
+    const std::string& currencyName, int amount, int currencyBefore, int currencyAfter,
+    const std::string& source, const std::string& placement, const std::string& placementDetail,
+    std::optional<int> stageId, std::optional<int> stageNumber) {
+    if (amount < 1) return;
+    engine::EventParameters parameters{{"virtual_currency_name", LowerCaseCurrencyName(currencyName)},
+                                       {"value", std::to_string(amount)},
+                                       {"source", source},
+                                       {"placement", placement},
+                                       {"balance_before", std::to_string(currencyBefore)},
+                                       {"balance_after", std::to_string(currencyAfter)}};
+    if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
+    AddLastStageContext(parameters);
+    if (stageId) parameters["stage_id"] = std::to_string(*stageId);
+    if (stageNumber) parameters["stage_number"] = std::to_string(*stageNumber);
+    engine::OutsideServices::Analytics()->LogEvent("earn_virtual_currency", parameters);
+}
+
+void UserBehaviorTracker::CapturePostRunAdContext(const std::string& gameMode) {
+    PostRunAdTrackingContext() = gameMode;
+}
+
+void UserBehaviorTracker::ClearPostRunAdContext() {
+    PostRunAdTrackingContext().reset();
+}
+
+const std::optional<std::string>& UserBehaviorTracker::PostRunAdContext() {
+    return PostRunAdTrackingContext();
 }
 
 void UserBehaviorTracker::SendItemUpgradeTracking(const std::string& itemName, int itemLevel,

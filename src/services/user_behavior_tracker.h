@@ -63,6 +63,20 @@ public:
                                                  int currencyBefore, int currencyAfter,
                                                  const std::string& placement,
                                                  const std::string& placementDetail = {});
+    // "earn_virtual_currency": "virtual_currency_name" (lower case), "value", "source", "placement",
+    // "placement_detail" (left out when empty), "balance_before", "balance_after" and the stage context, the
+    // given stage id and number replacing the save's. Nothing for an amount below 1.
+    static void SendEarnVirtualCurrencyTracking(const std::string& currencyName, int amount,
+                                                int currencyBefore, int currencyAfter,
+                                                const std::string& source, const std::string& placement,
+                                                const std::string& placementDetail = {},
+                                                std::optional<int> stageId = std::nullopt,
+                                                std::optional<int> stageNumber = std::nullopt);
+    // The game mode ("normal", "challenge", ...) of ads shown right after a run: kept when the run returns
+    // to the menu and cleared once the post-run ads had their chance. None outside that window.
+    static void CapturePostRunAdContext(const std::string& gameMode);
+    static void ClearPostRunAdContext();
+    static const std::optional<std::string>& PostRunAdContext();
     // "item_upgrades": "play_id" (when given), the stage context, "item_name", "item_level" and "item_value"
     // (when given).
     static void SendItemUpgradeTracking(const std::string& itemName, int itemLevel,

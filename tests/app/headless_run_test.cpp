@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "app/headless_run.h"
+#include "data/records/player_data_codec.h"
 #include "engine/test_host.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer_fixture.h"
 #include "support/ostiv_job.h"
@@ -24,19 +28,47 @@ struct PlayedRun {
     int exitCode = -1;
     std::string runLines;                  // the run's own lines: one per wave started, then the outcome
     std::vector<std::string> unlockLines;  // one per feature milestone reached
+    std::string claimLines;                // what the end panel's claim granted, then the menu it left for
     std::string output;
 };
 
 PlayedRun Play(const std::filesystem::path& dataDir, const std::string& arguments) {
     const JobRun job = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, dataDir.string(), arguments, kFrameLimit);
-    PlayedRun played{job.exitCode, "", {}, job.output};
+    PlayedRun played{job.exitCode, "", {}, "", job.output};
     std::istringstream lines(job.output);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("run: ", 0) == 0)
             played.runLines += line + "\n";
         else if (line.rfind("progression: ", 0) == 0)
             played.unlockLines.push_back(line);
+        else if (line.rfind("claim: ", 0) == 0 || line.rfind("menu: ", 0) == 0)
+            played.claimLines += line + "\n";
     return played;
+}
+
+// The stage and balances of the save file of a data folder.
+struct SavedMenu {
+    int stage = 0;
+    int gold = -1;
+    int gems = -1;
+    int diamonds = -1;
+    int rubies = -1;
+};
+
+SavedMenu ReadSavedMenu(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "playerData_VQ.dat", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    DecodeResult<PlayerData> decoded =
+        DecodePlayerData(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (!decoded.Ok() || !decoded.record) {
+        ADD_FAILURE() << "the save of " << dataDir << " does not decode";
+        return {};
+    }
+    const auto balance = [&](ResourceTypes type) {
+        return decoded.record->GameResources ? decoded.record->GameResources->GetResource(type, 0) : 0;
+    };
+    return {decoded.record->LevelDisplay, balance(ResourceTypes::Gold), balance(ResourceTypes::Gem),
+            balance(ResourceTypes::Diamond), balance(ResourceTypes::Ruby)};
 }
 
 TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
@@ -50,6 +82,17 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
     EXPECT_NE(firstRun.runLines.find("\nrun: won stage 1, "), std::string::npos) << firstRun.output;
     const PlayedRun secondRun = Play(second, "--seed 7");
     EXPECT_EQ(secondRun.runLines, firstRun.runLines);
+    EXPECT_EQ(secondRun.claimLines, firstRun.claimLines);
+    // The won stage is claimed with "continue", and the menu shows what the save holds.
+    ASSERT_EQ(firstRun.claimLines.rfind("claim: gold +0, gems +", 0), 0u)
+        << "the won stage's gold goes into gems: " << firstRun.output;
+    const SavedMenu saved = ReadSavedMenu(first);
+    EXPECT_NE(firstRun.claimLines.find(
+                  fmt::format("\nmenu: stage 2, gold {}, gems {}, diamonds {}, rubies {}, runs 1\n",
+                              saved.gold, saved.gems, saved.diamonds, saved.rubies)),
+              std::string::npos)
+        << firstRun.claimLines;
+    EXPECT_EQ(saved.stage, 2);
     EXPECT_EQ(secondRun.unlockLines, firstRun.unlockLines);
     // The first stage unlocks its features in kill order.
     ASSERT_FALSE(firstRun.unlockLines.empty()) << firstRun.output;

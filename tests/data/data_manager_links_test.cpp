@@ -44,7 +44,8 @@ TEST(FeatureLinksTest, TheSetUpFillsEverySlot) {
                 links.PurchaseCountChanged && links.WeekendSaleWeekOf);
     EXPECT_TRUE(links.EnergyHardCap && links.EnergyRecoveryCap && links.EnergyReceived);
     EXPECT_TRUE(links.IsSilentRewardPurchase && links.CanOpenRewardChests && links.OpenRewardChests &&
-                links.NewStageReached && links.ResourceEarned && links.RunGoldBonus && links.ConvertReward);
+                links.NewStageReached && links.ResourceEarned && links.VirtualCurrencyEarned &&
+                links.RunGoldBonus && links.ConvertReward);
     EXPECT_NE(links.CloudSave, nullptr);
 }
 

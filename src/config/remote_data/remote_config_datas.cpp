@@ -1,6 +1,8 @@
 #include "config/remote_data/remote_config_datas.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,24 @@ void StoreFetchedInt(const engine::AnalyticsService& service, const char* key) {
     engine::PlayerPrefs::SetInt(key, value);
 }
 
+// Whole numbers outside the int range, negative ones included, store the default.
+void StoreFetchedEndGameRewardedAdsDailyLimit(const engine::AnalyticsService& service) {
+    const char* key = RemoteConfigDatas::kEndGameRewardedAdsDailyLimitKey;
+    const std::optional<std::string> fetched = service.GetRemoteValue(key);
+    if (!fetched) return;
+    int64_t value = 0;
+    const char* end = fetched->data() + fetched->size();
+    auto [stop, error] = std::from_chars(fetched->data(), end, value);
+    if (error != std::errc() || stop != end || value < 0 || value > std::numeric_limits<int32_t>::max()) {
+        engine::Log::Error(
+            "RemoteConfigDatas: the remote value of {} (\"{}\") is not a limit of 0 or more; {} "
+            "is stored",
+            key, *fetched, RemoteConfigDatas::kDefaultEndGameRewardedAdsDailyLimit);
+        value = RemoteConfigDatas::kDefaultEndGameRewardedAdsDailyLimit;
+    }
+    engine::PlayerPrefs::SetInt(key, static_cast<int>(value));
+}
+
 }  // namespace
 
 int RemoteConfigDatas::GetHeroIDStart() {
@@ -46,6 +66,7 @@ void RemoteConfigDatas::StoreFetchedValues(const engine::AnalyticsService& servi
     StoreFetchedInt(service, kHeroIdStartKey);
     StoreFetchedInt(service, kRateUsStartLevelKey);
     StoreFetchedInt(service, kRateUsRoutineKey);
+    StoreFetchedEndGameRewardedAdsDailyLimit(service);
 }
 
 int RemoteConfigDatas::RateUsStartLevelValue() {
@@ -54,6 +75,12 @@ int RemoteConfigDatas::RateUsStartLevelValue() {
 
 int RemoteConfigDatas::RateUsRoutineValue() {
     return engine::PlayerPrefs::GetInt(kRateUsRoutineKey, kDefaultRateUsRoutine);
+}
+
+int RemoteConfigDatas::GetEndGameRewardedAdsDailyLimit() {
+    const int stored =
+        engine::PlayerPrefs::GetInt(kEndGameRewardedAdsDailyLimitKey, kDefaultEndGameRewardedAdsDailyLimit);
+    return stored < 0 ? kDefaultEndGameRewardedAdsDailyLimit : stored;
 }
 
 }  // namespace game

@@ -20,6 +20,9 @@ public:
     static constexpr int kDefaultRateUsStartLevel = 6;
     static constexpr const char* kRateUsRoutineKey = "rate_us_routine";
     static constexpr int kDefaultRateUsRoutine = 10;
+    // End-of-run rewarded videos a player may watch per UTC day; 0 is unlimited.
+    static constexpr const char* kEndGameRewardedAdsDailyLimitKey = "endgame_rewarded_ads_daily_limit";
+    static constexpr int kDefaultEndGameRewardedAdsDailyLimit = 2;
 
     // A returning player whose displayed level is below this starts a run at once at start-up.
     static inline int LevelReturnMainMenu = 0;
@@ -30,9 +33,12 @@ public:
     // The stored values, else their defaults.
     static int RateUsStartLevelValue();
     static int RateUsRoutineValue();
+    // The stored limit, 2 when unset or negative.
+    static int GetEndGameRewardedAdsDailyLimit();
 
     // Stores the fetched remote values the game reads from preferences; keys without a value keep theirs,
-    // and so do number keys whose value is not a whole number (logged).
+    // and so do number keys whose value is not a whole number (logged). A daily video limit outside
+    // 0..2147483647 is stored as 2.
     static void StoreFetchedValues(const engine::AnalyticsService& service);
 };
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "config/config_holder.h"
+#include "data/reward_grant_factory.h"
+#include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 
 namespace game {
@@ -17,7 +19,33 @@ std::shared_ptr<const RewardConvertCollection>& ConvertCollectionOverride() {
 const engine::StaticResetRegistration kRewardConvertServiceReset{"RewardConvertService",
                                                                  [] { ConvertCollectionOverride().reset(); }};
 
+bool IsPayableConvertResult(const RewardItemPtr& result) {
+    return result && result->Quantity > 0 && result->RewardType != RewardType::None &&
+           RewardGrantFactory::GetModule(result->RewardType) != nullptr;
+}
+
 }  // namespace
+
+void RewardConvertService::ValidateCollection(RewardConvertCollection& collection) {
+    for (RewardConvertModel& rule : collection.dataGroups) {
+        for (const RewardItemPtr& result : rule.results) {
+            if (IsPayableConvertResult(result)) continue;
+            engine::Log::Error(
+                "RewardConvertCollection: the rule of reward type {} gives {} of reward type {}, "
+                "which no grant pays; the result is dropped",
+                static_cast<int>(rule.sourceType), result ? result->Quantity : 0,
+                result ? static_cast<int>(result->RewardType) : 0);
+        }
+        std::erase_if(rule.results,
+                      [](const RewardItemPtr& result) { return !IsPayableConvertResult(result); });
+    }
+    std::erase_if(collection.dataGroups, [](const RewardConvertModel& rule) {
+        if (!rule.results.empty()) return false;
+        engine::Log::Error("RewardConvertCollection: the rule of reward type {} gives nothing and is dropped",
+                           static_cast<int>(rule.sourceType));
+        return true;
+    });
+}
 
 std::shared_ptr<const RewardConvertCollection> RewardConvertService::Collection() {
     if (ConvertCollectionOverride()) return ConvertCollectionOverride();

@@ -19,6 +19,9 @@ public:
     static void SetCollection(std::shared_ptr<const RewardConvertCollection> collection);
     // The first rule of the table for the source type; false (and an empty rule) when there is none.
     static bool TryGetRule(RewardType sourceType, RewardConvertModel& rule);
+    // Drops, with an error logged, every result no grant module could pay and every rule left without
+    // results, so that a conversion never yields a reward its claim would refuse. Run once at load.
+    static void ValidateCollection(RewardConvertCollection& collection);
     // Appends, for every whole unit of the source, the rule's results to `results`; nothing for no source,
     // a quantity below 1, no rule or less than one unit. Items already in the list are left as they are.
     static void Convert(const RewardItemPtr& source, RewardList& results);

@@ -7,7 +7,7 @@
 #include "config/stage_config.h"
 #include "config/stage_database.h"
 #include "data/data_manager.h"
-#include "progression/end_game_reward_converter.h"
+#include "progression/end_game/end_game_reward_converter.h"
 #include "run/gameplay_manager.h"
 
 namespace game {

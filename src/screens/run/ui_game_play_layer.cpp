@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_event_bus.h"
+#include "core/text/text_utility.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,8 @@ namespace game {
 void UIGamePlayLayer::Awake() {
     activeInstance_ = this;
     ResolveSpeedReferences();
+    ResolveEndGameReferences();
+    ResetEndGamePresentation();
     if (!ShowsProgressionBar()) {
         if (progressionKillBar) progressionKillBar->gameObject()->SetActive(false);
     } else if (!ShowsHighScoreMarker() && highScoreMarker) {
@@ -37,6 +40,7 @@ void UIGamePlayLayer::OnDisable() {
     UnsubscribeSpeedControls();
     HideX2Toast();
     EndSpeedRun();
+    ResetEndGamePresentation();
 }
 
 void UIGamePlayLayer::OnDestroy() {
@@ -74,6 +78,7 @@ void UIGamePlayLayer::OnCloned(const engine::CloneMap& clones) {
     x2AdIconImage.Remap(clones);
     x2ToastGroup.Remap(clones);
     x2ToastText.Remap(clones);
+    endGameRewardItemTemplate.Remap(clones);
 }
 
 void UIGamePlayLayer::InitData() {
@@ -127,6 +132,10 @@ void UIGamePlayLayer::OnLanguageChanged(std::string /*language*/) {
     const size_t count = std::min(milestoneMarkers_.size(), displayedMilestones_.size());
     for (size_t i = 0; i < count; ++i)
         ApplyMilestoneDescription(milestoneMarkers_[i], displayedMilestones_[i].Config);
+    if (!contentsPrepared_) return;
+    RefreshEndGameLocalizedTexts();
+    if (endGameTitleText) endGameTitleText->SetText(TextUtility::GetI2(GetEndGameTitleTerm(isLoss_)));
+    OnEndGameTextsLocalized(isLoss_);
 }
 
 }  // namespace game

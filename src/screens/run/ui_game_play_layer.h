@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/game_object.h"
+#include "engine/tasks/task.h"
+#include "progression/end_game/end_game_reward_plan.h"
 #include "progression/progression_bar_service.h"
+#include "run/modes/rolled_chest_batch.h"
 #include "ui/layers/layer_base.h"
 
 namespace engine {
@@ -25,6 +29,7 @@ class Text;
 namespace game {
 
 struct ProgressionMilestoneConfig;
+class UIItemTemplate;
 
 // The in-run HUD: the run's kill progress bar with the high-score and milestone markers, and the
 // double-speed controls (speed button, fund timer, ad offer and toast). One HUD is the active instance.
@@ -72,6 +77,37 @@ public:
     engine::ObjectLink<engine::CanvasGroup> x2ToastGroup;
     engine::ObjectLink<engine::Text> x2ToastText;
 
+    // End-of-run panel: the row template is set on the screen; the other references are found by name.
+    engine::ObjectLink<UIItemTemplate> endGameRewardItemTemplate;
+    engine::Ref<engine::GameObject> endGameNode;
+    engine::Ref<engine::Image> endGameBackdrop;
+    engine::Ref<engine::RectTransform> endGameHeader;
+    engine::Ref<engine::RectTransform> endGameProgression;
+    engine::Ref<engine::RectTransform> endGameReward;
+    engine::Ref<engine::RectTransform> endGameButtonGroup;
+    engine::Ref<engine::Text> endGameTitleText;
+    engine::Ref<engine::Transform> endGameRewardContainer;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::Button> adsX2RewardButton;
+    engine::Ref<engine::GameObject> adsRemain;
+    engine::Ref<engine::Text> adsRemainText;
+    engine::Ref<engine::Text> collectText;
+    engine::Ref<engine::Text> collectRewardText;
+    engine::Ref<engine::Text> continueButtonText;
+    engine::Ref<engine::Text> adsX2RewardButtonText;
+    // Presentation settings, in seconds of unscaled time where timed.
+    float progressionBarStartY = -323;
+    float progressionBarEndY = -890;
+    float progressionBarMoveDuration = 0.5f;
+    float endGameStartProgress = 0.8f;
+    float endGameBackdropAlpha = 0.9f;
+    float endGameHeaderDuration = 0.5f;
+    float endGameProgressionDuration = 0.5f;
+    float endGameRewardDuration = 0.5f;
+    float endGameConvertDuration = 1;
+    float endGameButtonGroupDuration = 0.5f;
+    float returnToMenuDelay = 1.1f;
+
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("attackStatsRectTransform", self.attackStatsRectTransform);
@@ -94,6 +130,18 @@ public:
         v.Member("x2OffSprite", self.x2OffSprite);
         v.Member("x2ToastGroup", self.x2ToastGroup);
         v.Member("x2ToastText", self.x2ToastText);
+        v.Member("endGameRewardItemTemplate", self.endGameRewardItemTemplate);
+        v.Member("progressionBarStartY", self.progressionBarStartY);
+        v.Member("progressionBarEndY", self.progressionBarEndY);
+        v.Member("progressionBarMoveDuration", self.progressionBarMoveDuration);
+        v.Member("endGameStartProgress", self.endGameStartProgress);
+        v.Member("endGameBackdropAlpha", self.endGameBackdropAlpha);
+        v.Member("endGameHeaderDuration", self.endGameHeaderDuration);
+        v.Member("endGameProgressionDuration", self.endGameProgressionDuration);
+        v.Member("endGameRewardDuration", self.endGameRewardDuration);
+        v.Member("endGameConvertDuration", self.endGameConvertDuration);
+        v.Member("endGameButtonGroupDuration", self.endGameButtonGroupDuration);
+        v.Member("returnToMenuDelay", self.returnToMenuDelay);
     }
 
     // Hooks of the HUD variants; the base values are the campaign HUD's.
@@ -157,6 +205,27 @@ public:
     bool IsSpeedOn() const { return currentSpeed_ == GameSpeedOption::X2; }
     bool IsX2OfferOpen() const { return x2OfferOpen_; }
 
+    // End-of-run panel. Without its "Endgame" node the run is claimed plainly and left at once (logged).
+    void ShowEndGame(bool isLoss);
+    void ResolveEndGameReferences();
+    void ResetEndGamePresentation();
+    void PrepareEndGameContents();
+    void RefreshAdsQuota();
+    void SetEndGameButtonsInteractable(bool on);
+    void RefreshEndGameLocalizedTexts();
+    int GetStageWinGoldReward() const;
+    bool ClearsStageGoldOnClaim() const;
+    void OnNormalEndGameClaimButtonClick();
+    void OnX2EndGameClaimButtonClick();
+    // Invalidates the callbacks of an earlier opening: moves on at every open and reset.
+    int claimSession() const { return claimSession_; }
+    bool IsClaiming() const { return isClaiming_; }
+    // The plans of the opened panel, for claim multipliers 1 and 2.
+    const EndGameRewardPlanPtr& PlanX1() const { return planX1_; }
+    const EndGameRewardPlanPtr& PlanX2() const { return planX2_; }
+    // The presentation has ended and the claim buttons take presses.
+    bool IsEndGameReady() const { return endGameReady_; }
+
 private:
     // Progress bar.
     void RefreshProgressionBarFromService();
@@ -184,6 +253,16 @@ private:
     void SubscribeProgression();
     void UnsubscribeProgression();
 
+    // End-of-run panel.
+    void SeparateEquipmentChallengeChestRewards();
+    void SetEndGameVisualDefaults();
+    void BindEndGameButtons();
+    engine::Task<> PlayEndGamePresentation(int session);
+    engine::Task<> ClaimEndGameAndReturnToMenu(float claimMultiplier);
+    void ReturnToMenuAfterEndGameClaim();
+    void OnX2EndGameRewarded(int session);
+    void OnX2EndGameClosed(int session);
+
     static inline engine::Ref<UIGamePlayLayer> activeInstance_;
 
     std::vector<MilestoneMarkerView> milestoneMarkers_;
@@ -207,6 +286,25 @@ private:
     bool x2OfferOpen_ = false;
     // The toast: seconds since it was shown, none while hidden.
     std::optional<float> x2ToastElapsed_;
+
+    bool isLoss_ = false;
+    int claimSession_ = 0;
+    bool isClaiming_ = false;
+    bool contentsPrepared_ = false;
+    bool endGameReady_ = false;
+    bool x2RewardGranted_ = false;
+    int stageId_ = 0;
+    int stageNumber_ = 0;
+    RewardList runRewards_;
+    RewardList displayRunRewards_;
+    RewardList firstClearRewards_;
+    RewardList rolledChestRewards_;
+    std::vector<RolledChestBatch> rolledChestBatches_;
+    std::set<ResourceTypes> displayedResourceTypes_;
+    EndGameRewardPlanPtr planX1_;
+    EndGameRewardPlanPtr planX2_;
+    // The video button's colour when it is live.
+    engine::Vector4 x2ButtonColor_{1, 1, 1, 1};
 };
 
 }  // namespace game

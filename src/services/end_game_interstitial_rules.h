@@ -1,0 +1,16 @@
+#pragma once
+
+namespace game {
+
+// What follows each completed run on its return to the main menu. For now it counts the run; the
+// interstitial and the post-run offers it may show come with the ad manager's interstitials. Main thread.
+class EndGameInterstitialRules {
+public:
+    EndGameInterstitialRules() = delete;
+
+    // Counts one completed run in the save and starts a save; nothing without player data. allowStageOffer
+    // is false after a loss.
+    static void RecordCompletedRunAndTryShow(bool allowStageOffer);
+};
+
+}  // namespace game
