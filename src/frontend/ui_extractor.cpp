@@ -208,15 +208,14 @@ void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, Dr
     const auto tint = [groupAlpha](engine::Color32 color) {
         return groupAlpha == 1.0f ? color : WithAlpha(color, groupAlpha);
     };
-    for (const engine::UiGlyphQuad& glyph : glyphs) {
+    for (size_t index = 0; index < glyphs.size(); ++index) {
+        const engine::UiGlyphQuad& glyph = glyphs[index];
         const std::array<engine::Color32, 4> colors{tint(glyph.colors[0]), tint(glyph.colors[1]),
                                                     tint(glyph.colors[2]), tint(glyph.colors[3])};
-        if (item.font != nullptr) {
-            if (const std::optional<SheetPlacement> at = SheetPlacementOf(glyph, *item.font)) {
-                list.SetState(kUiKey, Atlas(item.font->atlas(at->pixelSize)), clip);
-                AddSheetGlyph(glyph, *at, *item.font, colors, list);
-                continue;
-            }
+        if (const std::optional<SheetPlacement>& at = sheetPlacements_[item.firstGlyph + index]) {
+            list.SetState(kUiKey, Atlas(item.font->atlas(at->pixelSize)), clip);
+            AddSheetGlyph(glyph, *at, *item.font, colors, list);
+            continue;
         }
         engine::Vector2 size{static_cast<float>(item.glyphAtlas->width),
                              static_cast<float>(item.glyphAtlas->height)};
@@ -269,12 +268,17 @@ std::optional<UiExtractor::SheetPlacement> UiExtractor::SheetPlacementOf(const e
 }
 
 void UiExtractor::DrawSheetGlyphs() {
+    sheetPlacements_.clear();
     for (const engine::UiDrawItem& item : state_.items()) {
-        if (item.font == nullptr || item.glyphAtlas == nullptr) continue;
+        if (item.glyphAtlas == nullptr) continue;
+        sheetPlacements_.resize(item.firstGlyph + item.glyphCount);
+        if (item.font == nullptr) continue;
         placement_ = PlacementOf(item);
-        for (const engine::UiGlyphQuad& glyph : state_.GlyphsOf(item)) {
-            if (const std::optional<SheetPlacement> at = SheetPlacementOf(glyph, *item.font))
-                item.font->Glyph(glyph.codepoint, at->pixelSize);
+        const std::span<const engine::UiGlyphQuad> glyphs = state_.GlyphsOf(item);
+        for (size_t index = 0; index < glyphs.size(); ++index) {
+            std::optional<SheetPlacement>& at = sheetPlacements_[item.firstGlyph + index];
+            at = SheetPlacementOf(glyphs[index], *item.font);
+            if (at) item.font->Glyph(glyphs[index].codepoint, at->pixelSize);
         }
     }
     placement_.reset();

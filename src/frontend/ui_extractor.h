@@ -48,7 +48,8 @@ private:
     };
     std::optional<SheetPlacement> SheetPlacementOf(const engine::UiGlyphQuad& glyph,
                                                    engine::Font& font) const;
-    // Draws every sheet glyph the frame needs before any quad is added, so no sheet grows under them.
+    // Places every glyph of the frame (sheetPlacements_) and draws the sheet glyphs it needs before any
+    // quad is added, so no sheet grows under them.
     void DrawSheetGlyphs();
     void AddSheetGlyph(const engine::UiGlyphQuad& glyph, const SheetPlacement& at, engine::Font& font,
                        const std::array<engine::Color32, 4>& colors, DrawList& list);
@@ -86,6 +87,9 @@ private:
     // The atlases this frame's glyphs came from, refreshed in the store once every glyph is drawn.
     std::vector<const engine::GlyphAtlas*> atlases_;
     std::optional<CanvasPlacement> placement_;
+    // By the draw state's glyph index: where each glyph of this frame comes from a sheet; kept across
+    // frames so a steady one allocates nothing.
+    std::vector<std::optional<SheetPlacement>> sheetPlacements_;
     float outputScale_ = 1.0f;
     // The parent CanvasOf last looked up from, and what it found, for this frame.
     const engine::Transform* canvasParent_ = nullptr;
