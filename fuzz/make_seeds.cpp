@@ -74,5 +74,24 @@ int main(int argc, char** argv) {
     --shortText[2];
     WriteSeed(folder, "text_length_mismatch.dat",
               WithRecordBytes(game::EncodePlayerData(populated), claim, shortText));
+    // A pet's Shards stated as 2 bytes (skipped, the rest read in place), and equipped pet ids whose count
+    // disagrees with their stated length (the decode fails).
+    const game::PetProgressData& pet = *populated.PetData->Pets->front();
+    std::vector<uint8_t> petRecord = game::Encode(pet);
+    petRecord[2] = 2;
+    petRecord.erase(petRecord.begin() + 10, petRecord.begin() + 12);
+    WriteSeed(folder, "pet_odd_member_lengths.dat",
+              WithRecordBytes(game::EncodePlayerData(populated), pet, petRecord));
+    game::PlayerData shortIds = populated;
+    shortIds.PetData->EquippedPetIds->push_back(9);
+    std::vector<std::vector<uint8_t>> petMembers = game::testing::EncodeMembers(*shortIds.PetData);
+    petMembers[1][0] = 3;
+    game::ByteWriter petsOut;
+    petsOut.WriteByte(static_cast<uint8_t>(petMembers.size()));
+    for (const auto& member : petMembers) petsOut.WriteVarInt(static_cast<int32_t>(member.size()));
+    for (const auto& member : petMembers) petsOut.WriteBytes(member.data(), member.size());
+    const std::vector<uint8_t> petsRecord = petsOut.Take();
+    WriteSeed(folder, "pet_ids_count_mismatch.dat",
+              WithRecordBytes(game::EncodePlayerData(shortIds), *shortIds.PetData, petsRecord));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "config/hero_database.h"
 #include "config/hero_mastery_config_so.h"
 #include "config/level_exp_requirement_so.h"
+#include "config/pet_database_loading.h"
 #include "config/presentation/presentation_json.h"
 #include "config/progression_unlock/progression_bar_config.h"
 #include "config/rewards/reward_item_so.h"
@@ -188,6 +189,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
         LoadEquipmentContent(*holder, contentFolder);
+        holder->PetDatabase = LoadPetDatabase(contentFolder, loaded.HeartConfig);
         holder->ProgressionBarConfigSO = ProgressionBarConfigSO::Load(contentFolder, "ProgressionBarConfig");
         if (holder->HeroDatabase) holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;
     }

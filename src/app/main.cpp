@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "app/equipment_options.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/pet_options.h"
 #include "app/sdk_state_report.h"
 #include "app/start_click_script.h"
 #include "app/start_sequence.h"
@@ -333,7 +335,8 @@ int main(int argc, char** argv) {
         return kExitBadArguments;
     }
     if (options.validateContent) {
-        const int validated = app::ValidateEquipmentContent(std::cout);
+        const int equipmentChecked = app::ValidateEquipmentContent(std::cout);
+        const int validated = std::max(equipmentChecked, app::ValidatePetContent(std::cout));
         host.Quit();
         host.Shutdown();
         return validated;

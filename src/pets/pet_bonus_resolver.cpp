@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "config/config_holder.h"
+#include "config/pet_catalogue_records.h"
 #include "data/data_manager.h"
 
 namespace game {
@@ -83,8 +84,7 @@ bool TryApplyOne(PlayerStats& stats, const PlayerStats& baseline, StatsType stat
 }  // namespace
 
 bool PetBonusResolver::IsSupported(StatsType stat) {
-    const int32_t value = static_cast<int32_t>(stat);
-    return (value >= 0 && value <= 8) || value == 10 || value == 11;
+    return IsPetBonusStat(stat);
 }
 
 bool PetBonusResolver::TryGetEquippedPercentages(Percentages& percentages) {

@@ -12,10 +12,11 @@ namespace game {
 void PetRewardItemView::Bind(const PetDefinitionSO& definition, int receivedCards, bool useShardBackground) {
     petId_ = definition.Id;
     if (backgroundImage) {
-        Sprite background = definition.Background;
-        if (useShardBackground) {
-            const std::shared_ptr<PetDatabaseSO> database = PetSystem::Database();
-            background = database ? database->GetPetShardBackground(definition.Rarity) : Sprite{};
+        const std::shared_ptr<PetDatabaseSO> database = PetSystem::Database();
+        Sprite background;
+        if (database) {
+            background = useShardBackground ? database->GetPetShardBackground(definition.Rarity)
+                                            : database->GetPetBackground(definition.Rarity);
         }
         backgroundImage->SetSprite(background);
         backgroundImage->gameObject()->SetActive(!background.empty());

@@ -26,7 +26,7 @@ public:
     }
 
     // The background is the pet database's shard background of the pet's rarity when useShardBackground,
-    // else the pet's own; a card without one hides its background.
+    // else its pet background; a card without one (or without a database) hides its background.
     void Bind(const PetDefinitionSO& definition, int receivedCards, bool useShardBackground);
 
     // The card's rectangle, none when its object has no RectTransform.

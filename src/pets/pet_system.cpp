@@ -6,7 +6,9 @@
 #include "config/progression_unlock/progression_bar_config.h"
 #include "config/progression_unlock/progression_unlock_links.h"
 #include "data/data_manager.h"
+#include "engine/platform/random.h"
 #include "engine/platform/static_resets.h"
+#include "equipment/mystery_shard_config_so.h"
 #include "pets/pet_shard_rewards.h"
 
 namespace game {
@@ -46,18 +48,14 @@ bool PetSystem::TryResolveShardRewards(const RewardList& rewards, RewardList& re
         error = "Shard rewards require an available player with no pending Pet transaction.";
         return false;
     }
-    RewardList copies;
-    for (const RewardItemPtr& item : rewards) {
-        if (!item) continue;
-        if (item->RewardType == RewardType::RarityShard || item->RewardType == RewardType::MysteryShard) {
-            // The pet rules that pick a concrete pet are not part of this build yet.
-            error = "No pet rules to resolve the shard reward.";
-            return false;
-        }
-        copies.push_back(std::make_shared<RewardItem>(*item));
-    }
-    resolved = std::move(copies);
-    return true;
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const PetSaveData* state = DataManager::PlayerData && DataManager::PlayerData->PetData
+                                   ? &*DataManager::PlayerData->PetData
+                                   : nullptr;
+    return PetShardRewards::TryResolve(
+        &rewards, holder ? holder->PetDatabase.get() : nullptr,
+        holder ? holder->MysteryShardConfig.get() : nullptr, state,
+        [] { return engine::Random::Shared().NextDouble(); }, resolved, error);
 }
 
 }  // namespace game

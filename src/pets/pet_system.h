@@ -28,9 +28,10 @@ public:
     // The pet slot (0 to 2) has been opened by the progression.
     static bool IsSlotOpen(int slotIndex);
 
-    // Copies the rewards, turning rarity and mystery shards into shards of concrete pets. False (resolved
-    // empty, an error text) while a shard reward meets a pet change or no record, or when a shard cannot be
-    // resolved.
+    // Resolves the rewards' pet shards into shards of concrete pets (PetShardRewards::TryResolve) with the
+    // holder's catalogue and mystery odds, the saved pet state and rolls of the shared random source. False
+    // (resolved empty, an error text) while a shard reward meets a pet change or no record, or when a shard
+    // cannot be resolved.
     static bool TryResolveShardRewards(const RewardList& rewards, RewardList& resolved, std::string& error);
 };
 

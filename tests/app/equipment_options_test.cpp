@@ -86,6 +86,7 @@ TEST_F(EquipmentOptionsBinaryTest, ContentValidatesAndUnknownIdsExitTwo) {
     const JobRun validated = Run("--validate-content", std::nullopt);
     EXPECT_EQ(validated.exitCode, 0) << validated.output;
     EXPECT_TRUE(validated.Told("content: equipment ok")) << validated.output;
+    EXPECT_TRUE(validated.Told("content: pets ok")) << validated.output;
     EXPECT_EQ(Run("--equip 4242").exitCode, 2);
     EXPECT_EQ(Run("--give Equipment:4242:1").exitCode, 2);
     EXPECT_EQ(Run("--give Equipment:1003").exitCode, 2);

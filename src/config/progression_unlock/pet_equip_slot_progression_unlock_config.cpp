@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "config/progression_unlock/progression_unlock_links.h"
 
 namespace game {
 
 std::string PetEquipSlotProgressionUnlockConfig::LegacyTargetKey() const {
-    return "pet-slot-" + std::to_string(TargetPetSlotIndex);
+    return fmt::format("pet-slot-{}", TargetPetSlotIndex);
 }
 
 std::string PetEquipSlotProgressionUnlockConfig::DescribeTarget() const {
-    return "PetEquipSlot (" + std::to_string(TargetPetSlotIndex) + ")";
+    return fmt::format("PetEquipSlot #{}", TargetPetSlotIndex + 1);
 }
 
 bool PetEquipSlotProgressionUnlockConfig::IsTargetUnlocked(const ProgressionMilestoneConfig&) const {

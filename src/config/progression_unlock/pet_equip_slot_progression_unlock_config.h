@@ -25,6 +25,7 @@ public:
     bool IsValid() const override { return TargetPetSlotIndex >= 0 && TargetPetSlotIndex <= 2; }
     // "pet-slot-" and the index.
     std::string LegacyTargetKey() const override;
+    // "PetEquipSlot #" and the one-based slot number.
     std::string DescribeTarget() const override;
     bool IsTargetUnlocked(const ProgressionMilestoneConfig& milestone) const override;
     // Takes the legacy index clamped to 0..2; the layer is ignored.

@@ -43,7 +43,7 @@ std::optional<RewardItemSOData> RewardItemSO::GetRewardItem(RewardType rewardTyp
         const PetDatabaseSO* pets = CurrentPetDatabase();
         const PetDefinitionSO* pet = pets ? pets->GetPet(itemId) : nullptr;
         if (pet == nullptr) return std::nullopt;
-        return RewardItemSOData{itemId, RewardType::Shard, pet->IconShard,
+        return RewardItemSOData{itemId, RewardType::Shard, pet->IconShard(),
                                 pets->GetPetShardBackground(pet->Rarity)};
     }
     if (const RewardItemSOData* row = FindCached(rewardType, itemId)) return *row;

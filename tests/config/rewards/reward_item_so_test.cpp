@@ -25,8 +25,13 @@ TEST(RewardItemSOTest, TableRowsThenRowsMadeFromThePetDatabase) {
     holder->PetDatabase = std::make_shared<PetDatabaseSO>();
     holder->PetDatabase->FoodIcon = "pets/food";
     holder->PetDatabase->EggIcon = "pets/egg";
-    holder->PetDatabase->Pets = {{4, "pets/4/shard", RarityType::Rare}};
-    holder->PetDatabase->ShardBackgrounds = {"bg/common", "bg/uncommon", "bg/rare", "bg/epic"};
+    holder->PetDatabase->Pets = {std::make_shared<PetDefinitionSO>(
+        PetDefinitionSO{.Id = 4, .Rarity = RarityType::Rare, .ShardIcon = "pets/4/shard"})};
+    for (const char* background : {"bg/common", "bg/uncommon", "bg/rare", "bg/epic"}) {
+        holder->PetDatabase->RarityVisuals.push_back(std::make_shared<PetRarityVisual>(
+            PetRarityVisual{.Rarity = static_cast<RarityType>(holder->PetDatabase->RarityVisuals.size()),
+                            .ShardBackground = background}));
+    }
     host.Step();
 
     RewardItemSO table;

@@ -69,10 +69,19 @@ protected:
             config->EquipmentDatabase->equipmentConfigs.push_back(equipment);
         }
         config->PetDatabase = std::make_shared<PetDatabaseSO>();
-        config->PetDatabase->Pets = {{3, "pets/3/shard", RarityType::Rare, "pets/3", "pets/3/background"},
-                                     {5, "pets/5/shard", RarityType::Epic, "pets/5", "pets/5/background"}};
-        config->PetDatabase->ShardBackgrounds = {"shard/common", "shard/uncommon", "shard/rare",
-                                                 "shard/epic"};
+        for (const auto& [id, rarity] : {std::pair{3, RarityType::Rare}, std::pair{5, RarityType::Epic}}) {
+            const std::string pet = "pets/" + std::to_string(id);
+            config->PetDatabase->Pets.push_back(std::make_shared<PetDefinitionSO>(
+                PetDefinitionSO{.Id = id, .Rarity = rarity, .UnlockIcon = pet, .ShardIcon = pet + "/shard"}));
+        }
+        for (const char* rarity : {"common", "uncommon", "rare", "epic"}) {
+            const auto value = static_cast<RarityType>(config->PetDatabase->RarityVisuals.size());
+            const std::string pet = value == RarityType::Rare   ? "pets/3/background"
+                                    : value == RarityType::Epic ? "pets/5/background"
+                                                                : "";
+            config->PetDatabase->RarityVisuals.push_back(std::make_shared<PetRarityVisual>(PetRarityVisual{
+                .Rarity = value, .PetBackground = pet, .ShardBackground = std::string("shard/") + rarity}));
+        }
         config->RewardItemSO = std::make_shared<RewardItemSO>();
         for (int tier = 0; tier <= 6; ++tier) {
             config->RewardItemSO->rewardItems.push_back(

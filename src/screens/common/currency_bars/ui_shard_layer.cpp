@@ -24,7 +24,7 @@ int UIShardLayer::ReadBalance() const {
 Sprite UIShardLayer::CurrencyIcon() const {
     const std::shared_ptr<PetDatabaseSO> database = PetSystem::Database();
     const PetDefinitionSO* pet = database ? database->GetPet(petId_) : nullptr;
-    return pet != nullptr ? pet->IconShard : Sprite{};
+    return pet != nullptr ? pet->IconShard() : Sprite{};
 }
 
 void UIShardLayer::Subscribe(const engine::Action& listener) {

@@ -23,7 +23,8 @@ class PetCurrencyBarsTest : public ::testing::Test {
 protected:
     PetCurrencyBarsTest() {
         holder->PetDatabase = std::make_shared<PetDatabaseSO>();
-        holder->PetDatabase->Pets.push_back(PetDefinitionSO{.Id = 3, .IconShard = "icons/pet_shard_3"});
+        holder->PetDatabase->Pets.push_back(
+            std::make_shared<PetDefinitionSO>(PetDefinitionSO{.Id = 3, .ShardIcon = "icons/pet_shard_3"}));
         holder->PetDatabase->EggIcon = "icons/egg";
         holder->PetDatabase->FoodIcon = "icons/food_single";
         DataManager::PlayerData->PetData.emplace();
