@@ -5,6 +5,7 @@
 #include "config/equipment_database.h"
 #include "config/equipment_progression_config_so.h"
 #include "config/equipment_rarity_config_so.h"
+#include "config/equipment_set_config_so.h"
 #include "equipment/mystery_shard_config_so.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void LoadEquipmentContent(ConfigHolder& holder, const std::filesystem::path& con
         LoadContentObject<EquipmentRarityConfigSO>(contentFolder, "EquipmentRarityConfig");
     holder.EquipmentProgressionConfig =
         LoadContentObject<EquipmentProgressionConfigSO>(contentFolder, "EquipmentProgressionConfig");
+    holder.EquipmentSetConfig = LoadContentObject<EquipmentSetConfigSO>(contentFolder, "EquipmentSetConfig");
     holder.MysteryShardConfig = LoadContentObject<MysteryShardConfigSO>(contentFolder, "MysteryShardConfig");
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "core/layer_type.h"
 #include "data/data_manager.h"
 #include "devtools/equipment/equipment_catalog_validator.h"
+#include "devtools/equipment/hero_critical_chance_check.h"
 #include "equipment/equipment_service.h"
 
 namespace app {
@@ -155,11 +157,16 @@ void WearNewestEquipment(int32_t equipmentId, std::ostream& out) {
 
 int ValidateEquipmentContent(std::ostream& out) {
     const engine::Ref<game::ConfigHolder> holder = game::ConfigHolder::Instance();
-    const game::EquipmentCatalogValidator::Report report =
+    game::EquipmentCatalogValidator::Report report =
         holder ? game::EquipmentCatalogValidator::Validate(holder->EquipmentDatabase.get(),
                                                            holder->EquipmentRarityConfig.get(),
                                                            holder->EquipmentProgressionConfig.get())
                : game::EquipmentCatalogValidator::Validate(nullptr, nullptr, nullptr);
+    if (holder) {
+        for (std::string& error : game::FindFractionalCriticalChances(holder->PlayerDefaultConfig.get(),
+                                                                      holder->HeroDatabase.get()))
+            report.errors.push_back(std::move(error));
+    }
     for (const std::string& warning : report.warnings) out << "content: warning: " << warning << "\n";
     for (const std::string& error : report.errors) out << "content: error: " << error << "\n";
     if (!report.Ok()) return 1;

@@ -25,8 +25,8 @@ void ClaimGivenRewards(const std::vector<game::RewardItem>& rewards, std::ostrea
 // prints the slot and owner worn, or the refusal.
 void WearNewestEquipment(int32_t equipmentId, std::ostream& out);
 
-// Checks the loaded equipment configuration: prints "content: equipment ok" (and each warning), or each
-// error; 0 when it passes, 1 otherwise.
+// Checks the loaded equipment configuration and the base critical chances (percent, never a fraction): prints
+// "content: equipment ok" (and each warning), or each error; 0 when it passes, 1 otherwise.
 int ValidateEquipmentContent(std::ostream& out);
 
 }  // namespace app

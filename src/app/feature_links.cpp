@@ -17,6 +17,7 @@
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
 #include "engine/platform/log.h"
+#include "equipment/quick_merge_session.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
@@ -257,6 +258,10 @@ void LinkEndGameScreen() {
     };
 }
 
+void LinkEquipmentTracking() {
+    QuickMergeSession::MergeTracker = &UserBehaviorTracker::SendMergeEquipmentTracking;
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -268,6 +273,7 @@ void LinkFeatures() {
     LinkScreenLayerClasses();
     LinkX2SpeedTracking();
     LinkEndGameScreen();
+    LinkEquipmentTracking();
 }
 
 }  // namespace game

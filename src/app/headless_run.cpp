@@ -25,6 +25,7 @@
 #include "progression/hero_ownership.h"
 #include "roguelike/hero_skill_unlock_service.h"
 #include "roguelike/roguelike_offer_keys.h"
+#include "run/equipment/equipment_run_snapshot.h"
 #include "run/gameplay_manager.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
@@ -60,6 +61,8 @@ int RunStageId(const game::GameplayManager& gameplay) {
 
 RunReport::RunReport(std::ostream& out)
     : out_(out),
+      runStartHandler_(game::ActionSealed<game::EquipmentRunState::Snapshot>::Handler::Closure(
+          [this](const game::EquipmentRunState::Snapshot& snapshot) { OnRunStarted(snapshot); })),
       waveHandler_(game::MulticastDelegate<int>::Handler::Closure([this](int wave) { OnWaveStarted(wave); })),
       unlockHandler_(game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler::Closure(
           [this](const game::ProgressionMilestoneConfig& milestone, int kills) {
@@ -67,12 +70,14 @@ RunReport::RunReport(std::ostream& out)
           })),
       claimHandler_(game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler::Closure(
           [this](const game::EndGameClaimFlow::ClaimReport& report) { OnEndGameClaimed(report); })) {
+    game::EquipmentRunState::RunStarted.Register(runStartHandler_);
     game::GameplayManager::OnWaveStarted += waveHandler_;
     game::GameEventManager::OnProgressionMilestoneUnlocked += unlockHandler_;
     game::EndGameClaimFlow::OnClaimed += claimHandler_;
 }
 
 RunReport::~RunReport() {
+    game::EquipmentRunState::RunStarted.UnRegister(runStartHandler_);
     game::GameplayManager::OnWaveStarted -= waveHandler_;
     game::GameEventManager::OnProgressionMilestoneUnlocked -= unlockHandler_;
     game::EndGameClaimFlow::OnClaimed -= claimHandler_;
@@ -121,6 +126,13 @@ void RunReport::ClaimEndPanel() {
 
 void RunReport::OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills) {
     out_ << fmt::format("progression: {} unlocked at {} kills\n", milestone.StableId(), targetEnemyKills);
+}
+
+void RunReport::OnRunStarted(const game::EquipmentRunState::Snapshot& snapshot) {
+    if (!snapshot) return;
+    const game::PlayerStats stats = snapshot->Stats();
+    out_ << fmt::format("run: hero damage {}, health {}, interval {} s, crit {} %\n", stats.DamagePunch,
+                        stats.Health, stats.RatePunch, stats.CriticalChange);
 }
 
 void RunReport::OnWaveStarted(int wave) {

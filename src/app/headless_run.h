@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/multicast_delegate.h"
+#include "equipment/equipment_run_state.h"
 #include "screens/run/end_game_claim_flow.h"
 
 namespace game {
@@ -12,10 +13,10 @@ struct ProgressionMilestoneConfig;
 
 namespace app {
 
-// Follows the run the job plays: a line as each wave starts, one as each feature milestone unlocks, one
-// with the run's outcome when it ends, then it presses "continue" on the end panel once its buttons take
-// presses, tells what the claim granted and, back on the main menu, the saved stage and balances. Main
-// thread only; lives while the job steps frames.
+// Follows the run the job plays: a line with the hero's starting stats, a line as each wave starts, one as
+// each feature milestone unlocks, one with the run's outcome when it ends, then it presses "continue" on the
+// end panel once its buttons take presses, tells what the claim granted and, back on the main menu, the saved
+// stage and balances. Main thread only; lives while the job steps frames.
 class RunReport {
 public:
     explicit RunReport(std::ostream& out);
@@ -30,12 +31,14 @@ public:
     bool RunEnded() const { return ended_; }
 
 private:
+    void OnRunStarted(const game::EquipmentRunState::Snapshot& snapshot);
     void OnWaveStarted(int wave);
     void OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills);
     void OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& report);
     void ClaimEndPanel();
 
     std::ostream& out_;
+    game::ActionSealed<game::EquipmentRunState::Snapshot>::Handler runStartHandler_;
     game::MulticastDelegate<int>::Handler waveHandler_;
     game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler unlockHandler_;
     game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler claimHandler_;

@@ -4,6 +4,7 @@
 #include "config/enemy_config.h"
 #include "config/equipment_database.h"
 #include "config/equipment_rarity_config_so.h"
+#include "config/equipment_set_config_so.h"
 #include "config/remote_data/remote_config_resolver.h"
 #include "config/stage_database.h"
 
@@ -94,6 +95,7 @@ void ConfigHolder::InitializeDictionaries() {
     if (EconomyDatabase) EconomyDatabase->Initialize();
     if (EquipmentDatabase) EquipmentDatabase->Initialize();
     if (EquipmentRarityConfig) EquipmentRarityConfig->Initialize();
+    if (EquipmentSetConfig) EquipmentSetConfig->Initialize();
     // After every lookup is built: the repairs read the active stage database and the milestones.
     if (ContentRepairsSlot()) ContentRepairsSlot()();
 }

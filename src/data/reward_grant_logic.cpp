@@ -27,7 +27,7 @@ void EquipmentGrantLogic::Grant(const RewardItem& item, RewardGrantContext& cont
     std::string detail = std::to_string(item.ItemId);
     detail += ':';
     detail += RarityTypeName(item.RarityType);
-    report("item", "equipment", item.Quantity, context.EquipmentBalance(), context.Source(),
+    report("equipment", "equipment", item.Quantity, context.EquipmentBalance(), context.Source(),
            context.Placement(), detail);
 }
 

@@ -14,10 +14,12 @@
 #include "data/records/player_data.h"
 #include "equipment/equipment_mutation_result.h"
 #include "equipment/equipment_operation_failure.h"
+#include "equipment/equipment_upgrade_quote.h"
 
 namespace game {
 
 class EquipmentSetConfigSO;
+class EquipmentSetResolution;
 
 // Items of one id and rarity to add.
 struct EquipmentGrant {
@@ -80,6 +82,25 @@ public:
     // Clears every "new" flag; whether any was set. Raises and saves nothing.
     bool MarkInventorySeen(PlayerData* playerData) const;
 
+    // Upgrades raise the slot's level (every item later worn there profits) and are paid in Ruby; the slot
+    // must wear an item. The quotes change nothing; a mutation spends the Ruby only after every check and
+    // writes the level only after the spending.
+    EquipmentUpgradeQuote GetUpgradeQuote(const PlayerData* playerData,
+                                          game::EquipmentType equipmentType) const;
+    // The one-level quote is available and the player's Ruby covers it.
+    bool CanAffordUpgrade(const PlayerData* playerData, game::EquipmentType equipmentType) const;
+    bool TryUpgrade(PlayerData* playerData, game::EquipmentType equipmentType,
+                    EquipmentMutationResult& result);
+    // The longest run of levels from the slot's whose summed cost the balance covers, up to MaxSlotLevel; a
+    // level without a cost on the way fails the quote.
+    EquipmentQuickUpgradeQuote GetQuickUpgradeQuote(const PlayerData* playerData,
+                                                    game::EquipmentType equipmentType) const;
+    bool TryQuickUpgrade(PlayerData* playerData, game::EquipmentType equipmentType,
+                         EquipmentMutationResult& result);
+
+    // The sets the loadout wears now, with this service's catalogue and set configuration.
+    std::shared_ptr<const EquipmentSetResolution> ResolveSets(const PlayerData* playerData) const;
+
 private:
     using OwnedItem = Nested<EquipmentItemSaveData>;
     using Slot = Nested<EquippedEquipmentSlotSaveData>;
@@ -94,6 +115,16 @@ private:
     // The one slot of the type; none when none or several have it.
     static Slot* TryGetSlot(PlayerData& playerData, game::EquipmentType equipmentType);
     static bool IsOwnerEquipped(const PlayerData& playerData, int64_t ownerId);
+    // The slot of the type wearing one owned item of a valid rarity whose catalogue entry is of that type;
+    // none with the first failing check in `failure`.
+    const Slot* TryGetValidEquippedSlot(const PlayerData& playerData, game::EquipmentType equipmentType,
+                                        EquipmentOperationFailure& failure) const;
+    // The lock, record and slot checks both quotes start with; the slot on success.
+    const Slot* TryGetUpgradableSlot(const PlayerData* playerData, game::EquipmentType equipmentType,
+                                     EquipmentOperationFailure& failure) const;
+    // Spends `rubyCost` and writes `targetLevel` to the slot, after the checks again; the mutation's result.
+    bool TryApplyUpgrade(PlayerData* playerData, game::EquipmentType equipmentType, int rubyCost,
+                         int targetLevel, EquipmentMutationResult& result);
     static std::optional<int64_t> TryAllocateOwnerId(const PlayerData& playerData);
     static bool CanAllocateOwnerIds(const PlayerData& playerData, int64_t quantity);
     // The first `quantity` free owner ids from NextEquipmentOwnerId upwards, ascending; none when they run

@@ -98,7 +98,7 @@ public:
     // The list itself again is ignored; any other is copied in.
     void SetSkillAttached(const SkillList& skills);
 
-    // A value in (0, 1) is a fraction and becomes percent; the result is clamped to 0..100.
+    // Percent points clamped to 0..100 (a fraction is not read as one: 0.1 is 0.1 %).
     static float NormalizeCriticalChancePercent(float value) { return CriticalChancePercent(value); }
 
     // --- Stats by type and the level-up cards ---

@@ -200,6 +200,9 @@ void PlayerControl::RegisterAsRunHero() {
     links.DamagePlayer = [self](const DamageInfo& hit) {
         if (self) self->TakeDamage(hit);
     };
+    links.HeroDamageDealt = [](float dealt, const DamageInfo& hit) {
+        EquipmentSetRuntime::OnHeroDamageDealt(hit, dealt);
+    };
     registered_ = true;
 }
 
@@ -213,6 +216,7 @@ void PlayerControl::UnregisterAsRunHero() {
         links.PlayerPosition = nullptr;
         links.IsPlayerUntargetable = nullptr;
         links.DamagePlayer = nullptr;
+        links.HeroDamageDealt = nullptr;
     }
 }
 

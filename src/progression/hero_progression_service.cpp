@@ -18,6 +18,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/task.h"
+#include "equipment/equipment_stat_calculator.h"
 #include "events/carnival/carnival_runtime.h"
 #include "pets/pet_bonus_resolver.h"
 #include "progression/hero_ownership.h"
@@ -329,7 +330,14 @@ PlayerStats HeroProgressionService::GetBaseAndMasteryStats(int heroId) {
     return stats;
 }
 
-void HeroProgressionService::ApplyEquippedEquipmentStats(PlayerStats& /*stats*/) {}
+void HeroProgressionService::ApplyEquippedEquipmentStats(PlayerStats& stats) {
+    if (!DataManager::PlayerData) return;
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    if (!holder) return;
+    EquipmentStatCalculator::ApplyEquippedStats(
+        &stats, &*DataManager::PlayerData, holder->EquipmentDatabase.get(),
+        holder->EquipmentRarityConfig.get(), holder->EquipmentProgressionConfig.get());
+}
 
 void HeroProgressionService::ApplyMainMenuUpgrades(PlayerStats& stats) {
     if (!DataManager::PlayerData) return;

@@ -67,8 +67,8 @@ public:
     // the rest without one), the critical chance in percent, with the owned hero's mastery bonuses
     // (RatePunch never below 0.05).
     static PlayerStats GetBaseAndMasteryStats(int heroId);
-    // With a save loaded: adds the equipped items' stats. The equipment adds no stat line yet, so the stats
-    // pass through.
+    // With a save loaded: adds the worn equipment's stat lines (the configuration holder's catalogue, rarity
+    // and progression).
     static void ApplyEquippedEquipmentStats(PlayerStats& stats);
     // With a save record loaded: the max-health upgrade's health, the income upgrade's gold multiplier and
     // the power-up's extra targets and damage multiplier (levels 1 when the upgrade record is missing).

@@ -125,7 +125,7 @@ bool GameplayManager::TryBeginEquipmentRunSnapshot() {
     if (!EquipmentRunState::BeginRun(snapshot)) return false;
     activeEquipmentRunSnapshot_ = std::move(snapshot);
     if (mode.UsesPets()) PetCombatRuntime::CaptureRun();
-    EquipmentSetRuntime::BeginRun(*activeEquipmentRunSnapshot_);
+    EquipmentSetRuntime::BeginRun(activeEquipmentRunSnapshot_);
     return true;
 }
 

@@ -105,6 +105,14 @@ void UserBehaviorTracker::SendOpenChestTracking(KeyType keyType, const std::stri
     DataManager::SavePlayerData().Forget();
 }
 
+void UserBehaviorTracker::SendMergeEquipmentTracking(const std::string& itemName) {
+    if (!DataManager::PlayerData) return;
+    const int32_t merges = ++DataManager::PlayerData->EquipmentMergeCount;
+    DataManager::SavePlayerData().Forget();
+    engine::OutsideServices::Analytics()->LogEvent(
+        "merge_equipment", {{"merge_count", std::to_string(merges)}, {"item_name", itemName}});
+}
+
 void UserBehaviorTracker::SendResourceEarnTracking(const std::string& resourceType,
                                                    const std::string& resourceName, int amount, int balance,
                                                    const std::string& source, const std::string& placement,

@@ -50,6 +50,9 @@ public:
     // that chest after adding 1) and "open_method"; the record is saved once. Nothing for a count below 1,
     // without a record, or for another key type.
     static void SendOpenChestTracking(KeyType keyType, const std::string& openMethod, int count);
+    // With a save record: adds one to its equipment merge count, starts a save and sends "merge_equipment"
+    // with "merge_count" (the new count) and "item_name".
+    static void SendMergeEquipmentTracking(const std::string& itemName);
     // "resource_earn": "resource_type", "resource_name", "resource_amount", "resource_balance", "source"
     // and "placement" (each left out when empty), "placement_detail" when not empty, and the stage context.
     // Nothing for an amount of 0 or less.

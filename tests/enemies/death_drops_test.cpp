@@ -13,7 +13,7 @@
 #include "registry_test_enemies.h"
 #include "run/drop_test_scene.h"
 #include "run/economy_control.h"
-#include "run/equipment/equipment_set_runtime.h"
+#include "run/equipment/set_effect_run.h"
 #include "run/gameplay_manager.h"
 #include "run/recording_run_mode.h"
 
@@ -35,7 +35,7 @@ protected:
     explicit DeathDropsTest(int goldPieces = 1)
         : drops(nlohmann::json{{"minGoldVisualDropCount", goldPieces},
                                {"maxGoldVisualDropCount", goldPieces}}) {}
-    ~DeathDropsTest() override { EquipmentSetRuntime::EndRun(); }
+    ~DeathDropsTest() override { EndRunWithSet(); }
 
     BaseEnemyControl* EnemyDropping(std::vector<EnemyEconomyDrop> economyDrops) {
         BaseEnemyControl* enemy = SpawnTestEnemy({4, 0.2f, 0}, {.speed = 0});
@@ -45,7 +45,8 @@ protected:
         return enemy;
     }
     static void SetFortuneChance(float percent) {
-        EquipmentSetRuntime::SetActiveEffects({.doubleRewardChancePercent = percent});
+        BeginRunWithSet(EquipmentSetType::Fortune, EquipmentSetEffectType::DoubleRewardResources,
+                        {.FortuneDoubleChancePercent = percent});
     }
     static void ReturnAll() {
         for (EconomyControl* drop : DropTemplates::Active()) drop->ReturnToPool();

@@ -218,8 +218,8 @@ TEST(CombatStatsTest, ComputeNewValueFollowsTheFormula) {
     }
 }
 
-TEST(CombatStatsTest, CriticalChanceBaseValuesBecomePercent) {
-    for (const auto& [base, percent] : {std::pair{0.25f, 25.0f},
+TEST(CombatStatsTest, CriticalChanceBaseValuesArePercentPointsWithinTheirBounds) {
+    for (const auto& [base, percent] : {std::pair{0.25f, 0.25f},
                                         {25.0f, 25.0f},
                                         {150.0f, 100.0f},
                                         {-3.0f, 0.0f},

@@ -15,6 +15,8 @@
 #include "config/hero_database.h"
 #include "config/hero_mastery_config_so.h"
 #include "config/level_exp_requirement_so.h"
+#include "data/records/player_default_config.h"
+#include "devtools/equipment/hero_critical_chance_check.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/state_name_hash.h"
 #include "engine/content/template_library.h"
@@ -164,6 +166,27 @@ TEST_F(HeroContentTest, EveryShippedHeroHasHisMasteryAndSkillUpgradeTables) {
                 EXPECT_EQ(entry.UpgradeInfo().Validate(), std::nullopt) << skill->Name;
         }
     }
+}
+
+TEST_F(HeroContentTest, TheShippedBaseCriticalChancesArePercent) {
+    ASSERT_NE(holder->PlayerDefaultConfig, nullptr);
+    EXPECT_GE(holder->PlayerDefaultConfig->CriticalChange, 1);
+    const std::vector<std::string> fractions =
+        FindFractionalCriticalChances(holder->PlayerDefaultConfig.get(), holder->HeroDatabase.get());
+    EXPECT_TRUE(fractions.empty()) << fractions.front();
+}
+
+TEST(HeroCriticalChanceCheckTest, AChanceBetweenZeroAndOneIsTakenForAFraction) {
+    for (const auto& [chance, rejected] : {std::pair{0.1f, true},
+                                           {0.99f, true},
+                                           {0.0f, false},
+                                           {1.0f, false},
+                                           {10.0f, false},
+                                           {-0.5f, false}}) {
+        const PlayerDefaultConfigSO defaults{.CriticalChange = chance};
+        EXPECT_EQ(FindFractionalCriticalChances(&defaults, nullptr).size(), rejected ? 1u : 0u) << chance;
+    }
+    EXPECT_TRUE(FindFractionalCriticalChances(nullptr, nullptr).empty());
 }
 
 TEST_F(HeroContentTest, TheShippedLevelTableAsksMoreForEachLevel) {

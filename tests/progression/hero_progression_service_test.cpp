@@ -26,7 +26,7 @@ namespace {
 // A saved player with 100 gems and 25 diamonds, owning hero 7, of a database of:
 // 1 "Samurai" (30 gems; mastery steps 2 Health +5 for 10, 3 RatePunch -1.2 for 20, 5 DamagePunch +100),
 // 2 (IAP, -5 gems), 3 (skills 7 and 8; steps 2 Health +5, 3 Health +2.5, 4 unlocks skill 7,
-// 5 CriticalChance 0.1; the unlock costs 30), 4 (free), 5 (-1 gems), 6 (500 gems), 7 (a step costing -1
+// 5 CriticalChance 10; the unlock costs 30), 4 (free), 5 (-1 gems), 6 (500 gems), 7 (a step costing -1
 // diamonds).
 class HeroProgressionServiceTest : public testing::EconomyTest {
 protected:
@@ -45,16 +45,15 @@ protected:
                                         .UpgradeType = HeroMasteryUpgradeType::DamagePunch,
                                         .Value = 100}});
         AddHero({.HeroID = 2, .UnlockType = HeroUnlockType::IAP, .UnlockGemCost = -5}, {});
-        AddHero(
-            {.HeroID = 3, .ExclusiveSkills = {7, 8}},
-            {HeroMasteryLevelConfig{.MasterLevel = 2, .Value = 5},
-             HeroMasteryLevelConfig{.MasterLevel = 3, .Value = 2.5f},
-             HeroMasteryLevelConfig{.MasterLevel = 4,
-                                    .DiamondCost = 30,
-                                    .UpgradeType = HeroMasteryUpgradeType::UnlockSkill,
-                                    .UnlockSkillType = 7},
-             HeroMasteryLevelConfig{
-                 .MasterLevel = 5, .UpgradeType = HeroMasteryUpgradeType::CriticalChance, .Value = 0.1f}});
+        AddHero({.HeroID = 3, .ExclusiveSkills = {7, 8}},
+                {HeroMasteryLevelConfig{.MasterLevel = 2, .Value = 5},
+                 HeroMasteryLevelConfig{.MasterLevel = 3, .Value = 2.5f},
+                 HeroMasteryLevelConfig{.MasterLevel = 4,
+                                        .DiamondCost = 30,
+                                        .UpgradeType = HeroMasteryUpgradeType::UnlockSkill,
+                                        .UnlockSkillType = 7},
+                 HeroMasteryLevelConfig{
+                     .MasterLevel = 5, .UpgradeType = HeroMasteryUpgradeType::CriticalChance, .Value = 10}});
         AddHero({.HeroID = 4, .HeroKey = "Free"}, {});
         AddHero({.HeroID = 5, .UnlockGemCost = -1}, {});
         AddHero({.HeroID = 6, .UnlockGemCost = 500}, {});

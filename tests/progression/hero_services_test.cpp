@@ -123,7 +123,7 @@ TEST_F(HeroServicesTest, OnlyAnOwnedPlayableHeroIsSelectedAndHisStatsAreStored) 
     EXPECT_GT(DataManager::PlayerData->PlayerStats->Health, 10) << "with the max-health upgrade";
 }
 
-TEST_F(HeroServicesTest, BaseStatsComeFromTheDefaultConfigurationWithTheCriticalChanceInPercent) {
+TEST_F(HeroServicesTest, BaseStatsComeFromTheDefaultConfigurationWithTheCriticalChanceAsAuthored) {
     const PlayerStats fallback = HeroProgressionService::GetBaseAndMasteryStats(3);
     EXPECT_EQ(fallback, (PlayerStats{.CriticalDamage = 1.5f, .RatePunch = 1, .Health = 10}));
 
@@ -132,7 +132,7 @@ TEST_F(HeroServicesTest, BaseStatsComeFromTheDefaultConfigurationWithTheCritical
     holder_->PlayerDefaultConfig->CriticalChange = 0.25f;
     const PlayerStats configured = HeroProgressionService::GetBaseAndMasteryStats(3);
     EXPECT_EQ(configured.Health, 120);
-    EXPECT_FLOAT_EQ(configured.CriticalChange, 25);
+    EXPECT_FLOAT_EQ(configured.CriticalChange, 0.25f) << "percent points, never read as a fraction";
     EXPECT_FLOAT_EQ(configured.DamagePunch, holder_->PlayerDefaultConfig->DamagePunch);
 }
 

@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "config/equipment_database.h"
 #include "core/state/game_state.h"
 #include "core/utils/gp_utitlities.h"
 #include "data/records/player_default_config.h"
 #include "engine/scene/destroy.h"
+#include "equipment/equipment_service.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "offers/energy/heart_system.h"
@@ -123,6 +125,53 @@ TEST_F(RunStartTest, TheFrozenStatsFollowTheRunModesUpgradesAndDamageFactor) {
         gameplay->EndEquipmentRunSnapshot();
         EXPECT_FALSE(EquipmentRunState::IsLocked()) << row.what;
     }
+}
+
+// A Common head item of 6 damage worn at slot level 1, with the 5 % growth of no progression.
+TEST_F(RunStartTest, TheWornEquipmentEntersTheRunBeforeTheDamageFactorAndTheLoadoutStaysLocked) {
+    holder->EquipmentDatabase = std::make_shared<EquipmentDatabaseSO>();
+    auto head = std::make_shared<EquipmentConfigSO>(EquipmentConfigSO{.Id = 1003});
+    head->StatBonuses.push_back(EquipmentStatBonus{StatsType::DamagePunch, 6});
+    holder->EquipmentDatabase->equipmentConfigs.push_back(head);
+    DataManager::PlayerData->EquippedEquipmentSlotList =
+        std::vector<Nested<EquippedEquipmentSlotSaveData>>{EquippedEquipmentSlotSaveData{}};
+    EquipmentService service(holder->EquipmentDatabase);
+    EquipmentMutationResult granted;
+    ASSERT_TRUE(service.TryGrant(&*DataManager::PlayerData, 1003, RarityType::Common, granted));
+    EquipmentMutationResult worn;
+    ASSERT_TRUE(service.TryEquip(&*DataManager::PlayerData, granted.OwnerId(), worn));
+    const PlayerStats base = HeroProgressionService::GetBaseAndMasteryStats(1);
+
+    for (const float factor : {0.5f, -1.0f}) {
+        auto mode = std::make_unique<testing::ConfiguredRunMode>();
+        mode->damageMultiplier = factor;
+        mode->usesMainMenuUpgrades = false;
+        gameplay->SetRunMode(std::move(mode));
+        ASSERT_TRUE(gameplay->TryBeginEquipmentRunSnapshot()) << factor;
+        const auto& snapshot = gameplay->ActiveEquipmentRunSnapshot();
+        EXPECT_FLOAT_EQ(snapshot->StatsBeforeMainMenuUpgrades().DamagePunch, base.DamagePunch + 6) << factor;
+        EXPECT_FLOAT_EQ(snapshot->Stats().DamagePunch, std::max(factor, 0.0f) * (base.DamagePunch + 6))
+            << factor;
+        EquipmentMutationResult refused;
+        EXPECT_FALSE(service.TryUnequip(&*DataManager::PlayerData, EquipmentType::HeadArmor, refused));
+        EXPECT_EQ(refused.Failure(), EquipmentOperationFailure::EquipmentLockedDuringRun);
+        gameplay->EndEquipmentRunSnapshot();
+    }
+
+    gameplay->SetRunMode(std::make_unique<testing::ConfiguredRunMode>());
+    ASSERT_TRUE(gameplay->StartNewRun("home"));
+    const PlayerStats stats = gameplay->ActiveEquipmentRunSnapshot()->Stats();
+    const CombatStats* combat = gameplay->CurrentPlayer()->GetCombatStats();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_FLOAT_EQ(combat->DamagePunch(), stats.DamagePunch);
+    EXPECT_FLOAT_EQ(combat->MaxHealth(), stats.Health);
+    EXPECT_FLOAT_EQ(combat->RatePunch(), stats.RatePunch);
+    EXPECT_FLOAT_EQ(combat->CriticalChange(), stats.CriticalChange);
+    gameplay->ChangeState(GameplayState::MainMenu);
+    EXPECT_EQ(gameplay->ActiveEquipmentRunSnapshot(), nullptr);
+    EquipmentMutationResult unequipped;
+    EXPECT_TRUE(service.TryUnequip(&*DataManager::PlayerData, EquipmentType::HeadArmor, unequipped))
+        << "unlocked back in the menu";
 }
 
 TEST_F(RunStartTest, TheRunsEnergyIsSpentAtReadyAndReported) {

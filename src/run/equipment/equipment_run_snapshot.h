@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "data/records/player_stats.h"
-#include "run/equipment/equipment_set_runtime.h"
+#include "equipment/equipment_set_resolution.h"
+#include "equipment/equipment_stat_block.h"
 
 namespace game {
 
@@ -21,30 +23,37 @@ struct EquipmentConfigObjects {
     std::shared_ptr<const EquipmentSetConfigSO> sets;
 };
 
-// The hero's stats frozen at the start of a run, so that equipment changed during the run counts only from
-// the next one. Immutable once built; the stat views answer copies the caller may change.
+// The hero's stats, the worn stat lines and the sets frozen at the start of a run, so that equipment changed
+// during the run counts only from the next one. Immutable once built; the stat views answer copies the
+// caller may change.
 class EquipmentRunSnapshot {
 public:
+    // A missing block counts as empty, a missing resolution as EquipmentSetResolution::Empty.
     EquipmentRunSnapshot(const PlayerStats& statsBeforeMainMenuUpgrades, const PlayerStats& finalStats,
-                         const EquipmentSetEffects& setEffects);
+                         std::shared_ptr<const EquipmentStatBlock> equipmentStats,
+                         std::shared_ptr<const EquipmentSetResolution> setResolution);
 
-    // The base and mastery stats with the player's equipment. The equipment adds no stat line and no set
-    // yet, so the base stats pass through and no set effect is active.
+    // The base and mastery stats with the worn equipment's lines, and the worn sets; the final stats are the
+    // same until WithFinalStats.
     static std::shared_ptr<const EquipmentRunSnapshot> Build(const PlayerStats& baseAndMasteryStats,
                                                              const PlayerData* playerData,
                                                              const EquipmentConfigObjects& configs);
     // The same snapshot with the stats the hero starts the run with.
-    std::shared_ptr<const EquipmentRunSnapshot> WithFinalStats(const PlayerStats& finalStats) const;
+    std::shared_ptr<const EquipmentRunSnapshot> WithFinalStats(const PlayerStats& postMainMenuStats) const;
 
     PlayerStats StatsBeforeMainMenuUpgrades() const { return statsBeforeMainMenuUpgrades_; }
     PlayerStats Stats() const { return finalStats_; }
-    // The set effects as equipped at the start.
-    const EquipmentSetEffects& ActiveSetEffects() const { return setEffects_; }
+    const EquipmentStatBlock& EquipmentStats() const { return *equipmentStats_; }
+    const EquipmentSetResolution& SetResolution() const { return *setResolution_; }
+    std::span<const EquipmentSetEffectSnapshot> ActiveSetEffects() const {
+        return setResolution_->ActiveEffects();
+    }
 
 private:
     PlayerStats statsBeforeMainMenuUpgrades_;
     PlayerStats finalStats_;
-    EquipmentSetEffects setEffects_;
+    std::shared_ptr<const EquipmentStatBlock> equipmentStats_;
+    std::shared_ptr<const EquipmentSetResolution> setResolution_;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "run/equipment/equipment_run_snapshot.h"
-#include "run/equipment/equipment_set_runtime.h"
 
 namespace game {
 namespace {
@@ -48,26 +47,6 @@ TEST_F(EquipmentRunStateTest, HoldsTheFirstSnapshotUntilTheRunEnds) {
     EquipmentRunState::EndRun();
     EXPECT_FALSE(EquipmentRunState::IsLocked());
     EXPECT_EQ(events, (std::vector<std::string>{"started", "ended"}));
-}
-
-TEST(EquipmentRunSnapshotTest, StatsPassThroughAndFinalStatsReplaceOnlyTheFinalOnes) {
-    const PlayerStats base{.DamagePunch = 5, .RatePunch = 1, .Health = 10};
-    const auto built = EquipmentRunSnapshot::Build(base, nullptr, {});
-    EXPECT_EQ(built->StatsBeforeMainMenuUpgrades(), base);
-    EXPECT_EQ(built->Stats(), base);
-
-    PlayerStats upgraded = built->StatsBeforeMainMenuUpgrades();
-    upgraded.Health = 40;
-    const auto final = built->WithFinalStats(upgraded);
-    EXPECT_EQ(final->StatsBeforeMainMenuUpgrades(), base);
-    EXPECT_EQ(final->Stats().Health, 40);
-    EXPECT_EQ(built->Stats(), base) << "a snapshot never changes";
-}
-
-TEST(EquipmentRunSnapshotTest, TheSetRuntimeTakesTheSnapshotsEffects) {
-    EquipmentSetRuntime::SetActiveEffects({.undyingReviveUses = 2, .undyingRevivePercent = 50});
-    EquipmentSetRuntime::BeginRun(*EquipmentRunSnapshot::Build({.Health = 10}, nullptr, {}));
-    EXPECT_EQ(EquipmentSetRuntime::ActiveEffects().undyingReviveUses, 0) << "no equipment, no set";
 }
 
 }  // namespace
