@@ -36,8 +36,14 @@ void CustomCollisionManager::ConsiderPair(uint32_t firstPlace, uint32_t secondPl
         return;
     const CollisionPair key(first.instanceId, second.instanceId);
     // No listener runs during the pair tests: the active pairs are still those before the evaluation.
+    const uint32_t previousPosition = activePairs_.PositionOf(key);
+    const bool listened = previousPosition == CollisionPairMap::kMissing
+                              ? first.collider.Raw()->CollisionEntered.HasListeners() ||
+                                    second.collider.Raw()->CollisionEntered.HasListeners()
+                              : first.collider.Raw()->CollisionStayed.HasListeners() ||
+                                    second.collider.Raw()->CollisionStayed.HasListeners();
     currentSnapshot_.push_back(
-        {key, first.collider.Raw(), firstPlace, secondPlace, activePairs_.PositionOf(key)});
+        {key, first.collider.Raw(), firstPlace, secondPlace, previousPosition, listened});
 }
 
 void CustomCollisionManager::PairEveryFiled() {
@@ -91,6 +97,7 @@ void CustomCollisionManager::FindFramePairs() {
     sharedCellPairs_.Clear();
     currentSnapshot_.clear();
     BuildSpatialIndex();
+    const PassGuard pass(passRunning_);
     // Every filed entry was valid when the grid was built just now, and nothing has run since.
     if (broadphase_ == Broadphase::BruteForce) {
         PairEveryFiled();
@@ -123,20 +130,12 @@ void CustomCollisionManager::TakeFramePairs() {
 
 void CustomCollisionManager::NotifyFramePairs() {
     // By position and by copy: a listener may start another pass; each pass reads the lists as they stand.
-    // A notification nobody listens to runs nothing and is skipped before the copy. Until a listener
-    // runs, every filed collider is valid and listens as it did at the build: that is read once per
-    // collider, not once per pair.
+    // Until a listener runs, the listeners are those the pass found, and a pair nobody listens to is
+    // skipped before it is looked up.
     bool listenerRan = false;
-    if (++evaluationStamp_ == 0) {
-        for (CellEntry& entry : filedColliders_) entry.listenersStamp = 0;
-        evaluationStamp_ = 1;
-    }
     for (size_t position = 0; position < currentSnapshot_.size(); ++position) {
         const FoundPair listed = currentSnapshot_[position];
-        if (!listenerRan) {
-            const uint8_t event = listed.WasActive() ? kListensToStay : kListensToEnter;
-            if (!Listens(listed.firstPlace, event) && !Listens(listed.secondPlace, event)) continue;
-        }
+        if (!listenerRan && !listed.listened) continue;
         const PairState* active = activePairs_.Find(listed.key);
         if (active == nullptr ||
             !(listed.WasActive() ? active->AnyListensToStay() : active->AnyListensToEnter()))
@@ -144,14 +143,12 @@ void CustomCollisionManager::NotifyFramePairs() {
         // A listener may have filed the pair again the other way round; it is named as found.
         const PairState found =
             active->first.Raw() == listed.first ? *active : PairState{active->second, active->first};
-        indexDirty_ = true;
         listenerRan = true;
         if (listed.WasActive()) {
             found.NotifyStay();
         } else {
             found.NotifyEnter();
         }
-        indexDirty_ = true;
     }
 }
 
@@ -182,23 +179,6 @@ size_t CustomCollisionManager::NextUntakenPrevious(size_t from) const {
         left = ~takenPrevious_[word];
     }
     return word * 64 + static_cast<size_t>(std::countr_zero(left));
-}
-
-bool CustomCollisionManager::Listens(uint32_t place, uint8_t event) {
-    CellEntry& entry = filedColliders_[place];
-    if (entry.listenersStamp != evaluationStamp_) {
-        entry.listenersStamp = evaluationStamp_;
-        entry.listenersRead = 0;
-        entry.listeners = 0;
-    }
-    if ((entry.listenersRead & event) == 0) {
-        const CustomCylinderCollider& collider = *entry.collider.Raw();
-        const bool listens = event == kListensToStay ? collider.CollisionStayed.HasListeners()
-                                                     : collider.CollisionEntered.HasListeners();
-        entry.listenersRead |= event;
-        if (listens) entry.listeners |= event;
-    }
-    return (entry.listeners & event) != 0;
 }
 
 }  // namespace game

@@ -73,7 +73,7 @@ void CustomCollisionManager::ReserveForColliders() {
     takenPrevious_.reserve((2 * pairs + 1) / 64 + 2);
     for (ColliderList& list : candidateListPool_) list.reserve(colliders);
     for (FiledList& list : filedListPool_) list.reserve(colliders);
-    for (FiledCandidateList& list : filedCandidatePool_) list.reserve(colliders);
+    for (SweepCandidateList& list : sweepCandidatePool_) list.reserve(colliders);
     for (PairList& list : pairListPool_) list.reserve(colliders);
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/mono_singleton.h"
 #include "engine/object.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/math.h"
 #include "run/collision/cell_directory.h"
 #include "run/collision/collision_pair.h"
@@ -27,9 +28,11 @@ class CustomCylinderCollider;
 // The registry of enabled colliders, filed in registration order and by exact layer; the ground-plane grid
 // of 4-unit cells, beside which colliders too large for it stand in an overflow list; the contact tests, the
 // immediate and swept checks of fast movers and the per-frame evaluation with its enters, stays and exits.
-// One live manager, made on first use and kept across scene loads. Main thread only. Notifications run inside
-// the manager's loops: listeners may register, move, disable or destroy colliders; the loops work on copies
-// and re-check before each notification. Once its pools have grown, the manager allocates nothing per frame.
+// One live manager, made on first use and kept across scene loads. Main thread only. A pass over the grid or
+// the pairs runs no listener: it writes ordered lists (a sweep's candidates, the frame's pairs), and the
+// notifications follow from them; listeners may register, move, disable or destroy colliders, and each
+// entry is re-checked before it is notified. Once its pools have grown, the manager allocates nothing per
+// frame.
 class CustomCollisionManager : public MonoSingleton<CustomCollisionManager> {
 public:
     using ColliderList = std::vector<engine::Ref<CustomCylinderCollider>>;
@@ -107,7 +110,6 @@ public:
     int64_t RegistrationSequence(const CustomCylinderCollider* collider) const;
     bool IsQueryIndexDirty() const { return indexDirty_; }
     uint32_t EnemyChangeVersion() const { return enemyChangeVersion_; }
-    uint32_t IndexBuildVersion() const { return indexBuildVersion_; }
     size_t ActivePairCount() const { return activePairs_.Count(); }
 
 private:
@@ -135,13 +137,7 @@ private:
         bool overflows = false;
         // An enemy that only stands in the grid: see StandsOnly.
         bool standsOnly = false;
-        // Of the kListensTo events, those the evaluation of that stamp has read, and those with listeners.
-        uint32_t listenersStamp = 0;
-        uint8_t listenersRead = 0;
-        uint8_t listeners = 0;
     };
-    static constexpr uint8_t kListensToEnter = 1;
-    static constexpr uint8_t kListensToStay = 2;
     // A cell's members: a run of cellMembers_.
     struct CellSpan {
         size_t begin = 0;
@@ -152,6 +148,15 @@ private:
         const engine::Ref<CustomCylinderCollider>* collider;
         int64_t sequence;
     };
+
+    // A sweep's candidates near its path, listed by the pass: each with whether its shape as filed touched
+    // the mover as listed.
+    struct SweepCandidate {
+        engine::Ref<CustomCylinderCollider> collider;
+        int64_t instanceId = 0;
+        bool touchedAsFiled = false;
+    };
+    using SweepCandidateList = std::vector<SweepCandidate>;
 
     // Orders candidates by registration, oldest first.
     struct CandidateRegistrationComparer {
@@ -226,6 +231,17 @@ private:
     template <class Touches>
     bool CheckImmediately(CustomCylinderCollider* collider, const CylinderShape& moverShape,
                           engine::Vector3 from, engine::Vector3 to, Touches&& touches);
+    // A grid check's pass: the filed colliders near the path but the collider itself, in registration
+    // order. The grid must be current (UsesGrid).
+    template <class Touches>
+    void ListSweepCandidates(const CustomCylinderCollider& collider, const CylinderShape& moverShape,
+                             engine::Vector3 from, engine::Vector3 to, Touches&& touches,
+                             SweepCandidateList& candidates);
+    // After the pass: enters, in order, each listed candidate the collider touches as both stand; true when
+    // a listener made the collider invalid.
+    template <class Touches>
+    bool EnterSweepCandidates(CustomCylinderCollider* collider, const CylinderShape& moverShape,
+                              const SweepCandidateList& candidates, Touches&& touches);
     // The candidate is another valid collider that can collide with this one and overlaps it as both stand
     // (overlaps(other) is asked last).
     template <class Overlaps>
@@ -236,7 +252,7 @@ private:
     bool WouldEnter(const CustomCylinderCollider& collider,
                     const engine::Ref<CustomCylinderCollider>& candidate, Overlaps&& overlaps) const;
     // Files the pair and notifies its enter; false when a listener made the collider invalid. The candidate
-    // is read only before the listeners run (it may be a grid entry's, which a listener's query overwrites).
+    // is read only before the listeners run.
     bool Enter(CustomCylinderCollider* collider, const engine::Ref<CustomCylinderCollider>& candidate);
     // Enters each candidate in order that WouldEnter; true when a listener made the collider invalid.
     template <class Overlaps>
@@ -257,9 +273,6 @@ private:
     void PairEveryFiled();
     // The evaluation's pairs of each overflowing collider with every other filed one.
     void PairOverflowing();
-    // Whether the filed collider has listeners for the kListensTo event, read once per evaluation and
-    // event; only while no listener has run since the build.
-    bool Listens(uint32_t place, uint8_t event);
     // The first place from `from` on among the pairs before the evaluation that it did not find again
     // (past the last place when none).
     size_t NextUntakenPrevious(size_t from) const;
@@ -301,12 +314,13 @@ private:
         uint32_t firstPlace = 0;
         uint32_t secondPlace = 0;
         uint32_t previousPosition = CollisionPairMap::kMissing;
+        // Either collider listened, when the pass found it, to what the pair gets: an enter or a stay.
+        bool listened = false;
         bool WasActive() const { return previousPosition != CollisionPairMap::kMissing; }
     };
     std::vector<FoundPair> currentSnapshot_;
     // A bit per place in previousPairs_: set when the running evaluation found that pair again.
     std::vector<uint64_t> takenPrevious_;
-    uint32_t evaluationStamp_ = 0;
 
     // The grid: a cell's place in cells_ (cells in the order they were made); each cell's members are
     // places in filedColliders_ (registration order), stored cell after cell in cellMembers_. The arrays
@@ -352,25 +366,19 @@ private:
     // A bucket scan's candidates before sorting.
     std::vector<RankedCandidate> rankedCandidates_;
     std::vector<ColliderList> candidateListPool_;
-    // A grid check's candidates left when a build was about to overwrite the grid it took them from.
-    struct FiledCandidate {
-        engine::Ref<CustomCylinderCollider> collider;
-        int64_t instanceId = 0;
+    std::vector<SweepCandidateList> sweepCandidatePool_;
+    // Set while a pass reads the grid or the found pairs: no listener runs then.
+    bool passRunning_ = false;
+    struct PassGuard {
+        bool& running;
+        explicit PassGuard(bool& flag) : running(flag) {
+            OSTIV_ASSERT(!running, "passes do not nest: listeners run after them");
+            running = true;
+        }
+        PassGuard(const PassGuard&) = delete;
+        PassGuard& operator=(const PassGuard&) = delete;
+        ~PassGuard() { running = false; }
     };
-    using FiledCandidateList = std::vector<FiledCandidate>;
-    std::vector<FiledCandidateList> filedCandidatePool_;
-    // A grid check under way: the places of its candidates, the first it has not come to, and where those
-    // left go when a listener's query rebuilds the grid (then setAside).
-    struct GridCheck {
-        const FiledList* found = nullptr;
-        size_t next = 0;
-        FiledCandidateList* rest = nullptr;
-        bool setAside = false;
-    };
-    // Innermost last: a listener's check runs inside the check that notified it.
-    std::vector<GridCheck*> gridChecks_;
-    // Takes the check's candidates left out of the grid, by reference, before a build overwrites it.
-    void SetAside(GridCheck& check);
     std::vector<FiledList> filedListPool_;
     std::vector<PairList> pairListPool_;
 
@@ -380,7 +388,6 @@ private:
     int64_t indexBuildFrame_ = -1;
     bool indexDirty_ = true;
     uint32_t enemyChangeVersion_ = 0;
-    uint32_t indexBuildVersion_ = 0;
 };
 
 }  // namespace game

@@ -78,15 +78,6 @@ int64_t CustomCollisionManager::SequenceOf(const CustomCylinderCollider* collide
     return found == registrationSequence_.end() ? std::numeric_limits<int64_t>::max() : found->second;
 }
 
-void CustomCollisionManager::SetAside(GridCheck& check) {
-    if (check.setAside) return;
-    for (size_t position = check.next; position < check.found->size(); ++position) {
-        const CellEntry& entry = filedColliders_[(*check.found)[position]];
-        check.rest->push_back({entry.collider, entry.instanceId});
-    }
-    check.setAside = true;
-}
-
 bool CustomCollisionManager::ReadForFiling(const engine::Ref<CustomCylinderCollider>& collider,
                                            CellEntry& entry) {
     if (!IsValidRef(collider)) return false;
@@ -201,7 +192,7 @@ void CustomCollisionManager::PlaceCellMembers(const Filings& filings) {
 }
 
 void CustomCollisionManager::BuildSpatialIndex() {
-    for (GridCheck* check : gridChecks_) SetAside(*check);
+    OSTIV_ASSERT(!passRunning_, "no listener runs during a pass, so nothing rebuilds the grid under it");
     // The entries below this place are the last build's; they are overwritten in place, so that a collider
     // filed at the same place as last time costs no reference count.
     const size_t filedBefore = filedCount_;
@@ -209,7 +200,6 @@ void CustomCollisionManager::BuildSpatialIndex() {
     PlaceCellMembers(FileValidColliders(filedBefore));
     indexBuildFrame_ = engine::Time::frameCount();
     indexDirty_ = false;
-    ++indexBuildVersion_;
 }
 
 void CustomCollisionManager::AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate,
@@ -366,47 +356,53 @@ bool CustomCollisionManager::CheckImmediately(CustomCylinderCollider* collider,
             return touches(collider->WorldShape(), other.WorldShape());
         });
     }
-    // The grid is current: its shapes are where the enemies stand, and they rule out what cannot be hit
-    // until an enemy change is announced. A possible hit is tested as both stand, the collider as read
-    // again after each enter (listeners may move, file or destroy anything).
+    // The pass lists the candidates near the path as the grid has them, with no listener running; the
+    // enters follow, in registration order, each tested as both stand.
+    PooledListLease<SweepCandidateList> candidates(sweepCandidatePool_,
+                                                   TakePooledList(sweepCandidatePool_, reservedColliders_));
+    ListSweepCandidates(*collider, moverShape, from, to, touches, *candidates);
+    return EnterSweepCandidates(collider, moverShape, *candidates, touches);
+}
+
+template <class Touches>
+void CustomCollisionManager::ListSweepCandidates(const CustomCylinderCollider& collider,
+                                                 const CylinderShape& moverShape, engine::Vector3 from,
+                                                 engine::Vector3 to, Touches&& touches,
+                                                 SweepCandidateList& candidates) {
     PooledListLease<FiledList> found(filedListPool_, TakePooledList(filedListPool_, reservedColliders_));
-    // Taken by every check, set aside or not, so that the pool is warm before the first crowd.
-    PooledListLease<FiledCandidateList> rest(filedCandidatePool_,
-                                             TakePooledList(filedCandidatePool_, reservedColliders_));
-    GatherFromGrid(*collider, from, to, GridGather::NearPathOnly, *found);
-    GridCheck check{&*found, 0, &*rest, false};
-    gridChecks_.push_back(&check);
-    struct Unfile {
-        std::vector<GridCheck*>& checks;
-        ~Unfile() { checks.pop_back(); }
-    } unfile{gridChecks_};
+    const PassGuard pass(passRunning_);
+    GatherFromGrid(collider, from, to, GridGather::NearPathOnly, *found);
+    for (const uint32_t place : *found) {
+        const CellEntry& entry = filedColliders_[place];
+        if (entry.collider == &collider) continue;
+        candidates.push_back({entry.collider, entry.instanceId, touches(moverShape, entry.shape)});
+    }
+}
+
+template <class Touches>
+bool CustomCollisionManager::EnterSweepCandidates(CustomCylinderCollider* collider,
+                                                  const CylinderShape& moverShape,
+                                                  const SweepCandidateList& candidates, Touches&& touches) {
+    // The grid's shapes rule out what cannot be hit while they are where the enemies stand and the mover is
+    // as it was listed: until a listener announces an enemy change or changes the mover.
+    const uint32_t listedVersion = enemyChangeVersion_;
     CylinderShape mover = moverShape;
+    bool asListed = true;
     const auto touchesMover = [&](const CustomCylinderCollider& other) {
         return touches(mover, other.WorldShape());
     };
     // In a crowd most of what the path crosses is paired already: the pair is looked up by the ids the grid
-    // holds before the candidate itself is read (the tests are pure, so their order changes no result).
+    // held before the candidate itself is read.
     const int64_t selfId = collider->GetInstanceID();
-    // Enters the candidate when it is not paired yet and touches the collider as both stand; false once a
-    // listener made the collider invalid.
-    const auto enterIfTouching = [&](const engine::Ref<CustomCylinderCollider>& candidate,
-                                     int64_t candidateId) {
-        if (activePairs_.Contains(CollisionPair(selfId, candidateId)) ||
-            !CanEnter(*collider, candidate, touchesMover))
-            return true;
-        if (!Enter(collider, candidate)) return false;
+    for (const SweepCandidate& candidate : candidates) {
+        if (asListed && !candidate.touchedAsFiled) continue;
+        if (activePairs_.Contains(CollisionPair(selfId, candidate.instanceId)) ||
+            !CanEnter(*collider, candidate.collider, touchesMover))
+            continue;
+        if (!Enter(collider, candidate.collider)) return true;
         mover = collider->WorldShape();
-        return true;
-    };
-    while (!check.setAside && check.next < found->size()) {
-        const size_t position = check.next++;
-        const CellEntry& entry = filedColliders_[(*found)[position]];
-        if (entry.collider == collider || (!indexDirty_ && !touches(mover, entry.shape))) continue;
-        if (!enterIfTouching(entry.collider, entry.instanceId)) return true;
-    }
-    // Empty unless a listener's query rebuilt the grid: the candidates left, as they stand.
-    for (const FiledCandidate& candidate : *rest) {
-        if (!enterIfTouching(candidate.collider, candidate.instanceId)) return true;
+        asListed = asListed && enemyChangeVersion_ == listedVersion && mover.radius == moverShape.radius &&
+                   mover.height == moverShape.height && mover.ignoreHeight == moverShape.ignoreHeight;
     }
     return false;
 }
@@ -432,8 +428,8 @@ bool CustomCollisionManager::WouldEnter(const CustomCylinderCollider& collider,
 
 bool CustomCollisionManager::Enter(CustomCylinderCollider* collider,
                                    const engine::Ref<CustomCylinderCollider>& candidate) {
-    // A listener may destroy either collider, or rebuild the grid that candidate may belong to: once it
-    // runs, every look goes through the pair's own references.
+    // A listener may destroy either collider: once it runs, every look goes through the pair's own
+    // references.
     const PairState state{engine::Ref<CustomCylinderCollider>(collider), candidate};
     const CustomCylinderCollider& other = *candidate.Raw();
     (void)activePairs_.TryAdd(CollisionPair(*collider, other), state);
@@ -453,26 +449,15 @@ bool CustomCollisionManager::EnterOverlapping(CustomCylinderCollider* collider,
 
 void CustomCollisionManager::NotifyImmediateEnter(const PairState& state,
                                                   const CustomCylinderCollider& other) {
-    // The footprint before is worked out only when the inputs changed, from the inputs where they give it.
-    const CylinderShapeInputs inputsBefore = other.WorldShapeInputs();
-    const bool beforeFollows = CustomCylinderCollider::ShapeFollowsFrom(inputsBefore);
-    const CylinderShape readBefore = beforeFollows ? CylinderShape{} : other.WorldShape();
-    const bool wasDirty = indexDirty_;
-    const uint32_t enemyVersion = enemyChangeVersion_;
-    const uint32_t buildVersion = indexBuildVersion_;
-    indexDirty_ = true;
+    // A listener that moves or resizes the collider it hit (a knockback, say) announces it here: the grid no
+    // longer has that collider where it stands.
+    const CylinderShape before = other.WorldShape();
     state.NotifyEnter();
-    // Equal inputs give the same footprint; otherwise (also with a parent) the footprint is compared.
-    if (state.second.Alive() && !(other.WorldShapeInputs() == inputsBefore)) {
-        const CylinderShape before = beforeFollows ? other.WorldShape(inputsBefore) : readBefore;
-        const CylinderShape after = other.WorldShape();
-        if (after.center.x != before.center.x || after.center.z != before.center.z ||
-            after.radius != before.radius) {
-            indexDirty_ = true;
-            return;
-        }
-    }
-    if (enemyChangeVersion_ == enemyVersion && indexBuildVersion_ == buildVersion) indexDirty_ = wasDirty;
+    if (!state.second.Alive()) return;
+    const CylinderShape after = other.WorldShape();
+    if (after.center.x != before.center.x || after.center.z != before.center.z ||
+        after.radius != before.radius)
+        InvalidateQueryIndex();
 }
 
 }  // namespace game

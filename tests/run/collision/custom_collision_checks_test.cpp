@@ -13,6 +13,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 using Layer = CustomCollisionLayer;
+using Log = std::vector<std::string>;
 
 class CustomCollisionChecksTest : public CollisionTest {};
 
@@ -165,7 +166,6 @@ TEST_F(CustomCollisionChecksTest, ASweepHitsInRegistrationOrderUntilTheProjectil
 // From its first hit on, a sweep tests the rest of the enemies on its path as they stand when it reaches
 // them: the first hit's listener may move them, switch them off, enter them itself or rebuild the grid.
 TEST_F(CustomCollisionChecksTest, AfterTheFirstHitTheRestAreTestedAsTheyStand) {
-    using Log = std::vector<std::string>;
     // What the first enemy's listener does to the second enemy, the arrow and a collider filed before all.
     struct Touched {
         CustomCylinderCollider* second;
@@ -302,31 +302,27 @@ TEST_F(CustomCollisionChecksTest, GridAndBucketScanGiveTheSameHits) {
     expectTheSameHits();
 }
 
-TEST_F(CustomCollisionChecksTest, HitsThatMoveNothingNeedNoNewGrid) {
+// A hit whose listener knocks its enemy back, without announcing the move: the next arrows meet the enemy
+// where it now stands, not where the grid filed it.
+TEST_F(CustomCollisionChecksTest, AnEnemyKnockedBackByAHitIsMetWhereItNowStands) {
     CustomCylinderCollider* first = Make("first", Enemy({0.0f, 0.0f, 0.0f}));
     Make("second", Enemy({0.0f, 0.0f, 2.0f}));
     const auto shoot = [this](const char* name, float z) {
         CustomCylinderCollider* arrow = Make(name, Projectile({0.0f, 0.5f, z}));
         (void)Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, z});
     };
-    shoot("a", 0.0f);
-    const uint32_t built = Manager().IndexBuildVersion();
-    ASSERT_FALSE(Manager().IsQueryIndexDirty());
-    shoot("b", 2.0f);
-    shoot("c", 0.0f);
-    EXPECT_FALSE(Manager().IsQueryIndexDirty());
-    EXPECT_EQ(Manager().IndexBuildVersion(), built);
-
-    // A hit that knocks its enemy back leaves the grid stale for the next query.
+    shoot("a", 2.0f);
+    EXPECT_EQ(TakeLog(), (Log{"enter a second", "enter second a"}));
     first->CollisionEntered +=
         engine::Delegate<CustomCylinderCollider*>::Closure([first](CustomCylinderCollider*) {
-            first->transform()->SetPosition({0.0f, 0.0f, -1.0f});
+            first->transform()->SetPosition({0.0f, 0.0f, -6.0f});
         });
-    shoot("d", 0.0f);
-    EXPECT_TRUE(Manager().IsQueryIndexDirty());
-    shoot("e", -1.0f);
-    EXPECT_EQ(Manager().IndexBuildVersion(), built + 1);
-    EXPECT_EQ(TakeLog().size(), 10u);
+    shoot("b", 0.0f);
+    EXPECT_EQ(TakeLog(), (Log{"enter b first", "enter first b"}));
+    shoot("c", 0.0f);
+    EXPECT_EQ(TakeLog(), Log{});
+    shoot("d", -6.0f);
+    EXPECT_EQ(TakeLog(), (Log{"enter d first", "enter first d"}));
 }
 
 TEST_F(CustomCollisionChecksTest, AColliderThatIsNowhereTouchesNothing) {
