@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "data/data_manager.h"
 #include "data/json/player_data_json.h"
 #include "data/local_database_manager.h"
 #include "data/records/record_codec.h"
@@ -26,6 +27,7 @@ std::optional<PlayerData> ServerSaveCheck::ReadAcceptable(std::string_view json)
     std::optional<std::string> fault;
     try {
         record = PlayerDataFromJson(json);
+        DataManager::ValidatePlayerData(*record);
         fault = FindFault(*record);
     } catch (const std::exception& error) {
         engine::Log::Error("account: the server save cannot be read ({}); the local save is kept",

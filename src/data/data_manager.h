@@ -54,7 +54,12 @@ public:
     static void ResetSaveState();
     static void InitPlayerDataLocal();
     static void InitGameData();
+    // Repairs the live record (saving when the completed-stage unlocks changed), then runs the
+    // session's own checks and raises OnValidatePlayerData.
     static void ValidatePlayerData();
+    // The save layer's repairs on one record: absent members recreated, equipment, hero mastery and the
+    // completed stages' unlocks mended. Changes nothing but the record: no save, preference or event.
+    static void ValidatePlayerData(game::PlayerData& record);
     static void SetPlayerDataOverride(std::optional<game::PlayerData> playerData);
     // Stamps the record, writes it locally, then uploads it (one upload at a time; calls that arrive
     // during an upload share one further upload). Fails with SaveWriteError when the local write failed
@@ -82,14 +87,17 @@ public:
     using ServerUpload = std::function<engine::Task<void>()>;
     static void SetServerUpload(ServerUpload upload);
 
-    // Repairs; each returns whether it changed the record.
+    // Repairs; each returns whether it changed the record. Those without a record work on the live one.
     static bool NormalizeEquipmentSaveData();
+    static bool NormalizeEquipmentSaveData(game::PlayerData& record);
     static bool RepairEquipmentSaveDataAfterConfigLoad(bool saveIfChanged);
     static bool MarkEquipmentItemsSeen(bool saveIfChanged);
     static void NormalizeHeroMasteryData();
+    static void NormalizeHeroMasteryData(game::PlayerData& record);
     static void EnsurePlayerStatsInitialized();
     // Records the milestones of stages already completed (and what their targets unlock) without popups.
     static bool RepairCompletedStageFeatureUnlocks(bool saveIfChanged);
+    static bool RepairCompletedStageFeatureUnlocks(game::PlayerData& record);
     static void ValidateLastLogin();
     // The holder's equipment database, initialised, when it has any configuration.
     static EquipmentDatabaseSO* ResolveEquipmentDatabase();

@@ -38,13 +38,23 @@ void RecreateAbsentMembers(game::PlayerData& record) {
     EnsurePresent(record.CarnivalData);
 }
 
+// The repairs that come before the record's derived statistics are rebuilt.
+void RepairSavedRecordShape(game::PlayerData& record) {
+    RecreateAbsentMembers(record);
+    DataManager::NormalizeEquipmentSaveData(record);
+    DataManager::NormalizeHeroMasteryData(record);
+}
+
 }  // namespace
+
+void DataManager::ValidatePlayerData(game::PlayerData& record) {
+    RepairSavedRecordShape(record);
+    RepairCompletedStageFeatureUnlocks(record);
+}
 
 void DataManager::ValidatePlayerData() {
     if (!PlayerData) return;
-    RecreateAbsentMembers(*PlayerData);
-    NormalizeEquipmentSaveData();
-    NormalizeHeroMasteryData();
+    RepairSavedRecordShape(*PlayerData);
     EnsurePlayerStatsInitialized();
     RepairCompletedStageFeatureUnlocks(true);
     if (engine::PlayerPrefs::HasKey(ConsumeHeartForLastKey)) {

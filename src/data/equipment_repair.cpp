@@ -175,7 +175,10 @@ bool DataManager::AreEquivalentEquipmentSlots(const List<Nested<EquippedEquipmen
 }
 
 bool DataManager::NormalizeEquipmentSaveData() {
-    if (!PlayerData) return false;
+    return PlayerData && NormalizeEquipmentSaveData(*PlayerData);
+}
+
+bool DataManager::NormalizeEquipmentSaveData(game::PlayerData& record) {
     bool changed = false;
     auto ensure = [&](auto& list) {
         if (!list) {
@@ -183,14 +186,14 @@ bool DataManager::NormalizeEquipmentSaveData() {
             changed = true;
         }
     };
-    ensure(PlayerData->EquipmentOwnedList);
-    ensure(PlayerData->EquippedEquipmentSlotList);
-    ensure(PlayerData->ChestAdQuotaList);
+    ensure(record.EquipmentOwnedList);
+    ensure(record.EquippedEquipmentSlotList);
+    ensure(record.ChestAdQuotaList);
     const EquipmentDatabaseSO* db = ResolveEquipmentDatabase();
-    PlayerData->EquipmentOwnedList = NormalizeEquipmentOwnedItems(*PlayerData, changed);
-    PlayerData->EquippedEquipmentSlotList = NormalizeEquippedEquipmentSlots(
-        *PlayerData->EquippedEquipmentSlotList, *PlayerData->EquipmentOwnedList, db, changed);
-    NormalizeNextEquipmentOwnerId(*PlayerData, changed);
+    record.EquipmentOwnedList = NormalizeEquipmentOwnedItems(record, changed);
+    record.EquippedEquipmentSlotList = NormalizeEquippedEquipmentSlots(
+        *record.EquippedEquipmentSlotList, *record.EquipmentOwnedList, db, changed);
+    NormalizeNextEquipmentOwnerId(record, changed);
     return changed;
 }
 

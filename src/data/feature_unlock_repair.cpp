@@ -7,17 +7,24 @@
 namespace game {
 
 bool DataManager::RepairCompletedStageFeatureUnlocks(bool saveIfChanged) {
-    if (!PlayerData || PlayerData->LevelDisplay <= 1) return false;
+    if (!PlayerData) return false;
+    const bool changed = RepairCompletedStageFeatureUnlocks(*PlayerData);
+    if (changed && saveIfChanged) SavePlayerData().Forget();
+    return changed;
+}
+
+bool DataManager::RepairCompletedStageFeatureUnlocks(game::PlayerData& record) {
+    if (record.LevelDisplay <= 1) return false;
     auto holder = ConfigHolder::Instance();
     if (!holder) return false;
     const ProgressionBarConfigSO* config = holder->ProgressionBarConfigSO.get();
     const std::shared_ptr<StageDatabaseSO> stages = holder->ActiveStageDatabase();
     if (!config || !stages || !config->Milestones) return false;
 
-    if (!PlayerData->UnlockedProgressionMilestoneIds) PlayerData->UnlockedProgressionMilestoneIds.emplace();
-    if (!PlayerData->UnlockedProgressionLayers) PlayerData->UnlockedProgressionLayers.emplace();
-    std::vector<int32_t>& unlocked = *PlayerData->UnlockedProgressionMilestoneIds;
-    const int32_t lastCompletedStage = PlayerData->LevelDisplay - 1;
+    if (!record.UnlockedProgressionMilestoneIds) record.UnlockedProgressionMilestoneIds.emplace();
+    if (!record.UnlockedProgressionLayers) record.UnlockedProgressionLayers.emplace();
+    std::vector<int32_t>& unlocked = *record.UnlockedProgressionMilestoneIds;
+    const int32_t lastCompletedStage = record.LevelDisplay - 1;
     bool changed = false;
     for (const auto& milestone : *config->Milestones) {
         if (!milestone || milestone->MilestoneId <= 0) continue;
@@ -28,10 +35,9 @@ bool DataManager::RepairCompletedStageFeatureUnlocks(bool saveIfChanged) {
             unlocked.push_back(milestone->MilestoneId);
             changed = true;
         }
-        if (milestone->UnlockTarget() && milestone->UnlockTarget()->RepairCompletedStageUnlock(&*PlayerData))
+        if (milestone->UnlockTarget() && milestone->UnlockTarget()->RepairCompletedStageUnlock(&record))
             changed = true;
     }
-    if (changed && saveIfChanged) SavePlayerData().Forget();
     return changed;
 }
 

@@ -10,8 +10,11 @@
 namespace game {
 
 void DataManager::NormalizeHeroMasteryData() {
-    if (!PlayerData) return;
-    auto& list = PlayerData->HeroMasteryDataList;
+    if (PlayerData) NormalizeHeroMasteryData(*PlayerData);
+}
+
+void DataManager::NormalizeHeroMasteryData(game::PlayerData& record) {
+    auto& list = record.HeroMasteryDataList;
     if (!list) list.emplace();
     auto holder = ConfigHolder::Instance();
     if (!holder || !holder->HeroDatabase) return;
@@ -31,11 +34,11 @@ void DataManager::NormalizeHeroMasteryData() {
     }
     list = std::move(kept);
     if (!list->empty()) return;
-    const HeroConfig* hero = heroes.TryGetPlayableHero(PlayerData->SelectedHeroId);
+    const HeroConfig* hero = heroes.TryGetPlayableHero(record.SelectedHeroId);
     if (!hero) hero = heroes.GetDefaultPlayableHero();
     if (!hero) return;
     list->push_back(HeroMasteryData{hero->HeroID(), 1});
-    PlayerData->SelectedHeroId = hero->HeroID();
+    record.SelectedHeroId = hero->HeroID();
 }
 
 void DataManager::EnsurePlayerStatsInitialized() {

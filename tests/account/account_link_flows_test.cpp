@@ -17,6 +17,7 @@
 #include "data/data_manager_links.h"
 #include "data/json/player_data_json.h"
 #include "data/local_database_manager.h"
+#include "data/records/record_codec.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 
@@ -345,6 +346,43 @@ TEST_F(AccountLinkFlowTest, TakeOverAppliesOnlyASaveThatPassesTheChecks) {
             EXPECT_TRUE(DataManager::IsSaveLocked());
         } else {
             EXPECT_FALSE(DataManager::IsSaveLocked());
+        }
+    }
+}
+
+TEST_F(AccountLinkFlowTest, TakeOverRepairsACopyOfTheServerSaveAndNeverTheLiveRecord) {
+    // Two items share owner id 4: the repairs give the second one id 5.
+    const std::vector<Nested<EquipmentItemSaveData>> sharedOwner{EquipmentItemSaveData{4, 10},
+                                                                 EquipmentItemSaveData{4, 20}};
+    struct Case {
+        const char* name;
+        int level;
+        bool applied;
+    };
+    // The refusal first: an applied save locks the local one.
+    const Case cases[] = {{"repairable but a negative stage", -3, false}, {"repairable", 12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData server = PlayerDataFromJson(SaveJson("account", c.level));
+        server.EquipmentOwnedList = sharedOwner;
+        server_.PutAccountSave(kFlowProvider, kFlowExternalId, {PlayerDataToJson(server), "device-2_g-1"});
+        DataManager::PlayerData->EquipmentOwnedList = sharedOwner;
+        const std::vector<uint8_t> liveBefore = Encode(*DataManager::PlayerData);
+
+        const AccountLinkResult result =
+            Await(AccountLinkManager::TakeServerAccountAsync(kFlowProvider, kFlowExternalId));
+
+        EXPECT_EQ(result.Status, c.applied ? AccountLinkStatus::Success : AccountLinkStatus::ServerError);
+        EXPECT_EQ(Encode(*DataManager::PlayerData), liveBefore) << "the check changed the live record";
+        const std::optional<PlayerData> local = LocalDatabaseManager::LoadPlayerData();
+        ASSERT_TRUE(local.has_value());
+        ASSERT_TRUE(local->EquipmentOwnedList.has_value());
+        if (c.applied) {
+            ASSERT_EQ(local->EquipmentOwnedList->size(), 2u);
+            EXPECT_EQ((*local->EquipmentOwnedList)[1]->OwnerId, 5) << "the save was installed unrepaired";
+            EXPECT_EQ(local->NextEquipmentOwnerId, 6);
+        } else {
+            EXPECT_EQ(local->NickName, "device");
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "config/equipment_database.h"
 #include "config/hero_database.h"
 #include "data/data_manager.h"
+#include "data/records/record_codec.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 
@@ -181,6 +182,32 @@ TEST_F(PlayerRepairTest, EmptyMasteryGivesTheDefaultPlayableHeroWhenTheSelectedO
     DataManager::NormalizeHeroMasteryData();
     EXPECT_EQ(Mastery(), (std::vector<HeroMasteryData>{{3, 1}}));
     EXPECT_EQ(DataManager::PlayerData->SelectedHeroId, 3);
+}
+
+// A record with a duplicated mastery entry, two items sharing an owner id and no fortune record.
+PlayerData RecordNeedingRepairs() {
+    PlayerData record;
+    record.HeroMasteryDataList =
+        std::vector<Nested<HeroMasteryData>>{HeroMasteryData{3, 2}, HeroMasteryData{3, 5}};
+    record.EquipmentOwnedList = std::vector<Nested<Item>>{Owned(4, 10), Owned(4, 20)};
+    record.FortuneData.reset();
+    return record;
+}
+
+TEST_F(PlayerRepairTest, ValidatingAGivenRecordRepairsItAndLeavesTheLiveRecord) {
+    DataManager::PlayerData = RecordNeedingRepairs();
+    const std::vector<uint8_t> liveBefore = Encode(*DataManager::PlayerData);
+
+    PlayerData copy = RecordNeedingRepairs();
+    DataManager::ValidatePlayerData(copy);
+
+    EXPECT_EQ((*copy.HeroMasteryDataList)[0]->LevelMastery, 5);
+    EXPECT_EQ(copy.HeroMasteryDataList->size(), 1u);
+    EXPECT_EQ((*copy.EquipmentOwnedList)[0]->OwnerId, 4);
+    EXPECT_EQ((*copy.EquipmentOwnedList)[1]->OwnerId, 5);
+    EXPECT_EQ(copy.NextEquipmentOwnerId, 6);
+    EXPECT_TRUE(copy.FortuneData.has_value());
+    EXPECT_EQ(Encode(*DataManager::PlayerData), liveBefore) << "the live record was changed";
 }
 
 struct LoginCase {
