@@ -29,6 +29,8 @@ struct TransferContext {
     TransferSink* sink = nullptr;
     CURL* easy = nullptr;
     bool sinkStarted = false;
+    bool headersOnly = false;
+    bool stoppedAtBody = false;
 };
 
 size_t ForwardToSink(TransferContext& context, const char* data, size_t bytes) {
@@ -53,6 +55,10 @@ std::string_view Trim(std::string_view text) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& context = *static_cast<TransferContext*>(user);
     const size_t bytes = size * count;
+    if (context.headersOnly) {
+        context.stoppedAtBody = true;
+        return 0;
+    }
     if (context.sink) return ForwardToSink(context, data, bytes);
     if (context.response.body.size() + bytes > kMaxBodyBytes) {
         context.bodyTooLarge = true;
@@ -62,11 +68,22 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// "HTTP/1.1 200 COUNTRY:VN" → "COUNTRY:VN"; HTTP/2 status lines have no phrase.
+std::string_view ReasonPhraseOf(std::string_view statusLine) {
+    const auto codeStart = statusLine.find(' ');
+    if (codeStart == std::string_view::npos) return {};
+    const auto phraseStart = statusLine.find(' ', codeStart + 1);
+    if (phraseStart == std::string_view::npos) return {};
+    return Trim(statusLine.substr(phraseStart + 1));
+}
+
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto& headers = static_cast<TransferContext*>(user)->response.headers;
+    auto& response = static_cast<TransferContext*>(user)->response;
+    auto& headers = response.headers;
     const std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
         headers.clear();  // a new answer begins (after an interim one)
+        response.reasonPhrase = std::string(ReasonPhraseOf(line));
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
         headers.push_back(
             {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
@@ -130,6 +147,14 @@ HttpResponse Failure(std::string error) {
     return response;
 }
 
+// A line break inside a header would start a header, or a request, of the caller's data.
+bool HoldsLineBreak(const std::vector<HttpHeader>& headers) {
+    return std::ranges::any_of(headers, [](const HttpHeader& header) {
+        return header.name.find_first_of("\r\n") != std::string::npos ||
+               header.value.find_first_of("\r\n") != std::string::npos;
+    });
+}
+
 }  // namespace
 
 void InitialiseHttpTransfers() {
@@ -139,6 +164,8 @@ void InitialiseHttpTransfers() {
 
 HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>& abort, TransferSink* sink) {
     if (!HasHttpScheme(request.url)) return Failure("only http and https addresses are sent");
+    // The values are never named: they may hold keys.
+    if (HoldsLineBreak(request.headers)) return Failure("a header holds a line break and was not sent");
     InitialiseHttpTransfers();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) return Failure("the HTTP client could not be created");
@@ -146,6 +173,7 @@ HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>
     TransferContext context{&abort, {}};
     context.sink = sink;
     context.easy = easy.get();
+    context.headersOnly = request.headersOnly;
     char errorText[CURL_ERROR_SIZE] = {};
 
     CURL* handle = easy.get();
@@ -163,14 +191,21 @@ HttpResponse PerformTransfer(const HttpRequest& request, const std::atomic<bool>
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &context);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    if (request.forceHttp11) curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     SetMethodAndBody(handle, request);
 
     const CURLcode code = curl_easy_perform(handle);
-    if (code != CURLE_OK) {
+    const bool endedAtHeaders = code == CURLE_WRITE_ERROR && context.stoppedAtBody;
+    if (code != CURLE_OK && !endedAtHeaders) {
         // A transfer that failed part-way gives no answer at all, so a cut-off body never passes for a whole
         // one.
         if (code == CURLE_ABORTED_BY_CALLBACK) return Failure("the request was canceled");
         if (context.bodyTooLarge) return Failure("the answer is larger than the client accepts");
+        if (code == CURLE_OPERATION_TIMEDOUT) {
+            HttpResponse timedOut = Failure(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+            timedOut.timedOut = true;
+            return timedOut;
+        }
         return Failure(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
     }
     long status = 0;

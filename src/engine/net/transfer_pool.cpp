@@ -10,6 +10,7 @@ namespace {
 void Finish(PendingTransfer& transfer, HttpResponse response) {
     transfer.response = std::move(response);
     transfer.done.store(true, std::memory_order_release);
+    if (transfer.finished) transfer.finished(transfer);
 }
 
 void FinishUnstarted(PendingTransfer& transfer) {

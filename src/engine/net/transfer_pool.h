@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -13,9 +14,11 @@
 namespace engine {
 
 // One request handed to the pool. The worker writes `response` and then sets `done`; whoever reads the
-// response waits for `done` first. Setting `abort` ends the transfer early.
+// response waits for `done` first. Setting `abort` ends the transfer early. `finished`, when set, runs
+// on the pool's thread right after `done` (also for a transfer the pool's shutdown ended) and must not throw.
 struct PendingTransfer {
     HttpRequest request;
+    std::function<void(PendingTransfer&)> finished;
     std::atomic<bool> abort{false};
     std::atomic<bool> done{false};
     HttpResponse response;
