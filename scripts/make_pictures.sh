@@ -36,3 +36,21 @@ picture main_menu "$data/returning" --frames 120
 # the gold, heart and gem bars showing what the run left saved.
 picture run-bars "$data/bars" --frames 600
 picture menu "$data/bars" --frames 120
+# The whole loop of a returning player (the save of a finished first run): the main menu, the run its start
+# button began with the HUD, the level-up cards, the end panel and the menu after the claim, each at the
+# frame the loop job tells for its first run, drawn on a copy of the data folder as it was before that job.
+"$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/loop" >/dev/null
+cp -r "$data/loop" "$data/loop-told"
+told="$("$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/loop-told" --runs 2)"
+for step in "menu shown:loop-menu" "run started:loop-run" "cards shown:loop-cards" \
+            "end panel ready:loop-end-panel" "claimed:loop-claimed"; do
+    frame="$(printf '%s\n' "$told" | awk -v step="${step%%:*}" \
+        'index($0, "loop: frame ") == 1 && substr($0, index($0, $4)) == step { print $3; exit }')"
+    if [ -z "$frame" ]; then
+        echo "make_pictures: the loop job told no '${step%%:*}'" >&2
+        exit 1
+    fi
+    rm -rf "$data/loop-frame"
+    cp -r "$data/loop" "$data/loop-frame"
+    picture "${step#*:}" "$data/loop-frame" --runs 2 --frames "$frame"
+done

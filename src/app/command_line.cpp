@@ -45,6 +45,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string frames;
     std::string seed;
     std::string stage;
+    std::string runs;
     std::string hero;
     std::vector<std::string> gives;
     std::string equip;
@@ -58,6 +59,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     auto* stageOption =
         cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
+    auto* runsOption = cli.add_option(
+        "--runs", runs, "Development: play N runs from the main menu's start button (1 or more)");
     auto* heroOption =
         cli.add_option("--hero", hero, "Development: the save owns and selects hero ID before the start");
     cli.add_option("--give", gives,
@@ -118,6 +121,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     if (!ReadWholeNumber(framesOption, frames, options.frames) ||
         !ReadWholeNumber(seedOption, seed, options.seed) ||
         !ReadWholeNumber(stageOption, stage, options.stage) ||
+        !ReadWholeNumber(runsOption, runs, options.runs) ||
         !ReadWholeNumber(heroOption, hero, options.hero) ||
         !ReadWholeNumber(equipOption, equip, options.equip)) {
         return {std::nullopt, 2};
@@ -130,6 +134,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         options.give.push_back(*reward);
+    }
+    if (options.runs && *options.runs < 1) {
+        std::cerr << "ostiv: --runs needs 1 or more runs\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
     }
     if (options.window && options.headless) {
         std::cerr << "ostiv: --window and --headless exclude each other\nRun with --help for the options.\n";

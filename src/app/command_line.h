@@ -18,6 +18,9 @@ struct CommandLine {
     bool headless = false;
     // Development: the save's stage before the start, and the start button pressed once it has ended.
     std::optional<int32_t> stage;
+    // Development: this many runs are played, each started with the main menu's start button (a new
+    // player's first run starts by itself and counts as one).
+    std::optional<int32_t> runs;
     // Development: the save owns and selects this hero before the start.
     std::optional<int32_t> hero;
     // Development: rewards claimed on the save before the start (--give TYPE:ID:QTY[:RARITY]), then the

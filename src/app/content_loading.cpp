@@ -9,6 +9,7 @@
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
+#include "config/economy/heart_config_so.h"
 #include "config/hero_database.h"
 #include "config/hero_mastery_config_so.h"
 #include "config/level_exp_requirement_so.h"
@@ -165,6 +166,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded = LoadedContent{};
     loaded.IAPProducts = LoadContentObject<IAPProductSO>(contentFolder, "IAPProductSO");
     loaded.HeartConfig = LoadContentObject<HeartConfigSO>(contentFolder, "HeartConfigSO");
+    if (loaded.HeartConfig) loaded.HeartConfig->RejectUnpayableTierCosts();
     loaded.DailyGift = LoadContentObject<DailyGiftConfigSO>(contentFolder, "DailyGiftConfigSO");
     loaded.HeroTakeDamageVfx =
         LoadContentObject<HeroTakeDamageVfxConfigSO>(contentFolder, "HeroTakeDamageVfxConfigSO");

@@ -25,6 +25,7 @@
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
 #include "pets/pet_navigation.h"
 #include "pets/pet_system.h"
+#include "progression/feature_unlock_condition.h"
 #include "progression/hero_progression_service.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
@@ -172,6 +173,8 @@ void LinkScreenOpeners() {
         if (!ProgressionBarService::TryGetLayerLockedMessage(layerType, message)) return std::nullopt;
         return message;
     };
+    links.DescribeFeatureUnlockCondition = &FeatureUnlockCondition::Describe;
+    links.IgnoreAllLastChancePacks = &DataManager::SetIgnoreLastPackAll;
     links.CurrentGameplayLayerType = []() -> std::optional<LayerType> {
         engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         if (!gameplay) return std::nullopt;

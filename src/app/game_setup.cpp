@@ -40,6 +40,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -213,6 +214,27 @@ std::vector<engine::Ref<UIEventBase>> BuildEntryChecks(engine::GameObject& objec
     return checks;
 }
 
+// The main menu from its screen template, placed in the scene under the layer manager; without a template,
+// a bare menu with its start button.
+UIMainMenuLayer* BuildMainMenu(engine::GameObject& layers) {
+    const std::shared_ptr<engine::TemplateLibrary>& screens = LoadedContent::Current().ScreenTemplates;
+    engine::GameObject* object =
+        screens ? ScreenTemplates::InstantiateLayer(*screens, LayerType::MainMenuLayer, layers.transform())
+                : nullptr;
+    if (object != nullptr) {
+        if (auto* menu = object->GetComponent<UIMainMenuLayer>()) return menu;
+        engine::Log::Error("MainMenuLayer: the screen template has no UIMainMenuLayer; a bare menu is used");
+        engine::DestroyImmediate(object);
+    }
+    object = engine::GameObject::Create("UIMainMenuLayer", layers.scene());
+    object->transform()->SetParent(layers.transform(), false);
+    auto* menu = object->AddComponent<UIMainMenuLayer>();
+    object->AddComponent<engine::Canvas>();
+    object->AddComponent<engine::CanvasGroup>();
+    StartGameButton::BuildUnder(*object);
+    return menu;
+}
+
 void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     engine::GameObject* gameplayObject = engine::GameObject::Create("GameplayManager", &scene);
     auto* gameplay = gameplayObject->AddComponent<GameplayManager>();
@@ -277,15 +299,10 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     std::shared_ptr<LayerReferenceSO> catalogue = LoadedContent::Current().LayerReferences;
     catalogue->ReplaceList(BuildLayerTemplates(scene));
     layerManager->layerReferenceSO = catalogue;
-    engine::GameObject* mainMenu = engine::GameObject::Create("UIMainMenuLayer", &scene);
-    mainMenu->transform()->SetParent(layers->transform(), false);
-    auto* menu = mainMenu->AddComponent<UIMainMenuLayer>();
-    mainMenu->AddComponent<engine::Canvas>();
-    mainMenu->AddComponent<engine::CanvasGroup>();
+    UIMainMenuLayer* menu = BuildMainMenu(*layers);
     menu->keepPreActive = true;
     menu->Reset();
-    menu->downloadScreens = DownloadScreens::BuildUnder(*mainMenu, DownloadScreens::OfferedMaps());
-    StartGameButton::BuildUnder(*mainMenu);
+    menu->downloadScreens = DownloadScreens::BuildUnder(*menu->gameObject(), DownloadScreens::OfferedMaps());
     layerManager->layerPreload = {{LayerType::MainMenuLayer, menu}};
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);

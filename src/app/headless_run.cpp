@@ -59,8 +59,10 @@ int RunStageId(const game::GameplayManager& gameplay) {
 
 }  // namespace
 
-RunReport::RunReport(std::ostream& out)
+RunReport::RunReport(std::ostream& out, int runs, bool menuLoop)
     : out_(out),
+      runs_(runs),
+      menuLoop_(menuLoop),
       runStartHandler_(game::ActionSealed<game::EquipmentRunState::Snapshot>::Handler::Closure(
           [this](const game::EquipmentRunState::Snapshot& snapshot) { OnRunStarted(snapshot); })),
       waveHandler_(game::MulticastDelegate<int>::Handler::Closure([this](int wave) { OnWaveStarted(wave); })),
@@ -110,17 +112,68 @@ void RunReport::OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& repo
     claimed_ = true;
 }
 
-// Presses "continue" once the panel's buttons take presses; a press that does not reach it is tried again
-// next frame.
-void RunReport::ClaimEndPanel() {
+void RunReport::Loop(int64_t frame, const char* step) {
+    if (menuLoop_) out_ << fmt::format("loop: frame {} {}\n", frame, step);
+}
+
+// Presses "continue" once the panel's buttons take presses (in the menu loop from the frame after the one
+// it was told ready); a press that does not reach it is tried again next frame.
+void RunReport::ClaimEndPanel(int64_t frame) {
     const engine::Ref<game::UIGamePlayLayer> hud = game::UIGamePlayLayer::ActiveInstance();
     if (!hud || !hud->IsEndGameReady() || hud->IsClaiming()) return;
+    if (menuLoop_ && !panelTold_) {
+        panelTold_ = true;
+        Loop(frame, "end panel ready");
+        return;
+    }
     const engine::UiPress press = engine::UiDriver().Press("continueBtn");
     if (press) {
         claimPending_ = false;
     } else if (!pressRefusalTold_) {
         pressRefusalTold_ = true;
         engine::Log::Warning(fmt::format("headless: \"continue\" was not pressed: {}", press.message));
+    }
+}
+
+// In the menu loop the run's first offer is told, and its card taken from the next frame on.
+void RunReport::UpdateOffer(int64_t frame) {
+    if (menuLoop_ && !cardsTold_) {
+        const game::UIPopupRogueLikeLayer* popup = game::UIPopupRogueLikeLayer::ActiveInstance();
+        if (popup != nullptr && popup->IsReadyForSelection()) {
+            cardsTold_ = true;
+            Loop(frame, "cards shown");
+            return;
+        }
+    }
+    PickFirstOfferedCard(out_);
+}
+
+// The popups the menu's entry checks put over it are closed as a back press closes them; the menu is told
+// shown once nothing covers it, and its start button pressed the frame after.
+void RunReport::StartFromMenu(int64_t frame) {
+    const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+    if (!layers || layers->IsShowing()) return;
+    if (pressedAt_) {
+        if (frame - *pressedAt_ <= kFramesToStart) return;
+        failed_ = true;
+        out_ << "loop: the start button started no run\n";
+        return;
+    }
+    if (layers->HasPopupGroupOnTop()) {
+        layers->CloseLastLayerGroup();
+        return;
+    }
+    if (!menuTold_) {
+        menuTold_ = true;
+        Loop(frame, "menu shown");
+        return;
+    }
+    const engine::UiPress press = engine::UiDriver().Press("StartGameButton");
+    if (press) {
+        pressedAt_ = frame;
+    } else if (!pressRefusalTold_) {
+        pressRefusalTold_ = true;
+        engine::Log::Warning(fmt::format("headless: \"StartGameButton\" was not pressed: {}", press.message));
     }
 }
 
@@ -140,29 +193,45 @@ void RunReport::OnWaveStarted(int wave) {
     out_ << fmt::format("run: stage {} wave {} started\n", gameplay ? RunStageId(*gameplay) : 0, wave);
 }
 
-void RunReport::Update() {
-    PickFirstOfferedCard(out_);
+void RunReport::Update(int64_t frame, bool menuReachable) {
+    UpdateOffer(frame);
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     if (!gameplay) return;
     const game::GameplayState state = gameplay->CurrentState();
-    if (claimPending_) ClaimEndPanel();
-    if (claimed_ && !ended_ && state == game::GameplayState::MainMenu) {
+    if (claimPending_) ClaimEndPanel(frame);
+    if (claimed_ && state == game::GameplayState::MainMenu) {
         const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
         if (layers && layers->IsShowing()) return;
+        claimed_ = false;
+        ++runsEnded_;
+        Loop(frame, "claimed");
         PrintMenuLine(out_);
-        ended_ = true;
         out_.flush();
         return;
     }
-    if (state == game::GameplayState::Loop) inRun_ = true;
-    if (!inRun_ || state != game::GameplayState::EndGame) return;
-    inRun_ = false;
-    claimPending_ = true;
-    const game::EnemiesController* enemies = gameplay->Enemies();
-    out_ << fmt::format("run: {} stage {}, {} kills, {:.2f} gameplay seconds\n",
-                        gameplay->LastRunIsLoss() ? "lost" : "won", RunStageId(*gameplay),
-                        enemies != nullptr ? enemies->TotalKill : 0, gameplay->TotalTime());
-    out_.flush();
+    if (state == game::GameplayState::Loop && !inRun_) {
+        inRun_ = true;
+        ++runsStarted_;
+        cardsTold_ = false;
+        menuTold_ = false;
+        pressedAt_.reset();
+        pressRefusalTold_ = false;
+        Loop(frame, "run started");
+    }
+    if (inRun_ && state == game::GameplayState::EndGame) {
+        inRun_ = false;
+        claimPending_ = true;
+        panelTold_ = false;
+        const game::EnemiesController* enemies = gameplay->Enemies();
+        out_ << fmt::format("run: {} stage {}, {} kills, {:.2f} gameplay seconds\n",
+                            gameplay->LastRunIsLoss() ? "lost" : "won", RunStageId(*gameplay),
+                            enemies != nullptr ? enemies->TotalKill : 0, gameplay->TotalTime());
+        out_.flush();
+        return;
+    }
+    if (menuLoop_ && menuReachable && !inRun_ && !claimPending_ && !claimed_ && !failed_ &&
+        state == game::GameplayState::MainMenu && runsStarted_ < runs_)
+        StartFromMenu(frame);
 }
 
 void PrintMenuLine(std::ostream& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "core/multicast_delegate.h"
@@ -13,42 +14,68 @@ struct ProgressionMilestoneConfig;
 
 namespace app {
 
-// Follows the run the job plays: a line with the hero's starting stats, a line as each wave starts, one as
+// Follows the runs the job plays: a line with the hero's starting stats, a line as each wave starts, one as
 // each feature milestone unlocks, one with the run's outcome when it ends, then it presses "continue" on the
 // end panel once its buttons take presses, tells what the claim granted and, back on the main menu, the saved
-// stage and balances. Main thread only; lives while the job steps frames.
+// stage and balances. With the menu loop it also starts each run the way a player does, pressing
+// "StartGameButton" once the menu shows with nothing over it, and tells each step of the loop with its frame
+// ("loop: frame F menu shown", "run started", "cards shown", "end panel ready", "claimed"); every action
+// waits for the frame after the one told, so a picture of frame F shows that moment. Main thread only; lives
+// while the job steps frames.
 class RunReport {
 public:
-    explicit RunReport(std::ostream& out);
+    // Frames after a press of the start button within which the run must have started.
+    static constexpr int64_t kFramesToStart = 60;
+
+    // runs: the runs to play; menuLoop: those not started by the start-up are started from the menu.
+    explicit RunReport(std::ostream& out, int runs = 1, bool menuLoop = false);
     ~RunReport();
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
 
-    // Once per frame: takes card 0 of a ready level-up offer, tells the outcome of a run that has just
-    // ended, claims its end panel and tells the menu it returns to.
-    void Update();
-    // A run has ended, was claimed and the main menu is back.
-    bool RunEnded() const { return ended_; }
+    // Once per stepped frame (frame: the frames stepped so far); menuReachable once the start-up has left
+    // the player in the main menu or a run. Takes card 0 of a ready level-up offer, tells the outcome of a
+    // run that has just ended, claims its end panel, tells the menu it returns to and, in the menu loop,
+    // starts the next run.
+    void Update(int64_t frame, bool menuReachable);
+    // Every run asked for has ended, was claimed and the main menu is back.
+    bool RunEnded() const { return runsEnded_ >= runs_; }
+    // The menu loop could not start a run (told).
+    bool Failed() const { return failed_; }
 
 private:
     void OnRunStarted(const game::EquipmentRunState::Snapshot& snapshot);
     void OnWaveStarted(int wave);
     void OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills);
     void OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& report);
-    void ClaimEndPanel();
+    void ClaimEndPanel(int64_t frame);
+    void UpdateOffer(int64_t frame);
+    void StartFromMenu(int64_t frame);
+    void Loop(int64_t frame, const char* step);
 
     std::ostream& out_;
+    const int runs_;
+    const bool menuLoop_;
     game::ActionSealed<game::EquipmentRunState::Snapshot>::Handler runStartHandler_;
     game::MulticastDelegate<int>::Handler waveHandler_;
     game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler unlockHandler_;
     game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler claimHandler_;
     bool inRun_ = false;
-    // The run has ended: its panel is to be claimed.
+    int runsStarted_ = 0;
+    int runsEnded_ = 0;
+    // The run's first offer was told; an offer is told before its card is taken.
+    bool cardsTold_ = false;
+    bool offerTold_ = false;
+    // The run has ended: its panel is to be claimed once told ready.
     bool claimPending_ = false;
+    bool panelTold_ = false;
     bool pressRefusalTold_ = false;
     // The claim was told: the main menu is awaited.
     bool claimed_ = false;
-    bool ended_ = false;
+    // The menu was told shown: the start button is pressed next frame.
+    bool menuTold_ = false;
+    std::optional<int64_t> pressedAt_;
+    bool failed_ = false;
 };
 
 // Development stage choice.
@@ -73,7 +100,7 @@ bool PickFirstOfferedCard(std::ostream& out);
 // "menu: stage S, gold G, gems M, diamonds D, rubies R, runs N" of the loaded save; nothing without one.
 void PrintMenuLine(std::ostream& out);
 
-// Presses the main menu's start button; true when a run started.
+// Starts a run as the main menu's start button does; true when a run started.
 bool PressStartButton();
 
 }  // namespace app

@@ -104,12 +104,15 @@ struct StartWatch {
 constexpr int64_t kScreensSettleFrames = 2;
 constexpr int64_t kScreensSettleFrameLimit = 600;
 
-// The run the job plays: told as it goes; with --stage, the start button is pressed once the start has
-// left the player in the main menu.
+// The runs the job plays: told as they go; with --stage, the start button is pressed once the start has
+// left the player in the main menu; with --runs, each run the start did not begin is started from the menu.
 class RunWatch {
 public:
-    app::RunReport report{std::cout};
-    // With --stage or --click-start: a run is to start from the main menu.
+    explicit RunWatch(const app::CommandLine& options)
+        : report(std::cout, options.runs.value_or(1), options.runs.has_value()) {}
+
+    app::RunReport report;
+    // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;
     bool startRefused = false;
@@ -120,8 +123,8 @@ public:
     // With --account.
     std::optional<app::AccountCommand> account;
 
-    void Update(const StartWatch& start) {
-        report.Update();
+    void Update(const StartWatch& start, int64_t stepped) {
+        report.Update(stepped, start.ended && start.ended != game::StartEnd::Failed);
         if (start.ended != seenEnd_) {
             seenEnd_ = start.ended;
             framesSinceEnd_ = 0;
@@ -143,7 +146,7 @@ public:
     }
     // The run has ended, or none will start.
     bool Done() const {
-        return report.RunEnded() || startRefused || (click && click->Failed()) ||
+        return report.RunEnded() || report.Failed() || startRefused || (click && click->Failed()) ||
                (account && account->Done());
     }
 
@@ -217,7 +220,7 @@ bool RunFrames(engine::Host& host, FrameStepper& stepper, const app::CommandLine
             stepper.Step();
         }
         ++stepped;
-        run.Update(start);
+        run.Update(start, stepped);
     }
     return true;
 }
@@ -323,9 +326,9 @@ int main(int argc, char** argv) {
     };
     game::StartSequence::OnEnded = [&start](game::StartEnd end) { start.ended = end; };
     game::SetUpGame(OSTIV_CONTENT_DIR);
-    RunWatch run;
+    RunWatch run(options);
     if (options.clickStart) run.click.emplace(*window, std::cout);
-    run.runAsked = options.stage.has_value() || options.clickStart;
+    run.runAsked = options.stage.has_value() || options.runs.has_value() || options.clickStart;
     run.skillsPending = options.skills;
     if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
     if (options.hero && !app::HeroExists(*options.hero)) {
@@ -364,7 +367,8 @@ int main(int argc, char** argv) {
             return kExitBadArguments;
         }
         stageChoice = stage;
-        run.startPending = true;
+        // With --runs the menu loop presses start.
+        run.startPending = !options.runs;
     }
     // Before the map and the stage are settled; a new player's first run then plays them.
     if (options.stage || options.hero || !options.give.empty() || options.equip) {

@@ -623,7 +623,7 @@ bool StartSequence::StartFirstRunOnce() {
     UserBehaviorTracker::SendLoginLoadStepTracking("Show Game Play", kStatusOk);
     if (auto gameplay = GameplayManager::Instance()) gameplay->ChangeState(GameplayState::MainMenu);
     Required(GameStateManager::Instance(), "GameStateManager").SetGameState(GameState::MainMenu);
-    if (auto menu = UIMainMenuLayer::Instance()) menu->HideLayerWithoutEvent();
+    if (auto menu = UIMainMenuLayer::ActiveInstance()) menu->HideLayerWithoutEvent();
     if (auto sound = SoundManager::Instance()) sound->PlayBackGroundMusic();
     Required(LayerManager::Instance(), "LayerManager").SetActiveLayerAll(true);
     return StartGameButton::TryStartGame();

@@ -29,6 +29,12 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/common/ui_reward_item.h"
+#include "screens/main_menu/difficult_warning_animation.h"
+#include "screens/main_menu/start_game_button.h"
+#include "screens/main_menu/ui_difficulty_warning_layer.h"
+#include "screens/main_menu/ui_main_menu_layer.h"
+#include "screens/main_menu/ui_main_menu_upgrade_controller.h"
+#include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/roguelike/ui_skill_upgrade_item.h"
 #include "screens/roguelike/ui_stat_upgrade_item.h"
@@ -108,6 +114,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
+    types.Register<UIMainMenuLayer>("UIMainMenuLayer");
+    types.Register<StartGameButton>("StartGameButton");
+    types.Register<UIDifficultyWarningLayer>("UIDifficultyWarningLayer");
+    types.Register<DifficultWarningAnimation>("DifficultWarningAnimation");
+    types.Register<UIMainMenuUpgradeController>("UIMainMenuUpgradeController");
+    types.Register<UIPlayerStatsUpgradeMenuItem>("UIPlayerStatsUpgradeMenuItem");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");
     types.Register<UIPopupRatingLayer>("UIPopupRatingLayer");
     types.Register<InAppReviewManager>("InAppReviewManager");

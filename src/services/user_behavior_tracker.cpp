@@ -4,10 +4,13 @@
 #include <cctype>
 
 #include "config/config_holder.h"
+#include "config/economy/heart_config_so.h"
+#include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
+#include "engine/text/number_format.h"
 
 namespace game {
 namespace {
@@ -230,6 +233,37 @@ void UserBehaviorTracker::SendEndGameTracking(const std::string& playId, const s
 
 void UserBehaviorTracker::SetChallengeUnlockSink(ChallengeUnlockSink sink) {
     Sink() = std::move(sink);
+}
+
+namespace {
+
+// The play number the next run of the save's stage gets (the attempts so far on it, plus one).
+int NextStagePlayNumber() {
+    if (!DataManager::PlayerData) return 0;
+    const PlayerData& save = *DataManager::PlayerData;
+    const bool sameStage = save.StageAttemptStageNumber >= std::max(1, save.LevelDisplay);
+    return (sameStage ? std::max(0, save.StageAttempt) : 0) + 1;
+}
+
+}  // namespace
+
+void UserBehaviorTracker::SendEnergyMultiplierNeedTracking(const EnergyMultiplierTier* tier,
+                                                           int energyBalance) {
+    if (tier == nullptr) return;
+    engine::EventParameters parameters{
+        {"stage_play_number", std::to_string(NextStagePlayNumber())},
+        {"reward_multiplier",
+         engine::FormatNumber(tier->RewardMultiplier, "0.##", engine::Culture::Invariant())},
+        {"energy_required", std::to_string(EnergySystemRules::GetRequiredEnergy(tier))},
+        {"energy_balance", std::to_string(energyBalance)}};
+    AddLastStageContext(parameters);
+    engine::OutsideServices::Analytics()->LogEvent("energy_multiplier_need", parameters);
+}
+
+void UserBehaviorTracker::SendOpenChallengeTracking(const std::string& placement) {
+    engine::EventParameters parameters{{"placement", placement}};
+    AddLastStageContext(parameters);
+    engine::OutsideServices::Analytics()->LogEvent("open_challenge", parameters);
 }
 
 }  // namespace game

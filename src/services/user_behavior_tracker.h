@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct EnergyMultiplierTier;
+
 // The hero's combat numbers a run event carries (all 0 without a hero).
 struct TrackedHeroStats {
     float Health = 0;
@@ -85,6 +87,13 @@ public:
     static void SendItemUpgradeTracking(const std::string& itemName, int itemLevel,
                                         std::optional<int> itemValue = std::nullopt,
                                         const std::optional<std::string>& playId = std::nullopt);
+
+    // "energy_multiplier_need": the stage context, "stage_play_number" (the number the next run of the stage
+    // would have), "reward_multiplier" ("0.##"), "energy_required" and "energy_balance". Nothing without a
+    // tier.
+    static void SendEnergyMultiplierNeedTracking(const EnergyMultiplierTier* tier, int energyBalance);
+    // "open_challenge" with "placement" and the stage context.
+    static void SendOpenChallengeTracking(const std::string& placement);
 
     // "game_start" with the play id, the stage context, the play type and the stage play number, plus the
     // gold balance; true when it was sent (the run's later events are sent only then).

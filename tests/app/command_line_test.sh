@@ -26,6 +26,8 @@ for bad in "--frames -3" "--frames 99999999999999999999" "--frames 1e3" "--seed 
         echo "FAIL: no clear message for $bad"; cat "$data/out"; failures=$((failures + 1)); }
 done
 expect_exit 2 --no-such-option
+expect_exit 2 --runs 0
+grep -q -- "--runs needs 1 or more runs" "$data/out" || { echo "FAIL: no clear message for --runs 0"; failures=$((failures + 1)); }
 expect_exit 2 --screenshot "$data/shot.png"
 grep -q -- "--screenshot needs" "$data/out" || { echo "FAIL: no clear message for --screenshot without --frames"; failures=$((failures + 1)); }
 expect_exit 2 --window --headless

@@ -53,6 +53,7 @@ struct SavedMenu {
     int gems = -1;
     int diamonds = -1;
     int rubies = -1;
+    int completedRuns = -1;
 };
 
 SavedMenu ReadSavedMenu(const std::filesystem::path& dataDir) {
@@ -67,8 +68,8 @@ SavedMenu ReadSavedMenu(const std::filesystem::path& dataDir) {
     const auto balance = [&](ResourceTypes type) {
         return decoded.record->GameResources ? decoded.record->GameResources->GetResource(type, 0) : 0;
     };
-    return {decoded.record->LevelDisplay, balance(ResourceTypes::Gold), balance(ResourceTypes::Gem),
-            balance(ResourceTypes::Diamond), balance(ResourceTypes::Ruby)};
+    return {decoded.record->LevelDisplay,    balance(ResourceTypes::Gold), balance(ResourceTypes::Gem),
+            balance(ResourceTypes::Diamond), balance(ResourceTypes::Ruby), decoded.record->CompletedRunCount};
 }
 
 TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
@@ -114,6 +115,58 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
             << "unlocked again: " << line;
     EXPECT_EQ(Play(second, "--seed 7 --stage 10").runLines, stageTen.runLines);
     EXPECT_EQ(Play(first, "--seed 7 --stage 10").runLines, stageTen.runLines) << "a second time";
+}
+
+// The job's lines of the loop, the runs, the cards, the claims and the menus, in order.
+std::vector<std::string> LoopLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        for (const char* kind : {"loop: ", "run: ", "card: ", "claim: ", "menu: "})
+            if (line.rfind(kind, 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+// Where a line starting with that text stands among the lines from `from` on; lines.size() when none does.
+size_t FindLine(const std::vector<std::string>& lines, const std::string& start, size_t from) {
+    for (size_t at = from; at < lines.size(); ++at)
+        if (lines[at].rfind(start, 0) == 0) return at;
+    return lines.size();
+}
+
+TEST(HeadlessRunTest, TwoRunsFromTheMenuStartWithItsButtonAndSaveWhatTheLastMenuTells) {
+    engine::TestHost test;
+    const std::filesystem::path played = test.dataFolder() / "played";
+    const std::filesystem::path copy = test.dataFolder() / "copy";
+    ASSERT_EQ(Play(played, "--seed 7").exitCode, 0) << "the new player's first run";
+    std::filesystem::copy(played, copy, std::filesystem::copy_options::recursive);
+
+    const PlayedRun loop = Play(played, "--seed 7 --runs 2");
+    ASSERT_EQ(loop.exitCode, 0) << loop.output;
+    const std::vector<std::string> lines = LoopLines(loop.output);
+    size_t at = 0;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(fmt::format("run {}", run + 1));
+        for (const char* step : {"loop: frame ", "run: stage ", "card: level ", "claim: ", "menu: "}) {
+            at = FindLine(lines, step, at);
+            ASSERT_LT(at, lines.size()) << step << " missing:\n" << loop.output;
+        }
+    }
+    for (const char* step : {" menu shown", " run started", " cards shown", " end panel ready", " claimed"}) {
+        const auto told = std::count_if(lines.begin(), lines.end(), [step](const std::string& line) {
+            return line.rfind("loop: frame ", 0) == 0 && line.ends_with(step);
+        });
+        EXPECT_EQ(told, 2) << step << ":\n" << loop.output;
+    }
+    const auto lastMenu = std::find_if(lines.rbegin(), lines.rend(),
+                                       [](const std::string& line) { return line.rfind("menu: ", 0) == 0; });
+    ASSERT_NE(lastMenu, lines.rend());
+    const SavedMenu saved = ReadSavedMenu(played);
+    EXPECT_EQ(*lastMenu, fmt::format("menu: stage {}, gold {}, gems {}, diamonds {}, rubies {}, runs 3",
+                                     saved.stage, saved.gold, saved.gems, saved.diamonds, saved.rubies));
+    EXPECT_EQ(saved.completedRuns, 3);
+
+    EXPECT_EQ(LoopLines(Play(copy, "--seed 7 --runs 2").output), lines) << "the same on a copy";
 }
 
 // The lines of the run and of its skills (cast or discharged by basic attacks), in order.

@@ -35,6 +35,10 @@ struct HeartConfigSO {
     std::vector<EnergyMultiplierTier> EnergyMultiplierTiers = {
         {1, 1.0f, 0}, {2, 2.5f, 5}, {3, 4.0f, 15}, {5, 10.0f, 30}, {10, 25.0f, 80}};
 
+    // A tier that costs less than 1 could never be paid (a spend of 0 is refused): each is logged as an
+    // error and costs 1. Run once the configuration is read.
+    void RejectUnpayableTierCosts();
+
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("MaxHeart", self.MaxHeart);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "core/iap_category.h"
 #include "core/multicast_delegate.h"
 #include "data/records/card_type.h"
+#include "engine/delegate.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
@@ -18,6 +25,15 @@ public:
 
     // Raised once after a check that found expired passes.
     static inline MulticastDelegate<> OnCardPassChanged;
+
+    // A pass that grants at the start of a campaign run: claims it, its rewards flying from the start
+    // rectangle, and answers the action that shows them (none when it granted nothing).
+    using StartGameClaim = std::function<engine::Action(engine::RectTransform*)>;
+    // The passes that grant at a campaign run's start; registered by their logic (none of the game's
+    // passes does yet), dropped at boot.
+    static inline std::vector<StartGameClaim> StartGameClaims;
+    // Claims every pass of StartGameClaims and combines their show actions; none when none granted.
+    static engine::Action ClaimAllOnStartGame(engine::RectTransform* startRect);
 
     // Dispose, then check for expired passes now and on every second tick.
     static void Init();

@@ -64,7 +64,7 @@ void CameraControl::Awake() {
     InstanceSlot() = engine::Ref<CameraControl>(this);
     if (engine::Camera* camera = targetCamera.Get()) engine::Camera::SetMain(camera);
     InitializePoseFromCamera();
-    currentTab_ = UINavigationBarLayer::CurrentTab();
+    currentTab_ = UINavigationBarLayer::CurrentTabType();
     homeTabActive_ = currentTab_ == BottomBarTabType::Home;
     for (engine::Camera* preview : {heroPreviewCamera.Get(), petPreviewCamera.Get()}) {
         if (preview == nullptr) continue;

@@ -8,6 +8,7 @@
 #include "progression/end_game/end_game_collected_items_utility.h"
 #include "progression/end_game/end_game_rewarded_ad_quota.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/ad_mediation_manager.h"
@@ -114,12 +115,19 @@ engine::Task<> UIGamePlayLayer::ClaimEndGameAndReturnToMenu(float claimMultiplie
 }
 
 void UIGamePlayLayer::ReturnToMenuAfterEndGameClaim() {
-    EndGameClaimFlow::RecordFirstLoss(isLoss_);
+    const bool firstLoss = EndGameClaimFlow::RecordFirstLoss(isLoss_);
     const bool clearsStageGold = ClearsStageGoldOnClaim();
     const engine::Ref<UIGamePlayLayer> self(this);
     EndGameClaimFlow::ReturnToMenu(isLoss_, clearsStageGold, engine::Action::Closure([self] {
                                        if (self) self->ResetEndGamePresentation();
                                    }));
+    if (const engine::Ref<UIMainMenuLayer> menu = UIMainMenuLayer::ActiveInstance()) {
+        if (firstLoss) {
+            menu->ShowFirstLossUpgradeHint();
+        } else {
+            menu->TryShowPendingPowerUpHint();
+        }
+    }
 }
 
 }  // namespace game

@@ -227,7 +227,8 @@ void LayerManager::OpenFortuneQuestTarget(FortuneQuestType questType) {
             return;
         case FortuneQuestType::UpgradeEquipment:
         case FortuneQuestType::MergeEquipment:
-            if (UINavigationBarLayer::CurrentTab() != BottomBarTabType::Equipment) ShowHeroEquipmentLayer();
+            if (UINavigationBarLayer::CurrentTabType() != BottomBarTabType::Equipment)
+                ShowHeroEquipmentLayer();
             return;
         case FortuneQuestType::OpenEgg: {
             const auto& ready = LayerOpenerLinks::Get().IsPetDataReady;
@@ -242,7 +243,7 @@ void LayerManager::OpenFortuneQuestTarget(FortuneQuestType questType) {
             ShowChallengeLayer();
             return;
         default:
-            if (UINavigationBarLayer::CurrentTab() != BottomBarTabType::Home) ShowMainMenuLayer();
+            if (UINavigationBarLayer::CurrentTabType() != BottomBarTabType::Home) ShowMainMenuLayer();
             return;
     }
 }

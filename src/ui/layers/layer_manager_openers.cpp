@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/game_event_bus.h"
 #include "core/sound/audio_clip_name.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_utility.h"
@@ -109,7 +110,7 @@ void LayerManager::Open(std::string_view name, OpenOptions options) {
         if (setUp) setUp(group);
     };
     LayerGroupCallback completion = [&row, done = std::move(options.done)](LayerGroup* group) {
-        if (row.tab) UINavigationBarLayer::SetBottomBarTabActive(*row.tab, false);
+        if (row.tab) GameEventBus::SetBottomBarTabActive(*row.tab, false);
         if (done) done(group);
     };
     Enqueue({std::move(description), std::move(setUp), std::move(completion), std::move(options.onFailed)});
@@ -582,8 +583,7 @@ void LayerManager::ShowNewFeatureUnlockRequireLayer(LayerType targetLayerType, L
               },
           .done =
               [inNavigationGroup, onDone = std::move(onDone)](LayerGroup* group) {
-                  if (inNavigationGroup)
-                      UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::None, false);
+                  if (inNavigationGroup) GameEventBus::SetBottomBarTabActive(BottomBarTabType::None, false);
                   if (onDone) onDone(group);
               }});
 }

@@ -26,6 +26,10 @@ struct LayerOpenerLinks {
 
     // Why a screen is still locked; none when it is open.
     std::function<std::optional<std::string>(LayerType)> TryGetLayerLockedMessage;
+    // What unlocks a locked screen, for its notice, in the current language; empty when unknown.
+    std::function<std::string(LayerType)> DescribeFeatureUnlockCondition;
+    // Marks every shop pack's last chance as seen (the navigation's block popup).
+    std::function<void()> IgnoreAllLastChancePacks;
     // The pet database and the save record are loaded.
     std::function<bool()> IsPetDataReady;
     // The reward popup's group for its data and the set-up of the counters in it (the pets' navigation);

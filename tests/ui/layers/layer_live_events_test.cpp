@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/game_event_bus.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
@@ -195,11 +196,13 @@ TEST_F(LayerLiveEventsTest, QuestTargetsOpenTheirScreenAfterTheFortuneClosesOrSh
         {FortuneQuestType::CompleteStage, BottomBarTabType::Shop, true, LayerType::MainMenuLayer},
         {FortuneQuestType::OpenEgg, BottomBarTabType::Home, false, LayerType::PopupFeedbackLayer},
     };
+    // A bar keeps the current tab.
+    engine::GameObject::Create("bar")->AddComponent<UINavigationBarLayer>();
     for (const Case& c : cases) {
         LayerOpenerLinks::Get().IsPetDataReady = [&c] { return c.petsReady; };
         layers->ShowFortuneLayer(FortuneType::Equipment);
         host.Step(kLiveEventFramesPerGroup);
-        UINavigationBarLayer::SetBottomBarTabActive(c.tab, false);
+        GameEventBus::SetBottomBarTabActive(c.tab, false);
         layers->GoToFortuneQuestTarget(FortuneType::Equipment, c.quest);
         host.Step(kLiveEventFramesPerGroup + 1);
         EXPECT_FALSE(layers->ContainsFortuneGroup(FortuneType::Equipment));

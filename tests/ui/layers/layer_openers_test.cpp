@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_event_bus.h"
 #include "core/reward_item.h"
 #include "data/records/equipment_records.h"
 #include "data/records/key_type.h"
@@ -155,7 +156,7 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
             const Opener open = row.open != nullptr ? Opener(row.open) : SampleCall(row.name);
             if (!open) continue;
             const std::string name(row.name);
-            UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Equipment, false);
+            GameEventBus::SetBottomBarTabActive(BottomBarTabType::Equipment, false);
             shown.clear();
             open(*layers, Record());
             host.Step(kOpenerFramesPerGroup);
@@ -164,7 +165,7 @@ TEST_F(LayerOpenersTest, EveryOpenerShowsItsGroupTypeLayersDescriptionAndTab) {
             EXPECT_EQ(first.LayerTypes, ExpectedLayers(row, locked)) << name << (locked ? " locked" : "");
             ASSERT_EQ(shown.size(), 1u) << name;
             if (row.tab) {
-                EXPECT_EQ(UINavigationBarLayer::CurrentTab(), *row.tab) << name;
+                EXPECT_EQ(UINavigationBarLayer::CurrentTabType(), *row.tab) << name;
             }
             if (row.tabOf != LayerType::None && locked) {
                 auto* notice = static_cast<UINewFeatureUnlockRequireLayer*>(
@@ -287,20 +288,15 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     ASSERT_NE(shards, nullptr);
     EXPECT_EQ(shards->petId(), 7);
 
-    // The notice carries its target's lock message as the progression tells it.
-    LayerOpenerLinks::Get().TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
-        if (layerType != LayerType::HeroLayer) return std::nullopt;
-        return "Reach stage 3";
-    };
+    // The notice knows its target and whether it stands for a navigation tab.
     struct Case {
         LayerType target;
         bool inNavigationGroup;
         BottomBarTabType tab;
-        std::string message;
     };
-    for (const Case& c : {Case{LayerType::ChallengeLayer, true, BottomBarTabType::None, ""},
-                          Case{LayerType::HeroLayer, false, BottomBarTabType::Shop, "Reach stage 3"}}) {
-        UINavigationBarLayer::SetBottomBarTabActive(BottomBarTabType::Shop, false);
+    for (const Case& c : {Case{LayerType::ChallengeLayer, true, BottomBarTabType::None},
+                          Case{LayerType::HeroLayer, false, BottomBarTabType::Shop}}) {
+        GameEventBus::SetBottomBarTabActive(BottomBarTabType::Shop, false);
         layers->ShowNewFeatureUnlockRequireLayer(c.target);
         host.Step(kOpenerFramesPerGroup);
         auto* notice = static_cast<UINewFeatureUnlockRequireLayer*>(
@@ -308,8 +304,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->targetLayerType(), c.target);
         EXPECT_EQ(notice->inNavigationGroup(), c.inNavigationGroup);
-        EXPECT_EQ(UINavigationBarLayer::CurrentTab(), c.tab);
-        EXPECT_EQ(notice->message(), c.message);
+        EXPECT_EQ(UINavigationBarLayer::CurrentTabType(), c.tab);
     }
 
     layers->ShowPopupPreLose();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/object.h"
+#include "ui/layers/bottom_nav_toggle.h"
+
+namespace game {
+
+// The navigation bar's tab kinds: each opens its tab's screen.
+class HomeToggle final : public BottomNavToggle {
+public:
+    void OnClick() override;
+};
+
+class HeroButton final : public BottomNavToggle {
+public:
+    // The enabled hero tab's rectangle, for the hero tutorial to point at.
+    static engine::Ref<engine::RectTransform> TutorialTarget() { return tutorialTarget_; }
+    static void ClearTutorialTarget() { tutorialTarget_ = nullptr; }
+
+    void OnClick() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    static inline engine::Ref<engine::RectTransform> tutorialTarget_;
+};
+
+class ShopToggle final : public BottomNavToggle {
+public:
+    void OnClick() override;
+};
+
+class EquipmentToggle final : public BottomNavToggle {
+public:
+    void OnClick() override;
+};
+
+// Withdraws its request when the pet screen cannot be shown now (no layer manager, a group being shown,
+// the pet screen on top), and tells why when the pet data is not loaded.
+class PetToggle final : public BottomNavToggle {
+public:
+    void OnClick() override;
+};
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "ui/layers/ui_navigation_bar_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/game_event_bus.h"
+#include "engine/scene/game_object.h"
+#include "engine/test_host.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "ui/layers/bottom_nav_tab_toggles.h"
+#include "ui/widgets/animations/toggle_effector.h"
+
+namespace game {
+namespace {
+
+// A bar 1000 wide with its five tabs 200 apart (Home at x -400 ... Pet at 400) and a highlight.
+class UINavigationBarLayerTest : public ::testing::Test {
+protected:
+    UINavigationBarLayerTest() {
+        engine::GameObject* object = engine::GameObject::Create("bar");
+        object->SetActive(false);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({1000.0f, 200.0f});
+        bar = object->AddComponent<UINavigationBarLayer>();
+        engine::GameObject* highlight = engine::GameObject::Create("highlight");
+        highlight->SetParent(object, false);
+        bar->selectedBackground = highlight->AddComponent<engine::RectTransform>();
+        bar->selectedBackground->SetSizeDelta({50.0f, 10.0f});
+        AddTab<HomeToggle>(*object, BottomBarTabType::Home);
+        AddTab<ShopToggle>(*object, BottomBarTabType::Shop);
+        AddTab<HeroButton>(*object, BottomBarTabType::Hero);
+        AddTab<EquipmentToggle>(*object, BottomBarTabType::Equipment);
+        AddTab<PetToggle>(*object, BottomBarTabType::Pet);
+        object->SetActive(true);
+    }
+
+    template <class Toggle>
+    void AddTab(engine::GameObject& parent, BottomBarTabType tab) {
+        engine::GameObject* object = engine::GameObject::Create("tab");
+        object->SetParent(&parent, false);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetAnchoredPosition(
+            {-400.0f + 200.0f * static_cast<float>(bar->bottomBarToggles.size()), 0.0f});
+        rect->SetSizeDelta({180.0f, 120.0f});
+        object->AddComponent<engine::Toggle>();
+        auto* effector = object->AddComponent<ToggleEffector>();
+        effector->Reset();
+        auto* toggle = object->AddComponent<Toggle>();
+        toggle->TabType = tab;
+        toggle->toggleEffector = effector;
+        toggle->navigationBar = bar;
+        toggle->checkmark = rect;
+        engine::ObjectLink<BottomNavToggle> link;
+        link = toggle;
+        bar->bottomBarToggles.push_back(link);
+    }
+
+    float HighlightX() const { return bar->selectedBackground->anchoredPosition().x; }
+    BottomNavToggle& Tab(BottomBarTabType tab) const { return *bar->FindToggle(tab); }
+    // A press on the tab, as a finger switches its toggle on.
+    void Press(BottomBarTabType tab) const { Tab(tab).toggleEffector->Toggle->SetIsOn(true); }
+
+    engine::TestHost host;
+    UINavigationBarLayer* bar = nullptr;
+};
+
+TEST_F(UINavigationBarLayerTest, TheFirstPlacementIsInstantAndLaterOnesSlideInATenthOfASecond) {
+    EXPECT_EQ(UINavigationBarLayer::CurrentTabType(), BottomBarTabType::Home);
+    EXPECT_FLOAT_EQ(HighlightX(), -400.0f);
+    EXPECT_FLOAT_EQ(bar->selectedBackground->rect().width, 180.0f) << "the checkmark's width";
+
+    GameEventBus::SetBottomBarTabActive(BottomBarTabType::Equipment, false);
+    EXPECT_EQ(UINavigationBarLayer::CurrentTabType(), BottomBarTabType::Equipment);
+    EXPECT_FLOAT_EQ(HighlightX(), -400.0f) << "not yet moved";
+    host.Step(3);
+    EXPECT_GT(HighlightX(), -400.0f);
+    EXPECT_LT(HighlightX(), 200.0f);
+    host.Step(4);
+    EXPECT_FLOAT_EQ(HighlightX(), 200.0f);
+    EXPECT_FALSE(Tab(BottomBarTabType::Equipment).toggleEffector->Toggle->interactable()) << "the shown tab";
+    EXPECT_TRUE(Tab(BottomBarTabType::Home).toggleEffector->Toggle->interactable());
+}
+
+TEST_F(UINavigationBarLayerTest, ANewerRequestReplacesAnOlderOneWhoseConfirmationIsIgnored) {
+    Press(BottomBarTabType::Hero);
+    EXPECT_EQ(bar->pendingTab(), BottomBarTabType::Hero);
+    Press(BottomBarTabType::Shop);
+    EXPECT_EQ(bar->pendingTab(), BottomBarTabType::Shop);
+
+    GameEventBus::SetBottomBarTabActive(BottomBarTabType::Hero, false);
+    EXPECT_EQ(UINavigationBarLayer::CurrentTabType(), BottomBarTabType::Home)
+        << "the hero screen's confirmation";
+    GameEventBus::SetBottomBarTabActive(BottomBarTabType::Shop, false);
+    EXPECT_EQ(UINavigationBarLayer::CurrentTabType(), BottomBarTabType::Shop);
+    EXPECT_FALSE(bar->pendingTab());
+    host.Step(8);
+    EXPECT_FLOAT_EQ(HighlightX(), -200.0f);
+}
+
+TEST_F(UINavigationBarLayerTest, AWithdrawnRequestReturnsTheHighlightAndTabNoneHidesIt) {
+    Press(BottomBarTabType::Pet);  // no layer manager: the pet tab withdraws its own request
+    EXPECT_FALSE(bar->pendingTab());
+    host.Step(8);
+    EXPECT_FLOAT_EQ(HighlightX(), -400.0f);
+
+    GameEventBus::SetBottomBarTabActive(BottomBarTabType::None, false);
+    EXPECT_FALSE(bar->selectedBackground->gameObject()->activeSelf()) << "the challenge screen";
+    GameEventBus::SetBottomBarTabActive(BottomBarTabType::Home, false);
+    EXPECT_TRUE(bar->selectedBackground->gameObject()->activeSelf());
+}
+
+TEST_F(UINavigationBarLayerTest, OnASubPageItsOwnTabStaysPressable) {
+    GameEventBus::SetBottomBarTabActive(BottomBarTabType::Hero, false);
+    EXPECT_FALSE(bar->OnTogglePressed(&Tab(BottomBarTabType::Hero))) << "already shown";
+    bar->SetSubpageTabActive(BottomBarTabType::Hero);
+    EXPECT_TRUE(Tab(BottomBarTabType::Hero).toggleEffector->Toggle->interactable());
+    EXPECT_TRUE(bar->OnTogglePressed(&Tab(BottomBarTabType::Hero)));
+    EXPECT_FALSE(bar->OnTogglePressed(&Tab(BottomBarTabType::Hero))) << "already asked for";
+}
+
+}  // namespace
+}  // namespace game
