@@ -1,7 +1,7 @@
-// The rows of an end-of-run plan and its claim. Sections: [lookups] reward and currency types, icons and
-// backgrounds; [rows] the display rows of a plan and the merging of extra rewards; [container] filling a
-// container and its registrations; [conversion] finishing and cancelling a container's conversion;
-// [claim] granting a plan.
+// The rows of an end-of-run plan and its claim (the conversion's animation is in
+// end_game_convert_animation.cpp). Sections: [lookups] reward and currency types, icons and backgrounds;
+// [rows] the display rows of a plan and the merging of extra rewards; [container] filling a container and
+// its registrations; [claim] granting a plan.
 #include "progression/end_game/end_game_collected_items_utility.h"
 
 #include <algorithm>
@@ -19,11 +19,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
-#include "engine/tasks/frame_waits.h"
-#include "engine/text/rounding.h"
-#include "engine/time.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "progression/end_game/end_game_collected_items_registry.h"
 #include "reward_views/ui_item_template.h"
 #include "services/user_behavior_tracker.h"
 
@@ -33,23 +31,6 @@ namespace {
 
 using Rows = EndGameCollectedItemsUtility::RewardRows;
 using Row = EndGameCollectedItemsUtility::EndGameCollectedReward;
-
-// What Populate recorded for one container.
-struct CollectedItemsRegistry {
-    std::map<ResourceTypes, std::vector<engine::Ref<UIItemTemplate>>> ResourceSources;
-    std::vector<std::pair<RewardType, engine::Ref<UIItemTemplate>>> DisplayedRewardSources;
-    std::vector<std::pair<RewardType, engine::Ref<UIItemTemplate>>> ConvertedRewardSources;
-    std::optional<EndGameCollectedItemsUtility::ConvertAnimation> Animation;
-};
-
-std::map<const engine::Transform*, CollectedItemsRegistry>& CollectedItemsRegistries() {
-    static std::map<const engine::Transform*, CollectedItemsRegistry> registries;
-    return registries;
-}
-
-int RoundCollectedValue(float value) {
-    return engine::RoundHalfToEvenToInt32(static_cast<double>(value));
-}
 
 const Sprite* CollectedIconOf(const RewardIconDatabaseSO* icons, ResourceTypes type) {
     return icons != nullptr ? icons->GetIcon(type) : nullptr;
@@ -137,6 +118,11 @@ Row MergedCollectedRow(const Row& row, float quantity, std::optional<ResourceTyp
 }
 
 }  // namespace
+
+std::map<const engine::Transform*, CollectedItemsRegistry>& CollectedItemsRegistries() {
+    static std::map<const engine::Transform*, CollectedItemsRegistry> registries;
+    return registries;
+}
 
 // --- [lookups] ---
 
@@ -382,79 +368,6 @@ std::vector<engine::Ref<UIItemTemplate>> EndGameCollectedItemsUtility::GetResour
     const auto sources = found->second.ResourceSources.find(resourceType);
     return sources != found->second.ResourceSources.end() ? sources->second
                                                           : std::vector<engine::Ref<UIItemTemplate>>{};
-}
-
-// --- [conversion] ---
-
-EndGameCollectedItemsUtility::ConvertAnimation* EndGameCollectedItemsUtility::FindConvertAnimation(
-    const engine::Transform* container) {
-    auto& registries = CollectedItemsRegistries();
-    const auto found = registries.find(container);
-    if (found == registries.end() || !found->second.Animation) return nullptr;
-    return &*found->second.Animation;
-}
-
-engine::Task<> EndGameCollectedItemsUtility::PlayConvertAnimationAsync(engine::Transform* container,
-                                                                       float duration, bool clearsStageGold) {
-    ConvertAnimation* animation = FindConvertAnimation(container);
-    if (animation == nullptr || animation->Finished) co_return;
-    for (ConvertRow& row : animation->Rows) {
-        if (!row.ResourceType) continue;
-        row.HudFrom = DataManager::GetResourceAmount(*row.ResourceType);
-        row.HudTo = clearsStageGold && *row.ResourceType == ResourceTypes::Gold
-                        ? 0
-                        : std::max(0, row.HudFrom + row.To - row.From);
-    }
-    animation->CountStarted = true;
-    const int generation = animation->Generation;
-    const engine::Ref<engine::Transform> counted(container);
-    float elapsed = 0;
-    engine::CancellationToken neverCancelled;
-    while (duration > 0 && elapsed < duration) {
-        co_await engine::NextFrame(neverCancelled);
-        // The record may have been finished, cancelled or replaced while this waited.
-        animation = counted ? FindConvertAnimation(counted.Get()) : nullptr;
-        if (animation == nullptr || animation->Finished || animation->Generation != generation) co_return;
-        elapsed += engine::Time::unscaledDeltaTime();
-        const float progress = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        for (const ConvertRow& row : animation->Rows)
-            if (UIItemTemplate* item = row.Item.Get())
-                item->SetQuantity(RoundCollectedValue(static_cast<float>(row.From) +
-                                                      progress * static_cast<float>(row.To - row.From)));
-    }
-    animation = counted ? FindConvertAnimation(counted.Get()) : nullptr;
-    if (animation != nullptr && animation->Generation == generation)
-        FinishConvertAnimation(counted.Get(), false);
-}
-
-void EndGameCollectedItemsUtility::FinishConvertAnimation(engine::Transform* container,
-                                                          bool /*removeFlyingIcons*/) {
-    ConvertAnimation* animation = FindConvertAnimation(container);
-    if (animation == nullptr || animation->Finished) return;
-    animation->Finished = true;
-    for (const ConvertRow& row : animation->Rows) {
-        UIItemTemplate* item = row.Item.Get();
-        if (item == nullptr) continue;
-        item->SetQuantity(row.To);
-        if (!row.HideAtEnd) continue;
-        item->gameObject()->SetActive(false);
-        item->transform()->SetLocalScale(row.OriginalScale);
-    }
-    if (auto* rect = container->gameObject()->GetComponent<engine::RectTransform>())
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-}
-
-void EndGameCollectedItemsUtility::CancelConvertAnimation(const engine::Transform* container) {
-    auto& registries = CollectedItemsRegistries();
-    const auto found = registries.find(container);
-    if (found == registries.end() || !found->second.Animation) return;
-    for (const ConvertRow& row : found->second.Animation->Rows)
-        if (UIItemTemplate* item = row.Item.Get()) item->transform()->SetLocalScale(row.OriginalScale);
-    found->second.Animation.reset();
-}
-
-void EndGameCollectedItemsUtility::ReleaseCurrencyDisplays() {
-    for (auto& [container, registry] : CollectedItemsRegistries()) CancelConvertAnimation(container);
 }
 
 // --- [claim] ---

@@ -13,11 +13,14 @@
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/tasks/task.h"
+#include "engine/tween/tween.h"
 #include "progression/end_game/end_game_reward_plan.h"
 
 namespace engine {
+class GameObject;
+class Image;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -77,7 +80,17 @@ public:
         // Tells this record from a later one of the same container.
         int Generation = 0;
         std::vector<ConvertRow> Rows;
+        std::vector<engine::Tween> CountHandles;
+        std::vector<engine::Tween> HideHandles;
+        std::vector<engine::Tween> FlightHandles;
+        // Every icon sent flying by this conversion; those that landed are destroyed.
+        std::vector<engine::Ref<engine::GameObject>> FlyingIcons;
         bool CountStarted = false;
+        // The item of the first conversion result, which punches when an icon lands.
+        engine::Ref<engine::Transform> PunchTarget;
+        engine::Vector3 PunchBaseScale{1, 1, 1};
+        engine::Tween PunchHandle;
+        // Finished or cancelled; every loop of the animation stops on it.
         bool Finished = false;
     };
 
@@ -130,17 +143,45 @@ public:
     static std::vector<engine::Ref<UIItemTemplate>> GetResourceSources(const engine::Transform* container,
                                                                        ResourceTypes resourceType);
     static ConvertAnimation* FindConvertAnimation(const engine::Transform* container);
+    // The first row registered as a source of that currency, or none.
+    static UIItemTemplate* GetRewardSource(const engine::Transform* container, ResourceTypes resourceType);
+
     // Counts the container's conversion rows from their start to their end values over duration seconds of
-    // unscaled time, then finishes it; completes at once without a conversion. A claim meanwhile finishes
-    // it early, and the count stops there. clearsStageGold: the gold bar's end value is 0.
+    // unscaled time while copies of the converted icons fly to the first result, with the currency bars
+    // overridden along; then the emptied rows shrink away and it finishes. Completes at once without a
+    // conversion. A claim meanwhile finishes it early, and every step stops there. clearsStageGold: the
+    // gold bar counts down to 0.
     static engine::Task<> PlayConvertAnimationAsync(engine::Transform* container, float duration,
                                                     bool clearsStageGold);
-    // Stops the conversion: rows jump to their end values, emptied rows hide.
+    // Stops the conversion: rows jump to their end values, emptied rows hide, the bars show their end
+    // values; removeFlyingIcons also destroys the icons in the air.
     static void FinishConvertAnimation(engine::Transform* container, bool removeFlyingIcons);
-    // Stops the conversion where it stands and forgets it.
+    // Stops the conversion where it stands and forgets it; quantities and bar overrides stay.
     static void CancelConvertAnimation(const engine::Transform* container);
-    // Cancels every conversion.
+    // Cancels every conversion and gives the currency bars back their real balances.
     static void ReleaseCurrencyDisplays();
+
+    // Rows fly to their counters on the reward flight channel (gold through the in-game money animator
+    // when it takes them): the shown rows of a currency, the conversion results, the other shown rewards.
+    static void PlayDisplayedRewardFlyAnimation(const engine::Transform* container, ResourceTypes currency);
+    static void PlayConvertedRewardFlyAnimations(const engine::Transform* container);
+    static void PlayRunModeRewardFlyAnimations(const engine::Transform* container);
+
+private:
+    static engine::Task<> SpawnIconsWhileCountingAsync(engine::Transform* container, int generation,
+                                                       float duration);
+    static void SpawnFlyingIcon(ConvertAnimation& animation, engine::Transform* container,
+                                engine::Image& source, const engine::Ref<engine::Image>& target,
+                                float flyDuration);
+    static void PunchTarget(engine::Transform* container, int generation);
+    static void ResetPunchTarget(ConvertAnimation& animation);
+    static engine::Task<> ShrinkEmptiedSourcesAsync(engine::Transform* container, int generation);
+    static void ShowCountProgress(ConvertRow& row, float progress);
+    static void ShowCurrencyDisplay(ResourceTypes resourceType, int amount);
+    static bool AnyActive(const std::vector<engine::Tween>& handles);
+    static void DestroyFlyingIcons(ConvertAnimation& animation);
+    static void PlayRewardFlyAnimation(ResourceTypes currency, UIItemTemplate* item);
+    static void PlayRewardFlyAnimation(game::RewardType rewardType, UIItemTemplate* item);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +30,7 @@ class Text;
 namespace game {
 
 struct ProgressionMilestoneConfig;
+struct ShowLayerGroupData;
 class UIItemTemplate;
 
 // The in-run HUD: the run's kill progress bar with the high-score and milestone markers, and the
@@ -206,10 +208,14 @@ public:
     bool IsX2OfferOpen() const { return x2OfferOpen_; }
 
     // End-of-run panel. Without its "Endgame" node the run is claimed plainly and left at once (logged).
+    // The longest a claim waits for the currency bars, so that a bar that never reports cannot hold it.
+    static constexpr float kCurrencyBarsWaitSeconds = 2;
     void ShowEndGame(bool isLoss);
     void ResolveEndGameReferences();
     void ResetEndGamePresentation();
     void PrepareEndGameContents();
+    // Opens the bars of the currencies the panel lists, over it.
+    void ShowEndGameRewardLayers();
     void RefreshAdsQuota();
     void SetEndGameButtonsInteractable(bool on);
     void RefreshEndGameLocalizedTexts();
@@ -259,6 +265,9 @@ private:
     void BindEndGameButtons();
     engine::Task<> PlayEndGamePresentation(int session);
     engine::Task<> ClaimEndGameAndReturnToMenu(float claimMultiplier);
+    // Until the currency bars opened for the panel have shown, at most kCurrencyBarsWaitSeconds of
+    // unscaled time; false when the HUD went away meanwhile.
+    engine::Task<bool> WaitForEndGameRewardLayers(engine::CancellationToken token);
     void ReturnToMenuAfterEndGameClaim();
     void OnX2EndGameRewarded(int session);
     void OnX2EndGameClosed(int session);
@@ -303,6 +312,9 @@ private:
     std::set<ResourceTypes> displayedResourceTypes_;
     EndGameRewardPlanPtr planX1_;
     EndGameRewardPlanPtr planX2_;
+    // The currency bars opened for the panel and whether they have finished showing; none when none were.
+    std::shared_ptr<ShowLayerGroupData> currencyLayerGroup_;
+    std::shared_ptr<bool> currencyLayersShown_;
     // The video button's colour when it is live.
     engine::Vector4 x2ButtonColor_{1, 1, 1, 1};
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/config_holder.h"
+#include "core/show_layer_group_data.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_utility.h"
 #include "data/data_manager.h"
@@ -20,8 +21,12 @@
 #include "reward_views/ui_item_template.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/challenge_run_mode_base.h"
+#include "screens/common/currency_bars/ui_diamond_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "ui/layers/layer_group.h"
+#include "ui/layers/layer_group_builder.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game {
 
@@ -198,6 +203,45 @@ bool UIGamePlayLayer::ClearsStageGoldOnClaim() const {
     return mode == nullptr || mode->ResetsStageGold();
 }
 
+// --- Currency bars ---
+
+// A Popup group of the needed bars in the order gold, ruby, diamond, gem. A show that completes after the
+// panel moved on closes its group when it is on top.
+void UIGamePlayLayer::ShowEndGameRewardLayers() {
+    const engine::Ref<LayerManager>& layers = LayerManager::Instance();
+    if (!layers) return;
+    const auto lists = [this](ResourceTypes type) { return displayedResourceTypes_.contains(type); };
+    std::vector<LayerType> bars;
+    if (lists(ResourceTypes::Gold)) bars.push_back(LayerType::CurrencyInGameLayer);
+    if (lists(ResourceTypes::Ruby)) bars.push_back(LayerType::RubyLayer);
+    if (lists(ResourceTypes::Diamond)) bars.push_back(LayerType::DiamondLayer);
+    if (OpensGemLayerOnEndGame() && lists(ResourceTypes::Gem)) bars.push_back(LayerType::GemLayer);
+    if (bars.empty()) return;
+
+    std::shared_ptr<ShowLayerGroupData> group = LayerGroupBuilder::Build(LayerGroupType::Popup, bars);
+    group->OnInitData = [](LayerGroup* shown) {
+        if (shown == nullptr) return;
+        for (LayerType type : shown->LayerTypes()) {
+            LayerBase* layer = nullptr;
+            if (shown->GetLayerBase(type, layer)) layer->InitData();
+        }
+        UIDiamondLayer* diamond = nullptr;
+        if (shown->GetLayerBase(LayerType::DiamondLayer, diamond)) diamond->UseEndGameAnimationOnNextShow();
+    };
+    auto shownFlag = std::make_shared<bool>(false);
+    group->OnShowComplete = [self = engine::Ref<UIGamePlayLayer>(this), session = claimSession_, shownFlag,
+                             requested = std::weak_ptr<ShowLayerGroupData>(group),
+                             manager = engine::Ref<LayerManager>(layers)](LayerGroup*) {
+        *shownFlag = true;
+        if (self && self->claimSession_ == session) return;
+        if (const std::shared_ptr<ShowLayerGroupData> late = requested.lock(); late && manager)
+            manager->TryCloseTopLayerGroup(late);
+    };
+    currencyLayerGroup_ = group;
+    currencyLayersShown_ = std::move(shownFlag);
+    layers->ShowGroupLayerAsync(std::move(group));
+}
+
 // --- Presentation ---
 
 void UIGamePlayLayer::SetEndGameVisualDefaults() {
@@ -248,6 +292,7 @@ engine::Task<> UIGamePlayLayer::PlayEndGamePresentation(int session) {
     }
 
     endGameNode->SetActive(true);
+    ShowEndGameRewardLayers();
     RefreshEndGameLocalizedTexts();
     SetEndGameVisualDefaults();
     const engine::Vector4 backdropColor = endGameBackdrop ? endGameBackdrop->color() : engine::Vector4{};
@@ -282,6 +327,12 @@ void UIGamePlayLayer::ResetEndGamePresentation() {
     contentsPrepared_ = false;
     endGameReady_ = false;
     EndGameCollectedItemsUtility::ReleaseCurrencyDisplays();
+    if (currencyLayerGroup_) {
+        if (const engine::Ref<LayerManager>& layers = LayerManager::Instance())
+            layers->TryCloseTopLayerGroup(currencyLayerGroup_);
+        currencyLayerGroup_.reset();
+        currencyLayersShown_.reset();
+    }
     isClaiming_ = false;
     rolledChestBatches_.clear();
     ++claimSession_;

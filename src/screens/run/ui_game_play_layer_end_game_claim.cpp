@@ -75,6 +75,7 @@ engine::Task<> UIGamePlayLayer::ClaimEndGameAndReturnToMenu(float claimMultiplie
         opened =
             EndGameClaimFlow::OpenCollectedKeyChests(EndGameClaimFlow::RunCombatStats(), rolledChestBatches_);
     });
+    if (!co_await WaitForEndGameRewardLayers(token) || !self) co_return;
     const EndGameRewardPlanPtr plan = doubled ? planX2_ : planX1_;
     engine::Action convertedRewardEvents;
     EndGameClaimFlow::RunGuarded("grant the plan", [&] {
@@ -85,8 +86,15 @@ engine::Task<> UIGamePlayLayer::ClaimEndGameAndReturnToMenu(float claimMultiplie
         convertedRewardEvents = std::move(claimed.ConvertedRewardEvents);
         EndGameClaimFlow::OnClaimed.Invoke(EndGameClaimFlow::ClaimReport{plan, doubled});
     });
+    EndGameClaimFlow::RunGuarded("the gold flight", [&] {
+        EndGameCollectedItemsUtility::PlayDisplayedRewardFlyAnimation(endGameRewardContainer.Get(),
+                                                                      ResourceTypes::Gold);
+    });
     EndGameClaimFlow::RunGuarded("the run mode's claim", [&] {
         if (mode != nullptr) mode->OnRunClaimed(isLoss);
+    });
+    EndGameClaimFlow::RunGuarded("the run mode's reward flights", [&] {
+        EndGameCollectedItemsUtility::PlayRunModeRewardFlyAnimations(endGameRewardContainer.Get());
     });
     if (!isLoss && (mode == nullptr || mode->AdvancesCampaignStage()))
         EndGameClaimFlow::RunGuarded("advance the stage", EndGameClaimFlow::AdvanceToNextStage);
@@ -112,6 +120,21 @@ engine::Task<> UIGamePlayLayer::ClaimEndGameAndReturnToMenu(float claimMultiplie
     }
     if (!self) co_return;
     ReturnToMenuAfterEndGameClaim();
+}
+
+engine::Task<bool> UIGamePlayLayer::WaitForEndGameRewardLayers(engine::CancellationToken token) {
+    const std::shared_ptr<bool> shown = currencyLayersShown_;
+    if (!shown) co_return true;
+    const engine::Ref<UIGamePlayLayer> self(this);
+    float waited = 0;
+    while (!*shown && waited < kCurrencyBarsWaitSeconds) {
+        if (!co_await engine::NextFrame(token).SuppressCancellation() || !self) co_return false;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+    if (!*shown)
+        engine::Log::Error("UIGamePlayLayer: the currency bars did not show within {} s; the claim goes on",
+                           kCurrencyBarsWaitSeconds);
+    co_return true;
 }
 
 void UIGamePlayLayer::ReturnToMenuAfterEndGameClaim() {

@@ -3,16 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/event_manager.h"
+#include "core/event_names.h"
 #include "data/data_manager.h"
+#include "data/event_payloads.h"
 #include "engine/scene/transform.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
+#include "reward_views/fly/reward_flight_channel.h"
 #include "reward_views/reward_view_scene.h"
 
 namespace game {
@@ -36,8 +42,10 @@ EndGameRewardPlan ConvertedGoldPlan() {
 class EndGameCollectedItemsTest : public ::testing::Test {
 protected:
     EndGameCollectedItemsTest() {
-        container_ =
-            testing::RewardViewScene::Child(engine::GameObject::Create("canvas"), "container")->transform();
+        canvas_ = engine::GameObject::Create("canvas");
+        canvas_->AddComponent<engine::RectTransform>();
+        canvas_->AddComponent<engine::Canvas>();
+        container_ = testing::RewardViewScene::Child(canvas_, "container")->transform();
         DataManager::PlayerData.emplace();
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics_));
     }
@@ -70,7 +78,29 @@ protected:
         return count;
     }
 
+    // The icons in the air now, by their objects' ids.
+    std::set<int64_t> FlyingIconIds() const {
+        std::set<int64_t> ids;
+        for (int i = 0; i < canvas_->transform()->childCount(); ++i) {
+            engine::GameObject* child = canvas_->transform()->GetChild(i)->gameObject();
+            if (child->name() == "FlyingIcon") ids.insert(child->GetInstanceID());
+        }
+        return ids;
+    }
+
+    // Steps the frames and gathers every icon that flew meanwhile.
+    std::set<int64_t> StepCollectingIcons(int frames) {
+        std::set<int64_t> seen;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::set<int64_t> now = FlyingIconIds();
+            seen.insert(now.begin(), now.end());
+            scene_.host.Step();
+        }
+        return seen;
+    }
+
     testing::RewardViewScene scene_;
+    engine::GameObject* canvas_ = nullptr;
     std::shared_ptr<engine::SandboxAnalytics> analytics_ = std::make_shared<engine::SandboxAnalytics>();
     engine::Transform* container_ = nullptr;
     std::set<ResourceTypes> displayed_;
@@ -114,6 +144,106 @@ TEST_F(EndGameCollectedItemsTest, TheCountRunsOnUnscaledTimeAndAClaimMidCountJum
     Fill(&plan, nullptr, nullptr, {.AnimateConversion = true});
     Utility::PlayConvertAnimationAsync(container_, 0, false).Forget();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"4"})) << "no duration ends it at once";
+}
+
+// One converted row (gold) sends bursts of 4 icons to the gems every 0.1 s, as long as an icon can still
+// land before the count ends.
+TEST_F(EndGameCollectedItemsTest, IconBurstsFollowTheConversionDuration) {
+    struct Case {
+        float duration;
+        size_t bursts;
+    };
+    for (const Case c : {Case{0, 0}, Case{0.3f, 1}, Case{2, 15}}) {
+        SCOPED_TRACE(::testing::Message() << "duration " << c.duration);
+        const EndGameRewardPlan plan = ConvertedGoldPlan();
+        Fill(&plan, nullptr, nullptr, {.AnimateConversion = true});
+        Utility::PlayConvertAnimationAsync(container_, c.duration, false).Forget();
+        const std::set<int64_t> flown =
+            StepCollectingIcons(static_cast<int>(std::ceil(c.duration * 60)) + 60);
+        EXPECT_EQ(flown.size(), c.bursts * 4);
+        EXPECT_TRUE(FlyingIconIds().empty()) << "every icon landed";
+        EXPECT_EQ(Shown(), (std::vector<std::string>{"4"}));
+        const Utility::ConvertAnimation* animation = Utility::FindConvertAnimation(container_);
+        ASSERT_NE(animation, nullptr);
+        EXPECT_TRUE(animation->Finished);
+        if (animation->PunchTarget) {
+            EXPECT_EQ(animation->PunchTarget->localScale(), animation->PunchBaseScale);
+        }
+    }
+}
+
+TEST_F(EndGameCollectedItemsTest, AClaimMidCountRemovesTheIconsAndLeavesTheBarsAtTheirEnd) {
+    DataManager::ChangeGold(100, ActiveEvent::No, IsSave::No);
+    std::vector<int> goldShown;
+    const engine::Action recordGold = engine::Action::Closure([&] {
+        const auto shown = EventManager::GetData<CurrencyDisplayEvent>(EventName::CurrencyDisplayOverride);
+        if (shown.ResourceType == ResourceTypes::Gold && shown.HasOverride) goldShown.push_back(shown.Amount);
+    });
+    EventManager::Register(EventName::CurrencyDisplayOverride, recordGold);
+    const EndGameRewardPlan plan = ConvertedGoldPlan();
+    Fill(&plan, nullptr, nullptr, {.AnimateConversion = true});
+    Utility::PlayConvertAnimationAsync(container_, 2, false).Forget();
+    scene_.host.Step(45);
+    ASSERT_FALSE(FlyingIconIds().empty()) << "icons are in the air mid-count";
+
+    Utility::Claim(&plan, "reward", "endgame_reward", 1, 1, container_, nullptr);
+    scene_.host.Step();
+    EXPECT_TRUE(FlyingIconIds().empty());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"4"}));
+    const Utility::ConvertAnimation* animation = Utility::FindConvertAnimation(container_);
+    ASSERT_NE(animation, nullptr);
+    ASSERT_TRUE(animation->PunchTarget);
+    EXPECT_EQ(animation->PunchTarget->localScale(), animation->PunchBaseScale);
+    ASSERT_FALSE(goldShown.empty());
+    EXPECT_EQ(goldShown.back(), 60) << "the balance of 100 less the 40 converted";
+    for (size_t i = 1; i < goldShown.size(); ++i)
+        EXPECT_LT(goldShown[i], goldShown[i - 1]) << "one override per rounded value";
+    EventManager::UnRegister(EventName::CurrencyDisplayOverride, recordGold);
+}
+
+TEST_F(EndGameCollectedItemsTest, TheBarsCountToTheirEndAndAreReleasedToTheBalances) {
+    struct Case {
+        bool clearsStageGold;
+        int barEnd;
+    };
+    for (const Case c : {Case{false, 60}, Case{true, 0}}) {
+        SCOPED_TRACE(c.clearsStageGold ? "clears the stage gold" : "keeps the gold");
+        DataManager::PlayerData.emplace();
+        DataManager::ChangeGold(100, ActiveEvent::No, IsSave::No);
+        std::vector<CurrencyDisplayEvent> sent;
+        const engine::Action record = engine::Action::Closure([&] {
+            sent.push_back(EventManager::GetData<CurrencyDisplayEvent>(EventName::CurrencyDisplayOverride));
+        });
+        EventManager::Register(EventName::CurrencyDisplayOverride, record);
+        const EndGameRewardPlan plan = ConvertedGoldPlan();
+        Fill(&plan, nullptr, nullptr, {.AnimateConversion = true});
+        Utility::PlayConvertAnimationAsync(container_, 1, c.clearsStageGold).Forget();
+        scene_.host.Step(120);
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(sent.back().Amount, c.barEnd);
+        EXPECT_TRUE(sent.back().HasOverride);
+
+        sent.clear();
+        Utility::ReleaseCurrencyDisplays();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_FALSE(sent[0].HasOverride);
+        EXPECT_EQ(sent[0].ResourceType, ResourceTypes::Gold);
+        EventManager::UnRegister(EventName::CurrencyDisplayOverride, record);
+    }
+}
+
+TEST_F(EndGameCollectedItemsTest, GoldWithoutTheMoneyAnimatorFliesOnTheGoldChannel) {
+    std::vector<engine::RectTransform*> flown;
+    const RewardFlightChannel::Callback onGold = RewardFlightChannel::Callback::Closure(
+        [&](int32_t, engine::RectTransform* from) { flown.push_back(from); });
+    RewardFlightChannel::Instance().Append(static_cast<int32_t>(RewardType::Gold), onGold);
+    const EndGameRewardPlan plan({Line(ResourceTypes::Gold, 30, 30, 0, 30)}, {}, {});
+    Fill(&plan, nullptr, nullptr, {});
+    Utility::PlayDisplayedRewardFlyAnimation(container_, ResourceTypes::Gold);
+    Utility::PlayDisplayedRewardFlyAnimation(container_, ResourceTypes::Gem);
+    ASSERT_EQ(flown.size(), 1u) << "only the gold row flies, once";
+    EXPECT_EQ(flown[0], container_->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>());
+    RewardFlightChannel::Instance().Remove(static_cast<int32_t>(RewardType::Gold), onGold);
 }
 
 TEST_F(EndGameCollectedItemsTest, RowsSplitFortuneMergeExtrasAndPutFirstBonusesFirst) {

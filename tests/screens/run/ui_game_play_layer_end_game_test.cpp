@@ -1,17 +1,28 @@
 // The HUD's end-of-run panel: its presentation, both claims and the return to the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "config/economy/chest_config_so.h"
 #include "core/time/game_time_manager.h"
+#include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
+#include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "hero/combat_stats.h"
+#include "hero/player_control.h"
+#include "hero/player_gameplay_stats.h"
 #include "reward_views/reward_view_scene.h"
+#include "screens/common/ui_popup_reward_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "services/ad_mediation_manager.h"
+#include "ui/layers/layer_group_builder.h"
+#include "ui/layers/ui_popup_open_chess_equipment.h"
 #include "ui_game_play_layer_fixture.h"
 
 namespace game::testing {
@@ -19,6 +30,47 @@ namespace {
 
 // Enough frames at 60 a second for the panel's default presentation (about 3 s) or the claim's delay.
 constexpr int kEndPanelFrames = 400;
+
+// A currency bar whose setting up fails, so that its group never reports it has shown.
+class StalledCurrencyBar : public LayerBase {
+public:
+    using LayerBase::LayerBase;
+    void InitData() override { throw std::runtime_error("the bar is stuck"); }
+};
+
+// The HUD's popups, the run's screen, the gold bar (stalled on demand), the chest popup and the reward
+// popup.
+class EndPanelCatalogue : public HudPopupCatalogue {
+public:
+    explicit EndPanelCatalogue(bool goldBarStalls) {
+        Add(LayerType::GamePlayLayer,
+            [](engine::GameObject& object, LayerType type) { return object.AddComponent<LayerBase>(type); });
+        Add(LayerType::CurrencyInGameLayer, [goldBarStalls](engine::GameObject& object, LayerType type) {
+            return goldBarStalls ? object.AddComponent<StalledCurrencyBar>(type)
+                                 : object.AddComponent<LayerBase>(type);
+        });
+        Add(LayerType::PopupOpenChessEquipment,
+            [](engine::GameObject& object, LayerType type) { return AddLayerOfType(object, type); });
+        Add(LayerType::PopupRewardLayer,
+            [](engine::GameObject& object, LayerType) { return object.AddComponent<UIPopupRewardLayer>(); });
+    }
+};
+
+// A challenge's answers to the claim: no stage advance, no gold reset, a return screen of its own.
+class ChallengeLikeRunMode : public RecordingRunMode {
+public:
+    explicit ChallengeLikeRunMode(std::vector<std::string>* log) : RecordingRunMode(log), log_(log) {}
+    void OnRunClaimed(bool isLoss) override {
+        log_->emplace_back(isLoss ? "mode:OnRunClaimed loss" : "mode:OnRunClaimed win");
+    }
+    bool AdvancesCampaignStage() override { return false; }
+    bool ResetsStageGold() override { return false; }
+    bool ShowsOwnReturnScreen() override { return true; }
+    void ShowReturnScreen() override { log_->emplace_back("mode:ShowReturnScreen"); }
+
+private:
+    std::vector<std::string>* log_;
+};
 
 // The HUD with its end panel: the named sections, both buttons with their captions, the remaining-videos
 // badge and the row container, plus a row template.
@@ -53,6 +105,20 @@ protected:
     bool StepUntilMenu() {
         return host.StepUntil([this] { return gameplay->CurrentState() == GameplayState::MainMenu; },
                               kEndPanelFrames);
+    }
+    // The run's screen as the root group, under which the panel's bars open.
+    void UseEndPanelLayers(bool goldBarStalls) {
+        layers->layerReferenceSO = std::make_shared<EndPanelCatalogue>(goldBarStalls);
+        layers->ShowGroupLayerAsync(LayerGroupBuilder::Build(LayerGroupType::Root, LayerType::GamePlayLayer));
+        host.Step(kHudPopupFrames);
+    }
+    bool Showing(LayerType layerType) const { return layers->GetShowingLayerTypes().contains(layerType); }
+    template <class T>
+    T* LayerOf(LayerType layerType) const {
+        return dynamic_cast<T*>(layers->GetLayerBase(layerType));
+    }
+    int Balance(ResourceTypes type, int resId = 0) const {
+        return DataManager::GetResourceAmount(type, resId);
     }
 
     engine::GameObject* endGame = nullptr;
@@ -125,6 +191,108 @@ TEST_F(UIGamePlayEndGameTest, AWatchedVideoCountsOneViewAndGrantsTheDoubledPlan)
     EXPECT_EQ(EventCount("earn_virtual_currency", "source", "watch_ads"), 1) << "the doubled stage gold";
     EXPECT_EQ(EventCount("earn_virtual_currency", "value", "20"), 1);
     ASSERT_TRUE(StepUntilMenu());
+}
+
+TEST_F(UIGamePlayEndGameTest, TheCurrencyBarsOpenOverThePanelAndCloseOnTheReturn) {
+    UseEndPanelLayers(false);
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_TRUE(Showing(LayerType::CurrencyInGameLayer)) << "the bar of the stage gold";
+    EXPECT_FALSE(Showing(LayerType::GemLayer));
+    hud->OnNormalEndGameClaimButtonClick();
+    EXPECT_EQ(claims.size(), 1u) << "bars that have shown hold nothing";
+    ASSERT_TRUE(StepUntilMenu());
+    host.Step(kHudPopupFrames);
+    EXPECT_FALSE(Showing(LayerType::CurrencyInGameLayer));
+}
+
+TEST_F(UIGamePlayEndGameTest, ABarThatNeverShowsHoldsTheClaimForTwoSecondsAtMost) {
+    UseEndPanelLayers(true);
+    engine::LogCapture log;
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    hud->OnNormalEndGameClaimButtonClick();
+    const int boundFrames = static_cast<int>(UIGamePlayLayer::kCurrencyBarsWaitSeconds * 60);
+    host.Step(boundFrames - 5);
+    EXPECT_TRUE(claims.empty()) << "the claim waits for the bars";
+    ASSERT_TRUE(host.StepUntil([this] { return !claims.empty(); }, 10)) << "but not beyond its bound";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the currency bars did not show"));
+    ASSERT_TRUE(StepUntilMenu());
+    EXPECT_EQ(Player().LevelDisplay, 2);
+}
+
+TEST_F(UIGamePlayEndGameTest, BarsStillOpeningWhenThePanelResetsCloseOnArrival) {
+    UseEndPanelLayers(false);
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(host.StepUntil([this] { return endGame->activeSelf(); }, kEndPanelFrames));
+    EXPECT_FALSE(Showing(LayerType::CurrencyInGameLayer)) << "the bars' group is still on its way";
+    hud->ResetEndGamePresentation();
+    host.Step(kHudPopupFrames + 2);
+    EXPECT_FALSE(Showing(LayerType::CurrencyInGameLayer));
+}
+
+TEST_F(UIGamePlayEndGameTest, ThreeSilverKeysOpenAChestPopupOfThreeAndASkipShowsOneSummary) {
+    UseEndPanelLayers(false);
+    holder->ChestConfigSO = std::make_shared<ChestConfigSO>();
+    ChestTypeConfig silver;
+    silver.KeyType = KeyType::Silver;
+    silver.RubyMin = 5;
+    silver.RubyMax = 5;
+    silver.Drops = {{ChestDropKind::Ruby, RarityType::Common, 1}};
+    holder->ChestConfigSO->ChestTypes.push_back(silver);
+    engine::GameObject* heroObject = engine::GameObject::Create("hero");
+    heroObject->AddComponent<PlayerGameplayStats>();
+    auto* hero = heroObject->AddComponent<PlayerControl>();
+    hero->Init(PlayerStats{.Health = 100});
+    GP_Utitlities::RegisterPlayer(engine::Ref<PlayerControl>(hero));
+    hero->GetCombatStats()->AddCollectedKey(KeyType::Silver, 3, 0);
+
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    hud->OnNormalEndGameClaimButtonClick();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(Balance(ResourceTypes::Ruby), 15) << "the chests' contents";
+    EXPECT_EQ(Balance(ResourceTypes::Key, static_cast<int>(KeyType::Silver)), 0)
+        << "opened keys are not granted";
+
+    const auto chestShown = [this] {
+        auto* chest = LayerOf<UIPopupOpenChessEquipment>(LayerType::PopupOpenChessEquipment);
+        return chest != nullptr && chest->closedCallback();
+    };
+    ASSERT_TRUE(host.StepUntil(chestShown, kEndPanelFrames));
+    auto* chest = LayerOf<UIPopupOpenChessEquipment>(LayerType::PopupOpenChessEquipment);
+    ASSERT_TRUE(chest->rewardResults());
+    EXPECT_EQ(chest->rewardResults()->size(), 3u);
+    EXPECT_EQ(chest->chestKeyTypes(), std::vector<KeyType>(3, KeyType::Silver));
+
+    chest->closedCallback()(true);
+    const auto summaryShown = [this] {
+        auto* summary = LayerOf<UIPopupRewardLayer>(LayerType::PopupRewardLayer);
+        return summary != nullptr && summary->data().has_value();
+    };
+    ASSERT_TRUE(host.StepUntil(summaryShown, kEndPanelFrames)) << "a skipped reveal shows the summary";
+    auto* summary = LayerOf<UIPopupRewardLayer>(LayerType::PopupRewardLayer);
+    ASSERT_TRUE(summary->data()->ChestRewards);
+    EXPECT_EQ(summary->data()->ChestRewards->size(), 3u);
+    host.Step(kHudPopupFrames);
+    EXPECT_NE(gameplay->CurrentState(), GameplayState::MainMenu) << "the return waits for the summary";
+    summary->CloseLayer();
+    ASSERT_TRUE(StepUntilMenu());
+    EXPECT_EQ(Player().LevelDisplay, 2);
+}
+
+TEST_F(UIGamePlayEndGameTest, AWonChallengeNeitherAdvancesNorResetsTheGold) {
+    gameplay->SetRunMode(std::make_unique<ChallengeLikeRunMode>(&runLog));
+    DataManager::ChangeGold(50, ActiveEvent::No, IsSave::No);
+    const int goldBefore = Balance(ResourceTypes::Gold);
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    hud->OnNormalEndGameClaimButtonClick();
+    ASSERT_TRUE(StepUntilMenu());
+    EXPECT_EQ(Player().LevelDisplay, 1);
+    EXPECT_EQ(Balance(ResourceTypes::Gold), goldBefore + 10) << "the stage gold joins the kept balance";
+    EXPECT_EQ(std::count(runLog.begin(), runLog.end(), "mode:OnRunClaimed win"), 1);
+    EXPECT_EQ(std::count(runLog.begin(), runLog.end(), "mode:ShowReturnScreen"), 1);
 }
 
 TEST_F(UIGamePlayEndGameTest, ReopeningThePanelStopsTheEarlierPresentation) {
