@@ -166,10 +166,12 @@ void RunReport::StartFromMenu(int64_t frame) {
     const engine::UiPress press = engine::UiDriver().Press("StartGameButton");
     if (press) {
         pressedAt_ = frame;
-    } else if (!pressRefusalTold_) {
-        pressRefusalTold_ = true;
-        engine::Log::Warning(fmt::format("headless: \"StartGameButton\" was not pressed: {}", press.message));
+        return;
     }
+    if (!firstRefusedPress_) firstRefusedPress_ = frame;
+    if (frame - *firstRefusedPress_ <= kFramesToStart) return;
+    failed_ = true;
+    out_ << fmt::format("loop: the start button could not be pressed: {}\n", press.message);
 }
 
 void RunReport::OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills) {
@@ -203,6 +205,7 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         cardsTold_ = false;
         menuTold_ = false;
         pressedAt_.reset();
+        firstRefusedPress_.reset();
         pressRefusalTold_ = false;
         Loop(frame, "run started");
     }

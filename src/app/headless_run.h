@@ -22,7 +22,8 @@ namespace app {
 // told, so a picture of frame F shows that moment. Main thread only; lives while the job steps frames.
 class RunReport {
 public:
-    // Frames after a press of the start button within which the run must have started.
+    // Frames after a press of the start button within which the run must have started, and within which a
+    // refused press must have gone through.
     static constexpr int64_t kFramesToStart = 60;
 
     // runs: the runs to play; menuLoop: those not started by the start-up are started from the menu.
@@ -71,6 +72,8 @@ private:
     // The menu was told shown: the start button is pressed next frame.
     bool menuTold_ = false;
     std::optional<int64_t> pressedAt_;
+    // The first frame the start button refused a press since the menu showed.
+    std::optional<int64_t> firstRefusedPress_;
     bool failed_ = false;
 };
 
