@@ -207,7 +207,15 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         pressedAt_.reset();
         firstRefusedPress_.reset();
         pressRefusalTold_ = false;
-        Loop(frame, "run started");
+        runTold_ = false;
+    }
+    // Told once the run's screens are up.
+    if (inRun_ && !runTold_) {
+        const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+        if (!layers || (!layers->IsShowing() && layers->HasShowingGamePlayLayerGroup())) {
+            runTold_ = true;
+            Loop(frame, "run started");
+        }
     }
     if (inRun_ && state == game::GameplayState::EndGame) {
         inRun_ = false;

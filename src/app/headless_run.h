@@ -58,6 +58,8 @@ private:
     game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler unlockHandler_;
     game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler claimHandler_;
     bool inRun_ = false;
+    // The run's start was told, once its screens were up.
+    bool runTold_ = false;
     int runsStarted_ = 0;
     int runsEnded_ = 0;
     // The run's first offer was told; an offer is told before its card is taken.
