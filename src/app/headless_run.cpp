@@ -171,10 +171,12 @@ void RunReport::StartFromMenu(int64_t frame) {
     const engine::UiPress press = engine::UiDriver().Press("StartGameButton");
     if (press) {
         pressedAt_ = frame;
-    } else if (!pressRefusalTold_) {
-        pressRefusalTold_ = true;
-        engine::Log::Warning(fmt::format("headless: \"StartGameButton\" was not pressed: {}", press.message));
+        return;
     }
+    if (!firstRefusedPress_) firstRefusedPress_ = frame;
+    if (frame - *firstRefusedPress_ <= kFramesToStart) return;
+    failed_ = true;
+    out_ << fmt::format("loop: the start button could not be pressed: {}\n", press.message);
 }
 
 void RunReport::OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills) {
@@ -215,8 +217,17 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         cardsTold_ = false;
         menuTold_ = false;
         pressedAt_.reset();
+        firstRefusedPress_.reset();
         pressRefusalTold_ = false;
-        Loop(frame, "run started");
+        runTold_ = false;
+    }
+    // Told once the run's screens are up.
+    if (inRun_ && !runTold_) {
+        const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+        if (!layers || (!layers->IsShowing() && layers->HasShowingGamePlayLayerGroup())) {
+            runTold_ = true;
+            Loop(frame, "run started");
+        }
     }
     if (inRun_ && state == game::GameplayState::EndGame) {
         inRun_ = false;

@@ -24,7 +24,8 @@ namespace app {
 // while the job steps frames.
 class RunReport {
 public:
-    // Frames after a press of the start button within which the run must have started.
+    // Frames after a press of the start button within which the run must have started, and within which a
+    // refused press must have gone through.
     static constexpr int64_t kFramesToStart = 60;
 
     // runs: the runs to play; menuLoop: those not started by the start-up are started from the menu.
@@ -61,6 +62,8 @@ private:
     game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler unlockHandler_;
     game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler claimHandler_;
     bool inRun_ = false;
+    // The run's start was told, once its screens were up.
+    bool runTold_ = false;
     int runsStarted_ = 0;
     int runsEnded_ = 0;
     // The run's first offer was told; an offer is told before its card is taken.
@@ -75,6 +78,8 @@ private:
     // The menu was told shown: the start button is pressed next frame.
     bool menuTold_ = false;
     std::optional<int64_t> pressedAt_;
+    // The first frame the start button refused a press since the menu showed.
+    std::optional<int64_t> firstRefusedPress_;
     bool failed_ = false;
 };
 

@@ -32,6 +32,7 @@
 #include "screens/main_menu/difficult_warning_animation.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_difficulty_warning_layer.h"
+#include "screens/main_menu/ui_energy_multiplier_controller.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
@@ -118,6 +119,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<StartGameButton>("StartGameButton");
     types.Register<UIDifficultyWarningLayer>("UIDifficultyWarningLayer");
     types.Register<DifficultWarningAnimation>("DifficultWarningAnimation");
+    types.Register<UIEnergyMultiplierController>("UIEnergyMultiplierController");
     types.Register<UIMainMenuUpgradeController>("UIMainMenuUpgradeController");
     types.Register<UIPlayerStatsUpgradeMenuItem>("UIPlayerStatsUpgradeMenuItem");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");

@@ -95,7 +95,8 @@ TEST(GoldenPictureTest, TheReadmePicturesAreWhatTheScriptDrawsNow) {
         folder.string() + "' OSTIV_REMOTE_DATA_ROOT='" + (folder / "none").string() + "' '" +
         (RepositoryRoot() / "scripts" / "make_pictures.sh").string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* name : {"run", "boss", "main_menu", "run-bars", "menu"}) {
+    for (const char* name : {"run", "boss", "main_menu", "run-bars", "menu", "loop-menu", "loop-run",
+                             "loop-cards", "loop-end-panel", "loop-claimed"}) {
         const std::filesystem::path shown = RepositoryRoot() / "docs" / (std::string(name) + ".png");
         const std::optional<PixelImage> drawn = ReadPng(folder / (std::string(name) + ".png"));
         const std::optional<PixelImage> expected = ReadPng(shown);

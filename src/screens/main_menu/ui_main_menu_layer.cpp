@@ -81,6 +81,7 @@ void UIMainMenuLayer::Update() {
 void UIMainMenuLayer::OnCloned(const engine::CloneMap& clones) {
     LayerBase::OnCloned(clones);
     upgradeController.Remap(clones);
+    energyMultiplierController.Remap(clones);
     firstLossUpgradeHand.Remap(clones);
     challengeButton.Remap(clones);
     stageText.Remap(clones);
@@ -93,6 +94,7 @@ void UIMainMenuLayer::OnCloned(const engine::CloneMap& clones) {
 void UIMainMenuLayer::InitData() {
     LayerBase::InitData();
     if (upgradeController) upgradeController->InitializeController();
+    if (energyMultiplierController) energyMultiplierController->Refresh();
     RefreshStageText();
     OnLayerInit.Invoke();
     RefreshSideVisibility();
@@ -101,6 +103,7 @@ void UIMainMenuLayer::InitData() {
 void UIMainMenuLayer::ShowLayerAsync() {
     LayerBase::ShowLayerAsync();
     if (upgradeController) upgradeController->RefreshAllItems();
+    if (energyMultiplierController) energyMultiplierController->Refresh();
     RefreshStageText();
     if (challengeButton) challengeButton->SetInteractable(true);
 }

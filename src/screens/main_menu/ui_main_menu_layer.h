@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/download/download_screens.h"
+#include "screens/main_menu/ui_energy_multiplier_controller.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "ui/layers/layer_base.h"
 #include "ui/layers/main_menu_layer_events.h"
@@ -41,6 +42,7 @@ public:
     static constexpr int kFocusHighestBaseOrder = 32764;
 
     engine::ObjectLink<UIMainMenuUpgradeController> upgradeController;
+    engine::ObjectLink<UIEnergyMultiplierController> energyMultiplierController;
     engine::ObjectLink<engine::GameObject> firstLossUpgradeHand;
     engine::ObjectLink<engine::Button> challengeButton;
     engine::ObjectLink<engine::Text> stageText;
@@ -52,6 +54,7 @@ public:
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("upgradeController", self.upgradeController);
+        v.Member("energyMultiplierController", self.energyMultiplierController);
         v.Member("firstLossUpgradeHand", self.firstLossUpgradeHand);
         v.Member("challengeButton", self.challengeButton);
         v.Member("stageText", self.stageText);

@@ -141,7 +141,9 @@ TEST_F(GameStateManagerTest, ShownMainMenuStartsItsEventsAndSelectsHome) {
     EXPECT_EQ(played, std::vector<int>{2});
     early->EndEvent();
     EXPECT_EQ(played, (std::vector<int>{2, 5}));
-    EXPECT_EQ(tabs, (std::vector<std::pair<BottomBarTabType, bool>>{{BottomBarTabType::Home, false}}));
+    // The shown group confirms Home, and so does the state.
+    EXPECT_EQ(tabs, (std::vector<std::pair<BottomBarTabType, bool>>{{BottomBarTabType::Home, false},
+                                                                    {BottomBarTabType::Home, false}}));
 }
 
 TEST_F(GameStateManagerTest, FailingEntryIsContainedAndTheSwitchCompletes) {
