@@ -42,13 +42,18 @@ void BM_EventEnqueuePath(benchmark::State& state) {
     const game::SdkStateSnapshot snapshot = game::SdkStateSnapshot::Fresh(1'700'000'000'000);
     game::BoundedEventBuffer queue;
     std::vector<double> samples;
+    std::vector<double> enqueueSamples;
     samples.reserve(200'000);
+    enqueueSamples.reserve(200'000);
     for (auto _ : state) {
         const auto start = PipelineClock::now();
         auto event = game::AnalyticsEvent::TryCreateNormalFromCanonicalProperties(
             "run_end", properties, &snapshot, nullptr, 1'700'000'000'000, 0);
+        const auto built = PipelineClock::now();
         const bool queued = queue.TryEnqueue(std::move(event));
-        samples.push_back(PipelineMicroseconds(PipelineClock::now() - start));
+        const auto end = PipelineClock::now();
+        samples.push_back(PipelineMicroseconds(end - start));
+        enqueueSamples.push_back(PipelineMicroseconds(end - built));
         benchmark::DoNotOptimize(queued);
         if (queue.Count() >= 5'000) {
             state.PauseTiming();
@@ -58,6 +63,8 @@ void BM_EventEnqueuePath(benchmark::State& state) {
     }
     state.counters["median_us"] = bench::Percentile(samples, 0.5);
     state.counters["p99_us"] = bench::Percentile(samples, 0.99);
+    state.counters["enqueue_median_us"] = bench::Percentile(enqueueSamples, 0.5);
+    state.counters["enqueue_p99_us"] = bench::Percentile(enqueueSamples, 0.99);
 }
 BENCHMARK(BM_EventEnqueuePath)->Iterations(200'000)->Unit(benchmark::kMicrosecond);
 

@@ -78,6 +78,7 @@ void SQLiteStore::Open(const std::filesystem::path& databasePath) {
 }
 
 void SQLiteStore::Close() {
+    storedBytes_.reset();
     statements_.reset();
     database_.Close();
 }
@@ -91,16 +92,29 @@ SQLiteStore::Statements& SQLiteStore::RequireOpen() {
     return *statements_;
 }
 
+template <class Work>
+auto SQLiteStore::ForgettingStoredBytesOnFailure(Work&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (...) {
+        storedBytes_.reset();
+        throw;
+    }
+}
+
 void SQLiteStore::DeleteExpired(int64_t retentionCutoffMillis) {
     engine::SqliteStatement& statement = RequireOpen().deleteExpired;
     statement.Bind(1, retentionCutoffMillis);
     statement.Run();
+    if (database_.Changes() > 0) storedBytes_.reset();
 }
 
 int64_t SQLiteStore::StoredPayloadBytes() {
+    if (storedBytes_) return *storedBytes_;
     engine::SqliteStatement& statement = RequireOpen().storedBytes;
     SqliteStoreStatementReset reset{statement};
-    return statement.Step() ? statement.ColumnInt64(0) : 0;
+    storedBytes_ = statement.Step() ? statement.ColumnInt64(0) : 0;
+    return *storedBytes_;
 }
 
 void SQLiteStore::DeleteOldestForBytes(int64_t bytes) {
@@ -120,6 +134,7 @@ void SQLiteStore::DeleteOldestForBytes(int64_t bytes) {
     if (!lastSequence) return;
     statements.deleteUpTo.Bind(1, *lastSequence);
     statements.deleteUpTo.Run();
+    storedBytes_.reset();
 }
 
 bool SQLiteStore::TryInsertEvents(std::span<const AnalyticsEventPtr> events, int64_t retentionCutoffMillis,
@@ -129,31 +144,38 @@ bool SQLiteStore::TryInsertEvents(std::span<const AnalyticsEventPtr> events, int
     for (const AnalyticsEventPtr& event : events) batchBytes += static_cast<int64_t>(event->Json().size());
     if (batchBytes > maxStoredPayloadBytes) return false;
 
-    engine::SqliteTransaction transaction(database_);
-    if (allowBulkDeletion) DeleteExpired(retentionCutoffMillis);
-    const int64_t stored = StoredPayloadBytes();
-    if (stored > maxStoredPayloadBytes - batchBytes) {
-        if (!allowBulkDeletion) return false;
-        DeleteOldestForBytes(stored + batchBytes - maxStoredPayloadBytes);
-    }
-    for (const AnalyticsEventPtr& event : events) {
-        statements.insert.Bind(1, event->Id());
-        statements.insert.Bind(2, event->Json());
-        statements.insert.Bind(3, event->CreatedAtMillis());
-        statements.insert.Bind(4, static_cast<int64_t>(event->Json().size()));
-        statements.insert.Run();
-    }
-    transaction.Commit();
-    return true;
+    return ForgettingStoredBytesOnFailure([&] {
+        engine::SqliteTransaction transaction(database_);
+        if (allowBulkDeletion) DeleteExpired(retentionCutoffMillis);
+        const int64_t stored = StoredPayloadBytes();
+        if (stored > maxStoredPayloadBytes - batchBytes) {
+            if (!allowBulkDeletion) return false;
+            DeleteOldestForBytes(stored + batchBytes - maxStoredPayloadBytes);
+            StoredPayloadBytes();
+        }
+        for (const AnalyticsEventPtr& event : events) {
+            const auto bytes = static_cast<int64_t>(event->Json().size());
+            statements.insert.Bind(1, event->Id());
+            statements.insert.Bind(2, event->Json());
+            statements.insert.Bind(3, event->CreatedAtMillis());
+            statements.insert.Bind(4, bytes);
+            statements.insert.Run();
+            if (database_.Changes() == 1) *storedBytes_ += bytes;
+        }
+        transaction.Commit();
+        return true;
+    });
 }
 
 void SQLiteStore::MaintainStorage(int64_t retentionCutoffMillis, int64_t maxStoredPayloadBytes) {
     RequireOpen();
-    engine::SqliteTransaction transaction(database_);
-    DeleteExpired(retentionCutoffMillis);
-    const int64_t stored = StoredPayloadBytes();
-    if (stored > maxStoredPayloadBytes) DeleteOldestForBytes(stored - maxStoredPayloadBytes);
-    transaction.Commit();
+    ForgettingStoredBytesOnFailure([&] {
+        engine::SqliteTransaction transaction(database_);
+        DeleteExpired(retentionCutoffMillis);
+        const int64_t stored = StoredPayloadBytes();
+        if (stored > maxStoredPayloadBytes) DeleteOldestForBytes(stored - maxStoredPayloadBytes);
+        transaction.Commit();
+    });
 }
 
 bool SQLiteStore::HasUnattemptedEvents() {
@@ -207,6 +229,7 @@ EventPayloadBatchPtr SQLiteStore::BuildRetryPayload(int32_t attemptTier, int64_t
 
 void SQLiteStore::DeleteEvents(std::span<const std::string> eventIds) {
     engine::SqliteStatement& statement = RequireOpen().deleteById;
+    storedBytes_.reset();
     engine::SqliteTransaction transaction(database_);
     for (const std::string& id : eventIds) {
         statement.Bind(1, id);

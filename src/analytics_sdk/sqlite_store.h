@@ -78,9 +78,16 @@ private:
     int64_t StoredPayloadBytes();
     void DeleteOldestForBytes(int64_t bytes);
 
+    // Forgets the known total when a transaction did not commit.
+    template <class Work>
+    auto ForgettingStoredBytesOnFailure(Work&& work) -> decltype(work());
+
     engine::SqliteDatabase database_;
     // Prepared once per open; finalized before the connection closes.
     std::unique_ptr<Statements> statements_;
+    // The table's payload bytes as last summed and kept up to date since; none when unknown. Spares the
+    // insert of every batch a scan of the whole table.
+    std::optional<int64_t> storedBytes_;
 };
 
 }  // namespace game

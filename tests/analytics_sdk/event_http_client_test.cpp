@@ -1,5 +1,7 @@
 #include "analytics_sdk/event_http_client.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -104,7 +106,7 @@ TEST(EventHttpClientTest, SilenceTimesOutAndAClosedPortGivesNoResponse) {
     EXPECT_TRUE(silent->TimedOut());
     EXPECT_FALSE(silent->HasResponse());
 
-    const std::string closed = "http://127.0.0.1:" + std::to_string(testing::UnusedLoopbackPort()) + "/c";
+    const std::string closed = fmt::format("http://127.0.0.1:{}/c", testing::UnusedLoopbackPort());
     const auto refused = PostAndWait(client, closed, kSampleApiKey, false);
     ASSERT_TRUE(refused.has_value());
     EXPECT_FALSE(refused->TimedOut());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <ostream>
 #include <vector>
 
 #include "analytics_sdk/scripted_event_http_client.h"
@@ -174,6 +175,10 @@ struct UploadResultCase {
     bool backsOff;  // no wave at the next tick
 };
 
+void PrintTo(const UploadResultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class EventPipelineResultTest : public EventPipelineWorkerTest,
                                 public ::testing::WithParamInterface<UploadResultCase> {};
 
@@ -288,6 +293,22 @@ TEST_F(EventPipelineWorkerTest, PersistNowCompletesWithItsOwnCycle) {
     ASSERT_EQ(persisted.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_TRUE(persisted.get());
     EXPECT_EQ(StoredRows().size(), 3u);
+}
+
+// On its own thread: PersistNowAsync answers without a tick, and Stop persists what is left.
+TEST_F(EventPipelineWorkerTest, TheStartedLoopPersistsOnRequestAndOnStop) {
+    constexpr auto kLoopBound = std::chrono::seconds(10);
+    ASSERT_TRUE(worker_->Start());
+    Record(1, 5);
+    std::future<bool> persisted = worker_->PersistNowAsync();
+    ASSERT_EQ(persisted.wait_for(kLoopBound), std::future_status::ready);
+    EXPECT_TRUE(persisted.get());
+    Record(6, 2);
+    EXPECT_TRUE(worker_->Stop(std::chrono::steady_clock::now() + kLoopBound));
+    EXPECT_EQ(worker_->Completion().wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_FALSE(worker_->Start()) << "an ended loop does not start again";
+    EXPECT_EQ(StoredRows().size(), 7u);
+    EXPECT_EQ(queue_->Count(), 0);
 }
 
 TEST_F(EventPipelineWorkerTest, AStoreThatCannotOpenFailsPersistenceAndUploadsFromMemory) {

@@ -122,6 +122,21 @@ TEST_F(SQLiteStoreTest, TiersAreFoundAndDeletedRowsGo) {
     EXPECT_EQ(Attempts(), (std::vector<std::pair<std::string, int32_t>>{{SizedSdkEvent(1, 100)->Id(), 0}}));
 }
 
+TEST_F(SQLiteStoreTest, DeletedAndDeliveredRowsFreeTheirBudget) {
+    constexpr int64_t kBudget = 300;
+    const auto insertOne = [this](int64_t number) {
+        return store_.TryInsertEvents(std::vector{SizedSdkEvent(number, 100)}, 0, kBudget, false);
+    };
+    ASSERT_TRUE(insertOne(1));
+    ASSERT_TRUE(insertOne(2));
+    ASSERT_TRUE(insertOne(1)) << "an id already stored adds no bytes";
+    ASSERT_TRUE(insertOne(3));
+    EXPECT_FALSE(insertOne(4));
+    store_.DeleteEvents(std::vector{SizedSdkEvent(2, 100)->Id()});
+    EXPECT_TRUE(insertOne(4));
+    EXPECT_FALSE(insertOne(5));
+}
+
 TEST_F(SQLiteStoreTest, AClosedStoreRefusesWork) {
     store_.Close();
     EXPECT_FALSE(store_.IsOpen());

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -64,7 +66,7 @@ RawStatusLineResponder::~RawStatusLineResponder() {
 }
 
 std::string RawStatusLineResponder::Endpoint() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/c";
+    return fmt::format("http://127.0.0.1:{}/c", port_);
 }
 
 void RawStatusLineResponder::Serve() {

@@ -1,5 +1,6 @@
 #include "engine/sqlite/sqlite_database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <climits>
@@ -13,7 +14,7 @@ namespace {
 [[noreturn]] void ThrowSqliteError(sqlite3* database, int code) {
     const char* detail = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
     throw SqliteError(database ? sqlite3_extended_errcode(database) : code,
-                      std::string("SQLite error: ") + (detail ? detail : sqlite3_errstr(code)));
+                      fmt::format("SQLite error: {}", detail ? detail : sqlite3_errstr(code)));
 }
 
 int SqliteTextLength(std::string_view text) {
@@ -110,7 +111,7 @@ SqliteDatabase SqliteDatabase::OpenReadWrite(const std::filesystem::path& path) 
         path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         const int extended = database ? sqlite3_extended_errcode(database) : code;
-        const std::string message = std::string("SQLite error: ") + sqlite3_errstr(code);
+        const std::string message = fmt::format("SQLite error: {}", sqlite3_errstr(code));
         sqlite3_close_v2(database);
         throw SqliteError(extended, message);
     }
@@ -125,7 +126,7 @@ void SqliteDatabase::Close() {
     if (code != SQLITE_OK) {
         // Statements still open keep it alive; the zombie closes when they go.
         sqlite3_close_v2(database);
-        throw SqliteError(code, std::string("SQLite error: ") + sqlite3_errstr(code));
+        throw SqliteError(code, fmt::format("SQLite error: {}", sqlite3_errstr(code)));
     }
 }
 
