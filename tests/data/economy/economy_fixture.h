@@ -18,6 +18,7 @@
 #include "events/carnival/carnival_runtime.h"
 #include "offers/energy/heart_system.h"
 #include "pets/pet_system.h"
+#include "pets/pet_test_catalogue.h"
 #include "services/analytics_service_manager.h"
 
 namespace game::testing {
@@ -41,6 +42,16 @@ protected:
         HeartSystem::OnEnergyReceivedAction = {};
         PetSystem::IsMutating = false;
         AnalyticsServiceManager::TakePendingUserProperties();
+    }
+
+    // A valid pet catalogue of pets 1 to 8 in the holder, made when there is none: shard rewards resolve.
+    void InstallPetCatalogue() {
+        ConfigHolder* holder = ConfigHolder::Instance()
+                                   ? &*ConfigHolder::Instance()
+                                   : engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        holder->PetDatabase = std::make_shared<PetDatabaseSO>(testing::ValidPetCatalogue());
+        holder->PetDatabase->Pets.push_back(testing::BalancedPet(7, RarityType::Rare));
+        holder->PetDatabase->Pets.push_back(testing::BalancedPet(8, RarityType::Epic));
     }
 
     // The holder with an equipment catalogue of the given ids.

@@ -10,7 +10,10 @@ using testing::Reward;
 
 class PurchaseTest : public testing::EconomyTest {
 protected:
-    PurchaseTest() { HolderWithEquipment({1}); }
+    PurchaseTest() {
+        HolderWithEquipment({1});
+        InstallPetCatalogue();
+    }
     ~PurchaseTest() override { GameEventBus::GetAllIAPProducts = {}; }
 
     static IAPProduct Product(IAPCategory category, std::string id, RewardList rewards,

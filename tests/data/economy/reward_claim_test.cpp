@@ -22,7 +22,10 @@ constexpr int64_t kLargestOwnerId = std::numeric_limits<int64_t>::max();
 
 class RewardClaimTest : public testing::EconomyTest {
 protected:
-    RewardClaimTest() { HolderWithEquipment({1, 2}); }
+    RewardClaimTest() {
+        HolderWithEquipment({1, 2});
+        InstallPetCatalogue();
+    }
 
     // A layer manager whose reward popup is the game's, without views.
     void MakeLayers() {

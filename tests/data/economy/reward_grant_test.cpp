@@ -64,6 +64,7 @@ protected:
 };
 
 TEST_F(RewardGrantTest, EachRewardTypeGrantsWhatItNames) {
+    InstallPetCatalogue();
     const auto balance = [](ResourceTypes type) {
         return [type] { return DataManager::GetResourceAmount(type); };
     };
@@ -150,6 +151,7 @@ TEST_F(RewardGrantTest, AnOwnedAvatarIsNotMarkedNewAgain) {
 }
 
 TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
+    InstallPetCatalogue();
     std::vector<std::string> notices;
     const auto note = [&notices](std::string what) {
         return engine::Action::Closure([&notices, what] { notices.push_back(what); });

@@ -16,6 +16,7 @@
 #include "engine/platform/log.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
+#include "pets/pet_test_catalogue.h"
 #include "run/modes/run_mode_factory.h"
 
 namespace game {
@@ -197,12 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A saved player, equipment 1 and 2, chests of both keys that drop equipment or rubies, and an energy
 // challenge whose rung 1 gives gems, two silver and one gold chest and pet 7's shards, with a first-clear
-// bonus of gems and a gold chest.
+// bonus of gems and a gold chest; a valid pet catalogue holds pet 7.
 class ChallengeRewardsTest : public testing::EconomyTest {
 protected:
     ChallengeRewardsTest() {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
         ConfigHolder& holder = HolderWithEquipment({1, 2});
+        holder.PetDatabase = std::make_shared<PetDatabaseSO>(testing::ValidPetCatalogue());
+        holder.PetDatabase->Pets.push_back(testing::BalancedPet(7, RarityType::Rare));
         holder.ChestConfigSO = std::make_shared<ChestConfigSO>();
         for (const KeyType key : {KeyType::Silver, KeyType::Gold}) {
             ChestTypeConfig chest;
