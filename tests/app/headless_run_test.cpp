@@ -79,7 +79,8 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
 
     const PlayedRun firstRun = Play(first, "--seed 7");
     ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output;
-    EXPECT_EQ(firstRun.runLines.rfind("run: stage 1 wave 1 started\n", 0), 0u) << firstRun.output;
+    EXPECT_EQ(firstRun.runLines.find("run: stage 1 wave 1 started\n"), firstRun.runLines.find('\n') + 1)
+        << firstRun.output;
     EXPECT_NE(firstRun.runLines.find("\nrun: won stage 1, "), std::string::npos) << firstRun.output;
     const PlayedRun secondRun = Play(second, "--seed 7");
     EXPECT_EQ(secondRun.runLines, firstRun.runLines);
@@ -107,7 +108,8 @@ TEST(HeadlessRunTest, TheFirstRunIsWonAndStageTenLostTheSameWayOnEveryFolder) {
 
     const PlayedRun stageTen = Play(first, "--seed 7 --stage 10");
     ASSERT_EQ(stageTen.exitCode, 0) << stageTen.output;
-    EXPECT_EQ(stageTen.runLines.rfind("run: stage 10 wave 1 started\n", 0), 0u) << stageTen.output;
+    EXPECT_EQ(stageTen.runLines.find("run: stage 10 wave 1 started\n"), stageTen.runLines.find('\n') + 1)
+        << stageTen.output;
     EXPECT_NE(stageTen.runLines.find("\nrun: lost stage 10, "), std::string::npos) << stageTen.output;
     for (const std::string& line : firstRun.unlockLines)
         EXPECT_EQ(std::find(stageTen.unlockLines.begin(), stageTen.unlockLines.end(), line),

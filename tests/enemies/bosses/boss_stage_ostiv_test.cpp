@@ -23,7 +23,7 @@ struct BossStageCase {
 
 struct StageRun {
     int exitCode = -1;
-    std::string lines;  // the run's own: one per wave started, then the outcome
+    std::string lines;  // the run's own: the hero's starting stats, one per wave started, then the outcome
     std::string output;
 
     bool Ended(const char* outcome, int stage) const {
@@ -58,7 +58,8 @@ TEST_P(BossStageOstivTest, AStrongHeroWinsTheSameWayOnEveryFolder) {
     const std::string stage = std::to_string(c.stage);
     const StageRun first = PlayStage(test.dataFolder() / "first", c.stage, kStrongHero);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(first.lines.rfind("run: stage " + stage + " wave 1 started\n", 0), 0u) << first.output;
+    EXPECT_EQ(first.lines.find("run: stage " + stage + " wave 1 started\n"), first.lines.find('\n') + 1)
+        << first.output;
     EXPECT_NE(first.lines.find("run: stage " + stage + " wave 3 started\n"), std::string::npos)
         << "the boss wave";
     EXPECT_TRUE(first.Ended("won", c.stage)) << first.output;
@@ -80,7 +81,8 @@ TEST(FreshHeroBossStageTest, AFreshHeroLosesTheBossStages) {
         SCOPED_TRACE(stage);
         const StageRun run = PlayStage(test.dataFolder() / std::to_string(stage), stage);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(run.lines.rfind("run: stage " + std::to_string(stage) + " wave 1 started\n", 0), 0u);
+        EXPECT_EQ(run.lines.find("run: stage " + std::to_string(stage) + " wave 1 started\n"),
+                  run.lines.find('\n') + 1);
         EXPECT_TRUE(run.Ended("lost", stage)) << run.output;
     }
 }

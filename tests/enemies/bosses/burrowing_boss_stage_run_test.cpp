@@ -38,7 +38,7 @@ TEST(BurrowingBossStageRunTest, PlaysToAnOutcomeTheSameWayOnEveryFolder) {
         std::filesystem::copy(prepared, test.dataFolder() / folder, std::filesystem::copy_options::recursive);
     const std::string lines = RunLines(test.dataFolder() / "first");
     const std::string stage = std::to_string(kBurrowingBossStage);
-    EXPECT_EQ(lines.rfind("run: stage " + stage + " wave 1 started\n", 0), 0u) << lines;
+    EXPECT_EQ(lines.find("run: stage " + stage + " wave 1 started\n"), lines.find('\n') + 1) << lines;
     EXPECT_NE(lines.find("run: stage " + stage + " wave 2 started\n"), std::string::npos) << lines;
     const bool won = lines.find("\nrun: won stage " + stage + ", ") != std::string::npos;
     const bool lost = lines.find("\nrun: lost stage " + stage + ", ") != std::string::npos;

@@ -33,7 +33,7 @@ TEST_P(CampaignStageRunTest, AStagePlaysItsWavesToAnOutcomeTheSameWayOnEveryFold
     const int stage = GetParam();
     const std::string lines = RunLines(test.dataFolder() / "first", stage);
     const std::string first = "run: stage " + std::to_string(stage) + " wave 1 started\n";
-    EXPECT_EQ(lines.rfind(first, 0), 0u) << lines;
+    EXPECT_EQ(lines.find(first), lines.find('\n') + 1) << lines;
     const bool won = lines.find("\nrun: won stage " + std::to_string(stage) + ", ") != std::string::npos;
     const bool lost = lines.find("\nrun: lost stage " + std::to_string(stage) + ", ") != std::string::npos;
     EXPECT_TRUE(won || lost) << lines;
