@@ -85,10 +85,6 @@ std::string SqliteStatement::ColumnText(int column) const {
     return text ? std::string(text, static_cast<size_t>(length)) : std::string();
 }
 
-bool SqliteStatement::ColumnIsNull(int column) const {
-    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
-}
-
 SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept
     : database_(std::exchange(other.database_, nullptr)) {}
 

@@ -46,7 +46,6 @@ public:
 
     int64_t ColumnInt64(int column) const;
     std::string ColumnText(int column) const;
-    bool ColumnIsNull(int column) const;
 
 private:
     friend class SqliteDatabase;
