@@ -15,7 +15,6 @@ namespace game {
 struct CollectedItemsRegistry {
     std::map<ResourceTypes, std::vector<engine::Ref<UIItemTemplate>>> ResourceSources;
     std::vector<std::pair<RewardType, engine::Ref<UIItemTemplate>>> DisplayedRewardSources;
-    std::vector<std::pair<RewardType, engine::Ref<UIItemTemplate>>> ConvertedRewardSources;
     std::optional<EndGameCollectedItemsUtility::ConvertAnimation> Animation;
 };
 

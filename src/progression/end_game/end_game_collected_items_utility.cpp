@@ -347,8 +347,6 @@ void EndGameCollectedItemsUtility::Populate(engine::Transform* container, const 
             } else if (row.ResourceType) {
                 registry.ResourceSources[*row.ResourceType].emplace_back(item);
             }
-        } else if (isResult && row.RewardType) {
-            registry.ConvertedRewardSources.emplace_back(*row.RewardType, item);
         }
     }
     for (int i = static_cast<int>(rows.size()); i < container->childCount(); ++i) {

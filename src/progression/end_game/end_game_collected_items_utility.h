@@ -143,8 +143,6 @@ public:
     static std::vector<engine::Ref<UIItemTemplate>> GetResourceSources(const engine::Transform* container,
                                                                        ResourceTypes resourceType);
     static ConvertAnimation* FindConvertAnimation(const engine::Transform* container);
-    // The first row registered as a source of that currency, or none.
-    static UIItemTemplate* GetRewardSource(const engine::Transform* container, ResourceTypes resourceType);
 
     // Counts the container's conversion rows from their start to their end values over duration seconds of
     // unscaled time while copies of the converted icons fly to the first result, with the currency bars
@@ -162,9 +160,8 @@ public:
     static void ReleaseCurrencyDisplays();
 
     // Rows fly to their counters on the reward flight channel (gold through the in-game money animator
-    // when it takes them): the shown rows of a currency, the conversion results, the other shown rewards.
+    // when it takes them): the shown rows of a currency, the other shown rewards.
     static void PlayDisplayedRewardFlyAnimation(const engine::Transform* container, ResourceTypes currency);
-    static void PlayConvertedRewardFlyAnimations(const engine::Transform* container);
     static void PlayRunModeRewardFlyAnimations(const engine::Transform* container);
 
 private:

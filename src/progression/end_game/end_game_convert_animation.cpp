@@ -384,24 +384,10 @@ void EndGameCollectedItemsUtility::ReleaseCurrencyDisplays() {
 
 // --- [flights] ---
 
-UIItemTemplate* EndGameCollectedItemsUtility::GetRewardSource(const engine::Transform* container,
-                                                              ResourceTypes resourceType) {
-    for (const engine::Ref<UIItemTemplate>& source : GetResourceSources(container, resourceType))
-        if (source) return source.Get();
-    return nullptr;
-}
-
 void EndGameCollectedItemsUtility::PlayDisplayedRewardFlyAnimation(const engine::Transform* container,
                                                                    ResourceTypes currency) {
     for (const engine::Ref<UIItemTemplate>& source : GetResourceSources(container, currency))
         PlayRewardFlyAnimation(currency, source.Get());
-}
-
-void EndGameCollectedItemsUtility::PlayConvertedRewardFlyAnimations(const engine::Transform* container) {
-    const auto found = CollectedItemsRegistries().find(container);
-    if (found == CollectedItemsRegistries().end()) return;
-    const auto sources = found->second.ConvertedRewardSources;
-    for (const auto& [rewardType, item] : sources) PlayRewardFlyAnimation(rewardType, item.Get());
 }
 
 void EndGameCollectedItemsUtility::PlayRunModeRewardFlyAnimations(const engine::Transform* container) {
