@@ -11,7 +11,14 @@ bool AppendJsonString(std::string& text, std::string_view value) {
     if (!IsWellFormedUtf8(value)) return false;
     static constexpr char kHexDigits[] = "0123456789abcdef";
     text.push_back('"');
-    for (const char c : value) {
+    // Characters that need no escape are copied a run at a time.
+    std::size_t runStart = 0;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const char c = value[at];
+        const bool plain = c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+        if (plain) continue;
+        text.append(value.substr(runStart, at - runStart));
+        runStart = at + 1;
         switch (c) {
             case '"':
                 text.append("\\\"");
@@ -35,15 +42,12 @@ bool AppendJsonString(std::string& text, std::string_view value) {
                 text.append("\\t");
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    text.append("\\u00");
-                    text.push_back(kHexDigits[(c >> 4) & 0xF]);
-                    text.push_back(kHexDigits[c & 0xF]);
-                } else {
-                    text.push_back(c);
-                }
+                text.append("\\u00");
+                text.push_back(kHexDigits[(c >> 4) & 0xF]);
+                text.push_back(kHexDigits[c & 0xF]);
         }
     }
+    text.append(value.substr(runStart));
     text.push_back('"');
     return true;
 }
