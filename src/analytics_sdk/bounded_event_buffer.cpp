@@ -106,4 +106,9 @@ int32_t BoundedEventBuffer::HeldCount() const {
     return static_cast<int32_t>(held_.size());
 }
 
+EventBufferOccupancy BoundedEventBuffer::Occupancy() const {
+    std::lock_guard lock(sync_);
+    return {static_cast<int32_t>(events_.size() + held_.size()), queuedBytes_ + heldBytes_};
+}
+
 }  // namespace game

@@ -13,6 +13,12 @@ namespace game {
 
 using AnalyticsEventPtr = std::shared_ptr<const AnalyticsEvent>;
 
+// What counts against a queue's bounds at one moment: the queued events and those held for uploads.
+struct EventBufferOccupancy {
+    int32_t Events = 0;
+    int64_t Bytes = 0;
+};
+
 // The memory queue every recorded event enters: first in, first out, bounded by a number of events and a
 // number of JSON bytes (both inclusive), never evicting. Events taken for an upload stay counted against
 // the bounds until the upload is settled, so a failed upload always finds its place again: at the head,
@@ -45,6 +51,8 @@ public:
     int32_t Count() const;
     int64_t QueuedBytes() const;
     int32_t HeldCount() const;
+    // Queued and held together, read at once.
+    EventBufferOccupancy Occupancy() const;
     int32_t Capacity() const { return capacity_; }
     int64_t ByteCapacity() const { return byteCapacity_; }
 

@@ -48,6 +48,7 @@ EventPipelineWorker::EventPipelineWorker(std::shared_ptr<BoundedEventBuffer> mem
       options_(std::move(options)),
       batchByteLimit_(options_.MaxPayloadBytes),
       backoff_(options_.FirstBackoff, options_.MaxBackoff),
+      uploadPause_(databasePath_.string() + ".refused-key"),
       completion_(CompletedPipelineLoop()),
       httpClient_(std::move(httpClient)) {
     if (!options_.UnixMillis) {
@@ -148,8 +149,10 @@ void EventPipelineWorker::RunOnce(std::chrono::milliseconds now) {
         deadlinesSet_ = true;
         persistenceDeadline_ = now + options_.PersistenceInterval;
         uploadDeadline_ = now + options_.UploadInterval;
+        uploadPause_.Load();
     }
-    if (pauseReviewRequested_.exchange(false, std::memory_order_acq_rel)) ApplyPauseReview();
+    if (pauseReviewRequested_.exchange(false, std::memory_order_acq_rel))
+        uploadPause_.ReviewAtStart(credentials_().ApiKey);
     HandleCommands(now);
     try {
         // Deadlines follow the reading, not the last deadline: a slow step never causes a burst.
@@ -192,10 +195,8 @@ void EventPipelineWorker::HandleUploadCompleted(const UploadCompletedCommand& co
         switch (ClassifyUploadResult(result)) {
             case UploadOutcome::Delivered:
                 backoff_.Reset();
-                if (uploadsPaused_) {
-                    uploadsPaused_ = false;
+                if (uploadPause_.Lift())
                     engine::Log::Info("Tallybin uploads resumed: the collector accepted the key.");
-                }
                 SettleDelivered(batch);
                 break;
             case UploadOutcome::RefusedForGood:
@@ -252,23 +253,11 @@ void EventPipelineWorker::KeepForRetry(const UploadBatch& batch) {
 }
 
 void EventPipelineWorker::PauseUploads(const UploadBatch& batch, int status) {
-    if (uploadsPaused_ && refusedApiKey_ == batch.ApiKey) return;
-    uploadsPaused_ = true;
-    pauseProbeAllowed_ = false;
-    refusedApiKey_ = batch.ApiKey;
+    if (!uploadPause_.Refuse(batch.ApiKey)) return;
     engine::Log::Error(
         "Tallybin paused uploads: the collector refused the API key (status {}). Events are kept until a "
         "start with another key.",
         status);
-}
-
-void EventPipelineWorker::ApplyPauseReview() {
-    if (!uploadsPaused_) return;
-    if (credentials_().ApiKey != refusedApiKey_) {
-        uploadsPaused_ = false;
-        return;
-    }
-    pauseProbeAllowed_ = true;
 }
 
 void EventPipelineWorker::BackOff(const UploadBatch& batch, std::chrono::milliseconds now) {
@@ -302,9 +291,8 @@ bool EventPipelineWorker::RunPersistenceCycle() {
 // ---- Upload waves ----
 
 void EventPipelineWorker::RunUploadWave() {
-    if (uploadsPaused_ && !pauseProbeAllowed_) return;
-    const int slots = uploadsPaused_ ? 1 : MaxInFlightRequests;
-    pauseProbeAllowed_ = false;
+    const int slots = uploadPause_.WaveSlots(MaxInFlightRequests);
+    if (slots == 0) return;
     ++wave_;
     if (!EnsureStoreOpen()) {
         RunMemoryWave(slots);

@@ -19,6 +19,7 @@
 #include "analytics_sdk/pipeline_commands.h"
 #include "analytics_sdk/sqlite_store.h"
 #include "analytics_sdk/upload_backoff.h"
+#include "analytics_sdk/upload_pause.h"
 #include "engine/threading/counting_semaphore.h"
 #include "engine/threading/lock_free_queue.h"
 
@@ -64,7 +65,8 @@ public:
     EventPipelineWorker& operator=(const EventPipelineWorker&) = delete;
 
     // Starts the loop on its thread; true while a started loop runs. A start also reviews an upload
-    // pause: another key lifts it, the same key lets one batch try. False when the thread cannot start.
+    // pause, also one a former process left: another key lifts it, the same key lets one batch try.
+    // False when the thread cannot start.
     bool Start();
     // Ready once the loop has ended (at once when none was started).
     std::shared_future<void> Completion() const { return completion_; }
@@ -94,7 +96,6 @@ private:
     void SettleDelivered(const UploadBatch& batch);
     void PauseUploads(const UploadBatch& batch, int status);
     void BackOff(const UploadBatch& batch, std::chrono::milliseconds now);
-    void ApplyPauseReview();
 
     bool RunPersistenceCycle();
     void RunUploadWave();
@@ -128,9 +129,7 @@ private:
     UploadBackoff backoff_;
     uint64_t wave_ = 0;
     uint64_t backedOffWave_ = 0;
-    bool uploadsPaused_ = false;
-    bool pauseProbeAllowed_ = false;
-    std::string refusedApiKey_;
+    UploadPause uploadPause_;
 
     std::shared_future<void> completion_;
     std::promise<void> completionPromise_;

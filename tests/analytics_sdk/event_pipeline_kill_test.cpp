@@ -5,15 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "analytics_sdk/bounded_event_buffer.h"
 #include "engine/platform/scratch_folder.h"
 #include "engine/sqlite/sqlite_database.h"
 #include "support/loopback_event_collector.h"
@@ -28,7 +32,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kKillTestApiKey = "kill-test-key-93d1c0aa";
 constexpr int kMaxKills = 40;
-constexpr auto kKillPhase = std::chrono::seconds(30);
+constexpr auto kKillPhase = std::chrono::seconds(27);
 // Far above a real run's needs; only a hang reaches them.
 constexpr auto kFinalRunBound = std::chrono::seconds(60);
 
@@ -104,6 +108,35 @@ std::vector<int64_t> DurableSeqsOf(const std::string& output) {
     return seqs;
 }
 
+// The complete lines that start with "<word> ", each split at its spaces after the word.
+std::vector<std::vector<int64_t>> NumberLinesOf(const std::string& output, const std::string& word) {
+    std::vector<std::vector<int64_t>> lines;
+    const std::string prefix = word + " ";
+    size_t start = 0;
+    for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line(output.data() + start, end - start);
+        if (!line.starts_with(prefix)) continue;
+        std::vector<int64_t> numbers;
+        std::istringstream fields{std::string(line.substr(prefix.size()))};
+        for (int64_t number; fields >> number;) numbers.push_back(number);
+        lines.push_back(std::move(numbers));
+    }
+    return lines;
+}
+
+// What a child reported against its queue's bounds, each report within them; the reports in order.
+std::vector<std::vector<int64_t>> ExpectOccupancyWithin(const std::string& output, int64_t events,
+                                                        int64_t bytes) {
+    std::vector<std::vector<int64_t>> occupancies = NumberLinesOf(output, "queue");
+    for (const auto& occupancy : occupancies) {
+        EXPECT_EQ(occupancy.size(), 2u);
+        if (occupancy.size() != 2) continue;
+        EXPECT_LE(occupancy[0], events);
+        EXPECT_LE(occupancy[1], bytes);
+    }
+    return occupancies;
+}
+
 std::string IntegrityOf(const std::filesystem::path& database) {
     engine::SqliteDatabase connection = engine::SqliteDatabase::OpenReadWrite(database);
     engine::SqliteStatement check = connection.Prepare("PRAGMA integrity_check");
@@ -154,6 +187,8 @@ TEST(EventPipelineKillTest, EveryDurableEventSurvivesKillsAndArrivesOnce) {
         child.Kill();
         ++kills;
         for (int64_t seq : DurableSeqsOf(child.Output())) durable.insert(seq);
+        ExpectOccupancyWithin(child.Output(), BoundedEventBuffer::DefaultRamEventCapacity,
+                              BoundedEventBuffer::DefaultRamSerializedByteCapacity);
         allOutput += child.Output();
         ASSERT_EQ(IntegrityOf(database), "ok") << "after kill " << kills;
         ASSERT_FALSE(std::filesystem::exists(folder.Path() / "tallybin.db.corrupt"));
@@ -191,6 +226,34 @@ TEST(EventPipelineKillTest, EveryDurableEventSurvivesKillsAndArrivesOnce) {
 
     EXPECT_EQ(allOutput.find(kKillTestApiKey), std::string::npos) << "the key reached the output";
     EXPECT_EQ(allOutput.find("event_id"), std::string::npos) << "a payload reached the output";
+}
+
+// With the collector refusing connections and the store unusable, the memory queue alone holds the events
+// and every memory batch comes back: the queue fills to its bounds, never beyond, and loses nothing.
+TEST(EventPipelineKillTest, TheQueueStaysBoundedWithTheCollectorDown) {
+    constexpr int64_t kRecorded = 600;
+    constexpr int64_t kQueueEvents = 400;
+    constexpr int64_t kQueueBytes = 50'000;  // binds before the event bound
+    engine::testing::ScratchFolder folder;
+    std::filesystem::create_directories(folder.Path() / "tallybin.db");
+    const std::string refusing = fmt::format("http://127.0.0.1:{}/c", testing::UnusedLoopbackPort());
+    SdkChildProcess child({OSTIV_SDK_CHILD, "--dir", folder.Path().string(), "--endpoint", refusing, "--key",
+                           kKillTestApiKey, "--count", std::to_string(kRecorded), "--every", "20",
+                           "--upload-ms", "20", "--queue-events", std::to_string(kQueueEvents),
+                           "--queue-bytes", std::to_string(kQueueBytes)});
+    child.ReadUntil(SteadyClock::now() + kFinalRunBound, "done");
+    child.Kill();
+    ASSERT_TRUE(child.HasLine("done 0")) << child.Output();
+
+    const auto occupancies = ExpectOccupancyWithin(child.Output(), kQueueEvents, kQueueBytes);
+    ASSERT_GE(occupancies.size(), static_cast<size_t>(kRecorded / 20));
+    ASSERT_EQ(occupancies.back().size(), 2u);
+    const auto refused = NumberLinesOf(child.Output(), "refused");
+    ASSERT_EQ(refused.size(), 1u);
+    ASSERT_EQ(refused[0].size(), 1u);
+    EXPECT_GT(refused[0][0], 0) << "the bounds were reached";
+    EXPECT_EQ(occupancies.back()[0] + refused[0][0], kRecorded) << "every accepted event is still held";
+    EXPECT_EQ(child.Output().find(kKillTestApiKey), std::string::npos) << "the key reached the output";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -261,6 +262,53 @@ TEST_F(EventPipelineWorkerTest, ARefusedKeyPausesUploadsUntilAStartWithAnotherKe
         EXPECT_EQ(line.text.find(kPipelineApiKey), std::string::npos) << "the key is never logged";
     }
     EXPECT_EQ(errors, 1u);
+}
+
+// A new worker on the same folder stands for the next process.
+TEST_F(EventPipelineWorkerTest, ARefusedKeyStaysPausedAcrossARestart) {
+    EventPipelineOptions options;
+    options.MaxPayloadBytes = 1;
+    MakeWorker(options);
+    Record(1, 6);
+    At(milliseconds(10'000));
+    ASSERT_EQ(client_->PostCount(), 4u);
+    Answer(HttpPostResult::Response(403, std::nullopt));
+
+    auto restart = [&](std::string key, bool started) {
+        apiKey_ = std::move(key);
+        MakeWorker(options);
+        if (started) worker_->ReviewUploadPause();
+        At(milliseconds(10'000));
+    };
+    restart(kPipelineApiKey, false);
+    EXPECT_EQ(client_->PostCount(), 0u) << "still paused without a start";
+    restart(kPipelineApiKey, true);
+    ASSERT_EQ(client_->PostCount(), 1u) << "one batch tries the refused key";
+    Answer(HttpPostResult::Response(401, std::nullopt));
+    At(milliseconds(20'000));
+    EXPECT_EQ(client_->PostCount(), 1u);
+
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(content.find(kPipelineApiKey), std::string::npos) << entry.path() << " holds the key";
+    }
+
+    restart("key-rotated", true);
+    EXPECT_EQ(client_->PostCount(), 4u) << "another key lifts the pause";
+    Answer(HttpPostResult::Response(200, std::nullopt));
+    restart(kPipelineApiKey, false);
+    EXPECT_EQ(client_->PostCount(), 1u) << "a lifted pause stays lifted";
+}
+
+TEST_F(EventPipelineWorkerTest, AnUnreadablePauseRecordIsLoggedAndIgnored) {
+    std::ofstream(DatabasePath().string() + ".refused-key") << "not a digest";
+    engine::LogCapture log;
+    MakeWorker({});
+    Record(1, 1);
+    At(milliseconds(10'000));
+    EXPECT_EQ(client_->PostCount(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "upload pause record"));
 }
 
 TEST_F(EventPipelineWorkerTest, TooLargeHalvesTheBatchesAndDropsALoneEvent) {

@@ -1,8 +1,11 @@
 // A process that records numbered events through the event pipeline, for the kill test:
 //   sdk_child --dir D --endpoint URL [--key K] [--first-seq S] [--count N] [--every K] [--upload-ms M]
-// Records events carrying "seq" from S on, asks for a persistence every K events and prints
-// "durable <seq>" once the events up to seq are committed. After N events (0: without end) it prints
-// "done" and keeps uploading until it is killed.
+//             [--queue-events E] [--queue-bytes B]
+// Records events carrying "seq" from S on into a memory queue bounded by E events and B bytes, asks for a
+// persistence every K events and prints "durable <seq>" once the events up to seq are committed, then
+// "queue <events> <bytes>", what counts against the queue's bounds. An event the full queue still refuses
+// after a persistence is counted. After N events (0: without end) it prints "queue ...", "refused <count>"
+// and "done <persisted>", and keeps uploading until it is killed.
 #include <unistd.h>
 
 #include <chrono>
@@ -25,7 +28,14 @@ struct SdkChildArguments {
     int64_t count = 0;
     int64_t every = 25;
     int64_t uploadMillis = 200;
+    int32_t queueEvents = game::BoundedEventBuffer::DefaultRamEventCapacity;
+    int64_t queueBytes = game::BoundedEventBuffer::DefaultRamSerializedByteCapacity;
 };
+
+void PrintSdkChildOccupancy(const game::BoundedEventBuffer& queue) {
+    const game::EventBufferOccupancy occupancy = queue.Occupancy();
+    std::printf("queue %d %lld\n", occupancy.Events, static_cast<long long>(occupancy.Bytes));
+}
 
 bool ParseSdkChildArguments(int argc, char** argv, SdkChildArguments& arguments) {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -45,6 +55,10 @@ bool ParseSdkChildArguments(int argc, char** argv, SdkChildArguments& arguments)
             arguments.every = std::max<int64_t>(1, std::atoll(value));
         } else if (name == "--upload-ms") {
             arguments.uploadMillis = std::atoll(value);
+        } else if (name == "--queue-events") {
+            arguments.queueEvents = std::atoi(value);
+        } else if (name == "--queue-bytes") {
+            arguments.queueBytes = std::atoll(value);
         } else {
             return false;
         }
@@ -59,10 +73,10 @@ int main(int argc, char** argv) {
     if (!ParseSdkChildArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: sdk_child --dir D --endpoint URL [--key K] [--first-seq S] [--count N] "
-                     "[--every K] [--upload-ms M]\n");
+                     "[--every K] [--upload-ms M] [--queue-events E] [--queue-bytes B]\n");
         return 2;
     }
-    auto queue = std::make_shared<game::BoundedEventBuffer>();
+    auto queue = std::make_shared<game::BoundedEventBuffer>(arguments.queueEvents, arguments.queueBytes);
     game::EventPipelineOptions options;
     options.UploadInterval = std::chrono::milliseconds(arguments.uploadMillis);
     game::EventPipelineWorker worker(
@@ -74,17 +88,20 @@ int main(int argc, char** argv) {
         options);
     if (!worker.Start()) return 1;
 
+    int64_t refused = 0;
     for (int64_t seq = arguments.firstSeq; arguments.count == 0 || seq < arguments.firstSeq + arguments.count;
          ++seq) {
         const auto event = game::AnalyticsEvent::Create("kill_probe", game::PropertyMap{{"seq", seq}});
-        while (!queue->TryEnqueue(event)) worker.PersistNowAsync().wait();
+        if (!queue->TryEnqueue(event) && !(worker.PersistNowAsync().get() && queue->TryEnqueue(event)))
+            ++refused;
         if ((seq - arguments.firstSeq + 1) % arguments.every != 0) continue;
-        if (worker.PersistNowAsync().get()) {
-            std::printf("durable %lld\n", static_cast<long long>(seq));
-            std::fflush(stdout);
-        }
+        if (worker.PersistNowAsync().get()) std::printf("durable %lld\n", static_cast<long long>(seq));
+        PrintSdkChildOccupancy(*queue);
+        std::fflush(stdout);
     }
     const bool persisted = worker.PersistNowAsync().get();
+    PrintSdkChildOccupancy(*queue);
+    std::printf("refused %lld\n", static_cast<long long>(refused));
     std::printf("done %d\n", persisted ? 1 : 0);
     std::fflush(stdout);
     for (;;) pause();
