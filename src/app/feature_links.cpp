@@ -52,6 +52,8 @@
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
+#include "skills/framework/base_abilities.h"
+#include "skills/framework/skill_display_text.h"
 #include "ui/events/entry_check_links.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -175,6 +177,11 @@ void LinkScreenOpeners() {
     };
     links.DescribeFeatureUnlockCondition = &FeatureUnlockCondition::Describe;
     links.IgnoreAllLastChancePacks = &DataManager::SetIgnoreLastPackAll;
+    links.DescribeNewSkill = [](const BaseAbilities& skill) {
+        std::string name = SkillDisplayText::GetName(&skill);
+        if (name.empty()) name = skill.Name;
+        return NewSkillNoticeTexts{skill.Icon, std::move(name), SkillDisplayText::GetDescription(&skill)};
+    };
     links.CurrentGameplayLayerType = []() -> std::optional<LayerType> {
         engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         if (!gameplay) return std::nullopt;

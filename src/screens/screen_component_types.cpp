@@ -6,6 +6,7 @@
 #include "engine/content/ui_component_types.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "equipment/equipment_item_view.h"
@@ -30,9 +31,16 @@
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/common/ui_reward_item.h"
 #include "screens/main_menu/difficult_warning_animation.h"
+#include "screens/main_menu/main_menu_open_buttons.h"
+#include "screens/main_menu/mainmenu_reward_multiplier_point.h"
+#include "screens/main_menu/mm_challenge.h"
+#include "screens/main_menu/mm_daily_gift_item.h"
 #include "screens/main_menu/start_game_button.h"
+#include "screens/main_menu/ui_campaign_element.h"
+#include "screens/main_menu/ui_campaign_manager.h"
 #include "screens/main_menu/ui_difficulty_warning_layer.h"
 #include "screens/main_menu/ui_energy_multiplier_controller.h"
+#include "screens/main_menu/ui_heart_layer.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
@@ -43,6 +51,7 @@
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/widgets/animations/anim_show_popup.h"
@@ -61,6 +70,19 @@ engine::Component* AddImageSliderFromContent(engine::GameObject& object, const n
     if (slider == nullptr) context.Fail("the component could not be added");
     slider->filterImg = image;
     return slider;
+}
+
+// A one-click button that listens to the Button before it on its object.
+template <class OpenButton>
+engine::Component* AddOpenButtonFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                            engine::json::FieldContext& context) {
+    if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
+    if (object.GetComponent<engine::Button>() == nullptr)
+        context.Fail("needs a Button before it on its object");
+    auto* button = object.AddComponent<OpenButton>();
+    if (button == nullptr) context.Fail("the component could not be added");
+    button->Reset();
+    return button;
 }
 
 // The pop-in of the layer on its own object (listed after the layer); once the template is built, it takes
@@ -120,6 +142,16 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIDifficultyWarningLayer>("UIDifficultyWarningLayer");
     types.Register<DifficultWarningAnimation>("DifficultWarningAnimation");
     types.Register<UIEnergyMultiplierController>("UIEnergyMultiplierController");
+    types.Register<MainmenuRewardMultiplierPoint>("MainmenuRewardMultiplierPoint");
+    types.Register<UICampaignManager>("UICampaignManager");
+    types.Register<UICampaignElement>("UICampaignElement");
+    types.Register<UIHeartLayer>("UIHeartLayer");
+    types.Register<MMChallenge>("MMChallenge");
+    types.Register<MMDailyGiftItem>("MMDailyGiftItem");
+    types.Register("ShowDailyGiftButton", &AddOpenButtonFromContent<ShowDailyGiftButton>);
+    types.Register("ShowProfileButton", &AddOpenButtonFromContent<ShowProfileButton>);
+    types.Register("ShowSettingMainMenuButton", &AddOpenButtonFromContent<ShowSettingMainMenuButton>);
+    types.Register("ShowSettingInGameBtn", &AddOpenButtonFromContent<ShowSettingInGameBtn>);
     types.Register<UIMainMenuUpgradeController>("UIMainMenuUpgradeController");
     types.Register<UIPlayerStatsUpgradeMenuItem>("UIPlayerStatsUpgradeMenuItem");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");
@@ -129,6 +161,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupPetCardLayer>("UIPopupPetCardLayer");
     types.Register<PetCardVisual>("PetCardVisual");
     types.Register<UIPopupConfirmLayer>("UIPopupConfirmLayer");
+    types.Register<UINewSkillUnlockedLayer>("UINewSkillUnlockedLayer");
     types.Register<UIPopupFeedbackLayer>("UIPopupFeedbackLayer");
     types.Register<UIPopupRogueLikeLayer>("UIPopupRogueLikeLayer");
     types.Register("AnimShowPopup", &AddAnimShowPopupFromContent, &ResolveAnimShowPopup);

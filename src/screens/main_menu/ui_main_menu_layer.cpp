@@ -130,11 +130,15 @@ void UIMainMenuLayer::RefreshSideVisibility() {
 void UIMainMenuLayer::ShowChallenge() {
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
     if (!layers || layers->IsShowing() || layers->IsTopLayer(LayerType::ChallengeLayer)) return;
+    OpenChallengeScreen(*layers);
+}
+
+void UIMainMenuLayer::OpenChallengeScreen(LayerManager& layers) {
     if (!ProgressionBarService::IsLayerUnlocked(LayerType::ChallengeLayer)) {
-        layers->ShowNewFeatureUnlockRequireLayer(LayerType::ChallengeLayer);
+        layers.ShowNewFeatureUnlockRequireLayer(LayerType::ChallengeLayer);
         return;
     }
-    layers->ShowChallengeLayer([](LayerGroup*) { UserBehaviorTracker::SendOpenChallengeTracking("home"); });
+    layers.ShowChallengeLayer([](LayerGroup*) { UserBehaviorTracker::SendOpenChallengeTracking("home"); });
 }
 
 void UIMainMenuLayer::OnLanguageChanged(std::string /*language*/) {

@@ -21,6 +21,8 @@
 
 namespace game {
 
+class LayerManager;
+
 // The main-menu screen between runs: the stage line, the side columns of feature buttons, the start button,
 // the upgrade cards and the challenge button. After the first lost run on stage 1 a hand points at an
 // upgrade card; for the power-up card the screen is held on that card until it is bought. It opens the
@@ -81,6 +83,9 @@ public:
     // The challenge screen, or the feature-locked popup while challenges are locked; nothing while a
     // group is being shown or with the challenge screen on top.
     void ShowChallenge();
+    // The challenge screen (sending "open_challenge" from "home" once shown), or the feature-locked popup
+    // while challenges are locked.
+    static void OpenChallengeScreen(LayerManager& layers);
 
     // After the return that set the first loss: the hand on the power-up card when it is affordable (held
     // focus), else on the max-health card.

@@ -11,6 +11,15 @@
 
 namespace game {
 
+class BaseAbilities;
+
+// A skill as the new-skill notice shows it: its icon and its texts in the current language.
+struct NewSkillNoticeTexts {
+    std::string Icon;
+    std::string Name;
+    std::string Description;
+};
+
 // What the screen openers ask of the features above them; the app fills these at set-up and a host's
 // boot empties them. An unset answer: every screen unlocked, no run, nothing to pause, no remove-ads offer.
 struct LayerOpenerLinks {
@@ -36,6 +45,8 @@ struct LayerOpenerLinks {
     // unset: the popup alone, nothing to set up.
     std::function<std::shared_ptr<ShowLayerGroupData>(const PopupRewardLayerData&)> CreateRewardGroup;
     std::function<void(LayerGroup*)> InitResourceLayers;
+    // The new-skill notice's icon and texts of a skill; unset: the notice shows nothing.
+    std::function<NewSkillNoticeTexts(const BaseAbilities&)> DescribeNewSkill;
 
     static LayerOpenerLinks& Get();
 };
