@@ -67,7 +67,8 @@ TEST_F(UICampaignStripTest, AMainMenuInitShowsTheNextStagesWithTheirIconsAndDiff
     };
     const Case cases[] = {
         {1, 1, {"Level 1", "Level 2", "Level 3"}, {"icon1", "icon2", "icon3"}, {"11", "20", "30"}},
-        {2, 2, {"Level 2", "Level 3", "Level 4"}, {"icon2", "icon3", "icon3"}, {"21", "30", "30"}},
+        // Past the last level the strip shows the level the game loads for it: level 4 plays level 1.
+        {2, 2, {"Level 2", "Level 3", "Level 4"}, {"icon2", "icon3", "icon1"}, {"21", "30", "10"}},
     };
     for (const Case& c : cases) {
         DataManager::PlayerData->LevelDisplay = c.display;
