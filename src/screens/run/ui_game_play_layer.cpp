@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "reward_views/ui_item_template.h"
 
 namespace game {
 
