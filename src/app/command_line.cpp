@@ -10,6 +10,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
 #include "frontend/safe_area_presets.h"
+#include "screens/end_game/end_screen_choice.h"
 
 namespace app {
 namespace {
@@ -61,6 +62,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
     auto* runsOption = cli.add_option(
         "--runs", runs, "Development: play N runs from the main menu's start button (1 or more)");
+    std::string endScreen;
+    auto* endScreenOption = cli.add_option("--end-screen", endScreen,
+                                           "Development: end every run on the stand-alone screen NAME (win)");
+    endScreenOption->check([](const std::string& name) {
+        return game::EndScreenChoice::FromName(name) ? std::string() : "unknown end screen '" + name + "'";
+    });
     auto* heroOption =
         cli.add_option("--hero", hero, "Development: the save owns and selects hero ID before the start");
     cli.add_option("--give", gives,
@@ -126,6 +133,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         !ReadWholeNumber(equipOption, equip, options.equip)) {
         return {std::nullopt, 2};
     }
+    if (endScreenOption->count() > 0) options.endScreen = endScreen;
     for (const std::string& give : gives) {
         std::optional<game::RewardItem> reward = ParseGive(give);
         if (!reward) {

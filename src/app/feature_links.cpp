@@ -45,6 +45,7 @@
 #include "screens/common/ui_popup_pet_card_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
+#include "screens/end_game/ui_wingame_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
@@ -227,6 +228,7 @@ void LinkScreenLayerClasses() {
                                 LayerType::EquipmentChallengeLayer, LayerType::PetChallengeLayer})
         LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
+    LinkLayerClass(LayerType::WingameLayer, &AddLayerClass<UIWingameLayer>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);

@@ -27,11 +27,14 @@
 #include "roguelike/roguelike_offer_keys.h"
 #include "run/equipment/equipment_run_snapshot.h"
 #include "run/gameplay_manager.h"
+#include "screens/end_game/end_game_screen_layer.h"
+#include "screens/end_game/end_screen_choice.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_type_name.h"
 
 namespace app {
 
@@ -119,6 +122,10 @@ void RunReport::Loop(int64_t frame, const char* step) {
 // Presses "continue" once the panel's buttons take presses (in the menu loop from the frame after the one
 // it was told ready); a press that does not reach it is tried again next frame.
 void RunReport::ClaimEndPanel(int64_t frame) {
+    if (game::EndScreenChoice::Forced) {
+        ClaimEndScreen(frame, *game::EndScreenChoice::Forced);
+        return;
+    }
     const engine::Ref<game::UIGamePlayLayer> hud = game::UIGamePlayLayer::ActiveInstance();
     if (!hud || !hud->IsEndGameReady() || hud->IsClaiming()) return;
     if (menuLoop_ && !panelTold_) {
@@ -132,6 +139,28 @@ void RunReport::ClaimEndPanel(int64_t frame) {
     } else if (!pressRefusalTold_) {
         pressRefusalTold_ = true;
         engine::Log::Warning(fmt::format("headless: \"continue\" was not pressed: {}", press.message));
+    }
+}
+
+// Tells the screen shown once it has finished showing, then presses its plain claim from the next frame on.
+void RunReport::ClaimEndScreen(int64_t frame, game::LayerType screenType) {
+    const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+    if (!layers || layers->IsShowing() || !layers->GetShowingLayerTypes().contains(screenType)) return;
+    const auto* screen = dynamic_cast<const game::EndGameScreenLayer*>(layers->GetLayerBase(screenType));
+    if (screen == nullptr || screen->IsClaiming() || screen->continueButton.Get() == nullptr) return;
+    if (!panelTold_) {
+        panelTold_ = true;
+        out_ << fmt::format("end screen: {} shown at frame {}\n", game::LayerTypeName(screenType), frame);
+        return;
+    }
+    const engine::UiPress press =
+        engine::UiDriver().Press(screen->continueButton.Get()->gameObject()->name());
+    if (press) {
+        claimPending_ = false;
+    } else if (!pressRefusalTold_) {
+        pressRefusalTold_ = true;
+        engine::Log::Warning(
+            fmt::format("headless: the end screen's claim was not pressed: {}", press.message));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "core/layer_type.h"
 #include "core/multicast_delegate.h"
 #include "equipment/equipment_run_state.h"
 #include "screens/run/end_game_claim_flow.h"
@@ -16,9 +17,11 @@ namespace app {
 
 // Follows the runs the job plays: a line with the hero's starting stats, a line as each wave starts, one as
 // each feature milestone unlocks, one with the run's outcome when it ends, then it presses "continue" on the
-// end panel once its buttons take presses, tells what the claim granted and, back on the main menu, the saved
-// stage and balances. With the menu loop it also starts each run the way a player does, pressing
-// "StartGameButton" once the menu shows with nothing over it, and tells each step of the loop with its frame
+// end panel once its buttons take presses (or, with an end screen chosen for development, tells that screen
+// shown, "end screen: <layer> shown at frame F", and presses its plain claim the frame after), tells what the
+// claim granted and, back on the main menu, the saved stage and balances. With the menu loop it also starts
+// each run the way a player does, pressing "StartGameButton" once the menu shows with nothing over it, and
+// tells each step of the loop with its frame
 // ("loop: frame F menu shown", "run started", "cards shown", "end panel ready", "claimed"); every action
 // waits for the frame after the one told, so a picture of frame F shows that moment. Main thread only; lives
 // while the job steps frames.
@@ -50,6 +53,7 @@ private:
     void OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills);
     void OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& report);
     void ClaimEndPanel(int64_t frame);
+    void ClaimEndScreen(int64_t frame, game::LayerType screenType);
     void UpdateOffer(int64_t frame);
     void StartFromMenu(int64_t frame);
     void Loop(int64_t frame, const char* step);

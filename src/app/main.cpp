@@ -37,6 +37,7 @@
 #include "frontend/safe_area_presets.h"
 #include "frontend/screenshot.h"
 #include "run/gameplay_manager.h"
+#include "screens/end_game/end_screen_choice.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
@@ -330,6 +331,8 @@ int main(int argc, char** argv) {
     if (options.clickStart) run.click.emplace(*window, std::cout);
     run.runAsked = options.stage.has_value() || options.runs.has_value() || options.clickStart;
     run.skillsPending = options.skills;
+    if (options.endScreen)
+        game::EndScreenChoice::Forced = game::EndScreenChoice::FromName(*options.endScreen);
     if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";

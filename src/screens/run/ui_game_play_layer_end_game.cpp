@@ -1,6 +1,7 @@
 // The HUD's end-of-run panel: its references, contents, presentation, video quota and texts.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "config/config_holder.h"
 #include "core/show_layer_group_data.h"
@@ -22,11 +23,13 @@
 #include "run/gameplay_manager.h"
 #include "run/modes/challenge_run_mode_base.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
+#include "screens/end_game/end_screen_choice.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "ui/layers/layer_group.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_type_name.h"
 
 namespace game {
 
@@ -116,13 +119,24 @@ void UIGamePlayLayer::BindEndGameButtons() {
 
 void UIGamePlayLayer::ShowEndGame(bool isLoss) {
     ResolveEndGameReferences();
-    if (!endGameNode) {
-        engine::Log::Error("UIGamePlayLayer: the HUD has no \"Endgame\" node; the run is claimed plainly");
-        EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
-        return;
+    std::optional<LayerType> standAlone = EndScreenChoice::Forced;
+    if (!standAlone && !endGameNode) {
+        standAlone = EndScreenChoice::ForOutcome(isLoss);
+        if (!standAlone) {
+            engine::Log::Error(
+                "UIGamePlayLayer: the HUD has no \"Endgame\" node; the run is claimed plainly");
+            EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
+            return;
+        }
+        engine::Log::Error("UIGamePlayLayer: the HUD has no \"Endgame\" node; the run ends on {}",
+                           LayerTypeName(*standAlone));
     }
     EndSpeedRun();
     SetX2ControlsInteractable(false);
+    if (standAlone) {
+        EndScreenChoice::Open(*standAlone, isLoss);
+        return;
+    }
     isLoss_ = isLoss;
     isClaiming_ = false;
     endGameReady_ = false;

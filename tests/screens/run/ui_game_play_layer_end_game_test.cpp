@@ -304,13 +304,14 @@ TEST_F(UIGamePlayEndGameTest, ReopeningThePanelStopsTheEarlierPresentation) {
     EXPECT_EQ(title->text(), "level_complete");
 }
 
-TEST_F(UIGamePlayEndGameTest, WithoutItsPanelNodeTheRunIsClaimedPlainlyAndLeft) {
+TEST_F(UIGamePlayEndGameTest, WithoutItsPanelNodeOrTheWinScreenTheRunIsClaimedPlainlyAndLeft) {
     engine::Destroy(endGame);
     host.Step();
     hud->endGameNode = nullptr;
     gameplay->ChangeState(GameplayState::EndGame);
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::EndGame) << "claimed outside the change of state";
-    host.Step();
+    // The win screen the run's end falls back to has no template here either.
+    ASSERT_TRUE(StepUntilMenu());
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
     EXPECT_EQ(Player().LevelDisplay, 2);

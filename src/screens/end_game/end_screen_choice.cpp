@@ -1,0 +1,50 @@
+#include "screens/end_game/end_screen_choice.h"
+
+#include "engine/platform/log.h"
+#include "engine/platform/static_resets.h"
+#include "screens/end_game/end_game_screen_layer.h"
+#include "screens/run/end_game_claim_flow.h"
+#include "ui/layers/layer_group.h"
+#include "ui/layers/layer_manager.h"
+#include "ui/layers/layer_type_name.h"
+
+namespace game {
+
+namespace {
+
+const engine::StaticResetRegistration kEndScreenChoiceReset{"EndScreenChoice::Forced",
+                                                            [] { EndScreenChoice::Forced.reset(); }};
+
+}  // namespace
+
+std::optional<LayerType> EndScreenChoice::FromName(std::string_view name) {
+    if (name == "win") return LayerType::WingameLayer;
+    return std::nullopt;
+}
+
+std::optional<LayerType> EndScreenChoice::ForOutcome(bool isLoss) {
+    if (isLoss) return std::nullopt;
+    return LayerType::WingameLayer;
+}
+
+void EndScreenChoice::Open(LayerType screen, bool isLoss) {
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    if (!layers) {
+        engine::Log::Error("EndScreenChoice: no layer manager to open {}; the run is claimed plainly",
+                           LayerTypeName(screen));
+        EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
+        return;
+    }
+    const LayerGroupCallback onShown = [screen, isLoss](LayerGroup* group) {
+        LayerBase* layer = nullptr;
+        if (group != nullptr && group->GetLayerBase(screen, layer) &&
+            dynamic_cast<EndGameScreenLayer*>(layer) != nullptr)
+            return;
+        engine::Log::Error("EndScreenChoice: {} did not open; the run is claimed plainly",
+                           LayerTypeName(screen));
+        EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
+    };
+    layers->ShowWingameLayer(onShown);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screens/end_game/end_game_screen_layer.h"
+
+namespace game {
+
+// The stand-alone screen of a won run: its claims advance the campaign stage, then it returns to the menu.
+class UIWingameLayer : public EndGameScreenLayer {
+public:
+    UIWingameLayer() : EndGameScreenLayer(LayerType::WingameLayer, false) {}
+
+protected:
+    const char* TitleTerm() const override { return "stage_complete"; }
+    void AdvanceToNextStage() override;
+    void ReturnToMenuAfterClaim() override;
+};
+
+}  // namespace game
