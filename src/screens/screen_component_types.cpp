@@ -1,14 +1,19 @@
 #include "screens/screen_component_types.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/content/component_types.h"
 #include "engine/content/ui_component_types.h"
+#include "engine/content/vector_fields.h"
+#include "engine/json/field_reader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "equipment/equipment_item_view.h"
 #include "pets/pet_reward_item_view.h"
 #include "reward_views/ui_item_template.h"
@@ -52,11 +57,16 @@
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/bottom_nav_tab_toggles.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+#include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/widgets/animations/anim_show_popup.h"
+#include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
+#include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
 
@@ -71,6 +81,49 @@ engine::Component* AddImageSliderFromContent(engine::GameObject& object, const n
     if (slider == nullptr) context.Fail("the component could not be added");
     slider->filterImg = image;
     return slider;
+}
+
+// The looks of the Image before it on its object: "states" lists them by Index; without any, the image's
+// own look is state 0.
+struct ImageStateHandleFields {
+    std::vector<ImageStateData> states;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("states", self.states);
+    }
+};
+
+engine::Component* AddImageStateHandleFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                                  engine::json::FieldContext& context) {
+    if (!fields.is_object()) context.Fail("expected an object");
+    ImageStateHandleFields read;
+    engine::ComponentTypes::RefuseUnknownFields(read, fields, context);
+    engine::json::FieldReader<nlohmann::json> reader(fields, context);
+    ImageStateHandleFields::Describe(reader, read);
+    engine::Image* image = object.GetComponent<engine::Image>();
+    if (image == nullptr) context.Fail("needs an Image before it on its object");
+    auto* handle = object.AddComponent<ImageStateHandle>();
+    if (handle == nullptr) context.Fail("the component could not be added");
+    handle->image = image;
+    if (read.states.empty()) {
+        handle->Reset();
+    } else {
+        handle->imageStateDataList = std::move(read.states);
+    }
+    return handle;
+}
+
+// The effects of the Toggle before it on its object, with the state handles on its object and below.
+engine::Component* AddToggleEffectorFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                                engine::json::FieldContext& context) {
+    if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
+    if (object.GetComponent<engine::Toggle>() == nullptr)
+        context.Fail("needs a Toggle before it on its object");
+    auto* effector = object.AddComponent<ToggleEffector>();
+    if (effector == nullptr) context.Fail("the component could not be added");
+    effector->Reset();
+    return effector;
 }
 
 // A one-click button that listens to the Button before it on its object.
@@ -139,6 +192,15 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
     types.Register<UIWingameLayer>("UIWingameLayer");
+    types.Register("ImageStateHandle", &AddImageStateHandleFromContent);
+    types.Register("ToggleEffector", &AddToggleEffectorFromContent);
+    types.Register<UINavigationBarLayer>("UINavigationBarLayer");
+    types.Register<HomeToggle>("HomeToggle");
+    types.Register<ShopToggle>("ShopToggle");
+    types.Register<HeroButton>("HeroButton");
+    types.Register<EquipmentToggle>("EquipmentToggle");
+    types.Register<PetToggle>("PetToggle");
+    types.Register<UINewFeatureUnlockRequireLayer>("UINewFeatureUnlockRequireLayer");
     types.Register<UIMainMenuLayer>("UIMainMenuLayer");
     types.Register<StartGameButton>("StartGameButton");
     types.Register<UIDifficultyWarningLayer>("UIDifficultyWarningLayer");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/content/template_library.h"
 #include "engine/scene/game_object.h"
@@ -17,13 +18,25 @@
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
+#include "screens/main_menu/mainmenu_reward_multiplier_point.h"
+#include "screens/main_menu/ui_campaign_element.h"
+#include "screens/main_menu/ui_campaign_manager.h"
+#include "screens/main_menu/ui_energy_multiplier_controller.h"
+#include "screens/main_menu/ui_main_menu_layer.h"
+#include "screens/main_menu/ui_main_menu_upgrade_controller.h"
+#include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/screen_component_types.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/bottom_nav_toggle.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+#include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
+#include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
 namespace {
@@ -167,6 +180,67 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
     EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PetLayer, holder->transform()), nullptr)
         << "a screen with no layout of its own and not in a run has none";
+}
+
+// The main menu, its navigation bar and the locked-feature popup: every piece their classes look for.
+TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirPieces) {
+    const engine::TemplateLibrary::LoadReport report =
+        library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
+    ASSERT_TRUE(report.errors.empty()) << report.errors[0];
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->SetActive(false);
+    const auto layer = [&](LayerType type) {
+        engine::GameObject* made = ScreenTemplates::InstantiateLayer(*library, type, holder->transform());
+        EXPECT_NE(made, nullptr) << static_cast<int>(type);
+        return made;
+    };
+
+    engine::GameObject* menuObject = layer(LayerType::MainMenuLayer);
+    const auto* menu = menuObject->GetComponent<UIMainMenuLayer>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->stageText && menu->challengeButton && menu->leftRoot && menu->leftScrollContent &&
+                menu->rightRoot && menu->rightScrollContent);
+    ASSERT_TRUE(menu->upgradeController && menu->energyMultiplierController);
+    for (const auto* card : {&menu->upgradeController->maxHpItem, &menu->upgradeController->incomeItem,
+                             &menu->upgradeController->powerUpItem}) {
+        ASSERT_TRUE(*card);
+        EXPECT_TRUE((*card)->levelText && (*card)->statNameText && (*card)->statValueText &&
+                    (*card)->costText && (*card)->iconImage && (*card)->upgradeButton &&
+                    (*card)->levelProgressSlider && (*card)->levelProgressSlider->filterImg)
+            << (*card)->gameObject()->name();
+    }
+    EXPECT_EQ(menu->energyMultiplierController->points.size(), 5u);
+    for (const auto& point : menu->energyMultiplierController->points)
+        EXPECT_TRUE(point && point->rewardMultiplierText && point->selected && point->unselected &&
+                    point->passed);
+    const auto* strip = menuObject->GetComponentInChildren<UICampaignManager>(true);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->uiCampaignElement.size(), 5u);
+    for (const auto& element : strip->uiCampaignElement) {
+        ASSERT_TRUE(element && element->levelTxt && element->imageStates.size() == 1);
+        EXPECT_EQ(element->imageStates[0]->imageStateDataList.size(), 6u)
+            << "plain, hard, extreme, each current";
+    }
+
+    const auto* bar = layer(LayerType::NavigationBarLayer)->GetComponent<UINavigationBarLayer>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->selectedBackground);
+    std::vector<BottomBarTabType> tabs;
+    for (const auto& toggle : bar->bottomBarToggles) {
+        ASSERT_TRUE(toggle && toggle->toggleEffector && toggle->toggleEffector->Toggle &&
+                    toggle->Checkmark());
+        EXPECT_EQ(toggle->navigationBar.Get(), bar);
+        tabs.push_back(toggle->TabType);
+    }
+    EXPECT_EQ(tabs, (std::vector<BottomBarTabType>{BottomBarTabType::Shop, BottomBarTabType::Equipment,
+                                                   BottomBarTabType::Home, BottomBarTabType::Hero,
+                                                   BottomBarTabType::Pet}));
+
+    const auto* locked =
+        layer(LayerType::NewFeatureUnlockRequireLayer)->GetComponent<UINewFeatureUnlockRequireLayer>();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->iconFeatureUnlock && locked->textDesFeatureUnlock && locked->tapToContinueButton);
+    EXPECT_EQ(locked->featureIconMappings.size(), 5u);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/picture_probe.h"
 #include "frontend/pixel_image.h"
@@ -83,29 +86,84 @@ TEST(GoldenPictureTest, ARunFrameAndTheMainMenuLookAsRecorded) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// The README's pictures are what scripts/make_pictures.sh draws with this build: a change that moves them
-// makes them again (run the script).
-TEST(GoldenPictureTest, TheReadmePicturesAreWhatTheScriptDrawsNow) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const game::testing::JobRun run = game::testing::RunShell(
-        "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY -u DISPLAY OSTIV='" OSTIV_BINARY
-        "' OSTIV_PICTURES_DIR='" +
-        folder.string() + "' OSTIV_REMOTE_DATA_ROOT='" + (folder / "none").string() + "' '" +
-        (RepositoryRoot() / "scripts" / "make_pictures.sh").string() + "'");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+// scripts/make_pictures.sh with this build, each draw into a folder of its own, made when a test first
+// asks for it.
+class ReadmePicturesTest : public ::testing::Test {
+protected:
+    static void TearDownTestSuite() {
+        if (folder_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        folder_.clear();
+    }
+
+    // The picture of the named draw ("first", "second"); empty when the script failed.
+    static std::filesystem::path Drawn(const std::string& draw, const std::string& name) {
+        if (folder_.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-pictures-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) return {};
+            folder_ = pattern;
+        }
+        const std::filesystem::path into = folder_ / draw;
+        if (!std::filesystem::exists(into)) {
+            const game::testing::JobRun run = game::testing::RunShell(
+                "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY -u DISPLAY OSTIV='" OSTIV_BINARY
+                "' OSTIV_PICTURES_DIR='" +
+                into.string() + "' OSTIV_REMOTE_DATA_ROOT='" + (folder_ / "none").string() + "' '" +
+                (RepositoryRoot() / "scripts" / "make_pictures.sh").string() + "'");
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+        }
+        return into / (name + ".png");
+    }
+
+    static inline std::filesystem::path folder_;
+};
+
+std::string PictureBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The README's pictures are what the script draws now: a change that moves them makes them again (run the
+// script).
+TEST_F(ReadmePicturesTest, TheReadmePicturesAreWhatTheScriptDrawsNow) {
     for (const char* name : {"run", "boss", "main_menu", "run-bars", "menu", "loop-menu", "loop-run",
                              "loop-cards", "loop-end-panel", "loop-claimed"}) {
         const std::filesystem::path shown = RepositoryRoot() / "docs" / (std::string(name) + ".png");
-        const std::optional<PixelImage> drawn = ReadPng(folder / (std::string(name) + ".png"));
+        const std::optional<PixelImage> drawn = ReadPng(Drawn("first", name));
         const std::optional<PixelImage> expected = ReadPng(shown);
-        ASSERT_TRUE(drawn && expected) << name << ": " << run.output;
+        ASSERT_TRUE(drawn && expected) << name;
         ExpectShrunkPicturesAgree(testing::Shrink(*drawn, kShrink), testing::Shrink(*expected, kShrink), name,
                                   shown);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+}
+
+// The loop's five moments (menu, run, cards, end panel, menu after the claim) are each drawn, differ from
+// one another, and come out byte for byte the same on a second draw.
+TEST_F(ReadmePicturesTest, TheLoopMomentsAreDistinctPicturesDrawnTheSameTwice) {
+    const std::vector<std::string> moments = {"loop-menu", "loop-run", "loop-cards", "loop-end-panel",
+                                              "loop-claimed"};
+    std::vector<PixelImage> pictures;
+    for (const std::string& name : moments) {
+        const std::string bytes = PictureBytes(Drawn("first", name));
+        ASSERT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(bytes, PictureBytes(Drawn("second", name))) << name << " differs between two draws";
+        const std::optional<PixelImage> picture = ReadPng(Drawn("first", name));
+        ASSERT_TRUE(picture) << name;
+        const engine::Color32 corner = picture->At(0, 0);
+        const int unlikeTheCorner = testing::CountPixels(
+            *picture, {0, 0, picture->width, picture->height},
+            [corner](engine::Color32 pixel) { return !testing::Near(pixel, corner, 8); });
+        EXPECT_GT(unlikeTheCorner, picture->width * picture->height / 20) << name << " is nearly blank";
+        pictures.push_back(*picture);
+    }
+    for (size_t a = 0; a < pictures.size(); ++a) {
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            const int different = testing::CountDifferentPixels(pictures[a], pictures[b], kChannelTolerance);
+            EXPECT_GT(different, pictures[a].width * pictures[a].height / 100)
+                << moments[a] << " and " << moments[b] << " look alike";
+        }
+    }
 }
 
 }  // namespace

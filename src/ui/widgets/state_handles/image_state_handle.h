@@ -15,6 +15,14 @@ struct ImageStateData {
     int Index = 0;
     std::string Sprite;
     engine::Vector4 Color{1.0f};
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("Enabled", self.Enabled);
+        v.Member("Index", self.Index);
+        v.Member("Sprite", self.Sprite);
+        v.Member("Color", self.Color);
+    }
 };
 
 // States of an image: sprite, colour and enabled switch, and optionally a secondary image's colour taken
