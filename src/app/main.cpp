@@ -145,8 +145,10 @@ public:
         startRefused = !app::PressStartButton();
         if (startRefused) std::cout << "ostiv: --stage: the start button started no run\n";
     }
-    // The run has ended, or none will start.
+    // The run has ended, or none will start; an account command asked for has told its result (its
+    // answer may come after the first run's end, however fast the frames are stepped).
     bool Done() const {
+        if (account && !account->Done() && seenEnd_ && seenEnd_ != game::StartEnd::Failed) return false;
         return report.RunEnded() || report.Failed() || startRefused || (click && click->Failed()) ||
                (account && account->Done());
     }

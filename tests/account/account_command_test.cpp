@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -79,6 +80,14 @@ TEST_F(AccountCommandTest, LinkThenConflictThenTakeOverOnASecondDevice) {
     EXPECT_EQ(installed->DeviceId, accountSave.DeviceId);
     EXPECT_EQ(installed->UpdatedAt, accountSave.UpdatedAt);
     EXPECT_EQ(installed->GoogleId, kCommandAccountId);
+}
+
+// A server slower than the first run: the job waits for the link's answer instead of ending with the run.
+TEST_F(AccountCommandTest, ALinkAnsweredAfterTheFirstRunEndsIsStillTold) {
+    server_.SetAnswerDelay(std::chrono::milliseconds(1500));
+    const JobRun run = RunAccount("slow", "link");
+    EXPECT_TRUE(run.Told("account: Success 204")) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace
