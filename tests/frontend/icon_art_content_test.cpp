@@ -49,8 +49,23 @@ void CollectSpriteReferences(const nlohmann::json& value, const std::string& key
     }
 }
 
+// Every non-empty string whose key ends in "Icon" or "Background" anywhere in the document.
+void CollectIconFields(const nlohmann::json& value, std::set<std::string>& ids) {
+    if (value.is_object()) {
+        for (const auto& [name, item] : value.items()) {
+            const bool iconField = name.ends_with("Icon") || name.ends_with("Background");
+            if (iconField && item.is_string() && !item.get<std::string>().empty())
+                ids.insert(item.get<std::string>());
+            CollectIconFields(item, ids);
+        }
+    } else if (value.is_array()) {
+        for (const nlohmann::json& item : value) CollectIconFields(item, ids);
+    }
+}
+
 // The sprite ids what content/ ships draws: each hero, enemy and boss template, each drop, each projectile
-// (templates on a projectile layer and the prefabs heroes shoot), each skill's and reward's icon.
+// (templates on a projectile layer and the prefabs heroes shoot), each skill's and reward's icon, every
+// screen image, and the pictures of the hero, pet, equipment, stage and profile catalogues.
 std::set<std::string> ContentSpriteIds() {
     std::set<std::string> ids;
     for (const char* folder : {"HeroTemplates", "EnemyTemplates", "DropTemplates", "SkillTemplates"}) {
@@ -68,6 +83,13 @@ std::set<std::string> ContentSpriteIds() {
     }
     for (const char* file : {"SkillDatabase.json", "RewardIconDatabaseSO.json", "RewardItemSO.json"})
         CollectSpriteReferences(ReadContentJson(kContentFolder / file), "Icon", ids);
+    // The screens' images, and the pictures of heroes, pets, equipment, stages, avatars and frames.
+    for (const auto& entry : std::filesystem::directory_iterator(kContentFolder / "ScreenTemplates"))
+        CollectSpriteReferences(ReadContentJson(entry.path()), "sprite", ids);
+    for (const char* file :
+         {"HeroDatabase.json", "PetDatabase.json", "EquipmentDatabase.json", "EquipmentSetConfig.json",
+          "LevelConfig.json", "AvatarConfigSO.json", "FrameConfigSO.json"})
+        CollectIconFields(ReadContentJson(kContentFolder / file), ids);
     return ids;
 }
 
