@@ -52,6 +52,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string equip;
     std::string screenshot;
     std::string glyphBoxes;
+    std::string uiReport;
     std::string windowPicture;
     cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/ostiv)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames");
@@ -85,6 +86,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     auto* glyphBoxesOption = cli.add_option(
         "--glyph-boxes", glyphBoxes,
         "Development, with --screenshot: list the picture's glyph boxes, one 'x y width height' line each");
+    auto* uiReportOption = cli.add_option(
+        "--ui-report", uiReport,
+        "Development, with --screenshot: write the frame's UI report (JSON) for tools/ui_check");
     auto* windowPictureOption =
         cli.add_option("--window-picture", windowPicture,
                        "With --window: write a PNG of the window's last frame at the end");
@@ -173,6 +177,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         options.glyphBoxes = std::filesystem::path(glyphBoxes);
+    }
+    if (*uiReportOption) {
+        if (!options.screenshot || uiReport.empty()) {
+            std::cerr << "ostiv: --ui-report needs a file name and --screenshot\n"
+                         "Run with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.uiReport = std::filesystem::path(uiReport);
     }
     if ((*windowPictureOption || options.clickStart) && !options.window) {
         std::cerr << "ostiv: --window-picture and --click-start need --window\n"

@@ -54,6 +54,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.
     std::optional<std::filesystem::path> glyphBoxes;
+    // Development, with the screenshot: where the UI report of its frame goes (for tools/ui_check).
+    std::optional<std::filesystem::path> uiReport;
 };
 
 // Parses the arguments. On --help, or on unknown or malformed arguments, it prints to the console and

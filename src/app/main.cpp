@@ -190,7 +190,8 @@ struct FramePicture {
     void Take(int64_t stepped) {
         if (!options.screenshot || taken) return;
         taken = true;
-        written = frontend::WriteScreenshot(*options.screenshot, OSTIV_CONTENT_DIR, options.glyphBoxes);
+        written = frontend::WriteScreenshot(*options.screenshot, OSTIV_CONTENT_DIR,
+                                            {.glyphBoxes = options.glyphBoxes, .uiReport = options.uiReport});
         if (written) {
             std::cout << "ostiv: wrote the picture of frame " << stepped << " to "
                       << options.screenshot->string() << "\n";

@@ -9,10 +9,17 @@ namespace frontend {
 inline constexpr int kScreenshotWidth = 540;
 inline constexpr int kScreenshotHeight = 960;
 
-// Draws the frame as the game stands now with the software renderer and writes it as a PNG, and with
-// glyphBoxes the output pixels of each glyph it drew there (WriteGlyphBoxes); no display is needed. False
-// (logged) when the picture or the boxes could not be drawn or written. Main thread, under a host.
+// What a screenshot may write beside its picture: the output pixels of each glyph it drew
+// (WriteGlyphBoxes), and the UI report of its frame (WriteUiReport).
+struct ScreenshotExtras {
+    std::optional<std::filesystem::path> glyphBoxes;
+    std::optional<std::filesystem::path> uiReport;
+};
+
+// Draws the frame as the game stands now with the software renderer and writes it as a PNG, with the
+// extras asked for; no display is needed. False (logged) when the picture or an extra could not be drawn
+// or written. Main thread, under a host.
 bool WriteScreenshot(const std::filesystem::path& file, const std::filesystem::path& contentFolder,
-                     const std::optional<std::filesystem::path>& glyphBoxes = std::nullopt);
+                     const ScreenshotExtras& extras = {});
 
 }  // namespace frontend
