@@ -1,5 +1,5 @@
-// Sections: helpers and the job's arrays; lifetime and the job system; registration and counts; schedule,
-// sync and write-back; the per-enemy update; run control; knockbacks; range queries.
+// Sections: helpers; lifetime and the job system; registration and counts; schedule, sync and write-back;
+// the per-enemy update; run control; knockbacks; range queries.
 #include "enemies/enemies_controller.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include "enemies/enemy_movement_job.h"
 #include "enemies/states/base_enemy_attack_state.h"
 #include "enemies/states/enemy_approach_states.h"
-#include "engine/jobs/fixed_array.h"
 #include "engine/platform/assert.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -49,47 +48,6 @@ float FrameTimeWhenNotPositive(float deltaTime) {
 
 }  // namespace
 
-// The twelve persistent arrays of the movement job, allocated once with the registry, and the job bound
-// to them.
-struct EnemiesController::MovementArrays {
-    template <class T>
-    using Array = engine::jobs::FixedArray<T>;
-
-    Array<engine::Vector3> Positions{MAX_ENEMY_LIMIT};
-    Array<engine::Quaternion> Rotations{MAX_ENEMY_LIMIT};
-    Array<engine::Vector3> StartPositions{MAX_ENEMY_LIMIT};
-    Array<engine::Vector3> Directions{MAX_ENEMY_LIMIT};
-    Array<float> Speeds{MAX_ENEMY_LIMIT};
-    Array<bool> MovingStates{MAX_ENEMY_LIMIT};
-    Array<float> AttackDistances{MAX_ENEMY_LIMIT};
-    Array<float> HightForces{MAX_ENEMY_LIMIT};
-    Array<float> MovementTimers{MAX_ENEMY_LIMIT};
-    Array<bool> ActiveStates{MAX_ENEMY_LIMIT};
-    Array<float> DistancesSqToPlayer{MAX_ENEMY_LIMIT};
-    Array<bool> ReachedAttackRange{MAX_ENEMY_LIMIT};
-    EnemyMovementJob Job{Positions,
-                         Rotations,
-                         StartPositions,
-                         Directions,
-                         Speeds,
-                         MovingStates,
-                         0.0f,
-                         0.0f,
-                         engine::Vector3(0.0f),
-                         AttackDistances,
-                         HightForces,
-                         MovementTimers,
-                         ActiveStates,
-                         DistancesSqToPlayer,
-                         ReachedAttackRange};
-
-    void MarkOwnedBy(const engine::jobs::JobHandle& handle) {
-        engine::jobs::SetJobDataOwner(handle, Positions, Rotations, StartPositions, Directions, Speeds,
-                                      MovingStates, AttackDistances, HightForces, MovementTimers,
-                                      ActiveStates, DistancesSqToPlayer, ReachedAttackRange);
-    }
-};
-
 EnemiesController::EnemiesController() = default;
 
 EnemiesController::~EnemiesController() {
@@ -100,19 +58,18 @@ void EnemiesController::Awake() {
     MonoSingleton::Awake();
     if (!IsInstance()) return;
     registeredEnemies.reserve(MAX_ENEMY_LIMIT);
-    enemyTransforms.reserve(MAX_ENEMY_LIMIT);
-    walkersScratch.assign(MAX_ENEMY_LIMIT, 0);
+    enemyHandles.reserve(MAX_ENEMY_LIMIT);
+    walkersScratch.assign(MAX_ENEMY_LIMIT, EnemyHandle{});
     enemyIndexByEnemy.reserve(MAX_ENEMY_LIMIT);
     activeEnemiesScratch.reserve(MAX_ENEMY_LIMIT);
     pendingKnockbacks.reserve(64);
-    positionIsCurrent.assign(MAX_ENEMY_LIMIT, 0);
-    arrays = std::make_unique<MovementArrays>();
+    store = std::make_unique<EnemyStore>(MAX_ENEMY_LIMIT);
     jobSystem = std::make_unique<engine::jobs::JobSystem>(DefaultWorkerCount());
 }
 
 void EnemiesController::OnDestroy() {
+    // The store stays: enemies destroyed after the registry still unregister.
     CompletePendingMovementJob();
-    arrays.reset();
     jobSystem.reset();
 }
 
@@ -128,7 +85,7 @@ int EnemiesController::JobWorkerCount() const {
 // --- Registration and counts ---
 
 bool EnemiesController::CanRegisterEnemy(const BaseEnemyControl* enemy) const {
-    return engine::IsAlive(enemy) && (IsEnemyRegistered(enemy) || HasRegistrationCapacity());
+    return engine::IsAlive(enemy) && (IsEnemyRegistered(enemy) || (HasRegistrationCapacity() && store));
 }
 
 bool EnemiesController::IsEnemyRegistered(const BaseEnemyControl* enemy) const {
@@ -144,7 +101,7 @@ void EnemiesController::RegisterEnemy(BaseEnemyControl* enemy) {
     if (IsEnemyRegistered(enemy) || !CanRegisterEnemy(enemy)) return;
     enemyIndexByEnemy.emplace(enemy, RegisteredCount());
     registeredEnemies.emplace_back(enemy);
-    enemyTransforms.push_back(enemy->transform());
+    enemyHandles.push_back(store->Add(enemy));
     if (EnemyAnimator* animator = enemy->GetEnemyAnimator()) {
         const engine::Ref<GameplayManager>& manager = GameplayManager::Instance();
         animator->SetGameplaySpeed(manager ? manager->TimeMulti() : 1.0f);
@@ -156,8 +113,9 @@ void EnemiesController::UnregisterEnemy(BaseEnemyControl* enemy) {
     CompletePendingMovementJob();
     const int index = IndexOf(enemy);
     if (index < 0) return;
+    store->Remove(enemyHandles[static_cast<size_t>(index)]);
     registeredEnemies.erase(registeredEnemies.begin() + index);
-    enemyTransforms.erase(enemyTransforms.begin() + index);
+    enemyHandles.erase(enemyHandles.begin() + index);
     enemyIndexByEnemy.erase(enemy);
     for (int later = index; later < RegisteredCount(); ++later)
         enemyIndexByEnemy[registeredEnemies[static_cast<size_t>(later)].Raw()] = later;
@@ -211,21 +169,22 @@ engine::Vector3 EnemiesController::GetCachedPlayerPos() {
 // --- Frame loop ---
 
 void EnemiesController::ScheduleJobs(float deltaTime) {
-    if (!arrays || !jobSystem || IsCombatFrozenForPlayerDeath() || hasPendingJob || registeredEnemies.empty())
+    if (!store || !jobSystem || IsCombatFrozenForPlayerDeath() || hasPendingJob || registeredEnemies.empty())
         return;
     const engine::Vector3 hero = GetCachedPlayerPos();
-    const int count = RegisteredCount();
-    MovementArrays& a = *arrays;
+    EnemyStore& a = *store;
+    const int count = a.Count();
+    // Each entry is its own: the store's order serves as well as the registry's.
     for (int i = 0; i < count; ++i) {
-        BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
+        BaseEnemyControl* enemy = a.Owner(i);
         if (enemy == nullptr || !enemy->IsActiveState()) {
             a.MovingStates[i] = false;
             a.ActiveStates[i] = false;
-            positionIsCurrent[static_cast<size_t>(i)] = 0;
+            a.SetPositionCurrent(i, false);
             continue;
         }
-        positionIsCurrent[static_cast<size_t>(i)] = 1;
-        const engine::Transform& transform = *enemyTransforms[static_cast<size_t>(i)];
+        a.SetPositionCurrent(i, true);
+        const engine::Transform& transform = a.TransformOf(i);
         const engine::Vector3 position = transform.position();
         a.Positions[i] = position;
         a.ActiveStates[i] = true;
@@ -245,13 +204,12 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
         const float length = std::sqrt(LengthSq(toHero));
         a.Directions[i] = length > kMinDirectionLength ? toHero / length : engine::Vector3(0.0f);
     }
-    std::fill(positionIsCurrent.begin() + count, positionIsCurrent.end(), 0);
-    a.Job.DeltaTime = deltaTime;
-    a.Job.RotationSpeed = enemyRotationSpeed;
-    a.Job.PlayerPosition = hero;
+    a.MovementJob.DeltaTime = deltaTime;
+    a.MovementJob.RotationSpeed = enemyRotationSpeed;
+    a.MovementJob.PlayerPosition = hero;
     movementJobHandle =
-        jobSystem->ScheduleParallelFor(a.Job, count, kMovementBatchSize, kMovementParallelFrom);
-    a.MarkOwnedBy(movementJobHandle);
+        jobSystem->ScheduleParallelFor(a.MovementJob, count, kMovementBatchSize, kMovementParallelFrom);
+    a.BeginPass(movementJobHandle);
     scheduledCount = count;
     hasPendingJob = true;
 }
@@ -266,7 +224,7 @@ void EnemiesController::CompleteJobsAndSync(float deltaTime) {
     } clearSyncing{isSyncing};
     CompleteMovementJob();
     if (IsCombatFrozenForPlayerDeath()) {
-        ForgetCurrentPositions();
+        store->ForgetCurrentPositions();
         return;
     }
     ApplyQueuedKnockbacks(FrameTimeWhenNotPositive(deltaTime));
@@ -274,18 +232,20 @@ void EnemiesController::CompleteJobsAndSync(float deltaTime) {
 }
 
 size_t EnemiesController::FindClosestAndListWalkers(int count) {
-    const MovementArrays& a = *arrays;
+    const EnemyStore& a = *store;
     // The nearest from the job's results alone; a standing enemy is touched only when it is the nearest so
     // far. The walkers are listed on the way.
     float best = std::numeric_limits<float>::max();
     size_t walkerCount = 0;
     for (int i = 0; i < count; ++i) {
+        const EnemyHandle handle = enemyHandles[static_cast<size_t>(i)];
+        const int entry = a.DenseIndex(handle);
         // Written for every index and kept for a walker: the list never outgrows the registry.
-        walkersScratch[walkerCount] = i;
-        walkerCount += a.MovingStates[i] ? 1U : 0U;
-        if (!a.ActiveStates[i] || !(a.DistancesSqToPlayer[i] < best)) continue;
-        if (registeredEnemies[static_cast<size_t>(i)].Get() == nullptr) continue;
-        best = a.DistancesSqToPlayer[i];
+        walkersScratch[walkerCount] = handle;
+        walkerCount += a.MovingStates[entry] ? 1U : 0U;
+        if (!a.ActiveStates[entry] || !(a.DistancesSqToPlayer[entry] < best)) continue;
+        if (a.Owner(entry) == nullptr) continue;
+        best = a.DistancesSqToPlayer[entry];
         closestEnemyIndex = i;
     }
     return walkerCount;
@@ -307,20 +267,22 @@ void EnemiesController::WriteBackMovement(int count) {
     closestEnemyIndex = -1;
     const int m = std::min({count, RegisteredCount(), MAX_ENEMY_LIMIT});
     if (m <= 0) return;
-    const MovementArrays& a = *arrays;
+    const EnemyStore& a = *store;
     const size_t walkerCount = FindClosestAndListWalkers(m);
     bool moved = false;
     for (size_t walker = 0; walker < walkerCount; ++walker) {
-        const int i = walkersScratch[walker];
-        if (i >= RegisteredCount()) break;
-        BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
+        // A walker an arrival unregistered is left out; the others keep their own results.
+        const EnemyHandle handle = walkersScratch[walker];
+        if (!a.Contains(handle)) continue;
+        const int entry = a.DenseIndex(handle);
+        BaseEnemyControl* enemy = a.Owner(entry);
         if (enemy == nullptr) continue;
-        engine::Transform& transform = *enemyTransforms[static_cast<size_t>(i)];
-        transform.SetPosition(a.Positions[i]);
-        transform.SetRotation(a.Rotations[i]);
+        engine::Transform& transform = a.TransformOf(entry);
+        transform.SetPosition(a.Positions[entry]);
+        transform.SetRotation(a.Rotations[entry]);
         moved = true;
         // Most walkers are still out of range: the run's state is asked only for those that arrived.
-        if (a.ReachedAttackRange[i]) StartAttackOnArrival(*enemy);
+        if (a.ReachedAttackRange[entry]) StartAttackOnArrival(*enemy);
     }
     if (moved) CustomCollisionManager::NotifyEnemyPositionsChanged();
 }
@@ -374,35 +336,30 @@ void EnemiesController::SetGameplayPaused(bool paused) {
 
 void EnemiesController::CompleteMovementJob() {
     movementJobHandle.Complete();
+    if (store) store->EndPass();
     hasPendingJob = false;
     scheduledCount = 0;
 }
 
 // A completed job whose results were never applied leaves positions the enemies never took.
 void EnemiesController::CompletePendingMovementJob() {
-    if (hasPendingJob) ForgetCurrentPositions();
+    if (hasPendingJob && store) store->ForgetCurrentPositions();
     CompleteMovementJob();
 }
 
 void EnemiesController::ForgetEnemyPosition(const BaseEnemyControl* enemy) {
     const int index = IndexOf(enemy);
-    if (index >= 0 && static_cast<size_t>(index) < positionIsCurrent.size())
-        positionIsCurrent[static_cast<size_t>(index)] = 0;
-}
-
-void EnemiesController::ForgetCurrentPositions() {
-    std::fill(positionIsCurrent.begin(), positionIsCurrent.end(), 0);
+    if (index >= 0) store->SetPositionCurrent(EntryOf(index), false);
 }
 
 void EnemiesController::FreezeMovementForExternalDisplacement() {
     CompletePendingMovementJob();
-    if (!arrays) return;
-    const int count = std::min(RegisteredCount(), MAX_ENEMY_LIMIT);
-    for (int i = 0; i < count; ++i) {
-        BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
-        if (enemy == nullptr) continue;
-        arrays->Positions[i] = enemy->transform()->position();
-        positionIsCurrent[static_cast<size_t>(i)] = 1;
+    if (!store) return;
+    EnemyStore& a = *store;
+    for (int entry = 0; entry < a.Count(); ++entry) {
+        if (a.Owner(entry) == nullptr) continue;
+        a.Positions[entry] = a.TransformOf(entry).position();
+        a.SetPositionCurrent(entry, true);
     }
 }
 
@@ -423,9 +380,9 @@ void EnemiesController::ClearAllActiveEnemiesSilent() {
         if (BaseEnemyControl* enemy = entry.Get()) enemy->gameObject()->SetActive(false);
     }
     registeredEnemies.clear();
-    enemyTransforms.clear();
+    enemyHandles.clear();
     enemyIndexByEnemy.clear();
-    ForgetCurrentPositions();
+    if (store) store->Clear();
     ResetStats();
     GameEventManager::OnEnemyKillProgressChanged.Invoke();
 }
@@ -453,16 +410,16 @@ bool EnemiesController::QueueKnockback(BaseEnemyControl* enemy, engine::Vector3 
 }
 
 engine::Vector3& EnemiesController::SeededPosition(int index, const BaseEnemyControl& enemy) {
-    char& current = positionIsCurrent[static_cast<size_t>(index)];
-    if (!current) {
-        arrays->Positions[index] = enemy.transform()->position();
-        current = 1;
+    const int entry = EntryOf(index);
+    if (!store->IsPositionCurrent(entry)) {
+        store->Positions[entry] = enemy.transform()->position();
+        store->SetPositionCurrent(entry, true);
     }
-    return arrays->Positions[index];
+    return store->Positions[entry];
 }
 
 void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
-    if (!arrays) return;
+    if (!store) return;
     OSTIV_ASSERT(!hasPendingJob, "knockbacks move the job's positions only while no job is pending");
     bool moved = false;
     for (size_t entry = pendingKnockbacks.size(); entry-- > 0;) {
@@ -514,7 +471,7 @@ void EnemiesController::FindEnemiesInRange(engine::Vector3 centerPosition, float
     for (int i = 0; i < count; ++i) {
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) continue;
-        const engine::Vector3 position = enemyTransforms[static_cast<size_t>(i)]->position();
+        const engine::Vector3 position = store->TransformOf(EntryOf(i)).position();
         const float distanceSq = LengthSq(position - centerPosition);
         if (!(distanceSq <= rangeSq)) continue;
         result.push_back(enemy);

@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "core/mono_singleton.h"
+#include "enemies/enemy_store.h"
 #include "enemies/pending_knockback.h"
 #include "engine/jobs/job_handle.h"
 #include "engine/jobs/job_system.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace game {
 
@@ -22,6 +19,7 @@ class BaseEnemyControl;
 // The run's enemy registry: every enemy instance set up for combat, by index (at most MAX_ENEMY_LIMIT),
 // the parallel movement of the walkers, queued knockbacks, range queries and the run's enemy counts.
 // A pooled enemy keeps its index while it waits disabled; every loop skips it through IsActiveState.
+// Beneath the registry's order, the enemies' hot state lies in an EnemyStore, reached by each one's handle.
 //
 // Thread contract: everything here is main thread. The movement job runs on the job system's workers from
 // ScheduleJobs to the next CompleteJobsAndSync; until then the arrays belong to it, and every operation
@@ -56,8 +54,7 @@ public:
     // Nothing when already registered or when the registry is full; otherwise appended after the
     // scheduled range, with its animator set to the run's speed and pause.
     void RegisterEnemy(BaseEnemyControl* enemy);
-    // Completes and discards a pending job (its results are by the old indices), then removes the enemy;
-    // every later enemy moves down by one.
+    // Completes and discards a pending job, then removes the enemy; every later enemy moves down by one.
     void UnregisterEnemy(BaseEnemyControl* enemy);
     bool CanRegisterEnemy(const BaseEnemyControl* enemy) const;
     bool IsEnemyRegistered(const BaseEnemyControl* enemy) const;
@@ -119,47 +116,43 @@ public:
     bool HasPendingJob() const { return hasPendingJob; }
 
 private:
-    struct MovementArrays;
-
     // The hero's position, read once per run once it stands away from the origin.
     engine::Vector3 GetCachedPlayerPos();
     void ApplyQueuedKnockbacks(float deltaTime);
-    // Positions[index], first taken from the enemy's transform unless it is current (a knockback of an
-    // enemy the job did not see active, spawned or reused since the schedule, starts where it stands).
+    // The store's position of the enemy at that registry index, first taken from its transform unless it
+    // is current (a knockback of an enemy the job did not see active, spawned or reused since the
+    // schedule, starts where it stands).
     engine::Vector3& SeededPosition(int index, const BaseEnemyControl& enemy);
+    int EntryOf(int index) const { return store->DenseIndex(enemyHandles[static_cast<size_t>(index)]); }
     // distancesSq may be missing.
     void FindEnemiesInRange(engine::Vector3 centerPosition, float range,
                             std::vector<BaseEnemyControl*>& result, std::vector<float>* distancesSq) const;
     void WriteBackMovement(int count);
     // closestEnemyIndex from the job's results over the first count indices; the walkers listed at the
-    // front of walkersScratch, their number returned.
+    // front of walkersScratch in registry order, their number returned.
     size_t FindClosestAndListWalkers(int count);
     // A walker that reached its attack range attacks, or idles while the hero is untargetable.
     void StartAttackOnArrival(BaseEnemyControl& enemy);
     void CompleteMovementJob();
-    void ForgetCurrentPositions();
 
     std::vector<engine::Ref<BaseEnemyControl>> registeredEnemies;
-    // By index beside registeredEnemies: each enemy's own transform, read only while the enemy is alive.
-    std::vector<engine::Transform*> enemyTransforms;
+    // By index beside registeredEnemies: each enemy's handle in the store.
+    std::vector<EnemyHandle> enemyHandles;
     std::unordered_map<const BaseEnemyControl*, int> enemyIndexByEnemy;
     std::vector<BaseEnemyControl*> activeEnemiesScratch;
-    // The indices the last movement job walked, in order, at the front; sized to the registry's limit once,
-    // so that a sync allocates nothing.
-    std::vector<int> walkersScratch;
+    // The enemies the last movement job walked, in registry order, at the front; sized to the registry's
+    // limit once, so that a sync allocates nothing.
+    std::vector<EnemyHandle> walkersScratch;
     std::vector<PendingKnockback> pendingKnockbacks;
     engine::Vector3 cachedPlayerPosition{0.0f};
     bool hasCachedPlayerPosition = false;
 
-    std::unique_ptr<MovementArrays> arrays;
+    std::unique_ptr<EnemyStore> store;
     std::unique_ptr<engine::jobs::JobSystem> jobSystem;
     engine::jobs::JobHandle movementJobHandle;
     bool hasPendingJob = false;
     bool isSyncing = false;
     int scheduledCount = 0;
-    // By index: Positions holds where the enemy at that index stands (the job saw it active and its
-    // results were applied, or a knockback seeded it). Main thread only, beside the job's arrays.
-    std::vector<char> positionIsCurrent;
     int closestEnemyIndex = -1;
 };
 

@@ -77,6 +77,27 @@ TEST_F(EnemiesControllerTest, UnregisteringIndexThreeOfTenBetweenScheduleAndSync
     }
 }
 
+TEST_F(EnemiesControllerTest, AKnockbackAfterAnUnregistrationBetweenFramesStartsWhereTheEnemyStands) {
+    std::vector<BaseEnemyControl*> enemies;
+    for (int i = 0; i < 3; ++i)
+        enemies.push_back(SpawnTestEnemy({10.0f * static_cast<float>(i + 1), 0.0f, 5.0f}, {.speed = 1.0f}));
+    Frame();
+    Frame();
+    // The job's results are applied; no job is pending when the first enemy leaves.
+    registry->CompleteJobsAndSync(kStep);
+    ASSERT_FALSE(registry->HasPendingJob());
+    engine::DestroyImmediate(enemies[0]->gameObject());
+    const engine::Vector3 second = At(enemies[1]);
+    const engine::Vector3 third = At(enemies[2]);
+
+    ASSERT_TRUE(registry->QueueKnockback(enemies[1], {0.0f, 0.0f, 1.0f}, 0.01f));
+    ASSERT_TRUE(registry->QueueKnockback(enemies[2], {0.0f, 0.0f, -1.0f}, 0.01f));
+    registry->UpdateQueuedKnockbacks(kStep);
+
+    EXPECT_EQ(At(enemies[1]), second + engine::Vector3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(At(enemies[2]), third + engine::Vector3(0.0f, 0.0f, -1.0f));
+}
+
 TEST_F(EnemiesControllerTest, AKnockbackStartsWhereAnEnemyTheJobDidNotSeeActiveStands) {
     struct Case {
         const char* what;

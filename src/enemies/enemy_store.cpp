@@ -1,0 +1,132 @@
+#include "enemies/enemy_store.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "enemies/base_enemy_control.h"
+#include "engine/platform/assert.h"
+#include "engine/scene/transform.h"
+
+namespace game {
+
+EnemyStore::EnemyStore(int capacity)
+    : Positions(capacity),
+      Rotations(capacity),
+      StartPositions(capacity),
+      Directions(capacity),
+      Speeds(capacity),
+      MovingStates(capacity),
+      AttackDistances(capacity),
+      HightForces(capacity),
+      MovementTimers(capacity),
+      ActiveStates(capacity),
+      DistancesSqToPlayer(capacity),
+      ReachedAttackRange(capacity),
+      MovementJob{Positions,
+                  Rotations,
+                  StartPositions,
+                  Directions,
+                  Speeds,
+                  MovingStates,
+                  0.0f,
+                  0.0f,
+                  engine::Vector3(0.0f),
+                  AttackDistances,
+                  HightForces,
+                  MovementTimers,
+                  ActiveStates,
+                  DistancesSqToPlayer,
+                  ReachedAttackRange},
+      capacity_(std::max(capacity, 0)) {
+    const auto slots = static_cast<size_t>(capacity_);
+    // A generation of 0 is never given out: a default handle matches nothing.
+    slotGenerations_.assign(slots, 1);
+    slotEntries_.assign(slots, 0);
+    // Slot 0 is taken first.
+    freeSlots_.resize(slots);
+    std::iota(freeSlots_.rbegin(), freeSlots_.rend(), 0U);
+    entrySlots_.reserve(slots);
+    owners_.reserve(slots);
+    transforms_.reserve(slots);
+    positionIsCurrent_.reserve(slots);
+}
+
+EnemyHandle EnemyStore::Add(BaseEnemyControl* enemy) {
+    OSTIV_ASSERT(!IsFull(), "an enemy is added only while the store has room");
+    OSTIV_ASSERT(enemy != nullptr, "the store holds existing enemies");
+    const uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    slotEntries_[slot] = static_cast<uint32_t>(Count());
+    entrySlots_.push_back(slot);
+    owners_.emplace_back(enemy);
+    transforms_.push_back(enemy->transform());
+    positionIsCurrent_.push_back(0);
+    return {slot, slotGenerations_[slot]};
+}
+
+int EnemyStore::DenseIndex(EnemyHandle handle) const {
+    OSTIV_ASSERT(Contains(handle), "a handle is used only while its enemy is in the store");
+    return static_cast<int>(slotEntries_[handle.slot]);
+}
+
+void EnemyStore::Remove(EnemyHandle handle) {
+    OSTIV_ASSERT(!passRunning_, "nothing leaves the store while the movement job walks it");
+    const int index = DenseIndex(handle);
+    const int last = Count() - 1;
+    if (index != last) MoveEntry(last, index);
+    entrySlots_.pop_back();
+    owners_.pop_back();
+    transforms_.pop_back();
+    positionIsCurrent_.pop_back();
+    ++slotGenerations_[handle.slot];
+    freeSlots_.push_back(handle.slot);
+}
+
+void EnemyStore::MoveEntry(int from, int to) {
+    Positions[to] = Positions[from];
+    Rotations[to] = Rotations[from];
+    StartPositions[to] = StartPositions[from];
+    Directions[to] = Directions[from];
+    Speeds[to] = Speeds[from];
+    MovingStates[to] = MovingStates[from];
+    AttackDistances[to] = AttackDistances[from];
+    HightForces[to] = HightForces[from];
+    MovementTimers[to] = MovementTimers[from];
+    ActiveStates[to] = ActiveStates[from];
+    DistancesSqToPlayer[to] = DistancesSqToPlayer[from];
+    ReachedAttackRange[to] = ReachedAttackRange[from];
+    const auto source = static_cast<size_t>(from);
+    const auto target = static_cast<size_t>(to);
+    const uint32_t slot = entrySlots_[source];
+    entrySlots_[target] = slot;
+    slotEntries_[slot] = static_cast<uint32_t>(to);
+    owners_[target] = std::move(owners_[source]);
+    transforms_[target] = transforms_[source];
+    positionIsCurrent_[target] = positionIsCurrent_[source];
+}
+
+void EnemyStore::Clear() {
+    OSTIV_ASSERT(!passRunning_, "nothing leaves the store while the movement job walks it");
+    for (const uint32_t slot : entrySlots_) {
+        ++slotGenerations_[slot];
+        freeSlots_.push_back(slot);
+    }
+    entrySlots_.clear();
+    owners_.clear();
+    transforms_.clear();
+    positionIsCurrent_.clear();
+}
+
+void EnemyStore::ForgetCurrentPositions() {
+    std::fill(positionIsCurrent_.begin(), positionIsCurrent_.end(), 0);
+}
+
+void EnemyStore::BeginPass(const engine::jobs::JobHandle& job) {
+    OSTIV_ASSERT(!passRunning_, "one movement job walks the store at a time");
+    engine::jobs::SetJobDataOwner(job, Positions, Rotations, StartPositions, Directions, Speeds, MovingStates,
+                                  AttackDistances, HightForces, MovementTimers, ActiveStates,
+                                  DistancesSqToPlayer, ReachedAttackRange);
+    passRunning_ = true;
+}
+
+}  // namespace game

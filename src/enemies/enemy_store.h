@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "enemies/enemy_movement_job.h"
+#include "engine/jobs/fixed_array.h"
+#include "engine/jobs/job_handle.h"
+#include "engine/object.h"
+#include "engine/platform/math.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BaseEnemyControl;
+
+// Names an enemy's place in the store for as long as it stays there: the slot's generation moves on when
+// the enemy leaves, so an old handle no longer matches.
+struct EnemyHandle {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+};
+
+// The hot state of every registered enemy in dense arrays, entry 0 to Count() - 1, addressed through
+// handles. Adding appends at the end; removing moves the last entry into the freed place (swap and pop)
+// and updates its slot, so both take constant time. The movement job reads and writes the arrays in place
+// between BeginPass and EndPass; nothing is removed while it runs, and an enemy added then lies past the
+// range it walks. Main thread only, but for the job's batches.
+class EnemyStore {
+public:
+    template <class T>
+    using Array = engine::jobs::FixedArray<T>;
+
+    explicit EnemyStore(int capacity);
+    EnemyStore(const EnemyStore&) = delete;
+    EnemyStore& operator=(const EnemyStore&) = delete;
+
+    int Capacity() const { return capacity_; }
+    int Count() const { return static_cast<int>(owners_.size()); }
+    bool IsFull() const { return Count() >= capacity_; }
+
+    // Appends the enemy; the store must not be full. Its job entries are written by the next schedule.
+    EnemyHandle Add(BaseEnemyControl* enemy);
+    // Frees the handle's entry; the last entry takes its place. Not during a pass.
+    void Remove(EnemyHandle handle);
+    // Forgets every entry; every handle given out stops matching. Not during a pass.
+    void Clear();
+    bool Contains(EnemyHandle handle) const {
+        return handle.slot < slotGenerations_.size() && slotGenerations_[handle.slot] == handle.generation;
+    }
+    // The handle's entry in the dense arrays; the handle must match.
+    int DenseIndex(EnemyHandle handle) const;
+
+    // By dense index: the enemy (nullptr once destroyed), its transform (read only while it is alive), and
+    // whether Positions holds where it stands (the job saw it active and its results were applied, or a
+    // knockback seeded it).
+    BaseEnemyControl* Owner(int index) const { return owners_[static_cast<size_t>(index)].Get(); }
+    engine::Transform& TransformOf(int index) const { return *transforms_[static_cast<size_t>(index)]; }
+    bool IsPositionCurrent(int index) const { return positionIsCurrent_[static_cast<size_t>(index)] != 0; }
+    void SetPositionCurrent(int index, bool current) {
+        positionIsCurrent_[static_cast<size_t>(index)] = current ? 1 : 0;
+    }
+    void ForgetCurrentPositions();
+
+    // The movement job runs between the two: its arrays belong to it.
+    void BeginPass(const engine::jobs::JobHandle& job);
+    void EndPass() { passRunning_ = false; }
+    bool IsPassRunning() const { return passRunning_; }
+
+    // The job's arrays (see EnemyMovementJob), by dense index.
+    Array<engine::Vector3> Positions;
+    Array<engine::Quaternion> Rotations;
+    Array<engine::Vector3> StartPositions;
+    Array<engine::Vector3> Directions;
+    Array<float> Speeds;
+    Array<bool> MovingStates;
+    Array<float> AttackDistances;
+    Array<float> HightForces;
+    Array<float> MovementTimers;
+    Array<bool> ActiveStates;
+    Array<float> DistancesSqToPlayer;
+    Array<bool> ReachedAttackRange;
+    // Bound to the arrays above; its shared inputs are set before each schedule.
+    EnemyMovementJob MovementJob;
+
+private:
+    // Copies the entry at `from` over the one at `to`, slot table included.
+    void MoveEntry(int from, int to);
+
+    int capacity_;
+    // By slot: its generation and, while taken, its entry.
+    std::vector<uint32_t> slotGenerations_;
+    std::vector<uint32_t> slotEntries_;
+    std::vector<uint32_t> freeSlots_;
+    // By dense index: the slot naming the entry, and the main thread's state of the enemy.
+    std::vector<uint32_t> entrySlots_;
+    std::vector<engine::Ref<BaseEnemyControl>> owners_;
+    std::vector<engine::Transform*> transforms_;
+    std::vector<char> positionIsCurrent_;
+    bool passRunning_ = false;
+};
+
+}  // namespace game
