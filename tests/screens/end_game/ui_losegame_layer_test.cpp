@@ -15,14 +15,13 @@ namespace {
 constexpr int kHeroMilestoneId = 10;
 constexpr int kPetMilestoneId = 11;
 
-// Stage 1 has waves of 40 and 80 enemies: a milestone at each wave's end, at 40 and 120 kills.
+// Milestones at the end of stage 1 and of stage 2 of the fixture: at 10 and 30 kills.
 class UILosegameLayerTest : public EndScreenFixture {
 protected:
     UILosegameLayerTest() {
-        holder->StageDatabase->Stages = {StageOfWaves(1, {40, 80})};
-        auto hero = LayerMilestone(kHeroMilestoneId, 1, 1, LayerType::HeroLayer);
+        auto hero = LayerMilestone(kHeroMilestoneId, 1, 2, LayerType::HeroLayer);
         hero->FeatureName = "ui_hero";
-        auto pet = LayerMilestone(kPetMilestoneId, 1, 2, LayerType::PetLayer);
+        auto pet = LayerMilestone(kPetMilestoneId, 2, 3, LayerType::PetLayer);
         pet->FeatureName = "ui_pet";
         pet->Description = "ui_pet_des";
         Milestones().push_back(hero);
@@ -69,9 +68,9 @@ TEST_P(UILosegameLayerBarTest, TheBarMeasuresTheRunAndTheMarkersTheFarthestMiles
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UILosegameLayerBarTest,
-    ::testing::Values(LoseBarCase{"ThirtyOfFifty", 30, 50, 0.6f, 20, {-100 + 200.0f / 3, 100}},
+    ::testing::Values(LoseBarCase{"ThreeOfFive", 3, 5, 0.6f, 20, {-100 + 200.0f / 3, 100}},
                       LoseBarCase{"NothingPlanned", 0, 0, 0, -100, {-100 + 200.0f / 3, 100}},
-                      LoseBarCase{"PastTheFirstMilestone", 60, 50, 1, 100, {100}}),
+                      LoseBarCase{"PastTheFirstMilestone", 12, 5, 1, 100, {100}}),
     [](const ::testing::TestParamInfo<LoseBarCase>& row) { return std::string(row.param.name); });
 
 TEST_F(UILosegameLayerTest, NothingToMeasureGivesAMaximumOfOne) {
@@ -108,7 +107,7 @@ TEST_F(UILosegameLayerTest, TheSameMilestonesOnlyMoveTheMarkersAndAnUnlockRebuil
     screen->ShowProgressionBar();
     EXPECT_EQ(nodes(screen->SpawnedMarkers()), nodes(first)) << "the same nodes";
     EXPECT_EQ(screen->enemyKillMarker.Get()->transform()->parent()->childCount(), children);
-    EXPECT_NEAR(MarkerXs(*screen)[0], -100 + 200.0f / 6, 0.01f) << "40 of 240";
+    EXPECT_NEAR(MarkerXs(*screen)[0], -100 + 200.0f / 24, 0.01f) << "10 of 240";
 
     Player().UnlockedProgressionMilestoneIds->push_back(kHeroMilestoneId);
     screen->ShowProgressionBar();
