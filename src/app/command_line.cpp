@@ -64,8 +64,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     auto* runsOption = cli.add_option(
         "--runs", runs, "Development: play N runs from the main menu's start button (1 or more)");
     std::string endScreen;
-    auto* endScreenOption = cli.add_option("--end-screen", endScreen,
-                                           "Development: end every run on the stand-alone screen NAME (win)");
+    auto* endScreenOption = cli.add_option(
+        "--end-screen", endScreen, "Development: end every run on the stand-alone screen NAME (win, lose)");
     endScreenOption->check([](const std::string& name) {
         return game::EndScreenChoice::FromName(name) ? std::string() : "unknown end screen '" + name + "'";
     });

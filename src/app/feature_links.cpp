@@ -45,9 +45,10 @@
 #include "screens/common/ui_popup_pet_card_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
+#include "screens/end_game/end_screen_choice.h"
+#include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
-#include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
@@ -58,6 +59,7 @@
 #include "ui/events/entry_check_links.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
+#include "ui/layers/layer_type_name.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/widgets/buttons/button_feel_settings.h"
 
@@ -229,6 +231,7 @@ void LinkScreenLayerClasses() {
         LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
     LinkLayerClass(LayerType::WingameLayer, &AddLayerClass<UIWingameLayer>);
+    LinkLayerClass(LayerType::LosegameLayer, &AddLayerClass<UILosegameLayer>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);
@@ -256,8 +259,8 @@ void LinkX2SpeedTracking() {
     });
 }
 
-// The end of a run opens the live HUD's panel; with screens but no HUD the run is claimed plainly so that
-// it still returns to the menu. Without any screens (a run driven on its own) it stays at its end.
+// The end of a run opens the live HUD's panel; with screens but no HUD it opens the win or lose screen so
+// that the run still returns to the menu. Without any screens (a run driven on its own) it stays at its end.
 void LinkEndGameScreen() {
     GameplayManager::ShowEndGame = [](bool isLoss) {
         if (const engine::Ref<UIGamePlayLayer> hud = UIGamePlayLayer::ActiveInstance()) {
@@ -265,8 +268,10 @@ void LinkEndGameScreen() {
             return;
         }
         if (!LayerManager::Instance()) return;
-        engine::Log::Error("GameplayManager: no live HUD to show the end of the run; it is claimed plainly");
-        EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
+        const LayerType screen = EndScreenChoice::ForOutcome(isLoss);
+        engine::Log::Error("GameplayManager: no live HUD to show the end of the run; it ends on {}",
+                           LayerTypeName(screen));
+        EndScreenChoice::Open(screen, isLoss);
     };
 }
 

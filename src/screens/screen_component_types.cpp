@@ -35,6 +35,7 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/common/ui_reward_item.h"
+#include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/main_menu/difficult_warning_animation.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
@@ -201,6 +202,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<EquipmentToggle>("EquipmentToggle");
     types.Register<PetToggle>("PetToggle");
     types.Register<UINewFeatureUnlockRequireLayer>("UINewFeatureUnlockRequireLayer");
+    types.Register<UILosegameLayer>("UILosegameLayer");
     types.Register<UIMainMenuLayer>("UIMainMenuLayer");
     types.Register<StartGameButton>("StartGameButton");
     types.Register<UIDifficultyWarningLayer>("UIDifficultyWarningLayer");

@@ -4,7 +4,6 @@
 
 #include "config/config_holder.h"
 #include "core/text/text_utility.h"
-#include "data/data_manager.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/time.h"
 #include "offers/energy/heart_system.h"
@@ -12,7 +11,7 @@
 #include "progression/end_game/end_game_rewarded_ad_quota.h"
 #include "run/gameplay_manager.h"
 #include "screens/run/end_game_claim_flow.h"
-#include "services/ad_mediation_manager.h"
+#include "screens/run/end_game_video_claim.h"
 
 namespace game {
 
@@ -31,20 +30,17 @@ void EndGameScreenLayer::InitData() {
     if (const engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         gameplay && gameplay->CurrentState() != GameplayState::EndGame)
         gameplay->ChangeState(GameplayState::EndGame);
-    if (!DataManager::PlayerData) return;
-    stageId_ = DataManager::PlayerData->LevelProgress;
-    stageNumber_ = DataManager::PlayerData->LevelDisplay;
+    if (!PrepareOpening()) return;
     BindButtons();
     RefreshTexts();
     ShowCollectedItems();
     SetupButtonState();
-    OnOpened();
 }
 
 // The plans are those the HUD's panel builds for the same run.
 void EndGameScreenLayer::ShowCollectedItems() {
-    planX1_ = EndGameClaimFlow::BuildPlan(isLoss_, stageId_, 1);
-    planX2_ = EndGameClaimFlow::BuildPlan(isLoss_, stageId_, 2);
+    planX1_ = EndGameClaimFlow::BuildPlan(isLoss_, stageId_.value_or(0), 1);
+    planX2_ = EndGameClaimFlow::BuildPlan(isLoss_, stageId_.value_or(0), 2);
     const engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     const RewardIconDatabaseSO* icons = holder ? holder->RewardIconDatabase.get() : nullptr;
     const auto list = [&](engine::RectTransform* container, const EndGameRewardPlan* plan) {
@@ -103,39 +99,21 @@ void EndGameScreenLayer::OnNormalClaimButtonClick() {
 
 void EndGameScreenLayer::OnX2ClaimButtonClick() {
     if (isClaiming_ || !EndGameRewardedAdQuota::CanWatch()) {
-        SetupButtonState();
+        OnVideoPressRefused();
         return;
     }
     isClaiming_ = true;
     SetButtonsInteractable(false);
-    x2RewardGranted_ = false;
-    const int session = claimSession_;
     const engine::Ref<EndGameScreenLayer> self(this);
-    const engine::Action onRewarded = engine::Action::Closure([self, session] {
-        if (self) self->OnX2Rewarded(session);
-    });
-    const engine::Action onClosed = engine::Action::Closure([self, session] {
-        if (self) self->OnX2Closed(session);
-    });
-    BaseAdManager* ads = AdMediationManager::Instance();
-    if (ads != nullptr && ads->TryRequestShowRewardedVideo("ad_reward_endgame", onRewarded, onClosed)) return;
-    onClosed();
-}
-
-void EndGameScreenLayer::OnX2Rewarded(int session) {
-    if (session != claimSession_ || !isClaiming_ || x2RewardGranted_) return;
-    x2RewardGranted_ = true;
-    EndGameRewardedAdQuota::RecordCompletedView();
-}
-
-void EndGameScreenLayer::OnX2Closed(int session) {
-    if (session != claimSession_ || !isClaiming_) return;
-    if (x2RewardGranted_) {
-        ClaimAndReturnToMenu(2).Forget();
-        return;
-    }
-    isClaiming_ = false;
-    SetButtonsInteractable(true);
+    const int session = claimSession_;
+    EndGameVideoClaim::Request(
+        {.IsCurrent = [self, session] { return self && self->claimSession_ == session && self->isClaiming_; },
+         .ClaimDoubled = [self] { self->ClaimAndReturnToMenu(2).Forget(); },
+         .GiveUp =
+             [self] {
+                 self->isClaiming_ = false;
+                 self->SetButtonsInteractable(true);
+             }});
 }
 
 // Grants made stay made whatever fails after them; the screen going away ends the flow at its wait.

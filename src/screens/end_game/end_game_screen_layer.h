@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/multicast_delegate.h"
 #include "engine/content/object_link.h"
 #include "engine/tasks/task.h"
@@ -49,8 +51,7 @@ public:
         v.Member("returnToMenuDelay", self.returnToMenuDelay);
     }
 
-    // Puts the run at its end, reads the stage, lists both plans and sets the buttons up; without player
-    // data the screen stays as it was.
+    // Puts the run at its end, lets the screen prepare, lists both plans and sets the buttons up.
     void InitData() override;
     void ShowCollectedItems();
     void SetupButtonState();
@@ -72,25 +73,25 @@ public:
 protected:
     // The term of the screen's title.
     virtual const char* TitleTerm() const = 0;
-    // What the screen adds when it opens, after the plans are listed.
-    virtual void OnOpened() {}
+    // What the screen reads or shows before its plans are listed; false leaves the screen as it was.
+    virtual bool PrepareOpening() = 0;
+    // A video press while claiming or without videos left.
+    virtual void OnVideoPressRefused() { SetupButtonState(); }
     // The grant's stage advance, when the screen's outcome has one.
     virtual void AdvanceToNextStage() {}
     virtual void ReturnToMenuAfterClaim() = 0;
 
-    int stageId_ = 0;
-    int stageNumber_ = 0;
+    // What the grant reports as the stage; none leaves it out.
+    std::optional<int> stageId_;
+    std::optional<int> stageNumber_;
 
 private:
     void BindButtons();
     void RefreshTexts();
-    void OnX2Rewarded(int session);
-    void OnX2Closed(int session);
 
     const bool isLoss_;
     bool isClaiming_ = false;
     int claimSession_ = 0;
-    bool x2RewardGranted_ = false;
     EndGameRewardPlanPtr planX1_;
     EndGameRewardPlanPtr planX2_;
 };

@@ -19,12 +19,12 @@ const engine::StaticResetRegistration kEndScreenChoiceReset{"EndScreenChoice::Fo
 
 std::optional<LayerType> EndScreenChoice::FromName(std::string_view name) {
     if (name == "win") return LayerType::WingameLayer;
+    if (name == "lose") return LayerType::LosegameLayer;
     return std::nullopt;
 }
 
-std::optional<LayerType> EndScreenChoice::ForOutcome(bool isLoss) {
-    if (isLoss) return std::nullopt;
-    return LayerType::WingameLayer;
+LayerType EndScreenChoice::ForOutcome(bool isLoss) {
+    return isLoss ? LayerType::LosegameLayer : LayerType::WingameLayer;
 }
 
 void EndScreenChoice::Open(LayerType screen, bool isLoss) {
@@ -44,7 +44,11 @@ void EndScreenChoice::Open(LayerType screen, bool isLoss) {
                            LayerTypeName(screen));
         EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
     };
-    layers->ShowWingameLayer(onShown);
+    if (screen == LayerType::LosegameLayer) {
+        layers->ShowLosegameLayer(onShown);
+    } else {
+        layers->ShowWingameLayer(onShown);
+    }
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@ public:
 
     // The screen of a development name ("win", "lose"); none for any other name.
     static std::optional<LayerType> FromName(std::string_view name);
-    // The screen for the run's outcome, when it has one.
-    static std::optional<LayerType> ForOutcome(bool isLoss);
+    // The screen for the run's outcome.
+    static LayerType ForOutcome(bool isLoss);
     // Opens the screen over the run; where it cannot open, the run is claimed plainly (logged).
     static void Open(LayerType screen, bool isLoss);
 };

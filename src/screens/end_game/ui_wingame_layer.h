@@ -11,6 +11,8 @@ public:
 
 protected:
     const char* TitleTerm() const override { return "stage_complete"; }
+    // Reads the stage before any advance; without player data the screen stays as it was.
+    bool PrepareOpening() override;
     void AdvanceToNextStage() override;
     void ReturnToMenuAfterClaim() override;
 };

@@ -22,6 +22,7 @@
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
 #include "run/states/main_menu_state.h"
+#include "screens/main_menu/ui_main_menu_layer.h"
 #include "services/end_game_interstitial_rules.h"
 #include "services/user_behavior_tracker.h"
 #include "shop/chest_shop_service.h"
@@ -163,7 +164,8 @@ bool EndGameClaimFlow::RecordFirstLoss(bool isLoss) {
     return true;
 }
 
-void EndGameClaimFlow::ReturnToMenu(bool isLoss, bool clearsStageGold, const engine::Action& resetPanel) {
+void EndGameClaimFlow::ReturnToMenu(bool allowStageOffer, bool clearsStageGold,
+                                    const engine::Action& resetPanel) {
     RunGuarded("reset the panel", [&] {
         if (resetPanel) resetPanel();
     });
@@ -188,9 +190,22 @@ void EndGameClaimFlow::ReturnToMenu(bool isLoss, bool clearsStageGold, const eng
         if (const engine::Ref<LayerManager> layers = LayerManager::Instance()) layers->CloseLastLayerGroup();
         if (mode != nullptr) mode->ShowReturnScreen();
     });
-    RunGuarded("count the completed run",
-               [isLoss] { EndGameInterstitialRules::RecordCompletedRunAndTryShow(!isLoss); });
+    RunGuarded("count the completed run", [allowStageOffer] {
+        EndGameInterstitialRules::RecordCompletedRunAndTryShow(allowStageOffer);
+    });
     UserBehaviorTracker::ClearPostRunAdContext();
+}
+
+void EndGameClaimFlow::ShowMenuHint(bool firstLoss) {
+    const engine::Ref<UIMainMenuLayer> menu = UIMainMenuLayer::ActiveInstance();
+    if (!menu) return;
+    RunGuarded("the menu's hint", [&] {
+        if (firstLoss) {
+            menu->ShowFirstLossUpgradeHint();
+        } else {
+            menu->TryShowPendingPowerUpHint();
+        }
+    });
 }
 
 engine::Task<> EndGameClaimFlow::ClaimWithoutPanel(bool isLoss) {
@@ -221,7 +236,7 @@ engine::Task<> EndGameClaimFlow::ClaimWithoutPanel(bool isLoss) {
         if (const engine::Ref<HeartSystem> hearts = HeartSystem::Instance()) hearts->RecordCompletedRun();
     });
     RecordFirstLoss(isLoss);
-    ReturnToMenu(isLoss, !isLoss && (mode == nullptr || mode->ResetsStageGold()), {});
+    ReturnToMenu(!isLoss, !isLoss && (mode == nullptr || mode->ResetsStageGold()), {});
 }
 
 }  // namespace game

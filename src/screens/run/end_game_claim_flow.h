@@ -56,11 +56,13 @@ public:
     // or cannot show.
     static engine::Task<> ShowRolledChestPopupsAsync(std::vector<RolledChestBatch> batches);
 
-    // After a loss, sets the first-loss flag; true when this was the account's first loss.
+    // After a loss, sets the first-loss flag and starts a save; true when this was the account's first loss.
     static bool RecordFirstLoss(bool isLoss);
-    // The state changes of the return: stage gold, the main menu, the return screen, the completed run.
-    // resetPanel runs first.
-    static void ReturnToMenu(bool isLoss, bool clearsStageGold, const engine::Action& resetPanel);
+    // The state changes of the return: stage gold, the main menu, the return screen, the completed run
+    // (which may show the stage offer when allowed). resetPanel runs first.
+    static void ReturnToMenu(bool allowStageOffer, bool clearsStageGold, const engine::Action& resetPanel);
+    // On the main menu, when it is up: the first-loss upgrade hint, else the pending power-up hint.
+    static void ShowMenuHint(bool firstLoss);
 
     // The plain claim of a run whose panel cannot open: chests, plan, run mode, stage advance, completed
     // run and the return to the menu, without any presentation. It runs on the next frame, outside the

@@ -269,8 +269,6 @@ private:
     // unscaled time; false when the HUD went away meanwhile.
     engine::Task<bool> WaitForEndGameRewardLayers(engine::CancellationToken token);
     void ReturnToMenuAfterEndGameClaim();
-    void OnX2EndGameRewarded(int session);
-    void OnX2EndGameClosed(int session);
 
     static inline engine::Ref<UIGamePlayLayer> activeInstance_;
 
@@ -301,7 +299,6 @@ private:
     bool isClaiming_ = false;
     bool contentsPrepared_ = false;
     bool endGameReady_ = false;
-    bool x2RewardGranted_ = false;
     int stageId_ = 0;
     int stageNumber_ = 0;
     RewardList runRewards_;

@@ -122,12 +122,6 @@ void UIGamePlayLayer::ShowEndGame(bool isLoss) {
     std::optional<LayerType> standAlone = EndScreenChoice::Forced;
     if (!standAlone && !endGameNode) {
         standAlone = EndScreenChoice::ForOutcome(isLoss);
-        if (!standAlone) {
-            engine::Log::Error(
-                "UIGamePlayLayer: the HUD has no \"Endgame\" node; the run is claimed plainly");
-            EndGameClaimFlow::ClaimWithoutPanel(isLoss).Forget();
-            return;
-        }
         engine::Log::Error("UIGamePlayLayer: the HUD has no \"Endgame\" node; the run ends on {}",
                            LayerTypeName(*standAlone));
     }

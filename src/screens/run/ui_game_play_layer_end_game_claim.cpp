@@ -8,10 +8,9 @@
 #include "progression/end_game/end_game_collected_items_utility.h"
 #include "progression/end_game/end_game_rewarded_ad_quota.h"
 #include "run/modes/run_mode_base.h"
-#include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/run/end_game_claim_flow.h"
+#include "screens/run/end_game_video_claim.h"
 #include "screens/run/ui_game_play_layer.h"
-#include "services/ad_mediation_manager.h"
 
 namespace game {
 
@@ -30,35 +29,17 @@ void UIGamePlayLayer::OnX2EndGameClaimButtonClick() {
     }
     isClaiming_ = true;
     SetEndGameButtonsInteractable(false);
-    x2RewardGranted_ = false;
-    const int session = claimSession_;
     const engine::Ref<UIGamePlayLayer> self(this);
-    const engine::Action onRewarded = engine::Action::Closure([self, session] {
-        if (self) self->OnX2EndGameRewarded(session);
-    });
-    const engine::Action onClosed = engine::Action::Closure([self, session] {
-        if (self) self->OnX2EndGameClosed(session);
-    });
-    BaseAdManager* ads = AdMediationManager::Instance();
-    if (ads != nullptr && ads->TryRequestShowRewardedVideo("ad_reward_endgame", onRewarded, onClosed)) return;
-    onClosed();
-}
-
-void UIGamePlayLayer::OnX2EndGameRewarded(int session) {
-    if (session != claimSession_ || !isClaiming_ || x2RewardGranted_) return;
-    x2RewardGranted_ = true;
-    EndGameRewardedAdQuota::RecordCompletedView();
-}
-
-void UIGamePlayLayer::OnX2EndGameClosed(int session) {
-    if (session != claimSession_ || !isClaiming_) return;
-    if (x2RewardGranted_) {
-        ClaimEndGameAndReturnToMenu(2).Forget();
-        return;
-    }
-    isClaiming_ = false;
-    RefreshAdsQuota();
-    SetEndGameButtonsInteractable(true);
+    const int session = claimSession_;
+    EndGameVideoClaim::Request(
+        {.IsCurrent = [self, session] { return self && self->claimSession_ == session && self->isClaiming_; },
+         .ClaimDoubled = [self] { self->ClaimEndGameAndReturnToMenu(2).Forget(); },
+         .GiveUp =
+             [self] {
+                 self->isClaiming_ = false;
+                 self->RefreshAdsQuota();
+                 self->SetEndGameButtonsInteractable(true);
+             }});
 }
 
 // Each step is guarded: a failing one is logged and the claim goes on to the return, keeping what was
@@ -141,16 +122,10 @@ void UIGamePlayLayer::ReturnToMenuAfterEndGameClaim() {
     const bool firstLoss = EndGameClaimFlow::RecordFirstLoss(isLoss_);
     const bool clearsStageGold = ClearsStageGoldOnClaim();
     const engine::Ref<UIGamePlayLayer> self(this);
-    EndGameClaimFlow::ReturnToMenu(isLoss_, clearsStageGold, engine::Action::Closure([self] {
-                                       if (self) self->ResetEndGamePresentation();
-                                   }));
-    if (const engine::Ref<UIMainMenuLayer> menu = UIMainMenuLayer::ActiveInstance()) {
-        if (firstLoss) {
-            menu->ShowFirstLossUpgradeHint();
-        } else {
-            menu->TryShowPendingPowerUpHint();
-        }
-    }
+    EndGameClaimFlow::ReturnToMenu(!isLoss_, clearsStageGold, engine::Action::Closure([self] {
+        if (self) self->ResetEndGamePresentation();
+    }));
+    EndGameClaimFlow::ShowMenuHint(firstLoss);
 }
 
 }  // namespace game

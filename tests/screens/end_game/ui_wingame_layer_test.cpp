@@ -2,87 +2,23 @@
 // end that opens it in place of the HUD's panel.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "config/remote_data/remote_config_datas.h"
 #include "core/time/game_time_manager.h"
-#include "engine/platform/player_prefs.h"
 #include "engine/services/sandbox_ad_mediation.h"
-#include "progression/end_game/end_game_rewarded_ad_quota.h"
-#include "reward_views/reward_view_scene.h"
-#include "screens/end_game/end_screen_choice.h"
-#include "screens/end_game/ui_wingame_layer.h"
-#include "screens/run/end_game_claim_flow.h"
-#include "screens/run/ui_game_play_layer_fixture.h"
+#include "screens/end_game/end_screen_fixture.h"
 #include "services/ad_mediation_manager.h"
 
 namespace game::testing {
 namespace {
 
-// Enough frames at 60 a second for the screen to open and for the claim's 1.1-s wait.
-constexpr int kWinScreenFrames = 200;
-
-// The HUD's popups and the win screen with both sections, both buttons and both row containers.
-class WinScreenCatalogue : public HudPopupCatalogue {
-public:
-    WinScreenCatalogue() {
-        Add(LayerType::WingameLayer, [](engine::GameObject& object, LayerType) {
-            auto* screen = object.AddComponent<UIWingameLayer>();
-            screen->collectNormal = AddHudNode<engine::RectTransform>(object, "CollectNormal");
-            screen->collectReward = AddHudNode<engine::RectTransform>(object, "CollectReward");
-            screen->normalCollectedItemsContainer =
-                AddHudNode<engine::RectTransform>(*screen->collectNormal.Get()->gameObject(), "normal_rows");
-            screen->x2CollectedItemsContainer =
-                AddHudNode<engine::RectTransform>(*screen->collectReward.Get()->gameObject(), "x2_rows");
-            screen->continueButton = AddHudNode<engine::Button>(object, "win_continue");
-            screen->adsX2RewardButton = AddHudNode<engine::Button>(object, "win_x2");
-            screen->titleText = AddHudNode<engine::Text>(object, "win_title");
-            screen->itemCollectedEndGamePrefab = RewardViewScene::MakeView("row");
-            return screen;
-        });
-    }
-};
-
-class UIWingameLayerTest : public UIGamePlayLayerFixture {
+class UIWingameLayerTest : public EndScreenFixture {
 protected:
-    UIWingameLayerTest() {
-        layers->layerReferenceSO = std::make_shared<WinScreenCatalogue>();
-        claimHandler = MulticastDelegate<const EndGameClaimFlow::ClaimReport&>::Handler::Closure(
-            [this](const EndGameClaimFlow::ClaimReport& report) { claims.push_back(report); });
-        EndGameClaimFlow::OnClaimed += claimHandler;
-        Player().LevelProgress = 1;
-        Player().LevelDisplay = 1;
-        ShowHud();
-    }
-    ~UIWingameLayerTest() override {
-        EndGameClaimFlow::OnClaimed -= claimHandler;
-        EndScreenChoice::Forced.reset();
-    }
-
-    // Ends the run and opens the screen as the run's end does with the screen chosen.
     UIWingameLayer* OpenScreen() {
-        EndScreenChoice::Forced = LayerType::WingameLayer;
-        gameplay->ChangeState(GameplayState::EndGame);
-        host.StepUntil([this] { return Screen() != nullptr && !layers->IsShowing(); }, kWinScreenFrames);
-        return Screen();
+        return EndScreenFixture::OpenScreen<UIWingameLayer>(LayerType::WingameLayer);
     }
-    UIWingameLayer* Screen() const {
-        return dynamic_cast<UIWingameLayer*>(layers->GetLayerBase(LayerType::WingameLayer));
-    }
-    bool StepUntilMenu() {
-        return host.StepUntil([this] { return gameplay->CurrentState() == GameplayState::MainMenu; },
-                              kWinScreenFrames);
-    }
-    void UseUpTheVideoQuota() {
-        engine::PlayerPrefs::SetInt(RemoteConfigDatas::kEndGameRewardedAdsDailyLimitKey, 1);
-        EndGameRewardedAdQuota::RecordCompletedView();
-    }
-
-    std::vector<EndGameClaimFlow::ClaimReport> claims;
-    MulticastDelegate<const EndGameClaimFlow::ClaimReport&>::Handler claimHandler;
+    UIWingameLayer* Screen() const { return ShownScreen<UIWingameLayer>(LayerType::WingameLayer); }
 };
 
 TEST_F(UIWingameLayerTest, ThePlainClaimGrantsOnceAdvancesAndReturnsToTheMenu) {
@@ -169,7 +105,7 @@ TEST_F(UIWingameLayerTest, AWatchedVideoCountsOneViewAndGrantsTheDoubledPlan) {
 TEST_F(UIWingameLayerTest, AWonRunWithoutThePanelNodeEndsOnTheScreenAndItsClaimReturnsToTheMenu) {
     gameplay->ChangeState(GameplayState::EndGame);
     ASSERT_TRUE(
-        host.StepUntil([this] { return Screen() != nullptr && !layers->IsShowing(); }, kWinScreenFrames));
+        host.StepUntil([this] { return Screen() != nullptr && !layers->IsShowing(); }, kEndScreenFrames));
     EXPECT_TRUE(claims.empty()) << "nothing is claimed before the player presses";
     Screen()->OnNormalClaimButtonClick();
     ASSERT_TRUE(StepUntilMenu());

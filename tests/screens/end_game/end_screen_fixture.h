@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/remote_data/remote_config_datas.h"
+#include "engine/platform/player_prefs.h"
+#include "progression/end_game/end_game_rewarded_ad_quota.h"
+#include "reward_views/reward_view_scene.h"
+#include "screens/end_game/end_screen_choice.h"
+#include "screens/end_game/ui_losegame_layer.h"
+#include "screens/end_game/ui_wingame_layer.h"
+#include "screens/run/end_game_claim_flow.h"
+#include "screens/run/ui_game_play_layer_fixture.h"
+#include "ui/widgets/bars/image_slider.h"
+
+namespace game::testing {
+
+// Enough frames at 60 a second for a screen to open and for the claim's 1.1-s wait.
+constexpr int kEndScreenFrames = 200;
+
+// The nodes both end screens share: both sections, both buttons, both row containers and the title.
+inline void AddEndScreenNodes(engine::GameObject& object, EndGameScreenLayer& screen) {
+    screen.collectNormal = AddHudNode<engine::RectTransform>(object, "CollectNormal");
+    screen.collectReward = AddHudNode<engine::RectTransform>(object, "CollectReward");
+    screen.normalCollectedItemsContainer =
+        AddHudNode<engine::RectTransform>(*screen.collectNormal.Get()->gameObject(), "normal_rows");
+    screen.x2CollectedItemsContainer =
+        AddHudNode<engine::RectTransform>(*screen.collectReward.Get()->gameObject(), "x2_rows");
+    screen.continueButton = AddHudNode<engine::Button>(object, "end_continue");
+    screen.adsX2RewardButton = AddHudNode<engine::Button>(object, "end_x2");
+    screen.titleText = AddHudNode<engine::Text>(object, "end_title");
+    screen.itemCollectedEndGamePrefab = RewardViewScene::MakeView("row");
+}
+
+// The HUD's popups and both end screens. The lose screen's bar is 200 wide (x from -100 to 100) and its
+// marker template comes from a stand-in HUD with the marker at
+// "Panel/Top/TopInfor/ProgessKill/ProgessUnlock".
+class EndScreenCatalogue : public HudPopupCatalogue {
+public:
+    EndScreenCatalogue() {
+        Add(LayerType::WingameLayer, [](engine::GameObject& object, LayerType) {
+            auto* screen = object.AddComponent<UIWingameLayer>();
+            AddEndScreenNodes(object, *screen);
+            return screen;
+        });
+        Add(LayerType::LosegameLayer, [](engine::GameObject& object, LayerType) {
+            auto* screen = object.AddComponent<UILosegameLayer>();
+            AddEndScreenNodes(object, *screen);
+            engine::RectTransform* bar = AddHudNode<engine::RectTransform>(object, "lose_bar");
+            bar->SetSizeDelta({200, 20});
+            engine::RectTransform* fill = AddHudNode<engine::RectTransform>(*bar->gameObject(), "lose_fill");
+            fill->SetSizeDelta({200, 20});
+            fill->gameObject()->AddComponent<engine::Image>();
+            auto* slider = fill->gameObject()->AddComponent<ImageSlider>();
+            slider->filterImg = fill->gameObject()->GetComponent<engine::Image>();
+            screen->enemyKillProgressSlider = slider;
+            screen->enemyKillProgressFill = fill;
+            screen->enemyKillMarker = AddHudNode<engine::RectTransform>(*bar->gameObject(), "lose_kill");
+            screen->killCountText =
+                AddHudNode<engine::Text>(*screen->enemyKillMarker.Get()->gameObject(), "lose_kill_text");
+            screen->gameplayProgressionSourcePrefab = StandInHudSource();
+            return screen;
+        });
+    }
+
+    static engine::GameObject* StandInHudSource() {
+        engine::GameObject* source = engine::GameObject::Create("hud_source");
+        source->SetActive(false);
+        engine::GameObject* node = source;
+        for (const char* name : {"Panel", "Top", "TopInfor", "ProgessKill", "ProgessUnlock"})
+            node = AddHudNode<engine::RectTransform>(*node, name)->gameObject();
+        engine::RectTransform* description = AddHudNode<engine::RectTransform>(*node, "Description");
+        AddHudNode<engine::Text>(*description->gameObject(), UILosegameLayer::DescriptionNodeName);
+        return source;
+    }
+};
+
+// A run in its loop on stage 1 whose end opens the chosen end screen; the claims granted are recorded.
+class EndScreenFixture : public UIGamePlayLayerFixture {
+protected:
+    EndScreenFixture() {
+        layers->layerReferenceSO = std::make_shared<EndScreenCatalogue>();
+        claimHandler = MulticastDelegate<const EndGameClaimFlow::ClaimReport&>::Handler::Closure(
+            [this](const EndGameClaimFlow::ClaimReport& report) { claims.push_back(report); });
+        EndGameClaimFlow::OnClaimed += claimHandler;
+        Player().LevelProgress = 1;
+        Player().LevelDisplay = 1;
+        ShowHud();
+    }
+    ~EndScreenFixture() override {
+        EndGameClaimFlow::OnClaimed -= claimHandler;
+        EndScreenChoice::Forced.reset();
+    }
+
+    // Ends the run and opens the screen as the run's end does with the screen chosen.
+    template <class Screen>
+    Screen* OpenScreen(LayerType screenType) {
+        EndScreenChoice::Forced = screenType;
+        gameplay->ChangeState(GameplayState::EndGame);
+        return StepUntilShown<Screen>(screenType);
+    }
+    template <class Screen>
+    Screen* StepUntilShown(LayerType screenType) {
+        host.StepUntil([&] { return ShownScreen<Screen>(screenType) != nullptr && !layers->IsShowing(); },
+                       kEndScreenFrames);
+        return ShownScreen<Screen>(screenType);
+    }
+    template <class Screen>
+    Screen* ShownScreen(LayerType screenType) const {
+        return dynamic_cast<Screen*>(layers->GetLayerBase(screenType));
+    }
+    bool StepUntilMenu() {
+        return host.StepUntil([this] { return gameplay->CurrentState() == GameplayState::MainMenu; },
+                              kEndScreenFrames);
+    }
+    void UseUpTheVideoQuota() {
+        engine::PlayerPrefs::SetInt(RemoteConfigDatas::kEndGameRewardedAdsDailyLimitKey, 1);
+        EndGameRewardedAdQuota::RecordCompletedView();
+    }
+
+    std::vector<EndGameClaimFlow::ClaimReport> claims;
+    MulticastDelegate<const EndGameClaimFlow::ClaimReport&>::Handler claimHandler;
+};
+
+}  // namespace game::testing
