@@ -1,5 +1,6 @@
 #include "screens/profile/ui_popup_profile_layer.h"
 
+#include <cstdint>
 #include <string>
 
 #include "config/game_config.h"
