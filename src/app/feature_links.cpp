@@ -48,8 +48,13 @@
 #include "screens/end_game/end_screen_choice.h"
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
+#include "screens/profile/ui_popup_edit_nick_name.h"
+#include "screens/profile/ui_popup_profile_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "screens/settings/ui_setting_ingame_layer.h"
+#include "screens/settings/ui_setting_language_layer.h"
+#include "screens/settings/ui_setting_main_menu_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
@@ -247,6 +252,11 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::EggLayer, &AddLayerClass<UIEggLayer>);
     LinkLayerClass(LayerType::FoodLayer, &AddLayerClass<UIFoodLayer>);
     LinkLayerClass(LayerType::ShardLayer, &AddLayerClass<UIShardLayer>);
+    LinkLayerClass(LayerType::SettingMainMenuLayer, &AddLayerClass<UISettingMainMenuLayer>);
+    LinkLayerClass(LayerType::SettingIngameLayer, &AddLayerClass<UISettingIngameLayer>);
+    LinkLayerClass(LayerType::SettingLanguageLayer, &AddLayerClass<UISettingLanguageLayer>);
+    LinkLayerClass(LayerType::PopupProfileLayer, &AddLayerClass<UIPopupProfileLayer>);
+    LinkLayerClass(LayerType::PopupEditNickName, &AddLayerClass<UIPopupEditNickName>);
 }
 
 void LinkX2SpeedTracking() {

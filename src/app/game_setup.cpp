@@ -59,6 +59,7 @@
 #include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
+#include "screens/settings/settings_build_info.h"
 #include "services/analytics_service_manager.h"
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
@@ -319,6 +320,8 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     LinkNotify();
     auto content = std::make_shared<SceneContent>();
     content->builtIn = BuiltInContent::Load(contentFolder);
+    SettingsBuildInfo::Install(LoadContentObject<SettingsContentSO>(contentFolder, "SettingsContentSO"),
+                               content->builtIn.VersionData);
     content->sound = SoundContent::Load(contentFolder);
     content->entryChecks = LoadContentObject<EntryCheckSettings>(contentFolder, "UIEventChecks");
     content->enemyTemplates = EnemyTemplates::LoadTemplates(contentFolder / "EnemyTemplates");

@@ -51,11 +51,27 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
+#include "screens/profile/profile_buttons.h"
+#include "screens/profile/profile_item_cell.h"
+#include "screens/profile/profile_item_panel.h"
+#include "screens/profile/ui_popup_edit_nick_name.h"
+#include "screens/profile/ui_popup_profile_layer.h"
+#include "screens/profile/ui_profile_main_menu.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/roguelike/ui_skill_upgrade_item.h"
 #include "screens/roguelike/ui_stat_upgrade_item.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "screens/settings/language_item_spawner.h"
+#include "screens/settings/privacy_policy_control.h"
+#include "screens/settings/return_main_menu_button.h"
+#include "screens/settings/send_support_button.h"
+#include "screens/settings/setting_language_button.h"
+#include "screens/settings/setting_volume_button.h"
+#include "screens/settings/ui_language_item.h"
+#include "screens/settings/ui_setting_ingame_layer.h"
+#include "screens/settings/ui_setting_language_layer.h"
+#include "screens/settings/ui_setting_main_menu_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -218,6 +234,24 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register("ShowProfileButton", &AddOpenButtonFromContent<ShowProfileButton>);
     types.Register("ShowSettingMainMenuButton", &AddOpenButtonFromContent<ShowSettingMainMenuButton>);
     types.Register("ShowSettingInGameBtn", &AddOpenButtonFromContent<ShowSettingInGameBtn>);
+    types.Register<UIProfileMainMenu>("UIProfileMainMenu");
+    types.Register<UIPopupProfileLayer>("UIPopupProfileLayer");
+    types.Register<UIPopupEditNickName>("UIPopupEditNickName");
+    types.Register<Profile_AvatarCell>("Profile_AvatarCell");
+    types.Register<Profile_FrameCell>("Profile_FrameCell");
+    types.Register("ShowPopupEditNameButton", &AddOpenButtonFromContent<ShowPopupEditNameButton>);
+    types.Register("CopyDeviceIDButton", &AddOpenButtonFromContent<CopyDeviceIDButton>);
+    types.Register<UISettingMainMenuLayer>("UISettingMainMenuLayer");
+    types.Register<UISettingIngameLayer>("UISettingIngameLayer");
+    types.Register<UISettingLanguageLayer>("UISettingLanguageLayer");
+    types.Register<SettingMusicButton>("SettingMusicButton");
+    types.Register<SettingSoundFxButton>("SettingSoundFxButton");
+    types.Register("SettingLanguageButton", &AddOpenButtonFromContent<SettingLanguageButton>);
+    types.Register("SendSupportButton", &AddOpenButtonFromContent<SendSupportButton>);
+    types.Register("ReturnMainMenuButton", &AddOpenButtonFromContent<ReturnMainMenuButton>);
+    types.Register<PrivacyPolicyControl>("PrivacyPolicyControl");
+    types.Register<LanguageItemSpawner>("LanguageItemSpawner");
+    types.Register<UILanguageItem>("UILanguageItem");
     types.Register<UIMainMenuUpgradeController>("UIMainMenuUpgradeController");
     types.Register<UIPlayerStatsUpgradeMenuItem>("UIPlayerStatsUpgradeMenuItem");
     types.Register<UIMaintainInternetLayer>("UIMaintainInternetLayer");

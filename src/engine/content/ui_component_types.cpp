@@ -15,6 +15,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -353,6 +354,7 @@ void RegisterUIComponentTypes(ComponentTypes& types) {
     RegisterUiType<LineLayoutFields, VerticalLayoutGroup>(types, "VerticalLayoutGroup",
                                                           &LineLayoutFields::Apply<VerticalLayoutGroup>);
     RegisterUiType<GridLayoutFields, GridLayoutGroup>(types, "GridLayoutGroup", &GridLayoutFields::Apply);
+    types.Register<InputField>("InputField");
     types.Register<UIParticle>("UIParticle");
 }
 
