@@ -46,6 +46,8 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
+#include "screens/hero/ui_hero_layer.h"
+#include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
@@ -192,6 +194,7 @@ void LinkScreenOpeners() {
         if (engine::Ref<GameplayManager> gameplay = GameplayManager::Instance())
             (void)gameplay->PauseGameplay();
     };
+    links.HeroTabPressed = &UIHeroLayerTutLayer::NotifyHeroLayerTabPressed;
     links.CanOfferRemoveAds = [] {
         return DataManager::PlayerData && DataManager::PlayerData->HasShownFirstEndGameInterstitial &&
                !DataManager::HadRemoveImperativeAds();
@@ -229,6 +232,8 @@ void LinkScreenLayerClasses() {
         LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
     LinkLayerClass(LayerType::WingameLayer, &AddLayerClass<UIWingameLayer>);
+    LinkLayerClass(LayerType::HeroLayer, &AddLayerClass<UIHeroLayer>);
+    LinkLayerClass(LayerType::HeroLayerTutLayer, &AddLayerClass<UIHeroLayerTutLayer>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "equipment/equipment_item_view.h"
 #include "pets/pet_reward_item_view.h"
 #include "reward_views/ui_item_template.h"
@@ -31,6 +32,12 @@
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/common/ui_reward_item.h"
 #include "screens/end_game/ui_wingame_layer.h"
+#include "screens/hero/ui_hero_layer.h"
+#include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/hero/ui_hero_mastery_item.h"
+#include "screens/hero/ui_hero_skill_item.h"
+#include "screens/hero/ui_hero_stat_item.h"
+#include "screens/hero/ui_select_hero_item.h"
 #include "screens/main_menu/difficult_warning_animation.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
@@ -52,10 +59,14 @@
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/bottom_nav_tab_toggles.h"
+#include "ui/layers/ui_navigation_bar_layer.h"
+#include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/widgets/animations/anim_show_popup.h"
+#include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -95,6 +106,18 @@ engine::Component* AddAnimShowPopupFromContent(engine::GameObject& object, const
     auto* show = object.AddComponent<AnimShowPopup>();
     if (show == nullptr) context.Fail("the component could not be added");
     return show;
+}
+
+// The state handles of a navigation tab, bound to the Toggle before it on its object.
+engine::Component* AddToggleEffectorFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                                engine::json::FieldContext& context) {
+    if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
+    if (object.GetComponent<engine::Toggle>() == nullptr)
+        context.Fail("needs a Toggle before it on its object");
+    auto* effector = object.AddComponent<ToggleEffector>();
+    if (effector == nullptr) context.Fail("the component could not be added");
+    effector->Reset();
+    return effector;
 }
 
 void ResolveAnimShowPopup(engine::Component& component, engine::GameObject& /*root*/,
@@ -186,6 +209,17 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIShardLayer>("UIShardLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
+    types.Register<UINavigationBarLayer>("UINavigationBarLayer");
+    types.Register("ToggleEffector", &AddToggleEffectorFromContent);
+    types.Register<HomeToggle>("HomeToggle");
+    types.Register<HeroButton>("HeroButton");
+    types.Register<UINewFeatureUnlockRequireLayer>("UINewFeatureUnlockRequireLayer");
+    types.Register<UIHeroLayer>("UIHeroLayer");
+    types.Register<UIHeroLayerTutLayer>("UIHeroLayerTutLayer");
+    types.Register<UISelectHeroItem>("UISelectHeroItem");
+    types.Register<UIHeroStatItem>("UIHeroStatItem");
+    types.Register<UIHeroMasteryItem>("UIHeroMasteryItem");
+    types.Register<UIHeroSkillItem>("UIHeroSkillItem");
 }
 
 }  // namespace game
