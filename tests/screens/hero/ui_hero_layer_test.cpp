@@ -15,6 +15,7 @@
 #include "data/economy/economy_fixture.h"
 #include "engine/content/template_library.h"
 #include "engine/text/localization.h"
+#include "events/carnival/carnival_service.h"
 #include "screens/hero/hero_roster_grid.h"
 #include "screens/hero/hero_screen_texts.h"
 #include "screens/screen_component_types.h"
@@ -168,7 +169,12 @@ class UIHeroLayerButtonsTest : public UIHeroLayerTest,
 TEST_P(UIHeroLayerButtonsTest, TheDetailShowsTheActionOfTheHerosState) {
     ASSERT_NE(screen, nullptr);
     const HeroActionButtonCase& row = GetParam();
-    if (row.carnivalRunning) CarnivalRuntime::Bridge = [](CarnivalTaskType, int) {};
+    const CarnivalScreenState savedCarnival = CarnivalService::SaveData();
+    if (row.carnivalRunning) {
+        CarnivalRuntime::Bridge = [](CarnivalTaskType, int) {};
+        CarnivalService::SaveData().IsRunning = true;
+        CarnivalService::SaveData().Settled = false;
+    }
     // Hero 3 owned but without a template: his select button cannot be pressed.
     DataManager::PlayerData->HeroMasteryDataList->push_back(HeroMasteryData{.HeroID = 3, .LevelMastery = 1});
     screen->InitData();
@@ -187,6 +193,7 @@ TEST_P(UIHeroLayerButtonsTest, TheDetailShowsTheActionOfTheHerosState) {
     if (row.buy) {
         EXPECT_EQ(screen->buyButtonCostText->text(), "70");
     }
+    CarnivalService::SaveData() = savedCarnival;
 }
 
 INSTANTIATE_TEST_SUITE_P(HeroStates, UIHeroLayerButtonsTest,
@@ -227,6 +234,7 @@ TEST_F(UIHeroLayerTest, AnUpgradeWithoutTheDiamondsShowsTheServicesShortageText)
     EXPECT_EQ(DataManager::PlayerData->HeroMasteryDataList->front()->LevelMastery, 1);
 
     DataManager::PlayerData->GameResources->ChangeResource(ResourceTypes::Diamond, 10);
+    screen->SetSortOrder(100, true);
     screen->UpgradeViewedHero();
     host_.Step(60);
     EXPECT_EQ(DataManager::PlayerData->HeroMasteryDataList->front()->LevelMastery, 2);
