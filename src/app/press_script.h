@@ -10,7 +10,8 @@ namespace app {
 
 // Development: presses named controls through the UI driver, in the given order, the first one
 // kFramesBetweenPresses frames after the main menu shows (the entry checks' popups over it closed), the next
-// ones kFramesBetweenPresses frames apart, and tells each ("press: NAME at frame F", or why it missed). Main thread only; lives while the job steps frames.
+// ones kFramesBetweenPresses frames apart, and tells each ("press: NAME at frame F", or why it missed). Main
+// thread only; lives while the job steps frames.
 class PressScript {
 public:
     static constexpr int64_t kFramesBetweenPresses = 30;
