@@ -75,6 +75,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Development: claim TYPE:ID:QTY[:RARITY] on the save before the start (repeatable)");
     auto* equipOption = cli.add_option(
         "--equip", equip, "Development: wear the newest owned copy of equipment ID before the start");
+    cli.add_option(
+           "--press", options.press,
+           "Development: once the main menu shows, press the controls NAME,... in order, one every 30 "
+           "frames")
+        ->delimiter(',');
     cli.add_flag("--validate-content", options.validateContent,
                  "Development: check the equipment content, print the result and quit");
     cli.add_flag("--skills", options.skills,

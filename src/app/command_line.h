@@ -29,6 +29,9 @@ struct CommandLine {
     // newest owned copy of this catalogue item worn.
     std::vector<game::RewardItem> give;
     std::optional<int32_t> equip;
+    // Development: once the main menu shows, the controls of these names are pressed in order, one every
+    // 30 frames (--press NAME,...).
+    std::vector<std::string> press;
     // Development: check the content and quit (exit 0 when it passes, 1 otherwise).
     bool validateContent = false;
     // Development: the hero's own skills are attached when a run first loops.

@@ -48,6 +48,8 @@
 #include "screens/end_game/end_screen_choice.h"
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
+#include "screens/hero/ui_hero_layer.h"
+#include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
 #include "screens/profile/ui_popup_profile_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
@@ -199,6 +201,7 @@ void LinkScreenOpeners() {
         if (engine::Ref<GameplayManager> gameplay = GameplayManager::Instance())
             (void)gameplay->PauseGameplay();
     };
+    links.HeroTabPressed = &UIHeroLayerTutLayer::NotifyHeroLayerTabPressed;
     links.CanOfferRemoveAds = [] {
         return DataManager::PlayerData && DataManager::PlayerData->HasShownFirstEndGameInterstitial &&
                !DataManager::HadRemoveImperativeAds();
@@ -237,6 +240,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
     LinkLayerClass(LayerType::WingameLayer, &AddLayerClass<UIWingameLayer>);
     LinkLayerClass(LayerType::LosegameLayer, &AddLayerClass<UILosegameLayer>);
+    LinkLayerClass(LayerType::HeroLayer, &AddLayerClass<UIHeroLayer>);
+    LinkLayerClass(LayerType::HeroLayerTutLayer, &AddLayerClass<UIHeroLayerTutLayer>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);

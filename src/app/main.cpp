@@ -19,6 +19,7 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/pet_options.h"
+#include "app/press_script.h"
 #include "app/sdk_state_report.h"
 #include "app/start_click_script.h"
 #include "app/start_sequence.h"
@@ -123,6 +124,8 @@ public:
     bool skillsPending = false;
     // With --account.
     std::optional<app::AccountCommand> account;
+    // With --press.
+    std::optional<app::PressScript> press;
 
     void Update(const StartWatch& start, int64_t stepped) {
         report.Update(stepped, start.ended && start.ended != game::StartEnd::Failed);
@@ -133,6 +136,7 @@ public:
         if (start.ended) ++framesSinceEnd_;
         if (click) click->Update(start.ended == game::StartEnd::MainMenu);
         if (account) account->Update(start.ended && start.ended != game::StartEnd::Failed);
+        if (press) press->Update(stepped, start.ended == game::StartEnd::MainMenu);
         if (skillsPending) {
             const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
             if (gameplay && gameplay->CurrentState() == game::GameplayState::Loop) {
@@ -158,6 +162,7 @@ public:
     bool NothingToPlay() const {
         if (!seenEnd_) return false;
         if (account && !account->Done() && seenEnd_ != game::StartEnd::Failed) return false;
+        if (press && !press->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -337,6 +342,7 @@ int main(int argc, char** argv) {
     if (options.endScreen)
         game::EndScreenChoice::Forced = game::EndScreenChoice::FromName(*options.endScreen);
     if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
+    if (!options.press.empty()) run.press.emplace(options.press, std::cout);
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";
         host.Quit();

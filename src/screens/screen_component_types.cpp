@@ -37,6 +37,12 @@
 #include "screens/common/ui_reward_item.h"
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
+#include "screens/hero/ui_hero_layer.h"
+#include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/hero/ui_hero_mastery_item.h"
+#include "screens/hero/ui_hero_skill_item.h"
+#include "screens/hero/ui_hero_stat_item.h"
+#include "screens/hero/ui_select_hero_item.h"
 #include "screens/main_menu/difficult_warning_animation.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
@@ -284,6 +290,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIShardLayer>("UIShardLayer");
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
+    types.Register<UIHeroLayer>("UIHeroLayer");
+    types.Register<UIHeroLayerTutLayer>("UIHeroLayerTutLayer");
+    types.Register<UISelectHeroItem>("UISelectHeroItem");
+    types.Register<UIHeroStatItem>("UIHeroStatItem");
+    types.Register<UIHeroMasteryItem>("UIHeroMasteryItem");
+    types.Register<UIHeroSkillItem>("UIHeroSkillItem");
 }
 
 }  // namespace game

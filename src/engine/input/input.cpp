@@ -22,6 +22,7 @@ struct FramePresses {
             touches.clear();
             mouse.reset();
             back = false;
+            released = false;
         }
         return *this;
     }
@@ -30,6 +31,7 @@ struct FramePresses {
     std::vector<Vector2> touches;
     std::optional<Vector2> mouse;
     bool back = false;
+    bool released = false;
 };
 
 }  // namespace
@@ -47,6 +49,15 @@ std::vector<Press> Input::PressesBeganThisFrame() {
 bool Input::BackPressedThisFrame() {
     FramePresses* presses = PerHost<FramePresses>::Find();
     return presses != nullptr && presses->ForThisFrame().back;
+}
+
+bool Input::PointerReleasedThisFrame() {
+    FramePresses* presses = PerHost<FramePresses>::Find();
+    return presses != nullptr && presses->ForThisFrame().released;
+}
+
+void Input::RecordPointerReleased() {
+    if (FramePresses* presses = PerHost<FramePresses>::Get()) presses->ForThisFrame().released = true;
 }
 
 void Input::RecordTouchBegan(Vector2 screenPoint) {

@@ -30,11 +30,14 @@ public:
 
     // Whether back (a phone's back key, Escape on a desktop) was pressed this frame. False without a host.
     static bool BackPressedThisFrame();
+    // Whether a press (a touch or the primary mouse button) was released this frame. False without a host.
+    static bool PointerReleasedThisFrame();
 
     // Feeds. Without a host the press is dropped; a second mouse press in one frame replaces the first.
     static void RecordTouchBegan(Vector2 screenPoint);
     static void RecordMouseButtonDown(Vector2 screenPoint);
     static void RecordBackPressed();
+    static void RecordPointerReleased();
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ void EventSystem::DispatchQueued() {
                 PointerDown(event.point);
                 break;
             case Kind::Up:
+                Input::RecordPointerReleased();
                 PointerUp(event.point);
                 break;
             case Kind::Move:

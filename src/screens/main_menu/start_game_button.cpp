@@ -18,6 +18,7 @@
 #include "offers/energy/piggy_bank_energy_fly_animator.h"
 #include "offers/passes/card_pass_service.h"
 #include "run/gameplay_manager.h"
+#include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "services/user_behavior_tracker.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/ui_full_screen_blocker.h"
@@ -79,10 +80,12 @@ void StartGameButton::TrackEnergyMultiplierNeed() {
 }
 
 bool StartGameButton::TryStartGame() {
+    UIHeroLayerTutLayer::NotifyStartGamePressed();
     engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
     if (!gameplay) return false;
     if (!HasInsufficientEnergy()) {
         if (gameplay->StartNewRun("home")) {
+            UIHeroLayerTutLayer::NotifyStartGameSucceeded();
             if (auto states = GameStateManager::Instance()) states->PlayState(GameState::InGame);
             return true;
         }

@@ -18,6 +18,7 @@ void HomeToggle::OnClick() {
 }
 
 void HeroButton::OnClick() {
+    if (const auto& pressed = LayerOpenerLinks::Get().HeroTabPressed) pressed();
     if (const engine::Ref<LayerManager> layers = LayerManager::Instance()) layers->ShowHeroLayer();
 }
 

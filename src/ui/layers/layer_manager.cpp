@@ -318,7 +318,11 @@ void LayerManager::CloseLastLayerGroup() {
         LayerBase* layer = GetLayerBase(layerType);
         if (layer == nullptr) continue;
         layer->CloseLayerAsync(false);
-        if (!layer->IsActive()) stackedLayerTypes_.erase(layerType);
+        // A layer that refused the close (a running tour) stays shown, but no longer as stacked.
+        const bool listedBelow =
+            std::any_of(groupStack_.begin(), groupStack_.end(),
+                        [layerType](const ShowLayerGroupDataPtr& group) { return group->Lists(layerType); });
+        if (!layer->IsActive() || !listedBelow) stackedLayerTypes_.erase(layerType);
     }
     for (auto stacked = groupStack_.rbegin(); stacked != groupStack_.rend(); ++stacked) {
         const ShowLayerGroupData& below = **stacked;

@@ -47,6 +47,8 @@ struct LayerOpenerLinks {
     std::function<void(LayerGroup*)> InitResourceLayers;
     // The new-skill notice's icon and texts of a skill; unset: the notice shows nothing.
     std::function<NewSkillNoticeTexts(const BaseAbilities&)> DescribeNewSkill;
+    // The navigation bar's hero tab was pressed (the hero tour counts it as the tap it points at).
+    std::function<void()> HeroTabPressed;
 
     static LayerOpenerLinks& Get();
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Development: presses named controls through the UI driver, in the given order, the first one
+// kFramesBetweenPresses frames after the main menu shows (the entry checks' popups over it closed), the next
+// ones kFramesBetweenPresses frames apart, and tells each ("press: NAME at frame F", or why it missed). Main
+// thread only; lives while the job steps frames.
+class PressScript {
+public:
+    static constexpr int64_t kFramesBetweenPresses = 30;
+
+    PressScript(std::vector<std::string> names, std::ostream& out);
+
+    // Once per stepped frame; menuShown once the start has left the player in the main menu.
+    void Update(int64_t frame, bool menuShown);
+    bool Done() const { return next_ >= names_.size(); }
+
+private:
+    std::vector<std::string> names_;
+    std::ostream& out_;
+    size_t next_ = 0;
+    std::optional<int64_t> menuShownAt_;
+    std::optional<int64_t> lastPressAt_;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#include "shop/offer_popup_factory.h"
+
+#include "engine/platform/log.h"
+
+namespace game {
+
+bool OfferPopupFactory::Has(IAPCategory /*category*/) {
+    return false;
+}
+
+bool OfferPopupFactory::TryOpen(IAPCategory category) {
+    engine::Log::Error("OfferPopupFactory: pack {} has no offer popup; nothing is opened",
+                       static_cast<int>(category));
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/local_database_manager.h"
+#include "data/records/player_data_codec.h"
+#include "support/ostiv_job.h"
+
+namespace game::testing {
+namespace {
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A player back from the first run, offline: the hero tab is pressed once the main menu shows, and the
+// frame after is drawn, from a copy of the player's folder each time.
+class PressOptionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-press-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        const JobRun first = RunOstivJob(Offline(), Player().string());
+        ASSERT_TRUE(first.Told("start-up: first run started")) << first.output;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    JobEnvironment Offline() const {
+        return {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}};
+    }
+    std::filesystem::path Player() const { return folder_ / "player"; }
+
+    // The picture of frame 400 after pressing the hero tab, drawn from a copy of the player's folder.
+    std::optional<std::vector<uint8_t>> HeroTabPicture(const std::string& name) {
+        const std::filesystem::path copy = folder_ / name;
+        std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path shot = folder_ / (name + ".png");
+        const JobRun run = RunOstivJob(Offline(), copy.string(),
+                                       "--seed 7 --press HeroButton --screenshot " + shot.string(), 400);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.Told("press: HeroButton at frame")) << run.output;
+        if (!std::filesystem::exists(shot)) return std::nullopt;
+        return FileBytes(shot);
+    }
+
+    // The save of the player's folder with the hero screen unlocked.
+    void UnlockHeroScreen() {
+        const std::filesystem::path save = Player() / LocalDatabaseManager::kMainFileName;
+        const std::vector<uint8_t> bytes = FileBytes(save);
+        DecodeResult<PlayerData> decoded = DecodePlayerData(bytes);
+        ASSERT_TRUE(decoded.Ok() && decoded.record);
+        PlayerData& record = *decoded.record;
+        if (!record.UnlockedProgressionLayers) record.UnlockedProgressionLayers.emplace();
+        record.UnlockedProgressionLayers->push_back(LayerType::HeroLayer);
+        const std::vector<uint8_t> encoded = EncodePlayerData(record);
+        std::ofstream(save, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(encoded.data()),
+                   static_cast<std::streamsize>(encoded.size()));
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(PressOptionTest, TheHeroTabDrawsItsLockedNoticeThenTheHeroScreenOnceUnlockedTheSameEachTime) {
+    const std::optional<std::vector<uint8_t>> locked = HeroTabPicture("locked-a");
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(HeroTabPicture("locked-b"), locked);
+
+    UnlockHeroScreen();
+    const std::optional<std::vector<uint8_t>> unlocked = HeroTabPicture("unlocked-a");
+    ASSERT_TRUE(unlocked);
+    EXPECT_EQ(HeroTabPicture("unlocked-b"), unlocked);
+    EXPECT_NE(unlocked, locked) << "the hero screen in place of its locked notice";
+}
+
+TEST_F(PressOptionTest, AControlThatIsNotDrawnIsToldAsMissed) {
+    const JobRun run = RunOstivJob(Offline(), Player().string(), "--press NoSuchButton", 200);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("press: NoSuchButton missed at frame")) << run.output;
+}
+
+}  // namespace
+}  // namespace game::testing
