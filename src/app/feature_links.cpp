@@ -7,6 +7,7 @@
 
 #include "account/account_cloud_save.h"
 #include "app/content_loading.h"
+#include "app/pet_links.h"
 #include "config/config_holder.h"
 #include "config/economy/daily_rewards.h"
 #include "config/level_config.h"
@@ -143,6 +144,7 @@ void LinkConfiguration() {
     ConfigHolder::SetContentRepairs([] {
         DataManager::RepairEquipmentSaveDataAfterConfigLoad(true);
         DataManager::RepairCompletedStageFeatureUnlocks(true);
+        PetSystem::Initialize(DataManager::PlayerData ? &*DataManager::PlayerData : nullptr);
     });
     ProgressionUnlockLinks& unlocks = ProgressionUnlockLinks::Get();
     unlocks.IsMilestoneUnlocked = [](const ProgressionMilestoneConfig& milestone) {
@@ -306,6 +308,7 @@ void LinkFeatures() {
     LinkX2SpeedTracking();
     LinkEndGameScreen();
     LinkEquipmentTracking();
+    LinkPets();
 }
 
 }  // namespace game

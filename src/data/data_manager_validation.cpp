@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "engine/platform/player_prefs.h"
+#include "pets/pet_system.h"
 
 namespace game {
 namespace {
@@ -63,6 +64,7 @@ void DataManager::ValidatePlayerData() {
     }
     ActivePackStarter();
     ValidateLastLogin();
+    PetSystem::Initialize(&*PlayerData);
     OnValidatePlayerData.Invoke();
 }
 

@@ -4,16 +4,21 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <set>
+#include <string>
 
-#include "config/config_holder.h"
 #include "config/pet_catalogue_records.h"
-#include "data/data_manager.h"
+#include "config/pet_database_so.h"
+#include "data/records/pet_records.h"
+#include "pets/pet_presentation.h"
+#include "pets/pet_state_repair.h"
+#include "pets/pet_system.h"
 
 namespace game {
 namespace {
 
 constexpr double kMinimumAttackInterval = 0.05;
-constexpr size_t kPetSlotCount = 3;
 
 // The stored float of a double computed from finite inputs, when it is finite and within float range.
 bool TryStoreFloat(double value, float& field) {
@@ -89,14 +94,27 @@ bool PetBonusResolver::IsSupported(StatsType stat) {
 
 bool PetBonusResolver::TryGetEquippedPercentages(Percentages& percentages) {
     percentages.clear();
-    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
-    if (!holder || !holder->PetDatabase) return false;
-    const auto& player = DataManager::PlayerData;
-    if (!player || !player->PetData || !player->PetData->EquippedPetIds) return true;
-    const std::vector<int32_t>& equipped = *player->PetData->EquippedPetIds;
-    for (size_t slot = 0; slot < equipped.size() && slot < kPetSlotCount; ++slot) {
-        if (equipped[slot] >= 1) return false;
+    const std::shared_ptr<PetDatabaseSO> database = PetSystem::Database();
+    std::string error;
+    if (!database || !PetSystem::IsUnlocked() || !database->TryValidateRules(error)) return false;
+    Percentages summed;
+    std::set<int32_t> counted;
+    for (int slot = 0; slot < PetSystem::kSlotCount; ++slot) {
+        if (!PetSystem::IsSlotOpen(slot)) continue;
+        const int32_t id = PetSystem::EquippedId(slot);
+        if (id < 1) continue;
+        const PetDefinitionSO* pet = nullptr;
+        if (!counted.insert(id).second || !database->TryValidatePet(id, pet, error)) return false;
+        const PetProgressData* record = PetSystem::Find(id);
+        if (record == nullptr || !record->Owned || record->Level < 1 || record->Level > database->MaxPetLevel)
+            return false;
+        summed[pet->EquippedBonus->Stat] += static_cast<double>(pet->EquippedBonus->Percent);
+        for (const std::shared_ptr<PetBonusDefinition>& bonus : *pet->Bonuses) {
+            if (bonus && bonus->RequiredLevel <= record->Level)
+                summed[bonus->Stat] += static_cast<double>(bonus->Percent);
+        }
     }
+    percentages = std::move(summed);
     return true;
 }
 
@@ -114,6 +132,18 @@ bool PetBonusResolver::ApplyPercentages(PlayerStats& destination, const PlayerSt
     }
     destination = result;
     return true;
+}
+
+std::string PetBonusResolver::Describe(const PetDefinitionSO* pet, int level) {
+    if (pet == nullptr || !pet->EquippedBonus || !pet->EquippedBonus->IsValid() || !pet->Bonuses) return "";
+    std::string text = PetPresentation::BonusText(*pet->EquippedBonus);
+    for (const std::shared_ptr<PetBonusDefinition>& bonus : *pet->Bonuses) {
+        if (!bonus || !bonus->IsValid(PetStateRepair::kLevelCeiling) || bonus->RequiredLevel > level)
+            continue;
+        if (!text.empty()) text += "\n";
+        text += PetPresentation::BonusText(*bonus);
+    }
+    return text;
 }
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "data/records/player_stats.h"
 #include "equipment/stats_type.h"
 
 namespace game {
+
+struct PetDefinitionSO;
 
 // The equipped pets' stat bonuses: percentages of a baseline (the hero's base and mastery stats) added to
 // his stats, so they never compound with equipment or upgrades. Stateless; main thread only.
@@ -18,9 +21,9 @@ public:
 
     // Every kind PlayerStats has a field for: 0 to 8, 10 and 11.
     static bool IsSupported(StatsType stat);
-    // The summed percentages of the pets in the equip slots. The pet catalogue defines no pet bonus yet,
-    // so any equipped pet fails its validation: false then and without a catalogue; true with an empty
-    // map when no pet is equipped.
+    // The summed percentages of the pets in the open equip slots: each pet's equipped bonus and its level
+    // bonuses reached. False without a valid catalogue or unlocked pets, and when any equipped pet is
+    // counted twice, unknown, not owned or of a level out of range: one bad pet drops every bonus.
     static bool TryGetEquippedPercentages(Percentages& percentages);
     // Adds the equipped pets' bonuses to destination; nothing when they cannot be had.
     static void Apply(PlayerStats& destination, const PlayerStats& baseline);
@@ -30,6 +33,9 @@ public:
     // with destination unchanged.
     static bool ApplyPercentages(PlayerStats& destination, const PlayerStats& baseline,
                                  const Percentages& percentages);
+    // The pet's equipped bonus line and the lines of the level bonuses reached, one per line; empty for
+    // none or a pet without a valid equipped bonus.
+    static std::string Describe(const PetDefinitionSO* pet, int level);
 };
 
 }  // namespace game

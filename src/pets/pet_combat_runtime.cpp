@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
+#include "pets/pet_system.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ constexpr size_t kCombatPetSlotCount = 3;
 
 void PetCombatRuntime::CaptureRun() {
     capturedPetIds_.clear();
+    PetSystem::RunActive = true;
     const auto& player = DataManager::PlayerData;
     if (!player || !player->PetData || !player->PetData->EquippedPetIds) return;
     const std::vector<int32_t>& equipped = *player->PetData->EquippedPetIds;
@@ -36,6 +38,7 @@ void PetCombatRuntime::EndRun() {
     updateSource_ = nullptr;
     hero_ = {};
     capturedPetIds_.clear();
+    PetSystem::RunActive = false;
 }
 
 void PetCombatRuntime::Tick(float gameplayDelta) {

@@ -125,12 +125,11 @@ void EnvironmentControl::Start() {
 }
 
 void EnvironmentControl::OnEnable() {
-    PetSystem::OnPetDataChanged.Register(engine::Delegate<>::Bind<&EnvironmentControl::SyncPetActors>(this));
+    PetSystem::Changed.Register(engine::Delegate<>::Bind<&EnvironmentControl::SyncPetActors>(this));
 }
 
 void EnvironmentControl::OnDisable() {
-    PetSystem::OnPetDataChanged.UnRegister(
-        engine::Delegate<>::Bind<&EnvironmentControl::SyncPetActors>(this));
+    PetSystem::Changed.UnRegister(engine::Delegate<>::Bind<&EnvironmentControl::SyncPetActors>(this));
 }
 
 void EnvironmentControl::OnDestroy() {

@@ -22,7 +22,8 @@ TEST(MysteryShardGrantLogicTest, IsTheMysteryShardModuleAndGrantsNothingItCannot
     DataManager::PlayerData->PetData.reset();
     RewardGrantContext context("test", "", "", 0);
     MysteryShardGrantLogic().Grant(RewardItem{RewardType::MysteryShard, 0, 3, RarityType::Common}, context);
-    EXPECT_FALSE(DataManager::PlayerData->PetData.has_value()) << "no shard of any pet was granted";
+    const auto& pets = DataManager::PlayerData->PetData;
+    EXPECT_TRUE(!pets || !pets->Pets || pets->Pets->empty()) << "no shard of any pet was granted";
     EXPECT_TRUE(context.DeferredActions().IsEmpty());
 }
 

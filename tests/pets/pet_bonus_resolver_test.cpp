@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "config/config_holder.h"
 #include "config/pet_database_so.h"
+#include "config/progression_unlock/progression_unlock_links.h"
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "pets/pet_system_fixture.h"
 
 namespace game {
 namespace {
@@ -78,24 +82,67 @@ TEST(PetBonusResolverTest, AnyRefusalLeavesEveryStatAsItWas) {
     }
 }
 
-TEST(PetBonusResolverTest, WithoutValidatedPetsNoBonusApplies) {
-    engine::TestHost host;
-    DataManager::PlayerData.emplace();
-    const PlayerStats baseline{.DamagePunch = 50};
-    PlayerStats stats{.DamagePunch = 80};
-    Percentages percentages;
-    EXPECT_FALSE(PetBonusResolver::TryGetEquippedPercentages(percentages)) << "no catalogue";
+// Pets 1 and 2 each give DamagePunch +10 % while equipped; pet 1 also +5 % Health from level 10.
+class PetBonusResolverPetsTest : public testing::PetSystemTest {
+protected:
+    PetBonusResolverPetsTest() {
+        ProgressionUnlockLinks::Get().IsPetSlotUnlocked = [](int) { return true; };
+        for (size_t index : {0u, 1u}) Catalogue().Pets[index]->EquippedBonus->Percent = 10;
+        PetBonusDefinition& levelTen = *Catalogue().Pets[0]->Bonuses->back();
+        levelTen.Stat = StatsType::Health;
+        levelTen.Percent = 5;
+        Own(1, 9);
+        Own(2, 1);
+        State().EquippedPetIds = std::vector<int32_t>{1, 2, 0};
+    }
+    ~PetBonusResolverPetsTest() override { ProgressionUnlockLinks::Get().IsPetSlotUnlocked = nullptr; }
 
-    auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
-    holder->PetDatabase = std::make_shared<PetDatabaseSO>();
-    EXPECT_TRUE(PetBonusResolver::TryGetEquippedPercentages(percentages)) << "no pet equipped";
-    EXPECT_TRUE(percentages.empty());
+    static PlayerStats Applied() {
+        PlayerStats stats{.DamagePunch = 80, .Health = 200};
+        PetBonusResolver::Apply(stats, PlayerStats{.DamagePunch = 50, .Health = 100});
+        return stats;
+    }
+};
 
-    (*DataManager::PlayerData->PetData->EquippedPetIds)[1] = 4;
-    EXPECT_FALSE(PetBonusResolver::TryGetEquippedPercentages(percentages)) << "the catalogue knows no pet";
-    PetBonusResolver::Apply(stats, baseline);
-    EXPECT_EQ(stats.DamagePunch, 80);
-    DataManager::PlayerData.reset();
+TEST_F(PetBonusResolverPetsTest, EquippedPetsAddTheirBonusesOfTheBaseline) {
+    EXPECT_FLOAT_EQ(Applied().DamagePunch, 90) << "80 + 50 × 0.2";
+    EXPECT_FLOAT_EQ(Applied().Health, 200) << "the level-10 bonus is not reached at level 9";
+    PetSystem::Find(1)->Level = 10;
+    EXPECT_FLOAT_EQ(Applied().Health, 205);
+}
+
+TEST_F(PetBonusResolverPetsTest, OneInconsistentPetDropsEveryBonus) {
+    struct Row {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Row rows[] = {
+        {"one pet in two slots", [] { (*State().EquippedPetIds)[1] = 1; }},
+        {"a pet not owned", [] { PetSystem::Find(2)->Owned = false; }},
+        {"a pet of level 0", [] { PetSystem::Find(2)->Level = 0; }},
+        {"a pet the catalogue lacks",
+         [] {
+             Own(9);
+             (*State().EquippedPetIds)[1] = 9;
+         }},
+    };
+    for (const Row& row : rows) {
+        DataManager::PlayerData->PetData.emplace();
+        Own(1, 9);
+        Own(2, 1);
+        State().EquippedPetIds = std::vector<int32_t>{1, 2, 0};
+        row.spoil();
+        Percentages percentages;
+        EXPECT_FALSE(PetBonusResolver::TryGetEquippedPercentages(percentages)) << row.what;
+        EXPECT_FLOAT_EQ(Applied().DamagePunch, 80) << row.what;
+    }
+}
+
+TEST_F(PetBonusResolverPetsTest, DescribeListsTheBonusesReached) {
+    const PetDefinitionSO* pet = Catalogue().GetPet(1);
+    EXPECT_EQ(PetBonusResolver::Describe(pet, 9), "DamagePunch: +10%\nDamagePunch: +0%");
+    EXPECT_EQ(PetBonusResolver::Describe(pet, 10), "DamagePunch: +10%\nDamagePunch: +0%\nHealth: +5%");
+    EXPECT_EQ(PetBonusResolver::Describe(nullptr, 10), "");
 }
 
 }  // namespace

@@ -4,18 +4,16 @@
 #include <memory>
 
 #include "config/pet_database_so.h"
+#include "core/event_manager.h"
+#include "core/event_names.h"
+#include "core/game_event_bus.h"
 #include "data/data_manager.h"
-#include "engine/platform/static_resets.h"
+#include "pets/pet_ads.h"
 #include "pets/pet_system.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 
 namespace game {
 namespace {
-
-template <class T>
-T Ask(const std::function<T()>& answer) {
-    return answer ? answer() : T{};
-}
 
 // The pet database, when pets are open to the player.
 std::shared_ptr<PetDatabaseSO> UnlockedPetDatabase() {
@@ -23,19 +21,10 @@ std::shared_ptr<PetDatabaseSO> UnlockedPetDatabase() {
     return database && PetSystem::IsUnlocked() ? database : nullptr;
 }
 
-const engine::StaticResetRegistration kResetAnswers{"PetNotifyLogicBase",
-                                                    [] { PetNotifyLogicBase::Answers() = {}; }};
-
 }  // namespace
 
-PetNotifyLogicBase::Conditions& PetNotifyLogicBase::Answers() {
-    static Conditions answers;
-    return answers;
-}
-
 bool PetNotifyLogicBase::CanSummonByAds() {
-    return UnlockedPetDatabase() && !Ask(Answers().IsSummonAdPending) &&
-           Ask(Answers().RemainingSummonAds) > 0;
+    return UnlockedPetDatabase() && !PetAds::Pending() && PetSystem::RemainingAds() > 0;
 }
 
 bool PetNotifyLogicBase::CanSummonByEgg() {
@@ -45,23 +34,29 @@ bool PetNotifyLogicBase::CanSummonByEgg() {
 }
 
 bool PetNotifyLogicBase::CanUpgradeAnyPet() {
-    return Ask(Answers().HasAffordableUpgrade);
+    return PetSystem::HasAffordableUpgrade();
 }
 
 void PetNotifyLogicBase::OnAttach() {
     const auto refresh =
         engine::Delegate<>::Bind<&NotifyLogicBase::RequestRefresh>(static_cast<NotifyLogicBase*>(this));
     UIMainMenuLayer::OnLayerInit.Register(refresh);
-    PetSystem::OnPetDataChanged.Register(refresh);
+    PetSystem::Changed.Register(refresh);
     DataManager::OnValidatePlayerData += refresh;
+    GameEventBus::OnProgressionFeatureAccessChanged += refresh;
+    EventManager::Register(EventName::EggChange, refresh);
+    GameEventBus::OnFoodChange += refresh;
 }
 
 void PetNotifyLogicBase::OnDetach() {
     const auto refresh =
         engine::Delegate<>::Bind<&NotifyLogicBase::RequestRefresh>(static_cast<NotifyLogicBase*>(this));
     UIMainMenuLayer::OnLayerInit.UnRegister(refresh);
-    PetSystem::OnPetDataChanged.UnRegister(refresh);
+    PetSystem::Changed.UnRegister(refresh);
     DataManager::OnValidatePlayerData -= refresh;
+    GameEventBus::OnProgressionFeatureAccessChanged -= refresh;
+    EventManager::UnRegister(EventName::EggChange, refresh);
+    GameEventBus::OnFoodChange -= refresh;
 }
 
 }  // namespace game

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <functional>
-
 #include "ui/notify/notify_logic_base.h"
 
 namespace game {
 
-// Base of the pet badges: polled every second and refreshed when the main menu initialises, when pet data
-// changes and when the save record is validated.
+// Base of the pet badges: polled every second and refreshed when the main menu initialises, when pet data,
+// eggs, food or feature access change and when the save record is validated.
 class PetNotifyLogicBase : public NotifyLogicBase {
 public:
-    // What the pets feature's summon-advert and upgrade rules answer; an unset answer reads as false or 0.
-    struct Conditions {
-        // A summon advert was asked for and has not come back.
-        std::function<bool()> IsSummonAdPending;
-        // Summon adverts left today.
-        std::function<int()> RemainingSummonAds;
-        // Some pet has an upgrade the player can pay for.
-        std::function<bool()> HasAffordableUpgrade;
-    };
-    // Set by the app; emptied when a host boots.
-    static Conditions& Answers();
-
-    // Pets exist and are unlocked, no summon advert is pending and some are left today.
+    // Pets exist and are unlocked, no pet advert is pending and some are left in the quota.
     static bool CanSummonByAds();
     // Pets exist and are unlocked, and the player holds the eggs of a single summon.
     static bool CanSummonByEgg();

@@ -160,8 +160,7 @@ TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
     GameEventBus::OnGoldChange += note("gold");
     LuckySpinService::OnTokenAmountChanged.Register(
         ActionSealed<RewardType>::Handler::Closure([&notices](RewardType) { notices.push_back("spin"); }));
-    PetSystem::OnPetDataChanged.Register(
-        ActionSealed<>::Handler::Closure([&notices] { notices.push_back("pets"); }));
+    PetSystem::Changed.Register(ActionSealed<>::Handler::Closure([&notices] { notices.push_back("pets"); }));
     GameEventBus::OnFortuneDataChanged += note("fortune");
 
     RewardTransactionResult claim =
@@ -179,7 +178,7 @@ TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
     GameEventBus::OnGemChange.Clear();
     GameEventBus::OnGoldChange.Clear();
     LuckySpinService::OnTokenAmountChanged.Clear();
-    PetSystem::OnPetDataChanged.Clear();
+    PetSystem::Changed.Clear();
 }
 
 TEST_F(RewardGrantTest, AnEmptyPlacementReportsTheSource) {

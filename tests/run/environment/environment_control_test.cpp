@@ -210,7 +210,7 @@ TEST_F(EnvironmentControlTest, PetActorsFollowTheEquippedPetsSlotBySlot) {
     EXPECT_EQ(arena->GetPetActor(3), nullptr);
 
     equipped = {5, 7, 8};
-    PetSystem::OnPetDataChanged.Invoke();
+    PetSystem::Changed.Invoke();
     GameObject* second = arena->GetPetActor(1);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->transform()->position(), Vector3(2, 0, -1));

@@ -20,7 +20,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "engine/ui/image.h"
+#include "pets/pet_ads.h"
 #include "pets/pet_system.h"
+#include "pets/pet_system_links.h"
+#include "pets/pet_test_catalogue.h"
 #include "progression/hero_progression_service.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/notify/free_gold_notify_logic.h"
@@ -89,45 +92,59 @@ TEST_F(BadgeLogicsTest, EveryLogicOfTheGameIsMadeFreshForItsKey) {
     EXPECT_FALSE(NotifyFactory::Has(NotifyKeyName::Profile));
 }
 
-TEST_F(BadgeLogicsTest, SummonBadgesAskAdvertsThenEggsThenUpgradesAndStopAtTheFirstYes) {
-    config->PetDatabase = std::make_shared<PetDatabaseSO>();
+// Two pet adverts a cycle; a single egg summon costs 3 eggs; pet 1's first upgrade costs 3 food and a shard.
+TEST_F(BadgeLogicsTest, SummonBadgesAskThePetSystem) {
+    config->PetDatabase = std::make_shared<PetDatabaseSO>(testing::ValidPetCatalogue());
     config->PetDatabase->EggSingleCost = 3;
+    PetSystemLinks::Get().ShowRewardedVideo = [](const std::string&, engine::Action, engine::Action) {
+        return true;
+    };
     struct Case {
         const char* name;
-        int adsLeft;
+        int adsUsed;
         bool adPending;
         int eggs;
         bool upgrade;
         bool byAds, byEgg, any;
-        int upgradeAsked;
     };
     const Case cases[] = {
-        {"an advert left", 1, false, 0, true, true, false, true, 0},
-        {"the advert still pending", 1, true, 0, false, false, false, false, 1},
-        {"no advert, eggs for one summon", 0, false, 3, true, false, true, true, 0},
-        {"eggs short of one summon", 0, false, 2, true, false, false, true, 1},
-        {"nothing", 0, false, 2, false, false, false, false, 1},
+        {"an advert left", 1, false, 0, false, true, false, true},
+        {"an advert pending", 1, true, 0, false, false, false, false},
+        {"no advert, eggs for one summon", 2, false, 3, false, false, true, true},
+        {"eggs short of one summon", 2, false, 2, false, false, false, false},
+        {"an affordable upgrade", 2, false, 0, true, false, false, true},
     };
     for (const Case& c : cases) {
-        int upgradeAsked = 0;
-        PetNotifyLogicBase::Answers() = {[&] { return c.adPending; }, [&] { return c.adsLeft; },
-                                         [&] { return ++upgradeAsked, c.upgrade; }};
+        DataManager::PlayerData.emplace();
+        DataManager::PlayerData->CreateTimeString = c.name;
+        PetSystem::InitializeIfNeeded();
+        PetSaveData& pets = *PetSystem::State();
+        pets.AdsUsed = c.adsUsed;
+        pets.AdsDate = "2026-01-01";
+        PetProgressData& pet = PetSystem::GetOrCreate(1);
+        pet.Owned = true;
+        pet.Shards = c.upgrade ? 5 : 0;
+        Balances::ChangeResource(ResourceTypes::Food, 10, ActiveEvent::No, IsSave::No);
+        if (c.adPending) {
+            ASSERT_TRUE(PetAds::Request(
+                "ad_pet_summon",
+                [](std::string) -> engine::Task<PetCommandResult> { co_return PetCommandResult{}; },
+                nullptr));
+        }
         SetEggs(c.eggs);
         EXPECT_EQ(SummonPetByAdsNotifyLogic().Evaluate(), c.byAds) << c.name;
         EXPECT_EQ(SummonPetByEggNotifyLogic().Evaluate(), c.byEgg) << c.name;
         EXPECT_EQ(SummonPetNotifyLogic().Evaluate(), c.any) << c.name;
-        EXPECT_EQ(upgradeAsked, c.upgradeAsked) << c.name;
+        PetAds::Reset();
     }
-    PetNotifyLogicBase::Answers() = {};
-    EXPECT_FALSE(SummonPetByAdsNotifyLogic().Evaluate()) << "unset answers read as none left";
+    PetSystemLinks::Get().ShowRewardedVideo = nullptr;
 }
 
 TEST_F(BadgeLogicsTest, SummonBadgesNeedThePetDatabaseAndUnlockedPets) {
-    PetNotifyLogicBase::Answers() = {{}, [] { return 1; }, {}};
     SetEggs(1);
     EXPECT_FALSE(SummonPetByAdsNotifyLogic().Evaluate()) << "no pet database";
     EXPECT_FALSE(SummonPetByEggNotifyLogic().Evaluate()) << "no pet database";
-    config->PetDatabase = std::make_shared<PetDatabaseSO>();
+    config->PetDatabase = std::make_shared<PetDatabaseSO>(testing::ValidPetCatalogue());
     config->PetDatabase->EggSingleCost = 0;
     EXPECT_TRUE(SummonPetByAdsNotifyLogic().Evaluate());
     EXPECT_TRUE(SummonPetByEggNotifyLogic().Evaluate()) << "a cost below 1 counts as 1";
@@ -144,7 +161,6 @@ TEST_F(BadgeLogicsTest, SummonBadgesNeedThePetDatabaseAndUnlockedPets) {
     EXPECT_FALSE(SummonPetByAdsNotifyLogic().Evaluate()) << "pets behind a milestone not reached";
     DataManager::PlayerData->UnlockedProgressionLayers->push_back(LayerType::PetLayer);
     EXPECT_TRUE(SummonPetByAdsNotifyLogic().Evaluate());
-    PetNotifyLogicBase::Answers() = {};
 }
 
 TEST_F(BadgeLogicsTest, PetAndFreeGoldBadgesRefreshOnTheirTriggersUntilUnbound) {
@@ -157,7 +173,7 @@ TEST_F(BadgeLogicsTest, PetAndFreeGoldBadgesRefreshOnTheirTriggersUntilUnbound) 
     object->SetActive(true);
     EXPECT_FALSE(badge->IsShowing());
     SetEggs(1);
-    PetSystem::OnPetDataChanged.Invoke();
+    PetSystem::Changed.Invoke();
     EXPECT_TRUE(badge->IsShowing());
     SetEggs(0);
     DataManager::OnValidatePlayerData.Invoke();
@@ -166,7 +182,7 @@ TEST_F(BadgeLogicsTest, PetAndFreeGoldBadgesRefreshOnTheirTriggersUntilUnbound) 
     UIMainMenuLayer::OnLayerInit.Invoke();
     EXPECT_TRUE(badge->IsShowing());
     object->SetActive(false);
-    EXPECT_EQ(PetSystem::OnPetDataChanged.Actions().Size(), 0u);
+    EXPECT_EQ(PetSystem::Changed.Actions().Size(), 0u);
 }
 
 // Hero 1 is owned at mastery level 1 and his step to level 2 costs 10 diamonds. Both hero badges light

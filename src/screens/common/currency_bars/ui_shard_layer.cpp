@@ -28,11 +28,11 @@ Sprite UIShardLayer::CurrencyIcon() const {
 }
 
 void UIShardLayer::Subscribe(const engine::Action& listener) {
-    PetSystem::OnPetDataChanged.Register(listener);
+    PetSystem::Changed.Register(listener);
 }
 
 void UIShardLayer::Unsubscribe(const engine::Action& listener) {
-    PetSystem::OnPetDataChanged.UnRegister(listener);
+    PetSystem::Changed.UnRegister(listener);
 }
 
 }  // namespace game
