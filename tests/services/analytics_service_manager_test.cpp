@@ -27,7 +27,8 @@ TEST_F(AnalyticsServiceManagerTest, QueuedPropertiesAndReadinessArriveOnTheMainT
     GrantAnalyticsConsent();
     AnalyticsServiceManager::SetUserProperty("gold", "9");
     EXPECT_EQ(analytics->UserProperties(),
-              (std::map<std::string, std::string>{{"energy", "5"}, {"gold", "9"}}));
+              (std::map<std::string, std::string>{
+                  {"allow_personalized_ads", "true"}, {"energy", "5"}, {"gold", "9"}}));
     EXPECT_TRUE(AnalyticsServiceManager::TakePendingUserProperties().empty());  // sent, not queued again
     EXPECT_EQ(AnalyticsServiceManager::GetUpdateVersionValue(), "{1.0.5(105)}");
     EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 7);
