@@ -5,6 +5,8 @@
 #include "core/time/game_time_manager.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
+#include "services/analytics_consent.h"
+#include "services/analytics_gate.h"
 
 namespace game {
 
@@ -49,6 +51,8 @@ void AdMediationManager::Initialize() {
         if (!manager || !ok) return;
         manager->OnMainThread([](AdMediationManager& m) {
             m.initialized_ = true;
+            // The mediation service reports no geography: the device region stands in.
+            AnalyticsGate::OnMediationConsentReady(AnalyticsConsent::DeviceRegionIsGdpr());
             m.OnAdInitialized.Invoke();
         });
     });

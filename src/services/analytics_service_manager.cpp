@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "config/config_holder.h"
 #include "config/remote_data/remote_config_datas.h"
+#include "config/remote_data/remote_data_manager.h"
 #include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
+#include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/redact.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
 #include "engine/text/date_time.h"
@@ -54,6 +60,22 @@ bool StartsWithRestore(const std::string& id) {
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
+// Parameters that carry an identifier, a receipt or a token.
+bool IsSecretAnalyticsParameter(const std::string& name) {
+    static constexpr std::string_view kSecrets[] = {"user_id",   "account_id",     "adjust_device_id",
+                                                    "device_id", "transaction_id", "order_id",
+                                                    "receipt",   "purchase_token", "token"};
+    return std::ranges::find(kSecrets, name) != std::end(kSecrets);
+}
+
+engine::AnalyticsParameters RedactedForLog(engine::AnalyticsParameters parameters) {
+    for (engine::AnalyticsParameter& parameter : parameters) {
+        if (IsSecretAnalyticsParameter(parameter.name))
+            parameter.value = engine::Redact(parameter.ValueText());
+    }
+    return parameters;
+}
+
 const engine::StaticResetRegistration kAnalyticsServiceManagerReset{"AnalyticsServiceManager",
                                                                     &AnalyticsServiceManager::ResetOnPlay};
 
@@ -68,6 +90,7 @@ void OnMainThread(engine::Ref<AnalyticsServiceManager> manager, void (AnalyticsS
 
 void AnalyticsServiceManager::ResetOnPlay() {
     pending_.clear();
+    serviceAvailable_ = false;
 }
 
 void AnalyticsServiceManager::StartInitAnalyticsApp() {
@@ -81,6 +104,7 @@ void AnalyticsServiceManager::StartInitAnalyticsApp() {
 
 void AnalyticsServiceManager::OnServiceReady() {
     available_ = true;
+    serviceAvailable_ = true;
     auto service = engine::OutsideServices::Analytics();
     for (const auto& [name, value] : TakePendingUserProperties()) service->SetUserProperty(name, value);
     OnAnalyticsInitialized.Invoke();
@@ -94,6 +118,57 @@ void AnalyticsServiceManager::OnServiceReady() {
 void AnalyticsServiceManager::OnRemoteConfigFetched() {
     RemoteConfigDatas::StoreFetchedValues(*engine::OutsideServices::Analytics());
     remoteConfigComplete_ = true;
+}
+
+void AnalyticsServiceManager::ApplyConsent(bool analyticsGranted, bool adsGranted) {
+    if (!AnalyticsAvailable()) return;
+    SetConsent(analyticsGranted, adsGranted);
+    auto service = engine::OutsideServices::Analytics();
+    try {
+        service->SetUserProperty("allow_personalized_ads", adsGranted ? "true" : "false");
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: ad personalisation not set: {}", error.what()));
+    }
+    try {
+        service->SetAnalyticsCollectionEnabled(true);
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: collection not enabled: {}", error.what()));
+    }
+}
+
+void AnalyticsServiceManager::SetConsent(bool analyticsGranted, bool adsGranted) {
+    if (!AnalyticsAvailable()) return;
+    const auto status = [](bool granted) {
+        return granted ? engine::ConsentStatus::Granted : engine::ConsentStatus::Denied;
+    };
+    try {
+        engine::OutsideServices::Analytics()->SetConsent(
+            {{engine::ConsentType::AnalyticsStorage, status(analyticsGranted)},
+             {engine::ConsentType::AdStorage, status(adsGranted)},
+             {engine::ConsentType::AdUserData, status(adsGranted)},
+             {engine::ConsentType::AdPersonalization, status(adsGranted)}});
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: consent not set: {}", error.what()));
+    }
+}
+
+bool AnalyticsServiceManager::AnalyticsLogEvent(const std::string& name,
+                                                const engine::AnalyticsParameters& parameters) {
+    try {
+        if (engine::Log::Enabled(engine::LogLevel::Debug)) {
+            engine::Log::Debug("analytics: {} {}", name,
+                               engine::ParametersAsJson(RedactedForLog(parameters)));
+        }
+        engine::OutsideServices::Analytics()->LogTypedEvent(name, parameters);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: {} not logged: {}", name, error.what()));
+        return false;
+    }
+}
+
+bool AnalyticsServiceManager::AnalyticsLogEventWithoutParam(const std::string& name) {
+    return AnalyticsLogEvent(name, {{"event_name", name}, {"action", name}});
 }
 
 std::string AnalyticsServiceManager::GetUpdateVersionValue() {
@@ -114,11 +189,25 @@ std::vector<AnalyticsServiceManager::UserProperty> AnalyticsServiceManager::Take
 }
 
 void AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes resourceType, int balance) {
-    if (const char* name = TrackedBalanceName(resourceType)) SetUserProperty(name, std::to_string(balance));
+    if (const char* name = TrackedBalanceName(resourceType))
+        SetUserProperty(name, std::to_string(std::max(0, balance)));
 }
 
 void AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(int balance) {
-    SetUserProperty("energy", std::to_string(balance));
+    SetUserProperty("energy", std::to_string(std::max(0, balance)));
+}
+
+std::string AnalyticsServiceManager::GetDataVersion() const {
+    const std::string bundleVersion = VersionData ? VersionData->BundleVersion : "";
+    return FormatDataVersion(bundleVersion, RemoteDataManager::Instance().InstalledMasterVersion());
+}
+
+std::string AnalyticsServiceManager::FormatDataVersion(std::string_view bundleVersion, int masterVersion) {
+    std::string digits;
+    for (char c : bundleVersion) {
+        if (c != '.' && !std::isspace(static_cast<unsigned char>(c))) digits.push_back(c);
+    }
+    return fmt::format("{}-{:03}", digits, std::max(0, masterVersion));
 }
 
 void AnalyticsServiceManager::UpdatePurchaseCountUserProperty() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "config/version_data_so.h"
 #include "core/mono_singleton.h"
 #include "core/multicast_delegate.h"
 #include "data/records/resource_data.h"
@@ -28,6 +32,19 @@ public:
     // True once remote values have been read after a successful fetch.
     bool GetRemoteConfigValueComplete() const { return remoteConfigComplete_; }
 
+    // True once the analytics service of the current instance is ready. Any thread.
+    static bool AnalyticsAvailable() { return serviceAvailable_; }
+    // Nothing while unavailable. Sets the consent map, "allow_personalized_ads" and turns collection on.
+    static void ApplyConsent(bool analyticsGranted, bool adsGranted);
+    // Analytics storage from the analytics consent; ad storage, user data and personalisation from the ads
+    // consent. Nothing while unavailable.
+    static void SetConsent(bool analyticsGranted, bool adsGranted);
+
+    // Hands an event to the analytics service; false when that raised an error.
+    static bool AnalyticsLogEvent(const std::string& name, const engine::AnalyticsParameters& parameters);
+    // The event with "event_name" and "action", both its name.
+    static bool AnalyticsLogEventWithoutParam(const std::string& name);
+
     // The stored "update_version" remote value; "" until a fetch has stored it.
     static std::string GetUpdateVersionValue();
 
@@ -36,7 +53,15 @@ public:
     // Hands the queued properties, oldest first, to the service that starts and empties the queue.
     static std::vector<UserProperty> TakePendingUserProperties();
 
-    // The balance property named after the lower-case resource name, for the tracked resource types.
+    // The build's version data; the data version reads its bundle version.
+    std::shared_ptr<const VersionDataSO> VersionData;
+    // "{bundle version without dots}-{installed master version, at least three digits}", e.g. "123-007".
+    std::string GetDataVersion() const;
+    // A negative master version counts as 0.
+    static std::string FormatDataVersion(std::string_view bundleVersion, int masterVersion);
+
+    // The balance property named after the lower-case resource name, for the tracked resource types; a
+    // negative balance is reported as 0.
     static void UpdateResourceBalanceUserProperty(ResourceTypes resourceType, int balance);
     static void UpdateEnergyBalanceUserProperty(int balance);
     // "purchase_count": stored transactions whose id does not start with "restore_" (any case).
@@ -81,6 +106,7 @@ private:
     void LogAdEvent(const char* name, const engine::AdImpression& impression);
 
     static inline std::vector<UserProperty> pending_;
+    static inline std::atomic<bool> serviceAvailable_ = false;
 
     bool initStarted_ = false;
     bool available_ = false;

@@ -9,8 +9,8 @@
 #include "data/data_manager.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
-#include "engine/services/outside_services.h"
 #include "engine/text/number_format.h"
+#include "services/tracking_event.h"
 
 namespace game {
 namespace {
@@ -35,6 +35,13 @@ std::string LowerCaseCurrencyName(const std::string& currencyName) {
     std::ranges::transform(name, name.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
+}
+
+// Sends the parameters as text, in name order.
+void SendBehaviorEvent(const std::string& name, const engine::EventParameters& parameters) {
+    TrackingEvent event(name);
+    for (const auto& [parameterName, value] : parameters) event.AddParameter(parameterName, value);
+    event.TrackEventAnalytics();
 }
 
 void AddStatSnapshot(engine::EventParameters& parameters, const TrackedHeroStats& hero) {
@@ -66,16 +73,16 @@ void UserBehaviorTracker::SendUnlockChallengeTracking(ChallengeType challengeTyp
 }
 
 void UserBehaviorTracker::SendLoginTracking() {
-    engine::OutsideServices::Analytics()->LogEvent("login", {});
+    TrackingEvent("login").TrackEventAnalytics();
 }
 
 void UserBehaviorTracker::SendLoginLoadStepTracking(const std::string& stepName, int statusCode) {
-    engine::OutsideServices::Analytics()->LogEvent(
-        "login_loading_step", {{"step_name", stepName}, {"status_code", std::to_string(statusCode)}});
+    SendBehaviorEvent("login_loading_step",
+                      {{"step_name", stepName}, {"status_code", std::to_string(statusCode)}});
 }
 
 void UserBehaviorTracker::SendNewAccountTracking() {
-    engine::OutsideServices::Analytics()->LogEvent("new_account", {});
+    TrackingEvent("new_account").TrackEventAnalytics();
 }
 
 void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceType,
@@ -89,7 +96,7 @@ void UserBehaviorTracker::SendResourceUseTracking(const std::string& resourceTyp
                                        {"placement", placement.empty() ? "unknown" : placement}};
     if (!source.empty()) parameters.emplace("source", source);
     AddLastStageContext(parameters);
-    engine::OutsideServices::Analytics()->LogEvent("resource_use", parameters);
+    SendBehaviorEvent("resource_use", parameters);
 }
 
 void UserBehaviorTracker::SendOpenChestTracking(KeyType keyType, const std::string& openMethod, int count) {
@@ -100,10 +107,9 @@ void UserBehaviorTracker::SendOpenChestTracking(KeyType keyType, const std::stri
         gold ? DataManager::PlayerData->GoldChestOpenCount : DataManager::PlayerData->SilverChestOpenCount;
     for (int chest = 0; chest < count; ++chest) {
         ++opened;
-        engine::OutsideServices::Analytics()->LogEvent("open_chest",
-                                                       {{"chest_type", gold ? "Gold" : "Silver"},
-                                                        {"open_count", std::to_string(opened)},
-                                                        {"open_method", openMethod}});
+        SendBehaviorEvent("open_chest", {{"chest_type", gold ? "Gold" : "Silver"},
+                                         {"open_count", std::to_string(opened)},
+                                         {"open_method", openMethod}});
     }
     DataManager::SavePlayerData().Forget();
 }
@@ -112,8 +118,7 @@ void UserBehaviorTracker::SendMergeEquipmentTracking(const std::string& itemName
     if (!DataManager::PlayerData) return;
     const int32_t merges = ++DataManager::PlayerData->EquipmentMergeCount;
     DataManager::SavePlayerData().Forget();
-    engine::OutsideServices::Analytics()->LogEvent(
-        "merge_equipment", {{"merge_count", std::to_string(merges)}, {"item_name", itemName}});
+    SendBehaviorEvent("merge_equipment", {{"merge_count", std::to_string(merges)}, {"item_name", itemName}});
 }
 
 void UserBehaviorTracker::SendResourceEarnTracking(const std::string& resourceType,
@@ -129,7 +134,7 @@ void UserBehaviorTracker::SendResourceEarnTracking(const std::string& resourceTy
     if (!placement.empty()) parameters.emplace("placement", placement);
     if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
     AddLastStageContext(parameters);
-    engine::OutsideServices::Analytics()->LogEvent("resource_earn", parameters);
+    SendBehaviorEvent("resource_earn", parameters);
 }
 
 void UserBehaviorTracker::SendSpendVirtualCurrencyTracking(const std::string& currencyName, int amount,
@@ -144,7 +149,7 @@ void UserBehaviorTracker::SendSpendVirtualCurrencyTracking(const std::string& cu
                                        {"balance_after", std::to_string(currencyAfter)}};
     if (!placementDetail.empty()) parameters.emplace("placement_detail", placementDetail);
     AddLastStageContext(parameters);
-    engine::OutsideServices::Analytics()->LogEvent("spend_virtual_currency", parameters);
+    SendBehaviorEvent("spend_virtual_currency", parameters);
 }
 
 void UserBehaviorTracker::SendEarnVirtualCurrencyTracking(
@@ -162,7 +167,7 @@ void UserBehaviorTracker::SendEarnVirtualCurrencyTracking(
     AddLastStageContext(parameters);
     if (stageId) parameters["stage_id"] = std::to_string(*stageId);
     if (stageNumber) parameters["stage_number"] = std::to_string(*stageNumber);
-    engine::OutsideServices::Analytics()->LogEvent("earn_virtual_currency", parameters);
+    SendBehaviorEvent("earn_virtual_currency", parameters);
 }
 
 void UserBehaviorTracker::CapturePostRunAdContext(const std::string& gameMode) {
@@ -186,7 +191,7 @@ void UserBehaviorTracker::SendItemUpgradeTracking(const std::string& itemName, i
     parameters["item_name"] = itemName;
     parameters["item_level"] = std::to_string(itemLevel);
     if (itemValue) parameters["item_value"] = std::to_string(*itemValue);
-    engine::OutsideServices::Analytics()->LogEvent("item_upgrades", parameters);
+    SendBehaviorEvent("item_upgrades", parameters);
 }
 
 bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,
@@ -196,7 +201,7 @@ bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const
     parameters["play_type"] = playType;
     parameters["stage_play_number"] = std::to_string(stagePlayNumber);
     parameters["currency_value"] = std::to_string(DataManager::GetResourceAmount(ResourceTypes::Gold));
-    engine::OutsideServices::Analytics()->LogEvent("game_start", parameters);
+    SendBehaviorEvent("game_start", parameters);
     return true;
 }
 
@@ -207,7 +212,7 @@ void UserBehaviorTracker::SendBattleStartTracking(const std::string& playId, int
     parameters["stage_play_number"] = std::to_string(stagePlayNumber);
     parameters["ingame_duration"] = std::to_string(durationMilliseconds);
     AddStatSnapshot(parameters, hero);
-    engine::OutsideServices::Analytics()->LogEvent("battle_start", parameters);
+    SendBehaviorEvent("battle_start", parameters);
 }
 
 void UserBehaviorTracker::SendEndGameTracking(const std::string& playId, const std::string& playType,
@@ -228,7 +233,7 @@ void UserBehaviorTracker::SendEndGameTracking(const std::string& playId, const s
     if (battleDurationMilliseconds)
         parameters["battle_duration"] = std::to_string(*battleDurationMilliseconds);
     AddStatSnapshot(parameters, hero);
-    engine::OutsideServices::Analytics()->LogEvent("game_end", parameters);
+    SendBehaviorEvent("game_end", parameters);
 }
 
 void UserBehaviorTracker::SetChallengeUnlockSink(ChallengeUnlockSink sink) {
@@ -257,13 +262,13 @@ void UserBehaviorTracker::SendEnergyMultiplierNeedTracking(const EnergyMultiplie
         {"energy_required", std::to_string(EnergySystemRules::GetRequiredEnergy(tier))},
         {"energy_balance", std::to_string(energyBalance)}};
     AddLastStageContext(parameters);
-    engine::OutsideServices::Analytics()->LogEvent("energy_multiplier_need", parameters);
+    SendBehaviorEvent("energy_multiplier_need", parameters);
 }
 
 void UserBehaviorTracker::SendOpenChallengeTracking(const std::string& placement) {
     engine::EventParameters parameters{{"placement", placement}};
     AddLastStageContext(parameters);
-    engine::OutsideServices::Analytics()->LogEvent("open_challenge", parameters);
+    SendBehaviorEvent("open_challenge", parameters);
 }
 
 }  // namespace game

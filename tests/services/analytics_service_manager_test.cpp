@@ -24,9 +24,11 @@ TEST_F(AnalyticsServiceManagerTest, QueuedPropertiesAndReadinessArriveOnTheMainT
     manager->StartInitAnalyticsApp();  // a second start does nothing
     host.Step(5);
     EXPECT_EQ(readyCount, 1);
+    GrantAnalyticsConsent();
     AnalyticsServiceManager::SetUserProperty("gold", "9");
     EXPECT_EQ(analytics->UserProperties(),
-              (std::map<std::string, std::string>{{"energy", "5"}, {"gold", "9"}}));
+              (std::map<std::string, std::string>{
+                  {"allow_personalized_ads", "true"}, {"energy", "5"}, {"gold", "9"}}));
     EXPECT_TRUE(AnalyticsServiceManager::TakePendingUserProperties().empty());  // sent, not queued again
     EXPECT_EQ(AnalyticsServiceManager::GetUpdateVersionValue(), "{1.0.5(105)}");
     EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 7);
@@ -50,6 +52,27 @@ TEST_F(AnalyticsServiceManagerTest, AnswerAfterTheManagerIsGoneIsDropped) {
     engine::DestroyImmediate(manager->gameObject());
     host.Step(10);  // must not touch the destroyed manager
     EXPECT_FALSE(AnalyticsServiceManager::Instance());
+}
+
+TEST(AnalyticsDataVersionTest, DigitsOfTheBundleVersionAndThreeOfTheMasterVersion) {
+    struct Case {
+        const char* bundleVersion;
+        int masterVersion;
+        const char* dataVersion;
+    };
+    const Case cases[] = {{"1.2.3", 7, "123-007"}, {"1.10.2", 12, "1102-012"}, {"2.0", -1, "20-000"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnalyticsServiceManager::FormatDataVersion(c.bundleVersion, c.masterVersion),
+                  c.dataVersion);
+    }
+}
+
+TEST_F(AnalyticsServiceManagerTest, ANegativeBalanceIsReportedAsZero) {
+    AnalyticsServiceManager::TakePendingUserProperties();
+    AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes::Gold, -5);
+    AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(-1);
+    EXPECT_EQ(AnalyticsServiceManager::TakePendingUserProperties(),
+              (std::vector<AnalyticsServiceManager::UserProperty>{{"gold", "0"}, {"energy", "0"}}));
 }
 
 }  // namespace

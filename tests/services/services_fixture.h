@@ -9,6 +9,7 @@
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "engine/test_host.h"
+#include "services/analytics_gate.h"
 #include "services/analytics_service_manager.h"
 
 namespace game::testing {
@@ -30,6 +31,9 @@ protected:
         manager.StartInitAnalyticsApp();
         ASSERT_TRUE(host.StepUntil([&] { return manager.GetRemoteConfigValueComplete(); }, 30));
     }
+
+    // Consent as the gate resolves it: the sandbox then lets the user id and properties through.
+    static void GrantAnalyticsConsent() { AnalyticsGate::Resolve(true, true); }
 
     engine::TestHost host;
     std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();

@@ -25,6 +25,7 @@ protected:
 TEST_F(TrackingFirstLoginTest, SetsTheLaunchPropertiesAndCountsTheLogin) {
     AnalyticsServiceManager* manager = AddAnalyticsManager();
     StartAnalytics(*manager);
+    GrantAnalyticsConsent();
     engine::PlayerPrefs::SetInt("login_time", 2);
     attribution->deviceId = "";
 

@@ -1,15 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/services/service_records.h"
 
 namespace engine {
 
 using EventParameters = std::map<std::string, std::string>;
+
+// One typed event parameter as the service takes it.
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<std::string, double, int64_t> value;
+
+    // The value as text: integers in decimal digits, floating-point values in their shortest exact form.
+    std::string ValueText() const;
+};
+
+// Parameters in the order they were added; a name may occur more than once.
+using AnalyticsParameters = std::vector<AnalyticsParameter>;
+
+enum class ConsentType { AnalyticsStorage, AdStorage, AdUserData, AdPersonalization };
+enum class ConsentStatus { Granted, Denied };
+using ConsentMap = std::map<ConsentType, ConsentStatus>;
+
+// The parameters by name as text; a repeated name keeps its last value.
+EventParameters ParametersAsText(const AnalyticsParameters& parameters);
+// The parameters as one compact JSON object; a repeated name keeps its last value.
+std::string ParametersAsJson(const AnalyticsParameters& parameters);
 
 // The analytics service with its remote configuration. Its answers may arrive on any thread.
 class AnalyticsService {
@@ -20,8 +44,15 @@ public:
     virtual void Initialize(std::function<void(bool)> done) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void LogEvent(const std::string& name, const EventParameters& parameters) = 0;
+    // The typed form, parameters in order; by default sent as ParametersAsText.
+    virtual void LogTypedEvent(const std::string& name, const AnalyticsParameters& parameters);
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    // "" clears it.
+    virtual void SetUserId(const std::string& userId) { (void)userId; }
     virtual void SetAttribution(const Attribution& attribution) = 0;
+    // The player's consent per kind of storage; a service without consent handling ignores it.
+    virtual void SetConsent(const ConsentMap& consent) { (void)consent; }
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) { (void)enabled; }
 
     // Fetches and activates the remote values; `done` gets whether the fetch succeeded.
     virtual void FetchRemoteConfig(std::function<void(bool)> done) = 0;

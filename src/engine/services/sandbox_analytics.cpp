@@ -1,10 +1,53 @@
 #include "engine/services/sandbox_analytics.h"
 
+#include <fstream>
+#include <regex>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/log.h"
+#include "engine/platform/persistent_files.h"
 #include "engine/services/sandbox_delivery.h"
 
 namespace engine {
+
+namespace {
+
+constexpr size_t kSandboxMaxEventParameters = 25;
+
+bool IsSandboxAnalyticsName(const std::string& name) {
+    static const std::regex kLowerSnake("[a-z][a-z0-9_]{0,39}");
+    return std::regex_match(name, kLowerSnake);
+}
+
+std::string SandboxEventLine(const SandboxAnalytics::LoggedEvent& event) {
+    nlohmann::json parameters = nlohmann::json::object();
+    if (event.ordered.empty()) {
+        for (const auto& [name, value] : event.parameters) parameters[name] = value;
+    } else {
+        parameters = nlohmann::json::parse(ParametersAsJson(event.ordered));
+    }
+    return nlohmann::json{{"event", event.name}, {"parameters", std::move(parameters)}}.dump();
+}
+
+void WarnAboutSandboxEvent(const SandboxAnalytics::LoggedEvent& event) {
+    if (!IsSandboxAnalyticsName(event.name))
+        Log::Warning("analytics sandbox: event name \"{}\" is not lower_snake_case up to 40 characters",
+                     event.name);
+    const size_t count = event.ordered.empty() ? event.parameters.size() : event.ordered.size();
+    if (count > kSandboxMaxEventParameters)
+        Log::Warning("analytics sandbox: {} has {} parameters, more than {}", event.name, count,
+                     kSandboxMaxEventParameters);
+    for (const auto& [name, value] : event.parameters) {
+        if (!IsSandboxAnalyticsName(name))
+            Log::Warning(
+                "analytics sandbox: parameter name \"{}\" of {} is not lower_snake_case up to 40 characters",
+                name, event.name);
+    }
+}
+
+}  // namespace
 
 void SandboxAnalytics::SetServerValue(const std::string& key, const std::string& value) {
     std::lock_guard lock(state_->mutex);
@@ -29,17 +72,76 @@ bool SandboxAnalytics::IsInitialized() const {
 
 void SandboxAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
     std::lock_guard lock(state_->mutex);
-    state_->events.push_back({name, parameters});
+    RecordEventLocked({name, parameters, {}});
+}
+
+void SandboxAnalytics::LogTypedEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    std::lock_guard lock(state_->mutex);
+    RecordEventLocked({name, ParametersAsText(parameters), parameters});
+}
+
+void SandboxAnalytics::RecordEventLocked(LoggedEvent event) {
+    WarnAboutSandboxEvent(event);
+    std::ofstream file(PersistentFiles::Resolve(kEventFile), std::ios::app);
+    if (file) {
+        file << SandboxEventLine(event) << '\n';
+    } else {
+        Log::Error("analytics sandbox: {} not writable", kEventFile);
+    }
+    state_->events.push_back(std::move(event));
+}
+
+std::optional<ConsentStatus> SandboxAnalytics::AnalyticsStorageLocked() const {
+    auto found = state_->consent.find(ConsentType::AnalyticsStorage);
+    if (found == state_->consent.end()) return std::nullopt;
+    return found->second;
 }
 
 void SandboxAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
     std::lock_guard lock(state_->mutex);
-    state_->userProperties[name] = value;
+    const auto storage = AnalyticsStorageLocked();
+    if (!storage) {
+        state_->heldUserProperties[name] = value;
+    } else if (*storage == ConsentStatus::Granted) {
+        state_->userProperties[name] = value;
+    }
+}
+
+void SandboxAnalytics::SetUserId(const std::string& userId) {
+    std::lock_guard lock(state_->mutex);
+    const auto storage = AnalyticsStorageLocked();
+    if (!storage) {
+        state_->heldUserId = userId;
+    } else if (*storage == ConsentStatus::Granted) {
+        state_->userId = userId;
+    }
 }
 
 void SandboxAnalytics::SetAttribution(const Attribution& attribution) {
     std::lock_guard lock(state_->mutex);
     state_->attributions.push_back(attribution);
+}
+
+void SandboxAnalytics::SetConsent(const ConsentMap& consent) {
+    std::lock_guard lock(state_->mutex);
+    state_->consent = consent;
+    const auto storage = AnalyticsStorageLocked();
+    if (!storage) return;
+    if (*storage == ConsentStatus::Granted) {
+        for (auto& [name, value] : state_->heldUserProperties)
+            state_->userProperties[name] = std::move(value);
+        if (state_->heldUserId) state_->userId = *state_->heldUserId;
+    } else {
+        state_->userProperties.clear();
+        state_->userId.clear();
+    }
+    state_->heldUserProperties.clear();
+    state_->heldUserId.reset();
+}
+
+void SandboxAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    std::lock_guard lock(state_->mutex);
+    state_->collectionEnabled = enabled;
 }
 
 void SandboxAnalytics::FetchRemoteConfig(std::function<void(bool)> done) {
@@ -70,9 +172,24 @@ std::map<std::string, std::string> SandboxAnalytics::UserProperties() const {
     return state_->userProperties;
 }
 
+std::string SandboxAnalytics::UserId() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->userId;
+}
+
 std::vector<Attribution> SandboxAnalytics::Attributions() const {
     std::lock_guard lock(state_->mutex);
     return state_->attributions;
+}
+
+ConsentMap SandboxAnalytics::Consent() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->consent;
+}
+
+bool SandboxAnalytics::CollectionEnabled() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->collectionEnabled;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/services/analytics_service.h"
@@ -12,12 +14,19 @@ namespace engine {
 
 // Local analytics: records what it is sent, and serves as remote configuration the values it was
 // given once a fetch completes. By default it answers from a worker thread, as the real one does.
+// The user id and properties are held until analytics storage is granted, dropped once it is denied
+// (events then stay anonymous). Each event is also appended to kEventFile in the data folder; names that
+// are not lower_snake_case up to 40 characters and events of more than 25 parameters are warned about.
 class SandboxAnalytics final : public AnalyticsService {
 public:
     struct LoggedEvent {
         std::string name;
         EventParameters parameters;
+        // The typed parameters in the order sent (empty for an event sent as text).
+        AnalyticsParameters ordered;
     };
+
+    static constexpr const char* kEventFile = "analytics_sandbox.jsonl";
 
     SandboxOptions options{.answerFrames = 2, .fail = false, .answerOffMainThread = true};
 
@@ -27,14 +36,23 @@ public:
     void Initialize(std::function<void(bool)> done) override;
     bool IsInitialized() const override;
     void LogEvent(const std::string& name, const EventParameters& parameters) override;
+    void LogTypedEvent(const std::string& name, const AnalyticsParameters& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
+    void SetUserId(const std::string& userId) override;
     void SetAttribution(const Attribution& attribution) override;
+    void SetConsent(const ConsentMap& consent) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
     void FetchRemoteConfig(std::function<void(bool)> done) override;
     std::optional<std::string> GetRemoteValue(const std::string& key) const override;
 
     std::vector<LoggedEvent> Events() const;
+    // What analytics storage let through.
     std::map<std::string, std::string> UserProperties() const;
+    std::string UserId() const;
     std::vector<Attribution> Attributions() const;
+    // The last consent set; empty before any.
+    ConsentMap Consent() const;
+    bool CollectionEnabled() const;
 
 private:
     struct State {
@@ -44,8 +62,16 @@ private:
         std::map<std::string, std::string> activeValues;
         std::vector<LoggedEvent> events;
         std::map<std::string, std::string> userProperties;
+        std::string userId;
+        std::map<std::string, std::string> heldUserProperties;
+        std::optional<std::string> heldUserId;
         std::vector<Attribution> attributions;
+        ConsentMap consent;
+        bool collectionEnabled = false;
     };
+    std::optional<ConsentStatus> AnalyticsStorageLocked() const;
+    void RecordEventLocked(LoggedEvent event);
+
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

@@ -18,6 +18,7 @@
 #include "offers/x2_speed/x2_speed_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "services/ad_event_records.h"
 #include "services/ad_mediation_manager.h"
 #include "services/x2_speed_tracking.h"
 #include "ui/layers/layer_manager.h"
@@ -210,7 +211,9 @@ void UIGamePlayLayer::WatchX2Ad(engine::Action onClosed) {
         if (self && self->isActiveAndEnabled()) self->SetGameplaySpeed(GameSpeedOption::X2, "after_ad");
     });
     BaseAdManager* ads = AdMediationManager::Instance();
-    if (ads != nullptr && ads->TryRequestShowRewardedVideo("ad_x2_speed", onRewarded, onClosed)) return;
+    if (ads != nullptr &&
+        ads->TryRequestShowRewardedVideo(AdsRewardedType::ADS_X2_SPEED, onRewarded, onClosed))
+        return;
     if (engine::Ref<LayerManager> layers = LayerManager::Instance()) layers->ShowPopupNoAds();
     onClosed();
 }

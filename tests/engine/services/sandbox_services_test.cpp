@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/persistent_files.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/services/sandbox_analytics.h"
@@ -116,6 +117,19 @@ TEST(SandboxAnalyticsTest, RemoteValuesAppearOnlyAfterASuccessfulFetch) {
     failing.FetchRemoteConfig({});
     host.Step(failing.options.answerFrames);
     EXPECT_FALSE(failing.GetRemoteValue("update_version"));
+}
+
+TEST(SandboxAnalyticsTest, AppendsEachEventAsAJsonLineInTheDataFolder) {
+    TestHost host;
+    SandboxAnalytics analytics;
+    analytics.LogTypedEvent("game_start", {{"play_id", std::string("p1")}, {"stage_number", int64_t{3}}});
+    analytics.LogEvent("login", {{"event_name", "login"}});
+
+    const auto text = PersistentFiles::ReadText(SandboxAnalytics::kEventFile);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text,
+              "{\"event\":\"game_start\",\"parameters\":{\"play_id\":\"p1\",\"stage_number\":3}}\n"
+              "{\"event\":\"login\",\"parameters\":{\"event_name\":\"login\"}}\n");
 }
 
 TEST(SandboxStoreTest, SellsOnlyKnownProductsWithDistinctTransactions) {
