@@ -319,7 +319,7 @@ void UIHeroLayer::OnEnable() {
         HeroLayerHandler::Bind<&UIHeroLayer::OnFeatureAccessChanged>(this);
     HeroProgressionService::OnHeroProgressionChanged +=
         HeroLayerHandler::Bind<&UIHeroLayer::OnProgressionChanged>(this);
-    PetSystem::OnPetDataChanged.Register(HeroLayerHandler::Bind<&UIHeroLayer::OnPetsChanged>(this));
+    PetSystem::Changed.Register(HeroLayerHandler::Bind<&UIHeroLayer::OnPetsChanged>(this));
     GameEventBus::OnLanguageChanged.Register(
         ActionSealed<std::string>::Handler::Bind<&UIHeroLayer::OnLanguageChanged>(this));
 }
@@ -330,7 +330,7 @@ void UIHeroLayer::OnDisable() {
         HeroLayerHandler::Bind<&UIHeroLayer::OnFeatureAccessChanged>(this);
     HeroProgressionService::OnHeroProgressionChanged -=
         HeroLayerHandler::Bind<&UIHeroLayer::OnProgressionChanged>(this);
-    PetSystem::OnPetDataChanged.UnRegister(HeroLayerHandler::Bind<&UIHeroLayer::OnPetsChanged>(this));
+    PetSystem::Changed.UnRegister(HeroLayerHandler::Bind<&UIHeroLayer::OnPetsChanged>(this));
     GameEventBus::OnLanguageChanged.UnRegister(
         ActionSealed<std::string>::Handler::Bind<&UIHeroLayer::OnLanguageChanged>(this));
 }

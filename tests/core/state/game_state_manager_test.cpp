@@ -105,7 +105,8 @@ TEST_F(GameStateManagerTest, EnteringTheCurrentStateAgainExitsEntersAndNotifiesA
 }
 
 TEST_F(GameStateManagerTest, SkipLayerOnceShowsNothingOnceAndClears) {
-    gameplay->ChangeState(GameplayState::EndGame);
+    // Paused rather than ended: a run's end would open its end screen.
+    gameplay->ChangeState(GameplayState::Pause);
     MainMenuState::SkipLayerOnce = true;
 
     manager->PlayState(GameState::MainMenu);

@@ -276,6 +276,8 @@ TEST_F(RewardGrantTest, ARarityShardThatCannotBeResolvedGrantsNothing) {
     std::shared_ptr<RewardGrantLogic> module = RewardGrantFactory::GetModule(RewardType::RarityShard);
     ASSERT_NE(module, nullptr);
     RewardGrantContext context("test", "shop", "", 0);
+    // As loaded: the pet state is repaired before any grant reads it.
+    PetSystem::InitializeIfNeeded();
     const PlayerData before = *DataManager::PlayerData;
     module->Grant(*Reward(RewardType::RarityShard, 3, static_cast<int>(RarityType::Epic)), context);
     EXPECT_EQ(*DataManager::PlayerData, before);

@@ -222,6 +222,7 @@ TEST_F(BadgeLogicsTest, HeroBadgesShowAnAffordableStepOnceTheHeroScreenIsOpen) {
         EXPECT_FALSE(badge->IsShowing()) << "mastery complete";
 
         object->SetActive(false);
+        PetSystem::ResetStatics();  // the pet system's own hooks, made by the validation above
         EXPECT_FALSE(HeroProgressionService::OnHeroProgressionChanged.HasListeners());
         EXPECT_FALSE(GameEventManager::OnProgressionFeatureAccessChanged.HasListeners());
         EXPECT_FALSE(GameEventBus::OnDiamondChange.HasListeners());
