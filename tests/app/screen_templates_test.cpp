@@ -52,12 +52,31 @@ engine::GameObject* FindNode(engine::GameObject& root, const std::string& name) 
 
 class ShippedScreenTemplatesTest : public ::testing::Test {
 protected:
+    // The shipped folder, loaded without errors (the first is reported).
+    bool LoadShippedTemplates() {
+        const engine::TemplateLibrary::LoadReport report =
+            library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
+        EXPECT_TRUE(report.errors.empty()) << (report.errors.empty() ? "" : report.errors[0]);
+        return report.errors.empty();
+    }
+    // The layer's screen made from its template, under an inactive holder so it never wakes.
+    engine::GameObject* LayerFromTemplate(LayerType type) {
+        if (holder_ == nullptr) {
+            holder_ = engine::GameObject::Create("holder");
+            holder_->SetActive(false);
+        }
+        engine::GameObject* made = ScreenTemplates::InstantiateLayer(*library, type, holder_->transform());
+        EXPECT_NE(made, nullptr) << static_cast<int>(type);
+        return made;
+    }
+
     engine::TestHost host;
     std::shared_ptr<engine::TemplateLibrary> library = std::make_shared<engine::TemplateLibrary>([] {
         engine::ComponentTypes types;
         RegisterScreenComponentTypes(types);
         return types;
     }());
+    engine::GameObject* holder_ = nullptr;
 };
 
 TEST_F(ShippedScreenTemplatesTest, TheHudBuildsWithEveryNodeItsClassesName) {
@@ -136,18 +155,10 @@ TEST_F(ShippedScreenTemplatesTest, TheHudBuildsWithEveryNodeItsClassesName) {
 
 // Every reference of the small popups points at a node of the right kind.
 TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
-    const engine::TemplateLibrary::LoadReport report =
-        library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
-    ASSERT_TRUE(report.errors.empty()) << report.errors[0];
-    engine::GameObject* holder = engine::GameObject::Create("holder");
-    holder->SetActive(false);
-    const auto layer = [&](LayerType type) {
-        engine::GameObject* made = ScreenTemplates::InstantiateLayer(*library, type, holder->transform());
-        EXPECT_NE(made, nullptr) << static_cast<int>(type);
-        return made;
-    };
+    ASSERT_TRUE(LoadShippedTemplates());
 
-    const auto* confirm = layer(LayerType::PopupConfirmLayer)->GetComponent<UIPopupConfirmLayer>();
+    const auto* confirm =
+        LayerFromTemplate(LayerType::PopupConfirmLayer)->GetComponent<UIPopupConfirmLayer>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(confirm->titleText && confirm->contentText && confirm->okText && confirm->cancelText &&
                 confirm->okButton && confirm->cancelButton);
@@ -156,17 +167,19 @@ TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
     EXPECT_EQ(confirm->okButton->transform()->parent(), confirm->cancelButton->transform()->parent())
         << "the two buttons are siblings, so their order can be swapped";
 
-    const auto* feedback = layer(LayerType::PopupFeedbackLayer)->GetComponent<UIPopupFeedbackLayer>();
+    const auto* feedback =
+        LayerFromTemplate(LayerType::PopupFeedbackLayer)->GetComponent<UIPopupFeedbackLayer>();
     ASSERT_NE(feedback, nullptr);
     EXPECT_TRUE(feedback->titleTxt && feedback->contentTxt);
     EXPECT_NE(feedback->gameObject()->GetComponent<engine::CanvasGroup>(), nullptr) << "it fades out";
 
-    engine::GameObject* rating = layer(LayerType::PopupRatingLayer);
+    engine::GameObject* rating = LayerFromTemplate(LayerType::PopupRatingLayer);
     const auto* rate = rating->GetComponent<UIPopupRatingLayer>();
     ASSERT_NE(rate, nullptr);
     EXPECT_TRUE(rate->button);
     EXPECT_EQ(rate->inAppReviewManager.Get(), rating->GetComponent<InAppReviewManager>());
-    EXPECT_NE(layer(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(), nullptr);
+    EXPECT_NE(LayerFromTemplate(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(),
+              nullptr);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
@@ -184,18 +197,9 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
 
 // The main menu, its navigation bar and the locked-feature popup: every piece their classes look for.
 TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirPieces) {
-    const engine::TemplateLibrary::LoadReport report =
-        library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
-    ASSERT_TRUE(report.errors.empty()) << report.errors[0];
-    engine::GameObject* holder = engine::GameObject::Create("holder");
-    holder->SetActive(false);
-    const auto layer = [&](LayerType type) {
-        engine::GameObject* made = ScreenTemplates::InstantiateLayer(*library, type, holder->transform());
-        EXPECT_NE(made, nullptr) << static_cast<int>(type);
-        return made;
-    };
+    ASSERT_TRUE(LoadShippedTemplates());
 
-    engine::GameObject* menuObject = layer(LayerType::MainMenuLayer);
+    engine::GameObject* menuObject = LayerFromTemplate(LayerType::MainMenuLayer);
     const auto* menu = menuObject->GetComponent<UIMainMenuLayer>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->stageText && menu->challengeButton && menu->leftRoot && menu->leftScrollContent &&
@@ -222,7 +226,7 @@ TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirP
             << "plain, hard, extreme, each current";
     }
 
-    const auto* bar = layer(LayerType::NavigationBarLayer)->GetComponent<UINavigationBarLayer>();
+    const auto* bar = LayerFromTemplate(LayerType::NavigationBarLayer)->GetComponent<UINavigationBarLayer>();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->selectedBackground);
     std::vector<BottomBarTabType> tabs;
@@ -236,8 +240,8 @@ TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirP
                                                    BottomBarTabType::Home, BottomBarTabType::Hero,
                                                    BottomBarTabType::Pet}));
 
-    const auto* locked =
-        layer(LayerType::NewFeatureUnlockRequireLayer)->GetComponent<UINewFeatureUnlockRequireLayer>();
+    const auto* locked = LayerFromTemplate(LayerType::NewFeatureUnlockRequireLayer)
+                             ->GetComponent<UINewFeatureUnlockRequireLayer>();
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(locked->iconFeatureUnlock && locked->textDesFeatureUnlock && locked->tapToContinueButton);
     EXPECT_EQ(locked->featureIconMappings.size(), 5u);
