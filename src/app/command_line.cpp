@@ -121,6 +121,20 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     accountOption->check(CLI::IsMember({"link", "unlink", "take"}));
     auto* accountIdOption =
         cli.add_option("--account-id", accountId, "Development, with --account: the test account's id");
+    std::string region;
+    auto* regionOption = cli.add_option(
+        "--region", region,
+        "Development: the device region the analytics sandbox sees (\"\", 001 or two letters)");
+    regionOption->check([](const std::string& code) {
+        return ParseRegionOption(code) ? std::string() : "not a region code '" + code + "'";
+    });
+    std::string consent;
+    auto* consentOption = cli.add_option(
+        "--consent", consent,
+        "Development: the consent platform's values APPLIES[:PURPOSES] (0 or 1, then a text of 0s and 1s)");
+    consentOption->check([](const std::string& text) {
+        return ParseConsentOption(text) ? std::string() : "not APPLIES[:PURPOSES] '" + text + "'";
+    });
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -165,6 +179,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             << "ostiv: --account-id needs --account and a non-empty id\nRun with --help for the options.\n";
         return {std::nullopt, 2};
     }
+    if (*regionOption) options.analyticsSandbox.region = ParseRegionOption(region);
+    if (*consentOption) options.analyticsSandbox.consent = ParseConsentOption(consent);
     if (*accountOption) options.account = account;
     if (*accountIdOption) options.accountId = accountId;
     if (*screenshotOption) {

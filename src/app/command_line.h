@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/analytics_options.h"
 #include "core/reward_item.h"
 
 namespace app {
@@ -53,6 +54,9 @@ struct CommandLine {
     // sign-in, whose account id accountId fixes.
     std::optional<std::string> account;
     std::optional<std::string> accountId;
+    // Development: the analytics sandbox's device region (--region CODE) and consent-platform values
+    // (--consent APPLIES[:PURPOSES]).
+    AnalyticsSandboxValues analyticsSandbox;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.

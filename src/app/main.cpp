@@ -302,6 +302,7 @@ int main(int argc, char** argv) {
     hostOptions.seed = options.seed;
     engine::Host host(std::move(hostOptions));
     app::BackKey back(host);
+    app::ApplyAnalyticsSandboxValues(options.analyticsSandbox);
     if (const frontend::SafeAreaPreset* shape = frontend::FindSafeAreaPreset(options.safeArea))
         frontend::ApplySafeArea(*shape);
     std::unique_ptr<frontend::GameWindow> window;

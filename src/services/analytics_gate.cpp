@@ -1,10 +1,13 @@
 #include "services/analytics_gate.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/platform/redact.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
 #include "engine/tasks/frame_waits.h"
@@ -33,6 +36,41 @@ ConsentGateState& ConsentGateShared() {
     return gate;
 }
 
+// Parameters that carry an identifier, a receipt or a token.
+bool IsSecretAnalyticsParameter(const std::string& name) {
+    static constexpr std::string_view kSecrets[] = {"user_id",   "account_id",     "adjust_device_id",
+                                                    "device_id", "transaction_id", "order_id",
+                                                    "receipt",   "purchase_token", "token"};
+    return std::ranges::find(kSecrets, name) != std::end(kSecrets);
+}
+
+engine::AnalyticsParameters RedactedForLog(engine::AnalyticsParameters parameters) {
+    for (engine::AnalyticsParameter& parameter : parameters) {
+        if (IsSecretAnalyticsParameter(parameter.name))
+            parameter.value = engine::Redact(parameter.ValueText());
+    }
+    return parameters;
+}
+
+// What reaches the service, and at debug the line that tells it; `anonymous` once consent was denied.
+void SendToService(const std::string& name, const engine::AnalyticsParameters& parameters, bool anonymous) {
+    if (!AnalyticsServiceManager::AnalyticsAvailable()) return;
+    try {
+        if (engine::Log::Enabled(engine::LogLevel::Debug)) {
+            engine::Log::Debug("analytics: {} {}{}", name,
+                               engine::ParametersAsJson(RedactedForLog(parameters)),
+                               anonymous ? " (anonymous)" : "");
+        }
+        if (parameters.empty()) {
+            engine::OutsideServices::Analytics()->LogEvent(name, engine::EventParameters{});
+        } else {
+            engine::OutsideServices::Analytics()->LogTypedEvent(name, parameters);
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error("analytics: {} not sent: {}", name, error.what());
+    }
+}
+
 const engine::StaticResetRegistration kAnalyticsGateReset{"AnalyticsGate", &AnalyticsGate::ResetStatics};
 
 engine::Task<void> ConsentTimeoutAfter(double seconds) {
@@ -46,28 +84,21 @@ engine::Task<void> ConsentTimeoutAfter(double seconds) {
 
 void AnalyticsGate::Log(const std::string& name, const engine::AnalyticsParameters& parameters) {
     if (name.empty()) return;
+    GateState state;
     {
         std::lock_guard lock(ConsentGateShared().mutex);
-        if (ConsentGateShared().state == GateState::Pending) {
+        state = ConsentGateShared().state;
+        if (state == GateState::Pending) {
             if (ConsentGateShared().pendingEvents.size() < kMaxPendingEvents)
                 ConsentGateShared().pendingEvents.push_back({name, parameters});
             return;
         }
     }
-    Send(name, parameters);
+    SendToService(name, parameters, state == GateState::Denied);
 }
 
 void AnalyticsGate::Send(const std::string& name, const engine::AnalyticsParameters& parameters) {
-    if (!AnalyticsServiceManager::AnalyticsAvailable()) return;
-    try {
-        if (parameters.empty()) {
-            engine::OutsideServices::Analytics()->LogEvent(name, engine::EventParameters{});
-        } else {
-            engine::OutsideServices::Analytics()->LogTypedEvent(name, parameters);
-        }
-    } catch (const std::exception& error) {
-        engine::Log::Error("analytics: {} not sent: {}", name, error.what());
-    }
+    SendToService(name, parameters, State() == GateState::Denied);
 }
 
 void AnalyticsGate::Resolve(bool analyticsGranted, bool adsGranted) {
@@ -81,12 +112,13 @@ void AnalyticsGate::Resolve(bool analyticsGranted, bool adsGranted) {
     gate.resolvedAds = adsGranted;
     if (analyticsGranted) {
         gate.state = GateState::Granted;
-        for (const PendingEvent& event : gate.pendingEvents) Send(event.Name, event.Parameters);
+        engine::Log::Info("analytics: consent granted, {} held events sent", gate.pendingEvents.size());
+        for (const PendingEvent& event : gate.pendingEvents)
+            SendToService(event.Name, event.Parameters, false);
     } else {
         gate.state = GateState::Denied;
-        if (!gate.pendingEvents.empty()) {
-            engine::Log::Info("analytics: consent denied, {} held events dropped", gate.pendingEvents.size());
-        }
+        engine::Log::Info("analytics: consent denied, {} held events dropped, later ones anonymous",
+                          gate.pendingEvents.size());
     }
     gate.pendingEvents.clear();
 }

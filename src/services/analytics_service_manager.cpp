@@ -8,25 +8,26 @@
 #include <fmt/format.h>
 
 #include "config/config_holder.h"
+#include "config/game_config.h"
 #include "config/remote_data/remote_config_datas.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
-#include "engine/platform/redact.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
 #include "engine/text/date_time.h"
+#include "services/analytics_gate.h"
 #include "services/user_behavior_tracker.h"
 
 namespace game {
 
 namespace {
 
-constexpr ResourceTypes kTrackedResources[] = {
-    ResourceTypes::Gold,    ResourceTypes::Gem, ResourceTypes::Ruby, ResourceTypes::Sun,
-    ResourceTypes::Diamond, ResourceTypes::Key, ResourceTypes::Egg,  ResourceTypes::Food};
+constexpr ResourceTypes kTrackedResources[] = {ResourceTypes::Gold, ResourceTypes::Gem,
+                                               ResourceTypes::Ruby, ResourceTypes::Diamond,
+                                               ResourceTypes::Egg,  ResourceTypes::Food};
 
 constexpr const char* kAttributionDeviceIdKey = "adjust_device_id";
 
@@ -38,12 +39,8 @@ const char* TrackedBalanceName(ResourceTypes type) {
             return "gem";
         case ResourceTypes::Ruby:
             return "ruby";
-        case ResourceTypes::Sun:
-            return "sun";
         case ResourceTypes::Diamond:
             return "diamond";
-        case ResourceTypes::Key:
-            return "key";
         case ResourceTypes::Egg:
             return "egg";
         case ResourceTypes::Food:
@@ -58,22 +55,6 @@ bool StartsWithRestore(const std::string& id) {
     if (id.size() < kPrefix.size()) return false;
     return std::equal(kPrefix.begin(), kPrefix.end(), id.begin(),
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-// Parameters that carry an identifier, a receipt or a token.
-bool IsSecretAnalyticsParameter(const std::string& name) {
-    static constexpr std::string_view kSecrets[] = {"user_id",   "account_id",     "adjust_device_id",
-                                                    "device_id", "transaction_id", "order_id",
-                                                    "receipt",   "purchase_token", "token"};
-    return std::ranges::find(kSecrets, name) != std::end(kSecrets);
-}
-
-engine::AnalyticsParameters RedactedForLog(engine::AnalyticsParameters parameters) {
-    for (engine::AnalyticsParameter& parameter : parameters) {
-        if (IsSecretAnalyticsParameter(parameter.name))
-            parameter.value = engine::Redact(parameter.ValueText());
-    }
-    return parameters;
 }
 
 const engine::StaticResetRegistration kAnalyticsServiceManagerReset{"AnalyticsServiceManager",
@@ -105,12 +86,12 @@ void AnalyticsServiceManager::StartInitAnalyticsApp() {
 void AnalyticsServiceManager::OnServiceReady() {
     available_ = true;
     serviceAvailable_ = true;
-    auto service = engine::OutsideServices::Analytics();
-    for (const auto& [name, value] : TakePendingUserProperties()) service->SetUserProperty(name, value);
+    InitializeAnalytics();
+    FlushPendingAnalytics();
     OnAnalyticsInitialized.Invoke();
 
     engine::Ref<AnalyticsServiceManager> self = this;
-    service->FetchRemoteConfig([self](bool ok) {
+    engine::OutsideServices::Analytics()->FetchRemoteConfig([self](bool ok) {
         if (ok) OnMainThread(self, &AnalyticsServiceManager::OnRemoteConfigFetched);
     });
 }
@@ -118,6 +99,26 @@ void AnalyticsServiceManager::OnServiceReady() {
 void AnalyticsServiceManager::OnRemoteConfigFetched() {
     RemoteConfigDatas::StoreFetchedValues(*engine::OutsideServices::Analytics());
     remoteConfigComplete_ = true;
+}
+
+void AnalyticsServiceManager::InitializeAnalytics() {
+    try {
+        ReenablePersonalizedAdvertising();
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: user id and defaults not set: {}", error.what()));
+    }
+    AnalyticsGate::StartConsentTimeout(kConsentTimeoutSeconds);
+    AnalyticsGate::ApplyResolvedConsentIfAny();
+}
+
+void AnalyticsServiceManager::ReenablePersonalizedAdvertising() {
+    if (!AnalyticsAvailable()) return;
+    auto service = engine::OutsideServices::Analytics();
+    const std::string deviceId = GameConfig::DeviceId();
+    if (!deviceId.empty()) service->SetUserId(deviceId);
+    SetUserProperty("data_version", GetDataVersion());
+    // Taken once: the session's default for every event.
+    service->SetDefaultEventParameters({{"event_time_utc", engine::DateTime::UtcNow().ToUnixMilliseconds()}});
 }
 
 void AnalyticsServiceManager::ApplyConsent(bool analyticsGranted, bool adsGranted) {
@@ -155,11 +156,14 @@ void AnalyticsServiceManager::SetConsent(bool analyticsGranted, bool adsGranted)
 bool AnalyticsServiceManager::AnalyticsLogEvent(const std::string& name,
                                                 const engine::AnalyticsParameters& parameters) {
     try {
-        if (engine::Log::Enabled(engine::LogLevel::Debug)) {
-            engine::Log::Debug("analytics: {} {}", name,
-                               engine::ParametersAsJson(RedactedForLog(parameters)));
+        if (AnalyticsAvailable()) {
+            AnalyticsGate::Log(name, parameters);
+            return true;
         }
-        engine::OutsideServices::Analytics()->LogTypedEvent(name, parameters);
+        const int64_t calledAt = engine::DateTime::UtcNow().ToUnixMilliseconds();
+        EnqueuePendingAnalytics("event " + name, [name, parameters, calledAt] {
+            AnalyticsGate::Log(name, WithOriginalEventTime(parameters, calledAt));
+        });
         return true;
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("analytics: {} not logged: {}", name, error.what()));
@@ -168,7 +172,55 @@ bool AnalyticsServiceManager::AnalyticsLogEvent(const std::string& name,
 }
 
 bool AnalyticsServiceManager::AnalyticsLogEventWithoutParam(const std::string& name) {
-    return AnalyticsLogEvent(name, {{"event_name", name}, {"action", name}});
+    try {
+        if (AnalyticsAvailable()) {
+            AnalyticsGate::Log(name, {{"event_name", name}, {"action", name}});
+        } else {
+            EnqueuePendingAnalytics("event " + name, [name] { AnalyticsLogEventWithoutParam(name); });
+        }
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: {} not logged: {}", name, error.what()));
+        return false;
+    }
+}
+
+void AnalyticsServiceManager::LogEvent(const std::string& name,
+                                       const engine::AnalyticsParameters& parameters) {
+    if (!AnalyticsAvailable()) return;
+    try {
+        AnalyticsGate::Log(name, parameters);
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: {} not logged: {}", name, error.what()));
+    }
+}
+
+engine::AnalyticsParameters AnalyticsServiceManager::WithOriginalEventTime(
+    engine::AnalyticsParameters parameters, int64_t unixMilliseconds) {
+    if (parameters.size() >= kMaxEventParameters) return parameters;
+    parameters.push_back({"event_time_utc", unixMilliseconds});
+    return parameters;
+}
+
+void AnalyticsServiceManager::EnqueuePendingAnalytics(std::string label, std::function<void()> action) {
+    if (pending_.size() >= kMaxPendingAnalytics) {
+        engine::Log::Warning("analytics: deferred queue full, {} dropped", pending_.front().label);
+        pending_.pop_front();
+    }
+    pending_.push_back({std::move(label), std::move(action)});
+}
+
+void AnalyticsServiceManager::FlushPendingAnalytics() {
+    if (!AnalyticsAvailable()) return;
+    while (!pending_.empty()) {
+        PendingAnalytics work = std::move(pending_.front());
+        pending_.pop_front();
+        try {
+            work.action();
+        } catch (const std::exception& error) {
+            engine::Log::Error(fmt::format("analytics: deferred {} failed: {}", work.label, error.what()));
+        }
+    }
 }
 
 std::string AnalyticsServiceManager::GetUpdateVersionValue() {
@@ -176,25 +228,34 @@ std::string AnalyticsServiceManager::GetUpdateVersionValue() {
 }
 
 void AnalyticsServiceManager::SetUserProperty(const std::string& name, const std::string& value) {
-    engine::Ref<AnalyticsServiceManager> manager = Instance();
-    if (manager && manager->available_) {
-        engine::OutsideServices::Analytics()->SetUserProperty(name, value);
+    const auto set = [name, value] {
+        try {
+            engine::OutsideServices::Analytics()->SetUserProperty(name, value);
+        } catch (const std::exception& error) {
+            engine::Log::Error(fmt::format("analytics: user property {} not set: {}", name, error.what()));
+        }
+    };
+    if (AnalyticsAvailable()) {
+        set();
     } else {
-        pending_.emplace_back(name, value);
+        EnqueuePendingAnalytics("user property " + name, set);
     }
 }
 
-std::vector<AnalyticsServiceManager::UserProperty> AnalyticsServiceManager::TakePendingUserProperties() {
-    return std::exchange(pending_, {});
+void AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes resourceType, int balance) {
+    if (const char* name = TrackedBalanceName(resourceType)) SetBalanceUserProperty(name, balance);
 }
 
-void AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes resourceType, int balance) {
-    if (const char* name = TrackedBalanceName(resourceType))
-        SetUserProperty(name, std::to_string(std::max(0, balance)));
+void AnalyticsServiceManager::SetBalanceUserProperty(const std::string& prefix, int balance) {
+    SetUserProperty(prefix + "_balance", std::to_string(std::max(0, balance)));
 }
 
 void AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(int balance) {
-    SetUserProperty("energy", std::to_string(std::max(0, balance)));
+    SetBalanceUserProperty("energy", balance);
+}
+
+void AnalyticsServiceManager::UpdateTokenBalanceUserProperty(int balance) {
+    SetBalanceUserProperty("token", balance);
 }
 
 std::string AnalyticsServiceManager::GetDataVersion() const {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "config/version_data_so.h"
 #include "core/mono_singleton.h"
@@ -16,17 +17,21 @@
 namespace game {
 
 // Analytics, remote configuration and messaging. The service answers from any thread; its answers are
-// handled on the main thread through GameTimeManager. User properties set before the service of the
-// current instance is available wait in a queue that the service takes when it starts.
+// handled on the main thread through GameTimeManager. Events and user properties that arrive before the
+// service is available wait in a deferred queue (main thread only) that runs once it is; every event
+// then passes the consent gate.
 class AnalyticsServiceManager : public MonoSingleton<AnalyticsServiceManager> {
 public:
-    using UserProperty = std::pair<std::string, std::string>;
+    static constexpr size_t kMaxPendingAnalytics = 300;
+    static constexpr size_t kMaxEventParameters = 25;
+    static constexpr double kConsentTimeoutSeconds = 90;
 
     // Raised on the main thread once the analytics service is ready.
     MulticastDelegate<> OnAnalyticsInitialized;
 
-    // Starts the service's initialisation; once it is ready, the queued user properties are sent,
-    // OnAnalyticsInitialized is raised and the remote configuration is fetched. Later calls do nothing.
+    // Starts the service's initialisation; once it is ready: the user id, "data_version" and the session's
+    // "event_time_utc" default, the consent time-out, the deferred work, OnAnalyticsInitialized, then the
+    // remote configuration's fetch. Later calls do nothing.
     void StartInitAnalyticsApp();
     bool IsAnalyticsAvailable() const { return available_; }
     // True once remote values have been read after a successful fetch.
@@ -40,18 +45,30 @@ public:
     // consent. Nothing while unavailable.
     static void SetConsent(bool analyticsGranted, bool adsGranted);
 
-    // Hands an event to the analytics service; false when that raised an error.
+    // To the consent gate; before the service is available, deferred with the time of this call
+    // (WithOriginalEventTime). True in both cases: a deferred event may still be dropped from a full
+    // queue, which is logged. False only when handing it on raised an error.
     static bool AnalyticsLogEvent(const std::string& name, const engine::AnalyticsParameters& parameters);
-    // The event with "event_name" and "action", both its name.
+    // The event with "event_name" and "action", both its name; deferred as a whole, without a time.
     static bool AnalyticsLogEventWithoutParam(const std::string& name);
+    // To the gate while the service is available; dropped otherwise.
+    void LogEvent(const std::string& name, const engine::AnalyticsParameters& parameters);
+    // A copy with "event_time_utc" = unixMilliseconds appended last; unchanged when it already holds
+    // kMaxEventParameters or more.
+    static engine::AnalyticsParameters WithOriginalEventTime(engine::AnalyticsParameters parameters,
+                                                             int64_t unixMilliseconds);
+    // Appends the work, first dropping the oldest (logged with its label) when the queue is full.
+    static void EnqueuePendingAnalytics(std::string label, std::function<void()> action);
+    // Runs the deferred work oldest first once the service is available; an error in one does not stop
+    // the rest.
+    static void FlushPendingAnalytics();
+    static size_t PendingAnalyticsCount() { return pending_.size(); }
 
     // The stored "update_version" remote value; "" until a fetch has stored it.
     static std::string GetUpdateVersionValue();
 
-    // Sends the property to the available service, else queues it.
+    // Sends the property to the available service, else defers it.
     static void SetUserProperty(const std::string& name, const std::string& value);
-    // Hands the queued properties, oldest first, to the service that starts and empties the queue.
-    static std::vector<UserProperty> TakePendingUserProperties();
 
     // The build's version data; the data version reads its bundle version.
     std::shared_ptr<const VersionDataSO> VersionData;
@@ -60,10 +77,12 @@ public:
     // A negative master version counts as 0.
     static std::string FormatDataVersion(std::string_view bundleVersion, int masterVersion);
 
-    // The balance property named after the lower-case resource name, for the tracked resource types; a
-    // negative balance is reported as 0.
+    // "{lower-case resource name}_balance" for the six tracked resource types, nothing for the others.
     static void UpdateResourceBalanceUserProperty(ResourceTypes resourceType, int balance);
+    // "{prefix}_balance"; a negative balance is reported as 0.
+    static void SetBalanceUserProperty(const std::string& prefix, int balance);
     static void UpdateEnergyBalanceUserProperty(int balance);
+    static void UpdateTokenBalanceUserProperty(int balance);
     // "purchase_count": stored transactions whose id does not start with "restore_" (any case).
     static void UpdatePurchaseCountUserProperty();
     // The balance of every tracked resource, then energy, then the purchase count.
@@ -97,15 +116,22 @@ public:
     void OnAdRewardReceived(const engine::AdImpression& impression);
     void SendTrackingAdsEvent(const engine::AdEvent& adEvent);
 
-    // Forgets the queued user properties.
+    // Forgets the deferred work.
     static void ResetOnPlay();
 
 private:
+    struct PendingAnalytics {
+        std::string label;
+        std::function<void()> action;
+    };
+
     void OnServiceReady();
+    void InitializeAnalytics();
+    void ReenablePersonalizedAdvertising();
     void OnRemoteConfigFetched();
     void LogAdEvent(const char* name, const engine::AdImpression& impression);
 
-    static inline std::vector<UserProperty> pending_;
+    static inline std::deque<PendingAnalytics> pending_;
     static inline std::atomic<bool> serviceAvailable_ = false;
 
     bool initStarted_ = false;

@@ -31,7 +31,6 @@ namespace {
 class HeroProgressionServiceTest : public testing::EconomyTest {
 protected:
     HeroProgressionServiceTest() {
-        engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
         ConfigHolder& holder = HolderWithEquipment({});
         holder.HeroDatabase = std::make_shared<HeroDatabaseSO>();
         AddHero({.HeroID = 1, .HeroName = "Samurai", .HeroKey = "SamURAI", .UnlockGemCost = 30},
@@ -107,7 +106,6 @@ protected:
         return named;
     }
 
-    std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();
     std::vector<std::shared_ptr<HeroData>> heroes_;
     std::vector<std::shared_ptr<HeroAssetConfig>> assets_;
     int progressionNotices = 0;
@@ -194,7 +192,7 @@ TEST_F(HeroProgressionServiceTest, BuyingPaysTheGemsAddsTheHeroAtLevelOneAndKeep
     EXPECT_EQ(gemNotices, 1);
     EXPECT_EQ(progressionNotices, 1);
     EXPECT_EQ(carnivalReports, (std::vector{std::pair{CarnivalTaskType::SpendGems, 30}}));
-    EXPECT_EQ(LastUserProperty("gem"), std::optional<std::string>("70"));
+    EXPECT_EQ(LastUserProperty("gem_balance"), std::optional<std::string>("70"));
     const auto spends = EventsNamed("spend_virtual_currency");
     ASSERT_EQ(spends.size(), 1u);
     EXPECT_EQ(spends[0].parameters.at("virtual_currency_name"), "gem");

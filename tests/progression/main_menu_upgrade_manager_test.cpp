@@ -23,6 +23,7 @@
 #include "engine/services/sandbox_analytics.h"
 #include "engine/test_host.h"
 #include "progression/main_menu_upgrade_manager.h"
+#include "support/analytics_ready.h"
 
 namespace game {
 namespace {
@@ -360,6 +361,7 @@ protected:
         DataManager::PlayerData->SelectedHeroId = 3;
         Record().IsUnlocked = true;
         engine::OutsideServices::Install(analytics_);
+        testing::StartAnalyticsGranted(host_);
         Manager::OnUpgradeChanged += engine::Action::Closure([this] { heard_.push_back("changed"); });
         Manager::OnUpgradeSucceeded +=
             engine::Delegate<MainMenuUpgradeType>::Closure([this](MainMenuUpgradeType type) {
@@ -464,6 +466,7 @@ TEST_F(MainMenuUpgradePurchaseTest, APurchaseTakesTheGoldRaisesTheLevelRebuildsT
         EXPECT_EQ(item->count("play_id"), 0u);
         analytics_ = std::make_shared<engine::SandboxAnalytics>();
         engine::OutsideServices::Install(analytics_);
+        testing::StartAnalyticsGranted(host_);
     }
     // The selected hero's stored stats hold the new levels: 2.5 health, 0.05 gold multiplier, 2 targets.
     ASSERT_TRUE(DataManager::PlayerData->PlayerStats);

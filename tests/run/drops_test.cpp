@@ -18,6 +18,7 @@
 #include "recording_run_mode.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
+#include "support/analytics_ready.h"
 
 namespace game::testing {
 namespace {
@@ -37,6 +38,7 @@ class DropsTest : public ::testing::Test {
 protected:
     explicit DropsTest(bool allowsCombatProgression = true) {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+        StartAnalyticsGranted(host);
         gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
         gameplay->SetRunMode(std::make_unique<ProgressionRunMode>(&log, allowsCombatProgression));
         arena = engine::GameObject::Create("arena")->AddComponent<EnvironmentControl>();

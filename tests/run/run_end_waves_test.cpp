@@ -10,6 +10,7 @@
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "run_bus_recorder.h"
+#include "support/analytics_ready.h"
 #include "wave_test_scene.h"
 
 namespace game::testing {
@@ -20,6 +21,7 @@ class RunEndWavesTest : public ::testing::Test {
 protected:
     RunEndWavesTest() {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+        StartAnalyticsGranted(scene.host);
         engine::GameObject* object = engine::GameObject::Create("hero");
         object->AddComponent<PlayerGameplayStats>();
         hero = object->AddComponent<PlayerControl>();

@@ -28,6 +28,7 @@
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
+#include "support/analytics_ready.h"
 
 namespace game::testing {
 
@@ -57,6 +58,7 @@ class RunStartFixture : public ::testing::Test {
 protected:
     RunStartFixture() {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+        StartAnalyticsGranted(host);
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         LoadHeroContent(*holder, OSTIV_CONTENT_DIR, nullptr);
         holder->HeroDatabase->HeroTemplates =

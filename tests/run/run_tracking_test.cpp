@@ -14,6 +14,7 @@
 #include "offers/energy/heart_system.h"
 #include "run_bus_recorder.h"
 #include "run_end_fixture.h"
+#include "support/analytics_ready.h"
 
 namespace game::testing {
 namespace {
@@ -22,6 +23,7 @@ class RunTrackingTest : public RunEndTest {
 protected:
     RunTrackingTest() {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+        StartAnalyticsGranted(host);
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
         enemies = engine::GameObject::Create("enemies")->AddComponent<EnemiesController>();
     }
@@ -77,6 +79,7 @@ TEST_F(RunTrackingTest, ABattleDurationIsSentOnlyForARunWhoseBossBattleStarted) 
         SCOPED_TRACE(boss ? "boss battle" : "no boss battle");
         analytics = std::make_shared<engine::SandboxAnalytics>();
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+        StartAnalyticsGranted(host);
         StartRun();
         host.Step(2);
         if (boss) gameplay->TrackBossWaveStarted();

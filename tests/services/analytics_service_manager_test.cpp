@@ -1,9 +1,11 @@
 #include "services/analytics_service_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "config/remote_data/remote_config_datas.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/text/date_time.h"
 #include "services/services_fixture.h"
 
 namespace game {
@@ -26,10 +28,11 @@ TEST_F(AnalyticsServiceManagerTest, QueuedPropertiesAndReadinessArriveOnTheMainT
     EXPECT_EQ(readyCount, 1);
     GrantAnalyticsConsent();
     AnalyticsServiceManager::SetUserProperty("gold", "9");
-    EXPECT_EQ(analytics->UserProperties(),
-              (std::map<std::string, std::string>{
-                  {"allow_personalized_ads", "true"}, {"energy", "5"}, {"gold", "9"}}));
-    EXPECT_TRUE(AnalyticsServiceManager::TakePendingUserProperties().empty());  // sent, not queued again
+    EXPECT_EQ(
+        analytics->UserProperties(),
+        (std::map<std::string, std::string>{
+            {"allow_personalized_ads", "true"}, {"data_version", "-000"}, {"energy", "5"}, {"gold", "9"}}));
+    EXPECT_EQ(AnalyticsServiceManager::PendingAnalyticsCount(), 0u);  // sent, not queued again
     EXPECT_EQ(AnalyticsServiceManager::GetUpdateVersionValue(), "{1.0.5(105)}");
     EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 7);
 }
@@ -67,12 +70,97 @@ TEST(AnalyticsDataVersionTest, DigitsOfTheBundleVersionAndThreeOfTheMasterVersio
     }
 }
 
-TEST_F(AnalyticsServiceManagerTest, ANegativeBalanceIsReportedAsZero) {
-    AnalyticsServiceManager::TakePendingUserProperties();
+TEST_F(AnalyticsServiceManagerTest, BalancesAreReportedNotBelowZeroForTheTrackedResourcesOnly) {
+    AnalyticsServiceManager* manager = AddAnalyticsManager();
+    StartAnalytics(*manager);
+    GrantAnalyticsConsent();
     AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes::Gold, -5);
+    AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes::Food, 12);
+    AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes::Key, 3);  // not tracked
     AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(-1);
-    EXPECT_EQ(AnalyticsServiceManager::TakePendingUserProperties(),
-              (std::vector<AnalyticsServiceManager::UserProperty>{{"gold", "0"}, {"energy", "0"}}));
+    AnalyticsServiceManager::UpdateTokenBalanceUserProperty(4);
+    const auto properties = analytics->UserProperties();
+    EXPECT_EQ(properties.at("gold_balance"), "0");
+    EXPECT_EQ(properties.at("food_balance"), "12");
+    EXPECT_EQ(properties.at("energy_balance"), "0");
+    EXPECT_EQ(properties.at("token_balance"), "4");
+    EXPECT_FALSE(properties.contains("key_balance"));
+}
+
+// Events logged before the service is available wait in the deferred queue.
+class AnalyticsDeferredQueueTest : public testing::ServicesFixture {
+protected:
+    // Consent known before the service starts: the flushed events pass the gate at once.
+    void StartAndGrant() {
+        GrantAnalyticsConsent();
+        manager = AddAnalyticsManager();
+        StartAnalytics(*manager);
+    }
+
+    std::vector<engine::SandboxAnalytics::LoggedEvent> EventsNamed(const std::string& name) const {
+        std::vector<engine::SandboxAnalytics::LoggedEvent> found;
+        for (const auto& event : analytics->Events()) {
+            if (event.name == name) found.push_back(event);
+        }
+        return found;
+    }
+
+    AnalyticsServiceManager* manager = nullptr;
+};
+
+TEST_F(AnalyticsDeferredQueueTest, AnEarlyEventCarriesItsOwnTimeLastUnlessItIsFull) {
+    engine::AnalyticsParameters full;
+    for (int i = 0; i < 25; ++i) full.push_back({fmt::format("p{}", i), int64_t{i}});
+    const int64_t calledAt = engine::DateTime::UtcNow().ToUnixMilliseconds();
+    ASSERT_TRUE(AnalyticsServiceManager::AnalyticsLogEvent("early", {{"a", std::string("x")}}));
+    ASSERT_TRUE(AnalyticsServiceManager::AnalyticsLogEvent("early_full", full));
+    AnalyticsServiceManager::AnalyticsLogEventWithoutParam("early_plain");
+    StartAndGrant();
+
+    const auto early = EventsNamed("early");
+    ASSERT_EQ(early.size(), 1u);
+    ASSERT_EQ(early[0].ordered.size(), 2u);
+    EXPECT_EQ(early[0].ordered[1].name, "event_time_utc");
+    EXPECT_EQ(std::get<int64_t>(early[0].ordered[1].value), calledAt);
+    const auto earlyFull = EventsNamed("early_full");
+    ASSERT_EQ(earlyFull.size(), 1u);
+    EXPECT_EQ(earlyFull[0].ordered.size(), 25u);
+    const auto plain = EventsNamed("early_plain");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].parameters,
+              (engine::EventParameters{{"action", "early_plain"}, {"event_name", "early_plain"}}));
+    EXPECT_EQ(AnalyticsServiceManager::PendingAnalyticsCount(), 0u);
+}
+
+TEST_F(AnalyticsDeferredQueueTest, TheThreeHundredAndFirstPushesOutTheOldest) {
+    for (int i = 0; i < 301; ++i) AnalyticsServiceManager::AnalyticsLogEvent("queued", {{"n", int64_t{i}}});
+    EXPECT_EQ(AnalyticsServiceManager::PendingAnalyticsCount(), 300u);
+    StartAndGrant();
+    const auto queued = EventsNamed("queued");
+    ASSERT_EQ(queued.size(), 300u);
+    EXPECT_EQ(std::get<int64_t>(queued.front().ordered[0].value), 1);
+    EXPECT_EQ(std::get<int64_t>(queued.back().ordered[0].value), 300);
+}
+
+TEST_F(AnalyticsDeferredQueueTest, AnEarlyLogEventNeverGoes) {
+    AnalyticsServiceManager* early = AddAnalyticsManager();
+    early->LogEvent("attribution_early", {{"a", std::string("x")}});
+    StartAnalytics(*early);
+    GrantAnalyticsConsent();
+    early->LogEvent("attribution_late", {{"a", std::string("y")}});
+    EXPECT_TRUE(EventsNamed("attribution_early").empty());
+    EXPECT_EQ(EventsNamed("attribution_late").size(), 1u);
+}
+
+TEST_F(AnalyticsDeferredQueueTest, TheSessionDefaultTimeAndTheUserIdWaitForConsent) {
+    manager = AddAnalyticsManager();
+    StartAnalytics(*manager);
+    EXPECT_TRUE(analytics->DefaultEventParameters().empty());
+    GrantAnalyticsConsent();
+    const auto defaults = analytics->DefaultEventParameters();
+    ASSERT_EQ(defaults.size(), 1u);
+    EXPECT_EQ(defaults[0].name, "event_time_utc");
+    EXPECT_FALSE(analytics->UserId().empty());
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "services/services_fixture.h"
+#include "support/analytics_ready.h"
 
 namespace game::testing {
 namespace {
 
 class TrackingEventTest : public ServicesFixture {
 protected:
-    TrackingEventTest() { DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc(); }
+    TrackingEventTest() {
+        DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+        StartAnalyticsGranted(host);
+    }
     ~TrackingEventTest() override { DataManager::PlayerData.reset(); }
 
     // The typed parameters of the only event sent, as "name=value" texts in order.

@@ -49,6 +49,8 @@ public:
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     // "" clears it.
     virtual void SetUserId(const std::string& userId) { (void)userId; }
+    // Parameters the service adds to every event from now on.
+    virtual void SetDefaultEventParameters(const AnalyticsParameters& parameters) { (void)parameters; }
     virtual void SetAttribution(const Attribution& attribution) = 0;
     // The player's consent per kind of storage; a service without consent handling ignores it.
     virtual void SetConsent(const ConsentMap& consent) { (void)consent; }

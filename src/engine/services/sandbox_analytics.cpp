@@ -21,14 +21,16 @@ bool IsSandboxAnalyticsName(const std::string& name) {
     return std::regex_match(name, kLowerSnake);
 }
 
-std::string SandboxEventLine(const SandboxAnalytics::LoggedEvent& event) {
+std::string SandboxEventLine(const SandboxAnalytics::LoggedEvent& event, bool anonymous) {
     nlohmann::json parameters = nlohmann::json::object();
     if (event.ordered.empty()) {
         for (const auto& [name, value] : event.parameters) parameters[name] = value;
     } else {
         parameters = nlohmann::json::parse(ParametersAsJson(event.ordered));
     }
-    return nlohmann::json{{"event", event.name}, {"parameters", std::move(parameters)}}.dump();
+    return nlohmann::json{
+        {"event", event.name}, {"parameters", std::move(parameters)}, {"anonymous", anonymous}}
+        .dump();
 }
 
 void WarnAboutSandboxEvent(const SandboxAnalytics::LoggedEvent& event) {
@@ -84,7 +86,7 @@ void SandboxAnalytics::RecordEventLocked(LoggedEvent event) {
     WarnAboutSandboxEvent(event);
     std::ofstream file(PersistentFiles::Resolve(kEventFile), std::ios::app);
     if (file) {
-        file << SandboxEventLine(event) << '\n';
+        file << SandboxEventLine(event, AnalyticsStorageLocked() != ConsentStatus::Granted) << '\n';
     } else {
         Log::Error("analytics sandbox: {} not writable", kEventFile);
     }
@@ -117,6 +119,16 @@ void SandboxAnalytics::SetUserId(const std::string& userId) {
     }
 }
 
+void SandboxAnalytics::SetDefaultEventParameters(const AnalyticsParameters& parameters) {
+    std::lock_guard lock(state_->mutex);
+    const auto storage = AnalyticsStorageLocked();
+    if (!storage) {
+        state_->heldDefaultParameters = parameters;
+    } else if (*storage == ConsentStatus::Granted) {
+        state_->defaultParameters = parameters;
+    }
+}
+
 void SandboxAnalytics::SetAttribution(const Attribution& attribution) {
     std::lock_guard lock(state_->mutex);
     state_->attributions.push_back(attribution);
@@ -131,12 +143,15 @@ void SandboxAnalytics::SetConsent(const ConsentMap& consent) {
         for (auto& [name, value] : state_->heldUserProperties)
             state_->userProperties[name] = std::move(value);
         if (state_->heldUserId) state_->userId = *state_->heldUserId;
+        if (state_->heldDefaultParameters) state_->defaultParameters = *state_->heldDefaultParameters;
     } else {
         state_->userProperties.clear();
         state_->userId.clear();
+        state_->defaultParameters.clear();
     }
     state_->heldUserProperties.clear();
     state_->heldUserId.reset();
+    state_->heldDefaultParameters.reset();
 }
 
 void SandboxAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -175,6 +190,11 @@ std::map<std::string, std::string> SandboxAnalytics::UserProperties() const {
 std::string SandboxAnalytics::UserId() const {
     std::lock_guard lock(state_->mutex);
     return state_->userId;
+}
+
+AnalyticsParameters SandboxAnalytics::DefaultEventParameters() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->defaultParameters;
 }
 
 std::vector<Attribution> SandboxAnalytics::Attributions() const {

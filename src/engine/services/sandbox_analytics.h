@@ -14,9 +14,10 @@ namespace engine {
 
 // Local analytics: records what it is sent, and serves as remote configuration the values it was
 // given once a fetch completes. By default it answers from a worker thread, as the real one does.
-// The user id and properties are held until analytics storage is granted, dropped once it is denied
-// (events then stay anonymous). Each event is also appended to kEventFile in the data folder; names that
-// are not lower_snake_case up to 40 characters and events of more than 25 parameters are warned about.
+// The user id, properties and default parameters are held until analytics storage is granted, dropped
+// once it is denied (events then stay anonymous, and their file lines say so). Each event is also appended to
+// kEventFile in the data folder; names that are not lower_snake_case up to 40 characters and events of more
+// than 25 parameters are warned about.
 class SandboxAnalytics final : public AnalyticsService {
 public:
     struct LoggedEvent {
@@ -39,6 +40,7 @@ public:
     void LogTypedEvent(const std::string& name, const AnalyticsParameters& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetUserId(const std::string& userId) override;
+    void SetDefaultEventParameters(const AnalyticsParameters& parameters) override;
     void SetAttribution(const Attribution& attribution) override;
     void SetConsent(const ConsentMap& consent) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
@@ -49,6 +51,7 @@ public:
     // What analytics storage let through.
     std::map<std::string, std::string> UserProperties() const;
     std::string UserId() const;
+    AnalyticsParameters DefaultEventParameters() const;
     std::vector<Attribution> Attributions() const;
     // The last consent set; empty before any.
     ConsentMap Consent() const;
@@ -65,6 +68,8 @@ private:
         std::string userId;
         std::map<std::string, std::string> heldUserProperties;
         std::optional<std::string> heldUserId;
+        AnalyticsParameters defaultParameters;
+        std::optional<AnalyticsParameters> heldDefaultParameters;
         std::vector<Attribution> attributions;
         ConsentMap consent;
         bool collectionEnabled = false;

@@ -14,12 +14,15 @@
 #include "data/save_file_writer.h"
 #include "data/save_test_support.h"
 #include "engine/scene/game_object.h"
+#include "engine/services/outside_services.h"
+#include "engine/services/sandbox_analytics.h"
 #include "engine/test_host.h"
 #include "events/carnival/carnival_runtime.h"
 #include "offers/energy/heart_system.h"
 #include "pets/pet_system.h"
 #include "pets/pet_test_catalogue.h"
 #include "services/analytics_service_manager.h"
+#include "support/analytics_ready.h"
 
 namespace game::testing {
 
@@ -34,14 +37,14 @@ protected:
     EconomyTest() {
         DataManager::PlayerData.emplace();
         DataManager::PlayerData->CreateTimeString = "2026-01-01 00:00:00";
-        AnalyticsServiceManager::TakePendingUserProperties();
+        engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+        StartAnalyticsGranted(host_);
     }
     ~EconomyTest() override {
         DataManager::PlayerData.reset();
         CarnivalRuntime::Bridge = {};
         HeartSystem::OnEnergyReceivedAction = {};
         PetSystem::IsMutating = false;
-        AnalyticsServiceManager::TakePendingUserProperties();
     }
 
     // A valid pet catalogue of pets 1 to 8 in the holder, made when there is none: shard rewards resolve.
@@ -73,15 +76,16 @@ protected:
         return RecordInFile(LocalDatabaseManager::kMainFileName);
     }
 
-    std::optional<std::string> LastUserProperty(const std::string& name) {
-        std::optional<std::string> value;
-        for (auto& [key, text] : AnalyticsServiceManager::TakePendingUserProperties()) {
-            if (key == name) value = text;
-        }
-        return value;
+    // The user property's value as the analytics service last got it.
+    std::optional<std::string> LastUserProperty(const std::string& name) const {
+        const auto properties = analytics->UserProperties();
+        const auto found = properties.find(name);
+        if (found == properties.end()) return std::nullopt;
+        return found->second;
     }
 
     engine::TestHost host_;
+    std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();
 };
 
 }  // namespace game::testing

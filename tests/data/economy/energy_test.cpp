@@ -32,7 +32,7 @@ TEST_F(EnergyTest, SpendingMoreThanHeldLeavesZeroAndReportsWhatWasTaken) {
 
     DataManager::ChangeHeart(5, IsSave::No);
     EXPECT_EQ(deducted_.size(), 1u);
-    EXPECT_EQ(LastUserProperty("energy"), std::optional<std::string>("5"));
+    EXPECT_EQ(LastUserProperty("energy_balance"), std::optional<std::string>("5"));
 }
 
 TEST_F(EnergyTest, GrantsStopAtTheHardCapAndTellWhatWasAdded) {

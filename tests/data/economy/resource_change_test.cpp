@@ -14,6 +14,7 @@ struct ResourceCase {
     const char* notification;  // nullptr: none
     const char* analyticsName;
     bool updatesSdkCoin;
+    bool tracked = true;  // its balance is a user property
 };
 
 class ResourceChangeTest : public testing::EconomyTest, public ::testing::WithParamInterface<ResourceCase> {
@@ -54,7 +55,8 @@ TEST_P(ResourceChangeTest, RaisesItsNotificationReportsItsBalanceAndOnlyGoldReac
     std::vector<std::string> expected;
     if (c.notification) expected.push_back(c.notification);
     EXPECT_EQ(raised_, expected);
-    EXPECT_EQ(LastUserProperty(c.analyticsName), std::optional<std::string>("7"));
+    EXPECT_EQ(LastUserProperty(std::string(c.analyticsName) + "_balance"),
+              c.tracked ? std::optional<std::string>("7") : std::nullopt);
     EXPECT_EQ(sdk_->BalanceCoin(), c.updatesSdkCoin ? std::optional<int>(7) : std::nullopt);
 }
 
@@ -65,15 +67,15 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ResourceChangeTest,
                                            ResourceCase{ResourceTypes::Diamond, "Diamond", "diamond", false},
                                            ResourceCase{ResourceTypes::Egg, "Egg", "egg", false},
                                            ResourceCase{ResourceTypes::Food, "Food", "food", false},
-                                           ResourceCase{ResourceTypes::Sun, nullptr, "sun", false},
-                                           ResourceCase{ResourceTypes::Key, nullptr, "key", false}),
+                                           ResourceCase{ResourceTypes::Sun, nullptr, "sun", false, false},
+                                           ResourceCase{ResourceTypes::Key, nullptr, "key", false, false}),
                          [](const auto& row) { return std::string(row.param.analyticsName); });
 
-TEST_F(ResourceChangeTest, KeyOfAnotherIdReportsTheBalanceOfIdZero) {
+TEST_F(ResourceChangeTest, KeyOfAnotherIdChangesOnlyItsOwnBalance) {
     DataManager::ChangeResource(ResourceTypes::Key, 3, ActiveEvent::Yes, IsSave::No, 0);
     DataManager::ChangeResource(ResourceTypes::Key, 1, ActiveEvent::Yes, IsSave::No, 1);
     EXPECT_TRUE(raised_.empty());
-    EXPECT_EQ(LastUserProperty("key"), std::optional<std::string>("3"));
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Key, 0), 3);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Key, 1), 1);
 }
 

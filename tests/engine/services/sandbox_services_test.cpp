@@ -119,17 +119,19 @@ TEST(SandboxAnalyticsTest, RemoteValuesAppearOnlyAfterASuccessfulFetch) {
     EXPECT_FALSE(failing.GetRemoteValue("update_version"));
 }
 
-TEST(SandboxAnalyticsTest, AppendsEachEventAsAJsonLineInTheDataFolder) {
+TEST(SandboxAnalyticsTest, AppendsEachEventAsAJsonLineInTheDataFolderMarkedAnonymousUntilAGrant) {
     TestHost host;
     SandboxAnalytics analytics;
     analytics.LogTypedEvent("game_start", {{"play_id", std::string("p1")}, {"stage_number", int64_t{3}}});
+    analytics.SetConsent({{ConsentType::AnalyticsStorage, ConsentStatus::Granted}});
     analytics.LogEvent("login", {{"event_name", "login"}});
 
     const auto text = PersistentFiles::ReadText(SandboxAnalytics::kEventFile);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text,
-              "{\"event\":\"game_start\",\"parameters\":{\"play_id\":\"p1\",\"stage_number\":3}}\n"
-              "{\"event\":\"login\",\"parameters\":{\"event_name\":\"login\"}}\n");
+              "{\"anonymous\":true,\"event\":\"game_start\",\"parameters\":{\"play_id\":\"p1\",\"stage_"
+              "number\":3}}\n"
+              "{\"anonymous\":false,\"event\":\"login\",\"parameters\":{\"event_name\":\"login\"}}\n");
 }
 
 TEST(SandboxStoreTest, SellsOnlyKnownProductsWithDistinctTransactions) {

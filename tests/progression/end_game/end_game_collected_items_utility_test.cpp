@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "reward_views/fly/reward_flight_channel.h"
 #include "reward_views/reward_view_scene.h"
+#include "support/analytics_ready.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ protected:
         container_ = testing::RewardViewScene::Child(canvas_, "container")->transform();
         DataManager::PlayerData.emplace();
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics_));
+        testing::StartAnalyticsGranted(scene_.host);
     }
     ~EndGameCollectedItemsTest() override {
         Utility::ReleaseCurrencyDisplays();

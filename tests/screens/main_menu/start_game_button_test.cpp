@@ -31,6 +31,7 @@
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "screens/main_menu/start_game_button.h"
+#include "support/analytics_ready.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/ui_full_screen_blocker.h"
 #include "ui/widgets/buttons/anim_scale_button.h"
@@ -54,6 +55,7 @@ protected:
         blocker = blockerObject->AddComponent<UIFullScreenBlocker>();
         blocker->Reset();
         engine::OutsideServices::Install(analytics);
+        testing::StartAnalyticsGranted(host);
         for (const auto& [term, text] :
              std::vector<std::pair<const char*, const char*>>{{"start_game", "Tap to start"},
                                                               {"energy_start", "Start"},

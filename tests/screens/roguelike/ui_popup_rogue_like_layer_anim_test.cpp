@@ -13,8 +13,11 @@ namespace game {
 namespace {
 
 // The fixture stepped at 1/60 s of unscaled time per frame.
+// The cards' positions are checked from the first frame on: analytics starts in the tests that read it.
 class UIPopupRogueLikeLayerAnimTest : public testing::UIPopupRogueLikeLayerFixture {
 protected:
+    UIPopupRogueLikeLayerAnimTest() : UIPopupRogueLikeLayerFixture(false) {}
+
     engine::Vector2 Position(int slot) const { return cards[static_cast<size_t>(slot)]->anchoredPosition(); }
     engine::Vector2 Target(int slot) const {
         return popup->cardSlots[static_cast<size_t>(slot)].targetAnchoredPosition;
@@ -93,6 +96,7 @@ TEST_F(UIPopupRogueLikeLayerAnimTest, APickScalesLinearlyToItsSizeInTwelveHundre
 }
 
 TEST_F(UIPopupRogueLikeLayerAnimTest, ClaimAllAppliesTheLastSlotFirstAsEachLandsAndFadesThePopup) {
+    testing::StartAnalyticsGranted(host);
     generator->roguelikeConfig->claimAllAdsLimitPerPlay = 0;
     ShowReadyOffer();
     popup->OnClaimAllButtonClicked();
@@ -160,6 +164,7 @@ TEST_F(UIPopupRogueLikeLayerAnimTest, WithAHudTheCardsFlyFromTheAttackStatsDispl
 }
 
 TEST_F(UIPopupRogueLikeLayerAnimTest, DurationsOfZeroOrLessOrNaNCompleteAtOnce) {
+    testing::StartAnalyticsGranted(host);
     for (float seconds : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
         SetAllDurations(seconds);
         gameplay->PauseGameplay();

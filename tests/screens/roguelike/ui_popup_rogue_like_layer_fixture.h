@@ -34,6 +34,7 @@
 #include "screens/roguelike/ui_skill_upgrade_item.h"
 #include "screens/roguelike/ui_stat_upgrade_item.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "support/analytics_ready.h"
 
 namespace game::testing {
 
@@ -79,7 +80,8 @@ public:
 // with icons and counters, and the pick and round texts. No entrance animation, no HUD, no layer manager.
 class UIPopupRogueLikeLayerFixture : public ProgressionBarFixture {
 protected:
-    UIPopupRogueLikeLayerFixture() {
+    // Without analytics started no frame is stepped before the test, and the events wait unsent.
+    explicit UIPopupRogueLikeLayerFixture(bool startAnalytics = true) {
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
         holder->ProgressionBarConfigSO->ShopUnlockCompletedRuns = 0;
         Player().GameResources->ChangeResource(ResourceTypes::Gem, 1000);
@@ -101,6 +103,7 @@ protected:
         hero->Init({.DamagePunch = 10, .RangePunch = 2, .RatePunch = 1, .Health = 100});
         gameplay->PauseGameplay();
         BuildPopup();
+        if (startAnalytics) StartAnalyticsGranted(host);
     }
     ~UIPopupRogueLikeLayerFixture() override { UIGamePlayLayer::SetActiveInstance(nullptr); }
 

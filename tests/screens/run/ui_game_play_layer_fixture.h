@@ -32,6 +32,7 @@
 #include "run/recording_run_mode.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "services/x2_speed_tracking.h"
+#include "support/analytics_ready.h"
 #include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/screen_layer_factory.h"
@@ -77,6 +78,7 @@ protected:
     UIGamePlayLayerFixture() {
         holder->GameFeelConfig = std::make_shared<GameFeelConfigSO>();
         engine::OutsideServices::Install(analytics);
+        StartAnalyticsGranted(host);
         X2SpeedTracking::SetRunContextSource([this]() -> std::optional<X2SpeedRunContext> {
             return X2SpeedRunContext{.PlayId = trackedPlayId, .PlayType = "home", .StagePlayNumber = 1};
         });
