@@ -18,7 +18,9 @@
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
 #include "engine/text/date_time.h"
+#include "services/ad_revenue_cap.h"
 #include "services/analytics_gate.h"
+#include "services/tracking_event.h"
 #include "services/user_behavior_tracker.h"
 
 namespace game {
@@ -338,48 +340,55 @@ void AnalyticsServiceManager::OnAttributionChanged(const engine::Attribution* at
     engine::OutsideServices::Analytics()->SetAttribution(*attribution);
 }
 
-void AnalyticsServiceManager::LogAdEvent(const char* name, const engine::AdImpression& impression) {
-    if (!available_) return;
-    engine::OutsideServices::Analytics()->LogEvent(name, {{"ad_format", impression.adFormat},
-                                                          {"ad_source", impression.networkName},
-                                                          {"ad_unit_name", impression.adUnitId},
-                                                          {"placement", impression.placement},
-                                                          {"value", std::to_string(impression.revenue)},
-                                                          {"currency", impression.currency}});
+void AnalyticsServiceManager::LogAdEvent(const char* name, const engine::AdImpression& impression,
+                                         double revenue) {
+    TrackingEvent event(name);
+    event.AddParameter("ad_source", impression.networkName);
+    event.AddParameter("ad_unit_name", impression.adUnitId);
+    event.AddParameter("placement", impression.placement.empty() ? "unknown" : impression.placement);
+    event.AddParameter("ad_format", impression.adFormat);
+    event.AddParameter("value", revenue);
+    event.AddParameter("currency", impression.currency);
+    event.TrackEventAnalytics();
 }
 
 void AnalyticsServiceManager::OnAdImpression(const engine::AdImpression& i) {
-    LogAdEvent("ad_impression", i);
+    // Raised on the reporting thread: the event is built on the main thread, in arrival order.
+    engine::Ref<AnalyticsServiceManager> self = this;
+    GameTimeManager::ExecuteOnMainThread(engine::Action::Closure([self, impression = i] {
+        if (self) self->LogAdEvent("ad_impression", impression, AdRevenueCap::Apply(impression.revenue));
+    }));
 }
 void AnalyticsServiceManager::OnAdDisplay(const engine::AdImpression& i) {
-    LogAdEvent("ad_display", i);
+    LogAdEvent("ad_display", i, i.revenue);
 }
 void AnalyticsServiceManager::OnAdDisplayTrigger(const engine::AdImpression& i) {
-    LogAdEvent("ad_display_trigger", i);
+    LogAdEvent("ad_display_trigger", i, i.revenue);
 }
 void AnalyticsServiceManager::OnAdDisplayed(const engine::AdImpression& i) {
-    LogAdEvent("ad_displayed", i);
+    LogAdEvent("ad_displayed", i, i.revenue);
 }
 void AnalyticsServiceManager::OnAdDisplayFailed(const engine::AdImpression& i) {
-    LogAdEvent("ad_display_failed", i);
+    LogAdEvent("ad_display_failed", i, i.revenue);
 }
 void AnalyticsServiceManager::OnAdPaid(const engine::AdImpression& i) {
-    LogAdEvent("ad_paid", i);
+    LogAdEvent("ad_paid", i, i.revenue);
 }
 void AnalyticsServiceManager::OnAdClicked(const engine::AdImpression& i) {
-    LogAdEvent("ad_clicked", i);
+    LogAdEvent("ad_clicked", i, i.revenue);
 }
 void AnalyticsServiceManager::OnAdHidden(const engine::AdImpression& i) {
-    LogAdEvent("ad_hidden", i);
+    LogAdEvent("ad_hidden", i, i.revenue);
 }
 void AnalyticsServiceManager::OnAdRewardReceived(const engine::AdImpression& i) {
-    LogAdEvent("ad_reward_received", i);
+    LogAdEvent("ad_reward_received", i, i.revenue);
 }
 
 void AnalyticsServiceManager::SendTrackingAdsEvent(const engine::AdEvent& adEvent) {
-    if (!available_) return;
-    engine::OutsideServices::Analytics()->LogEvent(
-        adEvent.eventName, {{"ad_format", adEvent.adFormat}, {"placement", adEvent.placement}});
+    TrackingEvent event(adEvent.eventName);
+    event.AddParameter("ad_format", adEvent.adFormat);
+    event.AddParameter("placement", adEvent.placement.empty() ? "unknown" : adEvent.placement);
+    event.TrackEventAnalytics();
 }
 
 }  // namespace game

@@ -105,6 +105,7 @@ public:
     // Passes the install attribution to the service once it is available; none is ignored.
     void OnAttributionChanged(const engine::Attribution* attribution);
 
+    // Any thread: the event goes out from the main thread.
     void OnAdImpression(const engine::AdImpression& impression);
     void OnAdDisplay(const engine::AdImpression& impression);
     void OnAdDisplayTrigger(const engine::AdImpression& impression);
@@ -129,7 +130,7 @@ private:
     void InitializeAnalytics();
     void ReenablePersonalizedAdvertising();
     void OnRemoteConfigFetched();
-    void LogAdEvent(const char* name, const engine::AdImpression& impression);
+    void LogAdEvent(const char* name, const engine::AdImpression& impression, double revenue);
 
     static inline std::deque<PendingAnalytics> pending_;
     static inline std::atomic<bool> serviceAvailable_ = false;

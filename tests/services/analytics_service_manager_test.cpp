@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "config/remote_data/remote_config_datas.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/text/date_time.h"
@@ -161,6 +163,25 @@ TEST_F(AnalyticsDeferredQueueTest, TheSessionDefaultTimeAndTheUserIdWaitForConse
     ASSERT_EQ(defaults.size(), 1u);
     EXPECT_EQ(defaults[0].name, "event_time_utc");
     EXPECT_FALSE(analytics->UserId().empty());
+}
+
+TEST_F(AnalyticsDeferredQueueTest, AWorkersImpressionsReachAnalyticsOnTheMainThreadOnceInOrder) {
+    StartAndGrant();
+    std::thread worker([this] {
+        for (const char* unit : {"unit-1", "unit-2", "unit-3"}) {
+            engine::AdImpression impression;
+            impression.adUnitId = unit;
+            impression.revenue = 0.01;
+            manager->OnAdImpression(impression);
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(EventsNamed("ad_impression").empty()) << "nothing sent from the reporting thread";
+    host.Step();
+    std::vector<std::string> units;
+    for (const auto& event : EventsNamed("ad_impression"))
+        units.push_back(event.parameters.at("ad_unit_name"));
+    EXPECT_EQ(units, (std::vector<std::string>{"unit-1", "unit-2", "unit-3"}));
 }
 
 }  // namespace

@@ -97,11 +97,13 @@ TEST_F(ServiceManagerTest, ImpressionsReachEveryWiredSinkUntilDestroyed) {
     ServiceManager* services = AddServiceManager();
     EXPECT_TRUE(services->AdEventsHooked());
     StartAnalytics(*analyticsManager);
+    GrantAnalyticsConsent();
 
     BaseAdManager& ads = *AdMediationManager::Instance();
     engine::AdImpression impression;
     impression.revenue = 0.5;
     ads.OnBackgroundAdImpression.Invoke(impression);
+    host.Step();  // the analytics event is built on the main thread
     auto impressionEvents = [&] {
         size_t count = 0;
         for (const auto& event : analytics->Events()) count += event.name == "ad_impression";
@@ -113,6 +115,7 @@ TEST_F(ServiceManagerTest, ImpressionsReachEveryWiredSinkUntilDestroyed) {
 
     engine::DestroyImmediate(services->gameObject());
     ads.OnBackgroundAdImpression.Invoke(impression);
+    host.Step();
     EXPECT_FALSE(ads.OnBackgroundAdImpression.HasListeners());
     EXPECT_FALSE(ads.OnAdInitialized.HasListeners());
     EXPECT_EQ(impressionEvents(), 1u);
