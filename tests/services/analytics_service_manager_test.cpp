@@ -8,6 +8,7 @@
 #include "config/remote_data/remote_config_datas.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/text/date_time.h"
+#include "services/analytics_event_name.h"
 #include "services/services_fixture.h"
 
 namespace game {
@@ -182,6 +183,19 @@ TEST_F(AnalyticsDeferredQueueTest, AWorkersImpressionsReachAnalyticsOnTheMainThr
     for (const auto& event : EventsNamed("ad_impression"))
         units.push_back(event.parameters.at("ad_unit_name"));
     EXPECT_EQ(units, (std::vector<std::string>{"unit-1", "unit-2", "unit-3"}));
+}
+
+TEST(AnalyticsEventNameTest, NamesAreTheirLowerCaseExceptTheListedOnes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {AnalyticsEventName::GAME_START, "game_start"},
+        {AnalyticsEventName::IS_DAY_UNLOCKED, "is_day_unlocked"},
+        {AnalyticsEventName::AD_REVENUE, "value"},
+        {AnalyticsEventName::MOVE_WOOL, "move_len"},
+        {AnalyticsEventName::IAP, "iap_purchase"},
+        {AnalyticsEventName::CALLBACK_ADJUST_ATTRIBUTES, "callback_Adjust_atributes"},
+        {AnalyticsEventName::CLAIMACTION, "claim"},
+        {AnalyticsEventName::TIMEUTC, "time_UTC"}};
+    for (const auto& [name, text] : cases) EXPECT_STREQ(name, text);
 }
 
 }  // namespace
