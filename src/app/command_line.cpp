@@ -75,6 +75,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Development: claim TYPE:ID:QTY[:RARITY] on the save before the start (repeatable)");
     auto* equipOption = cli.add_option(
         "--equip", equip, "Development: wear the newest owned copy of equipment ID before the start");
+    std::string pet;
+    auto* petOption = cli.add_option(
+        "--pet", pet, "Development: open the pet screen, unlock pet ID and equip it before the start");
     cli.add_option(
            "--press", options.press,
            "Development: once the main menu shows, press the controls NAME,... in order, one every 30 "
@@ -153,7 +156,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         !ReadWholeNumber(stageOption, stage, options.stage) ||
         !ReadWholeNumber(runsOption, runs, options.runs) ||
         !ReadWholeNumber(heroOption, hero, options.hero) ||
-        !ReadWholeNumber(equipOption, equip, options.equip)) {
+        !ReadWholeNumber(equipOption, equip, options.equip) ||
+        !ReadWholeNumber(petOption, pet, options.pet)) {
         return {std::nullopt, 2};
     }
     if (endScreenOption->count() > 0) options.endScreen = endScreen;

@@ -30,6 +30,8 @@ struct CommandLine {
     // newest owned copy of this catalogue item worn.
     std::vector<game::RewardItem> give;
     std::optional<int32_t> equip;
+    // Development: before the start the save opens the pet screen and owns and equips this pet.
+    std::optional<int32_t> pet;
     // Development: once the main menu shows, the controls of these names are pressed in order, one every
     // 30 frames (--press NAME,...).
     std::vector<std::string> press;

@@ -182,6 +182,8 @@ void LinkScreenOpeners() {
     };
     links.CreateRewardGroup = &PetNavigation::CreateRewardGroup;
     links.InitResourceLayers = &PetNavigation::InitResourceLayers;
+    links.CreateSummonGroup = &PetNavigation::CreateSummonGroup;
+    links.CreateInfoGroup = &PetNavigation::CreateInfoGroup;
     links.TryGetLayerLockedMessage = [](LayerType layerType) -> std::optional<std::string> {
         std::string message;
         if (!ProgressionBarService::TryGetLayerLockedMessage(layerType, message)) return std::nullopt;

@@ -266,6 +266,13 @@ int SaveOnQuit(FrameStepper& stepper) {
     return kExitOk;
 }
 
+// --pet's work, once the map is loaded: before the stage is settled and a new player's first run starts.
+engine::Task<void> PetOptionStep(std::string step, int32_t petId) {
+    if (step != "StageConfig") co_return;
+    engine::Task<void> equip = app::EquipPetBeforeStart(petId, &std::cout);
+    co_await std::move(equip);
+}
+
 }  // namespace
 
 // After the start: which entry checks the main menu accepted, and what is on top of the screens.
@@ -369,6 +376,17 @@ int main(int argc, char** argv) {
         host.Quit();
         host.Shutdown();
         return kExitBadArguments;
+    }
+    if (options.pet && !app::PetExists(*options.pet)) {
+        std::cout << "ostiv: --pet " << *options.pet << ": no such pet\n";
+        host.Quit();
+        host.Shutdown();
+        return kExitBadArguments;
+    }
+    if (options.pet) {
+        game::StartSequence::BeforeStepAsync = [pet = *options.pet](std::string_view step) {
+            return PetOptionStep(std::string(step), pet);
+        };
     }
     std::optional<int32_t> stageChoice;
     if (options.stage) {

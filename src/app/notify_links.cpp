@@ -5,6 +5,7 @@
 #include "screens/notify/free_gold_notify_logic.h"
 #include "screens/notify/hero_notify_logic.h"
 #include "screens/notify/pet_notify_logic_base.h"
+#include "screens/notify/pet_upgrade_notify_logic.h"
 #include "ui/notify/notify_anim_tuning.h"
 #include "ui/notify/notify_factory.h"
 
@@ -32,6 +33,7 @@ void LinkNotify() {
     NotifyFactory::Register<SummonPetByAdsNotifyLogic>();
     NotifyFactory::Register<SummonPetByEggNotifyLogic>();
     NotifyFactory::Register<SummonPetNotifyLogic>();
+    NotifyFactory::Register<PetUpgradeNotifyLogic>();
     NotifyFactory::Register<HeroNotifyLogic>();
     NotifyFactory::Register<HeroUpgradeNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);

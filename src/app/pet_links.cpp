@@ -11,6 +11,7 @@ namespace game {
 void LinkPets() {
     PetSystemLinks& links = PetSystemLinks::Get();
     links.CardPassChanged = &CardPassService::OnCardPassChanged;
+    links.PetShopRewardMultiplier = &CardPassService::PetShopRewardMultiplier;
     links.SyncPetActors = [] {
         engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         if (gameplay && gameplay->environmentControl) gameplay->environmentControl->SyncPetActors();

@@ -101,6 +101,7 @@ void LogStepFailure(std::string_view name, std::string_view reason) {
 const engine::StaticResetRegistration kStartSequenceReset{"StartSequence", [] {
                                                               StartSequence::OnMilestone = nullptr;
                                                               StartSequence::BeforeStep = nullptr;
+                                                              StartSequence::BeforeStepAsync = nullptr;
                                                               StartSequence::OnEnded = nullptr;
                                                               PendingRetry() = nullptr;
                                                           }};
@@ -229,6 +230,10 @@ engine::Task<std::optional<bool>> StartSequence::RunCheckAsync(std::string name,
     std::string failure;
     try {
         if (BeforeStep) BeforeStep(name);
+        if (BeforeStepAsync) {
+            engine::Task<void> before = BeforeStepAsync(name);
+            co_await std::move(before);
+        }
         engine::Task<bool> check = action();
         const bool answer = co_await std::move(check);
         co_return answer;

@@ -32,6 +32,8 @@ public:
     static inline std::function<void(const std::string&)> OnMilestone;
     // Runs before every named step; a step whose hook throws fails like a step that throws.
     static inline std::function<void(std::string_view)> BeforeStep;
+    // Awaited before every asynchronous named step, after BeforeStep; fails like BeforeStep.
+    static inline std::function<engine::Task<void>(std::string_view)> BeforeStepAsync;
     // Told each time the start ends somewhere (again after a successful retry).
     static inline std::function<void(StartEnd)> OnEnded;
     // Wall-clock bound of the wait for the core remote data, counted from the start of the check.

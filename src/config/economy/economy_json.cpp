@@ -1,5 +1,7 @@
 #include "config/economy/economy_json.h"
 
+#include "config/pet_card_so.h"
+
 namespace engine::json {
 
 // A card of the class its type names; the other types are plain cards.
@@ -19,6 +21,11 @@ void ValueReader<std::shared_ptr<game::CardBaseSO>>::Read(const nlohmann::json& 
         fields.Member("dailyRewards", gem->dailyRewards);
         fields.Member("playRewards", gem->playRewards);
         card = gem;
+    } else if (type == CardType::PetCard) {
+        auto pet = std::make_shared<game::PetCardSO>();
+        fields.Member("dailyRewards", *pet->dailyRewards);
+        fields.Member("shopRewardMultiplier", pet->shopRewardMultiplier);
+        card = pet;
     } else if (type == CardType::EnergyCard) {
         card = std::make_shared<game::EnergyCardSO>();
     } else {

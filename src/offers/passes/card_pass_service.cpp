@@ -1,9 +1,13 @@
 #include "offers/passes/card_pass_service.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "config/config_holder.h"
+#include "config/pet_card_so.h"
+#include "core/time/time_service.h"
+#include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
 
 namespace game {
@@ -23,6 +27,22 @@ engine::Action CardPassService::ClaimAllOnStartGame(engine::RectTransform* start
     return engine::Action::Closure([shows] {
         for (const engine::Action& show : *shows) show();
     });
+}
+
+int64_t CardPassService::GetRemainingSeconds(CardType cardType) {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->CardPassEndTimes) return 0;
+    const int64_t* endTime = DataManager::PlayerData->CardPassEndTimes->Find(cardType);
+    if (endTime == nullptr) return 0;
+    return std::max<int64_t>(*endTime - TimeService::NowSeconds(), 0);
+}
+
+double CardPassService::PetShopRewardMultiplier() {
+    if (!IsCardActive(CardType::PetCard)) return 1;
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    if (!holder || !holder->CardPackSO) return 1;
+    const auto* model =
+        dynamic_cast<const PetCardModel*>(holder->CardPackSO->GetCardModel(CardType::PetCard).get());
+    return model == nullptr ? 1.0 : std::max(static_cast<double>(model->shopRewardMultiplier), 1.0);
 }
 
 bool CardPassService::IsSilentRewardPurchase(IAPCategory category) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -22,6 +23,13 @@ public:
 
     // True when the category's card is a challenge, pet or speed card: its rewards come without the popup.
     static bool IsSilentRewardPurchase(IAPCategory category);
+
+    // Seconds until the card's end time in the save record, never below 0; 0 without a record or an end
+    // time.
+    static int64_t GetRemainingSeconds(CardType cardType);
+    static bool IsCardActive(CardType cardType) { return GetRemainingSeconds(cardType) > 0; }
+    // The running pet card's food-shop multiplier, at least 1; 1 while it does not run or is no pet card.
+    static double PetShopRewardMultiplier();
 
     // Raised once after a check that found expired passes.
     static inline MulticastDelegate<> OnCardPassChanged;

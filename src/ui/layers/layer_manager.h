@@ -310,6 +310,8 @@ private:
         std::vector<LayerType> extraLayers{};
         std::vector<LayerType> leadingLayers{};
         std::string cacheKey{};
+        // The group a feature describes; none or empty: the row's layers.
+        std::function<ShowLayerGroupDataPtr()> describe{};
     };
     void Open(std::string_view name, OpenOptions options);
     void OpenPlain(std::string_view name, LayerGroupCallback onDone);

@@ -94,14 +94,18 @@ void LayerManager::Open(std::string_view name, OpenOptions options) {
     layers.insert(layers.end(), row.layers.begin(), row.layers.end());
     layers.insert(layers.end(), options.extraLayers.begin(), options.extraLayers.end());
     const LayerGroupType groupType = options.groupType.value_or(row.groupType);
+    auto build = [&options, groupType, &layers] {
+        ShowLayerGroupDataPtr described = options.describe ? options.describe() : nullptr;
+        return described ? described : LayerGroupBuilder::Build(groupType, layers);
+    };
     ShowLayerGroupDataPtr description;
     if (row.cached) {
         ShowLayerGroupDataPtr& cache =
             cachedGroups_[options.cacheKey.empty() ? std::string(name) : options.cacheKey];
-        if (!cache) cache = LayerGroupBuilder::Build(groupType, layers);
+        if (!cache) cache = build();
         description = cache;
     } else {
-        description = LayerGroupBuilder::Build(groupType, layers);
+        description = build();
     }
     // This request's own callbacks: a later call of the same opener does not replace them.
     LayerGroupCallback setUp = [&row, setUp = std::move(options.setUp)](LayerGroup* group) {
@@ -605,11 +609,14 @@ void LayerManager::ShowPopupGrowthFund(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowPetSummonLayer(LayerGroupCallback onDone) {
-    Open("ShowPetSummonLayer", {.done = [onDone = std::move(onDone)](LayerGroup* group) {
-             if (auto* bar = LayerOfClass<UINavigationBarLayer>(group, LayerType::NavigationBarLayer))
-                 bar->SetSubpageTabActive(BottomBarTabType::Pet);
-             if (onDone) onDone(group);
-         }});
+    Open("ShowPetSummonLayer",
+         {.done =
+              [onDone = std::move(onDone)](LayerGroup* group) {
+                  if (auto* bar = LayerOfClass<UINavigationBarLayer>(group, LayerType::NavigationBarLayer))
+                      bar->SetSubpageTabActive(BottomBarTabType::Pet);
+                  if (onDone) onDone(group);
+              },
+          .describe = LayerOpenerLinks::Get().CreateSummonGroup});
 }
 
 void LayerManager::ShowPetLayer(LayerGroupCallback onDone) {
@@ -617,7 +624,8 @@ void LayerManager::ShowPetLayer(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowPetInforLayer(LayerGroupCallback onDone) {
-    OpenPlain("ShowPetInforLayer", std::move(onDone));
+    Open("ShowPetInforLayer",
+         {.done = std::move(onDone), .describe = LayerOpenerLinks::Get().CreateInfoGroup});
 }
 
 void LayerManager::ShowPopupOpenEggPet(LayerGroupCallback onDone) {

@@ -45,6 +45,10 @@ struct LayerOpenerLinks {
     // unset: the popup alone, nothing to set up.
     std::function<std::shared_ptr<ShowLayerGroupData>(const PopupRewardLayerData&)> CreateRewardGroup;
     std::function<void(LayerGroup*)> InitResourceLayers;
+    // The pet summon screen's and the pet detail popup's groups (the pets' navigation); unset: the screen
+    // alone.
+    std::function<std::shared_ptr<ShowLayerGroupData>()> CreateSummonGroup;
+    std::function<std::shared_ptr<ShowLayerGroupData>()> CreateInfoGroup;
     // The new-skill notice's icon and texts of a skill; unset: the notice shows nothing.
     std::function<NewSkillNoticeTexts(const BaseAbilities&)> DescribeNewSkill;
     // The navigation bar's hero tab was pressed (the hero tour counts it as the tap it points at).

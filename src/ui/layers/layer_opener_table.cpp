@@ -10,6 +10,8 @@ namespace game {
 
 // Openers whose screen needs more than plain InitData configure it in their own operation; the rows
 // with a null `open` take arguments. The pet screens' resource counters (gem, egg, food) are among `init`.
+// The pet summon screen and the pet detail popup list their screen alone: the pets' navigation describes
+// their groups (LayerOpenerLinks).
 const std::vector<LayerOpenerRow>& LayerOpenerTable() {
     static const std::vector<LayerOpenerRow> table{
         {"ShowMainMenuLayer",
@@ -465,7 +467,7 @@ const std::vector<LayerOpenerRow>& LayerOpenerTable() {
          [](LayerManager& m, LayerGroupCallback d) { m.ShowPetSummonLayer(std::move(d)); },
          LayerGroupType::Root,
          LayerType::None,
-         {LayerType::PetSummonLayer, LayerType::GemLayer, LayerType::EggLayer, LayerType::NavigationBarLayer},
+         {LayerType::PetSummonLayer},
          true,
          {LayerType::GemLayer, LayerType::EggLayer, LayerType::FoodLayer, LayerType::PetSummonLayer},
          std::nullopt},
@@ -481,7 +483,7 @@ const std::vector<LayerOpenerRow>& LayerOpenerTable() {
          [](LayerManager& m, LayerGroupCallback d) { m.ShowPetInforLayer(std::move(d)); },
          LayerGroupType::Popup,
          LayerType::None,
-         {LayerType::PetInforLayer, LayerType::FoodLayer},
+         {LayerType::PetInforLayer},
          true,
          {LayerType::GemLayer, LayerType::EggLayer, LayerType::FoodLayer, LayerType::PetInforLayer},
          std::nullopt},

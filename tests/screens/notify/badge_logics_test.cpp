@@ -29,6 +29,8 @@
 #include "screens/notify/free_gold_notify_logic.h"
 #include "screens/notify/hero_notify_logic.h"
 #include "screens/notify/pet_notify_logic_base.h"
+#include "screens/notify/pet_upgrade_notify_logic.h"
+#include "screens/pets/pet_element_info_view.h"
 #include "ui/notify/notify_element.h"
 #include "ui/notify/notify_factory.h"
 
@@ -80,9 +82,9 @@ TEST_F(BadgeLogicsTest, FreeGoldShowsWithoutAClaimAndFromTheIntervalAfterTheLast
 }
 
 TEST_F(BadgeLogicsTest, EveryLogicOfTheGameIsMadeFreshForItsKey) {
-    for (NotifyKeyName key :
-         {NotifyKeyName::FreeGold, NotifyKeyName::SummonPetByAds, NotifyKeyName::SummonPetByEgg,
-          NotifyKeyName::SummonPet, NotifyKeyName::Hero, NotifyKeyName::HeroUpgrade}) {
+    for (NotifyKeyName key : {NotifyKeyName::FreeGold, NotifyKeyName::SummonPetByAds,
+                              NotifyKeyName::SummonPetByEgg, NotifyKeyName::SummonPet,
+                              NotifyKeyName::PetUpgrade, NotifyKeyName::Hero, NotifyKeyName::HeroUpgrade}) {
         std::unique_ptr<NotifyLogicBase> first = NotifyFactory::Get(key);
         std::unique_ptr<NotifyLogicBase> second = NotifyFactory::Get(key);
         ASSERT_NE(first, nullptr);
@@ -138,6 +140,47 @@ TEST_F(BadgeLogicsTest, SummonBadgesAskThePetSystem) {
         PetAds::Reset();
     }
     PetSystemLinks::Get().ShowRewardedVideo = nullptr;
+}
+
+// Pets 1 and 2 are owned; with 10 food pet 1's upgrade is affordable when it holds a shard, pet 2's never.
+TEST_F(BadgeLogicsTest, AnUpgradeBadgeInsideAPetCellAsksAboutThatCellsPetAlone) {
+    config->PetDatabase = std::make_shared<PetDatabaseSO>(testing::ValidPetCatalogue());
+    struct Case {
+        const char* name;
+        bool affordable;
+        std::optional<int> cellPetId;  // none: the badge sits outside any cell
+        bool suppressed;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"outside a cell, nothing affordable", false, std::nullopt, false, false},
+        {"outside a cell, one pet affordable", true, std::nullopt, false, true},
+        {"in the affordable pet's cell", true, 1, false, true},
+        {"in another pet's cell", true, 2, false, false},
+        {"in an unbound cell", true, 0, false, false},
+        {"in a display-only cell of the affordable pet", true, 1, true, false},
+        {"in the pet's cell, nothing affordable", false, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        DataManager::PlayerData.emplace();
+        DataManager::PlayerData->CreateTimeString = c.name;
+        PetSystem::InitializeIfNeeded();
+        for (int32_t id : {1, 2}) PetSystem::GetOrCreate(id).Owned = true;
+        PetSystem::GetOrCreate(1).Shards = c.affordable ? 5 : 0;
+        Balances::ChangeResource(ResourceTypes::Food, 10, ActiveEvent::No, IsSave::No);
+
+        engine::GameObject* cell = engine::GameObject::Create("cell");
+        if (c.cellPetId) {
+            auto* view = cell->AddComponent<PetElementInfoView>();
+            view->PetId = *c.cellPetId;
+            view->SuppressUpgradeNotify = c.suppressed;
+        }
+        engine::GameObject* dot = engine::GameObject::Create("badge");
+        dot->transform()->SetParent(cell->transform(), false);
+        PetUpgradeNotifyLogic logic;
+        logic.SetOwner(dot->AddComponent<engine::Image>());
+        EXPECT_EQ(logic.Evaluate(), c.expected) << c.name;
+    }
 }
 
 TEST_F(BadgeLogicsTest, SummonBadgesNeedThePetDatabaseAndUnlockedPets) {

@@ -238,6 +238,15 @@ TEST_F(LayerOpenersTest, OpenersWithArgumentsAndTheirConditions) {
          },
          LayerGroupType::Popup,
          {LayerType::PopupRewardLayer, LayerType::EggLayer, LayerType::FoodLayer}},
+        {"pet summon screen",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowPetSummonLayer(d); },
+         LayerGroupType::Root,
+         {LayerType::PetSummonLayer, LayerType::GemLayer, LayerType::EggLayer,
+          LayerType::NavigationBarLayer}},
+        {"pet detail popup",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowPetInforLayer(d); },
+         LayerGroupType::Popup,
+         {LayerType::PetInforLayer, LayerType::FoodLayer}},
         {"feedback notice",
          [](LayerManager& m, LayerGroupCallback d) { m.ShowPopupFeedbackLayer("c", "t", d); },
          LayerGroupType::Notify,
@@ -266,6 +275,8 @@ TEST_F(LayerOpenersTest, OpenersWithArgumentsAndTheirConditions) {
         return layerType != LayerType::ShopLayer;
     };
     LayerOpenerLinks::Get().CreateRewardGroup = &PetNavigation::CreateRewardGroup;
+    LayerOpenerLinks::Get().CreateSummonGroup = &PetNavigation::CreateSummonGroup;
+    LayerOpenerLinks::Get().CreateInfoGroup = &PetNavigation::CreateInfoGroup;
     for (const Case& c : cases) {
         shown.clear();
         c.open(*layers, Record());
