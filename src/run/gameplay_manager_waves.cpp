@@ -386,7 +386,7 @@ bool GameplayManager::SpawnStageEnemy(engine::GameObject* enemyTemplate, const E
     }
     if (applyStageScaling) ApplyRunScaling(enemy, waveIndex);
     enemy->ApplyStatsExtra(StatsExtraOf(&entry));
-    enemy->transform()->SetPosition(position);
+    EnemiesController::PlaceEnemy(*enemy, position);
     if (!instance->activeSelf()) instance->SetActive(true);
     enemies->AddEnemyRemain(1);
     return true;
