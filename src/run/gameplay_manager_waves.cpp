@@ -60,9 +60,8 @@ EnemyKind ResolveEnemyKind(const engine::TemplateLibrary* templates, int enemyId
 }
 
 void Place(BaseEnemyControl& enemy, engine::Vector3 position, engine::Quaternion rotation) {
-    engine::Transform* transform = enemy.transform();
-    transform->SetPosition(position);
-    transform->SetRotation(rotation);
+    EnemiesController::PlaceEnemy(enemy, position);
+    enemy.transform()->SetRotation(rotation);
     enemy.StartMovingPosition = position;
 }
 
