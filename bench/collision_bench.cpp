@@ -139,7 +139,7 @@ void BM_CollisionFrame(benchmark::State& state) {
             engine::Transform* transform = enemy->transform();
             transform->SetPosition(transform->position() + engine::Vector3(shuffle, 0.0f, 0.0f));
         }
-        CustomCollisionManager::NotifyEnemyPositionsChanged();
+        manager.InvalidateQueryIndex();
         for (size_t index = 0; index < flights.size(); ++index) {
             Flight& flight = flights[index];
             engine::Transform* transform = flight.collider->transform();

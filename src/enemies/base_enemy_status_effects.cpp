@@ -8,7 +8,6 @@
 #include "enemies/enemies_controller.h"
 #include "enemies/states/enemy_approach_states.h"
 #include "enemies/states/enemy_reaction_states.h"
-#include "run/collision/custom_collision_manager.h"
 #include "run/environment_control.h"
 
 namespace game {
@@ -126,8 +125,7 @@ void BaseEnemyControl::ApplyKnockback(engine::Vector3 attackerPosition, float kn
     const engine::Vector3 displacement = target - position;
     engine::Ref<EnemiesController> registry = EnemiesController::Instance();
     if (registry && registry->QueueKnockback(this, displacement)) return;
-    transform()->SetPosition(target);
-    CustomCollisionManager::NotifyEnemyPositionsChanged();
+    EnemiesController::PlaceEnemy(*this, target);
 }
 
 void BaseEnemyControl::ApplyDotDamage(float dotDamage, float duration) {

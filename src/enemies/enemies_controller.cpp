@@ -267,9 +267,8 @@ void EnemiesController::WriteBackMovement(int count) {
     closestEnemyIndex = -1;
     const int m = std::min({count, RegisteredCount(), MAX_ENEMY_LIMIT});
     if (m <= 0) return;
-    const EnemyStore& a = *store;
+    EnemyStore& a = *store;
     const size_t walkerCount = FindClosestAndListWalkers(m);
-    bool moved = false;
     for (size_t walker = 0; walker < walkerCount; ++walker) {
         // A walker an arrival unregistered is left out; the others keep their own results.
         const EnemyHandle handle = walkersScratch[walker];
@@ -277,29 +276,23 @@ void EnemiesController::WriteBackMovement(int count) {
         const int entry = a.DenseIndex(handle);
         BaseEnemyControl* enemy = a.Owner(entry);
         if (enemy == nullptr) continue;
-        engine::Transform& transform = a.TransformOf(entry);
-        transform.SetPosition(a.Positions[entry]);
-        transform.SetRotation(a.Rotations[entry]);
-        moved = true;
+        a.MoveTo(entry, a.Positions[entry]);
+        a.TransformOf(entry).SetRotation(a.Rotations[entry]);
         // Most walkers are still out of range: the run's state is asked only for those that arrived.
         if (a.ReachedAttackRange[entry]) StartAttackOnArrival(*enemy);
     }
-    if (moved) CustomCollisionManager::NotifyEnemyPositionsChanged();
 }
 
 void EnemiesController::OnUpdate(float deltaTime) {
     if (IsCombatFrozenForPlayerDeath()) return;
     const engine::Vector3 hero = GetCachedPlayerPos();
-    bool ran = false;
     // An update may unregister enemies: the count is read again for every index.
     for (size_t i = 0; i < registeredEnemies.size(); ++i) {
         if (IsCombatFrozenForPlayerDeath()) break;
         BaseEnemyControl* enemy = registeredEnemies[i].Get();
         if (enemy == nullptr || !(enemy->IsActiveState() || enemy->IsDying())) continue;
         enemy->OnUpdate(deltaTime, hero);
-        ran = true;
     }
-    if (ran) CustomCollisionManager::NotifyEnemyPositionsChanged();
 }
 
 // --- Run control ---
@@ -387,6 +380,17 @@ void EnemiesController::ClearAllActiveEnemiesSilent() {
     GameEventManager::OnEnemyKillProgressChanged.Invoke();
 }
 
+void EnemiesController::PlaceEnemy(BaseEnemyControl& enemy, engine::Vector3 position) {
+    const engine::Ref<EnemiesController>& registry = Instance();
+    const int index = registry ? registry->IndexOf(&enemy) : -1;
+    if (index >= 0) {
+        registry->store->MoveTo(registry->EntryOf(index), position);
+        return;
+    }
+    enemy.transform()->SetPosition(position);
+    if (CustomCollisionManager::HasInstance()) CustomCollisionManager::Instance()->InvalidateQueryIndex();
+}
+
 // --- Knockback ---
 
 bool EnemiesController::QueueKnockback(BaseEnemyControl* enemy, engine::Vector3 displacement) {
@@ -421,7 +425,6 @@ engine::Vector3& EnemiesController::SeededPosition(int index, const BaseEnemyCon
 void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
     if (!store) return;
     OSTIV_ASSERT(!hasPendingJob, "knockbacks move the job's positions only while no job is pending");
-    bool moved = false;
     for (size_t entry = pendingKnockbacks.size(); entry-- > 0;) {
         PendingKnockback& pending = pendingKnockbacks[entry];
         BaseEnemyControl* enemy = pending.Enemy.Get();
@@ -435,9 +438,8 @@ void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
         const engine::Vector3 step = pending.RemainingDisplacement * fraction;
         engine::Vector3& position = SeededPosition(index, *enemy);
         position += step;
-        enemy->transform()->SetPosition(position);
+        store->MoveTo(EntryOf(index), position);
         enemy->StartMovingPosition += step;
-        moved = true;
         if (pending.TimeRemaining - deltaTime <= 0.0f) {
             pendingKnockbacks.erase(pendingKnockbacks.begin() + static_cast<std::ptrdiff_t>(entry));
         } else {
@@ -445,7 +447,6 @@ void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
             pending.TimeRemaining -= deltaTime;
         }
     }
-    if (moved) CustomCollisionManager::NotifyEnemyPositionsChanged();
 }
 
 // --- Queries ---

@@ -96,6 +96,12 @@ public:
     // Deactivates and forgets every enemy without deaths, drops or kills.
     void ClearAllActiveEnemiesSilent();
 
+    // Places the enemy: a registered one through the store, which keeps the moved set the collision grid
+    // reads; any other through its transform, the live collision grid then marked stale.
+    static void PlaceEnemy(BaseEnemyControl& enemy, engine::Vector3 position);
+    // The registry's store (nullptr before Awake): what the collision grid reads of enemy moves.
+    EnemyStore* Store() const { return store.get(); }
+
     // --- Knockback ---
     // Spread evenly over duration (at least 0.01 s); a second push of a queued enemy adds to it and takes
     // the longer time. False when refused (missing, not knocked back by its rules, zero, not registered).

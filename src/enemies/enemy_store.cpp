@@ -49,6 +49,7 @@ EnemyStore::EnemyStore(int capacity)
     owners_.reserve(slots);
     transforms_.reserve(slots);
     positionIsCurrent_.reserve(slots);
+    moved_.reserve(slots);
 }
 
 EnemyHandle EnemyStore::Add(BaseEnemyControl* enemy) {
@@ -61,6 +62,7 @@ EnemyHandle EnemyStore::Add(BaseEnemyControl* enemy) {
     owners_.emplace_back(enemy);
     transforms_.push_back(enemy->transform());
     positionIsCurrent_.push_back(0);
+    moved_.push_back(0);
     return {slot, slotGenerations_[slot]};
 }
 
@@ -73,11 +75,14 @@ void EnemyStore::Remove(EnemyHandle handle) {
     OSTIV_ASSERT(!passRunning_, "nothing leaves the store while the movement job walks it");
     const int index = DenseIndex(handle);
     const int last = Count() - 1;
+    // A removed enemy leaves the grid by its own collider: its move is forgotten with it.
+    movedCount_ -= moved_[static_cast<size_t>(index)];
     if (index != last) MoveEntry(last, index);
     entrySlots_.pop_back();
     owners_.pop_back();
     transforms_.pop_back();
     positionIsCurrent_.pop_back();
+    moved_.pop_back();
     ++slotGenerations_[handle.slot];
     freeSlots_.push_back(handle.slot);
 }
@@ -103,6 +108,7 @@ void EnemyStore::MoveEntry(int from, int to) {
     owners_[target] = std::move(owners_[source]);
     transforms_[target] = transforms_[source];
     positionIsCurrent_[target] = positionIsCurrent_[source];
+    moved_[target] = moved_[source];
 }
 
 void EnemyStore::Clear() {
@@ -115,10 +121,26 @@ void EnemyStore::Clear() {
     owners_.clear();
     transforms_.clear();
     positionIsCurrent_.clear();
+    moved_.clear();
+    movedCount_ = 0;
 }
 
 void EnemyStore::ForgetCurrentPositions() {
     std::fill(positionIsCurrent_.begin(), positionIsCurrent_.end(), 0);
+}
+
+void EnemyStore::MoveTo(int index, engine::Vector3 position) {
+    // The transform only: the job's arrays stay its own while it runs.
+    TransformOf(index).SetPosition(position);
+    char& moved = moved_[static_cast<size_t>(index)];
+    movedCount_ += 1 - moved;
+    moved = 1;
+}
+
+void EnemyStore::ForgetMoves() {
+    if (movedCount_ == 0) return;
+    std::fill(moved_.begin(), moved_.end(), 0);
+    movedCount_ = 0;
 }
 
 void EnemyStore::BeginPass(const engine::jobs::JobHandle& job) {

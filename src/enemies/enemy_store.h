@@ -29,6 +29,9 @@ struct EnemyHandle {
 // and updates its slot, so both take constant time. The movement job reads and writes the arrays in place
 // between BeginPass and EndPass; nothing is removed while it runs, and an enemy added then lies past the
 // range it walks. Main thread only, but for the job's batches.
+//
+// The store is the one writer of a registered enemy's position (MoveTo) and keeps the set of enemies it
+// moved since the collision grid last filed them: the grid reads that set instead of being told.
 class EnemyStore {
 public:
     template <class T>
@@ -65,6 +68,13 @@ public:
     }
     void ForgetCurrentPositions();
 
+    // Places the enemy of that entry (its transform) and adds it to the moved set.
+    void MoveTo(int index, engine::Vector3 position);
+    // The moved set: each entry once, from its first move to ForgetMoves.
+    bool HasMoves() const { return movedCount_ > 0; }
+    bool WasMoved(int index) const { return moved_[static_cast<size_t>(index)] != 0; }
+    void ForgetMoves();
+
     // The movement job runs between the two: its arrays belong to it.
     void BeginPass(const engine::jobs::JobHandle& job);
     void EndPass() { passRunning_ = false; }
@@ -100,6 +110,8 @@ private:
     std::vector<engine::Ref<BaseEnemyControl>> owners_;
     std::vector<engine::Transform*> transforms_;
     std::vector<char> positionIsCurrent_;
+    std::vector<char> moved_;
+    int movedCount_ = 0;
     bool passRunning_ = false;
 };
 

@@ -60,9 +60,8 @@ EnemyKind ResolveEnemyKind(const engine::TemplateLibrary* templates, int enemyId
 }
 
 void Place(BaseEnemyControl& enemy, engine::Vector3 position, engine::Quaternion rotation) {
-    engine::Transform* transform = enemy.transform();
-    transform->SetPosition(position);
-    transform->SetRotation(rotation);
+    EnemiesController::PlaceEnemy(enemy, position);
+    enemy.transform()->SetRotation(rotation);
     enemy.StartMovingPosition = position;
 }
 
@@ -386,7 +385,7 @@ bool GameplayManager::SpawnStageEnemy(engine::GameObject* enemyTemplate, const E
     }
     if (applyStageScaling) ApplyRunScaling(enemy, waveIndex);
     enemy->ApplyStatsExtra(StatsExtraOf(&entry));
-    enemy->transform()->SetPosition(position);
+    EnemiesController::PlaceEnemy(*enemy, position);
     if (!instance->activeSelf()) instance->SetActive(true);
     enemies->AddEnemyRemain(1);
     return true;

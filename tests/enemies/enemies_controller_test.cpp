@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "engine/test_host.h"
 #include "progression/progression_bar_service.h"
 #include "registry_test_enemies.h"
+#include "run/collision/custom_collision_manager.h"
+#include "run/collision/custom_cylinder_collider.h"
 
 namespace game {
 namespace {
@@ -134,6 +137,60 @@ TEST_F(EnemiesControllerTest, AKnockbackStartsWhereAnEnemyTheJobDidNotSeeActiveS
         ASSERT_TRUE(registry->QueueKnockback(pushed, {1.0f, 0.0f, 0.0f}, 0.01f));
         registry->CompleteJobsAndSync(kStep);
         EXPECT_EQ(At(pushed), engine::Vector3(4.0f, 0.0f, -3.0f));
+    }
+}
+
+// Every writer of an enemy's position goes through the registry's store: an arrow's query right after the
+// write, in the same frame and with the grid built before it, finds the enemy where it now stands.
+TEST_F(EnemiesControllerTest, AnEnemyMovedByAnyWriterIsFoundWhereItStandsByTheNextQuery) {
+    struct Case {
+        const char* what;
+        // Gets the enemy ready for the write, with the grid already built before the write.
+        std::function<void(BaseEnemyControl& enemy, const std::function<void()>& buildGrid)> move;
+    };
+    const std::vector<Case> cases = {
+        {"the movement job's results",
+         [this](BaseEnemyControl&, const std::function<void()>& buildGrid) {
+             Frame();
+             Frame();
+             buildGrid();
+             registry->CompleteJobsAndSync(kStep);
+         }},
+        {"a queued knockback",
+         [this](BaseEnemyControl& enemy, const std::function<void()>& buildGrid) {
+             ASSERT_TRUE(registry->QueueKnockback(&enemy, {0.0f, 0.0f, 20.0f}, 0.01f));
+             buildGrid();
+             registry->UpdateQueuedKnockbacks(kStep);
+         }},
+        {"a placement (a spawn, a boss's own move, a knockback outside the queue)",
+         [](BaseEnemyControl& enemy, const std::function<void()>& buildGrid) {
+             buildGrid();
+             EnemiesController::PlaceEnemy(enemy, {-20.0f, 0.0f, 40.0f});
+         }},
+    };
+    engine::GameObject* probe = engine::GameObject::Create("arrow");
+    auto* arrow = probe->AddComponent<CustomCylinderCollider>();
+    arrow->SetCollisionFiltering(CustomCollisionLayer::PlayerProjectile, CustomCollisionLayer::Enemy);
+    CustomCollisionManager* collisions = CustomCollisionManager::Instance();
+    const auto finds = [&](const BaseEnemyControl& enemy, engine::Vector3 at) {
+        CustomCollisionManager::ColliderList found = collisions->CollectCandidates(arrow, at, at);
+        const bool has = std::find(found.begin(), found.end(), enemy.customCollider.Get()) != found.end();
+        collisions->ReleaseCandidates(std::move(found));
+        return has;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        registry->ClearAllActiveEnemiesSilent();
+        BaseEnemyControl* enemy = SpawnTestEnemy({0.0f, 0.0f, 60.0f}, {.speed = 100.0f});
+        ASSERT_TRUE(registry->IsEnemyRegistered(enemy));
+        engine::Vector3 before = At(enemy);
+        c.move(*enemy, [&] {
+            before = At(enemy);
+            ASSERT_TRUE(finds(*enemy, before));
+        });
+        ASSERT_GT(glm::distance(At(enemy), before), 2.0f * CustomCollisionManager::CellSize);
+        EXPECT_TRUE(finds(*enemy, At(enemy)));
+        EXPECT_FALSE(finds(*enemy, before));
     }
 }
 

@@ -68,6 +68,27 @@ TEST_F(EnemyStoreTest, RemovingInAnyOrderKeepsEveryRemainingEntryWithItsEnemy) {
     EXPECT_EQ(store.Count(), 0);
 }
 
+// The moved set follows its entries through swap and pop: each enemy moved once counts once, a removed one
+// leaves with its move, and forgetting empties it.
+TEST_F(EnemyStoreTest, TheMovedSetFollowsItsEnemiesAndLeavesWithThem) {
+    EXPECT_FALSE(store.HasMoves());
+    store.MoveTo(store.DenseIndex(handles[3]), {7.0f, 0.0f, 0.0f});
+    store.MoveTo(store.DenseIndex(handles[3]), {8.0f, 0.0f, 0.0f});
+    EXPECT_EQ(enemies[3]->transform()->position(), engine::Vector3(8.0f, 0.0f, 0.0f));
+    store.Remove(handles[0]);
+    EXPECT_EQ(store.DenseIndex(handles[3]), 0) << "the last entry fills the gap";
+    EXPECT_TRUE(store.WasMoved(0));
+    for (int entry = 1; entry < store.Count(); ++entry) EXPECT_FALSE(store.WasMoved(entry)) << entry;
+
+    store.Remove(handles[3]);
+    EXPECT_FALSE(store.HasMoves()) << "the only moved enemy left";
+    store.MoveTo(store.DenseIndex(handles[1]), {1.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(store.HasMoves());
+    store.ForgetMoves();
+    EXPECT_FALSE(store.HasMoves());
+    EXPECT_FALSE(store.WasMoved(store.DenseIndex(handles[1])));
+}
+
 TEST_F(EnemyStoreTest, ClearingEndsEveryHandleAndLeavesRoomForAFullStore) {
     store.Clear();
     for (const EnemyHandle& handle : handles) EXPECT_FALSE(store.Contains(handle));

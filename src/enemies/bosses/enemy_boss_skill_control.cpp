@@ -20,7 +20,6 @@
 #include "enemies/states/enemy_reaction_states.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "run/collision/custom_collision_manager.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 
@@ -380,8 +379,7 @@ engine::Vector3 EnemyBossSkillControl::ClampToCombatBounds(engine::Vector3 posit
 }
 
 void EnemyBossSkillControl::SetPosition(engine::Vector3 position) {
-    transform()->SetPosition(position);
-    CustomCollisionManager::NotifyEnemyPositionsChanged();
+    EnemiesController::PlaceEnemy(*this, position);
 }
 
 void EnemyBossSkillControl::CompletePendingMovementJob() {

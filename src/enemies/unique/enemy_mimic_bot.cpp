@@ -146,7 +146,7 @@ bool EnemyMimicBot::TrySpawnFallback(int id, engine::Vector3 position, engine::Q
                                    : (stage ? stage->AttackDistance : kFallbackEngagementDistance);
     enemy->Init(config.get(), distance);
     enemy->ResetToBase();
-    enemy->transform()->SetPosition(position);
+    EnemiesController::PlaceEnemy(*enemy, position);
     enemy->transform()->SetRotation(rotation);
     enemy->StartMovingPosition = position;
     if (!instance->activeSelf()) instance->SetActive(true);

@@ -97,6 +97,8 @@ void CustomCollisionManager::FindFramePairs() {
     sharedCellPairs_.Clear();
     currentSnapshot_.clear();
     BuildSpatialIndex();
+    // The next frame's first query builds afresh, and so does any query after this one.
+    gridStale_ = true;
     const PassGuard pass(passRunning_);
     // Every filed entry was valid when the grid was built just now, and nothing has run since.
     if (broadphase_ == Broadphase::BruteForce) {

@@ -22,11 +22,6 @@ CustomCollisionManager* CustomCollisionManager::Instance() {
     return object->AddComponent<CustomCollisionManager>();
 }
 
-void CustomCollisionManager::NotifyEnemyPositionsChanged() {
-    if (const engine::Ref<CustomCollisionManager> live = MonoSingleton::Instance())
-        live->InvalidateQueryIndex();
-}
-
 bool CustomCollisionManager::IsValid(const CustomCylinderCollider* collider) {
     return engine::IsAlive(collider) && collider->IsCollisionEnabled();
 }
@@ -116,11 +111,6 @@ void CustomCollisionManager::RemoveInvalidColliders() {
         Forget(registeredColliders_[entry].Raw());
         registeredColliders_.erase(registeredColliders_.begin() + static_cast<std::ptrdiff_t>(entry));
     }
-}
-
-void CustomCollisionManager::InvalidateQueryIndex() {
-    indexDirty_ = true;
-    ++enemyChangeVersion_;
 }
 
 const std::vector<engine::Ref<CustomCylinderCollider>>& CustomCollisionManager::LayerBucket(

@@ -33,6 +33,11 @@ class CustomCylinderCollider;
 // notifications follow from them; listeners may register, move, disable or destroy colliders, and each
 // entry is re-checked before it is notified. Once its pools have grown, the manager allocates nothing per
 // frame.
+//
+// The grid is rebuilt by each evaluation and, for a query, when it is stale: since its build the enemy
+// registry's store moved an enemy (its moved set, which the build empties), an enemy collider was filed,
+// refreshed or left, a listener moved what it hit, InvalidateQueryIndex was called, or an evaluation ran
+// (fields of a collider may change without a word between frames).
 class CustomCollisionManager : public MonoSingleton<CustomCollisionManager> {
 public:
     using ColliderList = std::vector<engine::Ref<CustomCylinderCollider>>;
@@ -48,8 +53,6 @@ public:
     // The live manager; makes one on an object of its own when there is none.
     static CustomCollisionManager* Instance();
     static bool HasInstance() { return static_cast<bool>(MonoSingleton::Instance()); }
-    // Enemy positions were written outside the collision system: the live manager's grid is stale.
-    static void NotifyEnemyPositionsChanged();
 
     // A missing or already filed collider is ignored.
     void Register(CustomCylinderCollider* collider);
@@ -59,7 +62,9 @@ public:
     void RefreshRegistration(CustomCylinderCollider* collider);
     // Drops every filed collider whose object was destroyed without unregistering.
     void RemoveInvalidColliders();
-    void InvalidateQueryIndex();
+    // Marks the grid stale: something it files changed that neither the store's moved set nor the
+    // registry upkeep tells.
+    void InvalidateQueryIndex() { gridStale_ = true; }
 
     // a's mask names b's layer and b's mask names a's layer.
     static bool CanCollide(const CustomCylinderCollider& a, const CustomCylinderCollider& b);
@@ -108,8 +113,6 @@ public:
     // The colliders filed under exactly this layer; empty when none.
     const std::vector<engine::Ref<CustomCylinderCollider>>& LayerBucket(CustomCollisionLayer layer) const;
     int64_t RegistrationSequence(const CustomCylinderCollider* collider) const;
-    bool IsQueryIndexDirty() const { return indexDirty_; }
-    uint32_t EnemyChangeVersion() const { return enemyChangeVersion_; }
     size_t ActivePairCount() const { return activePairs_.Count(); }
 
 private:
@@ -118,7 +121,7 @@ private:
     using FiledList = std::vector<uint32_t>;
     // A collider filed in the grid, with what the build read of it. Nothing moves between a build and the
     // evaluation's pair tests, which therefore use these values; the queries use them to rule colliders
-    // out while the grid is current (enemy moves are announced), and test every possible hit afresh.
+    // out while the grid is current (not stale), and test every possible hit afresh.
     struct CellEntry {
         engine::Ref<CustomCylinderCollider> collider;
         // The collider's instance id, read once for the pair keys of the evaluation.
@@ -189,6 +192,8 @@ private:
     static bool StandsOnly(CustomCollisionLayer layer, CustomCollisionLayer mask) {
         return layer == CustomCollisionLayer::Enemy && !SharesLayer(mask, CustomCollisionLayer::Enemy);
     }
+    // Stale (see the class comment): the next query rebuilds the grid.
+    bool IsGridStale() const;
     // True when a hero projectile's query goes through the grid; rebuilds the grid when it is stale.
     bool UsesGrid(const CustomCylinderCollider& collider, engine::Vector3 from, engine::Vector3 to);
     // Which filed colliders of the cells a grid query takes: all, or only those near enough to the path
@@ -385,9 +390,8 @@ private:
     Broadphase broadphase_ = Broadphase::Grid;
     // The collider count the containers have room for; new pooled lists start with that room.
     size_t reservedColliders_ = 0;
-    int64_t indexBuildFrame_ = -1;
-    bool indexDirty_ = true;
-    uint32_t enemyChangeVersion_ = 0;
+    // Set by what IsGridStale lists but the store's moves; cleared by a build.
+    bool gridStale_ = true;
 };
 
 }  // namespace game

@@ -7,8 +7,9 @@
 #include <limits>
 #include <utility>
 
+#include "enemies/enemies_controller.h"
+#include "enemies/enemy_store.h"
 #include "engine/platform/assert.h"
-#include "engine/time.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/collision/pooled_list.h"
@@ -44,6 +45,12 @@ inline CellBox CellsAround(engine::Vector3 from, engine::Vector3 to, float reach
 
 bool IsFiniteOnGround(engine::Vector3 point) {
     return std::isfinite(point.x) && std::isfinite(point.z);
+}
+
+// The store of the live enemy registry, whose moved set the grid reads; nullptr without one.
+EnemyStore* LiveEnemyStore() {
+    const engine::Ref<EnemiesController>& registry = EnemiesController::Instance();
+    return registry ? registry->Store() : nullptr;
 }
 
 }  // namespace
@@ -130,10 +137,10 @@ CustomCollisionManager::Filings CustomCollisionManager::FileValidColliders(size_
         maxZ = std::max(maxZ, entry.cells.maxZ);
         filings.count += entry.cellCount;
     };
-    // Since this frame's last build nothing announced an enemy change (enemy moves, registrations, layer
-    // changes and a listener moving an enemy all do): an enemy that build filed at the same place stands as
-    // it was filed, and its collider and transform are not read again. The others may have moved.
-    const bool enemiesAsFiled = indexBuildFrame_ == engine::Time::frameCount() && !indexDirty_;
+    // Since the last build (this frame's) no enemy moved and nothing else made the grid stale: an enemy that
+    // build filed at the same place stands as it was filed, and its collider and transform are not read
+    // again. The others may have moved.
+    const bool enemiesAsFiled = !IsGridStale();
     // Room for an entry per registered collider, made before the loop (the room is reserved).
     if (filedColliders_.size() < registered) filedColliders_.resize(registered);
     for (size_t place = 0; place < registered; ++place) {
@@ -198,8 +205,14 @@ void CustomCollisionManager::BuildSpatialIndex() {
     const size_t filedBefore = filedCount_;
     ClearSpatialIndex();
     PlaceCellMembers(FileValidColliders(filedBefore));
-    indexBuildFrame_ = engine::Time::frameCount();
-    indexDirty_ = false;
+    gridStale_ = false;
+    if (EnemyStore* store = LiveEnemyStore()) store->ForgetMoves();
+}
+
+bool CustomCollisionManager::IsGridStale() const {
+    if (gridStale_) return true;
+    const EnemyStore* store = LiveEnemyStore();
+    return store != nullptr && store->HasMoves();
 }
 
 void CustomCollisionManager::AddCandidate(const engine::Ref<CustomCylinderCollider>& candidate,
@@ -222,7 +235,7 @@ bool CustomCollisionManager::UsesGrid(const CustomCylinderCollider& collider, en
         collider.CollisionLayer() != CustomCollisionLayer::PlayerProjectile ||
         collider.CollisionMask() != CustomCollisionLayer::Enemy)
         return false;
-    if (indexBuildFrame_ != engine::Time::frameCount() || indexDirty_) BuildSpatialIndex();
+    if (IsGridStale()) BuildSpatialIndex();
     const float reach = collider.Radius();
     if (!IsFiniteOnGround(from) || !IsFiniteOnGround(to) || !std::isfinite(reach)) return false;
     return CellsAround(from, to, reach).CellCount() <= static_cast<int64_t>(spatialCells_.Count());
@@ -264,8 +277,7 @@ void CustomCollisionManager::MarkCellMembers(const CellSpan& span, const GridPat
 
 void CustomCollisionManager::GatherFromGrid(const CustomCylinderCollider& collider, engine::Vector3 from,
                                             engine::Vector3 to, GridGather gather, FiledList& found) {
-    OSTIV_ASSERT(indexBuildFrame_ == engine::Time::frameCount() && !indexDirty_,
-                 "a grid query reads a grid built this frame and current");
+    OSTIV_ASSERT(!IsGridStale(), "a grid query reads a current grid");
     // Near the path: within the path's box grown by both radii, with room to spare for rounding, which
     // every overlap of the two needs.
     const GridPath path{collider.CollisionMask(),
@@ -384,8 +396,7 @@ bool CustomCollisionManager::EnterSweepCandidates(CustomCylinderCollider* collid
                                                   const CylinderShape& moverShape,
                                                   const SweepCandidateList& candidates, Touches&& touches) {
     // The grid's shapes rule out what cannot be hit while they are where the enemies stand and the mover is
-    // as it was listed: until a listener announces an enemy change or changes the mover.
-    const uint32_t listedVersion = enemyChangeVersion_;
+    // as it was listed: until a listener makes the grid stale (moving an enemy, say) or changes the mover.
     CylinderShape mover = moverShape;
     bool asListed = true;
     const auto touchesMover = [&](const CustomCylinderCollider& other) {
@@ -401,7 +412,7 @@ bool CustomCollisionManager::EnterSweepCandidates(CustomCylinderCollider* collid
             continue;
         if (!Enter(collider, candidate.collider)) return true;
         mover = collider->WorldShape();
-        asListed = asListed && enemyChangeVersion_ == listedVersion && mover.radius == moverShape.radius &&
+        asListed = asListed && !IsGridStale() && mover.radius == moverShape.radius &&
                    mover.height == moverShape.height && mover.ignoreHeight == moverShape.ignoreHeight;
     }
     return false;
@@ -449,8 +460,8 @@ bool CustomCollisionManager::EnterOverlapping(CustomCylinderCollider* collider,
 
 void CustomCollisionManager::NotifyImmediateEnter(const PairState& state,
                                                   const CustomCylinderCollider& other) {
-    // A listener that moves or resizes the collider it hit (a knockback, say) announces it here: the grid no
-    // longer has that collider where it stands.
+    // A listener that moves or resizes the collider it hit outside the store (a collider that is no
+    // registered enemy, say) leaves a grid that no longer has it where it stands.
     const CylinderShape before = other.WorldShape();
     state.NotifyEnter();
     if (!state.second.Alive()) return;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "boss_test_rig.h"
 #include "enemies/bosses/boss_approach_mover.h"
 #include "enemies/bosses/boss_combat_utility.h"
 #include "engine/platform/random.h"
+#include "engine/scene/game_object.h"
 #include "run/collision/custom_collision_manager.h"
+#include "run/collision/custom_cylinder_collider.h"
 
 namespace game {
 namespace {
@@ -82,29 +86,47 @@ TEST_F(BossApproachTest, TheFinalDistanceIsAtLeastATenth) {
     }
 }
 
-// At speed 0 the boss never moves nor arrives; at speed 2 it walks through the host, so the collision
-// system hears of every step, and arrives facing the hero.
+// At speed 0 the boss never moves nor arrives; at speed 2 it walks through the host, so an arrow's query
+// at its arrival point, asked before the walk and again after it within the same frame, finds it there
+// (with the registry, through its store's moved set; without, through the grid's own staleness), and it
+// arrives facing the hero.
 TEST_F(BossApproachTest, TicksTowardsTheDestinationThroughTheHost) {
     CustomCollisionManager* collisions = CustomCollisionManager::Instance();
-    for (const float speed : {0.0f, 2.0f}) {
+    engine::GameObject* probe = engine::GameObject::Create("arrow");
+    auto* arrow = probe->AddComponent<CustomCylinderCollider>();
+    arrow->SetCollisionFiltering(CustomCollisionLayer::PlayerProjectile, CustomCollisionLayer::Enemy);
+    const engine::Vector3 arrival(0, 0, 1);
+    probe->transform()->SetPosition(arrival);
+    const auto foundAtArrival = [&](const EnemyBossSkillControl& boss) {
+        CustomCollisionManager::ColliderList found = collisions->CollectCandidates(arrow, arrival, arrival);
+        const bool has = std::find(found.begin(), found.end(), boss.customCollider.Get()) != found.end();
+        collisions->ReleaseCandidates(std::move(found));
+        return has;
+    };
+    for (const auto& [speed, registered] : {std::pair{0.0f, false}, {2.0f, false}, {2.0f, true}}) {
+        SCOPED_TRACE(registered ? "registered" : "alone");
+        if (registered && rig.registry == nullptr) rig.AddRegistry();
         EnemyBossSkillControl* boss = Boss({0, 0, -5}, {0, 0, 1}, speed);
+        ASSERT_EQ(rig.registry != nullptr && rig.registry->IsEnemyRegistered(boss), registered);
         BossApproachMover mover;
         const BossApproachSettings settings{
             .mode = BossApproachMode::DiagonalPastPlayer, .distance = 1, .facePlayerOnArrival = true};
         mover.Begin(*boss, settings, {0, 0, 0});
         ASSERT_TRUE(mover.IsActive());
-        const uint32_t version = collisions->EnemyChangeVersion();
+        ASSERT_FALSE(foundAtArrival(*boss));
         bool arrived = false;
         for (int frame = 0; frame < 80 && !arrived; ++frame) arrived = mover.Tick(*boss, settings, 0.05f);
         EXPECT_EQ(arrived, speed > 0);
         if (speed == 0) {
             EXPECT_EQ(boss->transform()->position(), engine::Vector3(0, 0, -5));
+            boss->gameObject()->SetActive(false);
             continue;
         }
-        EXPECT_GT(collisions->EnemyChangeVersion(), version);
+        EXPECT_TRUE(foundAtArrival(*boss));
         EXPECT_NEAR(glm::length(boss->transform()->position() - engine::Vector3(0, 0, 1)), 0, 0.11f);
         EXPECT_FALSE(mover.IsActive());
         EXPECT_TRUE(mover.Tick(*boss, settings, 0.05f));
+        boss->gameObject()->SetActive(false);
     }
 }
 

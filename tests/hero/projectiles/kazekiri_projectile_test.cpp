@@ -219,8 +219,7 @@ TEST_F(KazekiriProjectileTest, ARefusedEnemyIsNotCountedAsHitAndIsTestedAgainWhe
     accept = true;
     enemy->transform()->SetPosition({0.0f, 0.0f, 40.0f});
     rig.host.Step();  // the contact ends
-    enemy->transform()->SetPosition(projectile->transform()->position());
-    CustomCollisionManager::NotifyEnemyPositionsChanged();
+    EnemiesController::PlaceEnemy(*enemy, projectile->transform()->position());
     rig.host.Step();
     EXPECT_EQ(hits, std::vector<BaseEnemyControl*>{enemy});
     EXPECT_FALSE(projectile->IsActive());

@@ -198,7 +198,7 @@ TEST_F(CustomCollisionChecksTest, AfterTheFirstHitTheRestAreTestedAsTheyStand) {
         {"rebuilds the grid without the collider filed first",
          [](CustomCollisionManager& manager, const Touched& t) {
              t.filedFirst->gameObject()->SetActive(false);
-             CustomCollisionManager::NotifyEnemyPositionsChanged();
+             manager.InvalidateQueryIndex();
              manager.ReleaseCandidates(
                  manager.CollectCandidates(t.arrow, {-3.0f, 0.5f, 0.0f}, {-3.0f, 0.5f, 0.0f}));
          },
@@ -224,28 +224,21 @@ TEST_F(CustomCollisionChecksTest, AfterTheFirstHitTheRestAreTestedAsTheyStand) {
     }
 }
 
-// After a hit the grid still rules out what it holds, as long as no enemy change was announced: an enemy
-// near the path's end (inside the path's box, not on the path) moved onto it by the first hit's listener is
-// hit only when the move is announced.
-TEST_F(CustomCollisionChecksTest, AnEnemyMovedOntoThePathByAHitIsHitWhenTheMoveIsAnnounced) {
-    for (const bool announced : {true, false}) {
-        SCOPED_TRACE(announced ? "announced" : "not announced");
-        CustomCylinderCollider* first = Make("first", Enemy({0.0f, 0.0f, 0.0f}));
-        CustomCylinderCollider* second = Make("second", Enemy({6.6f, 0.0f, 0.6f}));
-        CustomCylinderCollider* arrow = Make("arrow", Projectile({6.0f, 0.5f, 0.0f}));
-        first->CollisionEntered +=
-            engine::Delegate<CustomCylinderCollider*>::Closure([second, announced](CustomCylinderCollider*) {
-                second->transform()->SetPosition({2.0f, 0.0f, 0.0f});
-                if (announced) CustomCollisionManager::NotifyEnemyPositionsChanged();
-            });
-        EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f}));
-        std::vector<std::string> hits{"enter arrow first", "enter first arrow"};
-        if (announced) hits.insert(hits.end(), {"enter arrow second", "enter second arrow"});
-        EXPECT_EQ(TakeLog(), hits);
-        for (CustomCylinderCollider* collider : {first, second, arrow})
-            collider->gameObject()->SetActive(false);
-        TakeLog();
-    }
+// An enemy near the path's end (inside the path's box, not on the path) moved onto the path by the first
+// hit's listener, which marks the grid stale as a writer outside the registry does, is hit by the same
+// sweep.
+TEST_F(CustomCollisionChecksTest, AnEnemyMovedOntoThePathByAHitIsHitBySameSweep) {
+    CustomCylinderCollider* first = Make("first", Enemy({0.0f, 0.0f, 0.0f}));
+    CustomCylinderCollider* second = Make("second", Enemy({6.6f, 0.0f, 0.6f}));
+    CustomCylinderCollider* arrow = Make("arrow", Projectile({6.0f, 0.5f, 0.0f}));
+    first->CollisionEntered +=
+        engine::Delegate<CustomCylinderCollider*>::Closure([this, second](CustomCylinderCollider*) {
+            second->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+            Manager().InvalidateQueryIndex();
+        });
+    EXPECT_FALSE(Manager().CheckSweptOverlaps(arrow, {-3.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"enter arrow first", "enter first arrow",
+                                                   "enter arrow second", "enter second arrow"}));
 }
 
 TEST_F(CustomCollisionChecksTest, APairIsEnteredOnce) {
@@ -302,7 +295,7 @@ TEST_F(CustomCollisionChecksTest, GridAndBucketScanGiveTheSameHits) {
     expectTheSameHits();
 }
 
-// A hit whose listener knocks its enemy back, without announcing the move: the next arrows meet the enemy
+// A hit whose listener knocks its enemy back, without marking the grid stale: the next arrows meet the enemy
 // where it now stands, not where the grid filed it.
 TEST_F(CustomCollisionChecksTest, AnEnemyKnockedBackByAHitIsMetWhereItNowStands) {
     CustomCylinderCollider* first = Make("first", Enemy({0.0f, 0.0f, 0.0f}));

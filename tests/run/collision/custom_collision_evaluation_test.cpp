@@ -111,8 +111,8 @@ TEST_F(CustomCollisionEvaluationTest, AnUnannouncedChangeToACylinderEndsItsPair)
     }
 }
 
-// A query built the grid earlier in the frame: the evaluation keeps the enemies filed then unless an enemy
-// change was announced since, and reads every other collider again.
+// A query built the grid earlier in the frame: the evaluation keeps the enemies filed then unless the grid
+// was marked stale since, and reads every other collider again.
 TEST_F(CustomCollisionEvaluationTest, AfterAQueryInTheFrameTheEvaluationFollowsWhatChanged) {
     struct Colliders {
         CustomCylinderCollider* plain;
@@ -129,10 +129,10 @@ TEST_F(CustomCollisionEvaluationTest, AfterAQueryInTheFrameTheEvaluationFollowsW
         {"an arrow moved onto the enemy",
          [](const Colliders& c) { c.far->transform()->SetPosition(c.arrow->transform()->position()); },
          {"stay enemy arrow", "stay arrow enemy", "enter enemy far", "enter far enemy"}},
-        {"the enemy moved, announced",
+        {"the enemy moved, the grid marked stale",
          [](const Colliders& c) {
              c.enemy->transform()->SetPosition({0.0f, 0.0f, 9.0f});
-             CustomCollisionManager::NotifyEnemyPositionsChanged();
+             CustomCollisionManager::Instance()->InvalidateQueryIndex();
          },
          {"exit enemy arrow", "exit arrow enemy"}},
         // The enemy now stands one place earlier among the filed colliders.
@@ -148,7 +148,6 @@ TEST_F(CustomCollisionEvaluationTest, AfterAQueryInTheFrameTheEvaluationFollowsW
         host.Step();
         EXPECT_EQ(TakeLog(), (Log{"enter enemy arrow", "enter arrow enemy"}));
         (void)Manager().CheckSweptOverlaps(colliders.far, {6.0f, 0.5f, 1.0f});
-        ASSERT_FALSE(Manager().IsQueryIndexDirty());
         c.change(colliders);
         Manager().EvaluateCollisions();
         EXPECT_EQ(TakeLog(), c.expected);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "engine/scene/destroy.h"
@@ -63,48 +62,6 @@ TEST_F(CustomCollisionManagerTest, FilesCollidersInOrderAndByExactLayer) {
     EXPECT_GT(manager->RegistrationSequence(first), manager->RegistrationSequence(second));
 }
 
-TEST_F(CustomCollisionManagerTest, OnlyEnemyChangesMakeTheQueryGridStale) {
-    CustomCollisionManager* manager = CustomCollisionManager::Instance();
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        bool stales;
-    };
-    CustomCylinderCollider* hero = MakeCollider(CustomCollisionLayer::Player);
-    CustomCylinderCollider* enemy = MakeCollider(CustomCollisionLayer::Enemy);
-    CustomCylinderCollider* other = MakeCollider(CustomCollisionLayer::Enemy);
-    CustomCylinderCollider* projectile = MakeCollider(CustomCollisionLayer::PlayerProjectile);
-    const std::vector<Case> cases = {
-        {"a hero filed", [&] { (void)MakeCollider(CustomCollisionLayer::Player); }, false},
-        {"an enemy filed", [&] { (void)MakeCollider(CustomCollisionLayer::Enemy); }, true},
-        {"a multi-layer collider with the enemy bit filed",
-         [&] { (void)MakeCollider(CustomCollisionLayer::Enemy | CustomCollisionLayer::Pickup); }, true},
-        {"a hero removed", [&] { hero->SetEnabled(false); }, false},
-        {"an enemy removed", [&] { enemy->SetEnabled(false); }, true},
-        {"a projectile refreshed as it was", [&] { manager->RefreshRegistration(projectile); }, false},
-        {"an enemy refreshed as it was", [&] { manager->RefreshRegistration(other); }, true},
-        {"a projectile turned enemy",
-         [&] { projectile->SetCollisionFiltering(CustomCollisionLayer::Enemy, CustomCollisionLayer::All); },
-         true},
-        {"that enemy turned projectile again",
-         [&] {
-             projectile->SetCollisionFiltering(CustomCollisionLayer::PlayerProjectile,
-                                               CustomCollisionLayer::Enemy);
-         },
-         true},
-        {"enemy positions written", [] { CustomCollisionManager::NotifyEnemyPositionsChanged(); }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const uint32_t before = manager->EnemyChangeVersion();
-        c.change();
-        EXPECT_EQ(manager->EnemyChangeVersion() != before, c.stales);
-        if (c.stales) {
-            EXPECT_TRUE(manager->IsQueryIndexDirty());
-        }
-    }
-}
-
 TEST_F(CustomCollisionManagerTest, RefreshMovesALayerChangeToItsBucketAndDropsTheEmptiedOne) {
     CustomCylinderCollider* collider = MakeCollider(CustomCollisionLayer::Default);
     CustomCollisionManager* manager = CustomCollisionManager::Instance();
@@ -129,7 +86,6 @@ TEST_F(CustomCollisionManagerTest, LeavingWithoutAManagerMakesNone) {
     object->SetActive(false);
     auto* collider = object->AddComponent<CustomCylinderCollider>();
     collider->SetCollisionFiltering(CustomCollisionLayer::Enemy, CustomCollisionLayer::PlayerProjectile);
-    CustomCollisionManager::NotifyEnemyPositionsChanged();
     engine::DestroyImmediate(object);
     EXPECT_FALSE(CustomCollisionManager::HasInstance());
 }
