@@ -324,7 +324,8 @@ TEST_F(ShippedScreenTemplatesTest, TheSettingsAndProfileScreensBuildWithEveryRef
     const auto configuredIds = [](const char* file, const char* list) {
         std::ifstream in(std::filesystem::path(OSTIV_CONTENT_DIR) / file);
         std::vector<int> ids;
-        for (const auto& entry : nlohmann::json::parse(in).at(list)) ids.push_back(entry.at("ID").get<int>());
+        const nlohmann::json catalogue = nlohmann::json::parse(in);
+        for (const auto& entry : catalogue.at(list)) ids.push_back(entry.at("ID").get<int>());
         return ids;
     };
     const auto cellIds = [](const ProfileItemPanel& panel) {

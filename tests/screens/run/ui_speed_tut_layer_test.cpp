@@ -41,6 +41,7 @@ public:
 class UISpeedTutLayerTest : public testing::UIGamePlayLayerFixture {
 protected:
     UISpeedTutLayerTest() {
+        engine::PlayerPrefs::DeleteKey(RemoteConfigDatas::kX2TutorialEnabledKey);
         layers->layerReferenceSO = std::make_shared<SpeedTutorialCatalogue>();
         buttonCanvas = hud->speedButton->gameObject()->AddComponent<engine::Canvas>();
         buttonCanvas->SetSortingOrder(kButtonCanvasOrder);
