@@ -173,6 +173,8 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.HeroHealthFeedback =
         LoadContentObject<HeroHealthFeedbackConfigSO>(contentFolder, "HeroHealthFeedbackConfigSO");
     loaded.CameraConfig = LoadContentObject<CameraConfigSO>(contentFolder, "CameraConfigSO");
+    loaded.HeroMasteryUpgradeVisuals = LoadContentObject<HeroMasteryUpgradeVisualConfigSO>(
+        contentFolder, "HeroMasteryUpgradeVisualConfigSO");
     loaded.ArenaTemplates = EnvironmentControl::LoadTemplates(contentFolder / "ArenaTemplates");
     loaded.HeroTemplates = HeroTemplates::Load(contentFolder / "HeroTemplates");
     loaded.ScreenTemplates = ScreenTemplates::Load(contentFolder / "ScreenTemplates");

@@ -9,6 +9,7 @@
 #include "config/economy/heart_config_so.h"
 #include "config/economy/iap_product_so.h"
 #include "config/presentation/hero_feedback_configs.h"
+#include "config/presentation/hero_mastery_upgrade_visual_config_so.h"
 #include "config/presentation/layer_reference_so.h"
 #include "roguelike/roguelike_config_so.h"
 #include "roguelike/stat_upgrade_database_so.h"
@@ -45,6 +46,8 @@ struct LoadedContent {
     std::shared_ptr<DailyGiftConfigSO> DailyGift;
     std::shared_ptr<HeroTakeDamageVfxConfigSO> HeroTakeDamageVfx;
     std::shared_ptr<HeroHealthFeedbackConfigSO> HeroHealthFeedback;
+    // The hero screen's icons of the mastery step kinds.
+    std::shared_ptr<HeroMasteryUpgradeVisualConfigSO> HeroMasteryUpgradeVisuals;
     std::shared_ptr<CameraConfigSO> CameraConfig;
     // The arena's layout ("Arena"), from the content's "ArenaTemplates" folder.
     std::shared_ptr<engine::TemplateLibrary> ArenaTemplates;

@@ -56,6 +56,7 @@
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
 #include "run/states/main_menu_state.h"
+#include "screens/hero/ui_hero_layer.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
@@ -166,6 +167,8 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
             object->AddComponent<engine::CanvasGroup>();
         if (auto* stats = object->GetComponentInChildren<UICombatStatsController>(true))
             stats->heroTakeDamageVfxConfig = LoadedContent::Current().HeroTakeDamageVfx;
+        if (auto* heroScreen = object->GetComponent<UIHeroLayer>())
+            heroScreen->masteryUpgradeVisualConfig = LoadedContent::Current().HeroMasteryUpgradeVisuals;
         // The main menu is placed in the scene instead; the templates sit under an inactive object and
         // never wake.
         // A template's own screen class serves every layer type made from it.

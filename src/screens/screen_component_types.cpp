@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -68,6 +69,7 @@
 #include "screens/roguelike/ui_stat_upgrade_item.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "screens/run/ui_speed_tut_layer.h"
 #include "screens/settings/language_item_spawner.h"
 #include "screens/settings/privacy_policy_control.h"
 #include "screens/settings/return_main_menu_button.h"
@@ -86,9 +88,11 @@
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/notify/notify_element.h"
 #include "ui/widgets/animations/anim_show_popup.h"
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
+#include "ui/widgets/buttons/close_last_group_layer_button.h"
 #include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
@@ -162,6 +166,52 @@ engine::Component* AddOpenButtonFromContent(engine::GameObject& object, const nl
     return button;
 }
 
+// A component that takes a component before it on its object in its Reset (a button's Button, a panel's
+// canvas group): read and linked as its fields say, then reset.
+template <class T, class Needed>
+void RegisterResetAfterReading(engine::ComponentTypes& types, const char* name) {
+    engine::ComponentTypes plain;
+    plain.Register<T>(name);
+    const engine::ComponentTypes::Type read = *plain.Find(name);
+    types.Register(
+        name,
+        [add = read.add](engine::GameObject& object, const nlohmann::json& fields,
+                         engine::json::FieldContext& context) -> engine::Component* {
+            if (object.GetComponent<Needed>() == nullptr)
+                context.Fail("needs the component its reset takes before it on its object");
+            auto* component = static_cast<T*>(add(object, fields, context));
+            component->Reset();
+            return component;
+        },
+        read.resolveLinks);
+}
+
+// A badge on the Image before it on its object; "keyName" is the number of its NotifyKeyName.
+struct NotifyElementFields {
+    int keyName = 0;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("keyName", self.keyName);
+    }
+};
+
+engine::Component* AddNotifyElementFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                               engine::json::FieldContext& context) {
+    if (!fields.is_object()) context.Fail("expected an object");
+    NotifyElementFields read;
+    engine::ComponentTypes::RefuseUnknownFields(read, fields, context);
+    engine::json::FieldReader<nlohmann::json> reader(fields, context);
+    NotifyElementFields::Describe(reader, read);
+    engine::Image* image = object.GetComponent<engine::Image>();
+    if (image == nullptr) context.Fail("needs an Image before it on its object");
+    auto* element = object.AddComponent<NotifyElement>();
+    if (element == nullptr) context.Fail("the component could not be added");
+    element->keyName = static_cast<NotifyKeyName>(read.keyName);
+    element->notifyImge = image;
+    return element;
+}
+
 // The pop-in of the layer on its own object (listed after the layer); once the template is built, it takes
 // the child "Panel" to scale in and the first child's canvas group to fade in.
 engine::Component* AddAnimShowPopupFromContent(engine::GameObject& object, const nlohmann::json& fields,
@@ -214,6 +264,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
+    types.Register<UISpeedTutLayer>("UISpeedTutLayer");
     types.Register<UIWingameLayer>("UIWingameLayer");
     types.Register("ImageStateHandle", &AddImageStateHandleFromContent);
     types.Register("ToggleEffector", &AddToggleEffectorFromContent);
@@ -245,13 +296,16 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupEditNickName>("UIPopupEditNickName");
     types.Register<Profile_AvatarCell>("Profile_AvatarCell");
     types.Register<Profile_FrameCell>("Profile_FrameCell");
+    RegisterResetAfterReading<AvatarPanel, engine::CanvasGroup>(types, "AvatarPanel");
+    RegisterResetAfterReading<FramePanel, engine::CanvasGroup>(types, "FramePanel");
+    types.Register("CloseLastGroupLayerButton", &AddOpenButtonFromContent<CloseLastGroupLayerButton>);
     types.Register("ShowPopupEditNameButton", &AddOpenButtonFromContent<ShowPopupEditNameButton>);
     types.Register("CopyDeviceIDButton", &AddOpenButtonFromContent<CopyDeviceIDButton>);
     types.Register<UISettingMainMenuLayer>("UISettingMainMenuLayer");
     types.Register<UISettingIngameLayer>("UISettingIngameLayer");
     types.Register<UISettingLanguageLayer>("UISettingLanguageLayer");
-    types.Register<SettingMusicButton>("SettingMusicButton");
-    types.Register<SettingSoundFxButton>("SettingSoundFxButton");
+    RegisterResetAfterReading<SettingMusicButton, engine::Button>(types, "SettingMusicButton");
+    RegisterResetAfterReading<SettingSoundFxButton, engine::Button>(types, "SettingSoundFxButton");
     types.Register("SettingLanguageButton", &AddOpenButtonFromContent<SettingLanguageButton>);
     types.Register("SendSupportButton", &AddOpenButtonFromContent<SendSupportButton>);
     types.Register("ReturnMainMenuButton", &AddOpenButtonFromContent<ReturnMainMenuButton>);
@@ -291,6 +345,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIAbilityHUDController>("UIAbilityHUDController");
     types.Register<UIAbilitySlot>("UIAbilitySlot");
     types.Register<UIHeroLayer>("UIHeroLayer");
+    types.Register("NotifyElement", &AddNotifyElementFromContent);
     types.Register<UIHeroLayerTutLayer>("UIHeroLayerTutLayer");
     types.Register<UISelectHeroItem>("UISelectHeroItem");
     types.Register<UIHeroStatItem>("UIHeroStatItem");

@@ -41,15 +41,15 @@ protected:
     }
     std::filesystem::path Player() const { return folder_ / "player"; }
 
-    // The picture of frame 400 after pressing the hero tab, drawn from a copy of the player's folder.
-    std::optional<std::vector<uint8_t>> HeroTabPicture(const std::string& name) {
+    // The picture of frame 400 after pressing the control, drawn from a copy of the player's folder.
+    std::optional<std::vector<uint8_t>> PressedPicture(const std::string& control, const std::string& name) {
         const std::filesystem::path copy = folder_ / name;
         std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
         const std::filesystem::path shot = folder_ / (name + ".png");
         const JobRun run = RunOstivJob(Offline(), copy.string(),
-                                       "--seed 7 --press HeroButton --screenshot " + shot.string(), 400);
+                                       "--seed 7 --press " + control + " --screenshot " + shot.string(), 400);
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_TRUE(run.Told("press: HeroButton at frame")) << run.output;
+        EXPECT_TRUE(run.Told("press: " + control + " at frame")) << run.output;
         if (!std::filesystem::exists(shot)) return std::nullopt;
         return FileBytes(shot);
     }
@@ -73,15 +73,23 @@ protected:
 };
 
 TEST_F(PressOptionTest, TheHeroTabDrawsItsLockedNoticeThenTheHeroScreenOnceUnlockedTheSameEachTime) {
-    const std::optional<std::vector<uint8_t>> locked = HeroTabPicture("locked-a");
+    const std::optional<std::vector<uint8_t>> locked = PressedPicture("HeroButton", "locked-a");
     ASSERT_TRUE(locked);
-    EXPECT_EQ(HeroTabPicture("locked-b"), locked);
+    EXPECT_EQ(PressedPicture("HeroButton", "locked-b"), locked);
 
     UnlockHeroScreen();
-    const std::optional<std::vector<uint8_t>> unlocked = HeroTabPicture("unlocked-a");
+    const std::optional<std::vector<uint8_t>> unlocked = PressedPicture("HeroButton", "unlocked-a");
     ASSERT_TRUE(unlocked);
-    EXPECT_EQ(HeroTabPicture("unlocked-b"), unlocked);
+    EXPECT_EQ(PressedPicture("HeroButton", "unlocked-b"), unlocked);
     EXPECT_NE(unlocked, locked) << "the hero screen in place of its locked notice";
+}
+
+TEST_F(PressOptionTest, TheMenusSettingsButtonDrawsTheSettingsTheSameEachTime) {
+    const std::optional<std::vector<uint8_t>> settings =
+        PressedPicture("ShowSettingMainMenuButton", "settings-a");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(PressedPicture("ShowSettingMainMenuButton", "settings-b"), settings);
+    EXPECT_NE(PressedPicture("ProfileButton", "profile"), settings) << "the profile popup, not the settings";
 }
 
 TEST_F(PressOptionTest, AControlThatIsNotDrawnIsToldAsMissed) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content/template_library.h"
 #include "engine/scene/game_object.h"
@@ -14,10 +17,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
+#include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/ui_campaign_element.h"
 #include "screens/main_menu/ui_campaign_manager.h"
@@ -25,8 +30,21 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
+#include "screens/profile/profile_buttons.h"
+#include "screens/profile/ui_popup_edit_nick_name.h"
+#include "screens/profile/ui_popup_profile_layer.h"
+#include "screens/profile/ui_profile_main_menu.h"
 #include "screens/run/ui_combat_stats_controller.h"
+#include "screens/run/ui_speed_tut_layer.h"
 #include "screens/screen_component_types.h"
+#include "screens/settings/language_item_spawner.h"
+#include "screens/settings/privacy_policy_control.h"
+#include "screens/settings/return_main_menu_button.h"
+#include "screens/settings/send_support_button.h"
+#include "screens/settings/ui_language_item.h"
+#include "screens/settings/ui_setting_ingame_layer.h"
+#include "screens/settings/ui_setting_language_layer.h"
+#include "screens/settings/ui_setting_main_menu_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_toggle.h"
@@ -36,6 +54,7 @@
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
+#include "ui/widgets/buttons/close_last_group_layer_button.h"
 #include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
@@ -245,6 +264,107 @@ TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirP
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(locked->iconFeatureUnlock && locked->textDesFeatureUnlock && locked->tapToContinueButton);
     EXPECT_EQ(locked->featureIconMappings.size(), 5u);
+}
+
+// The settings, language, profile and nickname popups, the speed tutorial and the menu's buttons to them:
+// every reference set, and the buttons that listen to a Button bound to the one on their object.
+TEST_F(ShippedScreenTemplatesTest, TheSettingsAndProfileScreensBuildWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    const auto boundButton = [](const ButtonBase* button) {
+        return button != nullptr &&
+               button->button.Get() == button->gameObject()->GetComponent<engine::Button>() && button->button;
+    };
+
+    const auto* menuSettings =
+        LayerFromTemplate(LayerType::SettingMainMenuLayer)->GetComponent<UISettingMainMenuLayer>();
+    ASSERT_NE(menuSettings, nullptr);
+    EXPECT_TRUE(menuSettings->musicVolumeSlider && menuSettings->soundVolumeSlider &&
+                menuSettings->vibrationButton && menuSettings->vibrationImageState &&
+                menuSettings->vibrationButtonState && menuSettings->vibrationStateText &&
+                menuSettings->versionText && menuSettings->languageValueText && menuSettings->closeButton);
+    ASSERT_TRUE(menuSettings->settingMusicButton && menuSettings->settingSoundFxButton);
+    EXPECT_TRUE(boundButton(menuSettings->settingMusicButton.Get()));
+    EXPECT_EQ(menuSettings->settingMusicButton->volumeSlider.Get(), menuSettings->musicVolumeSlider.Get());
+    EXPECT_EQ(menuSettings->settingSoundFxButton->volumeSlider.Get(), menuSettings->soundVolumeSlider.Get());
+    EXPECT_TRUE(menuSettings->settingMusicButton->imageState &&
+                menuSettings->settingSoundFxButton->imageState);
+    const auto* legal = menuSettings->gameObject()->GetComponentInChildren<PrivacyPolicyControl>(true);
+    ASSERT_NE(legal, nullptr);
+    EXPECT_TRUE(legal->policyButton && legal->termButton);
+    EXPECT_TRUE(boundButton(menuSettings->gameObject()->GetComponentInChildren<SendSupportButton>(true)));
+
+    const auto* runSettings =
+        LayerFromTemplate(LayerType::SettingIngameLayer)->GetComponent<UISettingIngameLayer>();
+    ASSERT_NE(runSettings, nullptr);
+    EXPECT_TRUE(runSettings->settingMusicButton && runSettings->m_soundEffectsButton &&
+                runSettings->loseButton && runSettings->vibrationButtonState && runSettings->versionText);
+    ASSERT_EQ(runSettings->closeButtons.size(), 2u);
+    EXPECT_TRUE(runSettings->closeButtons[0] && runSettings->closeButtons[1]);
+    EXPECT_TRUE(boundButton(runSettings->gameObject()->GetComponentInChildren<ReturnMainMenuButton>(true)));
+
+    const auto* language =
+        LayerFromTemplate(LayerType::SettingLanguageLayer)->GetComponent<UISettingLanguageLayer>();
+    ASSERT_NE(language, nullptr);
+    ASSERT_TRUE(language->languageItems && language->applyButton);
+    ASSERT_EQ(language->languageItems->spawnedItems.size(), language->languageItems->languages.size());
+    for (const auto& item : language->languageItems->spawnedItems)
+        EXPECT_TRUE(item && item->m_switchAnimator && item->textDisplay &&
+                    !item->languageDescription.empty());
+
+    const auto* profile =
+        LayerFromTemplate(LayerType::PopupProfileLayer)->GetComponent<UIPopupProfileLayer>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->avatarTab && profile->frameTab && profile->avatarImage && profile->frameImage &&
+                profile->saveButton && profile->inUseButton && profile->purchaseButton &&
+                profile->eventButton && profile->priceText && profile->nickNameText && profile->deviceIdText);
+    ASSERT_TRUE(profile->avatarPanel && profile->framePanel);
+    EXPECT_TRUE(profile->avatarPanel->canvasGroup && profile->framePanel->canvasGroup)
+        << "shown and hidden by it";
+    // One cell per catalogue entry, in the catalogue's order.
+    const auto configuredIds = [](const char* file, const char* list) {
+        std::ifstream in(std::filesystem::path(OSTIV_CONTENT_DIR) / file);
+        std::vector<int> ids;
+        const nlohmann::json catalogue = nlohmann::json::parse(in);
+        for (const auto& entry : catalogue.at(list)) ids.push_back(entry.at("ID").get<int>());
+        return ids;
+    };
+    const auto cellIds = [](const ProfileItemPanel& panel) {
+        std::vector<int> ids;
+        for (const auto& cell : panel.cells) ids.push_back(cell ? cell->id : -1);
+        return ids;
+    };
+    EXPECT_EQ(cellIds(*profile->avatarPanel.Get()), configuredIds("AvatarConfigSO.json", "avatarConfigList"));
+    EXPECT_EQ(cellIds(*profile->framePanel.Get()), configuredIds("FrameConfigSO.json", "frameConfigList"));
+    for (const auto* panel : {static_cast<const ProfileItemPanel*>(profile->avatarPanel.Get()),
+                              static_cast<const ProfileItemPanel*>(profile->framePanel.Get())}) {
+        for (const auto& cell : panel->cells)
+            EXPECT_TRUE(cell && cell->iconImage && cell->lockMark && cell->equippedMark && cell->toggle);
+    }
+    EXPECT_TRUE(boundButton(profile->gameObject()->GetComponentInChildren<ShowPopupEditNameButton>(true)));
+    EXPECT_TRUE(boundButton(profile->gameObject()->GetComponentInChildren<CopyDeviceIDButton>(true)));
+    EXPECT_TRUE(boundButton(profile->gameObject()->GetComponentInChildren<CloseLastGroupLayerButton>(true)));
+
+    const auto* nickName =
+        LayerFromTemplate(LayerType::PopupEditNickName)->GetComponent<UIPopupEditNickName>();
+    ASSERT_NE(nickName, nullptr);
+    ASSERT_TRUE(nickName->inputField && nickName->okButton);
+    EXPECT_TRUE(nickName->inputField->textComponent);
+    ASSERT_EQ(nickName->closeButtons.size(), 1u);
+
+    const auto* speed = LayerFromTemplate(LayerType::SpeedTutLayer)->GetComponent<UISpeedTutLayer>();
+    ASSERT_NE(speed, nullptr);
+    EXPECT_TRUE(speed->hand && speed->dimImage && speed->hintText && speed->handCanvas);
+
+    engine::GameObject* menu = LayerFromTemplate(LayerType::MainMenuLayer);
+    engine::GameObject* settingsButton = FindNode(*menu, "ShowSettingMainMenuButton");
+    ASSERT_NE(settingsButton, nullptr);
+    EXPECT_TRUE(boundButton(settingsButton->GetComponent<ShowSettingMainMenuButton>()));
+    engine::GameObject* profileButton = FindNode(*menu, "ProfileButton");
+    ASSERT_NE(profileButton, nullptr);
+    EXPECT_TRUE(boundButton(profileButton->GetComponent<ShowProfileButton>()));
+    const auto* picture = profileButton->GetComponent<UIProfileMainMenu>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->avatarImage && picture->frameImage);
 }
 
 }  // namespace

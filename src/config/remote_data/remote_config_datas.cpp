@@ -67,6 +67,7 @@ void RemoteConfigDatas::StoreFetchedValues(const engine::AnalyticsService& servi
     StoreFetchedInt(service, kRateUsStartLevelKey);
     StoreFetchedInt(service, kRateUsRoutineKey);
     StoreFetchedEndGameRewardedAdsDailyLimit(service);
+    StoreFetchedInt(service, kX2TutorialEnabledKey);
 }
 
 int RemoteConfigDatas::RateUsStartLevelValue() {
@@ -81,6 +82,10 @@ int RemoteConfigDatas::GetEndGameRewardedAdsDailyLimit() {
     const int stored =
         engine::PlayerPrefs::GetInt(kEndGameRewardedAdsDailyLimitKey, kDefaultEndGameRewardedAdsDailyLimit);
     return stored < 0 ? kDefaultEndGameRewardedAdsDailyLimit : stored;
+}
+
+bool RemoteConfigDatas::IsX2TutorialEnabled() {
+    return engine::PlayerPrefs::GetInt(kX2TutorialEnabledKey, 1) != 0;
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
     // End-of-run rewarded videos a player may watch per UTC day; 0 is unlimited.
     static constexpr const char* kEndGameRewardedAdsDailyLimitKey = "endgame_rewarded_ads_daily_limit";
     static constexpr int kDefaultEndGameRewardedAdsDailyLimit = 2;
+    // The double-speed tutorial runs unless this is 0.
+    static constexpr const char* kX2TutorialEnabledKey = "x2_tutorial_enabled";
 
     // A returning player whose displayed level is below this starts a run at once at start-up.
     static inline int LevelReturnMainMenu = 0;
@@ -35,6 +37,8 @@ public:
     static int RateUsRoutineValue();
     // The stored limit, 2 when unset or negative.
     static int GetEndGameRewardedAdsDailyLimit();
+    // The stored "x2_tutorial_enabled" (default 1) is not 0.
+    static bool IsX2TutorialEnabled();
 
     // Stores the fetched remote values the game reads from preferences; keys without a value keep theirs,
     // and so do number keys whose value is not a whole number (logged). A daily video limit outside

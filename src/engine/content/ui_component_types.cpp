@@ -227,7 +227,10 @@ struct SliderFields {
         v.Member("maxValue", f.maxValue);
         v.Member("value", f.value);
     }
-    static void Apply(const SliderFields& f, Slider& slider, GameObject&, json::FieldContext&) {
+    // A Filled image before it on its object is its fill.
+    static void Apply(const SliderFields& f, Slider& slider, GameObject& object, json::FieldContext&) {
+        if (Image* own = object.GetComponent<Image>(); own != nullptr && own->type() == ImageType::Filled)
+            slider.SetFillImage(own);
         if (f.minValue || f.maxValue)
             slider.SetRange(f.minValue.value_or(slider.minValue()), f.maxValue.value_or(slider.maxValue()));
         if (f.value) slider.SetValueWithoutNotify(*f.value);

@@ -107,6 +107,7 @@ void UIHeroLayer::Refresh() {
     if (open) DrawRoster();
     if (viewed != nullptr) DrawDetail(*viewed);
     RefreshHeroPreview();
+    if (masteryUpgradeNotify) masteryUpgradeNotify->Refresh();
 }
 
 void UIHeroLayer::ShowHeroDetail(int heroId) {
@@ -356,6 +357,7 @@ void UIHeroLayer::OnCloned(const engine::CloneMap& clones) {
     rosterScrollView.Remap(clones);
     masteryScrollView.Remap(clones);
     masteryProgressSlider.Remap(clones);
+    masteryUpgradeNotify.Remap(clones);
     heroCardTemplate.Remap(clones);
     masteryRowTemplate.Remap(clones);
 }

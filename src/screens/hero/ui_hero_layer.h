@@ -22,6 +22,7 @@
 #include "screens/hero/ui_hero_stat_item.h"
 #include "screens/hero/ui_select_hero_item.h"
 #include "ui/layers/layer_base.h"
+#include "ui/notify/notify_element.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game {
@@ -87,6 +88,8 @@ public:
     engine::Vector4 upgradeMasteryLockedColor{0.55f, 0.55f, 0.55f, 1.0f};
     // The icons of the mastery kinds; without it each step shows its own icon.
     std::shared_ptr<const HeroMasteryUpgradeVisualConfigSO> masteryUpgradeVisualConfig;
+    // The upgrade button's badge: lit when the viewed hero can pay its next mastery step.
+    engine::ObjectLink<NotifyElement> masteryUpgradeNotify;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
@@ -126,6 +129,7 @@ public:
         v.Member("upgradeMasteryLockedSprite", self.upgradeMasteryLockedSprite);
         v.Member("upgradeMasteryReadyColor", self.upgradeMasteryReadyColor);
         v.Member("upgradeMasteryLockedColor", self.upgradeMasteryLockedColor);
+        v.Member("masteryUpgradeNotify", self.masteryUpgradeNotify);
     }
 
     void InitData() override;

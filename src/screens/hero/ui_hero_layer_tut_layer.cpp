@@ -1,13 +1,12 @@
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/game_event_bus.h"
-#include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/platform/static_resets.h"
 #include "engine/time.h"
+#include "screens/common/tutorial_support.h"
 #include "services/playtime_tracker.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
 #include "ui/layers/layer_manager.h"
@@ -37,10 +36,7 @@ bool UIHeroLayerTutLayer::IsTutorialActive() {
 }
 
 bool UIHeroLayerTutLayer::IsCompleted() {
-    if (!DataManager::PlayerData || !DataManager::PlayerData->TutorialDataList) return false;
-    const auto* record = DataManager::PlayerData->TutorialDataList->Find(kTutorialId);
-    if (record == nullptr || !*record || !(*record)->StepComplete) return false;
-    return std::ranges::find(*(*record)->StepComplete, kHeroTourLastStep) != (*record)->StepComplete->end();
+    return TutorialSupport::IsStepComplete(kTutorialId, kHeroTourLastStep);
 }
 
 void UIHeroLayerTutLayer::ShowForNewHeroLayerUnlock() {
@@ -133,13 +129,9 @@ void UIHeroLayerTutLayer::CloseLayerAsync(bool force) {
     LayerBase::CloseLayerAsync(force);
 }
 
-// With its group on top the group closes; a tour left shown by a popped group closes itself.
 void UIHeroLayerTutLayer::CloseNow() {
     closeAllowed_ = true;
-    const engine::Ref<LayerManager> layers = LayerManager::Instance();
-    const ShowLayerGroupDataPtr top = layers ? layers->TopLayerGroup() : nullptr;
-    if (!top || !top->Lists(LayerType::HeroLayerTutLayer) || !layers->TryCloseTopLayerGroup(top))
-        LayerBase::CloseLayerAsync(true);
+    TutorialSupport::CloseOwnLayer(*this);
     closeAllowed_ = false;
 }
 
@@ -202,20 +194,7 @@ void UIHeroLayerTutLayer::StepHandGlide() {
 
 void UIHeroLayerTutLayer::Complete() {
     if (currentStep_ == TutorialStep::None) return;
-    if (DataManager::PlayerData) {
-        PlayerData& record = *DataManager::PlayerData;
-        if (!record.TutorialDataList) record.TutorialDataList.emplace();
-        Nested<TutorialSaveData>* saved = record.TutorialDataList->Find(kTutorialId);
-        if (saved == nullptr) saved = &record.TutorialDataList->Set(kTutorialId, TutorialSaveData{});
-        if (!*saved) saved->emplace();
-        TutorialSaveData& tour = **saved;
-        tour.TutorialID = kTutorialId;
-        if (!tour.StepComplete) tour.StepComplete.emplace();
-        if (std::ranges::find(*tour.StepComplete, kHeroTourLastStep) == tour.StepComplete->end()) {
-            tour.StepComplete->push_back(kHeroTourLastStep);
-            DataManager::SavePlayerData().Forget();
-        }
-    }
+    TutorialSupport::MarkStepComplete(kTutorialId, kHeroTourLastStep);
     currentStep_ = TutorialStep::None;
     waitingForSkillPopup_ = false;
     HideHand();

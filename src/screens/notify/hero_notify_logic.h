@@ -27,12 +27,12 @@ public:
     bool Evaluate() override { return HasAnyReadyHero(); }
 };
 
-// The upgrade badge. The game has no hero card or hero screen to narrow it to one hero, so it answers
-// for every owned hero, as it does outside them.
+// The upgrade badge: under a roster card, for that card's hero; under the hero screen, for the viewed
+// hero (unlit without one); elsewhere for every owned hero.
 class HeroUpgradeNotifyLogic : public HeroNotifyLogicBase {
 public:
     HeroUpgradeNotifyLogic() : HeroNotifyLogicBase(NotifyKeyName::HeroUpgrade) {}
-    bool Evaluate() override { return HasAnyReadyHero(); }
+    bool Evaluate() override;
 };
 
 }  // namespace game

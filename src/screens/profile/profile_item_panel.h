@@ -15,6 +15,11 @@ class ProfileItemPanel : public PanelBase {
 public:
     std::vector<engine::ObjectLink<ProfileItemCell>> cells;
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("cells", self.cells);
+    }
+
     // Replaces the cells with one copy of cellTemplate per configured entry, in order, with its id and icon.
     void InitData(const ProfileItemCell& cellTemplate, engine::Transform& container);
     // Shows or hides the panel (alpha and input); shown, every cell is refreshed.

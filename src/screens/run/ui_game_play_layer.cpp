@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "reward_views/ui_item_template.h"
+#include "screens/run/ui_speed_tut_layer.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void UIGamePlayLayer::OnDisable() {
     UnsubscribeSpeedControls();
     HideX2Toast();
     EndSpeedRun();
+    UISpeedTutLayer::End();
     ResetEndGamePresentation();
 }
 
@@ -54,6 +56,7 @@ void UIGamePlayLayer::OnDestroy() {
 void UIGamePlayLayer::Update() {
     const float unscaledDelta = engine::Time::unscaledDeltaTime();
     UpdateX2Toast(unscaledDelta);
+    BeginSpeedTutorialWhenDue();
     if (!UpdateMarkerSnap()) return;
     const float step = markerMoveSpeed * unscaledDelta;
     SlideMarker(currentKillMarker.Get(), currentKillTargetX_, step);
@@ -95,6 +98,7 @@ void UIGamePlayLayer::ShowLayerAsync() {
 
 void UIGamePlayLayer::CloseLayerAsync(bool force) {
     EndSpeedRun();
+    UISpeedTutLayer::End();
     LayerBase::CloseLayerAsync(force);
 }
 

@@ -255,6 +255,8 @@ private:
     void UnsubscribeSpeedControls();
     void UpdateX2Toast(float unscaledDelta);
     void HideX2Toast();
+    // The speed tutorial begins one frame after the run's controls start, on a button still shown.
+    void BeginSpeedTutorialWhenDue();
 
     void SubscribeProgression();
     void UnsubscribeProgression();
@@ -269,6 +271,9 @@ private:
     // unscaled time; false when the HUD went away meanwhile.
     engine::Task<bool> WaitForEndGameRewardLayers(engine::CancellationToken token);
     void ReturnToMenuAfterEndGameClaim();
+    // The tutorial of a screen this run unlocked, its flag used once; true when a tutorial is starting,
+    // which keeps the menu's power-up hint back.
+    bool ShowPendingTutorials();
 
     static inline engine::Ref<UIGamePlayLayer> activeInstance_;
 
@@ -293,6 +298,8 @@ private:
     bool x2OfferOpen_ = false;
     // The toast: seconds since it was shown, none while hidden.
     std::optional<float> x2ToastElapsed_;
+    // The frame the run's controls started in, while the speed tutorial waits to begin.
+    std::optional<int64_t> speedTutorialStartFrame_;
 
     bool isLoss_ = false;
     int claimSession_ = 0;

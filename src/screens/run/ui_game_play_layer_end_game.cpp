@@ -26,6 +26,7 @@
 #include "screens/end_game/end_screen_choice.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "screens/run/ui_speed_tut_layer.h"
 #include "ui/layers/layer_group.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
@@ -126,6 +127,7 @@ void UIGamePlayLayer::ShowEndGame(bool isLoss) {
                            LayerTypeName(*standAlone));
     }
     EndSpeedRun();
+    UISpeedTutLayer::End();
     SetX2ControlsInteractable(false);
     if (standAlone) {
         EndScreenChoice::Open(*standAlone, isLoss);

@@ -8,6 +8,7 @@
 #include "progression/end_game/end_game_collected_items_utility.h"
 #include "progression/end_game/end_game_rewarded_ad_quota.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/end_game_video_claim.h"
 #include "screens/run/ui_game_play_layer.h"
@@ -125,7 +126,14 @@ void UIGamePlayLayer::ReturnToMenuAfterEndGameClaim() {
     EndGameClaimFlow::ReturnToMenu(!isLoss_, clearsStageGold, engine::Action::Closure([self] {
         if (self) self->ResetEndGamePresentation();
     }));
-    EndGameClaimFlow::ShowMenuHint(firstLoss);
+    const bool tutorialStarting = ShowPendingTutorials();
+    if (firstLoss || !tutorialStarting) EndGameClaimFlow::ShowMenuHint(firstLoss);
+}
+
+bool UIGamePlayLayer::ShowPendingTutorials() {
+    if (!std::exchange(pendingHeroLayerTutorial_, false)) return false;
+    UIHeroLayerTutLayer::ShowForNewHeroLayerUnlock();
+    return true;
 }
 
 }  // namespace game

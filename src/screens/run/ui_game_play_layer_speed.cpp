@@ -7,6 +7,7 @@
 #include "config/presentation/game_feel_config_so.h"
 #include "core/text/text_utility.h"
 #include "core/time/time_service.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,7 @@
 #include "offers/x2_speed/x2_speed_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "screens/run/ui_speed_tut_layer.h"
 #include "services/ad_event_records.h"
 #include "services/ad_mediation_manager.h"
 #include "services/x2_speed_tracking.h"
@@ -104,11 +106,22 @@ void UIGamePlayLayer::StartSpeedRun() {
     speedRunActive_ = true;
     engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
     TrackX2RunStartOffer(gameplay ? gameplay->ActivePlayId() : std::string());
+    if (x2Unlocked_ && speedButton && isActiveAndEnabled())
+        speedTutorialStartFrame_ = engine::Time::frameCount();
 }
 
 void UIGamePlayLayer::EndSpeedRun() {
     RestoreGameplaySpeed("run_end");
     speedRunActive_ = false;
+    speedTutorialStartFrame_.reset();
+}
+
+void UIGamePlayLayer::BeginSpeedTutorialWhenDue() {
+    if (!speedTutorialStartFrame_ || engine::Time::frameCount() <= *speedTutorialStartFrame_) return;
+    speedTutorialStartFrame_.reset();
+    if (!x2Unlocked_ || !speedButton || !speedButton->gameObject()->activeInHierarchy()) return;
+    UISpeedTutLayer::Begin(speedButton->gameObject()->GetComponent<engine::RectTransform>(), canvas(),
+                           speedButtonCanvas.Get());
 }
 
 void UIGamePlayLayer::CaptureSpeedUnlocks() {
@@ -145,6 +158,7 @@ void UIGamePlayLayer::SetX2ControlsInteractable(bool interactable) {
 
 void UIGamePlayLayer::OnSpeedButtonClick() {
     if (!speedRunActive_) return;
+    UISpeedTutLayer::NotifySpeedButtonPressed();
     if (currentSpeed_ == GameSpeedOption::X2) {
         RestoreGameplaySpeed("manual");
         return;

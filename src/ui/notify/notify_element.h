@@ -49,6 +49,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnCloned(const engine::CloneMap& clones) override { notifyImge = clones.Remap(notifyImge); }
 
 private:
     void Bind();

@@ -188,6 +188,13 @@ TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheSetUp
     ASSERT_TRUE(LoadedContent::Current().HeroTakeDamageVfx);
     EXPECT_EQ(LoadedContent::Current().HeroTakeDamageVfx->PlayerDamageFlashColor(), Color(1, 0, 0, 1));
     EXPECT_TRUE(LoadedContent::Current().HeroHealthFeedback);
+    const auto& masteryIcons = LoadedContent::Current().HeroMasteryUpgradeVisuals;
+    ASSERT_TRUE(masteryIcons);
+    for (int kind = 0; kind < static_cast<int>(HeroMasteryUpgradeType::UnlockSkill); ++kind) {
+        const HeroMasteryUpgradeVisual* visual =
+            masteryIcons->TryGetVisual(static_cast<HeroMasteryUpgradeType>(kind));
+        EXPECT_TRUE(visual != nullptr && !visual->Icon.empty()) << "an icon for each stat step, " << kind;
+    }
     ASSERT_TRUE(holder->HeroDatabase);
     EXPECT_FALSE(holder->HeroDatabase->HeroAssets().empty());
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
@@ -54,6 +55,20 @@ TEST(RemoteConfigDatasTest, RateUsValuesComeFromTheFetchAndKeepTheirsOnABadOne) 
     fetched.values.clear();  // a fetch without the keys keeps the stored values
     RemoteConfigDatas::StoreFetchedValues(fetched);
     EXPECT_EQ(RemoteConfigDatas::RateUsStartLevelValue(), 5);
+    engine::PlayerPrefs::DeleteAll();
+}
+
+TEST(RemoteConfigDatasTest, TheSpeedTutorialIsOnUnlessTheFetchSaysZero) {
+    engine::TestHost host;
+    engine::PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(RemoteConfigDatas::IsX2TutorialEnabled());
+    FetchedValues fetched;
+    for (const auto& [value, enabled] :
+         {std::pair{"0", false}, std::pair{"2", true}, std::pair{"-1", true}}) {
+        fetched.values = {{"x2_tutorial_enabled", value}};
+        RemoteConfigDatas::StoreFetchedValues(fetched);
+        EXPECT_EQ(RemoteConfigDatas::IsX2TutorialEnabled(), enabled) << value;
+    }
     engine::PlayerPrefs::DeleteAll();
 }
 

@@ -94,6 +94,7 @@ TEST_F(UIComponentTypesTest, AScreenReadsEveryComponentsFields) {
     EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->minValue(), 1);
     EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->maxValue(), 5);
     EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->value(), 2);
+    EXPECT_EQ(bar->GetComponent<Slider>()->fillImage(), bar->GetComponent<Image>()) << "its Filled image";
 
     GameObject* label = screen->transform()->Find("Label")->gameObject();
     const auto* text = label->GetComponent<Text>();

@@ -18,6 +18,7 @@
 #include "events/carnival/carnival_service.h"
 #include "screens/hero/hero_roster_grid.h"
 #include "screens/hero/hero_screen_texts.h"
+#include "screens/notify/hero_notify_logic.h"
 #include "screens/screen_component_types.h"
 #include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
@@ -240,6 +241,33 @@ TEST_F(UIHeroLayerTest, AnUpgradeWithoutTheDiamondsShowsTheServicesShortageText)
     EXPECT_EQ(DataManager::PlayerData->HeroMasteryDataList->front()->LevelMastery, 2);
     EXPECT_EQ(screen->upgradeMasteryButtonText->text(), "20") << "redrawn after the bar's animation";
     EXPECT_TRUE(screen->masteryItems()[0]->upgraded());
+}
+
+TEST_F(UIHeroLayerTest, TheUpgradeBadgeAnswersForTheViewedHeroOrItsCardsHero) {
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->masteryUpgradeNotify) << "the upgrade button's badge";
+    DataManager::PlayerData->GameResources->ChangeResource(ResourceTypes::Diamond, 10);
+    screen->InitData();
+    HeroUpgradeNotifyLogic badge;
+    badge.SetOwner(screen->masteryUpgradeNotify.Get());
+    EXPECT_FALSE(badge.Evaluate()) << "no hero viewed, though one is ready";
+    EXPECT_TRUE(HeroNotifyLogicBase::HasAnyReadyHero());
+    screen->ShowHeroDetail(2);
+    EXPECT_FALSE(badge.Evaluate()) << "a hero not owned";
+    screen->ShowHeroDetail(1);
+    EXPECT_TRUE(badge.Evaluate());
+
+    screen->BackToHeroSelect();
+    for (const engine::RectTransform* container :
+         {screen->ownedHeroesContent.Get(), screen->lockedHeroesContent.Get()}) {
+        const engine::Transform* cards = container->transform();
+        for (int i = 0; i < cards->childCount(); ++i) {
+            auto* card = cards->GetChild(i)->gameObject()->GetComponent<UISelectHeroItem>();
+            if (card == nullptr || !card->HeroId()) continue;
+            badge.SetOwner(card);
+            EXPECT_EQ(badge.Evaluate(), *card->HeroId() == 1) << *card->HeroId();
+        }
+    }
 }
 
 TEST_F(UIHeroLayerTest, BackReturnsToTheRosterAndAHeroLeavingTheDatabaseDoesToo) {

@@ -19,6 +19,7 @@
 #include "hero/player_gameplay_stats.h"
 #include "reward_views/reward_view_scene.h"
 #include "screens/common/ui_popup_reward_layer.h"
+#include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "services/ad_mediation_manager.h"
 #include "ui/layers/layer_group_builder.h"
@@ -53,6 +54,8 @@ public:
             [](engine::GameObject& object, LayerType type) { return AddLayerOfType(object, type); });
         Add(LayerType::PopupRewardLayer,
             [](engine::GameObject& object, LayerType) { return object.AddComponent<UIPopupRewardLayer>(); });
+        Add(LayerType::HeroLayerTutLayer,
+            [](engine::GameObject& object, LayerType) { return object.AddComponent<UIHeroLayerTutLayer>(); });
     }
 };
 
@@ -152,6 +155,19 @@ TEST_F(UIGamePlayEndGameTest, AWonStageIsClaimedOnceAdvancesAndReturnsToTheMenu)
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 0) << "a won stage's gold is reset";
     EXPECT_FALSE(endGame->activeSelf());
     EXPECT_FALSE(hud->IsClaiming());
+}
+
+TEST_F(UIGamePlayEndGameTest, AHeroScreenUnlockedInTheRunStartsItsTourOnTheReturnOnce) {
+    UseEndPanelLayers(false);
+    GameEventBus::OnProgressionMilestoneUnlocked.Invoke(*LayerMilestone(2, 1, 2, LayerType::HeroLayer), 0);
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_FALSE(UIHeroLayerTutLayer::IsTutorialActive()) << "not before the return";
+    hud->OnNormalEndGameClaimButtonClick();
+    ASSERT_TRUE(StepUntilMenu());
+    host.Step(kHudPopupFrames);
+    EXPECT_TRUE(UIHeroLayerTutLayer::IsTutorialActive());
+    EXPECT_FALSE(hud->pendingHeroLayerTutorial()) << "the flag is used once";
 }
 
 TEST_F(UIGamePlayEndGameTest, ALossKeepsTheStageAndMarksTheFirstLoss) {

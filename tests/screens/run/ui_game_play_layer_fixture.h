@@ -11,9 +11,11 @@
 
 #include "config/presentation/game_feel_config_so.h"
 #include "config/progression_unlock/game_speed_progression_unlock_config.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "core/game_event_bus.h"
 #include "core/text/text_utility.h"
 #include "enemies/enemies_controller.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/scene/destroy.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
@@ -87,6 +89,8 @@ protected:
         Milestones() = {TargetMilestone(kX2MilestoneId, 1, 1, x2)};
         Player().UnlockedProgressionMilestoneIds = {kX2MilestoneId};
         Player().X2SpeedStarterGranted = true;
+        // The speed tutorial has tests of its own; here it stays off.
+        engine::PlayerPrefs::SetInt(RemoteConfigDatas::kX2TutorialEnabledKey, 0);
 
         gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
         gameplay->environmentControl =

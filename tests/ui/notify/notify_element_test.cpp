@@ -7,6 +7,7 @@
 
 #include "engine/delegate.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "engine/test_host.h"
 #include "engine/ui/image.h"
 #include "ui/notify/notify_factory.h"
@@ -203,6 +204,14 @@ TEST_F(NotifyElementTest, KeyAndManualStateChanges) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_FALSE(events[1].second) << "applied while inactive reads as off";
     EXPECT_FALSE(badge->IsShowing());
+}
+
+TEST_F(NotifyElementTest, ACopyLightsItsOwnImageNotTheOriginals) {
+    NotifyElement* original = MakeBadge(NotifyKeyName::Shop, false);
+    engine::GameObject* copy = engine::Instantiate(*original->gameObject());
+    auto* badge = copy->GetComponent<NotifyElement>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->notifyImge.Get(), copy->GetComponent<engine::Image>());
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "screens/common/tutorial_support.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "ui/layers/layer_manager.h"
+
+namespace game {
+
+bool TutorialSupport::IsStepComplete(const std::string& tutorialId, int32_t step) {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->TutorialDataList) return false;
+    const auto* record = DataManager::PlayerData->TutorialDataList->Find(tutorialId);
+    if (record == nullptr || !*record || !(*record)->StepComplete) return false;
+    return std::ranges::find(*(*record)->StepComplete, step) != (*record)->StepComplete->end();
+}
+
+void TutorialSupport::MarkStepComplete(const std::string& tutorialId, int32_t step) {
+    if (!DataManager::PlayerData) return;
+    PlayerData& player = *DataManager::PlayerData;
+    if (!player.TutorialDataList) player.TutorialDataList.emplace();
+    Nested<TutorialSaveData>* saved = player.TutorialDataList->Find(tutorialId);
+    if (saved == nullptr) saved = &player.TutorialDataList->Set(tutorialId, TutorialSaveData{});
+    if (!*saved) saved->emplace();
+    TutorialSaveData& tutorial = **saved;
+    tutorial.TutorialID = tutorialId;
+    if (!tutorial.StepComplete) tutorial.StepComplete.emplace();
+    if (std::ranges::find(*tutorial.StepComplete, step) != tutorial.StepComplete->end()) return;
+    tutorial.StepComplete->push_back(step);
+    DataManager::SavePlayerData().Forget();
+}
+
+void TutorialSupport::CloseOwnLayer(LayerBase& layer) {
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    const ShowLayerGroupDataPtr top = layers ? layers->TopLayerGroup() : nullptr;
+    if (!top || !top->Lists(layer.layerType()) || !layers->TryCloseTopLayerGroup(top))
+        layer.CloseLayerAsync(true);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+class LayerBase;
+
+// What the tutorial layers share: their progress in the save's tutorial records, and their own close.
+class TutorialSupport {
+public:
+    TutorialSupport() = delete;
+
+    // The record of tutorialId holds step; false without a loaded save or a record (none is created).
+    static bool IsStepComplete(const std::string& tutorialId, int32_t step);
+    // Adds step to the record of tutorialId (creating the record, and the save's tutorial map, when
+    // missing) and starts a save when the step was not there yet. Nothing without a loaded save.
+    static void MarkStepComplete(const std::string& tutorialId, int32_t step);
+    // Closes a tutorial layer the tutorial itself ends: its group when that group is on top, else the
+    // layer alone (a group popped meanwhile left it shown). The layer must accept the close.
+    static void CloseOwnLayer(LayerBase& layer);
+};
+
+}  // namespace game
