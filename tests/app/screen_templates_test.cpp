@@ -18,6 +18,8 @@
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
+#include "screens/end_game/ui_end_game_layer.h"
+#include "screens/end_game/ui_keep_playing_layer.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/ui_campaign_element.h"
 #include "screens/main_menu/ui_campaign_manager.h"
@@ -25,8 +27,6 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
-#include "screens/end_game/ui_end_game_layer.h"
-#include "screens/end_game/ui_keep_playing_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/screen_component_types.h"
 #include "skills/framework/ui_ability_hud_controller.h"
@@ -191,8 +191,9 @@ TEST_F(ShippedScreenTemplatesTest, TheKeepPlayingPreLoseAndOldEndScreensBuildWit
     const auto* keep = LayerFromTemplate(LayerType::KeepPlayingLayer)->GetComponent<UIKeepPlayingLayer>();
     ASSERT_NE(keep, nullptr);
     ASSERT_EQ(keep->closeButtons.size(), 1u);
-    EXPECT_TRUE(keep->closeButtons[0] && keep->continueButton && keep->resumeButton && keep->rewardContainer &&
-                keep->rewardItemPrefab && keep->titleText && keep->continueButtonText && keep->resumeButtonText);
+    EXPECT_TRUE(keep->closeButtons[0] && keep->continueButton && keep->resumeButton &&
+                keep->rewardContainer && keep->rewardItemPrefab && keep->titleText &&
+                keep->continueButtonText && keep->resumeButtonText);
     EXPECT_TRUE(keep->rewardItemPrefab.Get()->quantityText);
 
     engine::GameObject* preLose = LayerFromTemplate(LayerType::PopupPreLose);
@@ -204,8 +205,8 @@ TEST_F(ShippedScreenTemplatesTest, TheKeepPlayingPreLoseAndOldEndScreensBuildWit
     const VictoryPanel* victory = endGame->victoryPanel.Get();
     const LosePanel* lose = endGame->losePanel.Get();
     ASSERT_TRUE(victory != nullptr && lose != nullptr);
-    EXPECT_TRUE(victory->freeButton && victory->claimButton && victory->continueButton && victory->continueTxt &&
-                victory->titleText && victory->bonusSlidePanel);
+    EXPECT_TRUE(victory->freeButton && victory->claimButton && victory->continueButton &&
+                victory->continueTxt && victory->titleText && victory->bonusSlidePanel);
     EXPECT_EQ(victory->claimTxts.size(), 2u);
     const BonusSlidePanel* slider = victory->bonusSlidePanel.Get();
     EXPECT_TRUE(slider->arrowTrans);
