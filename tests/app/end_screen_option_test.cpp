@@ -69,7 +69,7 @@ std::optional<long> ShownFrame(const std::string& output, const std::string& sho
     return std::stol(line.substr(shownLine.size()));
 }
 
-std::vector<char> FileBytes(const std::filesystem::path& path) {
+std::vector<char> EndScreenPictureBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -115,8 +115,8 @@ TEST_P(EndScreenAbovePanelTest, TheScreenIsToldDrawnAndLeavesThePanelAsItWas) {
                         arguments + " --screenshot " + shot.string() + " --ui-report " + report.string(),
                         static_cast<int>(*frame + 60));
         ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
-        pictures.push_back(FileBytes(shot));
-        const std::vector<char> text = FileBytes(report);
+        pictures.push_back(EndScreenPictureBytes(shot));
+        const std::vector<char> text = EndScreenPictureBytes(report);
         EXPECT_NE(std::string(text.begin(), text.end()).find(std::string("\"") + row.layerName + "/"),
                   std::string::npos)
             << row.layerName << " is not drawn at frame " << *frame + 60;
