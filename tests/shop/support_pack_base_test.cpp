@@ -16,6 +16,7 @@ protected:
         onHelper = MulticastDelegate<>::Handler::Closure([this] { ++helpers; });
         GameEventBus::ActiveHelperItem += onHelper;
         pack = engine::GameObject::Create("pack")->AddComponent<SupportPackBase>();
+        ShowRootGroup();
     }
     ~SupportPackBaseTest() override { GameEventBus::ActiveHelperItem -= onHelper; }
 
@@ -40,13 +41,13 @@ TEST_F(SupportPackBaseTest, APurchaseOverThePreLosePopupActivatesTheHelperAndClo
 }
 
 TEST_F(SupportPackBaseTest, ElsewhereAPurchaseClosesNothing) {
-    layers->ShowPopupFeedbackLayer("bought", "");
-    host.StepUntil([this] { return Shown(LayerType::PopupFeedbackLayer) && !layers->IsShowing(); },
+    layers->ShowKeepPlayingLayer({});
+    host.StepUntil([this] { return Shown(LayerType::KeepPlayingLayer) && !layers->IsShowing(); },
                    kEndScreenFrames);
     pack->ActionRewardIAPComplete();
     host.Step(kHudPopupFrames);
     EXPECT_EQ(helpers, 0);
-    EXPECT_TRUE(Shown(LayerType::PopupFeedbackLayer));
+    EXPECT_TRUE(Shown(LayerType::KeepPlayingLayer));
     EXPECT_FALSE(pack->gameObject()->activeSelf()) << "the store offers no such pack";
 }
 

@@ -15,6 +15,7 @@
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer_fixture.h"
+#include "ui/layers/layer_group_builder.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game::testing {
@@ -108,7 +109,8 @@ public:
             screen->losePanel = lose;
             return screen;
         });
-        for (LayerType layerType : {LayerType::PopupPreLose, LayerType::SupportPackLayer})
+        for (LayerType layerType :
+             {LayerType::PopupPreLose, LayerType::SupportPackLayer, LayerType::MainMenuLayer})
             Add(layerType,
                 [](engine::GameObject& object, LayerType type) { return AddLayerOfType(object, type); });
     }
@@ -158,6 +160,12 @@ protected:
     template <class Screen>
     Screen* ShownScreen(LayerType screenType) const {
         return dynamic_cast<Screen*>(layers->GetLayerBase(screenType));
+    }
+    // A root group for the popups to close down to, as the run's screens are in the game.
+    void ShowRootGroup() {
+        layers->ShowGroupLayerAsync(LayerGroupBuilder::Build(LayerGroupType::Root, LayerType::MainMenuLayer));
+        host.StepUntil([this] { return !layers->IsShowing() && layers->ShowingGroupCount() == 1; },
+                       kEndScreenFrames);
     }
     bool StepUntilMenu() {
         return host.StepUntil([this] { return gameplay->CurrentState() == GameplayState::MainMenu; },

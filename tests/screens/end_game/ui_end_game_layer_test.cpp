@@ -26,6 +26,7 @@ protected:
         holder->LevelConfigSO->LevelConfigDataList[0].GoldReward = kStageGold;
         holder->LevelConfigSO->LevelConfigDataList[1].GoldReward = 40;
         holder->LevelConfigSO->Renumber();
+        ShowRootGroup();
     }
 
     UIEndGameLayer* Open(bool isWin) {

@@ -14,7 +14,10 @@ namespace {
 
 class UIKeepPlayingLayerTest : public EndScreenFixture {
 protected:
-    UIKeepPlayingLayerTest() { gameplay->ChangeState(GameplayState::Loop); }
+    UIKeepPlayingLayerTest() {
+        gameplay->ChangeState(GameplayState::Loop);
+        ShowRootGroup();
+    }
 
     UIKeepPlayingLayer* Open(PopupKeepPlayingData data) {
         layers->ShowKeepPlayingLayer(std::move(data));
@@ -62,7 +65,8 @@ TEST_F(UIKeepPlayingLayerTest, ARefillTakesPressesAgain) {
     EXPECT_EQ(ran, (std::vector<std::string>{"close", "close"}));
 }
 
-// Gold, whether stage gold or collected in the run, and conversion are no loss the popup counts.
+// Gold, whether stage gold or collected in the run, and conversion are no loss the popup counts; the run
+// multiplier, which the plan applies to gold alone, leaves the other currencies as collected.
 TEST_F(UIKeepPlayingLayerTest, TheListIsThePlanOfTheRunMultiplierWithoutAnyGold) {
     CombatStats stats;
     stats.AddCollectedResource(ResourceTypes::Gem, 3, 0);
@@ -71,7 +75,7 @@ TEST_F(UIKeepPlayingLayerTest, TheListIsThePlanOfTheRunMultiplierWithoutAnyGold)
     UIKeepPlayingLayer* screen = Open({.CombatStats = &stats, .RewardMultiplier = 2});
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->rewardPool(), nullptr);
-    EXPECT_EQ(Amounts(*screen), (std::vector<std::string>{"6", "4"}));
+    EXPECT_EQ(Amounts(*screen), (std::vector<std::string>{"3", "2"}));
     EXPECT_FALSE(screen->rewardItemPrefab.Get()->gameObject()->activeSelf());
 
     screen->OnClosePopup();
