@@ -65,9 +65,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         "--runs", runs, "Development: play N runs from the main menu's start button (1 or more)");
     std::string endScreen;
     auto* endScreenOption = cli.add_option(
-        "--end-screen", endScreen, "Development: end every run on the stand-alone screen NAME (win, lose)");
+        "--end-screen", endScreen,
+        "Development: end every run on the stand-alone screen NAME (win, lose), or open NAME above the "
+        "end panel (keep-playing, pre-lose, victory-panel, lose-panel)");
     endScreenOption->check([](const std::string& name) {
-        return game::EndScreenChoice::FromName(name) ? std::string() : "unknown end screen '" + name + "'";
+        return game::EndScreenChoice::IsKnownName(name) ? std::string() : "unknown end screen '" + name + "'";
     });
     auto* heroOption =
         cli.add_option("--hero", hero, "Development: the save owns and selects hero ID before the start");

@@ -22,7 +22,8 @@ struct CommandLine {
     // Development: this many runs are played, each started with the main menu's start button (a new
     // player's first run starts by itself and counts as one).
     std::optional<int32_t> runs;
-    // Development: the stand-alone end screen ("win") every run's end opens in place of the HUD's panel.
+    // Development: the stand-alone end screen ("win") every run's end opens in place of the HUD's panel, or
+    // the screen ("keep-playing") opened above that panel.
     std::optional<std::string> endScreen;
     // Development: the save owns and selects this hero before the start.
     std::optional<int32_t> hero;

@@ -47,6 +47,8 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/end_game/end_screen_choice.h"
+#include "screens/end_game/ui_end_game_layer.h"
+#include "screens/end_game/ui_keep_playing_layer.h"
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/hero/ui_hero_layer.h"
@@ -244,6 +246,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
     LinkLayerClass(LayerType::WingameLayer, &AddLayerClass<UIWingameLayer>);
     LinkLayerClass(LayerType::LosegameLayer, &AddLayerClass<UILosegameLayer>);
+    LinkLayerClass(LayerType::KeepPlayingLayer, &AddLayerClass<UIKeepPlayingLayer>);
+    LinkLayerClass(LayerType::EndGameLayer, &AddLayerClass<UIEndGameLayer>);
     LinkLayerClass(LayerType::HeroLayer, &AddLayerClass<UIHeroLayer>);
     LinkLayerClass(LayerType::HeroLayerTutLayer, &AddLayerClass<UIHeroLayerTutLayer>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);

@@ -29,12 +29,15 @@
 #include "run/gameplay_manager.h"
 #include "screens/end_game/end_game_screen_layer.h"
 #include "screens/end_game/end_screen_choice.h"
+#include "screens/end_game/ui_end_game_layer.h"
+#include "screens/end_game/ui_keep_playing_layer.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
+#include "ui/widgets/buttons/close_last_group_layer_button.h"
 
 namespace app {
 
@@ -127,7 +130,11 @@ void RunReport::ClaimEndPanel(int64_t frame) {
         return;
     }
     const engine::Ref<game::UIGamePlayLayer> hud = game::UIGamePlayLayer::ActiveInstance();
+    const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     if (!hud || !hud->IsEndGameReady() || hud->IsClaiming()) return;
+    if (!gameplay || gameplay->CurrentState() != game::GameplayState::EndGame) return;
+    if (game::EndScreenChoice::AbovePanel && UpdateAbovePanel(frame, *game::EndScreenChoice::AbovePanel))
+        return;
     if (menuLoop_ && !panelTold_) {
         panelTold_ = true;
         Loop(frame, "end panel ready");
@@ -162,6 +169,76 @@ void RunReport::ClaimEndScreen(int64_t frame, game::LayerType screenType) {
         engine::Log::Warning(
             fmt::format("headless: the end screen's claim was not pressed: {}", press.message));
     }
+}
+
+namespace {
+
+// The control the job presses on a screen above the panel: its close, or the old end screen's plain claim
+// (the victory panel's continue, the lose panel's main menu).
+engine::GameObject* AbovePanelControl(game::LayerBase* layer) {
+    if (auto* keepPlaying = dynamic_cast<game::UIKeepPlayingLayer*>(layer)) {
+        for (const engine::ObjectLink<engine::Button>& close : keepPlaying->closeButtons)
+            if (engine::Button* button = close.Get()) return button->gameObject();
+        return nullptr;
+    }
+    if (auto* endGame = dynamic_cast<game::UIEndGameLayer*>(layer)) {
+        engine::Button* button = nullptr;
+        if (endGame->data().IsWinMatch) {
+            if (game::VictoryPanel* victory = endGame->victoryPanel.Get())
+                button = victory->continueButton.Get();
+        } else if (game::LosePanel* lose = endGame->losePanel.Get()) {
+            button = lose->mainMenuButton.Get();
+        }
+        return button != nullptr ? button->gameObject() : nullptr;
+    }
+    auto* close = layer != nullptr
+                      ? layer->gameObject()->GetComponentInChildren<game::CloseLastGroupLayerButton>()
+                      : nullptr;
+    return close != nullptr && close->button ? close->button->gameObject() : nullptr;
+}
+
+}  // namespace
+
+// Opens the screen over the ready panel, tells it shown once it has finished showing, presses its control
+// after the hold and waits until it is gone; then the panel is the job's again.
+bool RunReport::UpdateAbovePanel(int64_t frame, const game::EndScreenChoice::AbovePanelScreen& screen) {
+    if (aboveDone_) return false;
+    const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+    if (!layers) return false;
+    if (layers->IsShowing()) return true;
+    const bool shown = layers->GetShowingLayerTypes().contains(screen.Screen);
+    if (!aboveOpened_) {
+        aboveOpened_ = true;
+        if (!game::EndScreenChoice::OpenAbovePanel(screen)) aboveDone_ = true;
+        return !aboveDone_;
+    }
+    if (abovePressed_) {
+        aboveDone_ = !shown;
+        return !aboveDone_;
+    }
+    if (!aboveShownAt_) {
+        if (!shown) return true;
+        aboveShownAt_ = frame;
+        out_ << fmt::format("end screen: {} shown at frame {}\n", game::LayerTypeName(screen.Screen), frame);
+        return true;
+    }
+    if (frame - *aboveShownAt_ < kAbovePanelHoldFrames) return true;
+    engine::GameObject* control = AbovePanelControl(layers->GetLayerBase(screen.Screen));
+    if (control == nullptr) {
+        engine::Log::Warning("headless: the screen above the panel has no control to press; it is closed");
+        layers->CloseLastLayerGroup();
+        abovePressed_ = true;
+        return true;
+    }
+    const engine::UiPress press = engine::UiDriver().Press(control->name());
+    if (press) {
+        abovePressed_ = true;
+    } else if (!pressRefusalTold_) {
+        pressRefusalTold_ = true;
+        engine::Log::Warning(
+            fmt::format("headless: the screen above the panel was not pressed: {}", press.message));
+    }
+    return true;
 }
 
 // In the menu loop the run's first offer is told, and its card taken from the next frame on.
@@ -230,6 +307,11 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
     if (!gameplay) return;
     const game::GameplayState state = gameplay->CurrentState();
     if (claimPending_) ClaimEndPanel(frame);
+    // A screen above the panel that took the run back to the menu ended it without a claim.
+    if (claimPending_ && abovePressed_ && state == game::GameplayState::MainMenu) {
+        claimPending_ = false;
+        claimed_ = true;
+    }
     if (claimed_ && state == game::GameplayState::MainMenu) {
         const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
         if (layers && layers->IsShowing()) return;

@@ -7,6 +7,7 @@
 #include "core/layer_type.h"
 #include "core/multicast_delegate.h"
 #include "equipment/equipment_run_state.h"
+#include "screens/end_game/end_screen_choice.h"
 #include "screens/run/end_game_claim_flow.h"
 
 namespace game {
@@ -18,10 +19,12 @@ namespace app {
 // Follows the runs the job plays: a line with the hero's starting stats, a line as each wave starts, one as
 // each feature milestone unlocks, one with the run's outcome when it ends, then it presses "continue" on the
 // end panel once its buttons take presses (or, with an end screen chosen for development, tells that screen
-// shown, "end screen: <layer> shown at frame F", and presses its plain claim the frame after), tells what the
-// claim granted and, back on the main menu, the saved stage and balances. With the menu loop it also starts
-// each run the way a player does, pressing "StartGameButton" once the menu shows with nothing over it, and
-// tells each step of the loop with its frame
+// shown, "end screen: <layer> shown at frame F", and presses its plain claim the frame after; a screen
+// chosen to open above the panel is opened once the panel is ready, told shown the same way, and its close
+// or plain claim pressed kAbovePanelHoldFrames later, after which the panel is claimed as ever, or the run
+// the screen started followed), tells what the claim granted and, back on the main menu, the saved stage and
+// balances. With the menu loop it also starts each run the way a player does, pressing "StartGameButton" once
+// the menu shows with nothing over it, and tells each step of the loop with its frame
 // ("loop: frame F menu shown", "run started", "cards shown", "end panel ready", "claimed"); every action
 // waits for the frame after the one told, so a picture of frame F shows that moment. Main thread only; lives
 // while the job steps frames.
@@ -30,6 +33,9 @@ public:
     // Frames after a press of the start button within which the run must have started, and within which a
     // refused press must have gone through.
     static constexpr int64_t kFramesToStart = 60;
+    // Frames a screen opened above the end panel stays up before its control is pressed, so that a picture
+    // of the frame told plus 60 still shows it.
+    static constexpr int64_t kAbovePanelHoldFrames = 120;
 
     // runs: the runs to play; menuLoop: those not started by the start-up are started from the menu.
     explicit RunReport(std::ostream& out, int runs = 1, bool menuLoop = false);
@@ -54,6 +60,8 @@ private:
     void OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& report);
     void ClaimEndPanel(int64_t frame);
     void ClaimEndScreen(int64_t frame, game::LayerType screenType);
+    // True while the screen above the panel holds the job's attention.
+    bool UpdateAbovePanel(int64_t frame, const game::EndScreenChoice::AbovePanelScreen& screen);
     void UpdateOffer(int64_t frame);
     void StartFromMenu(int64_t frame);
     void Loop(int64_t frame, const char* step);
@@ -77,6 +85,11 @@ private:
     bool claimPending_ = false;
     bool panelTold_ = false;
     bool pressRefusalTold_ = false;
+    // The screen above the panel: opened, told shown (at that frame), its control pressed, gone again.
+    bool aboveOpened_ = false;
+    std::optional<int64_t> aboveShownAt_;
+    bool abovePressed_ = false;
+    bool aboveDone_ = false;
     // The claim was told: the main menu is awaited.
     bool claimed_ = false;
     // The menu was told shown: the start button is pressed next frame.

@@ -347,8 +347,10 @@ int main(int argc, char** argv) {
     if (options.clickStart) run.click.emplace(*window, std::cout);
     run.runAsked = options.stage.has_value() || options.runs.has_value() || options.clickStart;
     run.skillsPending = options.skills;
-    if (options.endScreen)
+    if (options.endScreen) {
         game::EndScreenChoice::Forced = game::EndScreenChoice::FromName(*options.endScreen);
+        game::EndScreenChoice::AbovePanel = game::EndScreenChoice::AbovePanelFromName(*options.endScreen);
+    }
     if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
     if (!options.press.empty()) run.press.emplace(options.press, std::cout);
     if (options.hero && !app::HeroExists(*options.hero)) {

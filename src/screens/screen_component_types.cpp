@@ -36,8 +36,13 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/common/ui_reward_item.h"
+#include "screens/end_game/bonus_slide_panel.h"
+#include "screens/end_game/lose_panel.h"
+#include "screens/end_game/ui_end_game_layer.h"
+#include "screens/end_game/ui_keep_playing_layer.h"
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
+#include "screens/end_game/victory_panel.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/hero/ui_hero_mastery_item.h"
@@ -276,6 +281,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetToggle>("PetToggle");
     types.Register<UINewFeatureUnlockRequireLayer>("UINewFeatureUnlockRequireLayer");
     types.Register<UILosegameLayer>("UILosegameLayer");
+    types.Register<UIKeepPlayingLayer>("UIKeepPlayingLayer");
+    types.Register<UIEndGameLayer>("UIEndGameLayer");
+    types.Register<VictoryPanel>("VictoryPanel");
+    types.Register<LosePanel>("LosePanel");
+    types.Register<BonusSlidePanel>("BonusSlidePanel");
+    types.Register("CloseLastGroupLayerButton", &AddOpenButtonFromContent<CloseLastGroupLayerButton>);
     types.Register<UIMainMenuLayer>("UIMainMenuLayer");
     types.Register<StartGameButton>("StartGameButton");
     types.Register<UIDifficultyWarningLayer>("UIDifficultyWarningLayer");

@@ -91,6 +91,15 @@ bool AdMediationManager::TryRequestShowRewardedVideo(const std::string& placemen
     return true;
 }
 
+bool AdMediationManager::RequestShowInterstitial(const std::string& interstitialType,
+                                                 engine::Action onClosed) {
+    if (!initialized_) return false;
+    ShowAd(engine::AdFormat::Interstitial, interstitialType, [onClosed = std::move(onClosed)](bool) {
+        if (onClosed) onClosed();
+    });
+    return true;
+}
+
 void AdMediationManager::OnImpression(const engine::AdImpression& impression) {
     OnAdDisplay.Invoke(impression);
     OnBackgroundAdImpression.Invoke(impression);

@@ -28,6 +28,8 @@ public:
     // Refused before the service is ready; a video that fails after acceptance closes without reward.
     bool TryRequestShowRewardedVideo(const std::string& placement, engine::Action onRewarded,
                                      engine::Action onClosed) override;
+    // Refused before the service is ready; a failure after acceptance still runs onClosed.
+    bool RequestShowInterstitial(const std::string& interstitialType, engine::Action onClosed) override;
 
     static void ResetOnPlay();
 

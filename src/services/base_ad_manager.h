@@ -39,6 +39,18 @@ public:
         (void)onClosed;
         return false;
     }
+    // True when an interstitial of that type will show: onClosed then runs once it has closed, shown or
+    // failed, on the main thread. False when none can show, and onClosed does not run.
+    virtual bool RequestShowInterstitial(const std::string& interstitialType, engine::Action onClosed = {}) {
+        (void)interstitialType;
+        (void)onClosed;
+        return false;
+    }
+    // onClosed runs once the interstitial has closed, or at once when none can show.
+    void TryRequestShowInterstitial(const std::string& interstitialType, const engine::Action& onClosed) {
+        if (RequestShowInterstitial(interstitialType, onClosed)) return;
+        if (onClosed) onClosed();
+    }
 };
 
 }  // namespace game

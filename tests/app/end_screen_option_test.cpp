@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/test_host.h"
 #include "support/ostiv_job.h"
@@ -57,6 +61,82 @@ INSTANTIATE_TEST_SUITE_P(
                       EndScreenRunCase{"Lose", "--seed 7 --stage 10", "lose",
                                        "end screen: LosegameLayer shown at frame ", "menu: stage 10,"}),
     [](const ::testing::TestParamInfo<EndScreenRunCase>& row) { return std::string(row.param.name); });
+
+// The frame a screen above the panel was told shown at; none when the line is missing.
+std::optional<long> ShownFrame(const std::string& output, const std::string& shownLine) {
+    const std::string line = FirstLineStartingWith(output, shownLine);
+    if (line.empty()) return std::nullopt;
+    return std::stol(line.substr(shownLine.size()));
+}
+
+std::vector<char> EndScreenPictureBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct AbovePanelCase {
+    const char* name;
+    const char* screenName;
+    const char* shownLine;
+    // The layer's name, which leads the paths of its drawn elements in the UI report.
+    const char* layerName;
+    // Closing the screen leaves the panel to claim as ever: compared with the panel's own run.
+    bool panelClaimed;
+};
+
+class EndScreenAbovePanelTest : public ::testing::TestWithParam<AbovePanelCase> {};
+
+// The screen is told shown, stays up for the picture 60 frames later (the same bytes twice, its elements
+// in the UI report), and closing it leaves the panel's claim as it was.
+TEST_P(EndScreenAbovePanelTest, TheScreenIsToldDrawnAndLeavesThePanelAsItWas) {
+    const AbovePanelCase& row = GetParam();
+    engine::TestHost test;
+    const std::filesystem::path folder = test.dataFolder();
+    const std::string arguments = std::string("--seed 7 --end-screen ") + row.screenName;
+    const JobRun full = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (folder / "full").string(), arguments,
+                                    kEndScreenRunFrameLimit);
+    ASSERT_EQ(full.exitCode, 0) << full.output;
+    const std::optional<long> frame = ShownFrame(full.output, row.shownLine);
+    ASSERT_TRUE(frame) << full.output;
+    if (row.panelClaimed) {
+        const JobRun panel = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (folder / "panel").string(),
+                                         "--seed 7", kEndScreenRunFrameLimit);
+        const std::string claim = FirstLineStartingWith(panel.output, "claim: ");
+        ASSERT_FALSE(claim.empty()) << panel.output;
+        EXPECT_EQ(FirstLineStartingWith(full.output, "claim: "), claim) << full.output;
+        EXPECT_EQ(FirstLineStartingWith(full.output, "menu: ").rfind("menu: stage 2,", 0), 0u) << full.output;
+    }
+    std::vector<std::vector<char>> pictures;
+    for (const char* copy : {"a", "b"}) {
+        const std::filesystem::path shot = folder / (std::string(copy) + ".png");
+        const std::filesystem::path report = folder / (std::string(copy) + ".json");
+        const JobRun drawn =
+            RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (folder / copy).string(),
+                        arguments + " --screenshot " + shot.string() + " --ui-report " + report.string(),
+                        static_cast<int>(*frame + 60));
+        ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+        pictures.push_back(EndScreenPictureBytes(shot));
+        const std::vector<char> text = EndScreenPictureBytes(report);
+        EXPECT_NE(std::string(text.begin(), text.end()).find(std::string("\"") + row.layerName + "/"),
+                  std::string::npos)
+            << row.layerName << " is not drawn at frame " << *frame + 60;
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EndScreenAbovePanelTest,
+    ::testing::Values(AbovePanelCase{"KeepPlaying", "keep-playing",
+                                     "end screen: KeepPlayingLayer shown at frame ", "KeepPlayingLayer",
+                                     true},
+                      AbovePanelCase{"PreLose", "pre-lose", "end screen: PopupPreLose shown at frame ",
+                                     "PopupPreLose", true},
+                      AbovePanelCase{"VictoryPanel", "victory-panel",
+                                     "end screen: EndGameLayer shown at frame ", "EndGameLayer", false},
+                      AbovePanelCase{"LosePanel", "lose-panel", "end screen: EndGameLayer shown at frame ",
+                                     "EndGameLayer", false}),
+    [](const ::testing::TestParamInfo<AbovePanelCase>& row) { return std::string(row.param.name); });
 
 TEST(EndScreenOptionNameTest, AnUnknownNameIsRefusedWithExitCodeTwo) {
     engine::TestHost test;

@@ -22,6 +22,8 @@
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
+#include "screens/end_game/ui_end_game_layer.h"
+#include "screens/end_game/ui_keep_playing_layer.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/ui_campaign_element.h"
@@ -199,6 +201,37 @@ TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
     EXPECT_EQ(rate->inAppReviewManager.Get(), rating->GetComponent<InAppReviewManager>());
     EXPECT_NE(LayerFromTemplate(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(),
               nullptr);
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheKeepPlayingPreLoseAndOldEndScreensBuildWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+
+    const auto* keep = LayerFromTemplate(LayerType::KeepPlayingLayer)->GetComponent<UIKeepPlayingLayer>();
+    ASSERT_NE(keep, nullptr);
+    ASSERT_EQ(keep->closeButtons.size(), 1u);
+    EXPECT_TRUE(keep->closeButtons[0] && keep->continueButton && keep->resumeButton &&
+                keep->rewardContainer && keep->rewardItemPrefab && keep->titleText &&
+                keep->continueButtonText && keep->resumeButtonText);
+    EXPECT_TRUE(keep->rewardItemPrefab.Get()->quantityText);
+
+    engine::GameObject* preLose = LayerFromTemplate(LayerType::PopupPreLose);
+    EXPECT_NE(preLose->GetComponentInChildren<CloseLastGroupLayerButton>(true), nullptr);
+    EXPECT_NE(LayerFromTemplate(LayerType::SupportPackLayer), nullptr);
+
+    const auto* endGame = LayerFromTemplate(LayerType::EndGameLayer)->GetComponent<UIEndGameLayer>();
+    ASSERT_NE(endGame, nullptr);
+    const VictoryPanel* victory = endGame->victoryPanel.Get();
+    const LosePanel* lose = endGame->losePanel.Get();
+    ASSERT_TRUE(victory != nullptr && lose != nullptr);
+    EXPECT_TRUE(victory->freeButton && victory->claimButton && victory->continueButton &&
+                victory->continueTxt && victory->titleText && victory->bonusSlidePanel);
+    EXPECT_EQ(victory->claimTxts.size(), 2u);
+    const BonusSlidePanel* slider = victory->bonusSlidePanel.Get();
+    EXPECT_TRUE(slider->arrowTrans);
+    EXPECT_FALSE(slider->bonusRangeItems.empty());
+    EXPECT_EQ(slider->itemRects.size(), slider->bonusRangeItems.size()) << "every range has its rectangle";
+    EXPECT_TRUE(lose->mainMenuButton && lose->replayButton && lose->mainMenuText && lose->replayText &&
+                lose->titleText);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {

@@ -12,14 +12,24 @@ namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kEndScreenChoiceReset{"EndScreenChoice::Forced",
-                                                            [] { EndScreenChoice::Forced.reset(); }};
+const engine::StaticResetRegistration kEndScreenChoiceReset{"EndScreenChoice::Forced", [] {
+                                                                EndScreenChoice::Forced.reset();
+                                                                EndScreenChoice::AbovePanel.reset();
+                                                            }};
 
 }  // namespace
 
 std::optional<LayerType> EndScreenChoice::FromName(std::string_view name) {
     if (name == "win") return LayerType::WingameLayer;
     if (name == "lose") return LayerType::LosegameLayer;
+    return std::nullopt;
+}
+
+std::optional<EndScreenChoice::AbovePanelScreen> EndScreenChoice::AbovePanelFromName(std::string_view name) {
+    if (name == "keep-playing") return AbovePanelScreen{LayerType::KeepPlayingLayer};
+    if (name == "pre-lose") return AbovePanelScreen{LayerType::PopupPreLose};
+    if (name == "victory-panel") return AbovePanelScreen{LayerType::EndGameLayer, true};
+    if (name == "lose-panel") return AbovePanelScreen{LayerType::EndGameLayer, false};
     return std::nullopt;
 }
 
@@ -48,6 +58,27 @@ void EndScreenChoice::Open(LayerType screen, bool isLoss) {
         layers->ShowLosegameLayer(onShown);
     } else {
         layers->ShowWingameLayer(onShown);
+    }
+}
+
+bool EndScreenChoice::OpenAbovePanel(const AbovePanelScreen& screen) {
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    if (!layers) return false;
+    switch (screen.Screen) {
+        case LayerType::KeepPlayingLayer:
+            layers->ShowKeepPlayingLayer({.CombatStats = EndGameClaimFlow::RunCombatStats(),
+                                          .RewardMultiplier = EndGameClaimFlow::RunRewardMultiplier()});
+            return true;
+        case LayerType::PopupPreLose:
+            layers->ShowPopupPreLose();
+            return true;
+        case LayerType::EndGameLayer:
+            layers->ShowEndGameLayer({.IsWinMatch = screen.IsWinMatch});
+            return true;
+        default:
+            engine::Log::Error("EndScreenChoice: {} does not open above the panel",
+                               LayerTypeName(screen.Screen));
+            return false;
     }
 }
 

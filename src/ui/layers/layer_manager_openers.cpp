@@ -354,8 +354,8 @@ void LayerManager::ShowGameplayLayer(LayerType gameplayLayerType, LayerGroupCall
 
 void LayerManager::ShowEndGameLayer(UIEndGameData data, LayerGroupCallback onDone) {
     Open("ShowEndGameLayer",
-         {.setUp = SetUpLayer<UIEndGameLayer>(LayerType::EndGameLayer,
-                                              [data](UIEndGameLayer& screen) { screen.InitData(data); }),
+         {.setUp = SetUpLayer<EndGameLayerBase>(LayerType::EndGameLayer,
+                                                [data](EndGameLayerBase& screen) { screen.InitData(data); }),
           .done = std::move(onDone)});
 }
 
@@ -365,9 +365,9 @@ void LayerManager::ShowDifficultyWarningLayer(LayerGroupCallback onDone) {
 
 void LayerManager::ShowKeepPlayingLayer(PopupKeepPlayingData data, LayerGroupCallback onDone) {
     Open("ShowKeepPlayingLayer",
-         {.setUp = SetUpLayer<UIKeepPlayingLayer>(
+         {.setUp = SetUpLayer<KeepPlayingLayerBase>(
               LayerType::KeepPlayingLayer,
-              [data = std::move(data)](UIKeepPlayingLayer& screen) { screen.InitData(data); }),
+              [data = std::move(data)](KeepPlayingLayerBase& screen) { screen.InitData(data); }),
           .done = std::move(onDone)});
 }
 

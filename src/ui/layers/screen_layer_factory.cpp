@@ -18,6 +18,7 @@
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_open_chess_equipment.h"
 #include "ui/layers/ui_popup_open_egg_pet.h"
+#include "ui/layers/ui_popup_pre_lose.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
@@ -56,9 +57,9 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::CheckUpdateLayer:
             return object.AddComponent<UICheckUpdateLayer>();
         case LayerType::EndGameLayer:
-            return object.AddComponent<UIEndGameLayer>();
+            return object.AddComponent<EndGameLayerBase>();
         case LayerType::KeepPlayingLayer:
-            return object.AddComponent<UIKeepPlayingLayer>();
+            return object.AddComponent<KeepPlayingLayerBase>();
         case LayerType::NavigationBarLayer:
             return object.AddComponent<UINavigationBarLayer>();
         case LayerType::NewFeatureUnlockRequireLayer:
@@ -79,6 +80,8 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
             return object.AddComponent<UIPopupOpenChessEquipment>();
         case LayerType::PopupOpenEggPet:
             return object.AddComponent<UIPopupOpenEggPet>();
+        case LayerType::PopupPreLose:
+            return object.AddComponent<UIPopupPreLose>();
         case LayerType::PopupRemoveAds:
             return object.AddComponent<UIPopupRemoveAds>();
         case LayerType::PopupStarterPack:

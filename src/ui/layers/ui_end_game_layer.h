@@ -8,16 +8,17 @@ struct UIEndGameData {
     bool IsWinMatch = false;
 };
 
-// The end-of-run screen.
-class UIEndGameLayer : public LayerBase {
+// The victory and lose panels' layer as the layer manager fills it; its behaviour is the screen's class
+// linked for the layer type.
+class EndGameLayerBase : public LayerBase {
 public:
-    UIEndGameLayer() : LayerBase(LayerType::EndGameLayer) {}
+    EndGameLayerBase() : LayerBase(LayerType::EndGameLayer) {}
 
     using LayerBase::InitData;
-    void InitData(const UIEndGameData& data) { data_ = data; }
+    virtual void InitData(const UIEndGameData& data) { data_ = data; }
     const UIEndGameData& data() const { return data_; }
 
-private:
+protected:
     UIEndGameData data_;
 };
 

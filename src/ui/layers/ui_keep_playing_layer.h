@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/delegate.h"
 #include "ui/layers/layer_base.h"
@@ -10,7 +11,7 @@ namespace game {
 
 class CombatStats;
 
-// What the keep-playing (revive) screen offers.
+// What the keep-playing screen offers: the actions its buttons run and what its list counts.
 struct PopupKeepPlayingData {
     engine::Action ContinueAction{};
     engine::Action CloseAction{};
@@ -20,17 +21,19 @@ struct PopupKeepPlayingData {
     float RewardMultiplier = 1;
 };
 
-// The keep-playing (revive) screen.
-class UIKeepPlayingLayer : public LayerBase {
+// The keep-playing screen's layer as the layer manager fills it; its behaviour is the screen's class
+// linked for the layer type.
+class KeepPlayingLayerBase : public LayerBase {
 public:
-    UIKeepPlayingLayer() : LayerBase(LayerType::KeepPlayingLayer) {}
+    KeepPlayingLayerBase() : LayerBase(LayerType::KeepPlayingLayer) {}
 
     using LayerBase::InitData;
-    void InitData(PopupKeepPlayingData data) { data_ = std::move(data); }
-    const PopupKeepPlayingData& data() const { return data_; }
+    virtual void InitData(PopupKeepPlayingData data) { data_ = std::move(data); }
+    // None once a button has taken the record.
+    const std::optional<PopupKeepPlayingData>& data() const { return data_; }
 
-private:
-    PopupKeepPlayingData data_;
+protected:
+    std::optional<PopupKeepPlayingData> data_;
 };
 
 }  // namespace game

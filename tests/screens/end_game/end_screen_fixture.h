@@ -9,10 +9,13 @@
 #include "progression/end_game/end_game_rewarded_ad_quota.h"
 #include "reward_views/reward_view_scene.h"
 #include "screens/end_game/end_screen_choice.h"
+#include "screens/end_game/ui_end_game_layer.h"
+#include "screens/end_game/ui_keep_playing_layer.h"
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/ui_game_play_layer_fixture.h"
+#include "ui/layers/layer_group_builder.h"
 #include "ui/widgets/bars/image_slider.h"
 
 namespace game::testing {
@@ -32,6 +35,13 @@ inline void AddEndScreenNodes(engine::GameObject& object, EndGameScreenLayer& sc
     screen.adsX2RewardButton = AddHudNode<engine::Button>(object, "end_x2");
     screen.titleText = AddHudNode<engine::Text>(object, "end_title");
     screen.itemCollectedEndGamePrefab = RewardViewScene::MakeView("row");
+}
+
+template <class T>
+engine::ObjectLink<T> LinkTo(T* target) {
+    engine::ObjectLink<T> link;
+    link = target;
+    return link;
 }
 
 // The HUD's popups and both end screens. The lose screen's bar is 200 wide (x from -100 to 100) and its
@@ -63,6 +73,46 @@ public:
             screen->gameplayProgressionSourcePrefab = StandInHudSource();
             return screen;
         });
+        Add(LayerType::KeepPlayingLayer, [](engine::GameObject& object, LayerType) {
+            auto* screen = object.AddComponent<UIKeepPlayingLayer>();
+            screen->closeButtons = {LinkTo(AddHudNode<engine::Button>(object, "keep_close"))};
+            screen->continueButton = AddHudNode<engine::Button>(object, "keep_continue");
+            screen->resumeButton = AddHudNode<engine::Button>(object, "keep_resume");
+            screen->rewardContainer = AddHudNode<engine::RectTransform>(object, "keep_rows");
+            auto* row = AddHudNode<UIRewardItem>(object, "keep_row");
+            row->quantityText = AddHudNode<engine::Text>(*row->gameObject(), "keep_row_amount");
+            screen->rewardItemPrefab = row;
+            return screen;
+        });
+        Add(LayerType::EndGameLayer, [](engine::GameObject& object, LayerType) {
+            auto* screen = object.AddComponent<UIEndGameLayer>();
+            auto* victory = AddHudNode<VictoryPanel>(object, "victory");
+            victory->freeButton = AddHudNode<engine::Button>(*victory->gameObject(), "victory_free");
+            victory->claimButton = AddHudNode<engine::Button>(*victory->gameObject(), "victory_claim");
+            victory->continueButton = AddHudNode<engine::Button>(*victory->gameObject(), "victory_continue");
+            victory->claimTxts = {LinkTo(AddHudNode<engine::Text>(*victory->gameObject(), "victory_bonus"))};
+            auto* slider = AddHudNode<BonusSlidePanel>(*victory->gameObject(), "slider");
+            slider->arrowTrans = AddHudNode<engine::RectTransform>(*slider->gameObject(), "arrow");
+            slider->arrowTrans.Get()->SetSizeDelta({20, 20});
+            slider->bonusRangeItems = {{.bonusValue = 1}, {.bonusValue = 1.5f}, {.bonusValue = 2}};
+            for (float width : {100.0f, 80.0f, 100.0f}) {
+                engine::RectTransform* rect =
+                    AddHudNode<engine::RectTransform>(*slider->gameObject(), "range");
+                rect->SetSizeDelta({width, 20});
+                slider->itemRects.push_back(LinkTo(rect));
+            }
+            victory->bonusSlidePanel = slider;
+            auto* lose = AddHudNode<LosePanel>(object, "lose");
+            lose->mainMenuButton = AddHudNode<engine::Button>(*lose->gameObject(), "lose_menu");
+            lose->replayButton = AddHudNode<engine::Button>(*lose->gameObject(), "lose_replay");
+            screen->victoryPanel = victory;
+            screen->losePanel = lose;
+            return screen;
+        });
+        for (LayerType layerType :
+             {LayerType::PopupPreLose, LayerType::SupportPackLayer, LayerType::MainMenuLayer})
+            Add(layerType,
+                [](engine::GameObject& object, LayerType type) { return AddLayerOfType(object, type); });
     }
 
     static engine::GameObject* StandInHudSource() {
@@ -110,6 +160,12 @@ protected:
     template <class Screen>
     Screen* ShownScreen(LayerType screenType) const {
         return dynamic_cast<Screen*>(layers->GetLayerBase(screenType));
+    }
+    // A root group for the popups to close down to, as the run's screens are in the game.
+    void ShowRootGroup() {
+        layers->ShowGroupLayerAsync(LayerGroupBuilder::Build(LayerGroupType::Root, LayerType::MainMenuLayer));
+        host.StepUntil([this] { return !layers->IsShowing() && layers->ShowingGroupCount() == 1; },
+                       kEndScreenFrames);
     }
     bool StepUntilMenu() {
         return host.StepUntil([this] { return gameplay->CurrentState() == GameplayState::MainMenu; },

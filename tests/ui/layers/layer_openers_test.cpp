@@ -358,7 +358,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     };
 
     layers->ShowEndGameLayer({.IsWinMatch = true});
-    auto* endGame = screen.operator()<UIEndGameLayer>(LayerType::EndGameLayer);
+    auto* endGame = screen.operator()<EndGameLayerBase>(LayerType::EndGameLayer);
     ASSERT_NE(endGame, nullptr);
     EXPECT_TRUE(endGame->data().IsWinMatch);
 
@@ -371,9 +371,9 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(account->data().Local, local);
 
     layers->ShowKeepPlayingLayer({.RewardMultiplier = 2});
-    auto* keepPlaying = screen.operator()<UIKeepPlayingLayer>(LayerType::KeepPlayingLayer);
+    auto* keepPlaying = screen.operator()<KeepPlayingLayerBase>(LayerType::KeepPlayingLayer);
     ASSERT_NE(keepPlaying, nullptr);
-    EXPECT_EQ(keepPlaying->data().RewardMultiplier, 2);
+    EXPECT_EQ(keepPlaying->data()->RewardMultiplier, 2);
 
     layers->ShowPopupOfferLayer({.ItemType = RewardType::Gem, .Amount = 3});
     auto* offer = screen.operator()<UIPopupOfferUICoreLayer>(LayerType::PopupOfferLayer);
