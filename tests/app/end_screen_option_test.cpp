@@ -78,7 +78,7 @@ struct AbovePanelCase {
     const char* name;
     const char* screenName;
     const char* shownLine;
-    // The layer's name, which leads the paths of its drawn elements in the UI report.
+    // The layer's name, whose clone holds its drawn elements in the UI report.
     const char* layerName;
     // Closing the screen leaves the panel to claim as ever: compared with the panel's own run.
     bool panelClaimed;
@@ -117,7 +117,7 @@ TEST_P(EndScreenAbovePanelTest, TheScreenIsToldDrawnAndLeavesThePanelAsItWas) {
         ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
         pictures.push_back(EndScreenPictureBytes(shot));
         const std::vector<char> text = EndScreenPictureBytes(report);
-        EXPECT_NE(std::string(text.begin(), text.end()).find(std::string("\"") + row.layerName + "/"),
+        EXPECT_NE(std::string(text.begin(), text.end()).find(std::string("/") + row.layerName + "(Clone)/"),
                   std::string::npos)
             << row.layerName << " is not drawn at frame " << *frame + 60;
     }
