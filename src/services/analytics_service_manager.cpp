@@ -17,6 +17,8 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
 #include "services/ad_revenue_cap.h"
 #include "services/analytics_gate.h"
@@ -69,6 +71,12 @@ void OnMainThread(engine::Ref<AnalyticsServiceManager> manager, void (AnalyticsS
     }));
 }
 
+// Real seconds: a paused game does not hold the next check back.
+engine::Task<void> CheckDependenciesAfter(engine::Ref<AnalyticsServiceManager> manager, double seconds) {
+    co_await engine::Delay(seconds, engine::DelayType::Unscaled);
+    if (manager) manager->CheckDependencies();
+}
+
 }  // namespace
 
 void AnalyticsServiceManager::ResetOnPlay() {
@@ -79,10 +87,26 @@ void AnalyticsServiceManager::ResetOnPlay() {
 void AnalyticsServiceManager::StartInitAnalyticsApp() {
     if (initStarted_) return;
     initStarted_ = true;
+    CheckDependencies();
+}
+
+void AnalyticsServiceManager::CheckDependencies() {
     engine::Ref<AnalyticsServiceManager> self = this;
-    engine::OutsideServices::Analytics()->Initialize([self](bool ok) {
-        if (ok) OnMainThread(self, &AnalyticsServiceManager::OnServiceReady);
-    });
+    try {
+        engine::OutsideServices::Analytics()->Initialize([self](bool ok) {
+            OnMainThread(self, ok ? &AnalyticsServiceManager::OnServiceReady
+                                  : &AnalyticsServiceManager::CheckDependenciesLater);
+        });
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: the service's check did not start: {}", error.what()));
+        CheckDependenciesLater();
+    }
+}
+
+void AnalyticsServiceManager::CheckDependenciesLater() {
+    engine::Log::Warning("analytics: the service is unavailable, checked again in {} s",
+                         kDependencyRetrySeconds);
+    CheckDependenciesAfter(this, kDependencyRetrySeconds).Forget();
 }
 
 void AnalyticsServiceManager::OnServiceReady() {

@@ -25,15 +25,19 @@ public:
     static constexpr size_t kMaxPendingAnalytics = 300;
     static constexpr size_t kMaxEventParameters = 25;
     static constexpr double kConsentTimeoutSeconds = 90;
+    static constexpr double kDependencyRetrySeconds = 60;
 
     // Raised on the main thread once the analytics service is ready.
     MulticastDelegate<> OnAnalyticsInitialized;
 
-    // Starts the service's initialisation; once it is ready: the user id, "data_version" and the session's
-    // "event_time_utc" default, the consent time-out, the deferred work, OnAnalyticsInitialized, then the
-    // remote configuration's fetch. Later calls do nothing.
+    // Starts the service's dependency check, tried again every kDependencyRetrySeconds of real time until it
+    // passes, for as long as the manager lives. Once it is ready: the user id, "data_version" and the
+    // session's "event_time_utc" default, the consent time-out, the deferred work, OnAnalyticsInitialized,
+    // then the remote configuration's fetch. Later calls do nothing.
     void StartInitAnalyticsApp();
     bool IsAnalyticsAvailable() const { return available_; }
+    // One dependency check; a failed one is tried again later.
+    void CheckDependencies();
     // True once remote values have been read after a successful fetch.
     bool GetRemoteConfigValueComplete() const { return remoteConfigComplete_; }
 
@@ -126,6 +130,7 @@ private:
         std::function<void()> action;
     };
 
+    void CheckDependenciesLater();
     void OnServiceReady();
     void InitializeAnalytics();
     void ReenablePersonalizedAdvertising();

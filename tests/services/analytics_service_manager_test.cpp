@@ -40,7 +40,7 @@ TEST_F(AnalyticsServiceManagerTest, QueuedPropertiesAndReadinessArriveOnTheMainT
     EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 7);
 }
 
-TEST_F(AnalyticsServiceManagerTest, FailingServiceNeverReportsReadiness) {
+TEST_F(AnalyticsServiceManagerTest, AFailedCheckIsTriedAgainAfterSixtyRealSeconds) {
     analytics->options.fail = true;
     AnalyticsServiceManager* manager = AddAnalyticsManager();
     bool ready = false;
@@ -50,6 +50,15 @@ TEST_F(AnalyticsServiceManagerTest, FailingServiceNeverReportsReadiness) {
     EXPECT_FALSE(ready);
     EXPECT_FALSE(manager->IsAnalyticsAvailable());
     EXPECT_FALSE(manager->GetRemoteConfigValueComplete());
+
+    analytics->options.fail = false;
+    host.host().SetTimeScale(0);  // a paused game: the wait is in real seconds
+    const int framesPerSecond = static_cast<int>(1.0f / host.frameSeconds() + 0.5f);
+    host.Step(58 * framesPerSecond);
+    EXPECT_FALSE(ready) << "not before the minute";
+    host.Step(3 * framesPerSecond);
+    EXPECT_TRUE(ready);
+    EXPECT_TRUE(manager->IsAnalyticsAvailable());
 }
 
 TEST_F(AnalyticsServiceManagerTest, AnswerAfterTheManagerIsGoneIsDropped) {
