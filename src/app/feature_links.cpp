@@ -143,6 +143,7 @@ void LinkSaveHolder() {
 void LinkConfiguration() {
     ConfigHolder::SetPlayerDataSource(
         []() -> const PlayerData* { return DataManager::PlayerData ? &*DataManager::PlayerData : nullptr; });
+    ConfigHolder::SetSegmentTracker(&AnalyticsServiceManager::TrackUserSegment);
     ConfigHolder::SetContentRepairs([] {
         DataManager::RepairEquipmentSaveDataAfterConfigLoad(true);
         DataManager::RepairCompletedStageFeatureUnlocks(true);

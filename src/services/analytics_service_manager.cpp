@@ -9,6 +9,7 @@
 
 #include "config/config_holder.h"
 #include "config/game_config.h"
+#include "config/remote_data/app_identity.h"
 #include "config/remote_data/remote_config_datas.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "core/time/game_time_manager.h"
@@ -268,6 +269,38 @@ void AnalyticsServiceManager::SetUserProperty(const std::string& name, const std
     }
 }
 
+void AnalyticsServiceManager::TrackUserSegment(const std::optional<std::string>& segmentName) {
+    if (!DataManager::PlayerData) return;
+    PlayerData& player = *DataManager::PlayerData;
+    const bool blank = !segmentName || std::ranges::all_of(*segmentName, [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) != 0;
+    });
+    const std::string segment = blank ? "default" : *segmentName;
+    SetUserProperty("segment_exp", segment);
+    const std::string appVersion = AppIdentity::Version();
+    bool changed = false;
+    if (player.FirstAppVersion.value_or("").empty()) {
+        player.FirstAppVersion = appVersion;
+        changed = true;
+    }
+    const std::string previous =
+        player.TrackedSegmentId.value_or("").empty() ? "default" : *player.TrackedSegmentId;
+    if (player.TrackedAppVersion.value_or("") != appVersion) {
+        TrackingEvent event("segment_log");
+        event.AddParameter("segment_id", segment);
+        event.AddParameter("previous_segment_id", previous);
+        event.AddParameter("current_app_version", appVersion);
+        event.AddParameter("first_app_version", player.FirstAppVersion.value_or(""));
+        if (event.TrackEventAnalytics()) {
+            player.TrackedSegmentId = segment;
+            player.TrackedAppVersion = appVersion;
+            DataManager::SavePlayerData().Forget();
+            return;
+        }
+    }
+    if (changed) DataManager::SavePlayerData().Forget();
+}
+
 void AnalyticsServiceManager::UpdateResourceBalanceUserProperty(ResourceTypes resourceType, int balance) {
     if (const char* name = TrackedBalanceName(resourceType)) SetBalanceUserProperty(name, balance);
 }
@@ -285,7 +318,10 @@ void AnalyticsServiceManager::UpdateTokenBalanceUserProperty(int balance) {
 }
 
 std::string AnalyticsServiceManager::GetDataVersion() const {
-    const std::string bundleVersion = VersionData ? VersionData->BundleVersion : "";
+    std::string bundleVersion = VersionData ? VersionData->BundleVersion : "";
+    if (std::ranges::all_of(bundleVersion,
+                            [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
+        bundleVersion = AppIdentity::Version();
     return FormatDataVersion(bundleVersion, RemoteDataManager::Instance().InstalledMasterVersion());
 }
 

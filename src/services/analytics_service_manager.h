@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,10 +77,15 @@ public:
 
     // The build's version data; the data version reads its bundle version.
     std::shared_ptr<const VersionDataSO> VersionData;
-    // "{bundle version without dots}-{installed master version, at least three digits}", e.g. "123-007".
+    // "{bundle version without dots}-{installed master version, at least three digits}", e.g. "123-007"; a
+    // blank bundle version takes the application's.
     std::string GetDataVersion() const;
     // A negative master version counts as 0.
     static std::string FormatDataVersion(std::string_view bundleVersion, int masterVersion);
+
+    // "segment_exp" on every call ("default" for no name or blanks); "segment_log" once per application
+    // version, the save then remembering the segment and the version. Nothing without a player record.
+    static void TrackUserSegment(const std::optional<std::string>& segmentName);
 
     // "{lower-case resource name}_balance" for the six tracked resource types, nothing for the others.
     static void UpdateResourceBalanceUserProperty(ResourceTypes resourceType, int balance);

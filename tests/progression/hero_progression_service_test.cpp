@@ -133,13 +133,14 @@ protected:
         if (!row.withSave) DataManager::PlayerData.reset();
         for (int id : row.alsoOwned) Own(id, 3);
         const std::optional<PlayerData> before = DataManager::PlayerData;
+        const size_t eventsBefore = analytics->Events().size();
         std::string failure = "stale";
         EXPECT_FALSE(operation(row.heroId, failure));
         EXPECT_EQ(failure, row.localised ? TextUtility::GetI2(row.failure) : std::string(row.failure));
         EXPECT_EQ(DataManager::PlayerData, before);
         EXPECT_EQ(progressionNotices + gemNotices + diamondNotices, 0);
         EXPECT_TRUE(carnivalReports.empty());
-        EXPECT_TRUE(analytics->Events().empty());
+        EXPECT_EQ(analytics->Events().size(), eventsBefore) << "nothing tracked";
     }
 };
 

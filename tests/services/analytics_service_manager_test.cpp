@@ -5,7 +5,10 @@
 
 #include <thread>
 
+#include "config/remote_data/app_identity.h"
 #include "config/remote_data/remote_config_datas.h"
+#include "data/data_manager.h"
+#include "data/local_database_manager.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/text/date_time.h"
 #include "services/analytics_event_name.h"
@@ -31,10 +34,11 @@ TEST_F(AnalyticsServiceManagerTest, QueuedPropertiesAndReadinessArriveOnTheMainT
     EXPECT_EQ(readyCount, 1);
     GrantAnalyticsConsent();
     AnalyticsServiceManager::SetUserProperty("gold", "9");
-    EXPECT_EQ(
-        analytics->UserProperties(),
-        (std::map<std::string, std::string>{
-            {"allow_personalized_ads", "true"}, {"data_version", "-000"}, {"energy", "5"}, {"gold", "9"}}));
+    EXPECT_EQ(analytics->UserProperties(),
+              (std::map<std::string, std::string>{{"allow_personalized_ads", "true"},
+                                                  {"data_version", "100-000"},
+                                                  {"energy", "5"},
+                                                  {"gold", "9"}}));
     EXPECT_EQ(AnalyticsServiceManager::PendingAnalyticsCount(), 0u);  // sent, not queued again
     EXPECT_EQ(AnalyticsServiceManager::GetUpdateVersionValue(), "{1.0.5(105)}");
     EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 7);
@@ -192,6 +196,32 @@ TEST_F(AnalyticsDeferredQueueTest, AWorkersImpressionsReachAnalyticsOnTheMainThr
     for (const auto& event : EventsNamed("ad_impression"))
         units.push_back(event.parameters.at("ad_unit_name"));
     EXPECT_EQ(units, (std::vector<std::string>{"unit-1", "unit-2", "unit-3"}));
+}
+
+TEST_F(AnalyticsDeferredQueueTest, ASegmentIsLoggedOncePerApplicationVersionAndItsPropertyEveryTime) {
+    StartAndGrant();
+    DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+    for (const std::optional<std::string>& blank :
+         {std::optional<std::string>{}, std::optional<std::string>{"  "}}) {
+        AnalyticsServiceManager::TrackUserSegment(blank);
+        EXPECT_EQ(analytics->UserProperties().at("segment_exp"), "default");
+    }
+    AnalyticsServiceManager::TrackUserSegment("whales");
+    EXPECT_EQ(analytics->UserProperties().at("segment_exp"), "whales");
+    const auto logs = EventsNamed("segment_log");
+    ASSERT_EQ(logs.size(), 1u) << "once per application version";
+    EXPECT_EQ(logs[0].parameters.at("segment_id"), "default");
+    EXPECT_EQ(logs[0].parameters.at("previous_segment_id"), "default");
+    EXPECT_EQ(logs[0].parameters.at("current_app_version"), AppIdentity::Version());
+    EXPECT_EQ(DataManager::PlayerData->FirstAppVersion, AppIdentity::Version());
+    EXPECT_EQ(DataManager::PlayerData->TrackedSegmentId, "default");
+
+    DataManager::PlayerData->TrackedAppVersion = "0.9.0";  // an update
+    AnalyticsServiceManager::TrackUserSegment("whales");
+    ASSERT_EQ(EventsNamed("segment_log").size(), 2u);
+    EXPECT_EQ(EventsNamed("segment_log")[1].parameters.at("previous_segment_id"), "default");
+    EXPECT_EQ(DataManager::PlayerData->TrackedSegmentId, "whales");
+    DataManager::PlayerData.reset();
 }
 
 TEST(AnalyticsEventNameTest, NamesAreTheirLowerCaseExceptTheListedOnes) {
