@@ -52,25 +52,6 @@ engine::AnalyticsParameters RedactedForLog(engine::AnalyticsParameters parameter
     return parameters;
 }
 
-// What reaches the service, and at debug the line that tells it; `anonymous` once consent was denied.
-void SendToService(const std::string& name, const engine::AnalyticsParameters& parameters, bool anonymous) {
-    if (!AnalyticsServiceManager::AnalyticsAvailable()) return;
-    try {
-        if (engine::Log::Enabled(engine::LogLevel::Debug)) {
-            engine::Log::Debug("analytics: {} {}{}", name,
-                               engine::ParametersAsJson(RedactedForLog(parameters)),
-                               anonymous ? " (anonymous)" : "");
-        }
-        if (parameters.empty()) {
-            engine::OutsideServices::Analytics()->LogEvent(name, engine::EventParameters{});
-        } else {
-            engine::OutsideServices::Analytics()->LogTypedEvent(name, parameters);
-        }
-    } catch (const std::exception& error) {
-        engine::Log::Error("analytics: {} not sent: {}", name, error.what());
-    }
-}
-
 const engine::StaticResetRegistration kAnalyticsGateReset{"AnalyticsGate", &AnalyticsGate::ResetStatics};
 
 engine::Task<void> ConsentTimeoutAfter(double seconds) {
@@ -94,11 +75,26 @@ void AnalyticsGate::Log(const std::string& name, const engine::AnalyticsParamete
             return;
         }
     }
-    SendToService(name, parameters, state == GateState::Denied);
+    Send(name, parameters, state == GateState::Denied);
 }
 
-void AnalyticsGate::Send(const std::string& name, const engine::AnalyticsParameters& parameters) {
-    SendToService(name, parameters, State() == GateState::Denied);
+void AnalyticsGate::Send(const std::string& name, const engine::AnalyticsParameters& parameters,
+                         bool anonymous) {
+    if (!AnalyticsServiceManager::AnalyticsAvailable()) return;
+    try {
+        if (engine::Log::Enabled(engine::LogLevel::Debug)) {
+            engine::Log::Debug("analytics: {} {}{}", name,
+                               engine::ParametersAsJson(RedactedForLog(parameters)),
+                               anonymous ? " (anonymous)" : "");
+        }
+        if (parameters.empty()) {
+            engine::OutsideServices::Analytics()->LogEvent(name, engine::EventParameters{});
+        } else {
+            engine::OutsideServices::Analytics()->LogTypedEvent(name, parameters);
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error("analytics: {} not sent: {}", name, error.what());
+    }
 }
 
 void AnalyticsGate::Resolve(bool analyticsGranted, bool adsGranted) {
@@ -113,8 +109,7 @@ void AnalyticsGate::Resolve(bool analyticsGranted, bool adsGranted) {
     if (analyticsGranted) {
         gate.state = GateState::Granted;
         engine::Log::Info("analytics: consent granted, {} held events sent", gate.pendingEvents.size());
-        for (const PendingEvent& event : gate.pendingEvents)
-            SendToService(event.Name, event.Parameters, false);
+        for (const PendingEvent& event : gate.pendingEvents) Send(event.Name, event.Parameters, false);
     } else {
         gate.state = GateState::Denied;
         engine::Log::Info("analytics: consent denied, {} held events dropped, later ones anonymous",

@@ -37,8 +37,9 @@ public:
     // Ignored once granted, and when already denied and analytics stays denied. A grant delivers the
     // held events in order, a denial drops them; later events are sent either way.
     static void Resolve(bool analyticsGranted, bool adsGranted);
-    // To the service when it is available: with the parameters, or by name alone without any.
-    static void Send(const std::string& name, const engine::AnalyticsParameters& parameters);
+    // To the service when it is available: with the parameters, or by name alone without any; `anonymous`
+    // (consent denied) only marks the debug line.
+    static void Send(const std::string& name, const engine::AnalyticsParameters& parameters, bool anonymous);
 
     static void ResetStatics();
 };

@@ -12,6 +12,7 @@
 #include "config/remote_data/app_identity.h"
 #include "config/remote_data/remote_config_datas.h"
 #include "config/remote_data/remote_data_manager.h"
+#include "config/remote_data/text_trim.h"
 #include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
 #include "engine/platform/log.h"
@@ -272,10 +273,7 @@ void AnalyticsServiceManager::SetUserProperty(const std::string& name, const std
 void AnalyticsServiceManager::TrackUserSegment(const std::optional<std::string>& segmentName) {
     if (!DataManager::PlayerData) return;
     PlayerData& player = *DataManager::PlayerData;
-    const bool blank = !segmentName || std::ranges::all_of(*segmentName, [](char c) {
-        return std::isspace(static_cast<unsigned char>(c)) != 0;
-    });
-    const std::string segment = blank ? "default" : *segmentName;
+    const std::string segment = !segmentName || IsBlank(*segmentName) ? "default" : *segmentName;
     SetUserProperty("segment_exp", segment);
     const std::string appVersion = AppIdentity::Version();
     bool changed = false;
@@ -319,9 +317,7 @@ void AnalyticsServiceManager::UpdateTokenBalanceUserProperty(int balance) {
 
 std::string AnalyticsServiceManager::GetDataVersion() const {
     std::string bundleVersion = VersionData ? VersionData->BundleVersion : "";
-    if (std::ranges::all_of(bundleVersion,
-                            [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
-        bundleVersion = AppIdentity::Version();
+    if (IsBlank(bundleVersion)) bundleVersion = AppIdentity::Version();
     return FormatDataVersion(bundleVersion, RemoteDataManager::Instance().InstalledMasterVersion());
 }
 

@@ -109,24 +109,24 @@ void SandboxAnalytics::SetUserProperty(const std::string& name, const std::strin
     }
 }
 
-void SandboxAnalytics::SetUserId(const std::string& userId) {
-    std::lock_guard lock(state_->mutex);
+template <typename T>
+void SandboxAnalytics::HoldUntilConsentLocked(const T& value, std::optional<T>& held, T& applied) const {
     const auto storage = AnalyticsStorageLocked();
     if (!storage) {
-        state_->heldUserId = userId;
+        held = value;
     } else if (*storage == ConsentStatus::Granted) {
-        state_->userId = userId;
+        applied = value;
     }
+}
+
+void SandboxAnalytics::SetUserId(const std::string& userId) {
+    std::lock_guard lock(state_->mutex);
+    HoldUntilConsentLocked(userId, state_->heldUserId, state_->userId);
 }
 
 void SandboxAnalytics::SetDefaultEventParameters(const AnalyticsParameters& parameters) {
     std::lock_guard lock(state_->mutex);
-    const auto storage = AnalyticsStorageLocked();
-    if (!storage) {
-        state_->heldDefaultParameters = parameters;
-    } else if (*storage == ConsentStatus::Granted) {
-        state_->defaultParameters = parameters;
-    }
+    HoldUntilConsentLocked(parameters, state_->heldDefaultParameters, state_->defaultParameters);
 }
 
 void SandboxAnalytics::SetAttribution(const Attribution& attribution) {

@@ -75,6 +75,9 @@ private:
         bool collectionEnabled = false;
     };
     std::optional<ConsentStatus> AnalyticsStorageLocked() const;
+    // Before any decision on analytics storage the value is held; granted, it applies; denied, it is dropped.
+    template <typename T>
+    void HoldUntilConsentLocked(const T& value, std::optional<T>& held, T& applied) const;
     void RecordEventLocked(LoggedEvent event);
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
