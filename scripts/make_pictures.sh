@@ -38,12 +38,15 @@ picture run-bars "$data/bars" --frames 600
 picture menu "$data/bars" --frames 120
 # The whole loop of a returning player (the save of a finished first run): the main menu, the run its start
 # button began with the HUD, the level-up cards, the end panel and the menu after the claim, each at the
-# frame the loop job tells for its first run, drawn on a copy of the data folder as it was before that job.
+# frame the loop job tells for its first run (the cards 84 frames later, once they have flown in), drawn on a
+# copy of the data folder as it was before that job.
 "$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/loop" >/dev/null
 cp -r "$data/loop" "$data/loop-told"
 told="$("$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/loop-told" --runs 2)"
-for step in "menu shown:loop-menu" "run started:loop-run" "cards shown:loop-cards" \
-            "end panel ready:loop-end-panel" "claimed:loop-claimed"; do
+for step in "menu shown:loop-menu:0" "run started:loop-run:0" "cards shown:loop-cards:84" \
+            "end panel ready:loop-end-panel:0" "claimed:loop-claimed:0"; do
+    settle="${step##*:}"
+    step="${step%:*}"
     frame="$(printf '%s\n' "$told" | awk -v step="${step%%:*}" \
         'index($0, "loop: frame ") == 1 && substr($0, index($0, $4)) == step { print $3; exit }')"
     if [ -z "$frame" ]; then
@@ -52,5 +55,5 @@ for step in "menu shown:loop-menu" "run started:loop-run" "cards shown:loop-card
     fi
     rm -rf "$data/loop-frame"
     cp -r "$data/loop" "$data/loop-frame"
-    picture "${step#*:}" "$data/loop-frame" --runs 2 --frames "$frame"
+    picture "${step#*:}" "$data/loop-frame" --runs 2 --frames "$((frame + settle))"
 done

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -92,11 +93,13 @@ protected:
     }
 
     engine::TestHost host;
-    std::shared_ptr<engine::TemplateLibrary> library = std::make_shared<engine::TemplateLibrary>([] {
+    std::shared_ptr<engine::TemplateLibrary> library = [] {
         engine::ComponentTypes types;
         RegisterScreenComponentTypes(types);
-        return types;
-    }());
+        auto made = std::make_shared<engine::TemplateLibrary>(std::move(types));
+        made->SetTheme(ScreenTemplates::LoadTheme(std::filesystem::path(OSTIV_CONTENT_DIR) / "Theme.json"));
+        return made;
+    }();
     engine::GameObject* holder_ = nullptr;
 };
 
@@ -398,6 +401,33 @@ TEST_F(ShippedScreenTemplatesTest, TheSettingsAndProfileScreensBuildWithEveryRef
     const auto* picture = profileButton->GetComponent<UIProfileMainMenu>();
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->avatarImage && picture->frameImage);
+}
+
+// Raw colours in a screen template, as "file: path" lines: every colour names one of the theme's.
+void CollectRawColours(const nlohmann::json& value, const std::string& path,
+                       std::vector<std::string>& found) {
+    if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            const bool colourMember =
+                name.size() >= 5 && (name.ends_with("color") || name.ends_with("Color"));
+            if (colourMember && member.is_array()) found.push_back(path + "." + name);
+            CollectRawColours(member, path + "." + name, found);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            CollectRawColours(value[i], path + "[" + std::to_string(i) + "]", found);
+    }
+}
+
+TEST(ScreenThemeTest, EveryScreenTemplateTakesItsColoursFromTheTheme) {
+    const std::filesystem::path content(OSTIV_CONTENT_DIR);
+    ASSERT_NE(ScreenTemplates::LoadTheme(content / "Theme.json"), nullptr);
+    std::vector<std::string> raw;
+    for (const auto& entry : std::filesystem::directory_iterator(content / "ScreenTemplates")) {
+        std::ifstream file(entry.path());
+        CollectRawColours(nlohmann::json::parse(file), entry.path().filename().string(), raw);
+    }
+    EXPECT_TRUE(raw.empty()) << raw.size() << " raw colours, the first at " << raw.front();
 }
 
 }  // namespace

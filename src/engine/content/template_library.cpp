@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/anim/animator.h"
+#include "engine/content/template_theme.h"
 #include "engine/fx/mesh_renderer_content.h"
 #include "engine/host.h"
 #include "engine/platform/log.h"
@@ -72,8 +73,8 @@ struct PendingLinks {
 // Builds one node (at path, for errors) and its children under parent in the template scene; throws
 // json::FieldError.
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const ComponentTypes& types,
-                      Scene* scene, FieldContext& context, const std::string& path,
-                      std::vector<PendingLinks>& pending) {
+                      const TemplateTheme& theme, Scene* scene, FieldContext& context,
+                      const std::string& path, std::vector<PendingLinks>& pending) {
     NodeFields fields;
     json::ValueReader<NodeFields>::Read(node, fields, context);
     GameObject* object = GameObject::Create(fields.name, scene);
@@ -90,17 +91,20 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const Compo
         for (std::size_t i = 0; i < components->size(); ++i) {
             FieldContext::Step item(context, i);
             const nlohmann::json& entry = (*components)[i];
-            std::string type;
-            json::FieldReader<nlohmann::json>(entry, context).Required("type", type);
+            std::string type, style;
+            json::FieldReader<nlohmann::json> reader(entry, context);
+            reader.Required("type", type);
+            reader.Member("theme", style);
             const ComponentTypes::Type* registered = types.Find(type);
             if (registered == nullptr) {
                 FieldContext::Step step(context, "type");
                 context.Fail("no component type named '" + type + "'");
             }
-            static const nlohmann::json kNoFields = nlohmann::json::object();
             const auto found = entry.find("fields");
             FieldContext::Step step(context, "fields");
-            Component* added = registered->add(*object, found == entry.end() ? kNoFields : *found, context);
+            const nlohmann::json themed =
+                theme.Apply(style, found == entry.end() ? nlohmann::json::object() : *found, context);
+            Component* added = registered->add(*object, themed, context);
             if (registered->resolveLinks != nullptr) {
                 pending.push_back({added, registered->resolveLinks,
                                    path + ".components[" + std::to_string(i) + "].fields"});
@@ -111,7 +115,7 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const Compo
         FieldContext::Step list(context, "children");
         for (std::size_t i = 0; i < children->size(); ++i) {
             FieldContext::Step item(context, i);
-            BuildNode((*children)[i], object->transform(), types, scene, context,
+            BuildNode((*children)[i], object->transform(), types, theme, scene, context,
                       path + ".children[" + std::to_string(i) + "]", pending);
         }
     }
@@ -130,7 +134,8 @@ std::string EntryName(const nlohmann::json& entry, const std::string& fallback) 
 
 }  // namespace
 
-TemplateLibrary::TemplateLibrary(ComponentTypes types) : types_(std::move(types)) {
+TemplateLibrary::TemplateLibrary(ComponentTypes types)
+    : types_(std::move(types)), theme_(std::make_shared<const TemplateTheme>()) {
     types_.Register("Animator",
                     [this](GameObject& object, const nlohmann::json& fields, FieldContext& context) {
                         AnimatorFields read;
@@ -153,6 +158,10 @@ TemplateLibrary::TemplateLibrary(ComponentTypes types) : types_(std::move(types)
 TemplateLibrary::~TemplateLibrary() {
     if (Host::Current() == nullptr) return;
     for (auto& [name, root] : templates_) DestroyImmediate(root.Get());
+}
+
+void TemplateLibrary::SetTheme(std::shared_ptr<const TemplateTheme> theme) {
+    if (theme) theme_ = std::move(theme);
 }
 
 void TemplateLibrary::Refuse(LoadReport& report, std::string_view source, const std::string& error) {
@@ -201,7 +210,8 @@ void TemplateLibrary::LoadTemplates(const nlohmann::json& document, std::string_
         GameObject* holder = GameObject::Create("(loading)", scene);
         try {
             std::vector<PendingLinks> pending;
-            GameObject* root = BuildNode(node, holder->transform(), types_, scene, context, name, pending);
+            GameObject* root =
+                BuildNode(node, holder->transform(), types_, *theme_, scene, context, name, pending);
             for (const PendingLinks& links : pending) {
                 FieldContext linkContext(json::NullMember::Rejected, links.fieldsPath);
                 links.resolve(*links.component, *root, linkContext);
@@ -257,10 +267,12 @@ TemplateLibrary::LoadReport TemplateLibrary::LoadFolder(const std::filesystem::p
 }
 
 std::shared_ptr<TemplateLibrary> TemplateLibrary::FromFolder(const std::filesystem::path& folder,
-                                                             void (*registerTypes)(ComponentTypes&)) {
+                                                             void (*registerTypes)(ComponentTypes&),
+                                                             std::shared_ptr<const TemplateTheme> theme) {
     ComponentTypes types;
     registerTypes(types);
     auto library = std::make_shared<TemplateLibrary>(std::move(types));
+    library->SetTheme(std::move(theme));
     library->LoadFolder(folder);
     return library;
 }

@@ -17,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class TemplateTheme;
 class Transform;
 
 // Named object templates read from content, kept outside every scene (asleep, never found by name, never
@@ -28,11 +29,12 @@ class Transform;
 // File JSON: {"controllers": [controller...] (see anim::AnimatorController),
 //             "templates": [node...]}, where a node is
 //   {"name", "active": true, "layer": 0, "position": [x, y, z], "rotation": [x, y, z] (Euler degrees),
-//    "scale": [x, y, z], "components": [{"type": "<registered name>", "fields": {...}}...],
-//    "children": [node...]}
+//    "scale": [x, y, z], "components": [{"type": "<registered name>", "theme": "<style>", "fields":
+//    {...}}...], "children": [node...]}
 // and the engine's own types are "Animator", with the fields "controller" (a controller's name), "speed"
 // and "applyRootMotion", and "MeshRenderer" (fx/mesh_renderer_content.h). Fields that point at objects of the
-// same template are ObjectLinks (object_link.h).
+// same template are ObjectLinks (object_link.h). A component's "theme" names a style of the library's theme
+// (template_theme.h), whose fields lie beneath its own; its colours may name the theme's palette colours.
 class TemplateLibrary {
 public:
     struct LoadReport {
@@ -53,9 +55,12 @@ public:
     LoadReport LoadFile(const std::filesystem::path& path);
     // Every "*.json" of the folder, in name order, controllers of all files before any template.
     LoadReport LoadFolder(const std::filesystem::path& folder);
+    // The theme of the templates loaded after it.
+    void SetTheme(std::shared_ptr<const TemplateTheme> theme);
     // A library of the component types registerTypes adds, holding the folder's templates (LoadFolder).
     static std::shared_ptr<TemplateLibrary> FromFolder(const std::filesystem::path& folder,
-                                                       void (*registerTypes)(ComponentTypes&));
+                                                       void (*registerTypes)(ComponentTypes&),
+                                                       std::shared_ptr<const TemplateTheme> theme = nullptr);
 
     // The template's root object; nullptr for a name not held.
     GameObject* Find(std::string_view name) const;
@@ -73,6 +78,7 @@ private:
     static void Refuse(LoadReport& report, std::string_view source, const std::string& error);
 
     ComponentTypes types_;
+    std::shared_ptr<const TemplateTheme> theme_;  // never null
     std::map<std::string, anim::AnimatorControllerPtr, std::less<>> controllers_;
     std::map<std::string, Ref<GameObject>, std::less<>> templates_;
 };

@@ -69,6 +69,8 @@ protected:
         engine::ComponentTypes types;
         RegisterScreenComponentTypes(types);
         library = std::make_shared<engine::TemplateLibrary>(std::move(types));
+        library->SetTheme(
+            ScreenTemplates::LoadTheme(std::filesystem::path(OSTIV_CONTENT_DIR) / "Theme.json"));
         const auto report = library->LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
         EXPECT_TRUE(report.errors.empty()) << report.errors[0];
         engine::GameObject* object =

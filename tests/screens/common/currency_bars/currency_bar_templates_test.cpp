@@ -31,6 +31,7 @@ TEST(CurrencyBarTemplatesTest, TheShippedBarsBuildWithEveryReferenceSet) {
     engine::ComponentTypes types;
     RegisterScreenComponentTypes(types);
     engine::TemplateLibrary library(std::move(types));
+    library.SetTheme(ScreenTemplates::LoadTheme(std::filesystem::path(OSTIV_CONTENT_DIR) / "Theme.json"));
     const engine::TemplateLibrary::LoadReport report =
         library.LoadFolder(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
     ASSERT_TRUE(report.errors.empty()) << report.errors[0];
