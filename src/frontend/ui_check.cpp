@@ -91,6 +91,20 @@ void CheckText(const UiReportElement& element, const UiReport& report, const Pix
             {element.path, "contrast", fmt::format("{:.2f} : 1, needs {:.1f} : 1", ratio, needed)});
 }
 
+// Whether each element lies wholly under a picture drawn after it that takes its touches (not one of its own
+// children): the screen a popup or another screen covers is not read or touched, so it is not checked.
+std::vector<bool> CoveredElements(const std::vector<UiReportElement>& elements) {
+    std::vector<bool> covered(elements.size(), false);
+    for (size_t below = 0; below < elements.size(); ++below) {
+        for (size_t above = below + 1; above < elements.size() && !covered[below]; ++above) {
+            const UiReportElement& cover = elements[above];
+            covered[below] = cover.blocksTouches && Inside(elements[below].box, cover.box) &&
+                             !IsNestedIn(cover.path, elements[below].path);
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 double ContrastRatio(engine::Color32 a, engine::Color32 b) {
@@ -103,7 +117,10 @@ std::vector<UiViolation> CheckUi(const UiReport& report, const PixelImage& pictu
     std::vector<UiViolation> found;
     const std::set<std::string, std::less<>> names(report.objectNames.begin(), report.objectNames.end());
     std::vector<const UiReportElement*> controls;
-    for (const UiReportElement& element : report.elements) {
+    const std::vector<bool> covered = CoveredElements(report.elements);
+    for (size_t at = 0; at < report.elements.size(); ++at) {
+        if (covered[at]) continue;
+        const UiReportElement& element = report.elements[at];
         if (element.isText) CheckText(element, report, picture, names, found);
         if (element.interactive) {
             if (element.box.width < kUiMinTouchPixels || element.box.height < kUiMinTouchPixels)

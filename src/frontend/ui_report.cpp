@@ -78,7 +78,9 @@ UiReport CaptureUiReport(const engine::UiDrawState& state, int pictureWidth, int
         element.path = ObjectPathOf(*object.transform());
         element.box = ToPicture(engine::CornersBounds(item.corners), letterbox, scale);
         element.interactive = item.raycastable && IsInteractiveObject(object);
-        if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+        const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
+        element.blocksTouches = item.raycastable && text == nullptr;
+        if (text != nullptr) {
             if (text->text().empty()) continue;
             element.isText = true;
             element.text = text->text();
@@ -101,6 +103,7 @@ bool WriteUiReport(const UiReport& report, const std::filesystem::path& file) {
     for (const UiReportElement& element : report.elements) {
         nlohmann::json entry = {
             {"path", element.path}, {"box", BoxJson(element.box)}, {"interactive", element.interactive}};
+        if (element.blocksTouches) entry["blocksTouches"] = true;
         if (element.isText) {
             entry["text"] = element.text;
             entry["textPixels"] = element.textPixels;
@@ -138,6 +141,7 @@ std::optional<UiReport> ReadUiReport(const std::filesystem::path& file, std::str
             element.path = entry.at("path").get<std::string>();
             element.box = BoxFromJson(entry.at("box"));
             element.interactive = entry.at("interactive").get<bool>();
+            element.blocksTouches = entry.value("blocksTouches", false);
             if (entry.contains("text")) {
                 element.isText = true;
                 element.text = entry.at("text").get<std::string>();

@@ -16,11 +16,14 @@ namespace frontend {
 
 // One drawn UI element as a picture of the frame shows it: its object's path from its root ("Root/Child"),
 // its box in the picture's pixels (from the top-left), and for a label its text, drawn size in picture
-// pixels and colour. Interactive: an enabled, interactable control takes touches on it.
+// pixels and colour. Interactive: an enabled, interactable control takes touches on it. Blocks touches: a
+// picture (not a label) that takes the touches on its box, so what was drawn under it gets none (a popup's
+// dimmer, a screen's background).
 struct UiReportElement {
     std::string path;
     PixelRect box;
     bool interactive = false;
+    bool blocksTouches = false;
     bool isText = false;
     std::string text;
     float textPixels = 0.0f;

@@ -51,7 +51,17 @@ UiReportElement Control(const std::string& path, PixelRect box) {
     control.path = path;
     control.box = box;
     control.interactive = true;
+    control.blocksTouches = true;
     return control;
+}
+
+// A picture that takes the touches on its box, such as a popup's dimmer.
+UiReportElement Blocker(const std::string& path, PixelRect box) {
+    UiReportElement blocker;
+    blocker.path = path;
+    blocker.box = box;
+    blocker.blocksTouches = true;
+    return blocker;
 }
 
 struct UiCheckCase {
@@ -135,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {Control("Menu/A", {10, 20, 60, 60}), Control("Menu/B", {70, 20, 60, 60})},
                     kCheckBlack,
                     {}},
+        UiCheckCase{"what a later dimmer covers is not checked, what it leaves out is",
+                    {Label("Menu/Note", "Tiny", 11.5f, kCheckWhite), Control("Menu/A", {10, 20, 60, 60}),
+                     Control("Menu/Wide", {10, 140, 180, 46}), Blocker("Popup/Dim", {0, 0, 200, 140}),
+                     Control("Popup/Close", {40, 100, 60, 60})},
+                    kCheckBlack,
+                    {"overlap"}},
+        UiCheckCase{"a control's own picture does not cover it",
+                    {Control("Menu/Close", {10, 20, 40, 60}), Blocker("Menu/Close/Icon", {0, 0, 200, 200})},
+                    kCheckBlack,
+                    {"touch-size"}},
         UiCheckCase{"a label reaching under the notch",
                     {Label("Menu/Title", "Play", 16, kCheckWhite, {20, 0, 120, 40})},
                     kCheckBlack,
@@ -164,6 +184,8 @@ TEST(UiCheckTest, AReportSurvivesItsFileAndABrokenFileIsRefused) {
     EXPECT_EQ(read->elements[0].text, "Héllo");
     EXPECT_EQ(read->elements[0].textColor, (engine::Color32{1, 2, 3, 4}));
     EXPECT_TRUE(read->elements[1].interactive);
+    EXPECT_TRUE(read->elements[1].blocksTouches);
+    EXPECT_FALSE(read->elements[0].blocksTouches);
     EXPECT_FALSE(read->elements[1].isText);
     EXPECT_EQ(read->objectNames, written.objectNames);
 
