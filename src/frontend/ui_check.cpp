@@ -128,6 +128,9 @@ std::vector<UiViolation> CheckUi(const UiReport& report, const PixelImage& pictu
                                  fmt::format("{} x {} px", element.box.width, element.box.height)});
             for (const UiReportElement* other : controls) {
                 if (IsNestedIn(element.path, other->path) || IsNestedIn(other->path, element.path)) continue;
+                // A control drawn wholly over a larger one (a backdrop that closes a popup) takes its own
+                // touches and leaves the backdrop the rest.
+                if (Inside(element.box, other->box)) continue;
                 const PixelRect shared = Intersection(element.box, other->box);
                 if (shared.width > 0)
                     found.push_back(

@@ -24,9 +24,11 @@ inline constexpr int kUiMinTouchPixels = 44;
 
 // The rules, element by element in drawing order: "contrast" (a label against the colour most of its box
 // shows in the picture, by the WCAG formula: 4.5 : 1, or 3 : 1 from 24 pixels up), "text-size" (no label
-// under 12 pixels), "touch-size" (a control at least 44 x 44), "overlap" (no two controls, other than one
-// nested in the other, share pixels), "name-label" (no label equal to an object's name) and "safe-area"
-// (labels and controls inside the safe area).
+// under 12 pixels), "touch-size" (a control at least 44 x 44), "overlap" (no two controls share pixels,
+// other than one nested in the other or one drawn wholly over the other), "name-label" (no label equal to
+// an object's name) and "safe-area" (labels and controls inside the safe area). An element wholly under a
+// later picture that takes touches (a popup's dimmer, a screen's background), other than one of its own
+// children, is not checked.
 std::vector<UiViolation> CheckUi(const UiReport& report, const PixelImage& picture);
 
 // The WCAG contrast ratio of two opaque colours (1 to 21).

@@ -11,6 +11,7 @@
 
 #include "engine/test_host.h"
 #include "support/ostiv_job.h"
+#include "support/screen_rules.h"
 
 namespace game::testing {
 namespace {
@@ -87,7 +88,7 @@ struct AbovePanelCase {
 class EndScreenAbovePanelTest : public ::testing::TestWithParam<AbovePanelCase> {};
 
 // The screen is told shown, stays up for the picture 60 frames later (the same bytes twice, its elements
-// in the UI report), and closing it leaves the panel's claim as it was.
+// in the UI report, no screen rule broken), and closing it leaves the panel's claim as it was.
 TEST_P(EndScreenAbovePanelTest, TheScreenIsToldDrawnAndLeavesThePanelAsItWas) {
     const AbovePanelCase& row = GetParam();
     engine::TestHost test;
@@ -120,6 +121,7 @@ TEST_P(EndScreenAbovePanelTest, TheScreenIsToldDrawnAndLeavesThePanelAsItWas) {
         EXPECT_NE(std::string(text.begin(), text.end()).find(std::string("/") + row.layerName + "(Clone)/"),
                   std::string::npos)
             << row.layerName << " is not drawn at frame " << *frame + 60;
+        EXPECT_EQ(BrokenScreenRules(report, shot), "");
     }
     ASSERT_FALSE(pictures[0].empty());
     EXPECT_EQ(pictures[0], pictures[1]);

@@ -11,6 +11,7 @@
 #include "data/local_database_manager.h"
 #include "data/records/player_data_codec.h"
 #include "support/ostiv_job.h"
+#include "support/screen_rules.h"
 
 namespace game::testing {
 namespace {
@@ -41,16 +42,21 @@ protected:
     }
     std::filesystem::path Player() const { return folder_ / "player"; }
 
-    // The picture of frame 400 after pressing the control, drawn from a copy of the player's folder.
+    // The picture of frame 400 after pressing the control, drawn from a copy of the player's folder; the
+    // screen it shows breaks no screen rule.
     std::optional<std::vector<uint8_t>> PressedPicture(const std::string& control, const std::string& name) {
         const std::filesystem::path copy = folder_ / name;
         std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
         const std::filesystem::path shot = folder_ / (name + ".png");
+        const std::filesystem::path report = folder_ / (name + ".json");
         const JobRun run = RunOstivJob(Offline(), copy.string(),
-                                       "--seed 7 --press " + control + " --screenshot " + shot.string(), 400);
+                                       "--seed 7 --press " + control + " --screenshot " + shot.string() +
+                                           " --ui-report " + report.string(),
+                                       400);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(run.Told("press: " + control + " at frame")) << run.output;
         if (!std::filesystem::exists(shot)) return std::nullopt;
+        EXPECT_EQ(BrokenScreenRules(report, shot), "") << control;
         return FileBytes(shot);
     }
 
