@@ -138,8 +138,6 @@ void BaseEnemyControl::OnEnable() {
 void BaseEnemyControl::OnDisable() {
     LeaveActiveSet();
     isActiveField = false;
-    if (engine::Ref<EnemiesController> registry = EnemiesController::Instance())
-        registry->ForgetEnemyPosition(this);
     ClearPendingProjectileDamageReservations();
     activeDotEffects.clear();
     ClearMovementSlow();

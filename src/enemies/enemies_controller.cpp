@@ -180,12 +180,9 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
         if (enemy == nullptr || !enemy->IsActiveState()) {
             a.MovingStates[i] = false;
             a.ActiveStates[i] = false;
-            a.SetPositionCurrent(i, false);
             continue;
         }
-        a.SetPositionCurrent(i, true);
-        const engine::Transform& transform = a.TransformOf(i);
-        const engine::Vector3 position = transform.position();
+        const engine::Vector3 position = a.Place(i);
         a.Positions[i] = position;
         a.ActiveStates[i] = true;
         const bool walking = enemy->IsInState(enemy->MovingState()) && enemy->CanMove();
@@ -193,7 +190,7 @@ void EnemiesController::ScheduleJobs(float deltaTime) {
         // The job reads only the position of an enemy that stands.
         if (!walking) continue;
         const EnemyStats stats = enemy->Stats();
-        a.Rotations[i] = transform.rotation();
+        a.Rotations[i] = a.Facing(i);
         a.StartPositions[i] = enemy->StartMovingPosition;
         a.Speeds[i] = stats.MovementSpeed;
         a.AttackDistances[i] = enemy->AttackDistance();
@@ -222,13 +219,12 @@ void EnemiesController::CompleteJobsAndSync(float deltaTime) {
         bool& flag;
         ~ClearOnExit() { flag = false; }
     } clearSyncing{isSyncing};
-    CompleteMovementJob();
-    if (IsCombatFrozenForPlayerDeath()) {
-        store->ForgetCurrentPositions();
-        return;
-    }
+    CompletePendingMovementJob();
+    if (IsCombatFrozenForPlayerDeath()) return;
+    // The walkers take their new places first: a knockback starts from where its enemy stands.
+    const size_t walkerCount = TakeMovementResults(count);
     ApplyQueuedKnockbacks(FrameTimeWhenNotPositive(deltaTime));
-    WriteBackMovement(count);
+    StartArrivals(walkerCount);
 }
 
 size_t EnemiesController::FindClosestAndListWalkers(int count) {
@@ -262,24 +258,32 @@ void EnemiesController::StartAttackOnArrival(BaseEnemyControl& enemy) {
     }
 }
 
-void EnemiesController::WriteBackMovement(int count) {
+size_t EnemiesController::TakeMovementResults(int count) {
     OSTIV_ASSERT(!hasPendingJob, "the movement job's results are read once it has completed");
     closestEnemyIndex = -1;
     const int m = std::min({count, RegisteredCount(), MAX_ENEMY_LIMIT});
-    if (m <= 0) return;
+    if (m <= 0) return 0;
     EnemyStore& a = *store;
     const size_t walkerCount = FindClosestAndListWalkers(m);
     for (size_t walker = 0; walker < walkerCount; ++walker) {
-        // A walker an arrival unregistered is left out; the others keep their own results.
+        const int entry = a.DenseIndex(walkersScratch[walker]);
+        if (a.Owner(entry) == nullptr) continue;
+        a.MoveTo(entry, a.Positions[entry]);
+        a.SetFacing(entry, a.Rotations[entry]);
+    }
+    return walkerCount;
+}
+
+void EnemiesController::StartArrivals(size_t walkerCount) {
+    EnemyStore& a = *store;
+    for (size_t walker = 0; walker < walkerCount; ++walker) {
+        // A walker an arrival unregistered is left out.
         const EnemyHandle handle = walkersScratch[walker];
         if (!a.Contains(handle)) continue;
         const int entry = a.DenseIndex(handle);
         BaseEnemyControl* enemy = a.Owner(entry);
-        if (enemy == nullptr) continue;
-        a.MoveTo(entry, a.Positions[entry]);
-        a.TransformOf(entry).SetRotation(a.Rotations[entry]);
         // Most walkers are still out of range: the run's state is asked only for those that arrived.
-        if (a.ReachedAttackRange[entry]) StartAttackOnArrival(*enemy);
+        if (enemy != nullptr && a.ReachedAttackRange[entry]) StartAttackOnArrival(*enemy);
     }
 }
 
@@ -327,33 +331,17 @@ void EnemiesController::SetGameplayPaused(bool paused) {
     }
 }
 
-void EnemiesController::CompleteMovementJob() {
+// The results of a job completed here and not taken by the sync are dropped: the enemies never moved.
+void EnemiesController::CompletePendingMovementJob() {
     movementJobHandle.Complete();
     if (store) store->EndPass();
     hasPendingJob = false;
     scheduledCount = 0;
 }
 
-// A completed job whose results were never applied leaves positions the enemies never took.
-void EnemiesController::CompletePendingMovementJob() {
-    if (hasPendingJob && store) store->ForgetCurrentPositions();
-    CompleteMovementJob();
-}
-
-void EnemiesController::ForgetEnemyPosition(const BaseEnemyControl* enemy) {
-    const int index = IndexOf(enemy);
-    if (index >= 0) store->SetPositionCurrent(EntryOf(index), false);
-}
-
+// The knockbacks read where the enemies stand from the store, which their transforms write.
 void EnemiesController::FreezeMovementForExternalDisplacement() {
     CompletePendingMovementJob();
-    if (!store) return;
-    EnemyStore& a = *store;
-    for (int entry = 0; entry < a.Count(); ++entry) {
-        if (a.Owner(entry) == nullptr) continue;
-        a.Positions[entry] = a.TransformOf(entry).position();
-        a.SetPositionCurrent(entry, true);
-    }
 }
 
 void EnemiesController::UpdateQueuedKnockbacks(float deltaTime) {
@@ -413,15 +401,6 @@ bool EnemiesController::QueueKnockback(BaseEnemyControl* enemy, engine::Vector3 
     return true;
 }
 
-engine::Vector3& EnemiesController::SeededPosition(int index, const BaseEnemyControl& enemy) {
-    const int entry = EntryOf(index);
-    if (!store->IsPositionCurrent(entry)) {
-        store->Positions[entry] = enemy.transform()->position();
-        store->SetPositionCurrent(entry, true);
-    }
-    return store->Positions[entry];
-}
-
 void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
     if (!store) return;
     OSTIV_ASSERT(!hasPendingJob, "knockbacks move the job's positions only while no job is pending");
@@ -436,9 +415,8 @@ void EnemiesController::ApplyQueuedKnockbacks(float deltaTime) {
         }
         const float fraction = pending.TimeRemaining > deltaTime ? deltaTime / pending.TimeRemaining : 1.0f;
         const engine::Vector3 step = pending.RemainingDisplacement * fraction;
-        engine::Vector3& position = SeededPosition(index, *enemy);
-        position += step;
-        store->MoveTo(EntryOf(index), position);
+        const int at = EntryOf(index);
+        store->MoveTo(at, store->Place(at) + step);
         enemy->StartMovingPosition += step;
         if (pending.TimeRemaining - deltaTime <= 0.0f) {
             pendingKnockbacks.erase(pendingKnockbacks.begin() + static_cast<std::ptrdiff_t>(entry));
@@ -472,7 +450,7 @@ void EnemiesController::FindEnemiesInRange(engine::Vector3 centerPosition, float
     for (int i = 0; i < count; ++i) {
         BaseEnemyControl* enemy = registeredEnemies[static_cast<size_t>(i)].Get();
         if (enemy == nullptr || !enemy->IsActiveState()) continue;
-        const engine::Vector3 position = store->TransformOf(EntryOf(i)).position();
+        const engine::Vector3 position = store->Place(EntryOf(i));
         const float distanceSq = LengthSq(position - centerPosition);
         if (!(distanceSq <= rangeSq)) continue;
         result.push_back(enemy);

@@ -85,14 +85,11 @@ public:
     void CompletePendingMovementJob();
     // Blocks until the pending job's batches have run; the next sync still applies its results.
     void WaitForPendingMovementJob() const { movementJobHandle.Complete(); }
-    // Completes the job and copies every registered enemy's position into the job's positions, so that
-    // knockbacks applied while paused or reviving start from where the enemies stand.
+    // Completes the job, so that knockbacks applied while paused or reviving start from where the enemies
+    // stand.
     void FreezeMovementForExternalDisplacement();
     // A deltaTime of 0 or less takes the engine's frame time.
     void UpdateQueuedKnockbacks(float deltaTime);
-    // The enemy left the fight: the position held for it is stale, so a knockback before its next movement
-    // job starts from where it is placed when it comes back.
-    void ForgetEnemyPosition(const BaseEnemyControl* enemy);
     // Deactivates and forgets every enemy without deaths, drops or kills.
     void ClearAllActiveEnemiesSilent();
 
@@ -125,21 +122,20 @@ private:
     // The hero's position, read once per run once it stands away from the origin.
     engine::Vector3 GetCachedPlayerPos();
     void ApplyQueuedKnockbacks(float deltaTime);
-    // The store's position of the enemy at that registry index, first taken from its transform unless it
-    // is current (a knockback of an enemy the job did not see active, spawned or reused since the
-    // schedule, starts where it stands).
-    engine::Vector3& SeededPosition(int index, const BaseEnemyControl& enemy);
     int EntryOf(int index) const { return store->DenseIndex(enemyHandles[static_cast<size_t>(index)]); }
     // distancesSq may be missing.
     void FindEnemiesInRange(engine::Vector3 centerPosition, float range,
                             std::vector<BaseEnemyControl*>& result, std::vector<float>* distancesSq) const;
-    void WriteBackMovement(int count);
+    // Places the walkers of the completed job over its first count indices where it moved them, and finds
+    // closestEnemyIndex; the walkers' number returned.
+    size_t TakeMovementResults(int count);
+    // A walker the job took within its attack range starts its attack.
+    void StartArrivals(size_t walkerCount);
     // closestEnemyIndex from the job's results over the first count indices; the walkers listed at the
     // front of walkersScratch in registry order, their number returned.
     size_t FindClosestAndListWalkers(int count);
     // A walker that reached its attack range attacks, or idles while the hero is untargetable.
     void StartAttackOnArrival(BaseEnemyControl& enemy);
-    void CompleteMovementJob();
 
     std::vector<engine::Ref<BaseEnemyControl>> registeredEnemies;
     // By index beside registeredEnemies: each enemy's handle in the store.

@@ -48,20 +48,37 @@ EnemyStore::EnemyStore(int capacity)
     entrySlots_.reserve(slots);
     owners_.reserve(slots);
     transforms_.reserve(slots);
-    positionIsCurrent_.reserve(slots);
+    places_.assign(slots, engine::Vector3(0.0f));
+    facings_.assign(slots, engine::IdentityRotation());
     moved_.reserve(slots);
+}
+
+EnemyStore::~EnemyStore() {
+    for (int index = 0; index < Count(); ++index) Unbind(index);
+}
+
+void EnemyStore::Unbind(int index) {
+    engine::Transform* transform = transforms_[static_cast<size_t>(index)].Get();
+    if (transform == nullptr) return;
+    transform->BindPositionSlot(nullptr);
+    transform->BindRotationSlot(nullptr);
 }
 
 EnemyHandle EnemyStore::Add(BaseEnemyControl* enemy) {
     OSTIV_ASSERT(!IsFull(), "an enemy is added only while the store has room");
     OSTIV_ASSERT(enemy != nullptr, "the store holds existing enemies");
+    OSTIV_ASSERT(enemy->transform()->parent() == nullptr,
+                 "an enemy's place in the store is its world position");
     const uint32_t slot = freeSlots_.back();
     freeSlots_.pop_back();
-    slotEntries_[slot] = static_cast<uint32_t>(Count());
+    const auto index = static_cast<size_t>(Count());
+    slotEntries_[slot] = static_cast<uint32_t>(index);
     entrySlots_.push_back(slot);
     owners_.emplace_back(enemy);
-    transforms_.push_back(enemy->transform());
-    positionIsCurrent_.push_back(0);
+    engine::Transform* transform = enemy->transform();
+    transforms_.emplace_back(transform);
+    transform->BindPositionSlot(&places_[index]);
+    transform->BindRotationSlot(&facings_[index]);
     moved_.push_back(0);
     return {slot, slotGenerations_[slot]};
 }
@@ -77,11 +94,11 @@ void EnemyStore::Remove(EnemyHandle handle) {
     const int last = Count() - 1;
     // A removed enemy leaves the grid by its own collider: its move is forgotten with it.
     movedCount_ -= moved_[static_cast<size_t>(index)];
+    Unbind(index);
     if (index != last) MoveEntry(last, index);
     entrySlots_.pop_back();
     owners_.pop_back();
     transforms_.pop_back();
-    positionIsCurrent_.pop_back();
     moved_.pop_back();
     ++slotGenerations_[handle.slot];
     freeSlots_.push_back(handle.slot);
@@ -106,13 +123,19 @@ void EnemyStore::MoveEntry(int from, int to) {
     entrySlots_[target] = slot;
     slotEntries_[slot] = static_cast<uint32_t>(to);
     owners_[target] = std::move(owners_[source]);
-    transforms_[target] = transforms_[source];
-    positionIsCurrent_[target] = positionIsCurrent_[source];
+    transforms_[target] = std::move(transforms_[source]);
+    places_[target] = places_[source];
+    facings_[target] = facings_[source];
+    if (engine::Transform* transform = transforms_[target].Get()) {
+        transform->BindPositionSlot(&places_[target]);
+        transform->BindRotationSlot(&facings_[target]);
+    }
     moved_[target] = moved_[source];
 }
 
 void EnemyStore::Clear() {
     OSTIV_ASSERT(!passRunning_, "nothing leaves the store while the movement job walks it");
+    for (int index = 0; index < Count(); ++index) Unbind(index);
     for (const uint32_t slot : entrySlots_) {
         ++slotGenerations_[slot];
         freeSlots_.push_back(slot);
@@ -120,18 +143,13 @@ void EnemyStore::Clear() {
     entrySlots_.clear();
     owners_.clear();
     transforms_.clear();
-    positionIsCurrent_.clear();
     moved_.clear();
     movedCount_ = 0;
 }
 
-void EnemyStore::ForgetCurrentPositions() {
-    std::fill(positionIsCurrent_.begin(), positionIsCurrent_.end(), 0);
-}
-
 void EnemyStore::MoveTo(int index, engine::Vector3 position) {
-    // The transform only: the job's arrays stay its own while it runs.
-    TransformOf(index).SetPosition(position);
+    // Not the job's arrays: they stay its own while it runs.
+    places_[static_cast<size_t>(index)] = position;
     char& moved = moved_[static_cast<size_t>(index)];
     movedCount_ += 1 - moved;
     moved = 1;

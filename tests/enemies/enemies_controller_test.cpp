@@ -140,6 +140,21 @@ TEST_F(EnemiesControllerTest, AKnockbackStartsWhereAnEnemyTheJobDidNotSeeActiveS
     }
 }
 
+// The job saw the enemy standing at its attack; a placement after the schedule moves it, and the sync's
+// knockback pushes it on from its new place, not from where the job saw it.
+TEST_F(EnemiesControllerTest, AKnockbackAtTheSyncStartsWhereAStandingEnemyWasPlacedAfterTheSchedule) {
+    BaseEnemyControl* enemy = SpawnTestEnemy({0.5f, 0.0f, 0.0f}, {.attackRange = 1.0f});
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    ASSERT_FALSE(enemy->IsInState(enemy->MovingState())) << "it attacks where it stands";
+    ASSERT_TRUE(registry->HasPendingJob());
+
+    EnemiesController::PlaceEnemy(*enemy, {6.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(registry->QueueKnockback(enemy, {1.0f, 0.0f, 0.0f}, 0.01f));
+    registry->CompleteJobsAndSync(kStep);
+
+    EXPECT_EQ(At(enemy), engine::Vector3(7.0f, 0.0f, 0.0f));
+}
+
 // Every writer of an enemy's position goes through the registry's store: an arrow's query right after the
 // write, in the same frame and with the grid built before it, finds the enemy where it now stands.
 TEST_F(EnemiesControllerTest, AnEnemyMovedByAnyWriterIsFoundWhereItStandsByTheNextQuery) {

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "enemies/base_enemy_control.h"
+#include "engine/scene/transform.h"
 #include "engine/test_host.h"
 #include "registry_test_enemies.h"
 
 namespace game {
 namespace {
 
-// A store of four enemies, each entry's position set to where its enemy was spawned.
+// A store of four enemies spawned along x, each at x = its number.
 class EnemyStoreTest : public ::testing::Test {
 protected:
     EnemyStoreTest() {
@@ -20,7 +21,6 @@ protected:
             BaseEnemyControl* enemy = testing::SpawnTestEnemy(at, {});
             enemies.push_back(enemy);
             handles.push_back(store.Add(enemy));
-            store.Positions[store.DenseIndex(handles.back())] = at;
         }
     }
 
@@ -30,7 +30,7 @@ protected:
             if (!store.Contains(handles[i])) continue;
             const int entry = store.DenseIndex(handles[i]);
             EXPECT_EQ(store.Owner(entry), enemies[i]) << "enemy " << i;
-            EXPECT_EQ(store.Positions[entry].x, static_cast<float>(i)) << "enemy " << i;
+            EXPECT_EQ(store.Place(entry).x, static_cast<float>(i)) << "enemy " << i;
             EXPECT_EQ(&store.TransformOf(entry), enemies[i]->transform()) << "enemy " << i;
         }
     }
@@ -42,13 +42,11 @@ protected:
 };
 
 TEST_F(EnemyStoreTest, RemovalMovesTheLastEntryIntoTheGapAndOnlyTheRemovedHandleStopsMatching) {
-    store.SetPositionCurrent(store.DenseIndex(handles[3]), true);
     store.Remove(handles[1]);
 
     EXPECT_EQ(store.Count(), 3);
     EXPECT_FALSE(store.Contains(handles[1]));
     EXPECT_EQ(store.DenseIndex(handles[3]), 1) << "the last entry fills the gap";
-    EXPECT_TRUE(store.IsPositionCurrent(1));
     ExpectEntriesFollowTheirEnemies();
 
     // The freed slot is given out again under a new generation: the old handle still matches nothing.
@@ -57,7 +55,42 @@ TEST_F(EnemyStoreTest, RemovalMovesTheLastEntryIntoTheGapAndOnlyTheRemovedHandle
     EXPECT_FALSE(store.Contains(handles[1]));
     EXPECT_TRUE(store.Contains(reused));
     EXPECT_EQ(store.DenseIndex(reused), 3);
-    EXPECT_FALSE(store.IsPositionCurrent(3)) << "a new entry's position is not yet current";
+    EXPECT_EQ(store.Place(3).x, 1.0f) << "a new entry starts where its enemy stands";
+}
+
+// A transform reads and writes its entry's place and facing, through swap and pop; an enemy that leaves
+// keeps where it stood, and moves on its own again.
+TEST_F(EnemyStoreTest, EachTransformReadsAndWritesItsOwnEntryWhereverSwapAndPopMovesIt) {
+    const engine::Quaternion turned = glm::angleAxis(1.0f, engine::Vector3(0.0f, 1.0f, 0.0f));
+    enemies[3]->transform()->SetPosition({3.0f, 0.0f, 5.0f});
+    enemies[3]->transform()->SetRotation(turned);
+    store.Remove(handles[0]);
+    ASSERT_EQ(store.DenseIndex(handles[3]), 0);
+    EXPECT_EQ(store.Place(0), engine::Vector3(3.0f, 0.0f, 5.0f));
+    EXPECT_EQ(store.Facing(0), turned);
+
+    store.MoveTo(0, {4.0f, 0.0f, 4.0f});
+    store.SetFacing(0, engine::IdentityRotation());
+    EXPECT_EQ(enemies[3]->transform()->position(), engine::Vector3(4.0f, 0.0f, 4.0f));
+    EXPECT_EQ(enemies[3]->transform()->rotation(), engine::IdentityRotation());
+
+    store.Remove(handles[3]);
+    EXPECT_EQ(enemies[3]->transform()->position(), engine::Vector3(4.0f, 0.0f, 4.0f)) << "it stays put";
+    EXPECT_EQ(enemies[0]->transform()->position().x, 0.0f) << "one that left at first stays put too";
+    enemies[3]->transform()->SetPosition({9.0f, 0.0f, 0.0f});
+    EXPECT_EQ(store.Place(store.DenseIndex(handles[2])).x, 2.0f) << "the entry it left is not written";
+}
+
+TEST(EnemyStoreLifetimeTest, AStoreThatGoesGivesItsEnemiesTheirPositionsBack) {
+    engine::TestHost host;
+    BaseEnemyControl* enemy = testing::SpawnTestEnemy({1.0f, 0.0f, 2.0f}, {});
+    {
+        EnemyStore store(2);
+        store.MoveTo(store.DenseIndex(store.Add(enemy)), {5.0f, 0.0f, 6.0f});
+    }
+    EXPECT_EQ(enemy->transform()->position(), engine::Vector3(5.0f, 0.0f, 6.0f));
+    enemy->transform()->SetPosition({7.0f, 0.0f, 7.0f});
+    EXPECT_EQ(enemy->transform()->position(), engine::Vector3(7.0f, 0.0f, 7.0f));
 }
 
 TEST_F(EnemyStoreTest, RemovingInAnyOrderKeepsEveryRemainingEntryWithItsEnemy) {

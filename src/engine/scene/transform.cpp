@@ -22,7 +22,7 @@ Vector3 SafeDivide(Vector3 value, Vector3 by) {
 }  // namespace
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition()) * glm::mat4_cast(localRotation()) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
@@ -36,19 +36,31 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 }
 
 Vector3 Transform::PositionUnderParent() const {
-    return parent_->TransformPoint(localPosition_);
+    return parent_->TransformPoint(localPosition());
 }
 
 void Transform::SetPositionUnderParent(Vector3 position) {
-    localPosition_ = parent_->InverseTransformPoint(position);
+    LocalPosition() = parent_->InverseTransformPoint(position);
 }
 
 Quaternion Transform::RotationUnderParent() const {
-    return parent_->rotation() * localRotation_;
+    return parent_->rotation() * localRotation();
 }
 
 void Transform::SetRotationUnderParent(Quaternion rotation) {
-    localRotation_ = glm::inverse(parent_->rotation()) * rotation;
+    LocalRotation() = glm::inverse(parent_->rotation()) * rotation;
+}
+
+void Transform::BindPositionSlot(Vector3* slot) {
+    const Vector3 value = localPosition();
+    positionSlot_ = slot;
+    LocalPosition() = value;
+}
+
+void Transform::BindRotationSlot(Quaternion* slot) {
+    const Quaternion value = localRotation();
+    rotationSlot_ = slot;
+    LocalRotation() = value;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -15,29 +15,36 @@ class Scene;
 // exactly one, as its first component.
 class Transform final : public Component {
 public:
-    Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
-    Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    Vector3 localPosition() const { return positionSlot_ ? *positionSlot_ : localPosition_; }
+    void SetLocalPosition(Vector3 position) { LocalPosition() = position; }
+    Quaternion localRotation() const { return rotationSlot_ ? *rotationSlot_ : localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { LocalRotation() = rotation; }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
 
-    Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+    Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition(); }
     void SetPosition(Vector3 position) {
         if (parent_) {
             SetPositionUnderParent(position);
         } else {
-            localPosition_ = position;
+            SetLocalPosition(position);
         }
     }
-    Quaternion rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
+    Quaternion rotation() const { return parent_ ? RotationUnderParent() : localRotation(); }
     void SetRotation(Quaternion rotation) {
         if (parent_) {
             SetRotationUnderParent(rotation);
         } else {
-            localRotation_ = rotation;
+            SetLocalRotation(rotation);
         }
     }
+
+    // The local position and rotation may be kept outside the transform, in slots of an owner that stores
+    // many alike in dense arrays; nullptr returns them to the transform's own fields. Binding writes the
+    // current value into the slot, unbinding writes the slot's value back, and rebinding to a slot the owner
+    // filled (having moved the value there) keeps it. The owner unbinds before its slots go.
+    void BindPositionSlot(Vector3* slot);
+    void BindRotationSlot(Quaternion* slot);
     // Scale in world space (exact without rotated non-uniform scale in the parents).
     Vector3 lossyScale() const;
     glm::mat4 localToWorldMatrix() const;
@@ -85,12 +92,16 @@ private:
     void Detach();
     void AttachLast(Transform* parent, Scene* scene);
     void NotifyParentChanged();
+    Vector3& LocalPosition() { return positionSlot_ ? *positionSlot_ : localPosition_; }
+    Quaternion& LocalRotation() { return rotationSlot_ ? *rotationSlot_ : localRotation_; }
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    Vector3* positionSlot_ = nullptr;
+    Quaternion* rotationSlot_ = nullptr;
 };
 
 }  // namespace engine

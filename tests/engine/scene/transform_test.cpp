@@ -51,6 +51,36 @@ TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {
     }
 }
 
+// Bound, a transform's local pose lives in its owner's slots: every read and write goes there, the pose
+// of its children follows it, and unbinding gives the transform the slots' last values.
+TEST_F(TransformTest, ABoundPoseIsReadAndWrittenInItsSlotsAndKeptOnUnbinding) {
+    const Quaternion quarterTurn = glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0));
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition({1, 0, 0});
+    parent->transform()->SetPosition({0, 0, 5});
+
+    Vector3 positionSlot(-1.0f);
+    Quaternion rotationSlot = IdentityRotation();
+    parent->transform()->BindPositionSlot(&positionSlot);
+    parent->transform()->BindRotationSlot(&rotationSlot);
+    EXPECT_EQ(positionSlot, Vector3(0, 0, 5)) << "binding writes the current value into the slot";
+
+    positionSlot = {2, 0, 0};
+    rotationSlot = quarterTurn;
+    ExpectNear(parent->transform()->position(), {2, 0, 0}, "read from the slot");
+    ExpectNear(child->transform()->position(), {2, 0, -1}, "the child follows the slot");
+    parent->transform()->SetPosition({3, 0, 0});
+    EXPECT_EQ(positionSlot, Vector3(3, 0, 0)) << "written to the slot";
+
+    parent->transform()->BindPositionSlot(nullptr);
+    parent->transform()->BindRotationSlot(nullptr);
+    positionSlot = {9, 9, 9};
+    ExpectNear(parent->transform()->position(), {3, 0, 0}, "unbound, it keeps the slot's last value");
+    ExpectNear(child->transform()->position(), {3, 0, -1}, "and so does the child");
+}
+
 TEST_F(TransformTest, SiblingOrderFindAndRefusedCycles) {
     GameObject* root = GameObject::Create("root");
     std::vector<GameObject*> children;
