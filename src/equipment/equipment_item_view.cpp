@@ -79,7 +79,7 @@ void EquipmentItemView::SetMergeTabVisualState(bool active) {
 void EquipmentItemView::SetData(const EquipmentConfigSO* config, RarityType rarity, int64_t ownerId,
                                 bool showNew) {
     if (ownerId != ownerId_) mergeSelected_ = false;
-    config_ = config;
+    configId_ = config ? config->Id : 0;
     rarity_ = rarity;
     ownerId_ = ownerId;
     showNew_ = showNew;
@@ -101,21 +101,23 @@ void EquipmentItemView::SetMergeSelected(bool selected) {
 }
 
 bool EquipmentItemView::IsCurrentlyEquipped() const {
-    if (config_ == nullptr || ownerId_ < 1 || !DataManager::PlayerData) return false;
+    const EquipmentConfigSO* config = EquipmentConfig();
+    if (config == nullptr || ownerId_ < 1 || !DataManager::PlayerData) return false;
     const auto& slots = DataManager::PlayerData->EquippedEquipmentSlotList;
     if (!slots) return false;
-    return std::ranges::any_of(*slots, [this](const auto& slot) {
-        return slot && slot->EquipmentType == config_->EquipmentType && slot->OwnerId == ownerId_;
+    return std::ranges::any_of(*slots, [this, config](const auto& slot) {
+        return slot && slot->EquipmentType == config->EquipmentType && slot->OwnerId == ownerId_;
     });
 }
 
-int EquipmentItemView::configId() const {
-    return config_ ? config_->Id : 0;
+const EquipmentConfigSO* EquipmentItemView::EquipmentConfig() const {
+    const EquipmentDatabaseSO* catalogue = Catalogue();
+    return configId_ > 0 && catalogue != nullptr ? catalogue->GetEquipment(configId_) : nullptr;
 }
 
 void EquipmentItemView::HandlePress() {
     if (ItemInteractionRequested.Raise(*this)) return;
-    if (config_ == nullptr || ownerId_ < 1) return;
+    if (EquipmentConfig() == nullptr || ownerId_ < 1) return;
     UIHeroEquipmentTutLayer::NotifyEquipmentItemPressed(ownerId_);
     if (engine::Ref<LayerManager> layers = LayerManager::Instance())
         layers->ShowPopupEquipmentInfor(EquipmentItemInfoPopupData(ownerId_));
@@ -135,7 +137,7 @@ void EquipmentItemView::EnsureNewNode() {
 }
 
 void EquipmentItemView::RefreshStateNodes() {
-    if (config_ == nullptr) {
+    if (EquipmentConfig() == nullptr) {
         SetNodeActive(selectedNode, false);
         SetNodeActive(equippedNode, false);
     } else {

@@ -99,9 +99,11 @@ public:
     bool IsCurrentlyEquipped() const;
 
     int64_t EquipmentOwnerId() const { return ownerId_; }
-    const EquipmentConfigSO* EquipmentConfig() const { return config_; }
+    // Looked up by id in the catalogue at each call, so a replaced catalogue never leaves the card
+    // pointing at a freed entry; none without a configuration or when the catalogue lost it.
+    const EquipmentConfigSO* EquipmentConfig() const;
     // The shown configuration's id; 0 without one.
-    int configId() const;
+    int configId() const { return configId_; }
     bool mergeSelected() const { return mergeSelected_; }
     bool showNew() const { return showNew_; }
 
@@ -120,7 +122,7 @@ public:
 private:
     const EquipmentDatabaseSO* Catalogue() const;
 
-    const EquipmentConfigSO* config_ = nullptr;
+    int configId_ = 0;
     RarityType rarity_ = RarityType::Common;
     int64_t ownerId_ = 0;
     bool mergeSelected_ = false;

@@ -112,7 +112,7 @@ bool UIHeroEquipmentLayer::TryPlaySelectionAnimation(const EquipmentItemSaveData
 }
 
 void UIHeroEquipmentLayer::ToggleSetBonusInfo() {
-    if (!setBonusInfoPanel_ || shownSetDefinition_ == nullptr) return;
+    if (!setBonusInfoPanel_ || shownSetType_ == EquipmentSetType::None) return;
     setBonusInfoPanel_->SetActive(!setBonusInfoPanel_->activeSelf());
 }
 
@@ -242,19 +242,30 @@ void UIHeroEquipmentLayer::RefreshSetBonus() {
             }
         }
     }
-    if (shown != shownSetDefinition_) CloseSetBonusInfo();
-    shownSetDefinition_ = shown;
+    const EquipmentSetType shownType = shown ? shown->SetType : EquipmentSetType::None;
+    if (shownType != shownSetType_) CloseSetBonusInfo();
+    shownSetType_ = shownType;
     setBonusObject_->SetActive(shown != nullptr);
     if (setBonusIconImage_) setBonusIconImage_->SetSprite(shown ? shown->Icon : Sprite{});
     WriteSetBonusTexts();
 }
 
+const EquipmentSetDefinition* UIHeroEquipmentLayer::shownSetDefinition() const {
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    const EquipmentSetDefinition* definition = nullptr;
+    if (shownSetType_ == EquipmentSetType::None || !holder || !holder->EquipmentSetConfig ||
+        !holder->EquipmentSetConfig->TryGet(shownSetType_, definition))
+        return nullptr;
+    return definition;
+}
+
 void UIHeroEquipmentLayer::WriteSetBonusTexts() {
+    const EquipmentSetDefinition* shown = shownSetDefinition();
     if (setBonusNameText_)
-        setBonusNameText_->SetText(LocalisedOrEmpty(shownSetDefinition_, &EquipmentSetDefinition::NameKey));
+        setBonusNameText_->SetText(LocalisedOrEmpty(shown, &EquipmentSetDefinition::NameKey));
     if (setBonusDescriptionLabel_)
         setBonusDescriptionLabel_->SetText(
-            LocalisedOrEmpty(shownSetDefinition_, &EquipmentSetDefinition::BonusDescriptionKey));
+            LocalisedOrEmpty(shown, &EquipmentSetDefinition::BonusDescriptionKey));
 }
 
 HeroEquipmentInventoryView* UIHeroEquipmentLayer::Inventory() {

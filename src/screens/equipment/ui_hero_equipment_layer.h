@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/equipment_set_type.h"
 #include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
@@ -61,8 +62,8 @@ public:
     void ToggleSetBonusInfo();
     void CloseSetBonusInfo();
     bool IsSetBonusInfoOpen() const;
-    // The set whose bonus shows; none without an active set.
-    const EquipmentSetDefinition* shownSetDefinition() const { return shownSetDefinition_; }
+    // The set whose bonus shows, looked up afresh; none without an active set.
+    const EquipmentSetDefinition* shownSetDefinition() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -90,7 +91,7 @@ private:
     engine::Ref<engine::GameObject> setBonusInfoPanel_;
     engine::Ref<engine::Text> setBonusNameText_;
     engine::Ref<engine::Text> setBonusDescriptionLabel_;
-    const EquipmentSetDefinition* shownSetDefinition_ = nullptr;
+    EquipmentSetType shownSetType_ = EquipmentSetType::None;
 };
 
 }  // namespace game

@@ -160,10 +160,14 @@ TEST_F(InventoryViewTest, CardsInAZoneRunByTypeOrSetThenRarityDownThenIdThenOwne
 
 TEST_F(InventoryViewTest, AnItemTheCatalogueDoesNotKnowStaysOwnedAndComesBackWhenKnown) {
     const int64_t ring = Own(2001, RarityType::Rare);
+    DataManager::PlayerData->EquippedEquipmentSlotList->push_back(
+        EquippedEquipmentSlotSaveData{EquipmentType::Ring, ring, 1});
     root->SetActive(true);
     ASSERT_NE(view->GetItemView(ring), nullptr);
     config->EquipmentDatabase->SetEquipmentConfigs(
         {Config(1001, EquipmentType::HeadArmor, EquipmentSetType::None)});
+    EquipmentItemView::SetMergeTabVisualState(true);  // the live card's old entry is gone: nothing to read
+    EquipmentItemView::SetMergeTabVisualState(false);
     view->Refresh();
     EXPECT_EQ(view->GetItemView(ring), nullptr) << "its card is released";
     EXPECT_TRUE(Shown().empty()) << "no empty card and no empty zone";
