@@ -154,7 +154,7 @@ public:
     bool Done() const {
         if (account && !account->Done() && seenEnd_ && seenEnd_ != game::StartEnd::Failed) return false;
         return report.RunEnded() || report.Failed() || startRefused || (click && click->Failed()) ||
-               (account && account->Done());
+               (account && account->Done()) || (press && press->NotFound());
     }
 
     // The start left no run to play (the main menu with none asked for, the energy offer, an error) and
@@ -439,6 +439,7 @@ int main(int argc, char** argv) {
         }
         if (exitCode == kExitOk && (run.startRefused || (run.click && !run.click->Started())))
             exitCode = kExitRunNotStarted;
+        if (run.press && run.press->NotFound()) exitCode = kExitBadArguments;
         const int saved = SaveOnQuit(stepper);
         if (exitCode == kExitOk) exitCode = saved;
     }

@@ -3,6 +3,7 @@
 #include "config/config_holder.h"
 #include "config/presentation/game_feel_config_so.h"
 #include "screens/notify/free_gold_notify_logic.h"
+#include "screens/notify/hero_equipment_notify_logic_base.h"
 #include "screens/notify/hero_notify_logic.h"
 #include "screens/notify/pet_notify_logic_base.h"
 #include "screens/notify/pet_upgrade_notify_logic.h"
@@ -36,6 +37,9 @@ void LinkNotify() {
     NotifyFactory::Register<PetUpgradeNotifyLogic>();
     NotifyFactory::Register<HeroNotifyLogic>();
     NotifyFactory::Register<HeroUpgradeNotifyLogic>();
+    NotifyFactory::Register<HeroEquipmentNavNotifyLogic>();
+    NotifyFactory::Register<HeroEquipmentUpgradeNotifyLogic>();
+    NotifyFactory::Register<HeroEquipmentMergeNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);
 }
 

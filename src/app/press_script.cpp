@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/ui_driver.h"
 #include "ui/layers/layer_manager.h"
 
@@ -29,6 +30,12 @@ void PressScript::Update(int64_t frame, bool menuShown) {
     }
     lastPressAt_ = frame;
     const std::string& name = names_[next_++];
+    if (engine::GameObject::Find(name) == nullptr) {
+        out_ << fmt::format("press: {} not found at frame {}\n", name, frame);
+        notFound_ = true;
+        next_ = names_.size();
+        return;
+    }
     const engine::UiPress press = engine::UiDriver().Press(name);
     if (press) {
         out_ << fmt::format("press: {} at frame {}\n", name, frame);

@@ -21,6 +21,8 @@ public:
     // Once per stepped frame; menuShown once the start has left the player in the main menu.
     void Update(int64_t frame, bool menuShown);
     bool Done() const { return next_ >= names_.size(); }
+    // A name no loaded object has (inactive ones included) ended the presses; the job exits 2.
+    bool NotFound() const { return notFound_; }
 
 private:
     std::vector<std::string> names_;
@@ -28,6 +30,7 @@ private:
     size_t next_ = 0;
     std::optional<int64_t> menuShownAt_;
     std::optional<int64_t> lastPressAt_;
+    bool notFound_ = false;
 };
 
 }  // namespace app

@@ -43,6 +43,11 @@
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/end_game/victory_panel.h"
+#include "screens/equipment/current_equipment_view.h"
+#include "screens/equipment/equipment_type_zone_view.h"
+#include "screens/equipment/hero_equipment_inventory_view.h"
+#include "screens/equipment/hero_equipment_stats_view.h"
+#include "screens/equipment/ui_hero_equipment_layer.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/hero/ui_hero_mastery_item.h"
@@ -95,6 +100,7 @@
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/notify/notify_element.h"
 #include "ui/widgets/animations/anim_show_popup.h"
+#include "ui/widgets/animations/equip_selected_anim_controller.h"
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
 #include "ui/widgets/buttons/close_last_group_layer_button.h"
@@ -358,6 +364,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIHeroLayer>("UIHeroLayer");
     types.Register("NotifyElement", &AddNotifyElementFromContent);
     types.Register<UIHeroLayerTutLayer>("UIHeroLayerTutLayer");
+    types.Register<UIHeroEquipmentLayer>("UIHeroEquipmentLayer");
+    types.Register<CurrentEquipmentView>("CurrentEquipmentView");
+    types.Register<HeroEquipmentStatsView>("HeroEquipmentStatsView");
+    types.Register<HeroEquipmentInventoryView>("HeroEquipmentInventoryView");
+    types.Register<EquipmentTypeZoneView>("EquipmentTypeZoneView");
+    types.Register<EquipSelectedAnimController>("EquipSelectedAnimController");
     types.Register<UISelectHeroItem>("UISelectHeroItem");
     types.Register<UIHeroStatItem>("UIHeroStatItem");
     types.Register<UIHeroMasteryItem>("UIHeroMasteryItem");

@@ -98,10 +98,12 @@ TEST_F(PressOptionTest, TheMenusSettingsButtonDrawsTheSettingsTheSameEachTime) {
     EXPECT_NE(PressedPicture("ProfileButton", "profile"), settings) << "the profile popup, not the settings";
 }
 
-TEST_F(PressOptionTest, AControlThatIsNotDrawnIsToldAsMissed) {
-    const JobRun run = RunOstivJob(Offline(), Player().string(), "--press NoSuchButton", 200);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Told("press: NoSuchButton missed at frame")) << run.output;
+TEST_F(PressOptionTest, ANameNoObjectHasIsToldAndExitsTwo) {
+    const JobRun run =
+        RunOstivJob(Offline(), Player().string(), "--seed 7 --press NoSuchControl,HeroButton", 400);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_TRUE(run.Told("press: NoSuchControl not found at frame")) << run.output;
+    EXPECT_FALSE(run.Told("press: HeroButton")) << "the presses end there";
 }
 
 }  // namespace

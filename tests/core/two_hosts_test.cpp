@@ -60,7 +60,7 @@ void SubscribeEverywhere(Heard& heard) {
         return engine::Action::Closure([&heard, what] { heard.calls.push_back(what); });
     };
     GameEventBus::OnGoldChange += note("OnGoldChange");
-    EquipmentItemView::OnEquipmentChanged += note("OnEquipmentChanged");
+    EquipmentItemView::EquipmentChanged += note("EquipmentChanged");
     MainMenuUpgradeManager::OnUpgradeChanged += note("OnUpgradeChanged");
     HeroProgressionService::OnHeroProgressionChanged += note("OnHeroProgressionChanged");
     GameEventBus::OnLanguageChanged.Register(ActionSealed<std::string>::Handler::Closure(

@@ -60,7 +60,7 @@ protected:
 TEST_F(EquipmentDispatchTest, ACommitSavesThenTellsTheRubyTheInventoryAndTheScreensInThatOrder) {
     std::vector<std::string> order;
     GameEventBus::OnRubyChange += engine::Action::Closure([&order] { order.push_back("ruby"); });
-    EquipmentItemView::OnEquipmentChanged +=
+    EquipmentItemView::EquipmentChanged +=
         engine::Action::Closure([&order] { order.push_back("inventory"); });
     EquipmentMutationDispatcher::Committed.Register(
         ActionSealed<const EquipmentMutationResult&>::Handler::Closure(

@@ -172,7 +172,7 @@ void UIPopupRewardLayer::ShowEquipmentCards(const std::vector<RewardItem>& equip
             if (card == nullptr) continue;
             state_.equipmentViews.emplace_back(card);
         }
-        card->SetData(*config, reward.RarityType, 0);
+        card->SetData(config, reward.RarityType, 0);
         card->gameObject()->SetActive(true);
         state_.equipmentFlights.push_back(
             {card->gameObject()->GetComponent<engine::RectTransform>(), reward});

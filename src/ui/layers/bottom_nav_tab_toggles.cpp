@@ -10,6 +10,8 @@ namespace {
 
 const engine::StaticResetRegistration kBottomNavTabTogglesReset{"HeroButton::TutorialTarget",
                                                                 [] { HeroButton::ClearTutorialTarget(); }};
+const engine::StaticResetRegistration kEquipmentToggleReset{"EquipmentToggle::TutorialTarget",
+                                                            [] { EquipmentToggle::ClearTutorialTarget(); }};
 
 }  // namespace
 
@@ -37,6 +39,16 @@ void ShopToggle::OnClick() {
 
 void EquipmentToggle::OnClick() {
     if (const engine::Ref<LayerManager> layers = LayerManager::Instance()) layers->ShowHeroEquipmentLayer();
+}
+
+void EquipmentToggle::OnEnable() {
+    TabType = BottomBarTabType::Equipment;
+    tutorialTarget_ = gameObject()->GetComponent<engine::RectTransform>();
+}
+
+void EquipmentToggle::OnDestroy() {
+    if (tutorialTarget_ && tutorialTarget_->gameObject() == gameObject()) tutorialTarget_ = nullptr;
+    BottomNavToggle::OnDestroy();
 }
 
 void PetToggle::OnClick() {

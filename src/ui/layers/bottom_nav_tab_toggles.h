@@ -32,7 +32,17 @@ public:
 
 class EquipmentToggle final : public BottomNavToggle {
 public:
+    // The enabled equipment tab's rectangle, for the equipment tutorial to point at.
+    static engine::Ref<engine::RectTransform> TutorialTarget() { return tutorialTarget_; }
+    static void ClearTutorialTarget() { tutorialTarget_ = nullptr; }
+
     void OnClick() override;
+    // Takes the equipment tab type and publishes its rectangle.
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    static inline engine::Ref<engine::RectTransform> tutorialTarget_;
 };
 
 // Withdraws its request when the pet screen cannot be shown now (no layer manager, a group being shown,

@@ -353,7 +353,7 @@ protected:
 
 TEST_F(ChestGrantTest, ChestsGrantWhatTheyHold) {
     int equipmentNotices = 0;
-    EquipmentItemView::OnEquipmentChanged += engine::Action::Closure([&] { ++equipmentNotices; });
+    EquipmentItemView::EquipmentChanged += engine::Action::Closure([&] { ++equipmentNotices; });
 
     ASSERT_TRUE(Claim({Reward(RewardType::Chest, 3, static_cast<int>(KeyType::Silver))}).Granted);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Ruby), 15);
@@ -363,7 +363,7 @@ TEST_F(ChestGrantTest, ChestsGrantWhatTheyHold) {
     ASSERT_EQ(DataManager::PlayerData->EquipmentOwnedList->size(), 2u);
     EXPECT_EQ((*DataManager::PlayerData->EquipmentOwnedList)[0]->RarityType, RarityType::Rare);
     EXPECT_EQ(equipmentNotices, 1);
-    EquipmentItemView::OnEquipmentChanged.Clear();
+    EquipmentItemView::EquipmentChanged.Clear();
 }
 
 TEST_F(ChestGrantTest, ChestsThatCannotOpenRefuseTheWholeClaimAndPutTheRecordBack) {
