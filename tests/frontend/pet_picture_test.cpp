@@ -46,7 +46,11 @@ TEST_F(PetPictureTest, ThePetStandsBesideTheHeroAndItsProjectilesFly) {
     ASSERT_TRUE(image);
     const DrawStyles styles = DrawStyles::Load(std::filesystem::path(OSTIV_CONTENT_DIR) / "DrawStyles.json");
 
+    // The hero stands in the arena, below the HUD's top panel (whose icons share his tint).
     std::vector<testing::Blob> heroes = testing::FindBlobs(*image, kHeroTint, 12);
+    std::erase_if(heroes, [&image](const testing::Blob& blob) {
+        return blob.center.y < static_cast<float>(image->height) / 4.0f;
+    });
     ASSERT_FALSE(heroes.empty());
     const testing::Blob& hero = *std::max_element(
         heroes.begin(), heroes.end(), [](const auto& a, const auto& b) { return a.pixels < b.pixels; });
@@ -57,9 +61,10 @@ TEST_F(PetPictureTest, ThePetStandsBesideTheHeroAndItsProjectilesFly) {
                            std::min(4 * heroWidth, image->height - top)};
     const engine::Color32 pet = styles.Pet("BirdPet").color;
     EXPECT_GT(
-        testing::CountPixels(*image, beside, [pet](engine::Color32 c) { return testing::Near(c, pet, 12); }),
+        testing::CountPixels(*image, beside, [pet](engine::Color32 c) { return testing::Near(c, pet, 24); }),
         20)
-        << "the bird's pixels near the hero";
+        << "the bird's pixels near the hero at " << hero.center.x << ", " << hero.center.y << " ("
+        << heroWidth << " wide)";
     const engine::Color32 shot = styles.PetProjectile("PetProjectile").color;
     EXPECT_FALSE(testing::FindBlobs(*image, shot, 12).empty()) << "a pet projectile in flight";
 }

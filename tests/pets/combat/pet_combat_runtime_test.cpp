@@ -4,13 +4,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/progression_unlock/progression_bar_config.h"
-#include "core/game_event_bus.h"
 #include "enemies/enemy_health.h"
+#include "enemies/enemy_hero_links.h"
 #include "pets/combat/pet_arena_fixture.h"
 #include "pets/combat/pet_projectile.h"
 #include "pets/pet_rules.h"
@@ -105,13 +106,19 @@ TEST_F(PetCombatRuntimeTest, TheFirstPetTakesAWeakEnemyTheNextRetargetsTheLastWa
     BasicEnemy* weak = Enemy({0.f, 0.f, 3.f}, attack / 2);
     BasicEnemy* covered = Enemy({0.f, 0.f, 8.f}, attack * 0.8f);
     PetCombatRuntime::Tick(0.05f);
-    EXPECT_EQ(Pet(0).Target.Get(), nullptr) << "fired: the target went to the projectile";
+    EXPECT_EQ(Pet(0).Target.Get(), weak);
+    EXPECT_EQ(Pet(1).Target.Get(), covered) << "the weak one is covered by the first pet's attack";
+    EXPECT_EQ(Pet(2).Target.Get(), nullptr) << "both are covered";
     EXPECT_TRUE(Pet(0).ShotPending);
     EXPECT_TRUE(Pet(1).ShotPending);
     EXPECT_FALSE(Pet(2).ShotPending);
     EXPECT_FLOAT_EQ(Pet(2).Timer, Pet(2).Interval);
     EXPECT_FLOAT_EQ(weak->ReservedProjectileDamage(), attack);
     EXPECT_FLOAT_EQ(covered->ReservedProjectileDamage(), Pet(1).Attack);
+    Frame(6);  // the shots leave: each projectile holds its pet's reservation
+    EXPECT_EQ(PetCombatRuntime::ActiveProjectiles().size(), 2u);
+    EXPECT_EQ(Pet(0).Target.Get(), nullptr);
+    EXPECT_FLOAT_EQ(weak->ReservedProjectileDamage(), attack);
 }
 
 TEST_F(PetCombatRuntimeTest, PetsHitTheNearestEnemyWithPetDamageAndNeverHeal) {
@@ -221,16 +228,56 @@ TEST_F(PetCombatRuntimeTest, APetKillThatEndsTheRunEndsTheTick) {
     StartRun();
     Enemy({-1.f, 0.f, 4.f}, 1.f);
     Enemy({1.f, 0.f, 4.f}, 1.f);
-    GameEventManager::OnEnemyKillProgressChanged += GameEventBus::Event::Handler::Closure([this] {
+    int hits = 0;
+    EnemyHeroLinks::Get().HeroDamageDealt = [this, &hits](float, const DamageInfo&) {
+        ++hits;
         if (gameplay->CurrentState() == GameplayState::Loop) gameplay->ChangeState(GameplayState::EndGame);
-    });
-    for (int frame = 0; frame < 40 && rig.kills == 0; ++frame) Frame();
-    ASSERT_GE(rig.kills, 1);
+    };
+    for (int frame = 0; frame < 40 && hits == 0; ++frame) Frame();
+    ASSERT_EQ(hits, 1) << "the first hit ended the run";
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::EndGame);
     EXPECT_FALSE(PetCombatRuntime::Started());
     EXPECT_TRUE(PetCombatRuntime::ActiveProjectiles().empty());
     EXPECT_TRUE(PetCombatRuntime::RunPets().empty());
     EXPECT_GE(PetCombatRuntime::RunHits(), 1) << "kept for the run's report";
+}
+
+// The same arena from the same start, twice: the same actors, projectiles, enemy health and hits.
+TEST_F(PetCombatRuntimeTest, TheSameStartTwiceGivesTheSameStateHash) {
+    for (int slot = 0; slot < 3; ++slot) Equip(slot, slot + 1);
+    const auto play = [this] {
+        for (int slot = 0; slot < 3; ++slot) {
+            arena->petSlots[static_cast<size_t>(slot)]->SetPosition(
+                {-1.0f + static_cast<float>(slot), 0.0f, -1.0f});
+            if (BasePet* pet = Actor(slot)) pet->transform()->SetRotation(engine::IdentityRotation());
+        }
+        arena->ResetPetPositions();
+        StartRun();
+        std::vector<BasicEnemy*> enemies;
+        for (int i = 0; i < 6; ++i)
+            enemies.push_back(
+                Enemy({static_cast<float>(i) - 2.5f, 0.f, 4.f + static_cast<float>(i % 3)}, 45.f));
+        Frame(120);
+        size_t hash = std::hash<int>{}(PetCombatRuntime::RunHits());
+        const auto mix = [&hash](float value) { hash = hash * 31 + std::hash<float>{}(value); };
+        mix(PetCombatRuntime::RunDamage());
+        for (int slot = 0; slot < 3; ++slot) {
+            const engine::Vector3 at = Actor(slot)->transform()->position();
+            mix(at.x);
+            mix(at.z);
+        }
+        for (const PetProjectile* shot : PetCombatRuntime::ActiveProjectiles())
+            mix(shot->transform()->position().z);
+        for (BasicEnemy* enemy : enemies) {
+            mix(EnemyHealth(enemy));
+            enemy->gameObject()->SetActive(false);
+        }
+        PetCombatRuntime::EndRun();
+        gameplay->ChangeState(GameplayState::MainMenu);
+        return hash;
+    };
+    const size_t first = play();
+    EXPECT_EQ(play(), first);
 }
 
 TEST_F(PetCombatRuntimeTest, AnotherSaveRecordEndsThePetsAtTheNextTick) {
