@@ -104,6 +104,7 @@ public:
     // In the order spawned.
     const std::vector<game::BaseEnemyControl*>& Enemies() const { return spawned_; }
     const game::EnemiesController& Registry() const { return *registry_; }
+    game::PlayerControl* Hero() const { return hero_; }
     void SetTimeMulti(float value) { manager_->SetTimeMulti(value); }
     float TimeMulti() const { return manager_->TimeMulti(); }
     // The spawned enemies' collider radius and the arrows' speed, for a scene of the same sizes.

@@ -25,8 +25,8 @@ picture() {
     echo "make_pictures: $out/$name.png"
 }
 
-# A new player's first run, stage 1, its second wave on the field.
-picture run "$data/new" --frames 1500
+# A new player's first run of stage 1 with pet 1 beside the hero, its projectiles in flight.
+picture run "$data/new" --stage 1 --pet 1 --frames 900
 # The same player at stage 1's boss wave: the boss on the field with its health bar.
 picture boss "$data/boss" --frames 3600
 # A returning player (the save of a finished first run) on the main menu.

@@ -46,6 +46,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "pets/combat/pet_templates.h"
 #include "roguelike/roguelike_offer_system.h"
 #include "roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"
@@ -329,6 +330,7 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     content->entryChecks = LoadContentObject<EntryCheckSettings>(contentFolder, "UIEventChecks");
     content->enemyTemplates = EnemyTemplates::LoadTemplates(contentFolder / "EnemyTemplates");
     content->dropTemplates = EconomyControl::LoadTemplates(contentFolder / "DropTemplates");
+    PetTemplates::Install(PetTemplates::Load(contentFolder / "PetTemplates"));
     if (content->builtIn.EconomyDatabase)
         content->builtIn.EconomyDatabase->BindTemplates(*content->dropTemplates);
     CreateLongLivedManagers(content->builtIn, contentFolder);

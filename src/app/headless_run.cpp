@@ -21,6 +21,7 @@
 #include "hero/combat_stats.h"
 #include "hero/logic/hero_base_logic.h"
 #include "hero/player_control.h"
+#include "pets/combat/pet_combat_runtime.h"
 #include "progression/end_game/end_game_collected_items_utility.h"
 #include "progression/hero_ownership.h"
 #include "roguelike/hero_skill_unlock_service.h"
@@ -344,6 +345,9 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         inRun_ = false;
         claimPending_ = true;
         panelTold_ = false;
+        if (game::PetCombatRuntime::RunHits() > 0)
+            out_ << fmt::format("run: pets dealt {:.0f} damage in {} hits\n",
+                                game::PetCombatRuntime::RunDamage(), game::PetCombatRuntime::RunHits());
         const game::EnemiesController* enemies = gameplay->Enemies();
         out_ << fmt::format("run: {} stage {}, {} kills, {:.2f} gameplay seconds\n",
                             gameplay->LastRunIsLoss() ? "lost" : "won", RunStageId(*gameplay),

@@ -1,6 +1,7 @@
 #include "app/pet_links.h"
 
 #include "offers/passes/card_pass_service.h"
+#include "pets/combat/pet_combat_runtime.h"
 #include "pets/pet_system_links.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
@@ -12,6 +13,7 @@ void LinkPets() {
     PetSystemLinks& links = PetSystemLinks::Get();
     links.CardPassChanged = &CardPassService::OnCardPassChanged;
     links.PetShopRewardMultiplier = &CardPassService::PetShopRewardMultiplier;
+    links.EndPetCombat = &PetCombatRuntime::EndRun;
     links.SyncPetActors = [] {
         engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         if (gameplay && gameplay->environmentControl) gameplay->environmentControl->SyncPetActors();

@@ -1,6 +1,7 @@
 // Sections: helpers (colours, the shadow circle, turned quads, facing); Extract and the free functions;
 // drops, particles, telegraphs, fog and ground; bodies (LookOf, AddStanding, AddFlying, the boss bar,
-// trails); debug lines; the hero; enemies (their hit and death marks); projectiles; labels.
+// trails); debug lines; the hero; enemies (their hit and death marks); projectiles; the pets and their
+// projectiles; labels.
 #include "frontend/arena_extractor.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "hero/projectiles/kazekiri_projectile.h"
+#include "pets/combat/pet_combat_runtime.h"
+#include "pets/combat/pet_projectile.h"
 #include "run/camera/camera_control.h"
 #include "run/collision/custom_collision_manager.h"
 #include "run/collision/custom_cylinder_collider.h"
@@ -134,6 +137,7 @@ void ArenaExtractor::Extract(const engine::Camera* camera, DrawList& list) {
     AddHero(projection, list);
     AddEnemies(projection, list);
     AddProjectiles(projection, list);
+    AddPets(projection, list);
     AddDrops(projection, list);
     AddParticles(projection, list);
     AddFog(projection, list);
@@ -524,6 +528,35 @@ void ArenaExtractor::AddProjectiles(const CameraProjection& projection, DrawList
             AddTrail(projection, transform->position(), direction, length, radius, look.tint, list);
         }
         AddFlying(projection, transform->position(), direction, look, list);
+    }
+}
+
+void ArenaExtractor::AddPets(const CameraProjection& projection, DrawList& list) {
+    const engine::Ref<game::GameplayManager>& gameplay = game::GameplayManager::Instance();
+    const game::EnvironmentControl* arena = gameplay ? gameplay->environmentControl.Get() : nullptr;
+    if (arena == nullptr) return;
+    for (int slot = 0; slot < game::EnvironmentControl::kPetSlotCount; ++slot) {
+        const engine::GameObject* actor = arena->GetPetActor(slot);
+        if (actor == nullptr || !actor->activeInHierarchy()) continue;
+        const std::string_view name = TemplateNameOf(actor->name());
+        BodyLook look = LookOf(name, kPetSize, styles_.Pet(name).color);
+        look.mirrored = FacesLeft(projection, *actor->transform());
+        AddStanding(projection, actor->transform()->position(), look, list);
+    }
+    for (const game::PetProjectile* projectile : game::PetCombatRuntime::ActiveProjectiles()) {
+        if (!engine::IsAlive(projectile) || !projectile->gameObject()->activeInHierarchy()) continue;
+        const engine::Vector3 at = projectile->transform()->position();
+        const std::string_view name = TemplateNameOf(projectile->gameObject()->name());
+        const BodyLook look = LookOf(name, kProjectileSize, styles_.PetProjectile(name).color);
+        engine::Vector3 direction{0.0f};
+        if (const game::BaseEnemyControl* target = projectile->Target())
+            direction = target->transform()->position() - at;
+        direction.y = 0;
+        if (engine::VectorMath::Magnitude(direction) > 0) {
+            direction = engine::VectorMath::Normalize(direction);
+            AddTrail(projection, at, direction, kShortestTrail, kDefaultRadius, look.tint, list);
+        }
+        AddFlying(projection, at, direction, look, list);
     }
 }
 

@@ -51,6 +51,7 @@ public:
     static constexpr std::string_view kBossSize = "boss";
     static constexpr std::string_view kProjectileSize = "projectile";
     static constexpr std::string_view kDropSize = "drop";
+    static constexpr std::string_view kPetSize = "pet";
     // A hit enemy is drawn white for this many frames; a dying one fades out over the other count.
     static constexpr int kHitFlashFrames = 6;
     static constexpr int kDeathFadeFrames = 24;
@@ -108,6 +109,8 @@ private:
     void AddHero(const CameraProjection& projection, DrawList& list);
     void AddEnemies(const CameraProjection& projection, DrawList& list);
     void AddProjectiles(const CameraProjection& projection, DrawList& list);
+    // The arena's pet actors standing beside the hero and their projectiles in flight.
+    void AddPets(const CameraProjection& projection, DrawList& list);
     void AddDrops(const CameraProjection& projection, DrawList& list);
     void AddParticles(const CameraProjection& projection, DrawList& list);
     void AddTelegraphs(const CameraProjection& projection, DrawList& list);

@@ -99,6 +99,8 @@ DrawStyles::DrawStyles()
       enemy_{{220, 60, 50, 255}, DrawShape::Circle, {}},
       projectile_{{255, 230, 120, 255}, DrawShape::Diamond, {}},
       drop_{{230, 230, 230, 255}, DrawShape::Diamond, {}},
+      pet_{{255, 200, 60, 255}, DrawShape::Circle, {}},
+      petProjectile_{{255, 150, 230, 255}, DrawShape::Diamond, {}},
       particle_{{255, 240, 190, 255}, DrawShape::Square, {}},
       telegraph_{230, 40, 30, 90},
       ground_{90, 120, 80, 255} {}
@@ -132,6 +134,8 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
         ReadDefault(defaults, "enemy", source, styles.enemy_);
         ReadDefault(defaults, "projectile", source, styles.projectile_);
         ReadDefault(defaults, "drop", source, styles.drop_);
+        ReadDefault(defaults, "pet", source, styles.pet_);
+        ReadDefault(defaults, "petProjectile", source, styles.petProjectile_);
         ReadDefault(defaults, "particle", source, styles.particle_);
         if (defaults.contains("telegraph")) {
             if (std::optional<engine::Color32> telegraph = ParseHexColor(defaults["telegraph"])) {
@@ -153,6 +157,8 @@ DrawStyles DrawStyles::Parse(const nlohmann::json& document, std::string_view so
     ReadStyles(document, "enemies", source, styles.enemy_, styles.enemies_);
     ReadStyles(document, "projectiles", source, styles.projectile_, styles.projectiles_);
     ReadStyles(document, "drops", source, styles.drop_, styles.drops_);
+    ReadStyles(document, "pets", source, styles.pet_, styles.pets_);
+    ReadStyles(document, "petProjectiles", source, styles.petProjectile_, styles.petProjectiles_);
     ReadStyles(document, "particles", source, styles.particle_, styles.particles_);
     if (document.contains("maps") && document["maps"].is_object()) {
         for (const auto& [name, value] : document["maps"].items()) {

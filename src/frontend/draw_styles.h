@@ -23,11 +23,11 @@ struct DrawStyle {
     std::string title;
 };
 
-// How each template of the arena is drawn without icon art: a colour and a shape per hero, enemy, projectile
-// and drop template (the arena tints such a template's placeholder in the colour; the shape is read but
-// no longer drawn), a colour per particle effect template (its particles are dots), a ground colour per
-// map, each kind with a default for the names it lacks, and the title shown over each boss. Read from the
-// designers' "DrawStyles.json".
+// How each template of the arena is drawn without icon art: a colour and a shape per hero, enemy, projectile,
+// drop, pet and pet projectile template (the arena tints such a template's placeholder in the colour; the
+// shape is read but no longer drawn), a colour per particle effect template (its particles are dots), a
+// ground colour per map, each kind with a default for the names it lacks, and the title shown over each boss.
+// Read from the designers' "DrawStyles.json".
 class DrawStyles {
 public:
     // The built-in defaults alone.
@@ -46,6 +46,11 @@ public:
         return Find(projectiles_, templateName, projectile_);
     }
     const DrawStyle& Drop(std::string_view templateName) const { return Find(drops_, templateName, drop_); }
+    // The pets' actors (by actor template) and their projectiles.
+    const DrawStyle& Pet(std::string_view templateName) const { return Find(pets_, templateName, pet_); }
+    const DrawStyle& PetProjectile(std::string_view templateName) const {
+        return Find(petProjectiles_, templateName, petProjectile_);
+    }
     // The particle style the file gives that template, or null; Particle() is the default.
     const DrawStyle* FindParticle(std::string_view templateName) const;
     const DrawStyle& Particle() const { return particle_; }
@@ -63,6 +68,8 @@ private:
     DrawStyle enemy_;
     DrawStyle projectile_;
     DrawStyle drop_;
+    DrawStyle pet_;
+    DrawStyle petProjectile_;
     DrawStyle particle_;
     engine::Color32 telegraph_;
     engine::Color32 ground_;
@@ -70,6 +77,8 @@ private:
     StyleMap enemies_;
     StyleMap projectiles_;
     StyleMap drops_;
+    StyleMap pets_;
+    StyleMap petProjectiles_;
     StyleMap particles_;
     std::map<std::string, engine::Color32, std::less<>> grounds_;
 };

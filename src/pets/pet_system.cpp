@@ -18,7 +18,6 @@
 #include "engine/platform/static_resets.h"
 #include "equipment/mystery_shard_config_so.h"
 #include "pets/pet_ads.h"
-#include "pets/pet_combat_runtime.h"
 #include "pets/pet_rules.h"
 #include "pets/pet_shard_rewards.h"
 #include "pets/pet_state_repair.h"
@@ -59,7 +58,7 @@ void PetSystem::Initialize(PlayerData* playerData) {
     const RecordIdentity identity =
         playerData ? RecordIdentity{true, playerData->CreateTimeString.value_or("")} : RecordIdentity{};
     if (initializedProfile_ != identity) {
-        PetCombatRuntime::EndRun();
+        if (PetSystemLinks::Get().EndPetCombat) PetSystemLinks::Get().EndPetCombat();
         PetAds::OnProfileChanged(identity);
         initializedProfile_ = identity;
     }

@@ -14,6 +14,8 @@ namespace game {
 struct PetSystemLinks {
     // Raised when a card pass starts, ends or changes (fall-back: no such signal).
     MulticastDelegate<>* CardPassChanged = nullptr;
+    // Ends the pets' fighting in a run (another save record was loaded).
+    std::function<void()> EndPetCombat;
     // Lets the arena of a live run loop re-create its pet actors.
     std::function<void()> SyncPetActors;
     // The active pet card's food-shop multiplier (fall-back: 1).

@@ -23,6 +23,7 @@
 #include "engine/time.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
+#include "pets/combat/base_pet.h"
 #include "pets/pet_system.h"
 #include "run/visuals/billboard_y.h"
 #include "run/visuals/volume_content.h"
@@ -372,7 +373,12 @@ void EnvironmentControl::SyncPetActors() {
         engine::GameObject* actor = PetActors.createActor(wanted, *slotObject);
         if (actor == nullptr) continue;
         actor->transform()->SetParent(slotObject, true);
-        actor->transform()->SetPosition(slotObject->position());
+        if (BasePet* pet = actor->GetComponent<BasePet>()) {
+            pet->Place(slotObject->position());
+            pet->SetMenuSlot(slot);
+        } else {
+            actor->transform()->SetPosition(slotObject->position());
+        }
         petActors_[index] = actor;
         petActorIds_[index] = wanted;
     }
@@ -392,7 +398,11 @@ engine::Vector3 EnvironmentControl::GetPetSlotPosition(int slotIndex) const {
 
 void EnvironmentControl::ResetPetPositions() {
     for (int slot = 0; slot < kPetSlotCount; ++slot) {
-        if (engine::GameObject* actor = GetPetActor(slot))
+        engine::GameObject* actor = GetPetActor(slot);
+        if (actor == nullptr) continue;
+        if (BasePet* pet = actor->GetComponent<BasePet>())
+            pet->Place(GetPetSlotPosition(slot));
+        else
             actor->transform()->SetPosition(GetPetSlotPosition(slot));
     }
 }

@@ -18,7 +18,7 @@
 #include "hero/combat_stats.h"
 #include "hero/player_animator.h"
 #include "hero/player_control.h"
-#include "pets/pet_combat_runtime.h"
+#include "pets/combat/pet_combat_runtime.h"
 #include "progression/progression_bar_service.h"
 #include "roguelike/roguelike_system.h"
 #include "run/camera/camera_control.h"

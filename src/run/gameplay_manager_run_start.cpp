@@ -13,8 +13,8 @@
 #include "hero/player_control.h"
 #include "offers/energy/heart_system.h"
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
+#include "pets/combat/pet_combat_runtime.h"
 #include "pets/pet_bonus_resolver.h"
-#include "pets/pet_combat_runtime.h"
 #include "progression/hero_progression_service.h"
 #include "progression/hero_selection_service.h"
 #include "progression/progression_bar_service.h"
@@ -251,7 +251,7 @@ void GameplayManager::SpawnPlayerInstance(const HeroConfig* heroOverride) {
                                                           : HeroProgressionService::GetPreviewStats(heroId);
     hero->Init(stats);
     if (environmentControl) environmentControl->SyncPetActors();
-    PetCombatRuntime::StartForPlayer(hero->gameObject(), OnUpdateEvent);
+    PetCombatRuntime::StartForPlayer(hero);
     GameEventManager::OnPlayerCombatStatsInitialized();
 }
 

@@ -16,7 +16,7 @@
 #include "engine/tasks/task.h"
 #include "engine/test_host.h"
 #include "engine/time.h"
-#include "pets/pet_combat_runtime.h"
+#include "pets/pet_system.h"
 #include "progression/progression_bar_service.h"
 #include "recording_run_mode.h"
 #include "run/environment_control.h"
@@ -308,15 +308,14 @@ TEST_F(GameplayManagerTest, TheRunModeIsACampaignUntilSetAndIsDroppedInTheMainMe
 TEST_F(GameplayManagerTest, EndGameEndsThePetsRunAndCommitsTheProgression) {
     DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
     StartLoop();
-    PetCombatRuntime::StartForPlayer(engine::GameObject::Create("hero"), GameplayManager::OnUpdateEvent);
+    PetSystem::RunActive = true;  // as a capture leaves it
     ProgressionBarService::BeginRun();
     DataManager::PlayerData->EnemyKillHighScore = 12;
     DataManager::PlayerData->UpdatedAt = 0;
     host.Step();
-    EXPECT_FLOAT_EQ(PetCombatRuntime::CombatSeconds(), 0.25f);
 
     gameplay->ChangeState(GameplayState::EndGame);
-    EXPECT_FALSE(PetCombatRuntime::IsRunning());
+    EXPECT_FALSE(PetSystem::RunActive);
     EXPECT_NE(DataManager::PlayerData->UpdatedAt, 0);  // saved
     DataManager::PlayerData.reset();
 }

@@ -266,7 +266,15 @@ void Animator::Advance(float deltaTime) {
     const float nextWeight =
         next_.state >= 0 ? std::clamp((fadeElapsed_ + seconds) / fadeDuration_, 0.f, 1.f) : 0.f;
     if (!Step(current_, seconds * RateOf(*currentState), *currentState, 1.f - nextWeight)) return;
-    if (next_.state < 0) return;
+    if (next_.state < 0) {
+        // A clip that ends goes on to its exit state, the time past its end carried over.
+        if (currentState->exitState >= 0 && !currentState->loop && current_.time >= currentState->length) {
+            const float over = current_.time - currentState->length;
+            current_ = {currentState->exitState, over, false};
+            ++playEpoch_;
+        }
+        return;
+    }
     const AnimatorControllerState& nextState = *StateOf(next_);
     if (!Step(next_, seconds * RateOf(nextState), nextState, nextWeight)) return;
     fadeElapsed_ += seconds;

@@ -55,6 +55,12 @@ public:
     // nullptr leaves the animator without states.
     void SetController(AnimatorControllerPtr controller);
 
+    // Starts over as SetController does with the controller it holds: the default state from its start,
+    // every parameter at its default.
+    void Rebind() { SetController(controller_); }
+    // Poses the current state where it stands, without advancing it; events at its start fire.
+    void Evaluate() { Advance(0.f); }
+
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
     bool applyRootMotion() const { return applyRootMotion_; }

@@ -29,19 +29,23 @@ struct EventEntry {
 
 struct StateEntry {
     std::string name;
+    std::string clip;
     float length = 0.f;
     bool loop = false;
     float speed = 1.f;
     std::string speedParameter;
+    std::string exitState;
     std::vector<EventEntry> events;
     Vector3 rootMotion{0.f};
     template <class V>
     static void Describe(V& v, StateEntry& s) {
         v.Required("name", s.name);
+        v.Member("clip", s.clip);
         v.Required("length", s.length);
         v.Member("loop", s.loop);
         v.Member("speed", s.speed);
         v.Member("speedParameter", s.speedParameter);
+        v.Member("exitState", s.exitState);
         v.Member("events", s.events);
         v.Member("rootMotion", s.rootMotion);
     }
@@ -148,6 +152,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohman
             throw FieldError(Path(root, "states", i, "length"), "expected a length of 0 or more seconds");
         if (!std::isfinite(read.speed))
             throw FieldError(Path(root, "states", i, "speed"), "expected a number");
+        state.clip = read.clip.empty() ? read.name : read.clip;
         state.length = read.length;
         state.loop = read.loop;
         state.speed = read.speed;
@@ -176,6 +181,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohman
                          });
         controller->states_.push_back(std::move(state));
     }
+    for (std::size_t i = 0; i < entry.states.size(); ++i) {
+        const std::string& exit = entry.states[i].exitState;
+        if (exit.empty()) continue;
+        AnimatorControllerState& state = controller->states_[i];
+        state.exitState = controller->FindState(StateNameToId(exit));
+        if (state.exitState < 0)
+            throw FieldError(Path(root, "states", i, "exitState"), "no state named '" + exit + "'");
+        if (state.loop)
+            throw FieldError(Path(root, "states", i, "exitState"), "a looping state never reaches its end");
+    }
 
     if (!entry.defaultState.empty()) {
         controller->defaultState_ = controller->FindState(StateNameToId(entry.defaultState));
@@ -190,6 +205,13 @@ int AnimatorController::FindState(int hash) const {
         if (states_[i].nameHash == hash || states_[i].fullPathHash == hash) return static_cast<int>(i);
     }
     return -1;
+}
+
+std::vector<std::string> AnimatorController::ClipNames() const {
+    std::vector<std::string> names;
+    names.reserve(states_.size());
+    for (const AnimatorControllerState& state : states_) names.push_back(state.clip);
+    return names;
 }
 
 int AnimatorController::FindParameter(int nameHash) const {

@@ -30,6 +30,8 @@ struct AnimationEvent {
 
 struct AnimatorControllerState {
     std::string name;
+    // The name of the clip the state plays (the state's name when content gives none).
+    std::string clip;
     int nameHash = 0;      // of the name
     int fullPathHash = 0;  // of "<layer name>.<name>"
     float length = 0.f;    // clip seconds at speed 1
@@ -37,6 +39,8 @@ struct AnimatorControllerState {
     float speed = 1.f;
     // Index of the float parameter that multiplies the speed; -1 for none.
     int speedParameter = -1;
+    // Index of the state a clip that does not loop goes on to at its end; -1 to stay on its last pose.
+    int exitState = -1;
     std::vector<AnimationEvent> events;  // in time order
     // The clip's authored root motion: how far one play-through carries the animated object, along the
     // object's own axes. Zero for a clip that stays in place.
@@ -48,7 +52,9 @@ struct AnimatorControllerState {
 //
 // JSON: {"name": "...", "layer": "Base Layer", "defaultState": "<state name>" (default: the first),
 //  "parameters": [{"name", "type": "float"|"int"|"bool"|"trigger", "default": number or bool}...],
-//  "states": [{"name", "length": seconds, "loop": bool, "speed": 1, "speedParameter": "<float parameter>",
+//  "states": [{"name", "clip": "<clip name>", "length": seconds, "loop": bool, "speed": 1, "speedParameter":
+//  "<float parameter>",
+//              "exitState": "<state played once a clip that does not loop ends>",
 //              "events": [{"time": 0..1, "name": "<event>"}...], "rootMotion": [x, y, z]}...]}
 class AnimatorController {
 public:
@@ -63,6 +69,8 @@ public:
 
     // Index of the state whose short-name or full-path hash this is; -1 for none.
     int FindState(int hash) const;
+    // The clip names of the states, in state order.
+    std::vector<std::string> ClipNames() const;
     // Index of the parameter of that name hash; -1 for none.
     int FindParameter(int nameHash) const;
 

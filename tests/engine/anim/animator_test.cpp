@@ -419,6 +419,10 @@ TEST(AnimatorControllerTest, MalformedControllersNameTheControllerAndMember) {
          "C.states[0].events[0].time"},
         {R"({"name": "C", "defaultState": "B", "states": [{"name": "A", "length": 1}]})",
          "C.defaultState: no state named 'B'"},
+        {R"({"name": "C", "states": [{"name": "A", "length": 1, "exitState": "B"}]})",
+         "C.states[0].exitState: no state named 'B'"},
+        {R"({"name": "C", "states": [{"name": "A", "length": 1, "loop": true, "exitState": "A"}]})",
+         "C.states[0].exitState: a looping state never reaches its end"},
     };
     for (const auto& c : cases) {
         try {
