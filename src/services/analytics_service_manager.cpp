@@ -1,3 +1,11 @@
+// AnalyticsServiceManager, in this order:
+//   start-up: the dependency check and its retry, the ready sequence, the user id and session defaults
+//   crash reporting and messaging
+//   consent
+//   event logging and the deferred queue
+//   user properties: the segment, the balances, the data version, the purchase count, the launch's
+//   weekend sale
+// The ad events are in analytics_ad_events.cpp, the attribution events in analytics_attribution_events.cpp.
 #include "services/analytics_service_manager.h"
 
 #include <algorithm>
