@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and every test twice and runs the tests in each build: in Release, the configuration
-# play.sh ships, and under ASan+UBSan; the decoder fuzzers build and run beside them. The format and layering
-# checks run first. Prints how long each stage took and exits non-zero on any failure.
+# play.sh ships, and under ASan+UBSan; then the threaded tests once more under ThreadSanitizer; the decoder
+# fuzzers build and run beside them. The format and layering checks run first. Prints how long each stage took and exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -48,13 +48,13 @@ configure_and_build() {
         rm -rf "$dir"
     fi
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    cmake --build "$dir" -j "$jobs" ${build_target:+--target "$build_target"}
 }
 
-# run_tests DIR NAME: the build's tests; their count joins the closing line's.
+# run_tests DIR NAME [CTEST OPTIONS...]: the build's tests; their count joins the closing line's.
 run_tests() {
     local dir=$1 name=$2 log="$1/ctest.log" count
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300) | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300 "${@:3}") | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
     grep -qE '^100% tests passed' "$log" || { echo "test.sh: failures in $dir"; exit 1; }
     count=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
     tests=$((tests + count))
@@ -76,6 +76,12 @@ timed "sanitizer build" configure_and_build build/sanitize RelWithDebInfo -DOSTI
     -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DOSTIV_UNITY_BATCH=4 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan"
+
+# ThreadSanitizer over the tests labelled threads (work on several threads at once): only the test binary
+# and what it links, at -O1 without debug information, eight sources to a unit. A report fails the run.
+build_target=ostiv_tests timed "thread sanitizer build" configure_and_build build/tsan RelWithDebInfo \
+    -DOSTIV_TSAN=ON -DOSTIV_BENCH=OFF -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
+TSAN_OPTIONS=halt_on_error=1 timed "thread sanitizer tests" run_tests build/tsan "under TSan" -L threads
 
 wait_for_fuzzers() {
     local status=0

@@ -14,9 +14,9 @@ void TallybinManager::Update() {
     initialized_ = true;
 }
 
-void TallybinManager::OnAdImpression(const engine::AdImpression& impression) {
+void TallybinManager::OnAdImpression(const AdImpressionData& data) {
     ++adImpressions_;
-    if (std::isfinite(impression.revenue) && impression.revenue > 0) adRevenue_ += impression.revenue;
+    if (std::isfinite(data.Revenue) && data.Revenue > 0) adRevenue_ += data.Revenue;
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/mono_singleton.h"
-#include "engine/services/service_records.h"
+#include "services/records/ad_impression_data.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ public:
     void Initialize();
     bool IsInitialized() const { return initialized_; }
 
-    void OnAdImpression(const engine::AdImpression& impression);
+    void OnAdImpression(const AdImpressionData& data);
     void SetBalanceCoin(int balance) { coinBalance_ = balance; }
     void SetBalanceBooster(const std::string& boosterName, int balance) {
         boosterBalances_[boosterName] = balance;

@@ -99,6 +99,12 @@ void RefreshSegmentAfterInstall() {
     if (auto holder = ConfigHolder::Instance()) holder->RefreshUserSegment();
 }
 
+// Each committed master-data version is reported in the "data_version" property.
+void UpdateDataVersionAfterCommit(int masterVersion) {
+    (void)masterVersion;
+    if (auto analytics = AnalyticsServiceManager::Instance()) analytics->UpdateDataVersionProperty();
+}
+
 void CreateLongLivedManagers(const BuiltInContent& content, const std::filesystem::path& contentFolder) {
     engine::GameObject* root = engine::GameObject::Create("GameRoot");
     engine::SceneManager::DontDestroyOnLoad(root);
@@ -346,6 +352,7 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
         StartSequence::CoreRemoteDataWaitSeconds = settings->CoreTimeoutSeconds;
     }
     remoteData.OnInstalled += engine::Action::Static<&RefreshSegmentAfterInstall>();
+    remoteData.OnVersionCommitted += engine::Delegate<int>::Static<&UpdateDataVersionAfterCommit>();
 
     RegisterGameScenes();
     engine::SceneManager::RegisterSceneBuilder(SceneNameText(SCENE_NAME::S_Loading), &BuildLoadingScene);

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/time/game_time_manager.h"
+#include "engine/platform/guid.h"
 #include "engine/platform/static_resets.h"
 #include "engine/services/outside_services.h"
+#include "services/ad_revenue_cap.h"
 #include "services/analytics_consent.h"
 #include "services/analytics_gate.h"
 
@@ -15,6 +17,30 @@ namespace {
 std::shared_ptr<AdMediationManager>& Current() {
     static std::shared_ptr<AdMediationManager> current;
     return current;
+}
+
+AdmobType AdKindOf(engine::AdFormat format) {
+    switch (format) {
+        case engine::AdFormat::Rewarded:
+            return AdmobType::REWARDED;
+        case engine::AdFormat::Banner:
+            return AdmobType::BANNER;
+        case engine::AdFormat::Interstitial:
+            break;
+    }
+    return AdmobType::INTERSTITIAL;
+}
+
+// The ad's record with what the service reported of its impression; the revenue is capped and counted
+// here, once.
+AdImpressionData ImpressionDataOf(const AdImpressionData& request, const engine::AdImpression& impression) {
+    AdImpressionData data = request;
+    data.NetworkName = impression.networkName;
+    data.AdUnitIdentifier = impression.adUnitId;
+    data.AdFormat = impression.adFormat;
+    data.Revenue = impression.revenue;
+    data.TrackedRevenue = AdRevenueCap::Process(impression.revenue);
+    return data;
 }
 
 const engine::StaticResetRegistration kAdMediationManagerReset{"AdMediationManager",
@@ -60,15 +86,19 @@ void AdMediationManager::Initialize() {
 
 void AdMediationManager::ShowAd(engine::AdFormat format, const std::string& placement,
                                 std::function<void(bool)> done) {
-    engine::AdImpression request;
-    request.placement = placement;
+    AdImpressionData request;
+    request.AdsType = AdKindOf(format);
+    request.AdSessionId = engine::Guid::NewGuid().ToString();
+    request.Placement = placement;
     OnAdDisplayTrigger.Invoke(request);
     std::weak_ptr<AdMediationManager> self = weak_from_this();
     engine::OutsideServices::Ads()->Show(
         format, placement,
-        [self](const engine::AdImpression& impression) {
+        [self, request](const engine::AdImpression& impression) {
             if (auto manager = self.lock()) {
-                manager->OnMainThread([impression](AdMediationManager& m) { m.OnImpression(impression); });
+                manager->OnMainThread([data = ImpressionDataOf(request, impression)](AdMediationManager& m) {
+                    m.OnImpression(data);
+                });
             }
         },
         [self, format, request, done = std::move(done)](engine::AdShowResult result) {
@@ -100,13 +130,13 @@ bool AdMediationManager::RequestShowInterstitial(const std::string& interstitial
     return true;
 }
 
-void AdMediationManager::OnImpression(const engine::AdImpression& impression) {
-    OnAdDisplay.Invoke(impression);
-    OnBackgroundAdImpression.Invoke(impression);
-    OnAdPaid.Invoke(impression);
+void AdMediationManager::OnImpression(const AdImpressionData& data) {
+    OnAdDisplay.Invoke(data);
+    OnBackgroundAdImpression.Invoke(data);
+    OnAdPaid.Invoke(data);
 }
 
-void AdMediationManager::OnShown(engine::AdFormat format, const engine::AdImpression& request,
+void AdMediationManager::OnShown(engine::AdFormat format, const AdImpressionData& request,
                                  engine::AdShowResult result, const std::function<void(bool)>& done) {
     const bool completed = result == engine::AdShowResult::Completed;
     if (completed) {

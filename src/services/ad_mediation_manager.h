@@ -23,7 +23,9 @@ public:
 
     // Shows an ad: OnAdDisplayTrigger now; then OnAdDisplay, OnBackgroundAdImpression and OnAdPaid when it is
     // seen; OnAdDisplayed, OnAdRewardReceived (rewarded ads) and OnAdHidden when it completes, or
-    // OnAdDisplayFailed. `done` gets whether it completed.
+    // OnAdDisplayFailed. Every record of one ad carries its kind, placement and one session id; the
+    // impression's also the service's fields and, capped once where it is reported, its TrackedRevenue.
+    // `done` gets whether it completed.
     void ShowAd(engine::AdFormat format, const std::string& placement, std::function<void(bool)> done = {});
     // Refused before the service is ready; a video that fails after acceptance closes without reward.
     bool TryRequestShowRewardedVideo(const std::string& placement, engine::Action onRewarded,
@@ -34,8 +36,8 @@ public:
     static void ResetOnPlay();
 
 private:
-    void OnImpression(const engine::AdImpression& impression);
-    void OnShown(engine::AdFormat format, const engine::AdImpression& request, engine::AdShowResult result,
+    void OnImpression(const AdImpressionData& data);
+    void OnShown(engine::AdFormat format, const AdImpressionData& request, engine::AdShowResult result,
                  const std::function<void(bool)>& done);
     // Runs `work` on the main thread while this manager is still the instance.
     void OnMainThread(std::function<void(AdMediationManager&)> work);

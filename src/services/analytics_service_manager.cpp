@@ -1,3 +1,11 @@
+// AnalyticsServiceManager, in this order:
+//   start-up: the dependency check and its retry, the ready sequence, the user id and session defaults
+//   crash reporting and messaging
+//   consent
+//   event logging and the deferred queue
+//   user properties: the segment, the balances, the data version, the purchase count, the launch's
+//   weekend sale
+// The ad events are in analytics_ad_events.cpp, the attribution events in analytics_attribution_events.cpp.
 #include "services/analytics_service_manager.h"
 
 #include <algorithm>
@@ -15,6 +23,7 @@
 #include "config/remote_data/text_trim.h"
 #include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
@@ -22,7 +31,6 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
-#include "services/ad_revenue_cap.h"
 #include "services/analytics_gate.h"
 #include "services/tracking_event.h"
 #include "services/user_behavior_tracker.h"
@@ -117,6 +125,8 @@ void AnalyticsServiceManager::OnServiceReady() {
     InitializeAnalytics();
     FlushPendingAnalytics();
     OnAnalyticsInitialized.Invoke();
+    InitializeCrashReporting();
+    InitializeCloudMessaging();
 
     engine::Ref<AnalyticsServiceManager> self = this;
     engine::OutsideServices::Analytics()->FetchRemoteConfig([self](bool ok) {
@@ -144,9 +154,60 @@ void AnalyticsServiceManager::ReenablePersonalizedAdvertising() {
     auto service = engine::OutsideServices::Analytics();
     const std::string deviceId = GameConfig::DeviceId();
     if (!deviceId.empty()) service->SetUserId(deviceId);
-    SetUserProperty("data_version", GetDataVersion());
+    UpdateDataVersionProperty();
     // Taken once: the session's default for every event.
     service->SetDefaultEventParameters({{"event_time_utc", engine::DateTime::UtcNow().ToUnixMilliseconds()}});
+}
+
+void AnalyticsServiceManager::InitializeCrashReporting() {
+    try {
+        auto service = engine::OutsideServices::Analytics();
+        service->SetCrashReportsFatal(true);
+        service->SetCrashCollectionEnabled(true);
+        service->SetCrashUserId(engine::DeviceInfo::UniqueIdentifier());
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: crash reporting not started: {}", error.what()));
+    }
+}
+
+void AnalyticsServiceManager::InitializeCloudMessaging() {
+    try {
+        auto service = engine::OutsideServices::Analytics();
+        service->SubscribeMessaging(&AnalyticsServiceManager::OnMessageReceived,
+                                    [attribution = engine::OutsideServices::Attribution()](
+                                        const std::string& token) { OnTokenReceived(*attribution, token); });
+        service->SubscribeTopic("", [](engine::ServiceTaskStatus status) {
+            LogTaskCompletion(status, "messaging topic subscription");
+        });
+        service->RequestMessagingPermission([](engine::ServiceTaskStatus status) {
+            LogTaskCompletion(status, "messaging permission request");
+        });
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: messaging not started: {}", error.what()));
+    }
+}
+
+bool AnalyticsServiceManager::LogTaskCompletion(engine::ServiceTaskStatus status,
+                                                const std::string& operation) {
+    // Outcomes are only noted: the topic "" faults on every launch by design.
+    const char* outcome = status == engine::ServiceTaskStatus::Completed  ? "completed"
+                          : status == engine::ServiceTaskStatus::Canceled ? "canceled"
+                                                                          : "faulted";
+    engine::Log::Debug("analytics: {} {}", operation, outcome);
+    return status == engine::ServiceTaskStatus::Completed;
+}
+
+void AnalyticsServiceManager::OnMessageReceived(const std::map<std::string, std::string>& data) {
+    (void)data;
+}
+
+void AnalyticsServiceManager::OnTokenReceived(engine::AttributionService& attribution,
+                                              const std::string& token) {
+    try {
+        attribution.SetPushToken(token);
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("analytics: the push token was not passed on: {}", error.what()));
+    }
 }
 
 void AnalyticsServiceManager::ApplyConsent(bool analyticsGranted, bool adsGranted) {
@@ -321,6 +382,10 @@ std::string AnalyticsServiceManager::GetDataVersion() const {
     return FormatDataVersion(bundleVersion, RemoteDataManager::Instance().InstalledMasterVersion());
 }
 
+void AnalyticsServiceManager::UpdateDataVersionProperty() {
+    SetUserProperty("data_version", GetDataVersion());
+}
+
 std::string AnalyticsServiceManager::FormatDataVersion(std::string_view bundleVersion, int masterVersion) {
     std::string digits;
     for (char c : bundleVersion) {
@@ -389,62 +454,6 @@ bool AnalyticsServiceManager::IsWeekendSaleActive() const {
     if (WeekendSaleType != 2) return true;
     return !DataManager::PlayerData ||
            DataManager::PlayerData->LastWeekBoughtWeekendSale != GetCurrentWeekId();
-}
-
-void AnalyticsServiceManager::OnAttributionChanged(const engine::Attribution* attribution) {
-    if (attribution == nullptr || !available_) return;
-    engine::OutsideServices::Analytics()->SetAttribution(*attribution);
-}
-
-void AnalyticsServiceManager::LogAdEvent(const char* name, const engine::AdImpression& impression,
-                                         double revenue) {
-    TrackingEvent event(name);
-    event.AddParameter("ad_source", impression.networkName);
-    event.AddParameter("ad_unit_name", impression.adUnitId);
-    event.AddParameter("placement", impression.placement.empty() ? "unknown" : impression.placement);
-    event.AddParameter("ad_format", impression.adFormat);
-    event.AddParameter("value", revenue);
-    event.AddParameter("currency", impression.currency);
-    event.TrackEventAnalytics();
-}
-
-void AnalyticsServiceManager::OnAdImpression(const engine::AdImpression& i) {
-    // Raised on the reporting thread: the event is built on the main thread, in arrival order.
-    engine::Ref<AnalyticsServiceManager> self = this;
-    GameTimeManager::ExecuteOnMainThread(engine::Action::Closure([self, impression = i] {
-        if (self) self->LogAdEvent("ad_impression", impression, AdRevenueCap::Apply(impression.revenue));
-    }));
-}
-void AnalyticsServiceManager::OnAdDisplay(const engine::AdImpression& i) {
-    LogAdEvent("ad_display", i, i.revenue);
-}
-void AnalyticsServiceManager::OnAdDisplayTrigger(const engine::AdImpression& i) {
-    LogAdEvent("ad_display_trigger", i, i.revenue);
-}
-void AnalyticsServiceManager::OnAdDisplayed(const engine::AdImpression& i) {
-    LogAdEvent("ad_displayed", i, i.revenue);
-}
-void AnalyticsServiceManager::OnAdDisplayFailed(const engine::AdImpression& i) {
-    LogAdEvent("ad_display_failed", i, i.revenue);
-}
-void AnalyticsServiceManager::OnAdPaid(const engine::AdImpression& i) {
-    LogAdEvent("ad_paid", i, i.revenue);
-}
-void AnalyticsServiceManager::OnAdClicked(const engine::AdImpression& i) {
-    LogAdEvent("ad_clicked", i, i.revenue);
-}
-void AnalyticsServiceManager::OnAdHidden(const engine::AdImpression& i) {
-    LogAdEvent("ad_hidden", i, i.revenue);
-}
-void AnalyticsServiceManager::OnAdRewardReceived(const engine::AdImpression& i) {
-    LogAdEvent("ad_reward_received", i, i.revenue);
-}
-
-void AnalyticsServiceManager::SendTrackingAdsEvent(const engine::AdEvent& adEvent) {
-    TrackingEvent event(adEvent.eventName);
-    event.AddParameter("ad_format", adEvent.adFormat);
-    event.AddParameter("placement", adEvent.placement.empty() ? "unknown" : adEvent.placement);
-    event.TrackEventAnalytics();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,12 @@
 #include "core/multicast_delegate.h"
 #include "data/records/resource_data.h"
 #include "engine/services/analytics_service.h"
+#include "engine/services/attribution_service.h"
+#include "services/records/ad_impression_data.h"
 
 namespace game {
+
+class TrackingEvent;
 
 // Analytics, remote configuration and messaging. The service answers from any thread; its answers are
 // handled on the main thread through GameTimeManager. Events and user properties that arrive before the
@@ -34,7 +39,7 @@ public:
     // Starts the service's dependency check, tried again every kDependencyRetrySeconds of real time until it
     // passes, for as long as the manager lives. Once it is ready: the user id, "data_version" and the
     // session's "event_time_utc" default, the consent time-out, the deferred work, OnAnalyticsInitialized,
-    // then the remote configuration's fetch. Later calls do nothing.
+    // crash reporting, messaging, then the remote configuration's fetch. Later calls do nothing.
     void StartInitAnalyticsApp();
     bool IsAnalyticsAvailable() const { return available_; }
     // One dependency check; a failed one is tried again later.
@@ -80,6 +85,8 @@ public:
     // "{bundle version without dots}-{installed master version, at least three digits}", e.g. "123-007"; a
     // blank bundle version takes the application's.
     std::string GetDataVersion() const;
+    // Sets "data_version" to GetDataVersion (after each master-data commit).
+    void UpdateDataVersionProperty();
     // A negative master version counts as 0.
     static std::string FormatDataVersion(std::string_view bundleVersion, int masterVersion);
 
@@ -112,20 +119,47 @@ public:
     // was bought this week.
     bool IsWeekendSaleActive() const;
 
-    // Passes the install attribution to the service once it is available; none is ignored.
+    // Passes the install attribution to the service once it is available; none is ignored. With the
+    // service's own answer: the properties "network", "campaign", "adgroup", "creative", "clicklabel" and
+    // the event "callback_adjust_atributes" ("Unknown" for each missing text).
     void OnAttributionChanged(const engine::Attribution* attribution);
+    // A conversion-data map of an attribution provider (no provider feeds one yet); a null value is empty.
+    using ConversionData = std::map<std::string, std::optional<std::string>>;
+    // The install's media-source properties and the event "af_conversion_data" of 20 parameters; none is
+    // ignored.
+    void OnConversionDataSuccess(const ConversionData* conversionData);
 
-    // Any thread: the event goes out from the main thread.
-    void OnAdImpression(const engine::AdImpression& impression);
-    void OnAdDisplay(const engine::AdImpression& impression);
-    void OnAdDisplayTrigger(const engine::AdImpression& impression);
-    void OnAdDisplayed(const engine::AdImpression& impression);
-    void OnAdDisplayFailed(const engine::AdImpression& impression);
-    void OnAdPaid(const engine::AdImpression& impression);
-    void OnAdClicked(const engine::AdImpression& impression);
-    void OnAdHidden(const engine::AdImpression& impression);
-    void OnAdRewardReceived(const engine::AdImpression& impression);
-    void SendTrackingAdsEvent(const engine::AdEvent& adEvent);
+    // The ad lifecycle events, each one TrackingEvent in its own parameter order. OnAdImpression may be
+    // called on any thread: the record is copied and its event built on the main thread, in arrival order,
+    // with the capped revenue (TrackedRevenue, else the revenue through the cap's Apply).
+    void OnAdImpression(const AdImpressionData& data);
+    void OnAdDisplay(const AdImpressionData& data);
+    void OnAdDisplayTrigger(const AdImpressionData& data);
+    void OnAdDisplayed(const AdImpressionData& data);
+    void OnAdDisplayFailed(const AdImpressionData& data);
+    void OnAdPaid(const AdImpressionData& data);
+    void OnAdClicked(const AdImpressionData& data);
+    void OnAdHidden(const AdImpressionData& data);
+    void OnAdRewardReceived(const AdImpressionData& data);
+    // "ad_platform", "error_code", "error_message", "placement".
+    void SendTrackingAdsEvent(const AdEventInfo& adEventInfo);
+    // "stage_id", "stage_number", then "stage_config_version" and "game_mode" when not empty; with a
+    // challenge difficulty "challenge_type" (when not empty) and "challenge_difficulty".
+    static void AddAdGameContext(TrackingEvent& event, const AdImpressionData& data);
+    // "value" (the uncapped revenue), "currency" "USD", "precision".
+    static void AddAdRevenueParameters(TrackingEvent& event, const AdImpressionData& data);
+    // "ad_interstitial", "ad_rewarded", "ad_banner", "ad_mrec", "ad_app_open"; "Unknown" for another value.
+    static std::string GetAdmobTypeTxt(AdmobType type);
+    // GetDataVersion of the current instance; "" without one.
+    static std::string CurrentDataVersion();
+
+    // True when the request completed without fault or cancellation; the outcome is logged at debug.
+    static bool LogTaskCompletion(engine::ServiceTaskStatus status, const std::string& operation);
+    // Messaging's handlers, on the service's thread, touching no game state: a message does nothing; the
+    // token goes to the attribution service (taken on the main thread beforehand) only, never to a log line
+    // or an event.
+    static void OnMessageReceived(const std::map<std::string, std::string>& data);
+    static void OnTokenReceived(engine::AttributionService& attribution, const std::string& token);
 
     // Forgets the deferred work.
     static void ResetOnPlay();
@@ -140,8 +174,12 @@ private:
     void OnServiceReady();
     void InitializeAnalytics();
     void ReenablePersonalizedAdvertising();
+    // Fatal uncaught exceptions, collection on, the device's identifier as the reports' user.
+    void InitializeCrashReporting();
+    // The message and token handlers, the topic "" and the permission request; their outcomes are logged
+    // only.
+    static void InitializeCloudMessaging();
     void OnRemoteConfigFetched();
-    void LogAdEvent(const char* name, const engine::AdImpression& impression, double revenue);
 
     static inline std::deque<PendingAnalytics> pending_;
     static inline std::atomic<bool> serviceAvailable_ = false;

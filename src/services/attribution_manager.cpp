@@ -2,6 +2,7 @@
 
 #include "core/time/game_time_manager.h"
 #include "engine/services/outside_services.h"
+#include "services/ad_revenue_cap.h"
 
 namespace game {
 
@@ -22,8 +23,14 @@ void AttributionManager::InitAttributionApp() {
         });
 }
 
-void AttributionManager::OnAdImpression(const engine::AdImpression& impression) {
-    engine::OutsideServices::Attribution()->ReportAdRevenue(impression);
+void AttributionManager::OnAdImpression(const AdImpressionData& data) {
+    engine::AdImpression revenue;
+    revenue.adUnitId = data.AdUnitIdentifier;
+    revenue.adFormat = data.AdFormat;
+    revenue.networkName = data.NetworkName;
+    revenue.placement = data.Placement;
+    revenue.revenue = data.TrackedRevenue ? *data.TrackedRevenue : AdRevenueCap::Apply(data.Revenue);
+    engine::OutsideServices::Attribution()->ReportAdRevenue(revenue);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/mono_singleton.h"
 #include "core/multicast_delegate.h"
 #include "engine/services/service_records.h"
+#include "services/records/ad_impression_data.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ public:
     // Starts the attribution service; later calls do nothing.
     void InitAttributionApp();
     bool IsStarted() const { return started_; }
-    // Reports the impression's ad revenue.
-    void OnAdImpression(const engine::AdImpression& impression);
+    // Reports the impression's ad revenue: its tracked revenue, else the revenue through the cap's Apply.
+    void OnAdImpression(const AdImpressionData& data);
 
 private:
     bool started_ = false;

@@ -4,13 +4,14 @@
 
 #include "core/multicast_delegate.h"
 #include "engine/delegate.h"
-#include "engine/services/service_records.h"
+#include "services/records/ad_impression_data.h"
 
 namespace game {
 
-using AdImpressionEvent = MulticastDelegate<const engine::AdImpression&>;
+using AdImpressionEvent = MulticastDelegate<const AdImpressionData&>;
 
-// The game's side of the ad mediation service: its events are raised on the main thread.
+// The game's side of the ad mediation service: its events are raised on the main thread, each with the
+// ad's record.
 class BaseAdManager {
 public:
     virtual ~BaseAdManager() = default;
@@ -25,7 +26,7 @@ public:
     AdImpressionEvent OnAdClicked;
     AdImpressionEvent OnAdHidden;
     AdImpressionEvent OnAdRewardReceived;
-    MulticastDelegate<const engine::AdEvent&> SendTrackingAdsEvent;
+    MulticastDelegate<const AdEventInfo&> SendTrackingAdsEvent;
 
     // Initialises the ad mediation service.
     virtual void Initialize() = 0;

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 using engine::Delegate;
-using Impression = const engine::AdImpression&;
+using Impression = const AdImpressionData&;
 
 const engine::StaticResetRegistration kServiceManagerReset{"ServiceManager", &ServiceManager::ResetOnPlay};
 
@@ -53,8 +53,7 @@ void ConnectAnalytics(BaseAdManager& ads, AnalyticsServiceManager* analytics, bo
     apply(ads.OnAdClicked, Delegate<Impression>::Bind<&A::OnAdClicked>(analytics));
     apply(ads.OnAdHidden, Delegate<Impression>::Bind<&A::OnAdHidden>(analytics));
     apply(ads.OnAdRewardReceived, Delegate<Impression>::Bind<&A::OnAdRewardReceived>(analytics));
-    apply(ads.SendTrackingAdsEvent,
-          Delegate<const engine::AdEvent&>::Bind<&A::SendTrackingAdsEvent>(analytics));
+    apply(ads.SendTrackingAdsEvent, Delegate<const AdEventInfo&>::Bind<&A::SendTrackingAdsEvent>(analytics));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "config/remote_data/remote_config_datas.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/services/sandbox_attribution.h"
 #include "engine/text/date_time.h"
 #include "services/analytics_event_name.h"
 #include "services/services_fixture.h"
@@ -71,6 +73,55 @@ TEST_F(AnalyticsServiceManagerTest, AnswerAfterTheManagerIsGoneIsDropped) {
     engine::DestroyImmediate(manager->gameObject());
     host.Step(10);  // must not touch the destroyed manager
     EXPECT_FALSE(AnalyticsServiceManager::Instance());
+}
+
+TEST_F(AnalyticsServiceManagerTest,
+       CrashReportingAndMessagingStartAfterAnalyticsAndTheCrashUserWaitsForConsent) {
+    auto attribution = std::make_shared<engine::SandboxAttribution>();
+    engine::OutsideServices::Install(attribution);
+    AnalyticsServiceManager* manager = AddAnalyticsManager();
+    bool crashReportingBeforeReady = true;
+    bool permissionBeforeReady = true;
+    manager->OnAnalyticsInitialized += engine::Action::Closure([&] {
+        crashReportingBeforeReady = analytics->Crashes().fatal;
+        permissionBeforeReady = analytics->MessagingPermissionRequested();
+    });
+    StartAnalytics(*manager);
+    EXPECT_FALSE(crashReportingBeforeReady);
+    EXPECT_FALSE(permissionBeforeReady);
+    EXPECT_TRUE(analytics->Crashes().fatal);
+    EXPECT_TRUE(analytics->Crashes().collectionEnabled);
+    EXPECT_EQ(analytics->Crashes().userId, "") << "held until consent";
+    EXPECT_TRUE(analytics->MessagingPermissionRequested());
+    EXPECT_TRUE(analytics->Topics().empty()) << "the topic \"\" faults";
+    // The token comes from the messaging worker and goes to the attribution service only.
+    ASSERT_TRUE(host.StepUntil([&] { return !attribution->PushToken().empty(); }, 30));
+    EXPECT_EQ(attribution->PushToken(), analytics->messagingToken);
+
+    GrantAnalyticsConsent();
+    EXPECT_EQ(analytics->Crashes().userId, engine::DeviceInfo::UniqueIdentifier());
+    for (const auto& event : analytics->Events()) {
+        for (const auto& parameter : event.ordered)
+            EXPECT_NE(parameter.ValueText(), analytics->messagingToken) << event.name;
+    }
+}
+
+TEST_F(AnalyticsServiceManagerTest, TheDataVersionPropertyFollowsTheBundleVersion) {
+    AnalyticsServiceManager* manager = AddAnalyticsManager();
+    StartAnalytics(*manager);
+    GrantAnalyticsConsent();
+    auto versionData = std::make_shared<VersionDataSO>();
+    versionData->BundleVersion = "1.2.3";
+    manager->VersionData = versionData;
+    manager->UpdateDataVersionProperty();
+    EXPECT_EQ(analytics->UserProperties().at("data_version"), manager->GetDataVersion());
+    EXPECT_EQ(manager->GetDataVersion().substr(0, 4), "123-");
+}
+
+TEST(AnalyticsTaskCompletionTest, OnlyACompletedRequestCounts) {
+    EXPECT_TRUE(AnalyticsServiceManager::LogTaskCompletion(engine::ServiceTaskStatus::Completed, "topic"));
+    EXPECT_FALSE(AnalyticsServiceManager::LogTaskCompletion(engine::ServiceTaskStatus::Faulted, "topic"));
+    EXPECT_FALSE(AnalyticsServiceManager::LogTaskCompletion(engine::ServiceTaskStatus::Canceled, "topic"));
 }
 
 TEST(AnalyticsDataVersionTest, DigitsOfTheBundleVersionAndThreeOfTheMasterVersion) {
@@ -179,13 +230,13 @@ TEST_F(AnalyticsDeferredQueueTest, TheSessionDefaultTimeAndTheUserIdWaitForConse
     EXPECT_FALSE(analytics->UserId().empty());
 }
 
-TEST_F(AnalyticsDeferredQueueTest, AWorkersImpressionsReachAnalyticsOnTheMainThreadOnceInOrder) {
+TEST_F(AnalyticsDeferredQueueTest, ThreadsAWorkersImpressionsReachAnalyticsOnMainOnceInOrder) {
     StartAndGrant();
     std::thread worker([this] {
         for (const char* unit : {"unit-1", "unit-2", "unit-3"}) {
-            engine::AdImpression impression;
-            impression.adUnitId = unit;
-            impression.revenue = 0.01;
+            AdImpressionData impression;
+            impression.AdUnitIdentifier = unit;
+            impression.Revenue = 0.01;
             manager->OnAdImpression(impression);
         }
     });

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "analytics_sdk/tallybin_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/sandbox_ad_mediation.h"
@@ -38,6 +41,15 @@ protected:
         std::vector<std::string> networks;
         for (const auto& attribution : analytics->Attributions()) networks.push_back(attribution.network);
         return networks;
+    }
+
+    // The last event of that name the service got.
+    std::optional<engine::SandboxAnalytics::LoggedEvent> Last(const std::string& name) const {
+        std::optional<engine::SandboxAnalytics::LoggedEvent> last;
+        for (const auto& event : analytics->Events()) {
+            if (event.name == name) last = event;
+        }
+        return last;
     }
 
     std::shared_ptr<engine::SandboxServicesCore> core = std::make_shared<engine::SandboxServicesCore>();
@@ -100,8 +112,8 @@ TEST_F(ServiceManagerTest, ImpressionsReachEveryWiredSinkUntilDestroyed) {
     GrantAnalyticsConsent();
 
     BaseAdManager& ads = *AdMediationManager::Instance();
-    engine::AdImpression impression;
-    impression.revenue = 0.5;
+    AdImpressionData impression;
+    impression.Revenue = 0.5;
     ads.OnBackgroundAdImpression.Invoke(impression);
     host.Step();  // the analytics event is built on the main thread
     auto impressionEvents = [&] {
@@ -161,6 +173,43 @@ TEST_F(ServiceManagerTest, ServicesCoreFailureStillReportsSuccessAndAThrowReport
         EXPECT_EQ(outcome.successes, throws ? 0 : 1);
         EXPECT_EQ(outcome.errors.size(), throws ? 1u : 0u);
     }
+}
+
+// The standing ad manager's records of one shown ad: one session, the kind and placement throughout, the
+// service's fields on the impression and its revenue capped once.
+TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCappedOnce) {
+    auto ads = std::make_shared<engine::SandboxAdMediation>();
+    ads->revenuePerAd = 3.0;
+    engine::OutsideServices::Install(ads);
+    AddAttributionManager();
+    AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
+    AddServiceManager();
+    GrantAnalyticsConsent();
+    StartAnalytics(*analyticsManager);
+    BaseAdManager& adManager = *AdMediationManager::Instance();
+    ASSERT_TRUE(
+        host.StepUntil([&] { return static_cast<AdMediationManager&>(adManager).IsInitialized(); }, 30));
+
+    bool closed = false;
+    ASSERT_TRUE(adManager.TryRequestShowRewardedVideo("ad_free_gold", {},
+                                                      engine::Action::Closure([&] { closed = true; })));
+    ASSERT_TRUE(host.StepUntil([&] { return closed; }, 30));
+
+    std::vector<std::string> sessions;
+    for (const char* name : {"ad_display_trigger", "ad_impression", "ad_paid", "ad_displayed",
+                             "ad_reward_received", "ad_hidden"}) {
+        const auto event = Last(name);
+        ASSERT_TRUE(event) << name;
+        EXPECT_EQ(event->parameters.at("placement"), "ad_free_gold") << name;
+        sessions.push_back(event->parameters.at("ad_session_id"));
+    }
+    EXPECT_EQ(sessions.front().size(), 36u);
+    EXPECT_EQ(std::count(sessions.begin(), sessions.end(), sessions.front()),
+              static_cast<long>(sessions.size()));
+    EXPECT_EQ(Last("ad_impression")->parameters.at("value"), "2.5");
+    EXPECT_EQ(Last("ad_impression")->parameters.at("ad_source"), "sandbox");
+    EXPECT_EQ(Last("ad_paid")->parameters.at("value"), "3");
+    EXPECT_EQ(AdRevenueCap::HighCount(), 1) << "counted once";
 }
 
 }  // namespace

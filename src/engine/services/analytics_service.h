@@ -35,7 +35,11 @@ EventParameters ParametersAsText(const AnalyticsParameters& parameters);
 // The parameters as one compact JSON object; a repeated name keeps its last value.
 std::string ParametersAsJson(const AnalyticsParameters& parameters);
 
-// The analytics service with its remote configuration. Its answers may arrive on any thread.
+// How an asynchronous request of the service ended.
+enum class ServiceTaskStatus { Completed, Faulted, Canceled };
+
+// The analytics service of the provider's suite, with its crash reporting, messaging and remote
+// configuration. Its answers may arrive on any thread.
 class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
@@ -55,6 +59,26 @@ public:
     // The player's consent per kind of storage; a service without consent handling ignores it.
     virtual void SetConsent(const ConsentMap& consent) { (void)consent; }
     virtual void SetAnalyticsCollectionEnabled(bool enabled) { (void)enabled; }
+
+    // Crash reporting: uncaught exceptions as fatal reports, collection, the user the reports name ("" none).
+    virtual void SetCrashReportsFatal(bool fatal) { (void)fatal; }
+    virtual void SetCrashCollectionEnabled(bool enabled) { (void)enabled; }
+    virtual void SetCrashUserId(const std::string& userId) { (void)userId; }
+
+    // Messaging: `onMessage` gets each incoming message's data, `onToken` each new registration token, both
+    // on the service's own thread.
+    virtual void SubscribeMessaging(std::function<void(const std::map<std::string, std::string>&)> onMessage,
+                                    std::function<void(const std::string&)> onToken) {
+        (void)onMessage;
+        (void)onToken;
+    }
+    virtual void SubscribeTopic(const std::string& topic, std::function<void(ServiceTaskStatus)> done) {
+        (void)topic;
+        if (done) done(ServiceTaskStatus::Faulted);
+    }
+    virtual void RequestMessagingPermission(std::function<void(ServiceTaskStatus)> done) {
+        if (done) done(ServiceTaskStatus::Faulted);
+    }
 
     // Fetches and activates the remote values; `done` gets whether the fetch succeeded.
     virtual void FetchRemoteConfig(std::function<void(bool)> done) = 0;

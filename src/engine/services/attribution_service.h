@@ -20,6 +20,8 @@ public:
     virtual void ReportAdRevenue(const AdImpression& impression) = 0;
     // The service's identifier of this device; empty when it has none.
     virtual void GetDeviceId(std::function<void(const std::string&)> done) = 0;
+    // The messaging registration token, for uninstall tracking. Any thread.
+    virtual void SetPushToken(const std::string& token) { (void)token; }
 };
 
 }  // namespace engine

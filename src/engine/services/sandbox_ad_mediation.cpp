@@ -23,11 +23,14 @@ const char* FormatName(AdFormat format) {
 }  // namespace
 
 void SandboxAdMediation::Initialize(std::function<void(bool)> done) {
-    const bool ok = !options.fail;
-    DeliverLater(options, [state = state_, ok, done = std::move(done)] {
-        state->initialized = ok;
-        if (done) done(ok);
-    });
+    const bool ok = !options.NextRequestFails("ads initialize");
+    DeliverLater(
+        options,
+        [state = state_, ok, done = std::move(done)] {
+            state->initialized = ok;
+            if (done) done(ok);
+        },
+        "ads initialize");
 }
 
 void SandboxAdMediation::Show(AdFormat format, std::string placement,
@@ -39,7 +42,7 @@ void SandboxAdMediation::Show(AdFormat format, std::string placement,
         });
         return;
     }
-    if (options.fail) {
+    if (options.NextRequestFails("ads show")) {
         DeliverLater(options, [done = std::move(done)] {
             if (done) done(AdShowResult::Failed);
         });

@@ -57,14 +57,17 @@ void SandboxAnalytics::SetServerValue(const std::string& key, const std::string&
 }
 
 void SandboxAnalytics::Initialize(std::function<void(bool)> done) {
-    const bool ok = !options.fail;
-    DeliverLater(options, [state = state_, ok, done = std::move(done)] {
-        {
-            std::lock_guard lock(state->mutex);
-            state->initialized = ok;
-        }
-        if (done) done(ok);
-    });
+    const bool ok = !options.NextRequestFails("analytics initialize");
+    DeliverLater(
+        options,
+        [state = state_, ok, done = std::move(done)] {
+            {
+                std::lock_guard lock(state->mutex);
+                state->initialized = ok;
+            }
+            if (done) done(ok);
+        },
+        "analytics initialize");
 }
 
 bool SandboxAnalytics::IsInitialized() const {
@@ -144,14 +147,17 @@ void SandboxAnalytics::SetConsent(const ConsentMap& consent) {
             state_->userProperties[name] = std::move(value);
         if (state_->heldUserId) state_->userId = *state_->heldUserId;
         if (state_->heldDefaultParameters) state_->defaultParameters = *state_->heldDefaultParameters;
+        if (state_->heldCrashUserId) state_->crashes.userId = *state_->heldCrashUserId;
     } else {
         state_->userProperties.clear();
         state_->userId.clear();
         state_->defaultParameters.clear();
+        state_->crashes.userId.clear();
     }
     state_->heldUserProperties.clear();
     state_->heldUserId.reset();
     state_->heldDefaultParameters.reset();
+    state_->heldCrashUserId.reset();
 }
 
 void SandboxAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -159,15 +165,70 @@ void SandboxAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     state_->collectionEnabled = enabled;
 }
 
-void SandboxAnalytics::FetchRemoteConfig(std::function<void(bool)> done) {
-    const bool ok = !options.fail;
-    DeliverLater(options, [state = state_, ok, done = std::move(done)] {
-        if (ok) {
-            std::lock_guard lock(state->mutex);
-            state->activeValues = state->serverValues;
-        }
-        if (done) done(ok);
+void SandboxAnalytics::SetCrashReportsFatal(bool fatal) {
+    std::lock_guard lock(state_->mutex);
+    state_->crashes.fatal = fatal;
+}
+
+void SandboxAnalytics::SetCrashCollectionEnabled(bool enabled) {
+    std::lock_guard lock(state_->mutex);
+    state_->crashes.collectionEnabled = enabled;
+}
+
+void SandboxAnalytics::SetCrashUserId(const std::string& userId) {
+    std::lock_guard lock(state_->mutex);
+    HoldUntilConsentLocked(userId, state_->heldCrashUserId, state_->crashes.userId);
+}
+
+void SandboxAnalytics::SubscribeMessaging(
+    std::function<void(const std::map<std::string, std::string>&)> onMessage,
+    std::function<void(const std::string&)> onToken) {
+    (void)onMessage;  // the sandbox receives no messages
+    SandboxOptions worker = options;
+    worker.delivery = SandboxDelivery::WorkerThread;
+    DeliverLater(worker, [token = messagingToken, onToken = std::move(onToken)] {
+        if (onToken) onToken(token);
     });
+}
+
+void SandboxAnalytics::SubscribeTopic(const std::string& topic, std::function<void(ServiceTaskStatus)> done) {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!topic.empty()) state_->topics.push_back(topic);
+    }
+    const bool failed = options.NextRequestFails("messaging topic");
+    const ServiceTaskStatus status =
+        topic.empty() || failed ? ServiceTaskStatus::Faulted : ServiceTaskStatus::Completed;
+    DeliverLater(options, [status, done = std::move(done)] {
+        if (done) done(status);
+    });
+}
+
+void SandboxAnalytics::RequestMessagingPermission(std::function<void(ServiceTaskStatus)> done) {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->permissionRequested = true;
+    }
+    const ServiceTaskStatus status = options.NextRequestFails("messaging permission")
+                                         ? ServiceTaskStatus::Faulted
+                                         : ServiceTaskStatus::Completed;
+    DeliverLater(options, [status, done = std::move(done)] {
+        if (done) done(status);
+    });
+}
+
+void SandboxAnalytics::FetchRemoteConfig(std::function<void(bool)> done) {
+    const bool ok = !options.NextRequestFails("remote config fetch");
+    DeliverLater(
+        options,
+        [state = state_, ok, done = std::move(done)] {
+            if (ok) {
+                std::lock_guard lock(state->mutex);
+                state->activeValues = state->serverValues;
+            }
+            if (done) done(ok);
+        },
+        "remote config fetch");
 }
 
 std::optional<std::string> SandboxAnalytics::GetRemoteValue(const std::string& key) const {
@@ -210,6 +271,21 @@ ConsentMap SandboxAnalytics::Consent() const {
 bool SandboxAnalytics::CollectionEnabled() const {
     std::lock_guard lock(state_->mutex);
     return state_->collectionEnabled;
+}
+
+SandboxAnalytics::CrashReporting SandboxAnalytics::Crashes() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->crashes;
+}
+
+std::vector<std::string> SandboxAnalytics::Topics() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->topics;
+}
+
+bool SandboxAnalytics::MessagingPermissionRequested() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->permissionRequested;
 }
 
 }  // namespace engine

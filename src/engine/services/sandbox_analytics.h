@@ -15,9 +15,10 @@ namespace engine {
 // Local analytics: records what it is sent, and serves as remote configuration the values it was
 // given once a fetch completes. By default it answers from a worker thread, as the real one does.
 // The user id, properties and default parameters are held until analytics storage is granted, dropped
-// once it is denied (events then stay anonymous, and their file lines say so). Each event is also appended to
-// kEventFile in the data folder; names that are not lower_snake_case up to 40 characters and events of more
-// than 25 parameters are warned about.
+// once it is denied (events then stay anonymous, and their file lines say so); so is the crash reports' user
+// id. Messaging hands out `messagingToken` from a worker thread; a topic subscription faults on "". Each
+// event is also appended to kEventFile in the data folder; names that are not lower_snake_case up to 40
+// characters and events of more than 25 parameters are warned about.
 class SandboxAnalytics final : public AnalyticsService {
 public:
     struct LoggedEvent {
@@ -29,7 +30,8 @@ public:
 
     static constexpr const char* kEventFile = "analytics_sandbox.jsonl";
 
-    SandboxOptions options{.answerFrames = 2, .fail = false, .answerOffMainThread = true};
+    SandboxOptions options{.answerFrames = 2, .fail = false, .delivery = SandboxDelivery::WorkerThread};
+    std::string messagingToken = "sandbox-messaging-token";
 
     // The values the next successful fetch activates.
     void SetServerValue(const std::string& key, const std::string& value);
@@ -44,6 +46,13 @@ public:
     void SetAttribution(const Attribution& attribution) override;
     void SetConsent(const ConsentMap& consent) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetCrashReportsFatal(bool fatal) override;
+    void SetCrashCollectionEnabled(bool enabled) override;
+    void SetCrashUserId(const std::string& userId) override;
+    void SubscribeMessaging(std::function<void(const std::map<std::string, std::string>&)> onMessage,
+                            std::function<void(const std::string&)> onToken) override;
+    void SubscribeTopic(const std::string& topic, std::function<void(ServiceTaskStatus)> done) override;
+    void RequestMessagingPermission(std::function<void(ServiceTaskStatus)> done) override;
     void FetchRemoteConfig(std::function<void(bool)> done) override;
     std::optional<std::string> GetRemoteValue(const std::string& key) const override;
 
@@ -56,6 +65,16 @@ public:
     // The last consent set; empty before any.
     ConsentMap Consent() const;
     bool CollectionEnabled() const;
+    struct CrashReporting {
+        bool fatal = false;
+        bool collectionEnabled = false;
+        // What analytics storage let through.
+        std::string userId;
+    };
+    CrashReporting Crashes() const;
+    // The topics subscribed to and whether messaging permission was asked.
+    std::vector<std::string> Topics() const;
+    bool MessagingPermissionRequested() const;
 
 private:
     struct State {
@@ -73,6 +92,10 @@ private:
         std::vector<Attribution> attributions;
         ConsentMap consent;
         bool collectionEnabled = false;
+        CrashReporting crashes;
+        std::optional<std::string> heldCrashUserId;
+        std::vector<std::string> topics;
+        bool permissionRequested = false;
     };
     std::optional<ConsentStatus> AnalyticsStorageLocked() const;
     // Before any decision on analytics storage the value is held; granted, it applies; denied, it is dropped.

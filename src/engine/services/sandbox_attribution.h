@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -10,11 +11,11 @@
 namespace engine {
 
 // Local attribution: a few frames after Start it reports `attribution` (and `deferredDeeplink` when
-// set); it records the ad revenue it is sent. A failing sandbox starts but never reports.
+// set); it records the ad revenue and the push token it is sent. A failing sandbox starts but never reports.
 class SandboxAttribution final : public AttributionService {
 public:
     SandboxOptions options;
-    Attribution attribution{.network = "Organic", .campaign = "", .adGroup = "", .trackerName = "Organic"};
+    Attribution attribution = OrganicAttribution();
     std::optional<std::string> deferredDeeplink;
     std::string deviceId = "sandbox-attribution-device";
 
@@ -23,15 +24,32 @@ public:
     bool IsStarted() const override { return state_->started; }
     void ReportAdRevenue(const AdImpression& impression) override { state_->revenue.push_back(impression); }
     void GetDeviceId(std::function<void(const std::string&)> done) override;
+    void SetPushToken(const std::string& token) override {
+        std::lock_guard lock(state_->mutex);
+        state_->pushToken = token;
+    }
 
     int StartCount() const { return state_->startCount; }
     const std::vector<AdImpression>& ReportedRevenue() const { return state_->revenue; }
+    std::string PushToken() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->pushToken;
+    }
 
 private:
+    static Attribution OrganicAttribution() {
+        Attribution organic;
+        organic.network = "Organic";
+        organic.trackerName = "Organic";
+        return organic;
+    }
+
     struct State {
         bool started = false;
         int startCount = 0;
         std::vector<AdImpression> revenue;
+        mutable std::mutex mutex;
+        std::string pushToken;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -8,24 +8,30 @@ namespace engine {
 
 void SandboxSignIn::Authenticate(std::function<void(const SignInResult&)> done) {
     SignInResult result;
-    result.succeeded = !options.fail;
+    result.succeeded = !options.NextRequestFails("sign-in");
     if (result.succeeded) {
         result.playerId = playerId;
     } else {
         result.error = options.failureMessage;
     }
-    DeliverLater(options, [flag = authenticated_, result = std::move(result), done = std::move(done)] {
-        *flag = result.succeeded;
-        if (done) done(result);
-    });
+    DeliverLater(
+        options,
+        [flag = authenticated_, result = std::move(result), done = std::move(done)] {
+            *flag = result.succeeded;
+            if (done) done(result);
+        },
+        "sign-in");
 }
 
 void SandboxSocialSdk::Initialize(std::function<void(bool)> done) {
-    const bool ok = !options.fail;
-    DeliverLater(options, [flag = initialized_, ok, done = std::move(done)] {
-        *flag = ok;
-        if (done) done(ok);
-    });
+    const bool ok = !options.NextRequestFails("social initialize");
+    DeliverLater(
+        options,
+        [flag = initialized_, ok, done = std::move(done)] {
+            *flag = ok;
+            if (done) done(ok);
+        },
+        "social initialize");
 }
 
 }  // namespace engine

@@ -9,15 +9,18 @@
 namespace engine {
 
 void SandboxStore::Initialize(std::vector<std::string> productIds, std::function<void(bool)> done) {
-    const bool ok = !options.fail;
-    DeliverLater(options, [state = state_, ok, ids = std::move(productIds), done = std::move(done)] {
-        if (ok) {
-            state->initialized = true;
-            state->products.insert(ids.begin(), ids.end());
-        }
-        if (done) done(ok);
-        if (ok) Deliver(state);
-    });
+    const bool ok = !options.NextRequestFails("store initialize");
+    DeliverLater(
+        options,
+        [state = state_, ok, ids = std::move(productIds), done = std::move(done)] {
+            if (ok) {
+                state->initialized = true;
+                state->products.insert(ids.begin(), ids.end());
+            }
+            if (done) done(ok);
+            if (ok) Deliver(state);
+        },
+        "store initialize");
 }
 
 bool SandboxStore::HasProduct(const std::string& productId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,19 +16,21 @@ struct AdImpression {
     std::string currency = "USD";
 };
 
-// A step of an ad's life (request, show, click...) reported for tracking.
-struct AdEvent {
-    std::string eventName;
-    std::string adFormat;
-    std::string placement;
-};
-
-// The install attribution the attribution service settles on.
+// The install attribution the attribution service settles on; a missing text is empty.
 struct Attribution {
     std::string network;
     std::string campaign;
     std::string adGroup;
     std::string trackerName;
+    std::string creative;
+    std::string clickLabel;
+    std::string trackerToken;
+    std::string fbInstallReferrer;
+    std::string costType;
+    std::optional<double> costAmount;
+    std::string costCurrency;
+    // The service's answer as it came; none for an attribution the service did not report itself.
+    std::optional<std::string> rawResponse;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -61,7 +62,8 @@ TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
     for (const Answer& answer : answers) {
         ASSERT_TRUE(answer.ok.has_value());
         EXPECT_EQ(*answer.ok, !options.fail);
-        EXPECT_EQ(answer.thread == std::this_thread::get_id(), !options.answerOffMainThread);
+        EXPECT_EQ(answer.thread == std::this_thread::get_id(),
+                  options.delivery != SandboxDelivery::WorkerThread);
     }
     EXPECT_EQ(ads.IsInitialized(), !options.fail);
     EXPECT_EQ(analytics.IsInitialized(), !options.fail);
@@ -71,11 +73,62 @@ TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, SandboxInitTest,
-    ::testing::Values(InitCase{"MainThread",
-                               {.answerFrames = 3, .fail = false, .answerOffMainThread = false}},
-                      InitCase{"Worker", {.answerFrames = 2, .fail = false, .answerOffMainThread = true}},
-                      InitCase{"Failing", {.answerFrames = 1, .fail = true, .answerOffMainThread = false}}),
+    ::testing::Values(
+        InitCase{"MainThread", {.answerFrames = 3, .fail = false, .delivery = SandboxDelivery::MainThread}},
+        InitCase{"Worker", {.answerFrames = 2, .fail = false, .delivery = SandboxDelivery::WorkerThread}},
+        InitCase{"Failing", {.answerFrames = 1, .fail = true, .delivery = SandboxDelivery::MainThread}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Scripted outcomes answer the next requests in order, then the failure setting decides; the call log
+// tells each request and answer with its thread and frame.
+TEST(SandboxOptionsTest, ScriptedOutcomesGoFirstAndTheLogTellsThreadAndFrame) {
+    TestHost host;
+    SandboxAnalytics analytics;
+    analytics.options.scriptedOutcomes = {false, true};
+    analytics.options.callLog = std::make_shared<SandboxCallLog>();
+    std::vector<bool> answers;
+    std::mutex mutex;
+    const auto record = [&](bool ok) {
+        std::lock_guard lock(mutex);
+        answers.push_back(ok);
+    };
+    host.Step(3);
+    for (int i = 0; i < 3; ++i) analytics.Initialize(record);
+    analytics.options.fail = true;
+    analytics.Initialize(record);
+    host.Step(analytics.options.answerFrames);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, true, false}));
+
+    const auto calls = analytics.options.callLog->Calls();
+    ASSERT_EQ(calls.size(), 8u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(calls[i].name, "analytics initialize");
+        EXPECT_EQ(calls[i].thread, std::this_thread::get_id());
+        EXPECT_EQ(calls[i].frame, 3);
+    }
+    for (size_t i = 4; i < 8; ++i) {
+        EXPECT_EQ(calls[i].name, "analytics initialize answer");
+        EXPECT_NE(calls[i].thread, std::this_thread::get_id()) << "answered by the worker";
+        EXPECT_EQ(calls[i].frame, 3 + analytics.options.answerFrames);
+    }
+}
+
+TEST(SandboxOptionsTest, AnAnswerAtAPickedFrameComesInThatFrame) {
+    TestHost host;
+    SandboxAdMediation ads;
+    ads.options.delivery = SandboxDelivery::AtFrame;
+    ads.options.answerAtFrame = 7;
+    ads.options.callLog = std::make_shared<SandboxCallLog>();
+    std::optional<bool> answer;
+    ads.Initialize([&](bool ok) { answer = ok; });
+    host.Step(6);
+    EXPECT_FALSE(answer.has_value());
+    host.Step(1);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(ads.options.callLog->Calls().back().frame, 7);
+    EXPECT_EQ(ads.options.callLog->Calls().back().thread, std::this_thread::get_id());
+}
 
 TEST(SandboxAdMediationTest, ShowsOnlyOnceReadyAndReportsTheImpressionFirst) {
     TestHost host;
