@@ -103,7 +103,7 @@ TEST_F(AnalyticsAdEventsTest, EachHandlerSendsItsGroupsInItsOrder) {
     };
     const AdImpressionData data = ChallengeAd();
     for (const AdHandlerCase& c : cases) {
-        (manager->*c.handler)(data);
+        std::invoke(c.handler, *manager, data);
         EXPECT_EQ(NamesOf(c.event), c.parameters) << c.event;
         const auto* event = Last(c.event);
         ASSERT_NE(event, nullptr);

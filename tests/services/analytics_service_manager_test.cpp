@@ -164,14 +164,6 @@ protected:
         StartAnalytics(*manager);
     }
 
-    std::vector<engine::SandboxAnalytics::LoggedEvent> EventsNamed(const std::string& name) const {
-        std::vector<engine::SandboxAnalytics::LoggedEvent> found;
-        for (const auto& event : analytics->Events()) {
-            if (event.name == name) found.push_back(event);
-        }
-        return found;
-    }
-
     AnalyticsServiceManager* manager = nullptr;
 };
 

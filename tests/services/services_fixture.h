@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/time/game_time_manager.h"
 #include "engine/scene/game_object.h"
@@ -34,6 +36,15 @@ protected:
 
     // Consent as the gate resolves it: the sandbox then lets the user id and properties through.
     static void GrantAnalyticsConsent() { AnalyticsGate::Resolve(true, true); }
+
+    // The events the sandbox took under that name, in order.
+    std::vector<engine::SandboxAnalytics::LoggedEvent> EventsNamed(const std::string& name) const {
+        std::vector<engine::SandboxAnalytics::LoggedEvent> found;
+        for (const auto& event : analytics->Events()) {
+            if (event.name == name) found.push_back(event);
+        }
+        return found;
+    }
 
     engine::TestHost host;
     std::shared_ptr<engine::SandboxAnalytics> analytics = std::make_shared<engine::SandboxAnalytics>();

@@ -18,13 +18,6 @@ class X2SpeedTrackingTest : public testing::ServicesFixture {
 protected:
     ~X2SpeedTrackingTest() override { X2SpeedTracking::SetRunContextSource({}); }
 
-    std::vector<engine::SandboxAnalytics::LoggedEvent> EventsNamed(const std::string& name) const {
-        std::vector<engine::SandboxAnalytics::LoggedEvent> found;
-        for (const auto& event : analytics->Events()) {
-            if (event.name == name) found.push_back(event);
-        }
-        return found;
-    }
     void InRun(std::string playId) {
         X2SpeedTracking::SetRunContextSource([playId]() -> std::optional<X2SpeedRunContext> {
             return X2SpeedRunContext{.PlayId = playId, .PlayType = "home", .StagePlayNumber = 3};
