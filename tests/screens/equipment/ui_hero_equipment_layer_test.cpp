@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,19 @@ TEST_F(UIHeroEquipmentLayerTest, AnEmptyLoadoutShowsTheDefaultsWithoutLevelsOrSe
         EXPECT_FALSE(slot->unequipButton->interactable());
     }
     EXPECT_FALSE(setBonusButton->gameObject()->activeSelf());
+}
+
+TEST_F(UIHeroEquipmentLayerTest, EachShowCountsTheOpeningSavesItAndSendsItsCount) {
+    layer->ShowLayerAsync();
+    layer->ShowLayerAsync();
+    std::vector<std::string> counts;
+    for (const auto& event : analytics->Events()) {
+        if (event.name == "open_equipment") counts.push_back(event.parameters.at("open_count"));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "2"}));
+    const std::optional<PlayerData> saved = SavedRecord();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->EquipmentOpenCount, 2);
 }
 
 TEST_F(UIHeroEquipmentLayerTest, StoredLevelsZeroAndOneBothReadLevelOneAndUnknownItemsShowEmpty) {
