@@ -25,6 +25,7 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/end_game/ui_end_game_layer.h"
 #include "screens/end_game/ui_keep_playing_layer.h"
+#include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/ui_campaign_element.h"
@@ -204,6 +205,29 @@ TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
     EXPECT_EQ(rate->inAppReviewManager.Get(), rating->GetComponent<InAppReviewManager>());
     EXPECT_NE(LayerFromTemplate(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(),
               nullptr);
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheEquipmentInfoPopupBuildsWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+
+    const auto* info =
+        LayerFromTemplate(LayerType::PopupEquipmentInfor)->GetComponent<UIPopupEquipmentInfor>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->headerInforBackground && info->headerTagBackground && info->headerTagName &&
+                info->weaponNameText && info->equipmentBackground && info->equipmentIcon &&
+                info->slotLevelText && info->equipmentTypeBackground && info->equipmentTypeIcon &&
+                info->currentSlotLevelText && info->mainStatText);
+    EXPECT_TRUE(info->setBonusIcon && info->setBonusTitle && info->activeSetText &&
+                info->setBonusDescriptionText && info->setBonusNode && info->rubyUpgradeNode &&
+                info->rubyCostText && info->buttonGroup);
+    EXPECT_TRUE(info->upgradeButton && info->quickUpgradeButton && info->equipUnequipButton &&
+                info->closeButton && info->equipUnequipButtonText);
+    ASSERT_EQ(info->subStatRows.size(), UIPopupEquipmentInfor::SubStatRowNames.size());
+    for (size_t row = 0; row < info->subStatRows.size(); ++row)
+        EXPECT_TRUE(info->subStatRows[row] && info->subStatValueTexts[row] && info->subStatCanvasGroups[row])
+            << row;
+    EXPECT_EQ(info->upgradeButton->transform()->parent(), info->buttonGroup->transform())
+        << "the upgrade buttons hide with their group";
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheKeepPlayingPreLoseAndOldEndScreensBuildWithEveryReferenceSet) {
