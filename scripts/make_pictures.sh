@@ -31,7 +31,12 @@ picture run "$data/new" --stage 1 --pet 1 --frames 900
 picture boss "$data/boss" --frames 3600
 # A returning player (the save of a finished first run) on the main menu.
 "$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/returning" >/dev/null
+cp -r "$data/returning" "$data/equipment"
 picture main_menu "$data/returning" --frames 120
+# That player's equipment tab: items 1001 and 1003 given and 1001 worn, then 1003's card pressed and worn
+# from its info popup, the card's flight landed.
+picture equipment "$data/equipment" --give Equipment:1001:1 --give Equipment:1003:1 --equip 1001 \
+    --press EquipmentButton,Equipment_1003_2,EquipButton --frames 400
 # A new player's run with the in-run gold bar, then the main menu the same data folder returns to, with
 # the gold, heart and gem bars showing what the run left saved.
 picture run-bars "$data/bars" --frames 600

@@ -52,6 +52,7 @@
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
+#include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
@@ -253,6 +254,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::HeroLayer, &AddLayerClass<UIHeroLayer>);
     LinkLayerClass(LayerType::HeroLayerTutLayer, &AddLayerClass<UIHeroLayerTutLayer>);
     LinkLayerClass(LayerType::HeroEquipmentLayer, &AddLayerClass<UIHeroEquipmentLayer>);
+    LinkLayerClass(LayerType::PopupEquipmentInfor, &AddLayerClass<UIPopupEquipmentInfor>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);

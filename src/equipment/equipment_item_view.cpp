@@ -10,8 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "equipment/ui_hero_equipment_tut_layer.h"
+#include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/layer_manager.h"
-#include "ui/layers/ui_popup_equipment_infor.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/ui/rect_transform.h"
 #include "ui/layers/layer_base.h"
 
 namespace game {
@@ -14,6 +15,12 @@ public:
 
     // A card of the inventory was pressed (and not taken by another screen).
     static void NotifyEquipmentItemPressed(int64_t /*ownerId*/) {}
+    // The info popup showed an item; its equip button, none when unset.
+    static void NotifyEquipmentInfoOpened(engine::RectTransform* /*equipButton*/, int64_t /*ownerId*/) {}
+    // The info popup's equip button was pressed on an item not worn.
+    static void NotifyEquipButtonPressed() {}
+    // An equip from the info popup was committed.
+    static void NotifyItemEquipped() {}
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@
 #include "screens/equipment/hero_equipment_inventory_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
+#include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/hero/ui_hero_mastery_item.h"
@@ -369,6 +370,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<HeroEquipmentStatsView>("HeroEquipmentStatsView");
     types.Register<HeroEquipmentInventoryView>("HeroEquipmentInventoryView");
     types.Register<EquipmentTypeZoneView>("EquipmentTypeZoneView");
+    types.Register<UIPopupEquipmentInfor>("UIPopupEquipmentInfor");
     types.Register<EquipSelectedAnimController>("EquipSelectedAnimController");
     types.Register<UISelectHeroItem>("UISelectHeroItem");
     types.Register<UIHeroStatItem>("UIHeroStatItem");

@@ -121,6 +121,13 @@ void UserBehaviorTracker::SendMergeEquipmentTracking(const std::string& itemName
     SendBehaviorEvent("merge_equipment", {{"merge_count", std::to_string(merges)}, {"item_name", itemName}});
 }
 
+void UserBehaviorTracker::SendOpenEquipmentTracking() {
+    if (!DataManager::PlayerData) return;
+    const int32_t opens = ++DataManager::PlayerData->EquipmentOpenCount;
+    DataManager::SavePlayerData().Forget();
+    SendBehaviorEvent("open_equipment", {{"open_count", std::to_string(opens)}});
+}
+
 void UserBehaviorTracker::SendResourceEarnTracking(const std::string& resourceType,
                                                    const std::string& resourceName, int amount, int balance,
                                                    const std::string& source, const std::string& placement,

@@ -55,6 +55,9 @@ public:
     // With a save record: adds one to its equipment merge count, starts a save and sends "merge_equipment"
     // with "merge_count" (the new count) and "item_name".
     static void SendMergeEquipmentTracking(const std::string& itemName);
+    // With a save record: adds one to its equipment-screen open count, starts a save and sends
+    // "open_equipment" with "open_count" (the new count).
+    static void SendOpenEquipmentTracking();
     // "resource_earn": "resource_type", "resource_name", "resource_amount", "resource_balance", "source"
     // and "placement" (each left out when empty), "placement_detail" when not empty, and the stage context.
     // Nothing for an amount of 0 or less.

@@ -98,6 +98,29 @@ TEST_F(PressOptionTest, TheMenusSettingsButtonDrawsTheSettingsTheSameEachTime) {
     EXPECT_NE(PressedPicture("ProfileButton", "profile"), settings) << "the profile popup, not the settings";
 }
 
+TEST_F(PressOptionTest, TheEquipmentTabEquipsFromTheCardsPopupAndDrawsTheSameEachTime) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const char* name : {"equipment-a", "equipment-b"}) {
+        const std::filesystem::path copy = folder_ / name;
+        std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path shot = folder_ / (std::string(name) + ".png");
+        const std::filesystem::path report = folder_ / (std::string(name) + ".json");
+        const JobRun run =
+            RunOstivJob(Offline(), copy.string(),
+                        "--seed 7 --give Equipment:1001:1 --give Equipment:1003:1 --equip 1001 --press "
+                        "EquipmentButton,Equipment_1003_2,EquipButton --screenshot " +
+                            shot.string() + " --ui-report " + report.string(),
+                        400);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        for (const char* control : {"EquipmentButton", "Equipment_1003_2", "EquipButton"})
+            EXPECT_TRUE(run.Told(std::string("press: ") + control + " at frame")) << run.output;
+        ASSERT_TRUE(std::filesystem::exists(shot)) << run.output;
+        EXPECT_EQ(BrokenScreenRules(report, shot), "") << name;
+        pictures.push_back(FileBytes(shot));
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
 TEST_F(PressOptionTest, ANameNoObjectHasIsToldAndExitsTwo) {
     const JobRun run =
         RunOstivJob(Offline(), Player().string(), "--seed 7 --press NoSuchControl,HeroButton", 400);

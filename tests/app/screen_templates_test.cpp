@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "equipment/equipment_item_view.h"
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/end_game/ui_end_game_layer.h"
 #include "screens/end_game/ui_keep_playing_layer.h"
+#include "screens/equipment/current_equipment_view.h"
+#include "screens/equipment/equipment_type_zone_view.h"
+#include "screens/equipment/hero_equipment_inventory_view.h"
+#include "screens/equipment/hero_equipment_stats_view.h"
+#include "screens/equipment/ui_hero_equipment_layer.h"
+#include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/ui_campaign_element.h"
@@ -55,6 +63,7 @@
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
+#include "ui/widgets/animations/equip_selected_anim_controller.h"
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
 #include "ui/widgets/buttons/close_last_group_layer_button.h"
@@ -204,6 +213,62 @@ TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
     EXPECT_EQ(rate->inAppReviewManager.Get(), rating->GetComponent<InAppReviewManager>());
     EXPECT_NE(LayerFromTemplate(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(),
               nullptr);
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheEquipmentInfoPopupBuildsWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+
+    const auto* info =
+        LayerFromTemplate(LayerType::PopupEquipmentInfor)->GetComponent<UIPopupEquipmentInfor>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->headerInforBackground && info->headerTagBackground && info->headerTagName &&
+                info->weaponNameText && info->equipmentBackground && info->equipmentIcon &&
+                info->slotLevelText && info->equipmentTypeBackground && info->equipmentTypeIcon &&
+                info->currentSlotLevelText && info->mainStatText);
+    EXPECT_TRUE(info->setBonusIcon && info->setBonusTitle && info->activeSetText &&
+                info->setBonusDescriptionText && info->setBonusNode && info->rubyUpgradeNode &&
+                info->rubyCostText && info->buttonGroup);
+    EXPECT_TRUE(info->upgradeButton && info->quickUpgradeButton && info->equipUnequipButton &&
+                info->closeButton && info->equipUnequipButtonText);
+    ASSERT_EQ(info->subStatRows.size(), UIPopupEquipmentInfor::SubStatRowNames.size());
+    for (size_t row = 0; row < info->subStatRows.size(); ++row)
+        EXPECT_TRUE(info->subStatRows[row] && info->subStatValueTexts[row] && info->subStatCanvasGroups[row])
+            << row;
+    EXPECT_EQ(info->upgradeButton->transform()->parent(), info->buttonGroup->transform())
+        << "the upgrade buttons hide with their group";
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheEquipmentScreenBuildsItsSixSlotsInventoryStatsAndSetBonus) {
+    ASSERT_TRUE(LoadShippedTemplates());
+
+    engine::GameObject* screen = LayerFromTemplate(LayerType::HeroEquipmentLayer);
+    const auto* layer = screen->GetComponent<UIHeroEquipmentLayer>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->heroEquipmentInventoryView && layer->heroEquipTabCanvasGroup);
+    std::set<EquipmentType> slotTypes;
+    for (const CurrentEquipmentView* slot : screen->GetComponentsInChildren<CurrentEquipmentView>(true)) {
+        EXPECT_TRUE(slot->equipmentBackground && slot->equipmentIcon && slot->slotLevelText);
+        slotTypes.insert(slot->equipmentType);
+    }
+    EXPECT_EQ(slotTypes.size(), 6u) << "one slot per equipment type";
+    const auto* stats = screen->GetComponent<HeroEquipmentStatsView>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->hpText && stats->damageText && stats->rangeAttackText && stats->rateAttackText &&
+                stats->critChanceText && stats->critDamageText);
+    const HeroEquipmentInventoryView* inventory = layer->heroEquipmentInventoryView.Get();
+    EXPECT_TRUE(inventory->content && inventory->equipmentTypeZoneTemplate &&
+                inventory->equipmentItemTemplate && inventory->sortButton && inventory->sortButtonText);
+    const EquipmentItemView* card = inventory->equipmentItemTemplate.Get();
+    EXPECT_TRUE(card->equipmentTypeBackground && card->frameEquip && card->equipmentIcon &&
+                card->equipmentTypeIcon && card->equipButton && card->selectedNode && card->equippedNode &&
+                card->newNode);
+    EXPECT_TRUE(inventory->equipmentTypeZoneTemplate->equipmentTypeTitle);
+    EXPECT_EQ(screen->GetComponentsInChildren<EquipSelectedAnimController>(true).size(), 2u);
+    engine::GameObject* setBonus = FindNode(*screen, "SetBonus");
+    ASSERT_NE(setBonus, nullptr);
+    EXPECT_NE(setBonus->GetComponent<engine::Button>(), nullptr);
+    for (const char* name : {"Icon", "SetBonusInfor", "SetBonusName", "SetBonusDes"})
+        EXPECT_NE(FindNode(*setBonus, name), nullptr) << name;
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheKeepPlayingPreLoseAndOldEndScreensBuildWithEveryReferenceSet) {

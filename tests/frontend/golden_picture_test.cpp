@@ -128,7 +128,7 @@ std::string PictureBytes(const std::filesystem::path& file) {
 // script).
 TEST_F(ReadmePicturesTest, TheReadmePicturesAreWhatTheScriptDrawsNow) {
     for (const char* name : {"run", "boss", "main_menu", "run-bars", "menu", "loop-menu", "loop-run",
-                             "loop-cards", "loop-end-panel", "loop-claimed"}) {
+                             "loop-cards", "loop-end-panel", "loop-claimed", "equipment"}) {
         const std::filesystem::path shown = RepositoryRoot() / "docs" / (std::string(name) + ".png");
         const std::optional<PixelImage> drawn = ReadPng(Drawn("first", name));
         const std::optional<PixelImage> expected = ReadPng(shown);

@@ -10,8 +10,8 @@
 #include "data/data_manager.h"
 #include "engine/delegate.h"
 #include "engine/scene/game_object.h"
+#include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/layer_manager.h"
-#include "ui/layers/ui_popup_equipment_infor.h"
 
 namespace game {
 namespace {

@@ -18,6 +18,7 @@
 #include "screens/equipment/current_equipment_view.h"
 #include "screens/equipment/hero_equipment_inventory_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
+#include "services/user_behavior_tracker.h"
 #include "ui/widgets/animations/equip_selected_anim_controller.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void UIHeroEquipmentLayer::InitData() {
 
 void UIHeroEquipmentLayer::ShowLayerAsync() {
     LayerBase::ShowLayerAsync();
+    UserBehaviorTracker::SendOpenEquipmentTracking();
     CloseSetBonusInfo();
     RefreshEquipmentData();
 }

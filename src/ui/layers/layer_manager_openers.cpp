@@ -503,17 +503,24 @@ void LayerManager::ShowChallengeLayer(LayerGroupCallback onDone) {
 }
 
 void LayerManager::ShowPopupEquipmentInfor(LayerGroupCallback onDone) {
-    Open("ShowPopupEquipmentInfor",
-         {.setUp = [](LayerGroup* group) { InitPlain(group, {LayerType::PopupEquipmentInfor}); },
-          .done = std::move(onDone)});
+    Open("ShowPopupEquipmentInfor", {.setUp =
+                                         [](LayerGroup* group) {
+                                             if (auto* popup = LayerOfClass<EquipmentInfoPopupBase>(
+                                                     group, LayerType::PopupEquipmentInfor))
+                                                 popup->InitData(std::nullopt);
+                                             else
+                                                 InitPlain(group, {LayerType::PopupEquipmentInfor});
+                                         },
+                                     .done = std::move(onDone)});
 }
 
 void LayerManager::ShowPopupEquipmentInfor(EquipmentItemInfoPopupData data, LayerGroupCallback onDone) {
     Open("ShowPopupEquipmentInfor",
          {.setUp =
               [data](LayerGroup* group) {
-                  if (auto* popup = ExactLayer<UIPopupEquipmentInfor>(group, LayerType::PopupEquipmentInfor))
-                      popup->InitData(data);
+                  if (auto* popup =
+                          LayerOfClass<EquipmentInfoPopupBase>(group, LayerType::PopupEquipmentInfor))
+                      popup->InitData(std::optional<EquipmentItemInfoPopupData>(data));
                   else
                       InitPlain(group, {LayerType::PopupEquipmentInfor});
               },

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/game_object.h"
+#include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_check_update_layer.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -12,7 +13,6 @@
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
-#include "ui/layers/ui_popup_equipment_infor.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_merge_item_success.h"
 #include "ui/layers/ui_popup_offer_layer.h"
@@ -69,7 +69,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupConfirmLayer:
             return object.AddComponent<UIPopupConfirmLayer>();
         case LayerType::PopupEquipmentInfor:
-            return object.AddComponent<UIPopupEquipmentInfor>();
+            return object.AddComponent<EquipmentInfoPopupBase>();
         case LayerType::PopupFeedbackLayer:
             return object.AddComponent<UIPopupFeedbackLayer>();
         case LayerType::PopupMergeItemSuccess:

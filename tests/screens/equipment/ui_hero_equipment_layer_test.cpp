@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/equipment_config_so.h"
 #include "config/equipment_set_config_so.h"
+#include "core/event_manager.h"
+#include "core/event_names.h"
 #include "data/economy/economy_fixture.h"
 #include "data/records/player_default_config.h"
 #include "engine/scene/destroy.h"
@@ -19,6 +22,7 @@
 #include "screens/equipment/equipment_type_zone_view.h"
 #include "screens/equipment/hero_equipment_inventory_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
+#include "screens/equipment/ui_popup_equipment_infor.h"
 #include "ui/widgets/animations/equip_selected_anim_controller.h"
 
 namespace game {
@@ -155,6 +159,19 @@ TEST_F(UIHeroEquipmentLayerTest, AnEmptyLoadoutShowsTheDefaultsWithoutLevelsOrSe
     EXPECT_FALSE(setBonusButton->gameObject()->activeSelf());
 }
 
+TEST_F(UIHeroEquipmentLayerTest, EachShowCountsTheOpeningSavesItAndSendsItsCount) {
+    layer->ShowLayerAsync();
+    layer->ShowLayerAsync();
+    std::vector<std::string> counts;
+    for (const auto& event : analytics->Events()) {
+        if (event.name == "open_equipment") counts.push_back(event.parameters.at("open_count"));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "2"}));
+    const std::optional<PlayerData> saved = SavedRecord();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->EquipmentOpenCount, 2);
+}
+
 TEST_F(UIHeroEquipmentLayerTest, StoredLevelsZeroAndOneBothReadLevelOneAndUnknownItemsShowEmpty) {
     Wear(EquipmentType::HeadArmor, Own(10), 0);
     Wear(EquipmentType::BodyArmor, Own(11), 1);
@@ -248,5 +265,42 @@ TEST_F(UIHeroEquipmentLayerTest, TheStatsPanelWritesThePreviewStatsAndFollowsAnE
         << "the commit refreshed the panel with the head item's damage";
 }
 
+TEST_F(UIHeroEquipmentLayerTest, ACardsPopupEquipsOnceFliesToItsSlotAndTheStatsShowTheNewDamage) {
+    auto defaults = std::make_shared<PlayerDefaultConfigSO>();
+    defaults->DamagePunch = 10;
+    ConfigHolder::Instance()->PlayerDefaultConfig = defaults;
+    ConfigHolder::Instance()->EquipmentDatabase->equipmentConfigs[0]->StatBonuses = {
+        EquipmentStatBonus{.StatsType = StatsType::DamagePunch, .BonusValue = 5}};
+    const int64_t head = Own(10);
+    layer->RefreshEquipmentData();
+    ASSERT_NE(layer->GetEquipmentItemTarget(head), nullptr) << "the card shows";
+    EXPECT_EQ(stats->damageText->text(), "10");
+
+    int committed = 0;
+    int equipped = 0;
+    const auto countCommits = engine::Delegate<const EquipmentMutationResult&>::Closure(
+        [&](const EquipmentMutationResult& /*result*/) { ++committed; });
+    EquipmentMutationDispatcher::Committed.Register(countCommits);
+    const engine::Action countEquips = engine::Action::Closure([&] { ++equipped; });
+    EventManager::Register(EventName::EquipmentEquipped, countEquips);
+    engine::GameObject* popupObject = Child(root, "PopupEquipmentInfor");
+    auto* popup = popupObject->AddComponent<UIPopupEquipmentInfor>();
+    popup->equipUnequipButton = Child(popupObject, "EquipButton")->AddComponent<engine::Button>();
+    popup->InitData(std::optional<EquipmentItemInfoPopupData>(head));
+    popup->equipUnequipButton->Press();
+    EquipmentMutationDispatcher::Committed.UnRegister(countCommits);
+    EventManager::UnRegister(EventName::EquipmentEquipped, countEquips);
+
+    EXPECT_EQ(committed, 1);
+    EXPECT_EQ(equipped, 1);
+    EXPECT_TRUE(controllers[0]->IsPlaying()) << "the card flies";
+    EXPECT_TRUE(Slot(EquipmentType::HeadArmor).hideItemForAnimation());
+    host_.Step(60);
+    EXPECT_FALSE(controllers[0]->IsPlaying());
+    EXPECT_FALSE(Slot(EquipmentType::HeadArmor).hideItemForAnimation()) << "the flight landed";
+    EXPECT_EQ(Slot(EquipmentType::HeadArmor).equipmentIcon->sprite(), "icon_10");
+    EXPECT_EQ(Slot(EquipmentType::HeadArmor).slotLevelText->text(), "Lv. 1");
+    EXPECT_EQ(stats->damageText->text(), "15") << "the head item's damage is added";
+}
 }  // namespace
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "support/layer_catalogue.h"
+#include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/layer_opener_table.h"
@@ -31,7 +32,6 @@
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
-#include "ui/layers/ui_popup_equipment_infor.h"
 #include "ui/layers/ui_popup_merge_item_success.h"
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_open_chess_equipment.h"
@@ -408,7 +408,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
 
     // With data, then without: the popup's plain InitData forgets the item.
     layers->ShowPopupEquipmentInfor(EquipmentItemInfoPopupData(42));
-    auto* info = screen.operator()<UIPopupEquipmentInfor>(LayerType::PopupEquipmentInfor);
+    auto* info = screen.operator()<EquipmentInfoPopupBase>(LayerType::PopupEquipmentInfor);
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(info->popupData().has_value());
     EXPECT_EQ(info->popupData()->OwnerId, 42);
