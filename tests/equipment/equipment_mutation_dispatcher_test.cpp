@@ -13,6 +13,7 @@
 #include "equipment/equipment_run_state.h"
 #include "equipment/quick_merge_session.h"
 #include "run/equipment/equipment_run_snapshot.h"
+#include "support/equipment_loadout.h"
 
 namespace game {
 namespace {
@@ -25,11 +26,7 @@ protected:
     EquipmentDispatchTest() {
         HolderWithEquipment({1, 2, 3});
         PlayerData& player = *DataManager::PlayerData;
-        player.EquipmentOwnedList.emplace();
-        player.EquippedEquipmentSlotList.emplace();
-        for (int type = 0; type < 6; ++type)
-            player.EquippedEquipmentSlotList->push_back(
-                EquippedEquipmentSlotSaveData{static_cast<EquipmentType>(type), 0, 1});
+        testing::ClearEquipmentLoadout(player);
         player.NextEquipmentOwnerId = 1;
         QuickMergeSession::MergeTracker = [this](const std::string& name) { trackedMerges.push_back(name); };
     }

@@ -11,6 +11,7 @@
 
 #include "core/event_manager.h"
 #include "data/records/record_codec.h"
+#include "support/equipment_loadout.h"
 
 namespace game {
 namespace {
@@ -38,11 +39,7 @@ EquipmentItemSaveData Owned(int64_t ownerId, int itemId, RarityType rarity) {
 
 PlayerData EmptyLoadout() {
     PlayerData player;
-    player.EquipmentOwnedList.emplace();
-    player.EquippedEquipmentSlotList.emplace();
-    for (int type = 0; type < 6; ++type)
-        player.EquippedEquipmentSlotList->push_back(
-            EquippedEquipmentSlotSaveData{static_cast<EquipmentType>(type), 0, 1});
+    testing::ClearEquipmentLoadout(player);
     player.NextEquipmentOwnerId = 1;
     return player;
 }

@@ -23,6 +23,7 @@
 #include "screens/equipment/hero_equipment_inventory_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
+#include "support/equipment_loadout.h"
 #include "ui/widgets/animations/equip_selected_anim_controller.h"
 
 namespace game {
@@ -59,11 +60,7 @@ protected:
         holder.EquipmentSetConfig = std::make_shared<EquipmentSetConfigSO>();
         holder.EquipmentSetConfig->SetSetDefinitions({undying});
         PlayerData& player = *DataManager::PlayerData;
-        player.EquipmentOwnedList.emplace();
-        player.EquippedEquipmentSlotList.emplace();
-        for (int type = 0; type < 6; ++type)
-            player.EquippedEquipmentSlotList->push_back(
-                EquippedEquipmentSlotSaveData{static_cast<EquipmentType>(type), 0, 1});
+        testing::ClearEquipmentLoadout(player);
 
         root = engine::GameObject::Create("HeroEquipmentLayer");
         root->SetActive(false);

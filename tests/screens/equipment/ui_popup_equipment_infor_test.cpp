@@ -17,6 +17,7 @@
 #include "equipment/equipment_run_state.h"
 #include "equipment/stats_type.h"
 #include "run/equipment/equipment_run_snapshot.h"
+#include "support/equipment_loadout.h"
 
 namespace game {
 namespace {
@@ -78,11 +79,7 @@ protected:
         holder.EquipmentSetConfig = std::make_shared<EquipmentSetConfigSO>();
         holder.EquipmentSetConfig->SetSetDefinitions({undying});
         PlayerData& player = *DataManager::PlayerData;
-        player.EquipmentOwnedList.emplace();
-        player.EquippedEquipmentSlotList.emplace();
-        for (int type = 0; type < 6; ++type)
-            player.EquippedEquipmentSlotList->push_back(
-                EquippedEquipmentSlotSaveData{static_cast<EquipmentType>(type), 0, 1});
+        testing::ClearEquipmentLoadout(player);
 
         root = engine::GameObject::Create("PopupEquipmentInfor");
         root->SetActive(false);

@@ -17,6 +17,7 @@
 #include "run/equipment/equipment_run_snapshot.h"
 #include "screens/equipment/current_equipment_view.h"
 #include "screens/notify/hero_equipment_notify_logic_base.h"
+#include "support/equipment_loadout.h"
 #include "ui/notify/notify_element.h"
 #include "ui/notify/notify_factory.h"
 
@@ -44,11 +45,7 @@ protected:
         config->EquipmentProgressionConfig = progression;
         PlayerData& player = DataManager::PlayerData.emplace();
         player.UnlockedProgressionLayers->push_back(LayerType::HeroEquipmentLayer);
-        player.EquipmentOwnedList.emplace();
-        player.EquippedEquipmentSlotList.emplace();
-        for (int type = 0; type < 6; ++type)
-            player.EquippedEquipmentSlotList->push_back(
-                EquippedEquipmentSlotSaveData{static_cast<EquipmentType>(type), 0, 3});
+        testing::ClearEquipmentLoadout(player, 3);
         host.Step();
     }
     ~HeroEquipmentBadgesTest() override {
