@@ -51,37 +51,41 @@ configure_and_build() {
     cmake --build "$dir" -j "$jobs" ${build_target:+--target "$build_target"}
 }
 
-# run_tests DIR NAME [CTEST OPTIONS...]: the build's tests; their count joins the closing line's.
+# run_tests DIR NAME FILTER [CTEST OPTIONS...]: the build's tests. ctest runs each suite of the test binary in one
+# process (and a few tests of their own); the count that joins the closing line's is of the binary's tests that
+# the run covers, those FILTER selects.
 run_tests() {
-    local dir=$1 name=$2 log="$1/ctest.log" count
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300 "${@:3}") | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
+    local dir=$1 name=$2 filter=$3 log="$1/ctest.log" runs count
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600 "${@:4}") | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
     grep -qE '^100% tests passed' "$log" || { echo "test.sh: failures in $dir"; exit 1; }
-    count=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
+    runs=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
+    count=$("$dir/ostiv_tests" --gtest_filter="$filter" --gtest_list_tests | grep -c '^  ')
     tests=$((tests + count))
-    counts+=("$count $name")
+    counts+=("$count $name ($runs ctest runs)")
 }
 
 # The shipped optimisation (play.sh builds build/release without the tests): GCC's warnings at -O3 see
 # more than at -O1, and optimised code shows faults the sanitizer build hides. The benchmarks are compiled
 # here, in the configuration they are measured in (see the README); they are not run.
 timed "release build" configure_and_build build/release-tests Release -DOSTIV_TESTS=ON -DOSTIV_BENCH=ON
-timed "release tests" run_tests build/release-tests "in Release"
+timed "release tests" run_tests build/release-tests "in Release" "*"
 
-# The sanitizers' advised -O1, with line tables only: a third less compile time than -O2 -g, same reports.
+# -Og with line tables only: a quarter less compile time than the sanitizers' advised -O1, the same reports.
 # Four sources to a unit: a third less compile time than one to a unit, for about a tenth more memory at the
 # largest compile (1.3 GB); a unit of eight needs 2 GB and makes the longest single compile of the build.
 # GCC 12's leak check can crash at exit when a malloc'd block happens to sit where it looks for an old
 # glibc's dynamic TLS header (the window tests load libraries with dynamic TLS): its TLS interceptor is off.
 timed "sanitizer build" configure_and_build build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF \
-    -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DOSTIV_UNITY_BATCH=4 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+    -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DOSTIV_UNITY_BATCH=4 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan"
+    timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan" "*"
 
-# ThreadSanitizer over the tests labelled threads (work on several threads at once): only the test binary
-# and what it links, at -O1 without debug information, eight sources to a unit. A report fails the run.
+# ThreadSanitizer over the tests labelled threads (work on several threads at once): the test binary holds only
+# the sources of those tests and links only the floors they test, at -O1 without debug information, eight
+# sources to a unit. A report fails the run.
 build_target=ostiv_tests timed "thread sanitizer build" configure_and_build build/tsan RelWithDebInfo \
     -DOSTIV_TSAN=ON -DOSTIV_BENCH=OFF -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
-TSAN_OPTIONS=halt_on_error=1 timed "thread sanitizer tests" run_tests build/tsan "under TSan" -L threads
+TSAN_OPTIONS=halt_on_error=1 timed "thread sanitizer tests" run_tests build/tsan "under TSan" "*.Threads*" -L threads
 
 wait_for_fuzzers() {
     local status=0
