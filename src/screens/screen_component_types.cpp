@@ -47,6 +47,7 @@
 #include "screens/equipment/current_equipment_view.h"
 #include "screens/equipment/equipment_type_zone_view.h"
 #include "screens/equipment/hero_equipment_inventory_view.h"
+#include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
@@ -406,6 +407,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIHeroSkillItem>("UIHeroSkillItem");
 
     types.Register("I2_TMP_Localization", &AddLocalizedLabelFromContent);
+    types.Register<HeroEquipmentMergeView>("HeroEquipmentMergeView");
 }
 
 }  // namespace game
