@@ -1,3 +1,8 @@
+// Sections:
+// - readers of the components a template cannot fill by their fields alone: the image slider, the image
+//   state handle, the toggle effector, the open buttons, the components reset after reading, the badge,
+//   the localised label, the popup's pop-in and the reward row
+// - RegisterScreenComponentTypes: every screen component under its template name
 #include "screens/screen_component_types.h"
 
 #include <nlohmann/json.hpp>
