@@ -19,6 +19,7 @@
 #include "data/data_manager_links.h"
 #include "engine/platform/log.h"
 #include "equipment/quick_merge_session.h"
+#include "equipment/ui_hero_equipment_tut_layer.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
@@ -211,6 +212,7 @@ void LinkScreenOpeners() {
             (void)gameplay->PauseGameplay();
     };
     links.HeroTabPressed = &UIHeroLayerTutLayer::NotifyHeroLayerTabPressed;
+    links.EquipmentTabPressed = &UIHeroEquipmentTutLayer::NotifyEquipmentNavPressed;
     links.CanOfferRemoveAds = [] {
         return DataManager::PlayerData && DataManager::PlayerData->HasShownFirstEndGameInterstitial &&
                !DataManager::HadRemoveImperativeAds();

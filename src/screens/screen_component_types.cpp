@@ -1,6 +1,12 @@
+// Sections:
+// - readers of the components a template cannot fill by their fields alone: the image slider, the image
+//   state handle, the toggle effector, the open buttons, the components reset after reading, the badge,
+//   the localised label, the popup's pop-in and the reward row
+// - RegisterScreenComponentTypes: every screen component under its template name
 #include "screens/screen_component_types.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +52,7 @@
 #include "screens/equipment/current_equipment_view.h"
 #include "screens/equipment/equipment_type_zone_view.h"
 #include "screens/equipment/hero_equipment_inventory_view.h"
+#include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
@@ -105,6 +112,7 @@
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
 #include "ui/widgets/buttons/close_last_group_layer_button.h"
+#include "ui/widgets/i2_tmp_localization.h"
 #include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
@@ -222,6 +230,32 @@ engine::Component* AddNotifyElementFromContent(engine::GameObject& object, const
     element->keyName = static_cast<NotifyKeyName>(read.keyName);
     element->notifyImge = image;
     return element;
+}
+
+// A label showing one localised term on the Text before it on its object: "i2Text" is the term.
+struct LocalizedLabelFields {
+    std::string i2Text;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("i2Text", self.i2Text);
+    }
+};
+
+engine::Component* AddLocalizedLabelFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                                engine::json::FieldContext& context) {
+    if (!fields.is_object()) context.Fail("expected an object");
+    LocalizedLabelFields read;
+    engine::ComponentTypes::RefuseUnknownFields(read, fields, context);
+    engine::json::FieldReader<nlohmann::json> reader(fields, context);
+    LocalizedLabelFields::Describe(reader, read);
+    engine::Text* label = object.GetComponent<engine::Text>();
+    if (label == nullptr) context.Fail("needs a Text before it on its object");
+    auto* localized = object.AddComponent<I2_TMP_Localization>();
+    if (localized == nullptr) context.Fail("the component could not be added");
+    localized->targetText = label;
+    localized->i2Text = std::move(read.i2Text);
+    return localized;
 }
 
 // The pop-in of the layer on its own object (listed after the layer); once the template is built, it takes
@@ -376,6 +410,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIHeroStatItem>("UIHeroStatItem");
     types.Register<UIHeroMasteryItem>("UIHeroMasteryItem");
     types.Register<UIHeroSkillItem>("UIHeroSkillItem");
+
+    types.Register("I2_TMP_Localization", &AddLocalizedLabelFromContent);
+    types.Register<HeroEquipmentMergeView>("HeroEquipmentMergeView");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "screens/equipment/ui_hero_equipment_layer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "config/config_holder.h"
@@ -10,13 +11,18 @@
 #include "core/text/text_utility.h"
 #include "data/data_manager.h"
 #include "engine/delegate.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/equipment_mutation_dispatcher.h"
 #include "equipment/equipment_set_resolver.h"
+#include "equipment/ui_hero_equipment_tut_layer.h"
+#include "run/camera/camera_control.h"
 #include "screens/equipment/current_equipment_view.h"
 #include "screens/equipment/hero_equipment_inventory_view.h"
+#include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "services/user_behavior_tracker.h"
 #include "ui/widgets/animations/equip_selected_anim_controller.h"
@@ -58,12 +64,20 @@ void UIHeroEquipmentLayer::InitData() {
 void UIHeroEquipmentLayer::ShowLayerAsync() {
     LayerBase::ShowLayerAsync();
     UserBehaviorTracker::SendOpenEquipmentTracking();
+    if (!mergeViewLookedUp_) {
+        mergeViewLookedUp_ = true;
+        mergeView_ = gameObject()->GetComponent<HeroEquipmentMergeView>();
+    }
+    if (mergeView_) mergeView_->ShowHeroEquipment();
     CloseSetBonusInfo();
     RefreshEquipmentData();
+    RefreshHeroPreview();
+    UIHeroEquipmentTutLayer::NotifyHeroEquipmentLayerOpened(this);
 }
 
 void UIHeroEquipmentLayer::HideLayerAsync() {
     CloseSetBonusInfo();
+    DisableHeroPreview();
     LayerBase::HideLayerAsync();
 }
 
@@ -75,6 +89,30 @@ void UIHeroEquipmentLayer::RefreshEquipmentData() {
     RefreshSetBonus();
     if (HeroEquipmentInventoryView* inventory = Inventory()) inventory->Refresh();
     if (heroEquipmentStatsView) heroEquipmentStatsView->Refresh();
+    if (heroPreviewActive_) {
+        if (const engine::Ref<CameraControl> camera = CameraControl::Instance())
+            camera->RefreshHeroEquipmentPreviewVisual();
+    }
+}
+
+void UIHeroEquipmentLayer::RefreshHeroPreview() {
+    const engine::Ref<CameraControl> camera = CameraControl::Instance();
+    if (!camera) {
+        heroPreviewActive_ = false;
+        return;
+    }
+    const bool wanted = canvas() != nullptr && canvas()->enabled() && canvasGroup() != nullptr &&
+                        canvasGroup()->alpha() > 0 && IsActive() && heroEquipTabCanvasGroup &&
+                        heroEquipTabCanvasGroup->alpha() > 0;
+    if (wanted == heroPreviewActive_) return;
+    heroPreviewActive_ = wanted;
+    camera->SetHeroEquipmentPreviewActive(wanted);
+}
+
+void UIHeroEquipmentLayer::DisableHeroPreview() {
+    heroPreviewActive_ = false;
+    if (const engine::Ref<CameraControl> camera = CameraControl::Instance())
+        camera->SetHeroEquipmentPreviewActive(false);
 }
 
 engine::RectTransform* UIHeroEquipmentLayer::GetEquipmentItemTarget(int64_t ownerId) {
@@ -141,6 +179,7 @@ void UIHeroEquipmentLayer::OnEnable() {
 }
 
 void UIHeroEquipmentLayer::OnDisable() {
+    DisableHeroPreview();
     CloseSetBonusInfo();
     EquipmentItemView::EquipmentChanged -=
         engine::Delegate<>::Bind<&UIHeroEquipmentLayer::RefreshEquipmentData>(this);
@@ -151,9 +190,27 @@ void UIHeroEquipmentLayer::OnDisable() {
         engine::Delegate<std::string>::Bind<&UIHeroEquipmentLayer::HandleLanguageChanged>(this));
 }
 
+void UIHeroEquipmentLayer::Update() {
+    if (!IsSetBonusInfoOpen()) return;
+    const std::vector<engine::Press> presses = engine::Input::PressesBeganThisFrame();
+    if (!presses.empty() && IsOutsideSetBonus(presses.front().position)) CloseSetBonusInfo();
+}
+
 void UIHeroEquipmentLayer::LateUpdate() {
     if (IsSetBonusInfoOpen() && (!heroEquipTabCanvasGroup || heroEquipTabCanvasGroup->alpha() <= 0))
         CloseSetBonusInfo();
+    RefreshHeroPreview();
+}
+
+// Outside: no object under the press is the set-bonus widget or below it; with no event system to
+// take presses, every press is.
+bool UIHeroEquipmentLayer::IsOutsideSetBonus(engine::Vector2 screenPoint) {
+    if (engine::EventSystem::Current() == nullptr || !setBonusObject_) return true;
+    raycastResults_ = engine::UIRaycaster::RaycastAll(screenPoint);
+    const engine::Transform* widget = setBonusObject_->transform();
+    return std::none_of(raycastResults_.begin(), raycastResults_.end(), [widget](const auto& result) {
+        return result.graphic && result.graphic->transform()->IsChildOf(widget);
+    });
 }
 
 void UIHeroEquipmentLayer::OnDestroy() {

@@ -38,12 +38,25 @@ void ShopToggle::OnClick() {
 }
 
 void EquipmentToggle::OnClick() {
+    if (const auto& pressed = LayerOpenerLinks::Get().EquipmentTabPressed) pressed();
     if (const engine::Ref<LayerManager> layers = LayerManager::Instance()) layers->ShowHeroEquipmentLayer();
 }
 
 void EquipmentToggle::OnEnable() {
     TabType = BottomBarTabType::Equipment;
     tutorialTarget_ = gameObject()->GetComponent<engine::RectTransform>();
+    Refresh();
+}
+
+void EquipmentToggle::OnCloned(const engine::CloneMap& clones) {
+    BottomNavToggle::OnCloned(clones);
+    imageState.Remap(clones);
+}
+
+void EquipmentToggle::Refresh() {
+    if (imageState) imageState->SetupState(1);
+    engine::Toggle* toggle = toggleEffector ? toggleEffector->Toggle.Get() : nullptr;
+    if (toggle) toggle->SetInteractable(!toggle->isOn());
 }
 
 void EquipmentToggle::OnDestroy() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "ui/layers/bottom_nav_toggle.h"
+#include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
 
@@ -32,14 +34,27 @@ public:
 
 class EquipmentToggle final : public BottomNavToggle {
 public:
+    // The tab's look; state 1 is set up at each enable.
+    engine::ObjectLink<ImageStateHandle> imageState;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        BottomNavToggle::Describe(v, self);
+        v.Member("imageState", self.imageState);
+    }
+
     // The enabled equipment tab's rectangle, for the equipment tutorial to point at.
     static engine::Ref<engine::RectTransform> TutorialTarget() { return tutorialTarget_; }
     static void ClearTutorialTarget() { tutorialTarget_ = nullptr; }
 
+    // Tells the equipment tutorial, then opens the equipment screen.
     void OnClick() override;
-    // Takes the equipment tab type and publishes its rectangle.
+    // Takes the equipment tab type, publishes its rectangle and refreshes.
     void OnEnable() override;
     void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+    // The image state 1; the selected tab cannot be pressed again.
+    void Refresh();
 
 private:
     static inline engine::Ref<engine::RectTransform> tutorialTarget_;

@@ -53,6 +53,8 @@ struct LayerOpenerLinks {
     std::function<NewSkillNoticeTexts(const BaseAbilities&)> DescribeNewSkill;
     // The navigation bar's hero tab was pressed (the hero tour counts it as the tap it points at).
     std::function<void()> HeroTabPressed;
+    // The navigation bar's equipment tab was pressed (the equipment tutorial counts it).
+    std::function<void()> EquipmentTabPressed;
 
     static LayerOpenerLinks& Get();
 };

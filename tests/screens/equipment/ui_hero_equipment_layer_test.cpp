@@ -14,13 +14,17 @@
 #include "data/economy/economy_fixture.h"
 #include "data/records/player_default_config.h"
 #include "engine/scene/destroy.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/equipment_mutation_dispatcher.h"
 #include "equipment/stats_type.h"
+#include "run/camera/camera_control.h"
 #include "screens/equipment/current_equipment_view.h"
 #include "screens/equipment/equipment_type_zone_view.h"
 #include "screens/equipment/hero_equipment_inventory_view.h"
+#include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "support/equipment_loadout.h"
@@ -207,6 +211,62 @@ TEST_F(UIHeroEquipmentLayerTest, FourPiecesShowTheSetWhoseInfoOpensAndClosesByIt
     EXPECT_FALSE(infoPanel->activeSelf()) << "the shown set changed";
     EXPECT_FALSE(setBonusButton->gameObject()->activeSelf());
     EXPECT_EQ(setName->text(), "");
+}
+
+TEST_F(UIHeroEquipmentLayerTest, APressOutsideTheOpenSetPanelClosesItAndOneOnItKeepsItOpen) {
+    for (int slot = 0; slot < 4; ++slot) Wear(static_cast<EquipmentType>(slot), Own(10 + slot));
+    root->AddComponent<engine::Canvas>();
+    infoPanel->AddComponent<engine::Image>();
+    layer->RefreshEquipmentData();
+    setBonusButton->Press();
+    ASSERT_TRUE(infoPanel->activeSelf());
+    const engine::Vector2 onPanel = infoPanel->GetComponent<engine::RectTransform>()->Placement().Center();
+    const auto press = [this](engine::Vector2 at) {
+        engine::EventSystem::Current()->QueuePointerDown(at);
+        engine::EventSystem::Current()->QueuePointerUp(at);
+        host_.Step();
+    };
+    press(onPanel);
+    EXPECT_TRUE(infoPanel->activeSelf()) << "a press on the panel is inside the set-bonus widget";
+    press(onPanel + engine::Vector2(400.0f, 400.0f));
+    EXPECT_FALSE(infoPanel->activeSelf()) << "nothing of the widget under the press";
+    press(onPanel + engine::Vector2(400.0f, 400.0f));
+    EXPECT_FALSE(infoPanel->activeSelf()) << "a closed panel stays closed";
+}
+
+// The camera's preview is asked for while the shown layer's hero tab shows; the merge view's tabs and the
+// hide switch it.
+TEST_F(UIHeroEquipmentLayerTest, TheHeroPreviewFollowsTheShownLayerAndItsHeroTab) {
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::CanvasGroup>();
+    layer->Reset();
+    auto* merge = root->AddComponent<HeroEquipmentMergeView>();
+    merge->heroEquipmentLayer = layer;
+    merge->heroEquipCanvasGroup = tabGroup;
+    layer->ShowLayerAsync();
+    layer->SetSortOrder(10, true);
+    layer->RefreshHeroPreview();
+    EXPECT_FALSE(layer->heroPreviewActive()) << "no camera to show it";
+
+    engine::GameObject::Create("Camera")->AddComponent<CameraControl>();
+    layer->RefreshHeroPreview();
+    EXPECT_TRUE(layer->heroPreviewActive());
+    merge->ShowMergeEquipment();
+    EXPECT_FALSE(layer->heroPreviewActive()) << "the merge tab hides the hero";
+    EXPECT_TRUE(EquipmentItemView::MergeTabActive());
+    layer->ShowLayerAsync();
+    EXPECT_FALSE(merge->IsMergeTabActive()) << "a show opens on the hero tab";
+    EXPECT_TRUE(layer->heroPreviewActive());
+    tabGroup->SetAlpha(0);
+    host_.Step();
+    EXPECT_FALSE(layer->heroPreviewActive()) << "checked after every frame";
+    tabGroup->SetAlpha(1);
+    host_.Step();
+    EXPECT_TRUE(layer->heroPreviewActive());
+    layer->HideLayerAsync();
+    EXPECT_FALSE(layer->heroPreviewActive());
+    host_.Step();
+    EXPECT_FALSE(layer->heroPreviewActive()) << "the hidden layer's canvas is off";
 }
 
 TEST_F(UIHeroEquipmentLayerTest, TwoEquipsFlyOnTwoControllersAndTheSlotStaysHiddenThroughARefresh) {

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "core/game_event_bus.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
+#include "ui/layers/layer_opener_links.h"
 #include "ui/widgets/animations/toggle_effector.h"
+#include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
 namespace {
@@ -118,6 +122,38 @@ TEST_F(UINavigationBarLayerTest, OnASubPageItsOwnTabStaysPressable) {
     EXPECT_TRUE(Tab(BottomBarTabType::Hero).toggleEffector->Toggle->interactable());
     EXPECT_TRUE(bar->OnTogglePressed(&Tab(BottomBarTabType::Hero)));
     EXPECT_FALSE(bar->OnTogglePressed(&Tab(BottomBarTabType::Hero))) << "already asked for";
+}
+
+TEST_F(UINavigationBarLayerTest, TheEquipmentTabShowsItsStateTellsTheTutorialAndIsNotPressableWhileOn) {
+    auto& equipment = static_cast<EquipmentToggle&>(Tab(BottomBarTabType::Equipment));
+    engine::GameObject* tab = equipment.gameObject();
+    auto* look = tab->AddComponent<engine::Image>();
+    auto* state = tab->AddComponent<ImageStateHandle>();
+    state->image = look;
+    state->imageStateDataList = {{.Index = 0, .Sprite = "tab_off"}, {.Index = 1, .Sprite = "tab_on"}};
+    equipment.imageState = state;
+    EXPECT_EQ(EquipmentToggle::TutorialTarget().Get(), tab->GetComponent<engine::RectTransform>());
+
+    equipment.toggleEffector->SetIsOnWithoutNotify(true);
+    equipment.toggleEffector->Toggle->SetInteractable(true);
+    tab->SetActive(false);
+    tab->SetActive(true);
+    EXPECT_EQ(look->sprite(), "tab_on");
+    EXPECT_FALSE(equipment.toggleEffector->Toggle->interactable()) << "the selected tab";
+    equipment.toggleEffector->SetIsOnWithoutNotify(false);
+    tab->SetActive(false);
+    tab->SetActive(true);
+    EXPECT_TRUE(equipment.toggleEffector->Toggle->interactable());
+
+    int told = 0;
+    LayerOpenerLinks::Get().EquipmentTabPressed = [&told] { ++told; };
+    equipment.OnClick();
+    LayerOpenerLinks::Get().EquipmentTabPressed = nullptr;
+    EXPECT_EQ(told, 1) << "the tutorial hears the press";
+
+    engine::Destroy(tab);
+    host.Step();
+    EXPECT_FALSE(EquipmentToggle::TutorialTarget()) << "cleared with its tab";
 }
 
 }  // namespace
