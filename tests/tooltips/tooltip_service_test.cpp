@@ -50,6 +50,7 @@ protected:
     }
     ~TooltipServiceTest() override {
         terms.Clear();
+        terms.SetLanguage(previousLanguage);
         DataManager::PlayerData.reset();
         engine::Culture::SetCurrent(previousCulture);
     }
@@ -85,6 +86,8 @@ protected:
     engine::TestHost host;
     const engine::Culture& previousCulture = engine::Culture::Current();
     engine::Localization& terms = engine::Localization::Main();
+    // A test may switch the language: the next test in this process starts from the one before.
+    const std::string previousLanguage = terms.CurrentLanguage();
     ConfigHolder* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
     std::shared_ptr<BaseAbilities> skill = std::make_shared<BaseAbilities>();
     engine::RectTransform* runTarget = Screen("run");
