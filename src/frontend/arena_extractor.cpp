@@ -475,15 +475,15 @@ void ArenaExtractor::AddWornEquipment(const CameraProjection& projection, const 
     const game::EnvironmentHeroEquipment* equipment = arena != nullptr ? arena->heroEquipment.Get() : nullptr;
     if (equipment == nullptr || equipment->BoundHero() != &hero) return;
     // The icon stands for the body: the model's offsets from the feet grow as the body's height on the
-    // screen to the icon's.
+    // screen to the share of the icon it fills.
     const engine::Vector3 feet = hero.transform()->position();
     const float bodyHeight = hero.customCollider ? hero.customCollider->height : kWornBodyHeight;
     const std::optional<engine::Vector2> base = projection.WorldToScreen(feet);
     const std::optional<engine::Vector2> top =
         projection.WorldToScreen(feet + engine::Vector3{0, bodyHeight, 0});
     if (!base || !top || !(top->y - base->y > 0) || !(bodyHeight > 0)) return;
-    const float grow = box.height / (top->y - base->y);
-    const float pixelsPerUnit = box.height / bodyHeight;
+    const float grow = kWornIconShare * box.height / (top->y - base->y);
+    const float pixelsPerUnit = kWornIconShare * box.height / bodyHeight;
     const std::array<engine::Vector2, kCircleSegments>& circle = UnitCircle();
     std::array<engine::Vector2, kCircleSegments> outline;
     std::array<engine::Vector2, kCircleSegments> fill;

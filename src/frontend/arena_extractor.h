@@ -52,11 +52,12 @@ public:
     static constexpr std::string_view kProjectileSize = "projectile";
     static constexpr std::string_view kDropSize = "drop";
     static constexpr std::string_view kPetSize = "pet";
-    // A worn item's disc: at least this radius, with a dark outline this wide (screen pixels); the body's
-    // height for a hero without a collider.
+    // A worn item's disc: at least this radius, with a dark outline this wide (screen pixels); the share
+    // of the hero's icon his body's height fills, and that height for a hero without a collider.
     static constexpr float kSmallestWornRadius = 4.0f;
     static constexpr float kWornOutlineWidth = 2.0f;
     static constexpr engine::Color32 kWornOutline{24, 20, 16, 255};
+    static constexpr float kWornIconShare = 0.8f;
     static constexpr float kWornBodyHeight = 1.6f;
     // A hit enemy is drawn white for this many frames; a dying one fades out over the other count.
     static constexpr int kHitFlashFrames = 6;

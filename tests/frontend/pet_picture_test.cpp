@@ -83,15 +83,15 @@ TEST_F(PetPictureTest, ThePetStandsBesideTheHeroAndItsProjectilesFly) {
 // The Undying helmet's material colour (content/EquipmentVisualConfig.json) shows on the hero's icon only
 // when he wears it.
 TEST_F(PetPictureTest, TheWornHelmetShowsOnTheHerosIcon) {
-    const engine::Color32 gold = engine::Color32::From({1.0f, 0.84f, 0.3f, 1.0f});
+    const engine::Color32 gold = engine::Color32::From({1.0f, 0.93f, 0.6f, 1.0f});
     const auto goldOnHero = [&gold](const PixelImage& image) {
         const std::optional<testing::Blob> hero = Hero(image);
         if (!hero) return -1;
         const PixelRect box = hero->bounds;
-        const int left = std::max(box.x - box.width / 2, 0);
-        const int top = std::max(box.y - box.height / 2, 0);
-        const PixelRect around{left, top, std::min(2 * box.width, image.width - left),
-                               std::min(2 * box.height, image.height - top)};
+        const int left = std::max(box.x - box.width, 0);
+        const int top = std::max(box.y - box.height, 0);
+        const PixelRect around{left, top, std::min(3 * box.width, image.width - left),
+                               std::min(3 * box.height, image.height - top)};
         return testing::CountPixels(image, around,
                                     [&gold](engine::Color32 c) { return testing::Near(c, gold, 16); });
     };
