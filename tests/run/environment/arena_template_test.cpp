@@ -96,14 +96,12 @@ TEST(ArenaTemplateTest, TheContentArenaDressesEveryShippedHeroInEveryCatalogueIt
 
     for (const std::string& name : heroTemplates->TemplateNames()) {
         SCOPED_TRACE(name);
-        engine::GameObject* copy = heroTemplates->Instantiate(name, {}, engine::IdentityRotation());
-        auto* hero = copy->GetComponent<PlayerControl>();
+        PlayerControl* hero = arena->SpawnPlayer(heroTemplates->Find(name));
         ASSERT_TRUE(hero != nullptr && hero->equipmentVisualResolver && hero->visual);
         EquipmentVisualResolver& resolver = *hero->equipmentVisualResolver.Get();
+        ASSERT_EQ(equipment.BoundResolver(), &resolver) << "the spawned hero is bound";
         resolver.SetPlayerContext(hero);
         ASSERT_TRUE(resolver.ScaleMaterial().IsHeld()) << "a body whose second material scales";
-        equipment.BindHero(hero);
-        ASSERT_EQ(equipment.BoundResolver(), &resolver);
         for (const auto& item : holder->EquipmentDatabase->EquipmentConfigs()) {
             SCOPED_TRACE(item->Id);
             PlayerData& player = *DataManager::PlayerData;
@@ -134,7 +132,7 @@ TEST(ArenaTemplateTest, TheContentArenaDressesEveryShippedHeroInEveryCatalogueIt
             EXPECT_FLOAT_EQ(hero->characterRenderer->sharedMaterials()[1]->GetFloat("_ObjectScale"),
                             item->EquipmentType == EquipmentType::BodyArmor ? 1.4f : 1.0f);
         }
-        engine::DestroyImmediate(copy);
+        engine::DestroyImmediate(hero->gameObject());
     }
     DataManager::PlayerData.reset();
 }
