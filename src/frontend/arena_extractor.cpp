@@ -1,7 +1,7 @@
 // Sections: helpers (colours, the shadow circle, turned quads, facing); Extract and the free functions;
 // drops, particles, telegraphs, fog and ground; bodies (LookOf, AddStanding, AddFlying, the boss bar,
-// trails); debug lines; the hero; enemies (their hit and death marks); projectiles; the pets and their
-// projectiles; labels.
+// trails); debug lines; the hero and his worn items; enemies (their hit and death marks); projectiles; the
+// pets and their projectiles; labels.
 #include "frontend/arena_extractor.h"
 
 #include <algorithm>
