@@ -19,6 +19,7 @@
 #include "config/rewards/reward_item_so.h"
 #include "core/game_event_bus.h"
 #include "data/records/player_default_config.h"
+#include "engine/content/template_library.h"
 #include "engine/fx/shader_library.h"
 #include "engine/scene/layers.h"
 #include "engine/text/localization.h"
@@ -192,7 +193,10 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadEconomyContent(*holder, contentFolder);
         LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
-        LoadEquipmentContent(*holder, contentFolder);
+        const std::shared_ptr<engine::TemplateLibrary> arena = loaded.ArenaTemplates;
+        LoadEquipmentContent(*holder, contentFolder, [arena](std::string_view name) {
+            return arena ? arena->FindMesh(name) : nullptr;
+        });
         holder->PetDatabase = LoadPetDatabase(contentFolder, loaded.HeartConfig);
         holder->ProgressionBarConfigSO = ProgressionBarConfigSO::Load(contentFolder, "ProgressionBarConfig");
         if (holder->HeroDatabase) holder->HeroDatabase->HeroTemplates = loaded.HeroTemplates;

@@ -6,11 +6,13 @@
 #include "config/equipment_progression_config_so.h"
 #include "config/equipment_rarity_config_so.h"
 #include "config/equipment_set_config_so.h"
+#include "config/equipment_visual_config_so.h"
 #include "equipment/mystery_shard_config_so.h"
 
 namespace game {
 
-void LoadEquipmentContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
+void LoadEquipmentContent(ConfigHolder& holder, const std::filesystem::path& contentFolder,
+                          const engine::MeshLookup& findMesh) {
     holder.EquipmentDatabase = LoadContentObject<EquipmentDatabaseSO>(contentFolder, "EquipmentDatabase");
     holder.EquipmentRarityConfig =
         LoadContentObject<EquipmentRarityConfigSO>(contentFolder, "EquipmentRarityConfig");
@@ -18,6 +20,8 @@ void LoadEquipmentContent(ConfigHolder& holder, const std::filesystem::path& con
         LoadContentObject<EquipmentProgressionConfigSO>(contentFolder, "EquipmentProgressionConfig");
     holder.EquipmentSetConfig = LoadContentObject<EquipmentSetConfigSO>(contentFolder, "EquipmentSetConfig");
     holder.MysteryShardConfig = LoadContentObject<MysteryShardConfigSO>(contentFolder, "MysteryShardConfig");
+    holder.EquipmentVisualConfig =
+        EquipmentVisualConfigSO::Load(contentFolder, "EquipmentVisualConfig", findMesh);
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "enemies/enemy_imported_animation_actions.h"
 #include "enemies/unique/unique_enemy_types.h"
 #include "engine/fx/particle_system.h"
-#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/fx/sprite_renderer.h"
 #include "engine/fx/world_text.h"
 #include "engine/platform/log.h"
@@ -28,8 +27,6 @@ void EnemyTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     RegisterCylinderColliderContent(types);
     // Effects, markers and shots carry particle systems.
     types.Register<engine::ParticleSystem>("ParticleSystem");
-    // Models are skinned over bones that skills anchor to.
-    types.Register<engine::SkinnedMeshRenderer>("SkinnedMeshRenderer");
     // The combat text: its labels and critical icon.
     types.Register<EnemyHealthBar>("EnemyHealthBar");
     types.Register<engine::WorldText>("WorldText");

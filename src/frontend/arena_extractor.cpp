@@ -1,7 +1,7 @@
 // Sections: helpers (colours, the shadow circle, turned quads, facing); Extract and the free functions;
 // drops, particles, telegraphs, fog and ground; bodies (LookOf, AddStanding, AddFlying, the boss bar,
-// trails); debug lines; the hero; enemies (their hit and death marks); projectiles; the pets and their
-// projectiles; labels.
+// trails); debug lines; the hero and his worn items; enemies (their hit and death marks); projectiles; the
+// pets and their projectiles; labels.
 #include "frontend/arena_extractor.h"
 
 #include <algorithm>
@@ -33,6 +33,7 @@
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/economy_control.h"
 #include "run/environment_control.h"
+#include "run/equipment/environment_hero_equipment.h"
 #include "run/gameplay_manager.h"
 #include "run/visuals/radial_fog_volume.h"
 
@@ -462,7 +463,54 @@ void ArenaExtractor::AddHero(const CameraProjection& projection, DrawList& list)
     if (health < heroMarks_.health) heroMarks_.flashFrames = kHitFlashFrames;
     heroMarks_.health = health;
     look.flash = heroMarks_.flashFrames > 0 ? 1.0f : 0.0f;
-    AddStanding(projection, hero->transform()->position(), look, list);
+    const std::optional<engine::Rect> box =
+        AddStanding(projection, hero->transform()->position(), look, list);
+    if (box) AddWornEquipment(projection, *hero, *box, list);
+}
+
+void ArenaExtractor::AddWornEquipment(const CameraProjection& projection, const game::PlayerControl& hero,
+                                      const engine::Rect& box, DrawList& list) {
+    const engine::Ref<game::GameplayManager>& gameplay = game::GameplayManager::Instance();
+    const game::EnvironmentControl* arena = gameplay ? gameplay->environmentControl.Get() : nullptr;
+    const game::EnvironmentHeroEquipment* equipment = arena != nullptr ? arena->heroEquipment.Get() : nullptr;
+    if (equipment == nullptr || equipment->BoundHero() != &hero) return;
+    // The icon stands for the body: the model's offsets from the feet grow as the body's height on the
+    // screen to the share of the icon it fills.
+    const engine::Vector3 feet = hero.transform()->position();
+    const float bodyHeight = hero.customCollider ? hero.customCollider->height : kWornBodyHeight;
+    const std::optional<engine::Vector2> base = projection.WorldToScreen(feet);
+    const std::optional<engine::Vector2> top =
+        projection.WorldToScreen(feet + engine::Vector3{0, bodyHeight, 0});
+    if (!base || !top || !(top->y - base->y > 0) || !(bodyHeight > 0)) return;
+    const float grow = kWornIconShare * box.height / (top->y - base->y);
+    const float pixelsPerUnit = kWornIconShare * box.height / bodyHeight;
+    const std::array<engine::Vector2, kCircleSegments>& circle = UnitCircle();
+    std::array<engine::Vector2, kCircleSegments> outline;
+    std::array<engine::Vector2, kCircleSegments> fill;
+    list.SetState({DrawLayer::ArenaBodies, DepthOrder(projection.ToView(feet).z) + 1}, kNoTexture,
+                  projection.pixelRect());
+    for (const game::EnvironmentHeroEquipment::SourceSlot& slot : equipment->slots) {
+        for (const auto& link : slot.Renderers) {
+            const engine::SkinnedMeshRenderer* renderer = link.Get();
+            if (renderer == nullptr || !renderer->gameObject()->activeInHierarchy() ||
+                !renderer->sharedMesh())
+                continue;
+            const engine::Bounds bounds = renderer->bounds();
+            const std::optional<engine::Vector2> at = projection.WorldToScreen(bounds.center);
+            if (!at) continue;
+            const engine::Vector2 center = *base + (*at - *base) * grow;
+            const float radius =
+                std::max(std::max(bounds.extents.x, bounds.extents.y) * pixelsPerUnit, kSmallestWornRadius);
+            for (size_t i = 0; i < kCircleSegments; ++i) {
+                outline[i] = center + circle[i] * (radius + kWornOutlineWidth);
+                fill[i] = center + circle[i] * radius;
+            }
+            engine::Color32 color = engine::Color32::From(renderer->GetDrawnColor("_Color", 0));
+            color.a = 255;
+            list.AddConvexPolygon(outline, kWornOutline);
+            list.AddConvexPolygon(fill, color);
+        }
+    }
 }
 
 ArenaExtractor::BodyLook ArenaExtractor::EnemyLook(const game::BaseEnemyControl& enemy) {

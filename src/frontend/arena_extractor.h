@@ -31,16 +31,16 @@ class RadialFogVolume;
 
 namespace frontend {
 
-// Adds the arena as a camera shows it: the ground in the map's colour; the hero, the live enemies and the
-// drops as their icons standing on the ground (a soft shadow under each, facing where they head, an
-// enemy white for a few frames when hit and fading while it dies, a boss with its health bar and its title
-// over it), nearer bodies over farther ones; the flying projectiles as their icons turned along their flight,
-// with short trails; the attack telegraphs on the ground under them (the timing zone growing inside the
-// danger zone); the live particles of the particle systems on active objects as dots facing the screen among
-// the bodies, fading as they age; the radial fog of the live volumes over them; the engine's debug lines; the
-// world's labels (floating numbers, words over enemies) facing the screen, outlined, sized by their
-// distance, numbers never smaller than kSmallestNumber. A template without art draws as the placeholder in
-// its draw style's colour. It only reads the game's state. Main thread only.
+// Adds the arena as a camera shows it: the ground in the map's colour; the hero (his worn items on him), the
+// live enemies and the drops as their icons standing on the ground (a soft shadow under each, facing where
+// they head, an enemy white for a few frames when hit and fading while it dies, a boss with its health bar
+// and its title over it), nearer bodies over farther ones; the flying projectiles as their icons turned along
+// their flight, with short trails; the attack telegraphs on the ground under them (the timing zone growing
+// inside the danger zone); the live particles of the particle systems on active objects as dots facing the
+// screen among the bodies, fading as they age; the radial fog of the live volumes over them; the engine's
+// debug lines; the world's labels (floating numbers, words over enemies) facing the screen, outlined, sized
+// by their distance, numbers never smaller than kSmallestNumber. A template without art draws as the
+// placeholder in its draw style's colour. It only reads the game's state. Main thread only.
 class ArenaExtractor {
 public:
     // A body without a collider.
@@ -52,6 +52,13 @@ public:
     static constexpr std::string_view kProjectileSize = "projectile";
     static constexpr std::string_view kDropSize = "drop";
     static constexpr std::string_view kPetSize = "pet";
+    // A worn item's disc: at least this radius, with a dark outline this wide (screen pixels); the share
+    // of the hero's icon his body's height fills, and that height for a hero without a collider.
+    static constexpr float kSmallestWornRadius = 4.0f;
+    static constexpr float kWornOutlineWidth = 2.0f;
+    static constexpr engine::Color32 kWornOutline{24, 20, 16, 255};
+    static constexpr float kWornIconShare = 0.8f;
+    static constexpr float kWornBodyHeight = 1.6f;
     // A hit enemy is drawn white for this many frames; a dying one fades out over the other count.
     static constexpr int kHitFlashFrames = 6;
     static constexpr int kDeathFadeFrames = 24;
@@ -107,6 +114,10 @@ public:
 private:
     void AddGround(const CameraProjection& projection, DrawList& list);
     void AddHero(const CameraProjection& projection, DrawList& list);
+    // The items the arena dressed the hero's model with, as discs in their material's colour over his icon
+    // (box), where they sit on the model.
+    void AddWornEquipment(const CameraProjection& projection, const game::PlayerControl& hero,
+                          const engine::Rect& box, DrawList& list);
     void AddEnemies(const CameraProjection& projection, DrawList& list);
     void AddProjectiles(const CameraProjection& projection, DrawList& list);
     // The arena's pet actors standing beside the hero and their projectiles in flight.

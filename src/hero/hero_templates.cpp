@@ -10,6 +10,7 @@
 #include "hero/projectiles/hero_projectile_types.h"
 #include "run/collision/custom_cylinder_collider.h"
 #include "run/collision/cylinder_collider_content.h"
+#include "run/equipment/equipment_visual_resolver.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void HeroTemplates::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<PlayerControl>("PlayerControl");
     types.Register<PlayerGameplayStats>("PlayerGameplayStats");
     types.Register<PlayerAnimator>("PlayerAnimator");
+    types.Register<EquipmentVisualResolver>("EquipmentVisualResolver");
     RegisterCylinderColliderContent(types);
     RegisterHeroProjectileComponentTypes(types);
     RegisterHeroLogicComponentTypes(types);

@@ -15,8 +15,8 @@ class HeroTemplates {
 public:
     HeroTemplates() = delete;
 
-    // "PlayerControl", "PlayerGameplayStats", "PlayerAnimator", "CustomCylinderCollider", and the weapon
-    // side's refs, relays and weapon holder.
+    // "PlayerControl", "PlayerGameplayStats", "PlayerAnimator", "EquipmentVisualResolver",
+    // "CustomCylinderCollider", and the weapon side's refs, relays and weapon holder.
     static void RegisterComponentTypes(engine::ComponentTypes& types);
     // The hero templates of a content folder ("HeroTemplates"); templates that do not fit are logged and
     // left out. Main thread, under a host.

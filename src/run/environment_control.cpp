@@ -25,6 +25,7 @@
 #include "hero/player_control.h"
 #include "pets/combat/base_pet.h"
 #include "pets/pet_system.h"
+#include "run/equipment/environment_hero_equipment.h"
 #include "run/visuals/billboard_y.h"
 #include "run/visuals/volume_content.h"
 
@@ -82,6 +83,7 @@ struct LinkRemapper {
 
 void EnvironmentControl::RegisterComponentTypes(engine::ComponentTypes& types) {
     types.Register<EnvironmentControl>("EnvironmentControl");
+    types.Register<EnvironmentHeroEquipment>("EnvironmentHeroEquipment");
     types.Register<engine::ParticleSystem>("ParticleSystem");
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
     types.Register<engine::WorldText>("WorldText");
@@ -301,15 +303,16 @@ PlayerControl* EnvironmentControl::SpawnPlayer(const engine::GameObject* heroTem
         return nullptr;
     }
     PlaceHero(*hero);
+    if (heroEquipment) heroEquipment->BindHero(hero);
     return hero;
 }
 
 void EnvironmentControl::RepositionPlayer(PlayerControl& player) {
     PlaceHero(player);
     player.transform()->SetLocalRotation(engine::IdentityRotation());
+    if (heroEquipment) heroEquipment->BindHero(&player);
 }
 
-// The hero-equipment display binds the hero here once the arena shows it.
 void EnvironmentControl::PlaceHero(PlayerControl& player) {
     engine::Transform* hero = player.transform();
     if (engine::Transform* spawn = playerSpawnPoint.Get()) {

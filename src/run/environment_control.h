@@ -29,6 +29,7 @@ class TemplateLibrary;
 
 namespace game {
 
+class EnvironmentHeroEquipment;
 class HeroHealthFeedbackConfigSO;
 class MapDatabaseSO;
 class PlayerControl;
@@ -94,6 +95,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> heroHealingSlots;
     float itemCollectedDuration = 0.6f;         // seconds a label floats
     float itemCollectedForwardDistance = 2.0f;  // world units it floats along +z
+    // Dresses the hero's model with his worn items; may be missing.
+    engine::ObjectLink<EnvironmentHeroEquipment> heroEquipment;
     // Colours of the health numbers; green healing and red damage without it.
     std::shared_ptr<const HeroHealthFeedbackConfigSO> heroHealthFeedbackConfig;
 
@@ -123,9 +126,10 @@ public:
         v.Member("heroHealingSlotRoot", self.heroHealingSlotRoot);
         v.Member("itemCollectedDuration", self.itemCollectedDuration);
         v.Member("itemCollectedForwardDistance", self.itemCollectedForwardDistance);
+        v.Member("heroEquipment", self.heroEquipment);
     }
-    // "EnvironmentControl" and the engine types the arena template uses ("ParticleSystem",
-    // "SpriteRenderer", "WorldText", "PlaneCollider": the ground telegraphs lie on).
+    // "EnvironmentControl", "EnvironmentHeroEquipment" and the engine types the arena template uses
+    // ("ParticleSystem", "SpriteRenderer", "WorldText", "PlaneCollider": the ground telegraphs lie on).
     static void RegisterComponentTypes(engine::ComponentTypes& types);
     // The arena templates of a content folder ("Arena"); templates that do not fit are logged and left out.
     // Main thread, under a host.
@@ -144,10 +148,10 @@ public:
     int32_t CurrentMapStageId() const { return currentMapStageId_; }
 
     // --- Hero ---
-    // A new hero from the template, placed at the spawn point; nullptr (the copy dropped, logged) for a
-    // missing template or a copy without a hero.
+    // A new hero from the template, placed at the spawn point and dressed by heroEquipment; nullptr (the
+    // copy dropped, logged) for a missing template or a copy without a hero.
     PlayerControl* SpawnPlayer(const engine::GameObject* heroTemplate);
-    // Places an existing hero again, facing the spawn point's way.
+    // Places an existing hero again, facing the spawn point's way, and binds him to heroEquipment.
     void RepositionPlayer(PlayerControl& player);
 
     // --- Enemies ---

@@ -46,15 +46,19 @@ public:
                 }
                 return component;
             },
-            [](Component& component, GameObject& root, json::FieldContext& context) {
-                if constexpr (json::detail::Described<T>) {
-                    LinkResolver resolver{root, context};
-                    T::Describe(resolver, static_cast<T&>(component));
-                }
-            });
+            &ResolveDescribedLinks<T>);
     }
     // A type with a reader of its own (fields that need more than the members).
     void Register(std::string name, AddFunction add, ResolveFunction resolveLinks = nullptr);
+
+    // Resolves the ObjectLink members T's Describe names, as Register<T> does; for a reader of its own.
+    template <class T>
+    static void ResolveDescribedLinks(Component& component, GameObject& root, json::FieldContext& context) {
+        if constexpr (json::detail::Described<T>) {
+            LinkResolver resolver{root, context};
+            T::Describe(resolver, static_cast<T&>(component));
+        }
+    }
 
     // nullptr for a name not registered.
     const Type* Find(std::string_view name) const;
@@ -90,8 +94,13 @@ private:
         void Gap() {}
     };
 
+    template <class U>
+    struct IsDescribedList : std::false_type {};
+    template <class U>
+    struct IsDescribedList<std::vector<U>> : std::bool_constant<json::detail::Described<U>> {};
+
     // Points each ObjectLink member that content set at its object, in lists of links and in described
-    // members too.
+    // members and lists of them too.
     struct LinkResolver {
         GameObject& root;
         json::FieldContext& context;
@@ -111,6 +120,12 @@ private:
             } else if constexpr (json::detail::Described<U>) {
                 json::FieldContext::Step step(context, name);
                 U::Describe(*this, value);
+            } else if constexpr (IsDescribedList<U>::value) {
+                json::FieldContext::Step step(context, name);
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    json::FieldContext::Step item(context, i);
+                    U::value_type::Describe(*this, value[i]);
+                }
             }
         }
         template <class U>

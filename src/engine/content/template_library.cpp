@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/content/template_theme.h"
 #include "engine/fx/mesh_renderer_content.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/destroy.h"
@@ -153,6 +154,13 @@ TemplateLibrary::TemplateLibrary(ComponentTypes types)
                         return animator;
                     });
     types_.Register("MeshRenderer", &AddMeshRendererFromContent);
+    types_.Register(
+        "SkinnedMeshRenderer",
+        [this](GameObject& object, const nlohmann::json& fields, FieldContext& context) {
+            return AddSkinnedMeshRendererFromContent(
+                object, fields, context, [this](std::string_view name) { return FindMesh(name); });
+        },
+        &ComponentTypes::ResolveDescribedLinks<SkinnedMeshRenderer>);
 }
 
 TemplateLibrary::~TemplateLibrary() {
@@ -175,9 +183,29 @@ TemplateLibrary::LoadReport TemplateLibrary::Load(const nlohmann::json& document
         Refuse(report, source, "expected an object with \"controllers\" and \"templates\"");
         return report;
     }
+    LoadMeshes(document, source, report);
     LoadControllers(document, source, report);
     LoadTemplates(document, source, report);
     return report;
+}
+
+void TemplateLibrary::LoadMeshes(const nlohmann::json& document, std::string_view source,
+                                 LoadReport& report) {
+    const auto list = document.find("meshes");
+    if (list == document.end()) return;
+    if (!list->is_array()) return Refuse(report, source, "meshes: expected a list");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        FieldContext context(json::NullMember::Rejected,
+                             EntryName(entry, "meshes[" + std::to_string(i) + "]"));
+        try {
+            std::shared_ptr<const Mesh> mesh = Mesh::Read(entry, context);
+            meshes_[mesh->name()] = std::move(mesh);
+            ++report.loaded;
+        } catch (const json::FieldError& error) {
+            Refuse(report, source, std::string("mesh ") + error.what());
+        }
+    }
 }
 
 void TemplateLibrary::LoadControllers(const nlohmann::json& document, std::string_view source,
@@ -261,6 +289,7 @@ TemplateLibrary::LoadReport TemplateLibrary::LoadFolder(const std::filesystem::p
         }
         documents.emplace_back(path, std::move(document));
     }
+    for (const auto& [path, document] : documents) LoadMeshes(document, path.string(), report);
     for (const auto& [path, document] : documents) LoadControllers(document, path.string(), report);
     for (const auto& [path, document] : documents) LoadTemplates(document, path.string(), report);
     return report;
@@ -285,6 +314,11 @@ GameObject* TemplateLibrary::Find(std::string_view name) const {
 anim::AnimatorControllerPtr TemplateLibrary::FindController(std::string_view name) const {
     const auto found = controllers_.find(name);
     return found == controllers_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const Mesh> TemplateLibrary::FindMesh(std::string_view name) const {
+    const auto found = meshes_.find(name);
+    return found == meshes_.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> TemplateLibrary::TemplateNames() const {

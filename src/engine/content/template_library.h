@@ -11,6 +11,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/content/component_types.h"
+#include "engine/fx/mesh.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
 
@@ -26,8 +27,8 @@ class Transform;
 // child objects (sockets) with their local poses. Instantiate clones one into the creation scene, where
 // the copy wakes. Main thread, under a host; the templates end with the host.
 //
-// File JSON: {"controllers": [controller...] (see anim::AnimatorController),
-//             "templates": [node...]}, where a node is
+// File JSON: {"meshes": [mesh...] (see fx/mesh.h), "controllers": [controller...] (see
+//             anim::AnimatorController), "templates": [node...]}, where a node is
 //   {"name", "active": true, "layer": 0, "position": [x, y, z], "rotation": [x, y, z] (Euler degrees),
 //    "scale": [x, y, z], "components": [{"type": "<registered name>", "theme": "<style>", "fields":
 //    {...}}...], "children": [node...]}
@@ -48,12 +49,13 @@ public:
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
     ~TemplateLibrary();
 
-    // Reads a file's controllers, then its templates. A template or controller with an error is refused
-    // whole and logged; the others are kept. A later entry of a name already held replaces it.
+    // Reads a file's meshes, its controllers, then its templates. A template, controller or mesh with an
+    // error is refused whole and logged; the others are kept. A later entry of a name already held
+    // replaces it.
     LoadReport Load(const nlohmann::json& document, std::string_view source);
     // Load for a file; an unreadable file or malformed JSON is one error.
     LoadReport LoadFile(const std::filesystem::path& path);
-    // Every "*.json" of the folder, in name order, controllers of all files before any template.
+    // Every "*.json" of the folder, in name order, meshes and controllers of all files before any template.
     LoadReport LoadFolder(const std::filesystem::path& folder);
     // The theme of the templates loaded after it.
     void SetTheme(std::shared_ptr<const TemplateTheme> theme);
@@ -65,6 +67,8 @@ public:
     // The template's root object; nullptr for a name not held.
     GameObject* Find(std::string_view name) const;
     anim::AnimatorControllerPtr FindController(std::string_view name) const;
+    // The mesh of that name, shared with the templates that draw it; none for a name not held.
+    std::shared_ptr<const Mesh> FindMesh(std::string_view name) const;
     std::vector<std::string> TemplateNames() const;
 
     // A woken copy of the template, named "<name>(Clone)", at that world pose under parent (nullptr: a
@@ -73,6 +77,7 @@ public:
                             Transform* parent = nullptr) const;
 
 private:
+    void LoadMeshes(const nlohmann::json& document, std::string_view source, LoadReport& report);
     void LoadControllers(const nlohmann::json& document, std::string_view source, LoadReport& report);
     void LoadTemplates(const nlohmann::json& document, std::string_view source, LoadReport& report);
     static void Refuse(LoadReport& report, std::string_view source, const std::string& error);
@@ -80,6 +85,7 @@ private:
     ComponentTypes types_;
     std::shared_ptr<const TemplateTheme> theme_;  // never null
     std::map<std::string, anim::AnimatorControllerPtr, std::less<>> controllers_;
+    std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes_;
     std::map<std::string, Ref<GameObject>, std::less<>> templates_;
 };
 

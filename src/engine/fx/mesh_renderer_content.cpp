@@ -10,6 +10,7 @@
 #include "engine/content/vector_fields.h"
 #include "engine/fx/material.h"
 #include "engine/fx/renderer.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/json/field_reader.h"
 #include "engine/scene/game_object.h"
 
@@ -31,6 +32,7 @@ struct MaterialFields {
     }
 };
 
+// A member the reader does not name is refused.
 void RefuseUnknown(const nlohmann::json& object, std::initializer_list<const char*> known,
                    FieldContext& context) {
     for (const auto& [key, value] : object.items()) {
@@ -42,7 +44,23 @@ void RefuseUnknown(const nlohmann::json& object, std::initializer_list<const cha
     }
 }
 
-std::shared_ptr<Material> ReadMaterial(const nlohmann::json& entry, FieldContext& context) {
+std::vector<std::shared_ptr<Material>> ReadMaterialList(const nlohmann::json& fields, FieldContext& context) {
+    std::vector<std::shared_ptr<Material>> materials;
+    const auto list = fields.find("materials");
+    if (list == fields.end()) return materials;
+    FieldContext::Step step(context, "materials");
+    if (!list->is_array()) context.Fail("expected a list");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        FieldContext::Step item(context, i);
+        materials.push_back(ReadMaterialFromContent((*list)[i], context));
+    }
+    return materials;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> ReadMaterialFromContent(const nlohmann::json& entry, FieldContext& context) {
+    if (!entry.is_object()) context.Fail("expected an object");
     MaterialFields read;
     json::ValueReader<MaterialFields>::Read(entry, read, context);
     RefuseUnknown(entry, {"name", "renderQueue", "floats", "colors"}, context);
@@ -62,21 +80,11 @@ std::shared_ptr<Material> ReadMaterial(const nlohmann::json& entry, FieldContext
     return material;
 }
 
-}  // namespace
-
 Component* AddMeshRendererFromContent(GameObject& object, const nlohmann::json& fields,
                                       FieldContext& context) {
     if (!fields.is_object()) context.Fail("expected an object");
     RefuseUnknown(fields, {"materials", "shadowCastingMode", "enabled"}, context);
-    std::vector<std::shared_ptr<Material>> materials;
-    if (const auto list = fields.find("materials"); list != fields.end()) {
-        FieldContext::Step step(context, "materials");
-        if (!list->is_array()) context.Fail("expected a list");
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            FieldContext::Step item(context, i);
-            materials.push_back(ReadMaterial((*list)[i], context));
-        }
-    }
+    std::vector<std::shared_ptr<Material>> materials = ReadMaterialList(fields, context);
     ShadowCastingMode shadows = ShadowCastingMode::On;
     bool enabled = true;
     json::FieldReader<nlohmann::json> reader(fields, context);
@@ -90,6 +98,31 @@ Component* AddMeshRendererFromContent(GameObject& object, const nlohmann::json& 
     if (renderer == nullptr) context.Fail("the component could not be added");
     renderer->SetSharedMaterials(std::move(materials));
     renderer->SetShadowCastingMode(shadows);
+    renderer->SetEnabled(enabled);
+    return renderer;
+}
+
+Component* AddSkinnedMeshRendererFromContent(GameObject& object, const nlohmann::json& fields,
+                                             FieldContext& context, const MeshLookup& findMesh) {
+    if (!fields.is_object()) context.Fail("expected an object");
+    RefuseUnknown(fields, {"rootBone", "mesh", "materials", "enabled"}, context);
+    std::shared_ptr<const Mesh> mesh;
+    if (const auto name = fields.find("mesh"); name != fields.end()) {
+        FieldContext::Step step(context, "mesh");
+        if (!name->is_string()) context.Fail("expected a mesh's name");
+        mesh = findMesh ? findMesh(name->get_ref<const std::string&>()) : nullptr;
+        if (mesh == nullptr) context.Fail("no mesh named '" + name->get<std::string>() + "'");
+    }
+    std::vector<std::shared_ptr<Material>> materials = ReadMaterialList(fields, context);
+    bool enabled = true;
+    json::FieldReader<nlohmann::json> reader(fields, context);
+    reader.Member("enabled", enabled);
+    auto* renderer = object.AddComponent<SkinnedMeshRenderer>();
+    if (renderer == nullptr) context.Fail("the component could not be added");
+    SkinnedMeshRenderer::Describe(reader, *renderer);
+    if (mesh) renderer->SetLocalBounds(mesh->bounds());
+    renderer->SetSharedMesh(std::move(mesh));
+    renderer->SetSharedMaterials(std::move(materials));
     renderer->SetEnabled(enabled);
     return renderer;
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kHuntRange = 1000.0f;
 // Closer than this on the ground the tornado stands still.
-constexpr float kArrivalDistance = 0.05f;
+constexpr float kTornadoArrivalDistance = 0.05f;
 // Once the time is used up, a tick due within this much still falls in the last frame.
 constexpr float kLastFrameTickSlack = 0.001f;
 
@@ -121,7 +121,7 @@ void HuntingTornadoSkillLogic::MoveTowards(const BaseEnemyControl& enemy, float 
     const engine::Vector3 at = enemy.transform()->position();
     const engine::Vector3 offset{at.x - center_.x, 0.0f, at.z - center_.z};
     const float length = glm::length(offset);
-    if (length > kArrivalDistance) {
+    if (length > kTornadoArrivalDistance) {
         const float step = std::min(config->GetMoveSpeed(Runtime()) * deltaTime, length);
         center_ += offset * (step / length);
     }

@@ -9,6 +9,7 @@
 #include "engine/anim/state_name_hash.h"
 #include "engine/fx/material.h"
 #include "engine/fx/renderer.h"
+#include "engine/fx/skinned_mesh_renderer.h"
 #include "engine/host.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
@@ -148,6 +149,10 @@ TEST_F(TemplateLibraryTest, ABadTemplateIsRefusedWholeWithItsNameAndField) {
          "Bad.components[0].fields.materials[0].tint: no such field"},
         {R"([{"type": "MeshRenderer", "fields": {"shadowCastingMode": 7}}])",
          "Bad.components[0].fields.shadowCastingMode: expected 0 to 3"},
+        {R"([{"type": "SkinnedMeshRenderer", "fields": {"mesh": "Nope"}}])",
+         "Bad.components[0].fields.mesh: no mesh named 'Nope'"},
+        {R"([{"type": "SkinnedMeshRenderer", "fields": {"rootBone": "Hips"}}])",
+         "Bad.components[0].fields.rootBone: no object at 'Hips'"},
     };
     for (const auto& c : cases) {
         const std::string document =
@@ -194,6 +199,36 @@ TEST_F(TemplateLibraryTest, MeshRenderersReadTheirMaterialsWhichEveryCopyShares)
     EXPECT_EQ(renderer->shadowCastingMode(), ShadowCastingMode::Off);
     EXPECT_EQ(second->GetComponent<MeshRenderer>()->sharedMaterial(), renderer->sharedMaterial())
         << "the template's materials, shared";
+}
+
+TEST_F(TemplateLibraryTest, SkinnedRenderersShareTheLibrarysMeshAndFindItsBonesByName) {
+    const char* document = R"({
+      "meshes": [{"name": "Helmet", "bones": ["Head", "Neck"], "bounds": {"center": [0, 0.2, 0], "size": [2, 2, 2]}},
+                 {"name": "Broken", "bones": "Head"},
+                 {"name": "Typo", "bound": {}}],
+      "templates": [{"name": "Knight",
+        "components": [{"type": "SkinnedMeshRenderer", "fields": {"rootBone": "Neck", "mesh": "Helmet",
+                                                                  "materials": [{"name": "Steel"}]}}],
+        "children": [{"name": "Neck", "position": [0, 2, 0], "children": [{"name": "Head"}]}]}]})";
+    const TemplateLibrary::LoadReport report = library.Load(nlohmann::json::parse(document), "test");
+    ASSERT_EQ(report.errors.size(), 2u);
+    EXPECT_NE(report.errors[0].find("mesh Broken.bones: expected a list"), std::string::npos)
+        << report.errors[0];
+    EXPECT_NE(report.errors[1].find("mesh Typo.bound: no such field"), std::string::npos) << report.errors[1];
+    EXPECT_EQ(library.FindMesh("Broken"), nullptr);
+    const std::shared_ptr<const Mesh> helmet = library.FindMesh("Helmet");
+    ASSERT_NE(helmet, nullptr);
+
+    GameObject* knight = library.Instantiate("Knight", {}, IdentityRotation());
+    ASSERT_NE(knight, nullptr);
+    const auto* skin = knight->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->sharedMesh(), helmet) << "one mesh for the library and every copy";
+    EXPECT_EQ(skin->sharedMaterial()->name(), "Steel");
+    ASSERT_EQ(skin->bones().size(), 2u) << "the mesh's bones, in its order";
+    EXPECT_EQ(skin->bones()[0].Get(), knight->transform()->Find("Neck/Head"));
+    EXPECT_EQ(skin->bones()[1].Get(), knight->transform()->Find("Neck")) << "the root counts as a bone";
+    EXPECT_EQ(skin->bounds().center, (Vector3{0, 2.2f, 0})) << "the mesh's box around the root bone";
 }
 
 }  // namespace

@@ -6,17 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "app/equipment_content_loading.h"
 #include "config/builtin/config_json.h"
+#include "config/config_holder.h"
+#include "config/equipment_database.h"
+#include "config/equipment_set_type.h"
 #include "config/map_database.h"
+#include "data/data_manager.h"
 #include "engine/content/template_library.h"
 #include "engine/render/volume.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
+#include "equipment/equipment_mutation_dispatcher.h"
+#include "hero/hero_templates.h"
+#include "hero/player_control.h"
 #include "run/environment_control.h"
+#include "run/equipment/environment_hero_equipment.h"
+#include "run/equipment/equipment_visual_resolver.h"
 #include "run/gameplay_manager.h"
 #include "run/visuals/radial_fog_volume.h"
+#include "support/equipment_loadout.h"
 
 namespace game {
 namespace {
@@ -56,6 +68,73 @@ TEST(ArenaTemplateTest, TheContentArenaHasEveryPartAndItsSpawnPointsLieInsideIts
         EXPECT_TRUE(bounds.Contains(point->transform()->position())) << point->gameObject()->name();
     }
     EXPECT_TRUE(bounds.Contains(arena->playerSpawnPoint->position()));
+}
+
+// Every shipped hero wears every catalogue item on his model: each renderer of the item's slot shows a mesh
+// of the item's set, bound to bones of the hero's own skeleton; body armour scales his body.
+TEST(ArenaTemplateTest, TheContentArenaDressesEveryShippedHeroInEveryCatalogueItem) {
+    engine::TestHost host;
+    engine::ComponentTypes types;
+    EnvironmentControl::RegisterComponentTypes(types);
+    auto arenaTemplates = std::make_shared<engine::TemplateLibrary>(std::move(types));
+    ASSERT_TRUE(arenaTemplates->LoadFolder(OSTIV_CONTENT_DIR "/ArenaTemplates").errors.empty());
+    const std::shared_ptr<engine::TemplateLibrary> heroTemplates =
+        HeroTemplates::Load(OSTIV_CONTENT_DIR "/HeroTemplates");
+    auto* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    LoadEquipmentContent(*holder, OSTIV_CONTENT_DIR,
+                         [&arenaTemplates](std::string_view name) { return arenaTemplates->FindMesh(name); });
+    ASSERT_NE(holder->EquipmentDatabase, nullptr);
+    ASSERT_NE(holder->EquipmentVisualConfig, nullptr);
+    DataManager::PlayerData.emplace();
+    engine::GameObject* object =
+        arenaTemplates->Instantiate("Arena", engine::Vector3(0.0f), engine::IdentityRotation());
+    ASSERT_NE(object, nullptr);
+    auto* arena = object->GetComponent<EnvironmentControl>();
+    ASSERT_TRUE(arena != nullptr && arena->heroEquipment);
+    EnvironmentHeroEquipment& equipment = *arena->heroEquipment.Get();
+    host.Step();
+
+    for (const std::string& name : heroTemplates->TemplateNames()) {
+        SCOPED_TRACE(name);
+        PlayerControl* hero = arena->SpawnPlayer(heroTemplates->Find(name));
+        ASSERT_TRUE(hero != nullptr && hero->equipmentVisualResolver && hero->visual);
+        EquipmentVisualResolver& resolver = *hero->equipmentVisualResolver.Get();
+        ASSERT_EQ(equipment.BoundResolver(), &resolver) << "the spawned hero is bound";
+        resolver.SetPlayerContext(hero);
+        ASSERT_TRUE(resolver.ScaleMaterial().IsHeld()) << "a body whose second material scales";
+        for (const auto& item : holder->EquipmentDatabase->EquipmentConfigs()) {
+            SCOPED_TRACE(item->Id);
+            PlayerData& player = *DataManager::PlayerData;
+            testing::ClearEquipmentLoadout(player);
+            player.EquipmentOwnedList->push_back(EquipmentItemSaveData{.OwnerId = 1, .ItemId = item->Id});
+            (*player.EquippedEquipmentSlotList)[static_cast<size_t>(item->EquipmentType)]->OwnerId = 1;
+            EquipmentMutationDispatcher::Committed.Invoke(
+                EquipmentMutationResult::Success(std::nullopt, item->EquipmentType, 1, 0, 1, 1, 0));
+            const char* setName = item->SetType == EquipmentSetType::Undying       ? "Undying_"
+                                  : item->SetType == EquipmentSetType::BloodReaper ? "BloodReaper_"
+                                                                                   : "Fortune_";
+            int shown = 0;
+            for (const EnvironmentHeroEquipment::SourceSlot& slot : equipment.slots) {
+                for (const auto& renderer : slot.Renderers) {
+                    ASSERT_TRUE(renderer);
+                    const bool wanted = slot.EquipmentType == item->EquipmentType;
+                    ASSERT_EQ(renderer->gameObject()->activeSelf(), wanted) << renderer->gameObject()->name();
+                    if (!wanted) continue;
+                    ++shown;
+                    ASSERT_NE(renderer->sharedMesh(), nullptr);
+                    EXPECT_EQ(renderer->sharedMesh()->name().rfind(setName, 0), 0u)
+                        << renderer->sharedMesh()->name();
+                    ASSERT_NE(renderer->rootBone.Get(), nullptr);
+                    EXPECT_TRUE(renderer->rootBone->IsChildOf(hero->visual.Get()));
+                }
+            }
+            EXPECT_GT(shown, 0);
+            EXPECT_FLOAT_EQ(hero->characterRenderer->sharedMaterials()[1]->GetFloat("_ObjectScale"),
+                            item->EquipmentType == EquipmentType::BodyArmor ? 1.4f : 1.0f);
+        }
+        engine::DestroyImmediate(hero->gameObject());
+    }
+    DataManager::PlayerData.reset();
 }
 
 TEST(ArenaTemplateTest, TheContentArenasFloatingLabelsTurnWithTheCamera) {
