@@ -83,6 +83,9 @@ build_target=ostiv_tests timed "thread sanitizer build" configure_and_build buil
     -DOSTIV_TSAN=ON -DOSTIV_BENCH=OFF -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
 TSAN_OPTIONS=halt_on_error=1 timed "thread sanitizer tests" run_tests build/tsan "under TSan" -L threads
 
+# The shipped build (play.sh's configuration) holds no development tool.
+timed "release build check" ./scripts/check_release_build.sh
+
 wait_for_fuzzers() {
     local status=0
     wait "$fuzz_pid" || status=$?
