@@ -164,6 +164,7 @@ void DevelopmentToolController::BuildPasswordPanel() {
     engine::InputField* input = CreateInput(box->transform(), "", true);
     codeInput_ = input;
     codePlaceholder_ = input->placeholder.Get();
+    codePlaceholder_->SetText(kCodePlaceholderText);
     if (!DevelopmentToolAccessCode::Current()) codePlaceholder_->SetText(kNoCodeText);
     if (IsLocked()) codePlaceholder_->SetText(kLockedText);
     CreateButton(box->transform(), "MỞ TOOL", [this] { OnOpenToolPressed(); }, {0.12f, 0.48f, 0.28f, 1.0f});

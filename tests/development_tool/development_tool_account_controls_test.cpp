@@ -22,24 +22,25 @@ namespace game {
 namespace {
 
 using testing::RunToEnd;
+using testing::StepUntilInWallTime;
 
-std::optional<std::string> Parsed(const std::string& text) {
+std::optional<std::string> ParsedCreateTime(const std::string& text) {
     const auto time = DevelopmentToolController::TryParseCreateTime(text);
     return time ? std::optional<std::string>(DateTimeHelper::ToDefaultString(*time)) : std::nullopt;
 }
 
 TEST(DevelopmentToolCreateTimeTest, OnlyRealDatesInTheTwoFormsParse) {
-    EXPECT_EQ(Parsed("2024-02-29"), "2024-02-29 00:00:00");
-    EXPECT_EQ(Parsed("  2024-02-29 13:04:05 "), "2024-02-29 13:04:05");
-    EXPECT_EQ(Parsed("2024-02-30"), std::nullopt);
-    EXPECT_EQ(Parsed("2023-02-29"), std::nullopt);
-    EXPECT_EQ(Parsed("2024/02/29"), std::nullopt);
-    EXPECT_EQ(Parsed("2024-02-29T13:04:05"), std::nullopt);
-    EXPECT_EQ(Parsed(""), std::nullopt);
+    EXPECT_EQ(ParsedCreateTime("2024-02-29"), "2024-02-29 00:00:00");
+    EXPECT_EQ(ParsedCreateTime("  2024-02-29 13:04:05 "), "2024-02-29 13:04:05");
+    EXPECT_EQ(ParsedCreateTime("2024-02-30"), std::nullopt);
+    EXPECT_EQ(ParsedCreateTime("2023-02-29"), std::nullopt);
+    EXPECT_EQ(ParsedCreateTime("2024/02/29"), std::nullopt);
+    EXPECT_EQ(ParsedCreateTime("2024-02-29T13:04:05"), std::nullopt);
+    EXPECT_EQ(ParsedCreateTime(""), std::nullopt);
 }
 
-UserSegmentRule Rule(const std::string& name, std::optional<UserSegmentDate> start,
-                     std::optional<UserSegmentDate> end) {
+UserSegmentRule SegmentRule(const std::string& name, std::optional<UserSegmentDate> start,
+                            std::optional<UserSegmentDate> end) {
     UserSegmentRule rule;
     rule.SegmentName = name;
     if (start) rule.StartDate = *start;
@@ -54,10 +55,10 @@ TEST(DevelopmentToolCreateTimeTest, SegmentPresetsFallAtNoonOfTheEndElseTheStart
         const auto time = DevelopmentToolController::TryGetSegmentPresetTime(&rule);
         return time ? std::optional<std::string>(DateTimeHelper::ToDefaultString(*time)) : std::nullopt;
     };
-    EXPECT_EQ(preset(Rule("both", march1, march9)), "2024-03-09 12:00:00");
-    EXPECT_EQ(preset(Rule("start", march1, std::nullopt)), "2024-03-01 12:00:00");
-    EXPECT_EQ(preset(Rule("open", std::nullopt, std::nullopt)), std::nullopt);
-    EXPECT_EQ(preset(Rule("backwards", march9, march1)), std::nullopt);
+    EXPECT_EQ(preset(SegmentRule("both", march1, march9)), "2024-03-09 12:00:00");
+    EXPECT_EQ(preset(SegmentRule("start", march1, std::nullopt)), "2024-03-01 12:00:00");
+    EXPECT_EQ(preset(SegmentRule("open", std::nullopt, std::nullopt)), std::nullopt);
+    EXPECT_EQ(preset(SegmentRule("backwards", march9, march1)), std::nullopt);
     EXPECT_EQ(DevelopmentToolController::TryGetSegmentPresetTime(nullptr), std::nullopt);
 }
 
@@ -73,7 +74,7 @@ protected:
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         segments = std::make_shared<UserSegmentConfigSO>();
         segments->Config.Rules = {
-            Rule("march", UserSegmentDate{true, 2024, 3, 1}, UserSegmentDate{true, 2024, 3, 31})};
+            SegmentRule("march", UserSegmentDate{true, 2024, 3, 1}, UserSegmentDate{true, 2024, 3, 31})};
         holder->UserSegmentConfig = segments;
         DevelopmentToolController::OpenEditor();
         tool = DevelopmentToolController::Instance();
@@ -110,19 +111,20 @@ TEST_F(DevelopmentToolAccountTest, ApplyRefusesAnUnrealDateAndSavesARealOne) {
 
     input->SetText("2024-03-20");
     ASSERT_TRUE(tool->Press("APPLY", "CreateDate"));
-    host.Step(2);
+    ASSERT_TRUE(StepUntilInWallTime(host, [this] { return tool->Status().starts_with("Đã lưu"); }));
     EXPECT_EQ(DataManager::PlayerData->CreateTimeString, "2024-03-20 00:00:00");
     EXPECT_EQ(input->text(), "2024-03-20 00:00:00");
     EXPECT_EQ(tool->Status(), "Đã lưu CreateTime 2024-03-20 00:00:00. Segment khớp: march");
     ASSERT_TRUE(tool->Press("SEGMENT: march", "CreateDatePreset"));
-    host.Step(2);
+    ASSERT_TRUE(StepUntilInWallTime(
+        host, [this] { return tool->Status().starts_with("Đã lưu CreateTime 2024-03-31"); }));
     EXPECT_EQ(DataManager::PlayerData->CreateTimeString, "2024-03-31 12:00:00");
 }
 
 TEST_F(DevelopmentToolAccountTest, TheTestAccountSwitchSurvivesSave) {
     ASSERT_TRUE(tool->Press("Other", "Tabs"));
     ASSERT_TRUE(tool->Press("IS NATIVE: OFF - IAP ACTIVE", "IsNative"));
-    host.Step(2);
+    ASSERT_TRUE(StepUntilInWallTime(host, [this] { return tool->Status().starts_with("IsNative enabled"); }));
     EXPECT_TRUE(DataManager::PlayerData->IsNative);
     EXPECT_EQ(tool->Status(), "IsNative enabled. IAP events are blocked.");
     ASSERT_NE(tool->FindControl("IS NATIVE: ON - IAP BLOCKED", "IsNative"), nullptr);
@@ -143,7 +145,7 @@ TEST_F(DevelopmentToolAccountTest, RemoveAccountAsksFirstAndLeavesFilesThatAreNo
     ASSERT_TRUE(tool->Press("HUỶ"));
     ASSERT_TRUE(tool->Press("REMOVE ACCOUNT", "Footer"));
     ASSERT_TRUE(tool->Press("XÁC NHẬN XOÁ"));
-    host.StepUntil([&quits] { return quits > 0; }, 60);
+    ASSERT_TRUE(StepUntilInWallTime(host, [&quits] { return quits > 0; }));
 
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(DataManager::PlayerData);
