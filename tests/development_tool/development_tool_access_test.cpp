@@ -19,14 +19,20 @@
 namespace game {
 namespace {
 
+engine::TestHostOptions TapHostOptions(float frameSeconds) {
+    engine::TestHostOptions options;
+    options.frameSeconds = frameSeconds;
+    return options;
+}
+
 // A version label bound the way the settings screens bind theirs, on a host whose frames last
 // `frameSeconds` of unscaled time; a save record is loaded and the access code is 4821.
 class DevelopmentToolAccessTest : public ::testing::Test {
 protected:
     explicit DevelopmentToolAccessTest(float frameSeconds = 1.0f / 60.0f)
-        : host({.frameSeconds = frameSeconds}) {
+        : host(TapHostOptions(frameSeconds)) {
         DevelopmentToolAccessCode::Install("4821");
-        DataManager::PlayerData = PlayerData{};
+        DataManager::PlayerData.emplace();
         engine::GameObject* object = engine::GameObject::Create("VersionText");
         object->AddComponent<engine::RectTransform>();
         label = object->AddComponent<engine::Text>();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/data_manager.h"
-#include "data/local_database_manager.h"
 #include "development_tool/development_tool_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -83,6 +82,7 @@ TEST_F(DevelopmentToolHeroTabTest, CombatStatRowsChangeOnlyTheRunningHero) {
     tool = Open("Gameplay");
     engine::InputField* critical = tool->Input("CriticalChange");
     ASSERT_NE(critical, nullptr);
+    const float saved = DataManager::PlayerData->PlayerStats->CriticalChange;
     critical->SetText("1e2");
     critical->EndEdit();
     const CombatStats* stats = gameplay->CurrentPlayer()->GetCombatStats();
@@ -94,8 +94,7 @@ TEST_F(DevelopmentToolHeroTabTest, CombatStatRowsChangeOnlyTheRunningHero) {
     critical->EndEdit();
     EXPECT_EQ(stats->GetStatCurrentValue(StatsType::CriticalChange), 100.0f);
     EXPECT_EQ(critical->text(), "lots");
-    EXPECT_EQ(DataManager::PlayerData->PlayerStats->CriticalChange,
-              LocalDatabaseManager::CreateNewAcc()->PlayerStats->CriticalChange);
+    EXPECT_EQ(DataManager::PlayerData->PlayerStats->CriticalChange, saved) << "the save is not touched";
 }
 
 TEST_F(DevelopmentToolHeroTabTest, SkillRowsAttachDetachAndReadyTheRunningHerosSkills) {
