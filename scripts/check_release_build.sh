@@ -26,13 +26,15 @@ for needle in DevelopmentToolController SaveRecordEditor DevelopmentToolAccessCo
     fi
 done
 
-# The main menu's settings, then fifteen taps on its version label, half a second apart: nothing of the
-# tool may be on screen afterwards.
+# A returning player (a new one plays his first run at once) opens the main menu's settings and taps its
+# version label fifteen times, half a second apart: nothing of the tool may be on screen afterwards.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+export OSTIV_NETWORK=offline OSTIV_DEVTOOL_CODE=1234
+"$binary" --headless --fixed-step --seed 7 --data-dir "$data/game" >"$data/first.log"
 presses=ShowSettingMainMenuButton$(printf ',VersionText%.0s' $(seq 15))
-OSTIV_NETWORK=offline OSTIV_DEVTOOL_CODE=1234 "$binary" --headless --fixed-step --seed 7 --data-dir "$data/game" \
-    --press "$presses" --frames 900 --screenshot "$data/end.png" --ui-report "$data/end.json" >"$data/run.log"
+"$binary" --headless --fixed-step --seed 7 --data-dir "$data/game" --press "$presses" --frames 900 \
+    --screenshot "$data/end.png" --ui-report "$data/end.json" >"$data/run.log"
 if [ "$(grep -cE '^press: VersionText (at|missed at) frame' "$data/run.log")" -ne 15 ]; then
     echo "check_release_build: the version label was not pressed fifteen times:"
     grep '^press:' "$data/run.log" || true
