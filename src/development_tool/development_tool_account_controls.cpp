@@ -30,21 +30,6 @@ namespace {
 constexpr const char* kCreateTimeFormatMessage =
     "Sai format. Dùng yyyy-MM-dd hoặc yyyy-MM-dd HH:mm:ss (UTC).";
 
-void SizeAccountControl(engine::GameObject* object, float width, float height) {
-    auto* element = object->GetComponent<engine::LayoutElement>();
-    if (element == nullptr) element = object->AddComponent<engine::LayoutElement>();
-    if (width > 0) {
-        element->SetMinWidth(width);
-        element->SetPreferredWidth(width);
-    } else {
-        element->SetFlexibleWidth(1);
-    }
-    if (height > 0) {
-        element->SetMinHeight(height);
-        element->SetPreferredHeight(height);
-    }
-}
-
 }  // namespace
 
 std::optional<engine::DateTime> DevelopmentToolController::TryParseCreateTime(std::string_view text) {
@@ -89,33 +74,32 @@ void DevelopmentToolController::CreateCreateDateControls() {
     }
     engine::Text* info = CreateText(Content(), DescribeCreateDate(), 27, engine::TextAlignment::MiddleLeft);
     info->gameObject()->SetName("CreateDateInfo");
-    SizeAccountControl(info->gameObject(), 0, 110);
+    SizeElement(info->gameObject(), 0, 110);
     engine::Ref<engine::Text> infoRef = info;
     auto refresh = [infoRef] {
         if (engine::Text* text = infoRef.Get()) text->SetText(DescribeCreateDate());
     };
 
     engine::Transform* dateRow = CreateHorizontalRow("CreateDate", 72);
-    SizeAccountControl(CreateText(dateRow, "Create UTC", 28, engine::TextAlignment::MiddleLeft)->gameObject(),
-                       190, 0);
+    SizeElement(CreateText(dateRow, "Create UTC", 28, engine::TextAlignment::MiddleLeft)->gameObject(), 190,
+                0);
     engine::InputField* input =
         CreateInput(dateRow, DataManager::PlayerData->CreateTimeString.value_or(""), false);
-    SizeAccountControl(input->gameObject(), 0, 0);
+    SizeElement(input->gameObject(), 0, 0);
     const engine::Ref<engine::InputField> inputRef = input;
-    SizeAccountControl(CreateButton(dateRow, "APPLY",
-                                    [this, inputRef, refresh] {
-                                        engine::InputField* field = inputRef.Get();
-                                        const auto time =
-                                            field ? TryParseCreateTime(field->text()) : std::nullopt;
-                                        if (!time) {
-                                            SetStatus(kCreateTimeFormatMessage);
-                                            return;
-                                        }
-                                        ApplyCreateTime(*time, inputRef, refresh).Forget();
-                                    },
-                                    {0.16f, 0.42f, 0.62f, 1.0f})
-                           ->gameObject(),
-                       160, 0);
+    SizeElement(CreateButton(dateRow, "APPLY",
+                             [this, inputRef, refresh] {
+                                 engine::InputField* field = inputRef.Get();
+                                 const auto time = field ? TryParseCreateTime(field->text()) : std::nullopt;
+                                 if (!time) {
+                                     SetStatus(kCreateTimeFormatMessage);
+                                     return;
+                                 }
+                                 ApplyCreateTime(*time, inputRef, refresh).Forget();
+                             },
+                             {0.16f, 0.42f, 0.62f, 1.0f})
+                    ->gameObject(),
+                160, 0);
 
     CreateButton(CreateHorizontalRow("CreateDateGetSegment", 72), "GET SEGMENT (theo Create UTC đang nhập)",
                  [this, inputRef, refresh] { GetSegmentFromInput(inputRef.Get(), refresh); },
@@ -137,10 +121,10 @@ void DevelopmentToolController::CreateCreateDateControls() {
         CreateButton(row, "SEGMENT: " + rule->SegmentName,
                      [this, inputRef, refresh, time] { ApplyCreateTime(time, inputRef, refresh).Forget(); },
                      {0.45f, 0.3f, 0.6f, 1.0f});
-        SizeAccountControl(CreateText(row, rule->StartDate.ToString() + " → " + rule->EndDate.ToString(), 24,
-                                      engine::TextAlignment::MiddleLeft)
-                               ->gameObject(),
-                           0, 0);
+        SizeElement(CreateText(row, rule->StartDate.ToString() + " → " + rule->EndDate.ToString(), 24,
+                               engine::TextAlignment::MiddleLeft)
+                        ->gameObject(),
+                    0, 0);
     }
 }
 

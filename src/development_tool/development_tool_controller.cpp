@@ -38,14 +38,6 @@ constexpr const char* kCodePlaceholderText = "Nhập mật khẩu";
 constexpr const char* kNoCodeText = "Chưa cấu hình mã truy cập (OSTIV_DEVTOOL_CODE)";
 constexpr const char* kLockedText = "Đã khoá: nhập sai quá nhiều lần";
 
-engine::GameObject* CreateChild(engine::Transform* parent, const std::string& name) {
-    engine::GameObject* object =
-        engine::GameObject::Create(name, parent ? parent->gameObject()->scene() : nullptr);
-    if (parent != nullptr) object->transform()->SetParent(parent, false);
-    object->AddComponent<engine::RectTransform>();
-    return object;
-}
-
 engine::RectOffset Padding(int left, int right, int top, int bottom) {
     engine::RectOffset padding;
     padding.left = left;

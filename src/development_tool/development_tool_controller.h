@@ -20,6 +20,7 @@ namespace engine {
 class Button;
 class GameObject;
 class InputField;
+class LayoutElement;
 class Text;
 class Transform;
 }  // namespace engine
@@ -86,6 +87,12 @@ public:
     void SelectTab(const std::string& tab);
 
     // ---- Row builders, used by every tab ----
+    // A child with a rectangle under `parent` (a root object without one).
+    static engine::GameObject* CreateChild(engine::Transform* parent, const std::string& name);
+    // The object's layout element, added when missing.
+    static engine::LayoutElement* LayoutElementOf(engine::GameObject* object);
+    // A width above 0 is fixed, else the element takes the free width; a height above 0 is fixed.
+    static engine::LayoutElement* SizeElement(engine::GameObject* object, float width, float height);
     static engine::GameObject* CreatePanel(engine::Transform* parent, engine::Vector4 colour);
     static void SetRect(engine::GameObject* object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                         engine::Vector2 anchoredPosition, engine::Vector2 sizeDelta);

@@ -56,17 +56,6 @@ engine::Transform* HeroTabRow(DevelopmentToolController& tool, const std::string
     return row;
 }
 
-void SizeHeroTabControl(engine::GameObject* object, float width) {
-    auto* element = object->GetComponent<engine::LayoutElement>();
-    if (element == nullptr) element = object->AddComponent<engine::LayoutElement>();
-    if (width > 0) {
-        element->SetMinWidth(width);
-        element->SetPreferredWidth(width);
-    } else {
-        element->SetFlexibleWidth(1);
-    }
-}
-
 // Invariant floating point with surrounding white space, a sign, a decimal point and an exponent.
 std::optional<float> ParseStatText(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
@@ -107,13 +96,13 @@ void DevelopmentToolController::CreateHeroTab() {
                        fmt::format("{}\n<size=62%><color=#C4D2E3>ID {}  |  {} skill</color></size>",
                                    hero->HeroName(), hero->HeroID(), hero->Data().ExclusiveSkills.size()),
                        38, engine::TextAlignment::MiddleLeft);
-        SizeHeroTabControl(text->gameObject(), 0);
+        SizeElement(text->gameObject(), 0, 0);
         const HeroConfig* config = hero.get();
         engine::Button* button = CreateButton(
             row, isSelected ? "USING" : "SELECT", [this, config] { SelectHeroForDevelopment(config); },
             isSelected ? kUsingColour : kSelectColour);
         button->SetInteractable(!isSelected);
-        SizeHeroTabControl(button->gameObject(), 180);
+        SizeElement(button->gameObject(), 180, 0);
     }
 }
 
@@ -179,17 +168,17 @@ void DevelopmentToolController::CreateSkillsTab() {
                        fmt::format("{}\n<size=62%><color=#C4D2E3>Cooldown: {}s</color></size>", skill->Name,
                                    StatText(std::round(skill->SkillCoolDown * 10.0f) / 10.0f)),
                        38, engine::TextAlignment::MiddleLeft);
-        SizeHeroTabControl(text->gameObject(), 0);
+        SizeElement(text->gameObject(), 0, 0);
         const char* label = attached && live ? "REMOVE" : (attached ? "REPAIR" : "ATTACH");
         const bool remove = attached && live;
         engine::Button* main = CreateButton(
             row, label, [this, skill, remove] { ChangeSkillAttachmentForDevelopment(skill, remove); },
             remove ? kRed : kSelectColour);
-        SizeHeroTabControl(main->gameObject(), 180);
+        SizeElement(main->gameObject(), 180, 0);
         engine::Button* ready = CreateButton(
             row, "READY", [this, skill] { ResetSkillCooldownForDevelopment(skill.get()); }, kGreen);
         ready->SetInteractable(attached && live);
-        SizeHeroTabControl(ready->gameObject(), 150);
+        SizeElement(ready->gameObject(), 150, 0);
     }
 }
 
@@ -234,10 +223,10 @@ void DevelopmentToolController::CreateCombatStatRow(const CombatStats& stats, St
     engine::Transform* row = CreateHorizontalRow(std::string(StatsTypeName(stat)), 82);
     row->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()->SetSpacing(14);
     engine::Text* text = CreateText(row, label, 33, engine::TextAlignment::MiddleLeft);
-    SizeHeroTabControl(text->gameObject(), 350);
+    SizeElement(text->gameObject(), 350, 0);
     engine::InputField* input = CreateInput(row, StatText(stats.GetStatCurrentValue(stat)), false);
     input->textComponent->SetFontSize(32);
-    SizeHeroTabControl(input->gameObject(), 0);
+    SizeElement(input->gameObject(), 0, 0);
     // The stats of the hero the row was built for; none once he is gone.
     const engine::Ref<PlayerControl> hero = GP_Utitlities::GetPlayerControl();
     input->onEndEdit().AddListener(engine::Delegate<const std::string&>::Closure(

@@ -15,25 +15,40 @@
 #include "engine/ui/text.h"
 
 namespace game {
-namespace {
 
-engine::GameObject* CreateRowChild(engine::Transform* parent, const std::string& name) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent->gameObject()->scene());
-    object->transform()->SetParent(parent, false);
+engine::GameObject* DevelopmentToolController::CreateChild(engine::Transform* parent,
+                                                           const std::string& name) {
+    engine::GameObject* object =
+        engine::GameObject::Create(name, parent != nullptr ? parent->gameObject()->scene() : nullptr);
+    if (parent != nullptr) object->transform()->SetParent(parent, false);
     object->AddComponent<engine::RectTransform>();
     return object;
 }
 
-engine::LayoutElement* RowLayoutElement(engine::GameObject* object) {
+engine::LayoutElement* DevelopmentToolController::LayoutElementOf(engine::GameObject* object) {
     auto* element = object->GetComponent<engine::LayoutElement>();
     return element != nullptr ? element : object->AddComponent<engine::LayoutElement>();
 }
 
-}  // namespace
+engine::LayoutElement* DevelopmentToolController::SizeElement(engine::GameObject* object, float width,
+                                                              float height) {
+    engine::LayoutElement* element = LayoutElementOf(object);
+    if (width > 0) {
+        element->SetMinWidth(width);
+        element->SetPreferredWidth(width);
+    } else {
+        element->SetFlexibleWidth(1);
+    }
+    if (height > 0) {
+        element->SetMinHeight(height);
+        element->SetPreferredHeight(height);
+    }
+    return element;
+}
 
 engine::GameObject* DevelopmentToolController::CreatePanel(engine::Transform* parent,
                                                            engine::Vector4 colour) {
-    engine::GameObject* panel = CreateRowChild(parent, "Panel");
+    engine::GameObject* panel = CreateChild(parent, "Panel");
     panel->AddComponent<engine::Image>()->SetColor(colour);
     Stretch(panel);
     return panel;
@@ -65,7 +80,7 @@ engine::TextAlignment DevelopmentToolController::ToTmpAlignment(engine::TextAlig
 
 engine::Text* DevelopmentToolController::CreateText(engine::Transform* parent, const std::string& text,
                                                     float fontSize, engine::TextAlignment alignment) {
-    engine::GameObject* object = CreateRowChild(parent, "Text");
+    engine::GameObject* object = CreateChild(parent, "Text");
     auto* label = object->AddComponent<engine::Text>();
     label->SetFont(font_ ? font_ : engine::Font::Default());
     label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
@@ -76,7 +91,7 @@ engine::Text* DevelopmentToolController::CreateText(engine::Transform* parent, c
     label->SetMargin({8.0f, 0.0f, 8.0f, 0.0f});
     label->SetRaycastTarget(false);
     label->SetText(text);
-    RowLayoutElement(object)->SetMinHeight(fontSize + 16);
+    LayoutElementOf(object)->SetMinHeight(fontSize + 16);
     Register(DevelopmentToolControlKind::Label, text, object);
     return label;
 }
@@ -84,10 +99,10 @@ engine::Text* DevelopmentToolController::CreateText(engine::Transform* parent, c
 engine::Button* DevelopmentToolController::CreateButton(engine::Transform* parent, const std::string& label,
                                                         std::function<void()> action,
                                                         engine::Vector4 colour) {
-    engine::GameObject* object = CreateRowChild(parent, label);
+    engine::GameObject* object = CreateChild(parent, label);
     object->AddComponent<engine::Image>()->SetColor(colour);
     auto* button = object->AddComponent<engine::Button>();
-    RowLayoutElement(object)->SetMinHeight(55);
+    LayoutElementOf(object)->SetMinHeight(55);
     engine::Text* caption = CreateText(object->transform(), label, 27, engine::TextAlignment::MiddleCenter);
     controls_.pop_back();  // the caption is the button's, not a control of its own
     Stretch(caption->gameObject());
@@ -100,7 +115,7 @@ engine::Button* DevelopmentToolController::AddButton(engine::Transform* parent, 
                                                      std::function<void()> action, engine::Vector4 colour,
                                                      float width, float height) {
     engine::Button* button = CreateButton(parent, label, std::move(action), colour);
-    engine::LayoutElement* element = RowLayoutElement(button->gameObject());
+    engine::LayoutElement* element = LayoutElementOf(button->gameObject());
     element->SetMinWidth(width);
     element->SetPreferredWidth(width);
     element->SetMinHeight(height);
@@ -110,15 +125,15 @@ engine::Button* DevelopmentToolController::AddButton(engine::Transform* parent, 
 
 engine::InputField* DevelopmentToolController::CreateInput(engine::Transform* parent, const std::string& text,
                                                            bool password) {
-    engine::GameObject* object = CreateRowChild(parent, "Input");
+    engine::GameObject* object = CreateChild(parent, "Input");
     object->AddComponent<engine::Image>()->SetColor({0.78f, 0.84f, 0.86f, 1.0f});
-    RowLayoutElement(object)->SetMinHeight(55);
-    engine::GameObject* area = CreateRowChild(object->transform(), "Text Area");
+    LayoutElementOf(object)->SetMinHeight(55);
+    engine::GameObject* area = CreateChild(object->transform(), "Text Area");
     area->AddComponent<engine::RectMask2D>();
     SetRect(area, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-32.0f, -14.0f});
 
     auto makeLabel = [&](const char* name, engine::Vector4 colour, bool wrap) {
-        engine::GameObject* child = CreateRowChild(area->transform(), name);
+        engine::GameObject* child = CreateChild(area->transform(), name);
         Stretch(child);
         auto* label = child->AddComponent<engine::Text>();
         label->SetFont(font_ ? font_ : engine::Font::Default());
@@ -148,14 +163,14 @@ engine::Text* DevelopmentToolController::CreateReadOnlyRow(engine::Transform* pa
     engine::Text* text = CreateText(parent, label + " — " + value, 27, engine::TextAlignment::MiddleLeft);
     text->gameObject()->SetName(label);
     controls_.back().kind = DevelopmentToolControlKind::ReadOnly;
-    engine::LayoutElement* element = RowLayoutElement(text->gameObject());
+    engine::LayoutElement* element = LayoutElementOf(text->gameObject());
     element->SetMinHeight(60);
     element->SetPreferredHeight(60);
     return text;
 }
 
 engine::Transform* DevelopmentToolController::CreateHorizontalRow(const std::string& name, float height) {
-    engine::GameObject* row = CreateRowChild(Content(), name);
+    engine::GameObject* row = CreateChild(Content(), name);
     auto* group = row->AddComponent<engine::HorizontalLayoutGroup>();
     group->SetSpacing(10);
     group->SetChildControlWidth(true);
@@ -163,7 +178,7 @@ engine::Transform* DevelopmentToolController::CreateHorizontalRow(const std::str
     group->SetChildForceExpandWidth(false);
     group->SetChildForceExpandHeight(true);
     group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    engine::LayoutElement* element = RowLayoutElement(row);
+    engine::LayoutElement* element = LayoutElementOf(row);
     element->SetMinHeight(height);
     element->SetPreferredHeight(height);
     return row->transform();

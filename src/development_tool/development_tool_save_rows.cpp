@@ -28,20 +28,6 @@ constexpr engine::Vector4 kNestedItemColour{0.3f, 0.38f, 0.5f, 1.0f};
 constexpr engine::Vector4 kChosenEnumColour{0.12f, 0.55f, 0.35f, 1.0f};
 constexpr engine::Vector4 kOtherEnumColour{0.18f, 0.28f, 0.42f, 1.0f};
 
-engine::LayoutElement* SaveRowElement(engine::GameObject* object, float width, float height) {
-    auto* element = object->GetComponent<engine::LayoutElement>();
-    if (element == nullptr) element = object->AddComponent<engine::LayoutElement>();
-    if (width > 0) {
-        element->SetMinWidth(width);
-        element->SetPreferredWidth(width);
-    }
-    if (height > 0) {
-        element->SetMinHeight(height);
-        element->SetPreferredHeight(height);
-    }
-    return element;
-}
-
 template <class Group>
 engine::GameObject* SaveRowPanel(engine::Transform* parent, const std::string& name, engine::Vector4 colour,
                                  int marginX, int marginY, float spacing) {
@@ -102,16 +88,16 @@ void DevelopmentToolController::CreateFieldRow(const SaveMemberDescriptor& membe
 void DevelopmentToolController::CreateSimpleFieldRow(const SaveMemberDescriptor& member) {
     engine::GameObject* panel =
         SaveRowPanel<engine::HorizontalLayoutGroup>(Content(), member.name, kFieldPanelColour, 18, 12, 14);
-    SaveRowElement(panel, 0, 94);
+    DevelopmentToolController::SizeElement(panel, 0, 94);
     engine::Text* label = CreateText(panel->transform(),
                                      FriendlyFieldName(member.name) + "\n<size=62%><color=#C4D2E3>" +
                                          member.type->typeName + "</color></size>",
                                      40, engine::TextAlignment::MiddleLeft);
-    SaveRowElement(label->gameObject(), 340, 0);
+    DevelopmentToolController::SizeElement(label->gameObject(), 340, 0);
     engine::InputField* input =
         CreateInput(panel->transform(), FormatValue(editor_.Staged(member.name), *member.type), false);
     input->textComponent->SetFontSize(36);
-    SaveRowElement(input->gameObject(), 0, 64)->SetFlexibleWidth(1);
+    DevelopmentToolController::SizeElement(input->gameObject(), 0, 64)->SetFlexibleWidth(1);
     fieldInputs_[member.name] = input;
 }
 
@@ -122,14 +108,14 @@ void DevelopmentToolController::CreateListFieldRow(const SaveMemberDescriptor& m
         SaveRowPanel<engine::VerticalLayoutGroup>(Content(), member.name, kFieldPanelColour, 18, 14, 12);
     engine::GameObject* header = CreatePanel(panel->transform(), {0.0f, 0.0f, 0.0f, 0.0f});
     header->SetName(member.name + "/Header");
-    SaveRowElement(header, 0, 60);
+    DevelopmentToolController::SizeElement(header, 0, 60);
     auto* headerLayout = header->AddComponent<engine::HorizontalLayoutGroup>();
     headerLayout->SetChildControlWidth(true);
     headerLayout->SetChildControlHeight(true);
     headerLayout->SetChildForceExpandWidth(false);
     engine::Text* label = CreateText(header->transform(), FriendlyFieldName(member.name), 40,
                                      engine::TextAlignment::MiddleLeft);
-    SaveRowElement(label->gameObject(), 0, 0)->SetFlexibleWidth(1);
+    DevelopmentToolController::SizeElement(label->gameObject(), 0, 0)->SetFlexibleWidth(1);
     engine::Transform* panelTransform = panel->transform();
     AddButton(
         header->transform(), "+ ADD",
@@ -152,7 +138,7 @@ void DevelopmentToolController::BuildListItems(const SaveMemberDescriptor& membe
     for (size_t i = 0; i < list.size(); ++i) {
         engine::GameObject* row = CreatePanel(panel, {0.0f, 0.0f, 0.0f, 0.0f});
         row->SetName(member.name + "/Item " + std::to_string(i + 1));
-        SaveRowElement(row, 0, 72);
+        DevelopmentToolController::SizeElement(row, 0, 72);
         auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
         layout->SetSpacing(10);
         layout->SetChildControlWidth(true);
@@ -160,10 +146,10 @@ void DevelopmentToolController::BuildListItems(const SaveMemberDescriptor& membe
         layout->SetChildForceExpandWidth(false);
         engine::Text* number =
             CreateText(row->transform(), std::to_string(i + 1), 28, engine::TextAlignment::MiddleCenter);
-        SaveRowElement(number->gameObject(), 45, 0);
+        DevelopmentToolController::SizeElement(number->gameObject(), 45, 0);
         engine::InputField* input = CreateInput(row->transform(), FormatValue(list[i], itemType), false);
         input->textComponent->SetFontSize(34);
-        SaveRowElement(input->gameObject(), 0, 62)->SetFlexibleWidth(1);
+        DevelopmentToolController::SizeElement(input->gameObject(), 0, 62)->SetFlexibleWidth(1);
         inputs.emplace_back(input);
         // Ending an edit stores the item when it parses; a bad text keeps the item's value.
         input->onEndEdit().AddListener(
@@ -254,15 +240,15 @@ void DevelopmentToolController::CreateBoundValueRow(engine::Transform* parent,
     if (record == nullptr || !record->is_object()) return;
     engine::GameObject* row =
         SaveRowPanel<engine::HorizontalLayoutGroup>(parent, member.name, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0, 14);
-    SaveRowElement(row, 0, 82);
+    DevelopmentToolController::SizeElement(row, 0, 82);
     engine::Text* label =
         CreateText(row->transform(), FriendlyFieldName(member.name), 33, engine::TextAlignment::MiddleLeft);
-    SaveRowElement(label->gameObject(), 350, 0);
+    DevelopmentToolController::SizeElement(label->gameObject(), 350, 0);
     const auto found = record->find(member.name);
     engine::InputField* input = CreateInput(
         row->transform(), found == record->end() ? std::string() : FormatValue(*found, *member.type), false);
     input->textComponent->SetFontSize(32);
-    SaveRowElement(input->gameObject(), 0, 66)->SetFlexibleWidth(1);
+    DevelopmentToolController::SizeElement(input->gameObject(), 0, 66)->SetFlexibleWidth(1);
     // The commit parses the text into the staged record; SAVE runs every commit and stops at a failure.
     engine::Ref<engine::InputField> inputRef = input;
     auto commit = [this, &member, owner, inputRef] {
@@ -291,10 +277,10 @@ void DevelopmentToolController::CreateBoundEnumRow(engine::Transform* parent,
     const nlohmann::json current = record->value(member.name, nlohmann::json());
     engine::GameObject* row =
         SaveRowPanel<engine::HorizontalLayoutGroup>(parent, member.name, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0, 10);
-    SaveRowElement(row, 0, 82);
+    DevelopmentToolController::SizeElement(row, 0, 82);
     engine::Text* label =
         CreateText(row->transform(), FriendlyFieldName(member.name), 33, engine::TextAlignment::MiddleLeft);
-    SaveRowElement(label->gameObject(), 220, 0);
+    DevelopmentToolController::SizeElement(label->gameObject(), 220, 0);
     for (const auto& [name, number] : member.type->enumValues) {
         const bool chosen = current.is_number() && current.get<int64_t>() == number;
         engine::Button* button = AddButton(
@@ -323,11 +309,11 @@ void DevelopmentToolController::CreateNestedListRow(engine::Transform* parent,
         SaveRowPanel<engine::VerticalLayoutGroup>(parent, member.name, kNestedListColour, 14, 10, 8);
     engine::GameObject* header = SaveRowPanel<engine::HorizontalLayoutGroup>(
         panel->transform(), member.name + "/Header", {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0, 10);
-    SaveRowElement(header, 0, 46);
+    DevelopmentToolController::SizeElement(header, 0, 46);
     engine::Text* label = CreateText(
         header->transform(), FriendlyFieldName(member.name) + " (" + std::to_string(list.size()) + ")", 30,
         engine::TextAlignment::MiddleLeft);
-    SaveRowElement(label->gameObject(), 0, 0)->SetFlexibleWidth(1);
+    DevelopmentToolController::SizeElement(label->gameObject(), 0, 0)->SetFlexibleWidth(1);
     const SaveTypeDescriptor& itemType = *member.type->item;
     AddButton(
         header->transform(), "+ ADD",
@@ -352,8 +338,8 @@ void DevelopmentToolController::CreateNestedListRow(engine::Transform* parent,
                                                                                  kNestedItemColour, 10, 8, 6);
             engine::GameObject* itemHeader = SaveRowPanel<engine::HorizontalLayoutGroup>(
                 item->transform(), itemName + "/Header", {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0, 10);
-            SaveRowElement(itemHeader, 0, 44);
-            SaveRowElement(
+            DevelopmentToolController::SizeElement(itemHeader, 0, 44);
+            DevelopmentToolController::SizeElement(
                 CreateText(itemHeader->transform(), itemName, 28, engine::TextAlignment::MiddleLeft)
                     ->gameObject(),
                 0, 0)
@@ -365,10 +351,10 @@ void DevelopmentToolController::CreateNestedListRow(engine::Transform* parent,
         }
         engine::GameObject* row = SaveRowPanel<engine::HorizontalLayoutGroup>(
             panel->transform(), itemName, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0, 8);
-        SaveRowElement(row, 0, 62);
+        DevelopmentToolController::SizeElement(row, 0, 62);
         engine::InputField* input = CreateInput(row->transform(), FormatValue(list[i], itemType), false);
         input->textComponent->SetFontSize(30);
-        SaveRowElement(input->gameObject(), 0, 0)->SetFlexibleWidth(1);
+        DevelopmentToolController::SizeElement(input->gameObject(), 0, 0)->SetFlexibleWidth(1);
         engine::Ref<engine::InputField> inputRef = input;
         const std::string place = owner.field + ItemPointer(owner.path, member.name, i);
         auto commit = [this, &member, owner, inputRef, i, place] {
