@@ -101,14 +101,19 @@ void DevelopmentToolController::CreateCreateDateControls() {
                     ->gameObject(),
                 160, 0);
 
-    CreateButton(CreateHorizontalRow("CreateDateGetSegment", 72), "GET SEGMENT (theo Create UTC đang nhập)",
-                 [this, inputRef, refresh] { GetSegmentFromInput(inputRef.Get(), refresh); },
-                 {0.75f, 0.45f, 0.1f, 1.0f});
-    CreateButton(CreateHorizontalRow("CreateDateToday", 72), "HÔM NAY (không segment)",
-                 [this, inputRef, refresh] {
-                     ApplyCreateTime(engine::DateTime::UtcNow(), inputRef, refresh).Forget();
-                 },
-                 {0.2f, 0.5f, 0.3f, 1.0f});
+    // The buttons that fill a row take its width.
+    engine::Button* getSegment = CreateButton(
+        CreateHorizontalRow("CreateDateGetSegment", 72), "GET SEGMENT (theo Create UTC đang nhập)",
+        [this, inputRef, refresh] { GetSegmentFromInput(inputRef.Get(), refresh); },
+        {0.75f, 0.45f, 0.1f, 1.0f});
+    SizeElement(getSegment->gameObject(), 0, 0);
+    engine::Button* today =
+        CreateButton(CreateHorizontalRow("CreateDateToday", 72), "HÔM NAY (không segment)",
+                     [this, inputRef, refresh] {
+                         ApplyCreateTime(engine::DateTime::UtcNow(), inputRef, refresh).Forget();
+                     },
+                     {0.2f, 0.5f, 0.3f, 1.0f});
+    SizeElement(today->gameObject(), 0, 0);
 
     const engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     const std::shared_ptr<UserSegmentConfigSO> config = holder ? holder->ActiveUserSegmentConfig() : nullptr;
@@ -118,9 +123,11 @@ void DevelopmentToolController::CreateCreateDateControls() {
         if (!preset) continue;
         engine::Transform* row = CreateHorizontalRow("CreateDatePreset", 72);
         const engine::DateTime time = *preset;
-        CreateButton(row, "SEGMENT: " + rule->SegmentName,
-                     [this, inputRef, refresh, time] { ApplyCreateTime(time, inputRef, refresh).Forget(); },
-                     {0.45f, 0.3f, 0.6f, 1.0f});
+        engine::Button* segment = CreateButton(
+            row, "SEGMENT: " + rule->SegmentName,
+            [this, inputRef, refresh, time] { ApplyCreateTime(time, inputRef, refresh).Forget(); },
+            {0.45f, 0.3f, 0.6f, 1.0f});
+        SizeElement(segment->gameObject(), 420, 0);
         SizeElement(CreateText(row, rule->StartDate.ToString() + " → " + rule->EndDate.ToString(), 24,
                                engine::TextAlignment::MiddleLeft)
                         ->gameObject(),
@@ -272,10 +279,11 @@ void DevelopmentToolController::CreateNativeStatusControl() {
     CreateReadOnlyRow(Content(), "IAP Tracking",
                       "Enable IsNative to block IAP events for this test account.");
     const bool native = DataManager::PlayerData->IsNative;
-    CreateButton(
+    engine::Button* toggle = CreateButton(
         CreateHorizontalRow("IsNative", 72),
         native ? "IS NATIVE: ON - IAP BLOCKED" : "IS NATIVE: OFF - IAP ACTIVE",
         [this, native] { SetNativeStatusForDevelopment(!native).Forget(); }, native ? kRed : kGreen);
+    SizeElement(toggle->gameObject(), 0, 0);
 }
 
 }  // namespace game

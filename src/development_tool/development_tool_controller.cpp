@@ -218,15 +218,15 @@ void DevelopmentToolController::BuildEditorPanel() {
     engine::GameObject* tabs = CreatePanel(panel->transform(), {0.29f, 0.39f, 0.52f, 1.0f});
     tabs->SetName("Tabs");
     SetRect(tabs, {0.0f, 0.87f}, {1.0f, 0.93f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    AddLayout<engine::HorizontalLayoutGroup>(tabs, Padding(16, 16, 8, 8), 4, engine::TextAnchor::MiddleCenter,
+    AddLayout<engine::HorizontalLayoutGroup>(tabs, Padding(16, 16, 8, 8), 2, engine::TextAnchor::MiddleCenter,
                                              false, false);
     tabBar_ = tabs->transform();
     for (const std::string& tab : TabNames()) {
+        // Thirteen tabs share one bar of 1080: narrower buttons and labels than elsewhere, so that all show.
         engine::Button* button = AddButton(
-            tabs->transform(), tab, [this, tab] { SelectTab(tab); }, {0.18f, 0.28f, 0.42f, 1.0f}, 130, 50);
-        // Thirteen tabs share the bar: the label shrinks to fit its button.
+            tabs->transform(), tab, [this, tab] { SelectTab(tab); }, {0.18f, 0.28f, 0.42f, 1.0f}, 78, 50);
         if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>())
-            label->SetFontSize(16);
+            label->SetFontSize(14);
     }
 
     engine::GameObject* scroll = CreatePanel(panel->transform(), {0.18f, 0.24f, 0.32f, 1.0f});
