@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOSTIV_TESTS=OFF -DOSTIV_BENCH=OFF >/dev/null
+# The development tool is not shipped.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOSTIV_TESTS=OFF -DOSTIV_BENCH=OFF -DOSTIV_DEVELOPMENT_TOOL=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target ostiv
 # Offline unless the player asks otherwise (OSTIV_NETWORK=online).
 export OSTIV_NETWORK=${OSTIV_NETWORK:-offline}

@@ -64,11 +64,15 @@ run_tests() {
     counts+=("$count $name ($runs ctest runs)")
 }
 
-# The shipped optimisation (play.sh builds build/release without the tests): GCC's warnings at -O3 see
-# more than at -O1, and optimised code shows faults the sanitizer build hides. The benchmarks are compiled
-# here, in the configuration they are measured in (see the README); they are not run.
-timed "release build" configure_and_build build/release-tests Release -DOSTIV_TESTS=ON -DOSTIV_BENCH=ON
+# The shipped configuration (play.sh builds build/release without the tests): Release, without the
+# development tool, whose tests run in the sanitizer build. GCC's warnings at -O3 see more than at -O1, and
+# optimised code shows faults the sanitizer build hides. The benchmarks are compiled here, in the
+# configuration they are measured in (see the README); they are not run.
+timed "release build" configure_and_build build/release-tests Release -DOSTIV_TESTS=ON -DOSTIV_BENCH=ON \
+    -DOSTIV_DEVELOPMENT_TOOL=OFF
 timed "release tests" run_tests build/release-tests "in Release" "*"
+# The shipped build holds no development tool.
+timed "release build check" ./scripts/check_release_build.sh build/release-tests/ostiv
 
 # -Og with line tables only: a quarter less compile time than the sanitizers' advised -O1, the same reports.
 # Four sources to a unit: a third less compile time than one to a unit, for about a tenth more memory at the

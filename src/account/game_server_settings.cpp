@@ -85,6 +85,10 @@ GameServerSettings GameServerSettings::FromEnvironment() {
     return settings;
 }
 
+std::string GameServerSettings::ReadSecretSetting(const char* variable, const char* member) {
+    return SecretSetting(variable, ReadUserSettingsFile(), member);
+}
+
 const GameServerSettings& GameServerSettings::Current() {
     return Installed();
 }

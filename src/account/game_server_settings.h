@@ -39,6 +39,10 @@ struct GameServerSettings {
     // user's settings file.
     static GameServerSettings FromEnvironment();
 
+    // A secret of the user's settings: the environment variable, else the member of "settings.json";
+    // trimmed, empty when neither has one. Never logged.
+    static std::string ReadSecretSetting(const char* variable, const char* member);
+
     static const GameServerSettings& Current();
     static void Install(GameServerSettings settings);
 

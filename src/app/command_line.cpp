@@ -85,6 +85,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
            "Development: once the main menu shows, press the controls NAME,... in order, one every 30 "
            "frames")
         ->delimiter(',');
+#ifdef OSTIV_DEVELOPMENT_TOOL
+    cli.add_option("--dev-tool", options.devTool,
+                   "Development: once the main menu shows, open the development tool on tab TAB");
+#endif
     cli.add_flag("--validate-content", options.validateContent,
                  "Development: check the equipment content, print the result and quit");
     cli.add_flag("--skills", options.skills,

@@ -36,6 +36,8 @@ struct CommandLine {
     // Development: once the main menu shows, the controls of these names are pressed in order, one every
     // 30 frames (--press NAME,...).
     std::vector<std::string> press;
+    // Development builds: once the main menu shows, the development tool opens on this tab (--dev-tool TAB).
+    std::optional<std::string> devTool;
     // Development: check the content and quit (exit 0 when it passes, 1 otherwise).
     bool validateContent = false;
     // Development: the hero's own skills are attached when a run first loops.

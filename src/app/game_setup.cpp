@@ -82,6 +82,10 @@
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
 
+#ifdef OSTIV_DEVELOPMENT_TOOL
+#include "development_tool/development_tool_installer.h"
+#endif
+
 namespace game {
 
 namespace {
@@ -328,6 +332,9 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
 void SetUpGame(const std::filesystem::path& contentFolder) {
     LinkFeatures();
     LinkNotify();
+#ifdef OSTIV_DEVELOPMENT_TOOL
+    InstallDevelopmentTool();
+#endif
     auto content = std::make_shared<SceneContent>();
     content->builtIn = BuiltInContent::Load(contentFolder);
     SettingsBuildInfo::Install(LoadContentObject<SettingsContentSO>(contentFolder, "SettingsContentSO"),

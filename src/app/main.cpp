@@ -20,6 +20,9 @@
 #include "app/headless_run.h"
 #include "app/pet_options.h"
 #include "app/press_script.h"
+#ifdef OSTIV_DEVELOPMENT_TOOL
+#include "development_tool/development_tool_installer.h"
+#endif
 #include "app/sdk_state_report.h"
 #include "app/start_click_script.h"
 #include "app/start_sequence.h"
@@ -126,6 +129,8 @@ public:
     std::optional<app::AccountCommand> account;
     // With --press.
     std::optional<app::PressScript> press;
+    // With --dev-tool: the tab the development tool opens on once the main menu shows.
+    std::optional<std::string> devTool;
 
     void Update(const StartWatch& start, int64_t stepped) {
         report.Update(stepped, start.ended && start.ended != game::StartEnd::Failed);
@@ -137,6 +142,12 @@ public:
         if (click) click->Update(start.ended == game::StartEnd::MainMenu);
         if (account) account->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (press) press->Update(stepped, start.ended == game::StartEnd::MainMenu);
+#ifdef OSTIV_DEVELOPMENT_TOOL
+        if (devTool && start.ended == game::StartEnd::MainMenu) {
+            game::OpenDevelopmentToolTab(*devTool, std::cout);
+            devTool.reset();
+        }
+#endif
         if (skillsPending) {
             const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
             if (gameplay && gameplay->CurrentState() == game::GameplayState::Loop) {
@@ -353,6 +364,15 @@ int main(int argc, char** argv) {
     }
     if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
     if (!options.press.empty()) run.press.emplace(options.press, std::cout);
+#ifdef OSTIV_DEVELOPMENT_TOOL
+    if (options.devTool && !game::IsDevelopmentToolTab(*options.devTool)) {
+        std::cout << "ostiv: --dev-tool " << *options.devTool << ": no such tab\n";
+        host.Quit();
+        host.Shutdown();
+        return kExitBadArguments;
+    }
+    run.devTool = options.devTool;
+#endif
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";
         host.Quit();

@@ -2,7 +2,7 @@
 #include "core/game_event_bus.h"
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
-#include "devtools/development_tool_controller.h"
+#include "devtools/development_tool_switches.h"
 #include "engine/platform/player_prefs.h"
 
 namespace game {
@@ -55,7 +55,7 @@ void DataManager::SetIgnoreLastPackAll() {
 bool DataManager::HadRemoveImperativeAds() {
     if (engine::PlayerPrefs::GetInt(RemoveAdsKey, 0) == 1) return true;
     return (PlayerData && PlayerData->RemoveImperativeAds) ||
-           DevelopmentToolController::IsRemoveAdsEnabledForDevelopment;
+           DevelopmentToolSwitches::IsRemoveAdsEnabledForDevelopment;
 }
 
 PackAppearanceData* DataManager::GetPackAppearanceDataInfo(IAPCategory category) {

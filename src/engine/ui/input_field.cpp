@@ -7,6 +7,17 @@
 #include "engine/ui/text.h"
 
 namespace engine {
+namespace {
+
+// The text is well-formed UTF-8 (Store refuses anything else): every byte but a continuation starts one.
+std::size_t CodePointCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char byte : utf8)
+        if ((static_cast<unsigned char>(byte) & 0xC0u) != 0x80u) ++count;
+    return count;
+}
+
+}  // namespace
 
 void InputField::Awake() {
     ShowInLabel();
@@ -42,11 +53,13 @@ bool InputField::Store(std::string_view text) {
 }
 
 void InputField::ShowInLabel() const {
+    if (Text* hint = placeholder.Get()) hint->SetEnabled(text_.empty());
     Text* label = textComponent.Get();
     if (label == nullptr) return;
     label->SetRichText(false);
     label->SetParseCtrlCharacters(false);
-    label->SetText(text_);
+    // A password shows a "*" per character (code point), never the characters.
+    label->SetText(contentType_ == ContentType::Password ? std::string(CodePointCount(text_), '*') : text_);
 }
 
 }  // namespace engine

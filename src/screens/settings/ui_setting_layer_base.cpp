@@ -3,7 +3,7 @@
 #include "core/game_event_bus.h"
 #include "core/game_setting_data.h"
 #include "core/text/text_utility.h"
-#include "devtools/development_tool_controller.h"
+#include "devtools/version_tap_hook.h"
 #include "engine/delegate.h"
 #include "screens/settings/settings_build_info.h"
 
@@ -22,7 +22,7 @@ void UISettingLayerBase::Awake() {
             engine::Delegate<>::Bind<&UISettingLayerBase::OnVibrationPressed>(this));
     if (engine::Text* version = versionText.Get()) {
         version->SetText(SettingsBuildInfo::VersionText());
-        DevelopmentToolController::BindVersionTap(version);
+        VersionTapHook::BindVersionTap(version);
     }
 }
 

@@ -74,5 +74,31 @@ TEST_F(InputFieldTest, MalformedUtf8IsRefusedAndTheTextKept) {
     EXPECT_EQ(changes, (std::vector<std::string>{"kept"}));
 }
 
+TEST_F(InputFieldTest, APasswordShowsAStarPerCharacterAndThePlaceholderOnlyWhileEmpty) {
+    GameObject* hintObject = GameObject::Create("hint");
+    hintObject->SetParent(field->gameObject(), false);
+    hintObject->AddComponent<RectTransform>();
+    Text* hint = hintObject->AddComponent<Text>();
+    field->placeholder = hint;
+    field->SetContentType(InputField::ContentType::Password);
+    EXPECT_TRUE(hint->enabled());
+    field->Type(
+        "4\xC3\xA9"
+        "2");
+    EXPECT_EQ(field->text(),
+              "4\xC3\xA9"
+              "2");
+    EXPECT_EQ(label->text(), "***");
+    EXPECT_FALSE(hint->enabled());
+    std::vector<std::string> ended;
+    field->onEndEdit().AddListener(
+        Delegate<const std::string&>::Closure([&ended](const std::string& t) { ended.push_back(t); }));
+    field->EndEdit();
+    EXPECT_EQ(ended, std::vector<std::string>{"4\xC3\xA9"
+                                              "2"});
+    field->SetText("");
+    EXPECT_TRUE(hint->enabled());
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -5,7 +5,7 @@
 
 #include "core/game_event_bus.h"
 #include "core/game_setting_data.h"
-#include "devtools/development_tool_controller.h"
+#include "devtools/version_tap_hook.h"
 #include "engine/platform/player_prefs.h"
 #include "screens/settings/settings_build_info.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
@@ -107,9 +107,19 @@ TEST_F(UISettingAudioControlsTest, VibrationKnobAndTextFollowTheSwitchAndTheLang
     EXPECT_EQ(vibrationText->text(), "Oui");
 }
 
-TEST_F(UISettingAudioControlsTest, VersionTextNamesTheBuildAndIsBoundForTheDevelopmentTool) {
+TEST_F(UISettingAudioControlsTest, VersionTextNamesTheBuildAndIsBoundThroughTheHook) {
     EXPECT_EQ(versionText->text(), "2.3.1 (231)");
-    EXPECT_EQ(DevelopmentToolController::VersionTapText(), versionText);
+    std::vector<engine::Text*> bound;
+    VersionTapHook::Install([&bound](engine::Text* text) { bound.push_back(text); });
+    engine::GameObject* secondRoot = nullptr;
+    BuildSettingsScreen<UISettingMainMenuLayer>(secondRoot);
+    secondRoot->SetActive(true);
+    VersionTapHook::Install(nullptr);
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_EQ(bound[0]->text(), "2.3.1 (231)");
+    // Without a binder (a release build) binding does nothing.
+    VersionTapHook::BindVersionTap(versionText);
+    EXPECT_EQ(bound.size(), 1u);
 }
 
 }  // namespace

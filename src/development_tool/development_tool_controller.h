@@ -1,0 +1,233 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "development_tool/development_tool_access_code.h"
+#include "development_tool/save_record_editor.h"
+#include "engine/fx/color32.h"
+#include "engine/object.h"
+#include "engine/scene/behaviour.h"
+#include "engine/tasks/task.h"
+#include "engine/text/date_time.h"
+#include "engine/text/label_layout.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class InputField;
+class LayoutElement;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BaseAbilities;
+class CombatStats;
+enum class StatsType : int32_t;
+class HeroConfig;
+struct UserSegmentRule;
+
+// What a control of the tool is, for the tests and the command line that press rows by their label.
+enum class DevelopmentToolControlKind { ReadOnly, Label, Button, Input };
+
+// One control of the tool: the row (object) it stands in, its label, its kind and its object.
+struct DevelopmentToolControl {
+    std::string row;
+    std::string label;
+    DevelopmentToolControlKind kind = DevelopmentToolControlKind::ReadOnly;
+    engine::Ref<engine::GameObject> object;
+    // Part of the tab shown: forgotten when another tab is built.
+    bool inContent = false;
+};
+
+// The in-game editor for testers of a development build: a full-screen overlay ("DevelopmentTool", drawn
+// above every game screen) with a tab bar, a scrolling content area and a footer, built from code. Reached
+// from the settings screens' version label by 15 quick taps (a gap over 2.0 s restarts the series) and the
+// configured four-digit access code; after one right code the next series opens the editor until the
+// process ends, and five wrong codes lock the code panel until then. Main thread only.
+class DevelopmentToolController final : public engine::Behaviour {
+public:
+    static constexpr int kTapsToOpen = 15;
+    static constexpr double kTapSeriesGapSeconds = 2.0;
+    static constexpr int kWrongCodesBeforeLock = 5;
+    static constexpr int kSortingOrder = 32767;
+    static constexpr const char* kDefaultTab = "Profile";
+
+    static constexpr engine::Vector4 kGreen{0.18f, 0.45f, 0.43f, 1.0f};
+    static constexpr engine::Vector4 kRed{0.58f, 0.29f, 0.31f, 1.0f};
+    static constexpr engine::Vector4 kBlue{0.22f, 0.36f, 0.58f, 1.0f};
+
+    // The tabs in the order of the tab bar.
+    static const std::vector<std::string>& TabNames();
+
+    // The instance, made on first use in a persistent object "DevelopmentToolController".
+    static DevelopmentToolController* Create();
+    static DevelopmentToolController* Instance() { return instance_.Get(); }
+    // Makes the label take clicks and counts each as a tap; a label is bound once however often asked.
+    static void BindVersionTap(engine::Text* versionLabel);
+    static void RegisterVersionTap();
+    // Opens the editor without the access code (the editor shortcut and --dev-tool).
+    static void OpenEditor();
+    // Forgets the process's state: the instance, the tap series, the unlock and the lock.
+    static void ResetOnPlay();
+    static bool IsUnlocked() { return unlocked_; }
+    static bool IsLocked() { return wrongCodes_ >= kWrongCodesBeforeLock; }
+
+    void ShowEditor();
+    void ShowPassword();
+    void EnsureRoot();
+    void BuildPasswordPanel();
+    void BuildEditorPanel();
+    void SelectTab(const std::string& tab);
+
+    // ---- Row builders, used by every tab ----
+    // A child with a rectangle under `parent` (a root object without one).
+    static engine::GameObject* CreateChild(engine::Transform* parent, const std::string& name);
+    // The object's layout element, added when missing.
+    static engine::LayoutElement* LayoutElementOf(engine::GameObject* object);
+    // A width above 0 is fixed, else the element takes the free width; a height above 0 is fixed.
+    static engine::LayoutElement* SizeElement(engine::GameObject* object, float width, float height);
+    static engine::GameObject* CreatePanel(engine::Transform* parent, engine::Vector4 colour);
+    static void SetRect(engine::GameObject* object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                        engine::Vector2 anchoredPosition, engine::Vector2 sizeDelta);
+    static void Stretch(engine::GameObject* object);
+    static engine::TextAlignment ToTmpAlignment(engine::TextAlignment alignment);
+    engine::Text* CreateText(engine::Transform* parent, const std::string& text, float fontSize,
+                             engine::TextAlignment alignment);
+    engine::Button* CreateButton(engine::Transform* parent, const std::string& label,
+                                 std::function<void()> action, engine::Vector4 colour);
+    engine::InputField* CreateInput(engine::Transform* parent, const std::string& text, bool password);
+    engine::Text* CreateReadOnlyRow(engine::Transform* parent, const std::string& label,
+                                    const std::string& value);
+    engine::Transform* CreateHorizontalRow(const std::string& name, float height);
+
+    // ---- What is shown, for tests and the command line ----
+    bool EditorShown() const;
+    bool PasswordShown() const;
+    const std::string& CurrentTab() const { return currentTab_; }
+    const std::string& Title() const;
+    const std::string& Status() const;
+    const std::vector<DevelopmentToolControl>& Controls() const { return controls_; }
+    // The first control of that label (in that row when one is named); none when there is none.
+    const DevelopmentToolControl* FindControl(std::string_view label, std::string_view row = {}) const;
+    // Presses the button of that label; false when there is none or it is not interactable.
+    bool Press(std::string_view label, std::string_view row = {});
+    // The input of a row (a field row is named after its member); none when there is none.
+    engine::InputField* Input(std::string_view row) const;
+    // The names of the save-record field rows of the tab shown, in order.
+    std::vector<std::string> FieldRows() const;
+    // The password panel's code input.
+    engine::InputField* CodeInput() const { return codeInput_.Get(); }
+    SaveRecordEditor& Editor() { return editor_; }
+
+    // ---- Save-record rows (the Profile, Progress, Resources, Gameplay and Other tabs) ----
+    void CreateFieldRow(const SaveMemberDescriptor& member);
+    // Parses every changed row into the staged copy, then writes the live record all or nothing and saves.
+    engine::Task<void> Save();
+
+    // ---- Hero and Skills tabs, combat-stat rows ----
+    void SelectHeroForDevelopment(const HeroConfig* hero);
+    static void EnsureHeroOwnedForDevelopment(int heroId);
+    void ChangeSkillAttachmentForDevelopment(const std::shared_ptr<BaseAbilities>& skill, bool remove);
+    void ResetSkillCooldownForDevelopment(const BaseAbilities* skill);
+    void CreateCombatStatsRows();
+    void CreateCombatStatRow(const CombatStats& stats, StatsType stat, const std::string& label);
+
+    // ---- Creation date, segment, account removal, test account ----
+    // "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" of a real date, after trimming; nothing else.
+    static std::optional<engine::DateTime> TryParseCreateTime(std::string_view text);
+    // Noon of the rule's end date, else of its start date; none for a missing, invalid or open rule.
+    static std::optional<engine::DateTime> TryGetSegmentPresetTime(const UserSegmentRule* rule);
+    static std::string DescribeSegment();
+    static std::string DescribeCreateDate();
+    engine::Task<void> ApplyCreateTime(engine::DateTime time, engine::Ref<engine::InputField> input,
+                                       std::function<void()> refresh);
+    void GetSegmentFromInput(engine::InputField* input, const std::function<void()>& refresh);
+    // Asks first; the confirmation's "XÁC NHẬN XOÁ" then runs ConfirmRemoveAccount.
+    void RemoveAccount();
+    engine::Task<void> ConfirmRemoveAccount();
+    engine::Task<void> SetNativeStatusForDevelopment(bool native);
+
+    // The process's quit step after an account removal; the host's Quit unless replaced (tests).
+    static inline std::function<void()> QuitApplication;
+
+    void OnDestroy() override;
+
+private:
+    void Unlock();
+    void OnOpenToolPressed();
+    void SetStatus(const std::string& status);
+    engine::Button* AddButton(engine::Transform* parent, const std::string& label,
+                              std::function<void()> action, engine::Vector4 colour, float width,
+                              float height);
+    void Register(DevelopmentToolControlKind kind, const std::string& label, engine::GameObject* object);
+    // Takes the rows under `parent` from the position `keep` on out of the tool and destroys them at the
+    // frame's end: a row's button may be the one whose click rebuilds them.
+    void DiscardRows(engine::Transform* parent, int keep);
+    engine::Transform* Content() const;
+
+    // Save-record rows.
+    void CreateSimpleFieldRow(const SaveMemberDescriptor& member);
+    void CreateListFieldRow(const SaveMemberDescriptor& member);
+    void BuildListItems(const SaveMemberDescriptor& member, engine::Transform* panel);
+    void CreateObjectFieldRow(const SaveMemberDescriptor& member);
+    // Nested records are edited in place in the staged copy: `field` names the save record's member, `path`
+    // the owner record inside it (a JSON pointer, "" for the member itself).
+    struct StagedPlace {
+        std::string field;
+        std::string path;
+    };
+    nlohmann::json* StagedAt(const StagedPlace& place);
+    void BuildObjectFields(engine::Transform* parent, const SaveTypeDescriptor& type,
+                           const StagedPlace& owner, const std::function<void()>& refresh);
+    void CreateBoundValueRow(engine::Transform* parent, const SaveMemberDescriptor& member,
+                             const StagedPlace& owner);
+    void CreateBoundEnumRow(engine::Transform* parent, const SaveMemberDescriptor& member,
+                            const StagedPlace& owner, const std::function<void()>& refresh);
+    void CreateNestedListRow(engine::Transform* parent, const SaveMemberDescriptor& member,
+                             const StagedPlace& owner, const std::function<void()>& refresh);
+
+    // Tabs.
+    void CreateHeroTab();
+    void CreateSkillsTab();
+    void CreateCreateDateControls();
+    void CreateNativeStatusControl();
+
+    static inline engine::Ref<DevelopmentToolController> instance_;
+    static inline int tapCount_ = 0;
+    static inline double lastTapTime_ = -1000.0;
+    static inline bool unlocked_ = false;
+    static inline int wrongCodes_ = 0;
+
+    engine::Ref<engine::GameObject> root_;
+    engine::Ref<engine::GameObject> passwordPanel_;
+    engine::Ref<engine::GameObject> editorPanel_;
+    engine::Ref<engine::GameObject> confirmPopup_;
+    engine::Ref<engine::Text> titleText_;
+    engine::Ref<engine::Text> statusText_;
+    engine::Ref<engine::Transform> tabBar_;
+    engine::Ref<engine::Transform> content_;
+    engine::Ref<engine::InputField> codeInput_;
+    engine::Ref<engine::Text> codePlaceholder_;
+    std::shared_ptr<engine::Font> font_;
+    std::string currentTab_;
+    std::vector<DevelopmentToolControl> controls_;
+
+    // The rows of the tab shown: inputs parsed at SAVE, and the commits of nested records' value rows.
+    SaveRecordEditor editor_;
+    std::map<std::string, engine::Ref<engine::InputField>> fieldInputs_;
+    std::map<std::string, std::vector<engine::Ref<engine::InputField>>> listFieldInputs_;
+    std::map<std::string, int> listBuildVersions_;
+    // By the value's place, so that rebuilding a nested editor replaces its rows' commits.
+    std::map<std::string, std::function<void()>> valueCommits_;
+    // The refresh of each nested record editor of the tab shown, which its buttons call.
+    std::vector<std::shared_ptr<std::function<void()>>> objectRefreshes_;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "development_tool/development_tool_installer.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "development_tool/development_tool_controller.h"
+#include "devtools/version_tap_hook.h"
+
+namespace game {
+
+void InstallDevelopmentTool() {
+    VersionTapHook::Install(&DevelopmentToolController::BindVersionTap);
+}
+
+bool IsDevelopmentToolTab(const std::string& tab) {
+    return std::ranges::find(DevelopmentToolController::TabNames(), tab) !=
+           DevelopmentToolController::TabNames().end();
+}
+
+bool OpenDevelopmentToolTab(const std::string& tab, std::ostream& out) {
+    if (!IsDevelopmentToolTab(tab)) {
+        out << "dev-tool: no tab " << tab << "\n";
+        return false;
+    }
+    if (!DataManager::PlayerData) {
+        out << "dev-tool: no save record loaded\n";
+        return false;
+    }
+    DevelopmentToolController* tool = DevelopmentToolController::Create();
+    tool->ShowEditor();
+    tool->SelectTab(tab);
+    out << "dev-tool: " << tab << " tab shown\n";
+    return true;
+}
+
+}  // namespace game
