@@ -52,6 +52,7 @@ void WarnAboutSandboxEvent(const SandboxAnalytics::LoggedEvent& event) {
 // The server values of the data folder's file; none without it, none (logged) when it is malformed.
 std::map<std::string, std::string> ReadSandboxRemoteConfigFile() {
     std::map<std::string, std::string> values;
+    if (!PersistentFiles::Exists(SandboxAnalytics::kRemoteConfigFile)) return values;
     const std::optional<std::string> text = PersistentFiles::ReadText(SandboxAnalytics::kRemoteConfigFile);
     if (!text) return values;
     const auto root = nlohmann::json::parse(*text, nullptr, false);
