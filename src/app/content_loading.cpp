@@ -6,6 +6,7 @@
 #include "app/equipment_content_loading.h"
 #include "app/screen_templates.h"
 #include "challenges/challenge_database_so.h"
+#include "config/ads/mediation_ads_config_so.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
@@ -102,6 +103,8 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
         RewardConvertService::ValidateCollection(*holder.RewardConvertCollection);
     holder.EndGameInterstitialConfigSO =
         LoadContentObject<EndGameInterstitialConfigSO>(contentFolder, "EndGameInterstitialConfigSO");
+    holder.MediationAdsConfigSO =
+        LoadContentObject<MediationAdsConfigSO>(contentFolder, "MediationAdsConfigSO");
 }
 
 // The project's named render layers ("Layers.json").

@@ -239,8 +239,8 @@ void LinkEntryChecks() {
         return static_cast<int>(level->LevelType);
     };
     links.HasRated = [] { return DataManager::PlayerData && DataManager::PlayerData->RateUsValue != 0; };
-    links.RateUsStartLevelValue = &RemoteConfigDatas::RateUsStartLevelValue;
-    links.RateUsRoutineValue = &RemoteConfigDatas::RateUsRoutineValue;
+    links.RateUsStartLevelValue = [] { return RemoteConfigDatas::RateUsStartLevelValue; };
+    links.RateUsRoutineValue = [] { return RemoteConfigDatas::RateUsRoutineValue; };
 }
 
 // The screens above the layer floor: the in-run HUD also serves the challenge runs until theirs come.

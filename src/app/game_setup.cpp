@@ -65,6 +65,7 @@
 #include "services/analytics_service_manager.h"
 #include "services/attribution_manager.h"
 #include "services/service_manager.h"
+#include "services/social_sdk_manager.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
 #include "tooltips/tooltip_templates.h"
@@ -121,7 +122,9 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     tooltipTemplates->SetParent(root, false);
     BuildTooltipTemplates(*tooltipTemplates, *holder);
     root->AddComponent<AnalyticsServiceManager>();
-    root->AddComponent<AttributionManager>();
+    root->AddComponent<AttributionManager>()->Configuration =
+        LoadContentObject<AttributionConfigSO>(contentFolder, "AttributionConfigSO");
+    root->AddComponent<SocialSdkManager>();
     root->AddComponent<PurchaseManager>();
     root->AddComponent<TallybinManager>();
     engine::ContentDelivery::Get()->Configure(ContentServices::LoadSettings(contentFolder));

@@ -16,7 +16,7 @@
 
 namespace game {
 
-class AdMediationConfigSO;
+class MediationAdsConfigSO;
 class CarnivalConfigSO;
 class ChallengeDatabaseSO;
 class DailyGiftConfigSO;
@@ -64,7 +64,7 @@ public:
     std::shared_ptr<game::FreeGemConfigSO> FreeGemConfigSO;
     std::shared_ptr<game::ChestConfigSO> ChestConfigSO;
     std::shared_ptr<game::OfferPackSO> OfferPackSO;
-    std::shared_ptr<game::AdMediationConfigSO> AdMediationConfigSO;
+    std::shared_ptr<game::MediationAdsConfigSO> MediationAdsConfigSO;
     std::shared_ptr<game::EndGameInterstitialConfigSO> EndGameInterstitialConfigSO;
     std::shared_ptr<game::ProgressionBarConfigSO> ProgressionBarConfigSO;
     std::shared_ptr<game::CardPackSO> CardPackSO;

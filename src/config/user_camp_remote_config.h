@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace game {
 
-// Advertising settings of one install campaign.
+// Advertising settings of one install campaign; an empty text or an int below 1 overrides nothing.
 struct UserCampData {
     std::string interval_inter_ads_android;
     std::string interval_inter_ads_ios;
@@ -25,9 +26,17 @@ struct UserCampData {
 struct UserCampRemoteConfig {
     static constexpr const char* RemoteConfigKey = "user_camp";
 
-    std::map<std::string, UserCampData> UserCamps;
+    // In the order the JSON object lists them: the first key a campaign contains wins.
+    std::vector<std::pair<std::string, UserCampData>> UserCamps;
 
-    // None for text that is not a JSON object; members of the wrong type keep their defaults.
+    // The record of that key; none when absent.
+    const UserCampData* Find(std::string_view key) const;
+    // The first key whose lower-case form is contained in the lower-cased campaign name; none for an
+    // empty name or no match.
+    std::optional<std::string> FindMatchingCampaignKey(std::string_view campaignName) const;
+
+    // None for text that is not a JSON object of that shape: "UserCamps" (missing or null: no campaigns)
+    // an object of objects (a null record is skipped), members of their own types.
     static std::optional<UserCampRemoteConfig> FromJson(std::string_view json);
 };
 

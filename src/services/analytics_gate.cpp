@@ -153,6 +153,11 @@ void AnalyticsGate::ApplyResolvedConsentIfAny() {
     AnalyticsServiceManager::ApplyConsent(analytics, ads);
 }
 
+bool AnalyticsGate::AdsConsentGranted() {
+    std::lock_guard lock(ConsentGateShared().mutex);
+    return ConsentGateShared().hasResolvedConsent && ConsentGateShared().resolvedAds;
+}
+
 bool AnalyticsGate::IsPending() {
     return State() == GateState::Pending;
 }

@@ -31,6 +31,8 @@ public:
     static void StartConsentTimeout(double seconds);
     // Applies a decision taken earlier to the service again (one taken before it was ready missed it).
     static void ApplyResolvedConsentIfAny();
+    // The resolved ads consent; false while pending and after a denial.
+    static bool AdsConsentGranted();
     static bool IsPending();
     static GateState State();
 

@@ -3,9 +3,9 @@
 //   crash reporting and messaging
 //   consent
 //   event logging and the deferred queue
-//   user properties: the segment, the balances, the data version, the purchase count, the launch's
-//   weekend sale
-// The ad events are in analytics_ad_events.cpp, the attribution events in analytics_attribution_events.cpp.
+//   user properties: the segment, the balances, the data version, the purchase count, the launch's ones
+// The ad events are in analytics_ad_events.cpp, the attribution events in analytics_attribution_events.cpp,
+// the remote configuration in analytics_remote_config.cpp.
 #include "services/analytics_service_manager.h"
 
 #include <algorithm>
@@ -32,6 +32,7 @@
 #include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
 #include "services/analytics_gate.h"
+#include "services/remote_show_inter_lose_game.h"
 #include "services/tracking_event.h"
 #include "services/user_behavior_tracker.h"
 
@@ -97,6 +98,12 @@ void AnalyticsServiceManager::ResetOnPlay() {
 void AnalyticsServiceManager::StartInitAnalyticsApp() {
     if (initStarted_) return;
     initStarted_ = true;
+    engine::Ref<AnalyticsServiceManager> self = this;
+    RemoteShowInterLoseGame::SetRuleSource([self] {
+        if (self) return self->GetRemoteInterLoseGame();
+        return engine::PlayerPrefs::GetString(RemoteConfigDatas::InterLoseGameAndroidKey,
+                                              RemoteConfigDatas::InterLoseGameAndroidValue);
+    });
     CheckDependencies();
 }
 
@@ -127,16 +134,7 @@ void AnalyticsServiceManager::OnServiceReady() {
     OnAnalyticsInitialized.Invoke();
     InitializeCrashReporting();
     InitializeCloudMessaging();
-
-    engine::Ref<AnalyticsServiceManager> self = this;
-    engine::OutsideServices::Analytics()->FetchRemoteConfig([self](bool ok) {
-        if (ok) OnMainThread(self, &AnalyticsServiceManager::OnRemoteConfigFetched);
-    });
-}
-
-void AnalyticsServiceManager::OnRemoteConfigFetched() {
-    RemoteConfigDatas::StoreFetchedValues(*engine::OutsideServices::Analytics());
-    remoteConfigComplete_ = true;
+    InitializeRemoteConfig();
 }
 
 void AnalyticsServiceManager::InitializeAnalytics() {
@@ -312,10 +310,6 @@ void AnalyticsServiceManager::FlushPendingAnalytics() {
     }
 }
 
-std::string AnalyticsServiceManager::GetUpdateVersionValue() {
-    return engine::PlayerPrefs::GetString(RemoteConfigDatas::kUpdateVersionKey, "");
-}
-
 void AnalyticsServiceManager::SetUserProperty(const std::string& name, const std::string& value) {
     const auto set = [name, value] {
         try {
@@ -439,21 +433,6 @@ void AnalyticsServiceManager::TrackingFirstLogin() {
             engine::PlayerPrefs::Save();
         }));
     });
-}
-
-int AnalyticsServiceManager::GetCurrentWeekId() const {
-    constexpr int64_t kFirstMondayUnixDay = 4;
-    int64_t unixDay = engine::DateTime::Now().Date().ToUnixSeconds() / 86'400;
-    return static_cast<int>((unixDay - kFirstMondayUnixDay) / 7);
-}
-
-bool AnalyticsServiceManager::IsWeekendSaleActive() const {
-    if (WeekendSaleType == 0) return false;
-    engine::DayOfWeek today = engine::DateTime::Now().DayOfWeek();
-    if (today != engine::DayOfWeek::Saturday && today != engine::DayOfWeek::Sunday) return false;
-    if (WeekendSaleType != 2) return true;
-    return !DataManager::PlayerData ||
-           DataManager::PlayerData->LastWeekBoughtWeekendSale != GetCurrentWeekId();
 }
 
 }  // namespace game

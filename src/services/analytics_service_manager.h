@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "config/user_camp_remote_config.h"
 #include "config/version_data_so.h"
 #include "core/mono_singleton.h"
 #include "core/multicast_delegate.h"
 #include "data/records/resource_data.h"
 #include "engine/services/analytics_service.h"
 #include "engine/services/attribution_service.h"
+#include "engine/text/date_time.h"
 #include "services/records/ad_impression_data.h"
 
 namespace game {
@@ -44,7 +46,7 @@ public:
     bool IsAnalyticsAvailable() const { return available_; }
     // One dependency check; a failed one is tried again later.
     void CheckDependencies();
-    // True once remote values have been read after a successful fetch.
+    // True once the fetched remote values have been read (analytics_remote_config.cpp).
     bool GetRemoteConfigValueComplete() const { return remoteConfigComplete_; }
 
     // True once the analytics service of the current instance is ready. Any thread.
@@ -73,9 +75,6 @@ public:
     // the rest.
     static void FlushPendingAnalytics();
     static size_t PendingAnalyticsCount() { return pending_.size(); }
-
-    // The stored "update_version" remote value; "" until a fetch has stored it.
-    static std::string GetUpdateVersionValue();
 
     // Sends the property to the available service, else defers it.
     static void SetUserProperty(const std::string& name, const std::string& value);
@@ -109,15 +108,90 @@ public:
     // count and the attribution device id.
     void TrackingFirstLogin();
 
-    // The weekend-sale type from remote configuration (0 = off).
-    int WeekendSaleType = 0;
+    // Remote configuration (analytics_remote_config.cpp). Fetched values are stored in the preferences
+    // under their keys and read back from there, so a value fetched in one session governs from the next
+    // (and from its reader on in this one). Every step runs on the main thread; the service's answers are
+    // continued there.
+    static constexpr int kMaxFetchRetries = 4;
+    static constexpr int kMaxActivations = 4;
+    static constexpr float kRemoteRetrySeconds = 1;
+    static constexpr int kRemoteReaderCount = 13;
 
-    int GetWeekendSaleTypeValue() const { return WeekendSaleType; }
-    // Days since 1970-01-05 (a Monday) divided by 7, on the device's date.
-    int GetCurrentWeekId() const;
-    // The type is on, today (device date) is Saturday or Sunday, and for type 2 no weekend-sale product
-    // was bought this week.
-    bool IsWeekendSaleActive() const;
+    // The registered defaults, from the class-wide values, in registration order.
+    static engine::RemoteConfigDefaults RemoteConfigDefaultsMap();
+    // Once, when the service is ready: the defaults (the cached cap given to the revenue cap on the way),
+    // then the fetch.
+    void InitializeRemoteConfig();
+    // The stored "ecpm_cap_android" (default 2.5) to 4 places, halves to even, as the revenue cap.
+    static void LoadCachedEcpmCap();
+    void FetchDataAsync();
+    // Activates after a completed fetch of status success; otherwise Refresh after kRemoteRetrySeconds.
+    void FetchComplete(engine::ServiceTaskStatus status);
+    // Another fetch while fewer than kMaxFetchRetries retries were made.
+    void Refresh();
+    // An activation while fewer than kMaxActivations were started.
+    void ActivateRemoteConfig();
+    // Reads the values after an activation without fault; otherwise activates again after
+    // kRemoteRetrySeconds.
+    void HandleActiveTaskCompleted(engine::ServiceTaskStatus status);
+    // The readers in order, each guarded: a value the service cannot give in the asked form leaves its
+    // stored key in force (logged once) and the next reader runs. Then GetRemoteConfigValueComplete.
+    void OnGetRemoteValueComplete();
+    void GetRemoteUserCampData();
+    void GetRemoteInterstitialAfterReward();
+    void GetRemoteNetIAP();
+    void GetRemoteHeartRecoverTime();
+    void GetRemoteWeekendSale();
+    void GetRemoteHeroIDStart();
+    void GetRemoteEndGameRewardedAdsDailyLimit();
+    void GetRemoteX2Speed();
+    void GetRemoteEcpmCap();
+    void GetRemoteLevelShowInterAndroidAds();
+    void GetRemoteInterstitialIntervalAndroid();
+    void GetRemoteInterLoseGameAndroid();
+    void GetUpdateVersion();
+
+    // The stored values with the class-wide ones as defaults; those with a campaign override ask
+    // GetUserCampData (a text overrides when not empty, an int when 1 or more). The values without a
+    // platform are the Android ones.
+    std::string GetRemoteInterstitialIntervalValue() const {
+        return GetRemoteInterstitialIntervalAndroidValue();
+    }
+    std::string GetRemoteInterstitialIntervalAndroidValue() const;
+    std::string GetRemoteInterstitialIntervalIOSValue() const;
+    std::string GetRemoteInterLoseGame() const { return GetRemoteInterLoseGameAndroidValue(); }
+    std::string GetRemoteInterLoseGameAndroidValue() const;
+    std::string GetRemoteInterLoseGameIOSValue() const;
+    int GetRemoteInterstitialAfterRewardValue() const;
+    int GetRemoteLevelShowInterAdsValue() const { return GetRemoteLevelShowInterAndroidAdsValue(); }
+    int GetRemoteLevelShowInterAndroidAdsValue() const;
+    int GetRemoteLevelShowInterIOSAdsValue() const;
+    static int GetRemoteHeartRecoverTimeValue();
+    // The class-wide values alone: these keys are not read.
+    static int GetRemoteStartHeartSystemLevelValue();
+    static int GetRemoteRateUsStartLevelValue();
+    static int GetRemoteRateUsRoutineValue();
+    static int GetLevelStartLoopCampaignValue();
+    // The stored real (default 0.8) clamped to 0.1 … 0.8.
+    static float GetRemoteNetIAPValue();
+    static std::string GetUpdateVersionValue();
+    static std::string GetWeekendSaleDaysValue();
+    static int GetWeekendSaleTypeValue();
+
+    // Today (UTC) is one of the days of GetWeekendSaleDaysValue: its comma-separated parts, trimmed, as
+    // integers (others skipped), Sunday 0 … Saturday 6, and 7 on a Sunday.
+    static bool IsTodayWeekendSaleDay();
+    // Whole days from 2024-01-01 to today's UTC date, divided by 7; week 0 ends on Sunday 2024-01-07.
+    static int GetCurrentWeekId();
+    static int WeekIdOf(const engine::DateTime& utc);
+    // Type 0 off; on a sale day type 2 only until a sale purchase of this week, any other type on.
+    static bool IsWeekendSaleActive();
+
+    // The cached "user_camp" object, else the stored text parsed (and cached); none for empty or bad text.
+    const UserCampRemoteConfig* GetUserCampRemoteConfig() const;
+    // The record of the key matching the attribution's campaign; false without one.
+    bool GetUserCampData(UserCampData& record) const;
+    std::optional<std::string> FindMatchingCampaignKey(const std::string& campaignName) const;
 
     // Passes the install attribution to the service once it is available; none is ignored. With the
     // service's own answer: the properties "network", "campaign", "adgroup", "creative", "clicklabel" and
@@ -179,7 +253,8 @@ private:
     // The message and token handlers, the topic "" and the permission request; their outcomes are logged
     // only.
     static void InitializeCloudMessaging();
-    void OnRemoteConfigFetched();
+    // Runs the reader under its guard; false when it raised an error (logged).
+    bool RunRemoteReader(const char* name, void (AnalyticsServiceManager::*reader)());
 
     static inline std::deque<PendingAnalytics> pending_;
     static inline std::atomic<bool> serviceAvailable_ = false;
@@ -187,6 +262,9 @@ private:
     bool initStarted_ = false;
     bool available_ = false;
     bool remoteConfigComplete_ = false;
+    int fetchRetryCount_ = 0;
+    int activateRetryCount_ = 0;
+    mutable std::optional<UserCampRemoteConfig> cachedUserCampConfig_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "config/config_holder.h"
 #include "config/pet_database_so.h"
+#include "config/remote_data/remote_config_datas.h"
 #include "data/data_manager.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/scene/game_object.h"
@@ -39,11 +40,14 @@ TEST(FeatureLinksTest, ScreenOpenersAndEntryChecksReachThePetsProgressionAndRemo
     EXPECT_EQ(openers.TryGetLayerLockedMessage(LayerType::HeroLayer),
               std::optional<std::string>("This feature is locked!"));
 
-    engine::PlayerPrefs::SetInt("rate_us_routine", 3);
+    // The rating keys are not read from the remote configuration: the class-wide values govern.
+    engine::PlayerPrefs::SetInt("rate_us_routine", 4);
+    RemoteConfigDatas::RateUsRoutineValue = 3;
     const EntryCheckLinks& checks = EntryCheckLinks::Get();
     ASSERT_TRUE(checks.RateUsStartLevelValue && checks.RateUsRoutineValue);
     EXPECT_EQ(checks.RateUsStartLevelValue(), 6);
     EXPECT_EQ(checks.RateUsRoutineValue(), 3);
+    RemoteConfigDatas::ResetStatics();
     engine::PlayerPrefs::DeleteAll();
     DataManager::PlayerData.reset();
 }

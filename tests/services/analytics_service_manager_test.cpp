@@ -26,8 +26,8 @@ TEST_F(AnalyticsServiceManagerTest, QueuedPropertiesAndReadinessArriveOnTheMainT
     AnalyticsServiceManager::SetUserProperty("energy", "5");  // before the service is available
     int readyCount = 0;
     manager->OnAnalyticsInitialized += engine::Action::Closure([&] { ++readyCount; });
-    analytics->SetServerValue(RemoteConfigDatas::kUpdateVersionKey, "{1.0.5(105)}");
-    analytics->SetServerValue(RemoteConfigDatas::kHeroIdStartKey, "7");
+    analytics->SetServerValue(RemoteConfigDatas::UpdateVersionKey, "{1.0.5(105)}");
+    analytics->SetServerValue(RemoteConfigDatas::HeroIDStartKey, "7");
     EXPECT_EQ(AnalyticsServiceManager::GetUpdateVersionValue(), "");
 
     StartAnalytics(*manager);

@@ -1,91 +1,78 @@
 #include "config/remote_data/remote_config_datas.h"
 
-#include <charconv>
-#include <cstdint>
-#include <limits>
-#include <optional>
-#include <string>
-
-#include "engine/platform/log.h"
+#include "config/remote_data/text_trim.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
-#include "engine/services/analytics_service.h"
+#include "engine/text/culture.h"
 
 namespace game {
 
 namespace {
 
-const engine::StaticResetRegistration kRemoteConfigDatasReset{
-    "RemoteConfigDatas", [] { RemoteConfigDatas::LevelReturnMainMenu = 0; }};
-
-void StoreFetchedInt(const engine::AnalyticsService& service, const char* key) {
-    const std::optional<std::string> fetched = service.GetRemoteValue(key);
-    if (!fetched) return;
-    int value = 0;
-    const char* end = fetched->data() + fetched->size();
-    auto [stop, error] = std::from_chars(fetched->data(), end, value);
-    if (error != std::errc() || stop != end) {
-        engine::Log::Error(
-            "RemoteConfigDatas: the remote value of {} is not a whole number (\"{}\"); the stored "
-            "value is kept",
-            key, *fetched);
-        return;
-    }
-    engine::PlayerPrefs::SetInt(key, value);
-}
-
-// Whole numbers outside the int range, negative ones included, store the default.
-void StoreFetchedEndGameRewardedAdsDailyLimit(const engine::AnalyticsService& service) {
-    const char* key = RemoteConfigDatas::kEndGameRewardedAdsDailyLimitKey;
-    const std::optional<std::string> fetched = service.GetRemoteValue(key);
-    if (!fetched) return;
-    int64_t value = 0;
-    const char* end = fetched->data() + fetched->size();
-    auto [stop, error] = std::from_chars(fetched->data(), end, value);
-    if (error != std::errc() || stop != end || value < 0 || value > std::numeric_limits<int32_t>::max()) {
-        engine::Log::Error(
-            "RemoteConfigDatas: the remote value of {} (\"{}\") is not a limit of 0 or more; {} "
-            "is stored",
-            key, *fetched, RemoteConfigDatas::kDefaultEndGameRewardedAdsDailyLimit);
-        value = RemoteConfigDatas::kDefaultEndGameRewardedAdsDailyLimit;
-    }
-    engine::PlayerPrefs::SetInt(key, static_cast<int>(value));
-}
+const engine::StaticResetRegistration kRemoteConfigDatasReset{"RemoteConfigDatas",
+                                                              &RemoteConfigDatas::ResetStatics};
 
 }  // namespace
 
-int RemoteConfigDatas::GetHeroIDStart() {
-    int stored = engine::PlayerPrefs::GetInt(kHeroIdStartKey, 0);
-    return stored > 0 ? stored : kDefaultHeroIdStart;
-}
-
-void RemoteConfigDatas::StoreFetchedValues(const engine::AnalyticsService& service) {
-    if (auto updateVersion = service.GetRemoteValue(kUpdateVersionKey)) {
-        engine::PlayerPrefs::SetString(kUpdateVersionKey, *updateVersion);
-    }
-    StoreFetchedInt(service, kHeroIdStartKey);
-    StoreFetchedInt(service, kRateUsStartLevelKey);
-    StoreFetchedInt(service, kRateUsRoutineKey);
-    StoreFetchedEndGameRewardedAdsDailyLimit(service);
-    StoreFetchedInt(service, kX2TutorialEnabledKey);
-}
-
-int RemoteConfigDatas::RateUsStartLevelValue() {
-    return engine::PlayerPrefs::GetInt(kRateUsStartLevelKey, kDefaultRateUsStartLevel);
-}
-
-int RemoteConfigDatas::RateUsRoutineValue() {
-    return engine::PlayerPrefs::GetInt(kRateUsRoutineKey, kDefaultRateUsRoutine);
+void RemoteConfigDatas::ResetStatics() {
+    InterAdsIntervalAndroidValue.clear();
+    InterAdsIntervalIOSValue.clear();
+    InterstitialAfterRewardValue = 180;
+    LevelShowInterAdsAndroidValue = 0;
+    LevelShowInterAdsIOSValue = 0;
+    RateUsStartLevelValue = 6;
+    RateUsRoutineValue = 10;
+    HeartRecoverTimeValue = 1800;
+    StartHeartSystemLevelValue = 999999;
+    NetIAPValue = 0.8f;
+    EcpmCapAndroidValue = 2.5;
+    EcpmCapIOSValue = 3.5;
+    LevelStartLoopValue = 41;
+    LevelReturnMainMenu = 0;
+    InterLoseGameAndroidValue.clear();
+    InterLoseGameIOSValue.clear();
+    UserCampInfoValue.clear();
+    RateUsDisplayMaxSeasonValue = 1;
+    WeekendSaleDaysValue = "0,5,6";
+    WeekendSaleTypeValue = 1;
+    UpdateVersionValue.clear();
+    UpdateVersionIOSValue.clear();
+    HeroIDStartValue = 4;
 }
 
 int RemoteConfigDatas::GetEndGameRewardedAdsDailyLimit() {
-    const int stored =
-        engine::PlayerPrefs::GetInt(kEndGameRewardedAdsDailyLimitKey, kDefaultEndGameRewardedAdsDailyLimit);
-    return stored < 0 ? kDefaultEndGameRewardedAdsDailyLimit : stored;
+    const int stored = engine::PlayerPrefs::GetInt(EndGameRewardedAdsDailyLimitKey,
+                                                   EndGameRewardedAdsDailyLimitDefaultValue);
+    return stored < 0 ? EndGameRewardedAdsDailyLimitDefaultValue : stored;
+}
+
+bool RemoteConfigDatas::IsX2SpeedAbEnabled() {
+    return engine::PlayerPrefs::GetInt(X2SpeedAbEnabledKey, X2SpeedAbEnabledDefaultValue) == 1;
+}
+
+float RemoteConfigDatas::ResolveX2SpeedFactor(float legacyFactor) {
+    if (!IsX2SpeedAbEnabled()) return legacyFactor;
+    const float factor = engine::PlayerPrefs::GetFloat(X2SpeedFactorKey, X2SpeedFactorDefaultValue);
+    return factor >= X2SpeedFactorMin && factor <= X2SpeedFactorMax ? factor : legacyFactor;
 }
 
 bool RemoteConfigDatas::IsX2TutorialEnabled() {
-    return engine::PlayerPrefs::GetInt(kX2TutorialEnabledKey, 1) != 0;
+    return engine::PlayerPrefs::GetInt(X2TutorialEnabledKey, X2TutorialEnabledDefaultValue) != 0;
+}
+
+bool RemoteConfigDatas::TryGetX2TimedReleaseDate(engine::DateTime& date) {
+    const std::string stored =
+        engine::PlayerPrefs::GetString(X2TimedReleaseDateKey, X2TimedReleaseDateDefaultValue);
+    const auto parsed = engine::DateTime::TryParseExact(TrimWhiteSpace(stored), X2TimedReleaseDateFormat,
+                                                        engine::Culture::Invariant());
+    if (!parsed) return false;
+    date = *parsed;
+    return true;
+}
+
+int RemoteConfigDatas::GetHeroIDStart() {
+    const int stored = engine::PlayerPrefs::GetInt(HeroIDStartKey, HeroIDStartValue);
+    return stored > 0 ? stored : HeroIDStartValue;
 }
 
 }  // namespace game

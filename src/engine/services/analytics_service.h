@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/services/remote_config_value.h"
 #include "engine/services/service_records.h"
 
 namespace engine {
@@ -80,10 +81,18 @@ public:
         if (done) done(ServiceTaskStatus::Faulted);
     }
 
-    // Fetches and activates the remote values; `done` gets whether the fetch succeeded.
-    virtual void FetchRemoteConfig(std::function<void(bool)> done) = 0;
-    // The active remote value of a key, if any.
-    virtual std::optional<std::string> GetRemoteValue(const std::string& key) const = 0;
+    // Remote configuration. The defaults answer for keys nothing was fetched for; `done` runs once they
+    // are registered.
+    virtual void SetRemoteDefaults(const RemoteConfigDefaults& defaults,
+                                   std::function<void(ServiceTaskStatus)> done) = 0;
+    // Fetches the server's values under the service's own cache rules; they govern only once activated.
+    // A completed task may still have fetched nothing: LastFetchStatus tells.
+    virtual void FetchRemoteConfig(std::function<void(ServiceTaskStatus)> done) = 0;
+    virtual RemoteFetchStatus LastFetchStatus() const = 0;
+    // Makes the last fetched values the active ones; the task may fault.
+    virtual void ActivateRemoteConfig(std::function<void(ServiceTaskStatus)> done) = 0;
+    // The active value of a key, else its default, else empty.
+    virtual RemoteConfigValue GetRemoteValue(const std::string& key) const = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,23 @@ void WarnAboutSandboxEvent(const SandboxAnalytics::LoggedEvent& event) {
     }
 }
 
+// The server values of the data folder's file; none without it, none (logged) when it is malformed.
+std::map<std::string, std::string> ReadSandboxRemoteConfigFile() {
+    std::map<std::string, std::string> values;
+    if (!PersistentFiles::Exists(SandboxAnalytics::kRemoteConfigFile)) return values;
+    const std::optional<std::string> text = PersistentFiles::ReadText(SandboxAnalytics::kRemoteConfigFile);
+    if (!text) return values;
+    const auto root = nlohmann::json::parse(*text, nullptr, false);
+    if (!root.is_object()) {
+        Log::Error("analytics sandbox: {} is not a JSON object; it serves no values",
+                   SandboxAnalytics::kRemoteConfigFile);
+        return values;
+    }
+    for (const auto& [key, value] : root.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
+
 }  // namespace
 
 void SandboxAnalytics::SetServerValue(const std::string& key, const std::string& value) {
@@ -217,25 +234,99 @@ void SandboxAnalytics::RequestMessagingPermission(std::function<void(ServiceTask
     });
 }
 
-void SandboxAnalytics::FetchRemoteConfig(std::function<void(bool)> done) {
-    const bool ok = !options.NextRequestFails("remote config fetch");
+void SandboxAnalytics::SetRemoteDefaults(const RemoteConfigDefaults& defaults,
+                                         std::function<void(ServiceTaskStatus)> done) {
+    const bool ok = !options.NextRequestFails("remote config defaults");
     DeliverLater(
         options,
-        [state = state_, ok, done = std::move(done)] {
+        [state = state_, defaults, ok, done = std::move(done)] {
             if (ok) {
                 std::lock_guard lock(state->mutex);
-                state->activeValues = state->serverValues;
+                state->defaults = defaults;
             }
-            if (done) done(ok);
+            if (done) done(ok ? ServiceTaskStatus::Completed : ServiceTaskStatus::Faulted);
+        },
+        "remote config defaults");
+}
+
+void SandboxAnalytics::FetchRemoteConfig(std::function<void(ServiceTaskStatus)> done) {
+    RemoteFetchStatus status = RemoteFetchStatus::Success;
+    if (failingFetches > 0) {
+        --failingFetches;
+        status = RemoteFetchStatus::Failure;
+    } else if (throttledFetches > 0) {
+        --throttledFetches;
+        status = RemoteFetchStatus::Throttled;
+    } else if (options.NextRequestFails("remote config fetch")) {
+        status = RemoteFetchStatus::Failure;
+    }
+    std::map<std::string, std::string> server = ReadSandboxRemoteConfigFile();
+    if (status == RemoteFetchStatus::Success) {
+        std::lock_guard lock(state_->mutex);
+        for (const auto& [key, value] : state_->serverValues) server[key] = value;
+    }
+    DeliverLater(
+        options,
+        [state = state_, status, server = std::move(server), done = std::move(done)] {
+            {
+                std::lock_guard lock(state->mutex);
+                ++state->fetchCount;
+                state->lastFetchStatus = status;
+                if (status == RemoteFetchStatus::Success) state->fetchedValues = server;
+            }
+            if (done)
+                done(status == RemoteFetchStatus::Failure ? ServiceTaskStatus::Faulted
+                                                          : ServiceTaskStatus::Completed);
         },
         "remote config fetch");
 }
 
-std::optional<std::string> SandboxAnalytics::GetRemoteValue(const std::string& key) const {
+RemoteFetchStatus SandboxAnalytics::LastFetchStatus() const {
     std::lock_guard lock(state_->mutex);
-    auto found = state_->activeValues.find(key);
-    if (found == state_->activeValues.end()) return std::nullopt;
-    return found->second;
+    return state_->lastFetchStatus;
+}
+
+void SandboxAnalytics::ActivateRemoteConfig(std::function<void(ServiceTaskStatus)> done) {
+    bool ok = !options.NextRequestFails("remote config activation");
+    if (failingActivations > 0) {
+        --failingActivations;
+        ok = false;
+    }
+    DeliverLater(
+        options,
+        [state = state_, ok, done = std::move(done)] {
+            {
+                std::lock_guard lock(state->mutex);
+                ++state->activationCount;
+                if (ok) state->activeValues = state->fetchedValues;
+            }
+            if (done) done(ok ? ServiceTaskStatus::Completed : ServiceTaskStatus::Faulted);
+        },
+        "remote config activation");
+}
+
+RemoteConfigValue SandboxAnalytics::GetRemoteValue(const std::string& key) const {
+    std::lock_guard lock(state_->mutex);
+    if (const auto found = state_->activeValues.find(key); found != state_->activeValues.end())
+        return RemoteConfigValue(found->second);
+    for (const auto& [name, value] : state_->defaults)
+        if (name == key) return RemoteConfigValue(RemoteConfigValue::TextOf(value));
+    return RemoteConfigValue();
+}
+
+RemoteConfigDefaults SandboxAnalytics::RemoteDefaults() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->defaults;
+}
+
+int SandboxAnalytics::FetchCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->fetchCount;
+}
+
+int SandboxAnalytics::ActivationCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->activationCount;
 }
 
 std::vector<SandboxAnalytics::LoggedEvent> SandboxAnalytics::Events() const {

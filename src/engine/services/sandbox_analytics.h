@@ -13,7 +13,9 @@
 namespace engine {
 
 // Local analytics: records what it is sent, and serves as remote configuration the values it was
-// given once a fetch completes. By default it answers from a worker thread, as the real one does.
+// given (SetServerValue, over those of kRemoteConfigFile in the data folder, read at each fetch) once a
+// fetch completed and an activation followed. By default it answers from a worker thread, as the real
+// one does.
 // The user id, properties and default parameters are held until analytics storage is granted, dropped
 // once it is denied (events then stay anonymous, and their file lines say so); so is the crash reports' user
 // id. Messaging hands out `messagingToken` from a worker thread; a topic subscription faults on "". Each
@@ -29,11 +31,18 @@ public:
     };
 
     static constexpr const char* kEventFile = "analytics_sandbox.jsonl";
+    // A JSON object of key to value (a text, a number, a flag, or an object taken as its JSON text).
+    static constexpr const char* kRemoteConfigFile = "remote_config_sandbox.json";
 
     SandboxOptions options{.answerFrames = 2, .fail = false, .delivery = SandboxDelivery::WorkerThread};
     std::string messagingToken = "sandbox-messaging-token";
+    // So many of the next fetches fault (status Failure), then so many complete throttled (status
+    // Throttled, nothing new fetched); so many of the next activations fault. Main thread.
+    int failingFetches = 0;
+    int throttledFetches = 0;
+    int failingActivations = 0;
 
-    // The values the next successful fetch activates.
+    // A server value the next successful fetch brings.
     void SetServerValue(const std::string& key, const std::string& value);
 
     void Initialize(std::function<void(bool)> done) override;
@@ -53,8 +62,16 @@ public:
                             std::function<void(const std::string&)> onToken) override;
     void SubscribeTopic(const std::string& topic, std::function<void(ServiceTaskStatus)> done) override;
     void RequestMessagingPermission(std::function<void(ServiceTaskStatus)> done) override;
-    void FetchRemoteConfig(std::function<void(bool)> done) override;
-    std::optional<std::string> GetRemoteValue(const std::string& key) const override;
+    void SetRemoteDefaults(const RemoteConfigDefaults& defaults,
+                           std::function<void(ServiceTaskStatus)> done) override;
+    void FetchRemoteConfig(std::function<void(ServiceTaskStatus)> done) override;
+    RemoteFetchStatus LastFetchStatus() const override;
+    void ActivateRemoteConfig(std::function<void(ServiceTaskStatus)> done) override;
+    RemoteConfigValue GetRemoteValue(const std::string& key) const override;
+    // The defaults as registered, in order.
+    RemoteConfigDefaults RemoteDefaults() const;
+    int FetchCount() const;
+    int ActivationCount() const;
 
     std::vector<LoggedEvent> Events() const;
     // What analytics storage let through.
@@ -81,7 +98,12 @@ private:
         mutable std::mutex mutex;
         bool initialized = false;
         std::map<std::string, std::string> serverValues;
+        std::map<std::string, std::string> fetchedValues;
         std::map<std::string, std::string> activeValues;
+        RemoteConfigDefaults defaults;
+        RemoteFetchStatus lastFetchStatus = RemoteFetchStatus::Success;
+        int fetchCount = 0;
+        int activationCount = 0;
         std::vector<LoggedEvent> events;
         std::map<std::string, std::string> userProperties;
         std::string userId;

@@ -10,31 +10,42 @@
 
 namespace engine {
 
-// Local attribution: a few frames after Start it reports `attribution` (and `deferredDeeplink` when
-// set); it records the ad revenue and the push token it is sent. A failing sandbox starts but never reports.
+// Local attribution. Each Start reports a session success (a failure while failingSessions lasts, none
+// for a failing sandbox) and, when set, the deferred deep link; ids and the attribution are answered on
+// a worker thread, as the real service does. It records the sharing switches, the events, the ad revenue
+// and the push token it is sent. Requests are made on the main thread; the records may be read anywhere.
 class SandboxAttribution final : public AttributionService {
 public:
-    SandboxOptions options;
-    Attribution attribution = OrganicAttribution();
+    SandboxOptions options{.answerFrames = 2, .fail = false, .delivery = SandboxDelivery::WorkerThread};
+    // What GetAttribution answers; none answers none.
+    std::optional<Attribution> attribution = OrganicAttribution();
     std::optional<std::string> deferredDeeplink;
     std::string deviceId = "sandbox-attribution-device";
+    std::string advertisingId = "sandbox-advertising-id";
+    // So many of the next starts throw, then so many report a session failure.
+    int throwingStarts = 0;
+    int failingSessions = 0;
 
-    void Start(std::function<void(const Attribution&)> onAttribution,
-               std::function<void(const std::string&)> onDeferredDeeplink) override;
-    bool IsStarted() const override { return state_->started; }
-    void ReportAdRevenue(const AdImpression& impression) override { state_->revenue.push_back(impression); }
+    void EnableThirdPartySharing(bool enabled) override;
+    void Start(const AttributionConfig& config) override;
+    bool IsStarted() const override;
     void GetDeviceId(std::function<void(const std::string&)> done) override;
-    void SetPushToken(const std::string& token) override {
-        std::lock_guard lock(state_->mutex);
-        state_->pushToken = token;
-    }
+    void GetAdvertisingId(std::function<void(const std::string&)> done) override;
+    void GetAttribution(std::function<void(const std::optional<Attribution>&)> done) override;
+    void TrackEvent(const AttributionEvent& event) override;
+    void TrackAdRevenue(const AttributionAdRevenue& revenue) override;
+    void SetPushToken(const std::string& token) override;
 
-    int StartCount() const { return state_->startCount; }
-    const std::vector<AdImpression>& ReportedRevenue() const { return state_->revenue; }
-    std::string PushToken() const {
-        std::lock_guard lock(state_->mutex);
-        return state_->pushToken;
-    }
+    // The service's own change callback with `changed`, from a worker thread.
+    void ChangeAttribution(const Attribution& changed);
+
+    // Start calls, thrown ones included.
+    int StartCount() const;
+    std::optional<AttributionConfig> LastConfig() const;
+    std::vector<bool> ThirdPartySharing() const;
+    std::vector<AttributionEvent> TrackedEvents() const;
+    std::vector<AttributionAdRevenue> ReportedRevenue() const;
+    std::string PushToken() const;
 
 private:
     static Attribution OrganicAttribution() {
@@ -45,10 +56,13 @@ private:
     }
 
     struct State {
+        mutable std::mutex mutex;
         bool started = false;
         int startCount = 0;
-        std::vector<AdImpression> revenue;
-        mutable std::mutex mutex;
+        std::optional<AttributionConfig> config;
+        std::vector<bool> sharing;
+        std::vector<AttributionEvent> events;
+        std::vector<AttributionAdRevenue> revenue;
         std::string pushToken;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -23,7 +23,8 @@ void SandboxSignIn::Authenticate(std::function<void(const SignInResult&)> done) 
         "sign-in");
 }
 
-void SandboxSocialSdk::Initialize(std::function<void(bool)> done) {
+void SandboxSocialSdk::Init(std::function<void(bool)> done, std::function<void(bool)> onVisibility) {
+    if (onVisibility) onVisibility_ = std::move(onVisibility);
     const bool ok = !options.NextRequestFails("social initialize");
     DeliverLater(
         options,
@@ -32,6 +33,14 @@ void SandboxSocialSdk::Initialize(std::function<void(bool)> done) {
             if (done) done(ok);
         },
         "social initialize");
+}
+
+void SandboxSocialSdk::HideGame() {
+    if (onVisibility_) onVisibility_(false);
+}
+
+void SandboxSocialSdk::ShowGame() {
+    if (onVisibility_) onVisibility_(true);
 }
 
 }  // namespace engine

@@ -32,8 +32,13 @@ public:
 class SocialSdkService {
 public:
     virtual ~SocialSdkService() = default;
-    virtual void Initialize(std::function<void(bool)> done) = 0;
+    // `onInit` once it is ready (true) or failed; `onVisibility`, when given, with false whenever the SDK
+    // hides the game behind its own screen and true when it shows the game again.
+    virtual void Init(std::function<void(bool)> onInit, std::function<void(bool)> onVisibility) = 0;
+    void Initialize(std::function<void(bool)> done) { Init(std::move(done), {}); }
     virtual bool IsInitialized() const = 0;
+    // Reports that the app was opened or came back to the front.
+    virtual void ActivateApp() = 0;
 };
 
 }  // namespace engine

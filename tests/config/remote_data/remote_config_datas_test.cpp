@@ -2,74 +2,69 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-#include <utility>
-
-#include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
-#include "engine/services/analytics_service.h"
 #include "engine/test_host.h"
 
 namespace game {
 namespace {
 
-// Remote values as a fetch left them.
-class FetchedValues final : public engine::AnalyticsService {
-public:
-    std::map<std::string, std::string> values;
+using engine::PlayerPrefs;
 
-    void Initialize(std::function<void(bool)> done) override { done(true); }
-    bool IsInitialized() const override { return true; }
-    void LogEvent(const std::string&, const engine::EventParameters&) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SetAttribution(const engine::Attribution&) override {}
-    void FetchRemoteConfig(std::function<void(bool)> done) override { done(true); }
-    std::optional<std::string> GetRemoteValue(const std::string& key) const override {
-        auto found = values.find(key);
-        if (found == values.end()) return std::nullopt;
-        return found->second;
-    }
+class RemoteConfigDatasTest : public ::testing::Test {
+protected:
+    RemoteConfigDatasTest() { PlayerPrefs::DeleteAll(); }
+    ~RemoteConfigDatasTest() override { PlayerPrefs::DeleteAll(); }
+
+    engine::TestHost host;
 };
 
-TEST(RemoteConfigDatasTest, RateUsValuesComeFromTheFetchAndKeepTheirsOnABadOne) {
-    engine::TestHost host;
-    engine::PlayerPrefs::DeleteAll();
-    EXPECT_EQ(RemoteConfigDatas::RateUsStartLevelValue(), 6);
-    EXPECT_EQ(RemoteConfigDatas::RateUsRoutineValue(), 10);
-
-    FetchedValues fetched;
-    fetched.values = {{"rate_us_start_level", "5"}, {"rate_us_routine", "0"}};
-    RemoteConfigDatas::StoreFetchedValues(fetched);
-    EXPECT_EQ(RemoteConfigDatas::RateUsStartLevelValue(), 5);
-    EXPECT_EQ(RemoteConfigDatas::RateUsRoutineValue(), 0);
-
-    engine::LogCapture log;
-    fetched.values = {{"rate_us_start_level", "seven"}, {"rate_us_routine", "3 "}};
-    RemoteConfigDatas::StoreFetchedValues(fetched);
-    EXPECT_EQ(RemoteConfigDatas::RateUsStartLevelValue(), 5);
-    EXPECT_EQ(RemoteConfigDatas::RateUsRoutineValue(), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "rate_us_start_level"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "rate_us_routine"));
-
-    fetched.values.clear();  // a fetch without the keys keeps the stored values
-    RemoteConfigDatas::StoreFetchedValues(fetched);
-    EXPECT_EQ(RemoteConfigDatas::RateUsStartLevelValue(), 5);
-    engine::PlayerPrefs::DeleteAll();
+TEST_F(RemoteConfigDatasTest, AFreshInstallReadsTheBuiltInValues) {
+    EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 4);
+    EXPECT_EQ(RemoteConfigDatas::GetEndGameRewardedAdsDailyLimit(), 2);
+    EXPECT_FALSE(RemoteConfigDatas::IsX2SpeedAbEnabled());
+    EXPECT_EQ(RemoteConfigDatas::ResolveX2SpeedFactor(2), 2);
+    EXPECT_TRUE(RemoteConfigDatas::IsX2TutorialEnabled());
+    engine::DateTime date;
+    EXPECT_FALSE(RemoteConfigDatas::TryGetX2TimedReleaseDate(date));
+    EXPECT_EQ(RemoteConfigDatas::EcpmCapKey(), std::string("ecpm_cap_android"));
+    EXPECT_EQ(RemoteConfigDatas::EcpmCapValue(), 2.5);
 }
 
-TEST(RemoteConfigDatasTest, TheSpeedTutorialIsOnUnlessTheFetchSaysZero) {
-    engine::TestHost host;
-    engine::PlayerPrefs::DeleteAll();
-    EXPECT_TRUE(RemoteConfigDatas::IsX2TutorialEnabled());
-    FetchedValues fetched;
-    for (const auto& [value, enabled] :
-         {std::pair{"0", false}, std::pair{"2", true}, std::pair{"-1", true}}) {
-        fetched.values = {{"x2_tutorial_enabled", value}};
-        RemoteConfigDatas::StoreFetchedValues(fetched);
-        EXPECT_EQ(RemoteConfigDatas::IsX2TutorialEnabled(), enabled) << value;
+TEST_F(RemoteConfigDatasTest, StoredValuesOutsideTheirRangeFallBack) {
+    PlayerPrefs::SetInt(RemoteConfigDatas::HeroIDStartKey, 0);
+    EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 4);
+    PlayerPrefs::SetInt(RemoteConfigDatas::HeroIDStartKey, 7);
+    EXPECT_EQ(RemoteConfigDatas::GetHeroIDStart(), 7);
+    PlayerPrefs::SetInt(RemoteConfigDatas::EndGameRewardedAdsDailyLimitKey, -1);
+    EXPECT_EQ(RemoteConfigDatas::GetEndGameRewardedAdsDailyLimit(), 2);
+    PlayerPrefs::SetInt(RemoteConfigDatas::X2TutorialEnabledKey, 0);
+    EXPECT_FALSE(RemoteConfigDatas::IsX2TutorialEnabled());
+}
+
+TEST_F(RemoteConfigDatasTest, TheRemoteSpeedFactorNeedsTheFlagAndTheRange) {
+    struct Case {
+        int enabled;
+        float stored;
+        float expected;
+    };
+    const Case cases[] = {{1, 3.5f, 2.0f}, {1, 3.0f, 3.0f}, {1, 1.0f, 1.0f},
+                          {1, 0.9f, 2.0f}, {0, 3.0f, 2.0f}, {2, 3.0f, 2.0f}};
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt(RemoteConfigDatas::X2SpeedAbEnabledKey, c.enabled);
+        PlayerPrefs::SetFloat(RemoteConfigDatas::X2SpeedFactorKey, c.stored);
+        EXPECT_EQ(RemoteConfigDatas::ResolveX2SpeedFactor(2.0f), c.expected) << c.enabled << " " << c.stored;
     }
-    engine::PlayerPrefs::DeleteAll();
+}
+
+TEST_F(RemoteConfigDatasTest, TheReleaseDateIsReadExactlyAfterTrimming) {
+    engine::DateTime date;
+    PlayerPrefs::SetString(RemoteConfigDatas::X2TimedReleaseDateKey, " 2025-03-01 ");
+    ASSERT_TRUE(RemoteConfigDatas::TryGetX2TimedReleaseDate(date));
+    EXPECT_EQ(date, engine::DateTime(2025, 3, 1));
+    for (const char* bad : {"2025-3-1", "2025-03-01 10:00:00", "01/03/2025"}) {
+        PlayerPrefs::SetString(RemoteConfigDatas::X2TimedReleaseDateKey, bad);
+        EXPECT_FALSE(RemoteConfigDatas::TryGetX2TimedReleaseDate(date)) << bad;
+    }
 }
 
 }  // namespace

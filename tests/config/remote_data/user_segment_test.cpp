@@ -96,6 +96,34 @@ TEST_F(UserSegmentConfigTest, FirstContainingRuleWinsAndEveryMissReportsWhy) {
     }
 }
 
+TEST(UserSegmentConfigParseTest, OnlyTheExactCreateTimeFormatParses) {
+    struct Case {
+        const char* text;
+        bool parses;
+    };
+    const Case cases[] = {{"2025-01-15 08:00:00", true},   {" 2025-01-15 08:00:00", false},
+                          {"2025-01-15 08:00:00 ", false}, {"2025-01-15  08:00:00", false},
+                          {"2025-1-15 08:00:00", false},   {"2025-01-15 8:00:00", false},
+                          {"2025-01-15T08:00:00", false},  {"2025-01-15", false},
+                          {"2025-02-30 08:00:00", false},  {"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UserSegmentConfig::TryParseCreateTime(c.text).has_value(), c.parses) << c.text;
+    const auto time = UserSegmentConfig::TryParseCreateTime("2025-01-15 08:09:10");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(*time, engine::DateTime(2025, 1, 15, 8, 9, 10));
+}
+
+TEST(UserSegmentRuleTest, ANewRuleCarriesTheDefaultFactors) {
+    const UserSegmentRule rule;
+    ASSERT_TRUE(rule.Data);
+    EXPECT_FLOAT_EQ(rule.Data->EnemyHealthStageMultiplier, 1.25f);
+    EXPECT_FLOAT_EQ(rule.Data->EnemyHealthWaveMultiplier, 1.1f);
+    EXPECT_TRUE(rule.Data->StageMultipliers.empty());
+    const UserSegmentConfigSO config;
+    EXPECT_TRUE(config.Enabled);
+    EXPECT_TRUE(config.Config.Rules.empty());
+}
+
 TEST(UserSegmentDataTest, FirstOverrideOfAStageWins) {
     UserSegmentData data;
     data.StageMultipliers = {{4, 2.0f}, {7, 3.0f}, {4, 5.0f}};

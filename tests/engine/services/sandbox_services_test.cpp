@@ -152,24 +152,49 @@ TEST(SandboxAdMediationTest, ShowsOnlyOnceReadyAndReportsTheImpressionFirst) {
     EXPECT_EQ(ads.ShownCount(), 1);
 }
 
-TEST(SandboxAnalyticsTest, RemoteValuesAppearOnlyAfterASuccessfulFetch) {
+TEST(SandboxAnalyticsTest, RemoteValuesAreTheDefaultsUntilAFetchIsActivated) {
     TestHost host;
     SandboxAnalytics analytics;
-    analytics.SetServerValue("update_version", "{1.0.5(105)}");
-    EXPECT_FALSE(analytics.GetRemoteValue("update_version"));
-
-    std::atomic<int> fetched = 0;
-    analytics.FetchRemoteConfig([&](bool ok) { fetched += ok; });
+    analytics.options.delivery = SandboxDelivery::MainThread;
+    std::vector<ServiceTaskStatus> answers;
+    const auto record = [&](ServiceTaskStatus status) { answers.push_back(status); };
+    analytics.SetRemoteDefaults({{"net_iap", 0.8f}, {"user_camp", std::string()}}, record);
     host.Step(analytics.options.answerFrames);
-    EXPECT_EQ(fetched, 1);
-    EXPECT_EQ(analytics.GetRemoteValue("update_version"), "{1.0.5(105)}");
+    EXPECT_EQ(analytics.GetRemoteValue("net_iap").StringValue(), "0.8");
+    EXPECT_EQ(analytics.GetRemoteValue("missing").StringValue(), "");
 
-    SandboxAnalytics failing;
-    failing.options.fail = true;
-    failing.SetServerValue("update_version", "x");
-    failing.FetchRemoteConfig({});
-    host.Step(failing.options.answerFrames);
-    EXPECT_FALSE(failing.GetRemoteValue("update_version"));
+    // The data folder's file, with a value set here over it.
+    ASSERT_TRUE(PersistentFiles::WriteText(SandboxAnalytics::kRemoteConfigFile,
+                                           R"({"net_iap": 0.5, "x2_speed_ab_enabled": true, "user_camp":
+                                               {"UserCamps": {}}, "update_version": "{1.0.5(105)}"})"));
+    analytics.SetServerValue("update_version", "{1.0.6(106)}");
+    analytics.failingFetches = 1;
+    analytics.throttledFetches = 1;
+    for (int i = 0; i < 3; ++i) {
+        analytics.FetchRemoteConfig(record);
+        host.Step(analytics.options.answerFrames);
+        const RemoteFetchStatus expected[] = {RemoteFetchStatus::Failure, RemoteFetchStatus::Throttled,
+                                              RemoteFetchStatus::Success};
+        EXPECT_EQ(analytics.LastFetchStatus(), expected[i]) << i;
+    }
+    EXPECT_EQ(analytics.GetRemoteValue("net_iap").StringValue(), "0.8") << "fetched, not yet active";
+
+    analytics.failingActivations = 1;
+    analytics.ActivateRemoteConfig(record);
+    host.Step(analytics.options.answerFrames);
+    EXPECT_EQ(analytics.GetRemoteValue("net_iap").StringValue(), "0.8");
+    analytics.ActivateRemoteConfig(record);
+    host.Step(analytics.options.answerFrames);
+    EXPECT_EQ(analytics.GetRemoteValue("net_iap").StringValue(), "0.5");
+    EXPECT_EQ(analytics.GetRemoteValue("x2_speed_ab_enabled").StringValue(), "true");
+    EXPECT_EQ(analytics.GetRemoteValue("user_camp").StringValue(), R"({"UserCamps":{}})");
+    EXPECT_EQ(analytics.GetRemoteValue("update_version").StringValue(), "{1.0.6(106)}");
+    EXPECT_EQ(answers,
+              (std::vector<ServiceTaskStatus>{ServiceTaskStatus::Completed, ServiceTaskStatus::Faulted,
+                                              ServiceTaskStatus::Completed, ServiceTaskStatus::Completed,
+                                              ServiceTaskStatus::Faulted, ServiceTaskStatus::Completed}));
+    EXPECT_EQ(analytics.FetchCount(), 3);
+    EXPECT_EQ(analytics.ActivationCount(), 2);
 }
 
 TEST(SandboxAnalyticsTest, AppendsEachEventAsAJsonLineInTheDataFolderMarkedAnonymousUntilAGrant) {
@@ -241,21 +266,55 @@ TEST(SandboxStoreTest, HandsOverAPaidPurchaseUntilItIsCompleted) {
     EXPECT_TRUE(store.Pending().empty());
 }
 
-TEST(SandboxAttributionTest, ReportsItsAttributionUnlessFailing) {
-    for (bool fail : {false, true}) {
-        TestHost host;
-        SandboxAttribution attribution;
-        attribution.options.fail = fail;
-        attribution.deferredDeeplink = "ostiv://shop";
-        int reported = 0;
-        std::string link;
-        attribution.Start([&](const Attribution& a) { reported += a.network == "Organic"; },
-                          [&](const std::string& l) { link = l; });
+TEST(SandboxAttributionTest, SessionsAsScriptedAndAnswersFromAWorker) {
+    TestHost host;
+    SandboxAttribution attribution;
+    attribution.deferredDeeplink = "ostiv://shop";
+    attribution.throwingStarts = 1;
+    attribution.failingSessions = 1;
+    std::atomic<int> successes = 0, failures = 0;
+    std::mutex mutex;
+    std::string link;
+    AttributionConfig config;
+    config.onSessionSuccess = [&] { ++successes; };
+    config.onSessionFailure = [&] { ++failures; };
+    config.onDeferredDeeplink = [&](const std::string& l) {
+        std::lock_guard lock(mutex);
+        link = l;
+    };
+    EXPECT_THROW(attribution.Start(config), std::runtime_error);
+    EXPECT_FALSE(attribution.IsStarted());
+    for (int i = 0; i < 2; ++i) {
+        attribution.Start(config);
         host.Step(attribution.options.answerFrames);
-        EXPECT_TRUE(attribution.IsStarted());
-        EXPECT_EQ(reported, fail ? 0 : 1);
-        EXPECT_EQ(link, fail ? "" : "ostiv://shop");
     }
+    EXPECT_EQ(attribution.StartCount(), 3);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 1);
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(link, "ostiv://shop");
+    }
+
+    std::optional<Attribution> answered;
+    std::thread::id answeredOn;
+    attribution.GetAttribution([&](const std::optional<Attribution>& a) {
+        std::lock_guard lock(mutex);
+        answered = a;
+        answeredOn = std::this_thread::get_id();
+    });
+    attribution.attribution.reset();
+    bool empty = false;
+    attribution.GetAttribution([&](const std::optional<Attribution>& a) {
+        std::lock_guard lock(mutex);
+        empty = !a;
+    });
+    host.Step(attribution.options.answerFrames);
+    std::lock_guard lock(mutex);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->network, "Organic");
+    EXPECT_NE(answeredOn, std::this_thread::get_id());
+    EXPECT_TRUE(empty);
 }
 
 Task<void> RecordFailure(Task<void> task, std::shared_ptr<bool> failed) {

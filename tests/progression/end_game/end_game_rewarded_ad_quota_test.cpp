@@ -23,7 +23,7 @@ protected:
     ~EndGameRewardedAdQuotaTest() override { DataManager::PlayerData.reset(); }
 
     static void StoreLimit(int limit) {
-        engine::PlayerPrefs::SetInt(RemoteConfigDatas::kEndGameRewardedAdsDailyLimitKey, limit);
+        engine::PlayerPrefs::SetInt(RemoteConfigDatas::EndGameRewardedAdsDailyLimitKey, limit);
     }
 
     engine::TestHost host_;

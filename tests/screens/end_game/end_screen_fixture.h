@@ -172,7 +172,7 @@ protected:
                               kEndScreenFrames);
     }
     void UseUpTheVideoQuota() {
-        engine::PlayerPrefs::SetInt(RemoteConfigDatas::kEndGameRewardedAdsDailyLimitKey, 1);
+        engine::PlayerPrefs::SetInt(RemoteConfigDatas::EndGameRewardedAdsDailyLimitKey, 1);
         EndGameRewardedAdQuota::RecordCompletedView();
     }
 

@@ -90,7 +90,7 @@ protected:
         Player().UnlockedProgressionMilestoneIds = {kX2MilestoneId};
         Player().X2SpeedStarterGranted = true;
         // The speed tutorial has tests of its own; here it stays off.
-        engine::PlayerPrefs::SetInt(RemoteConfigDatas::kX2TutorialEnabledKey, 0);
+        engine::PlayerPrefs::SetInt(RemoteConfigDatas::X2TutorialEnabledKey, 0);
 
         gameplay = engine::GameObject::Create("gameplay")->AddComponent<GameplayManager>();
         gameplay->environmentControl =

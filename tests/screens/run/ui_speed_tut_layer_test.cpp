@@ -41,14 +41,14 @@ public:
 class UISpeedTutLayerTest : public testing::UIGamePlayLayerFixture {
 protected:
     UISpeedTutLayerTest() {
-        engine::PlayerPrefs::DeleteKey(RemoteConfigDatas::kX2TutorialEnabledKey);
+        engine::PlayerPrefs::DeleteKey(RemoteConfigDatas::X2TutorialEnabledKey);
         layers->layerReferenceSO = std::make_shared<SpeedTutorialCatalogue>();
         buttonCanvas = hud->speedButton->gameObject()->AddComponent<engine::Canvas>();
         buttonCanvas->SetSortingOrder(kButtonCanvasOrder);
         hud->speedButtonCanvas = buttonCanvas;
     }
     ~UISpeedTutLayerTest() override {
-        engine::PlayerPrefs::DeleteKey(RemoteConfigDatas::kX2TutorialEnabledKey);
+        engine::PlayerPrefs::DeleteKey(RemoteConfigDatas::X2TutorialEnabledKey);
     }
 
     // The HUD shown for the run, and the frames the tutorial's request takes to show.
@@ -127,7 +127,7 @@ TEST_F(UISpeedTutLayerTest, APressCompletesItForGoodEvenWhenItOpensTheOffer) {
 }
 
 TEST_F(UISpeedTutLayerTest, SwitchedOffRemotelyItNeitherStartsNorCompletes) {
-    engine::PlayerPrefs::SetInt(RemoteConfigDatas::kX2TutorialEnabledKey, 0);
+    engine::PlayerPrefs::SetInt(RemoteConfigDatas::X2TutorialEnabledKey, 0);
     EXPECT_EQ(ShowHudAndTutorial(), nullptr);
     EXPECT_EQ(layers->GetLayerBase(LayerType::SpeedTutLayer), nullptr) << "never asked for";
     hud->OnSpeedButtonClick();
