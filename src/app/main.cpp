@@ -278,8 +278,12 @@ int SaveOnQuit(FrameStepper& stepper) {
 }
 
 // --pet's work, once the map is loaded: before the stage is settled and a new player's first run starts.
+// Once per process: the start settles the stage while loading and again in the main scene, and the second
+// equip would be refused while the first still runs.
 engine::Task<void> PetOptionStep(std::string step, int32_t petId) {
-    if (step != "StageConfig") co_return;
+    static bool equipped = false;
+    if (step != "StageConfig" || equipped) co_return;
+    equipped = true;
     engine::Task<void> equip = app::EquipPetBeforeStart(petId, &std::cout);
     co_await std::move(equip);
 }

@@ -52,6 +52,8 @@ TEST(PetRunTest, APetAndAnItemChangeTheRunAndRepeatTheSame) {
     ASSERT_TRUE(std::regex_search(withPet, petDamage, damage)) << withPet;
     EXPECT_GT(std::stod(petDamage[1]), std::stod(plainDamage[1]));
 
+    EXPECT_NE(withPet.find("pets: 1 equipped in slot 0"), std::string::npos) << withPet;
+    EXPECT_EQ(withPet.find("not equipped"), std::string::npos) << "equipped once, not refused a second time";
     EXPECT_EQ(plain.find("run: pets dealt"), std::string::npos);
     const size_t pets = withPet.find("run: pets dealt ");
     const size_t outcome = withPet.find("run: won stage 1");
