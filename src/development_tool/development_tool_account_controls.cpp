@@ -149,12 +149,8 @@ engine::Task<void> DevelopmentToolController::ApplyCreateTime(engine::DateTime t
     if (refresh) refresh();
     SetStatus("Đang lưu CreateTime...");
     const engine::Ref<DevelopmentToolController> self = this;
-    std::string failure;
-    try {
-        co_await DataManager::SavePlayerData();
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    engine::Task<std::string> save = SaveRecordFailure();
+    const std::string failure = co_await std::move(save);
     if (!self) co_return;
     SetStatus(failure.empty() ? "Đã lưu CreateTime " + createTime + ". " + DescribeSegment()
                               : "Không thể lưu CreateTime: " + failure);
@@ -258,12 +254,8 @@ engine::Task<void> DevelopmentToolController::SetNativeStatusForDevelopment(bool
     DataManager::PlayerData->IsNative = native;
     SetStatus("Saving IsNative status...");
     const engine::Ref<DevelopmentToolController> self = this;
-    std::string failure;
-    try {
-        co_await DataManager::SavePlayerData();
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    engine::Task<std::string> save = SaveRecordFailure();
+    const std::string failure = co_await std::move(save);
     if (!self) co_return;
     if (!failure.empty()) {
         SetStatus("Could not save IsNative: " + failure);

@@ -383,4 +383,13 @@ void DevelopmentToolController::Register(DevelopmentToolControlKind kind, const 
     controls_.push_back({row, label, kind, object, inContent});
 }
 
+engine::Task<std::string> DevelopmentToolController::SaveRecordFailure() {
+    try {
+        co_await DataManager::SavePlayerData();
+    } catch (const std::exception& error) {
+        co_return error.what();
+    }
+    co_return std::string();
+}
+
 }  // namespace game

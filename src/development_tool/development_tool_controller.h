@@ -193,6 +193,9 @@ private:
     void CreateNestedListRow(engine::Transform* parent, const SaveMemberDescriptor& member,
                              const StagedPlace& owner, const std::function<void()>& refresh);
 
+    // Saves the record; the failure's text, empty when the save went through.
+    static engine::Task<std::string> SaveRecordFailure();
+
     // Tabs.
     void CreateHeroTab();
     void CreateSkillsTab();

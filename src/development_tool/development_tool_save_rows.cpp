@@ -404,12 +404,8 @@ engine::Task<void> DevelopmentToolController::Save() {
     }
     SetStatus("Đang lưu local và server...");
     const engine::Ref<DevelopmentToolController> self = this;
-    std::string failure;
-    try {
-        co_await DataManager::SavePlayerData();
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    engine::Task<std::string> save = SaveRecordFailure();
+    const std::string failure = co_await std::move(save);
     if (!self) co_return;
     SetStatus(failure.empty() ? "Đã lưu local và gửi đồng bộ server." : "Không thể lưu: " + failure);
 }
