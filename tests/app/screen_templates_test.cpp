@@ -66,6 +66,7 @@
 #include "screens/settings/ui_setting_main_menu_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/bottom_nav_tab_toggles.h"
 #include "ui/layers/bottom_nav_toggle.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
@@ -413,6 +414,10 @@ TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirP
     EXPECT_EQ(tabs, (std::vector<BottomBarTabType>{BottomBarTabType::Shop, BottomBarTabType::Equipment,
                                                    BottomBarTabType::Home, BottomBarTabType::Hero,
                                                    BottomBarTabType::Pet}));
+    const auto* equipmentTab = static_cast<const EquipmentToggle*>(bar->bottomBarToggles[1].Get());
+    ASSERT_TRUE(equipmentTab->imageState);
+    ASSERT_EQ(equipmentTab->imageState->imageStateDataList.size(), 1u);
+    EXPECT_EQ(equipmentTab->imageState->imageStateDataList[0].Index, 1) << "the state the tab sets up";
 
     const auto* locked = LayerFromTemplate(LayerType::NewFeatureUnlockRequireLayer)
                              ->GetComponent<UINewFeatureUnlockRequireLayer>();
