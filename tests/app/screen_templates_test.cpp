@@ -5,13 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "config/config_holder.h"
+#include "config/equipment_config_so.h"
+#include "config/equipment_database.h"
+#include "data/data_manager.h"
 #include "engine/content/template_library.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
@@ -20,6 +26,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "equipment/equipment_item_view.h"
 #include "screens/common/in_app_review_manager.h"
@@ -58,6 +66,7 @@
 #include "screens/settings/ui_setting_main_menu_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
+#include "ui/layers/bottom_nav_tab_toggles.h"
 #include "ui/layers/bottom_nav_toggle.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
@@ -271,6 +280,52 @@ TEST_F(ShippedScreenTemplatesTest, TheEquipmentScreenBuildsItsSixSlotsInventoryS
         EXPECT_NE(FindNode(*setBonus, name), nullptr) << name;
 }
 
+// Thirty head armours, six rows of cards: more than the inventory's viewport shows at once.
+TEST_F(ShippedScreenTemplatesTest, TheEquipmentInventoryScrollsToTheCardAskedFor) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    auto* config = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    config->EquipmentDatabase = std::make_shared<EquipmentDatabaseSO>();
+    config->EquipmentDatabase->equipmentConfigs = {std::make_shared<EquipmentConfigSO>(
+        EquipmentConfigSO{.Id = 1001, .EquipmentType = EquipmentType::HeadArmor})};
+    PlayerData& player = DataManager::PlayerData.emplace();
+    player.EquippedEquipmentSlotList.emplace();
+    player.EquipmentOwnedList.emplace();
+    for (int64_t ownerId = 1; ownerId <= 30; ++ownerId)
+        player.EquipmentOwnedList->push_back(EquipmentItemSaveData{.OwnerId = ownerId, .ItemId = 1001});
+
+    engine::GameObject* screen = LayerFromTemplate(LayerType::HeroEquipmentLayer);
+    engine::GameObject* stage = engine::GameObject::Create("stage");
+    stage->AddComponent<engine::RectTransform>()->SetSizeDelta({1080, 1920});
+    screen->SetParent(stage, false);
+    HeroEquipmentInventoryView* inventory =
+        screen->GetComponent<UIHeroEquipmentLayer>()->heroEquipmentInventoryView.Get();
+    ASSERT_TRUE(inventory != nullptr && inventory->content);
+    const auto* scroll = inventory->content->gameObject()->GetComponentInParent<engine::ScrollRect>(true);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->content(), inventory->content.Get());
+    const engine::RectTransform* viewport = scroll->viewport();
+    const auto shows = [&](int64_t ownerId) {
+        const EquipmentItemView* card = inventory->GetItemView(ownerId);
+        if (card == nullptr) return false;
+        const auto* rect = card->gameObject()->GetComponent<engine::RectTransform>();
+        const std::optional<engine::Vector2> centre =
+            viewport->ScreenPointToLocal(rect->LocalPointToScreen(rect->rect().center()));
+        return centre && viewport->rect().Contains(*centre);
+    };
+    EXPECT_TRUE(shows(1));
+    EXPECT_FALSE(shows(30)) << "the last row starts below the viewport";
+
+    inventory->ScrollToItem(30);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4f) << "the last card clamps at the bottom";
+    EXPECT_TRUE(shows(30));
+    EXPECT_FALSE(shows(1));
+    inventory->ScrollToItem(1);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);
+    EXPECT_TRUE(shows(1));
+    engine::Destroy(stage);
+    DataManager::PlayerData.reset();
+}
+
 TEST_F(ShippedScreenTemplatesTest, TheKeepPlayingPreLoseAndOldEndScreensBuildWithEveryReferenceSet) {
     ASSERT_TRUE(LoadShippedTemplates());
 
@@ -359,6 +414,10 @@ TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirP
     EXPECT_EQ(tabs, (std::vector<BottomBarTabType>{BottomBarTabType::Shop, BottomBarTabType::Equipment,
                                                    BottomBarTabType::Home, BottomBarTabType::Hero,
                                                    BottomBarTabType::Pet}));
+    const auto* equipmentTab = static_cast<const EquipmentToggle*>(bar->bottomBarToggles[1].Get());
+    ASSERT_TRUE(equipmentTab->imageState);
+    ASSERT_EQ(equipmentTab->imageState->imageStateDataList.size(), 1u);
+    EXPECT_EQ(equipmentTab->imageState->imageStateDataList[0].Index, 1) << "the state the tab sets up";
 
     const auto* locked = LayerFromTemplate(LayerType::NewFeatureUnlockRequireLayer)
                              ->GetComponent<UINewFeatureUnlockRequireLayer>();

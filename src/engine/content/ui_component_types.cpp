@@ -12,11 +12,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -77,6 +80,11 @@ constexpr UiEnumName<GridLayoutGroup::Constraint> kUiGridConstraintNames[] = {
     {"Flexible", GridLayoutGroup::Constraint::Flexible},
     {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
     {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}};
+
+constexpr UiEnumName<ContentSizeFitter::FitMode> kUiFitModeNames[] = {
+    {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+    {"MinSize", ContentSizeFitter::FitMode::MinSize},
+    {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
 
 // Adds C to the object and applies the fields read into Fields (which names every field C takes).
 template <class Fields, class C>
@@ -341,6 +349,22 @@ struct GridLayoutFields : LayoutGroupFields {
     }
 };
 
+struct ContentSizeFitterFields {
+    std::optional<std::string> horizontalFit, verticalFit;
+    template <class V>
+    static void Describe(V& v, ContentSizeFitterFields& f) {
+        v.Member("horizontalFit", f.horizontalFit);
+        v.Member("verticalFit", f.verticalFit);
+    }
+    static void Apply(const ContentSizeFitterFields& f, ContentSizeFitter& fitter, GameObject&,
+                      json::FieldContext& context) {
+        if (auto mode = UiEnumNamed(f.horizontalFit, kUiFitModeNames, "horizontalFit", context))
+            fitter.SetHorizontalFit(*mode);
+        if (auto mode = UiEnumNamed(f.verticalFit, kUiFitModeNames, "verticalFit", context))
+            fitter.SetVerticalFit(*mode);
+    }
+};
+
 }  // namespace
 
 void RegisterUIComponentTypes(ComponentTypes& types) {
@@ -357,6 +381,10 @@ void RegisterUIComponentTypes(ComponentTypes& types) {
     RegisterUiType<LineLayoutFields, VerticalLayoutGroup>(types, "VerticalLayoutGroup",
                                                           &LineLayoutFields::Apply<VerticalLayoutGroup>);
     RegisterUiType<GridLayoutFields, GridLayoutGroup>(types, "GridLayoutGroup", &GridLayoutFields::Apply);
+    RegisterUiType<ContentSizeFitterFields, ContentSizeFitter>(types, "ContentSizeFitter",
+                                                               &ContentSizeFitterFields::Apply);
+    types.Register<ScrollRect>("ScrollRect");
+    types.Register<RectMask2D>("RectMask2D");
     types.Register<InputField>("InputField");
     types.Register<UIParticle>("UIParticle");
 }

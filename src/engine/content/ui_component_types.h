@@ -28,6 +28,10 @@ class ComponentTypes;
 //            "LowerLeft" | "LowerRight"), startAxis ("Horizontal" | "Vertical"), constraint ("Flexible" |
 //            "FixedColumnCount" | "FixedRowCount"), constraintCount
 //   "UIParticle": no fields
+//   "ContentSizeFitter": horizontalFit, verticalFit ("Unconstrained" | "MinSize" | "PreferredSize")
+//   "ScrollRect": content, viewport (paths of child names from the template's root), horizontal, vertical,
+//                 inertia
+//   "RectMask2D": no fields
 void RegisterUIComponentTypes(ComponentTypes& types);
 
 }  // namespace engine

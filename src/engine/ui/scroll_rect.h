@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object.h"
+#include "engine/content/object_link.h"
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer_events.h"
@@ -17,12 +17,22 @@ class RectTransform;
 // content smaller than the viewport stays at its pivot's side). Positions are in the viewport's units;
 // the content is expected to be a child of the viewport without rotation or scale. Runs on unscaled time.
 // onValueChanged hears the normalised position after a frame in which the content or viewport moved.
+// Content sets the links as paths and the axes: {"content": "Viewport/Content", "horizontal": false}.
 class ScrollRect final : public Behaviour,
                          public IBeginDragHandler,
                          public IDragHandler,
                          public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Clamped };
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("content", self.content_);
+        v.Member("viewport", self.viewport_);
+        v.Member("horizontal", self.horizontal_);
+        v.Member("vertical", self.vertical_);
+        v.Member("inertia", self.inertia_);
+    }
 
     RectTransform* content() const { return content_.Get(); }
     void SetContent(RectTransform* content) { content_ = content; }
@@ -66,6 +76,10 @@ public:
     void OnEndDrag(const PointerEventData& event) override;
 
     void OnDisable() override;
+    void OnCloned(const CloneMap& clones) override {
+        content_.Remap(clones);
+        viewport_.Remap(clones);
+    }
     // Inertia, clamping and the value-changed announcement.
     void LateUpdate() override;
 
@@ -87,8 +101,8 @@ private:
     void SetNormalizedPosition(float value, int axis);
     bool LocalCursor(Vector2 screenPoint, Vector2& local) const;
 
-    Ref<RectTransform> content_;
-    Ref<RectTransform> viewport_;
+    ObjectLink<RectTransform> content_;
+    ObjectLink<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movementType_ = MovementType::Clamped;

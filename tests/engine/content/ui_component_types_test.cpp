@@ -12,13 +12,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/vertical_layout_group.h"
 
 namespace engine {
 namespace {
@@ -137,6 +142,9 @@ TEST_F(UIComponentTypesTest, AWrongFieldRefusesTheScreenNamingIt) {
          "components[0].fields.padding: expected four whole numbers"},
         {R"({"type": "GridLayoutGroup", "fields": {"startAxis": "Diagonal"}})",
          "components[0].fields.startAxis: no such value 'Diagonal'"},
+        {R"({"type": "ContentSizeFitter", "fields": {"verticalFit": "Preferred"}})",
+         "components[0].fields.verticalFit: no such value 'Preferred'"},
+        {R"({"type": "ScrollRect", "fields": {"content": "Missing"}})", "no object at 'Missing'"},
     };
     for (const auto& c : cases) {
         const std::string document =
@@ -146,6 +154,61 @@ TEST_F(UIComponentTypesTest, AWrongFieldRefusesTheScreenNamingIt) {
         EXPECT_NE(report.errors[0].find(c.error), std::string::npos) << report.errors[0];
         EXPECT_EQ(library.Find("Bad"), nullptr);
     }
+}
+
+// A list whose content grows with its rows, in a clipping viewport that scrolls it vertically.
+const char* kList = R"({"templates": [{
+  "name": "List",
+  "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}}],
+  "children": [
+    {"name": "Viewport", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {"type": "RectMask2D"},
+      {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "horizontal": false, "inertia": false}}],
+     "children": [
+      {"name": "Content", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                             "sizeDelta": [0, 0]}},
+        {"type": "VerticalLayoutGroup", "fields": {"childControlHeight": false, "childForceExpandHeight": false}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
+       "children": [
+        {"name": "Row0", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 150]}}]},
+        {"name": "Row1", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 150]}}]}]}]}]
+}]})";
+
+TEST_F(UIComponentTypesTest, AScrollListLinksItsContentAndACopyScrollsItsOwn) {
+    const TemplateLibrary::LoadReport report = library.Load(nlohmann::json::parse(kList), "test");
+    ASSERT_TRUE(report.errors.empty()) << report.errors[0];
+    GameObject* list = library.Find("List");
+    ASSERT_NE(list, nullptr);
+    GameObject* viewport = list->transform()->Find("Viewport")->gameObject();
+    EXPECT_NE(viewport->GetComponent<RectMask2D>(), nullptr);
+    const auto* scroll = viewport->GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->content(),
+              list->transform()->Find("Viewport/Content")->gameObject()->GetComponent<RectTransform>());
+    EXPECT_FALSE(scroll->horizontal());
+    EXPECT_TRUE(scroll->vertical());
+    EXPECT_FALSE(scroll->inertia());
+    EXPECT_EQ(scroll->viewport(), viewport->GetComponent<RectTransform>()) << "none set: its own rectangle";
+    EXPECT_EQ(list->transform()
+                  ->Find("Viewport/Content")
+                  ->gameObject()
+                  ->GetComponent<ContentSizeFitter>()
+                  ->verticalFit(),
+              ContentSizeFitter::FitMode::PreferredSize);
+
+    GameObject* copy = library.Instantiate("List", {}, IdentityRotation());
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->transform()->Find("Viewport")->gameObject()->GetComponent<ScrollRect>();
+    auto* copiedContent =
+        copy->transform()->Find("Viewport/Content")->gameObject()->GetComponent<RectTransform>();
+    EXPECT_EQ(copied->content(), copiedContent) << "the copy moves its own content, not the template's";
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*copiedContent);
+    EXPECT_FLOAT_EQ(copiedContent->rect().height, 300) << "the content grew with its rows";
+    copied->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(copiedContent->anchoredPosition().y, 200) << "scrolled to the bottom";
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0) << "the template stays";
 }
 
 }  // namespace
