@@ -64,6 +64,7 @@
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
 #include "services/analytics_service_manager.h"
+#include "services/playtime_tracker.h"
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
@@ -305,6 +306,13 @@ void LinkEndGameScreen() {
     };
 }
 
+void LinkPlaytimeTracker() {
+    PlaytimeTracker::SetRunLiveSource([] {
+        const engine::Ref<GameplayManager>& gameplay = GameplayManager::Instance();
+        return gameplay && gameplay->CurrentState() == GameplayState::Loop;
+    });
+}
+
 void LinkEquipmentTracking() {
     QuickMergeSession::MergeTracker = &UserBehaviorTracker::SendMergeEquipmentTracking;
 }
@@ -322,6 +330,7 @@ void LinkFeatures() {
     LinkEndGameScreen();
     LinkEquipmentTracking();
     LinkPets();
+    LinkPlaytimeTracker();
 }
 
 }  // namespace game

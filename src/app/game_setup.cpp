@@ -64,6 +64,8 @@
 #include "screens/settings/settings_build_info.h"
 #include "services/analytics_service_manager.h"
 #include "services/attribution_manager.h"
+#include "services/notification_manager.h"
+#include "services/playtime_tracker.h"
 #include "services/service_manager.h"
 #include "services/social_sdk_manager.h"
 #include "shop/purchase_manager.h"
@@ -125,6 +127,9 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     root->AddComponent<AttributionManager>()->Configuration =
         LoadContentObject<AttributionConfigSO>(contentFolder, "AttributionConfigSO");
     root->AddComponent<SocialSdkManager>();
+    root->AddComponent<PlaytimeTracker>();
+    root->AddComponent<NotificationManager>()->SetNotificationSchedule(
+        LoadContentObject<NotificationScheduleSO>(contentFolder, "NotificationScheduleSO"));
     root->AddComponent<PurchaseManager>();
     root->AddComponent<TallybinManager>();
     engine::ContentDelivery::Get()->Configure(ContentServices::LoadSettings(contentFolder));

@@ -7,6 +7,7 @@
 #include "engine/services/sandbox_analytics.h"
 #include "engine/services/sandbox_attribution.h"
 #include "engine/services/sandbox_in_app_review.h"
+#include "engine/services/sandbox_local_notifications.h"
 #include "engine/services/sandbox_services_core.h"
 #include "engine/services/sandbox_sign_in.h"
 #include "engine/services/sandbox_store.h"
@@ -39,6 +40,7 @@ struct Slots {
     Slot<ServicesCore, SandboxServicesCore> core;
     Slot<UrlOpener, SandboxUrlOpener> urls;
     Slot<InAppReviewService, SandboxInAppReview> review;
+    Slot<LocalNotificationService, SandboxLocalNotifications> notifications;
 };
 
 Slots& Installed() {
@@ -77,6 +79,9 @@ std::shared_ptr<UrlOpener> OutsideServices::Urls() {
 std::shared_ptr<InAppReviewService> OutsideServices::Review() {
     return Installed().review.Get();
 }
+std::shared_ptr<LocalNotificationService> OutsideServices::Notifications() {
+    return Installed().notifications.Get();
+}
 
 void OutsideServices::Install(std::shared_ptr<AdMediationService> s) {
     Installed().ads.Set(std::move(s));
@@ -104,6 +109,9 @@ void OutsideServices::Install(std::shared_ptr<UrlOpener> s) {
 }
 void OutsideServices::Install(std::shared_ptr<InAppReviewService> s) {
     Installed().review.Set(std::move(s));
+}
+void OutsideServices::Install(std::shared_ptr<LocalNotificationService> s) {
+    Installed().notifications.Set(std::move(s));
 }
 
 void OutsideServices::ResetToSandboxes() {

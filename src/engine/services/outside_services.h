@@ -6,6 +6,7 @@
 #include "engine/services/analytics_service.h"
 #include "engine/services/attribution_service.h"
 #include "engine/services/in_app_review_service.h"
+#include "engine/services/local_notification_service.h"
 #include "engine/services/services_core.h"
 #include "engine/services/sign_in_service.h"
 #include "engine/services/store_service.h"
@@ -26,6 +27,7 @@ public:
     static std::shared_ptr<ServicesCore> Core();
     static std::shared_ptr<UrlOpener> Urls();
     static std::shared_ptr<InAppReviewService> Review();
+    static std::shared_ptr<LocalNotificationService> Notifications();
 
     // nullptr puts a fresh sandbox back.
     static void Install(std::shared_ptr<AdMediationService> service);
@@ -37,6 +39,7 @@ public:
     static void Install(std::shared_ptr<ServicesCore> service);
     static void Install(std::shared_ptr<UrlOpener> service);
     static void Install(std::shared_ptr<InAppReviewService> service);
+    static void Install(std::shared_ptr<LocalNotificationService> service);
 
     static void ResetToSandboxes();
 };
