@@ -8,7 +8,6 @@
 
 #include "config/ads/attribution_config_so.h"
 #include "config/content_object.h"
-#include "engine/content/vector_fields.h"
 
 namespace game {
 namespace {
