@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the README's pictures into docs/ from fixed seeds and frames, through the software renderer
 # (--screenshot): the same build and content give the same bytes on every run. OSTIV=path/to/ostiv draws
-# with that binary instead of building the Release one; OSTIV_PICTURES_DIR writes them elsewhere.
+# with that binary instead of building the Release one; OSTIV_PICTURES_DIR writes them elsewhere;
+# OSTIV_UI_REPORTS_DIR also writes each picture's UI report there as NAME.json (for ui_check).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${OSTIV:-}" ]; then
@@ -13,6 +14,8 @@ fi
 export OSTIV_NETWORK=offline
 out="${OSTIV_PICTURES_DIR:-docs}"
 mkdir -p "$out"
+reports="${OSTIV_UI_REPORTS_DIR:-}"
+if [ -n "$reports" ]; then mkdir -p "$reports"; fi
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
@@ -20,8 +23,10 @@ trap 'rm -rf "$data"' EXIT
 picture() {
     local name="$1" folder="$2"
     shift 2
+    local report=()
+    if [ -n "$reports" ]; then report=(--ui-report "$reports/$name.json"); fi
     "$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$folder" \
-        --screenshot "$out/$name.png" "$@" >/dev/null
+        --screenshot "$out/$name.png" "${report[@]}" "$@" >/dev/null
     echo "make_pictures: $out/$name.png"
 }
 

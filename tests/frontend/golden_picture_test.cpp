@@ -12,6 +12,7 @@
 #include "frontend/picture_probe.h"
 #include "frontend/pixel_image.h"
 #include "support/ostiv_job.h"
+#include "support/screen_rules.h"
 
 namespace frontend {
 namespace {
@@ -86,8 +87,8 @@ TEST(GoldenPictureTest, ARunFrameAndTheMainMenuLookAsRecorded) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// scripts/make_pictures.sh with this build, each draw into a folder of its own, made when a test first
-// asks for it.
+// scripts/make_pictures.sh with this build, each draw into a folder of its own (the pictures' UI reports in
+// its "reports" folder), made when a test first asks for it.
 class ReadmePicturesTest : public ::testing::Test {
 protected:
     static void TearDownTestSuite() {
@@ -109,15 +110,25 @@ protected:
             const game::testing::JobRun run = game::testing::RunShell(
                 "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY -u DISPLAY OSTIV='" OSTIV_BINARY
                 "' OSTIV_PICTURES_DIR='" +
-                into.string() + "' OSTIV_REMOTE_DATA_ROOT='" + (folder_ / "none").string() + "' '" +
+                into.string() + "' OSTIV_UI_REPORTS_DIR='" + (into / "reports").string() +
+                "' OSTIV_REMOTE_DATA_ROOT='" + (folder_ / "none").string() + "' '" +
                 (RepositoryRoot() / "scripts" / "make_pictures.sh").string() + "'");
             EXPECT_EQ(run.exitCode, 0) << run.output;
         }
         return into / (name + ".png");
     }
 
+    // The UI report of the named draw's picture.
+    static std::filesystem::path Report(const std::string& draw, const std::string& name) {
+        return Drawn(draw, name).parent_path() / "reports" / (name + ".json");
+    }
+
     static inline std::filesystem::path folder_;
 };
+
+constexpr const char* kReadmePictures[] = {
+    "run",      "boss",       "main_menu",      "run-bars",     "menu",     "loop-menu",
+    "loop-run", "loop-cards", "loop-end-panel", "loop-claimed", "equipment"};
 
 std::string PictureBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -127,8 +138,7 @@ std::string PictureBytes(const std::filesystem::path& file) {
 // The README's pictures are what the script draws now: a change that moves them makes them again (run the
 // script).
 TEST_F(ReadmePicturesTest, TheReadmePicturesAreWhatTheScriptDrawsNow) {
-    for (const char* name : {"run", "boss", "main_menu", "run-bars", "menu", "loop-menu", "loop-run",
-                             "loop-cards", "loop-end-panel", "loop-claimed", "equipment"}) {
+    for (const char* name : kReadmePictures) {
         const std::filesystem::path shown = RepositoryRoot() / "docs" / (std::string(name) + ".png");
         const std::optional<PixelImage> drawn = ReadPng(Drawn("first", name));
         const std::optional<PixelImage> expected = ReadPng(shown);
@@ -136,6 +146,12 @@ TEST_F(ReadmePicturesTest, TheReadmePicturesAreWhatTheScriptDrawsNow) {
         ExpectShrunkPicturesAgree(testing::Shrink(*drawn, kShrink), testing::Shrink(*expected, kShrink), name,
                                   shown);
     }
+}
+
+// Every README picture is a screen a player can read and touch: it breaks no screen rule.
+TEST_F(ReadmePicturesTest, EveryPictureBreaksNoScreenRule) {
+    for (const char* name : kReadmePictures)
+        EXPECT_EQ(game::testing::BrokenScreenRules(Report("first", name), Drawn("first", name)), "") << name;
 }
 
 // The loop's five moments (menu, run, cards, end panel, menu after the claim) are each drawn, differ from
