@@ -8,6 +8,7 @@
 
 #include "config/ads/ad_platform.h"
 #include "config/color.h"
+#include "engine/content/vector_fields.h"
 
 namespace game {
 
