@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 mkdir -p build/fuzz
 source scripts/build_fuzzers.sh
 build_fuzzers record_decoder_fuzzer record_seeds remote_data_fuzzer remote_data_seeds manifest_fuzzer \
-    version_catalogue_fuzzer
+    version_catalogue_fuzzer receipt_fuzzer receipt_seeds
 export OSTIV_FUZZERS_BUILT=1
 
 names=()

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "analytics_sdk/iap_purchase_info.h"
 #include "core/mono_singleton.h"
+#include "engine/services/analytics_service.h"
 #include "services/records/ad_impression_data.h"
 
 namespace game {
@@ -38,7 +42,18 @@ public:
 
     void Update() override;
 
+    // Where the SDK's records go (its upload pipeline, a test); each is also logged at debug level.
+    using RecordSink = std::function<void(const std::string& eventName, const engine::AnalyticsParameters&)>;
+    void SetRecordSink(RecordSink sink) { recordSink_ = std::move(sink); }
+    // While initialised: "iap_purchase_success" with "placement", "show_type", "trigger_type",
+    // "pack_name", "price" and "currency"; "iap_purchase_failed" adds "fail_reason" and "error_code".
+    void TrackIapPurchaseSuccess(const IapPurchaseInfo& info);
+    void TrackIapPurchaseFailed(const IapPurchaseFailedInfo& info);
+
 private:
+    void Record(const std::string& eventName, const engine::AnalyticsParameters& properties);
+
+    RecordSink recordSink_;
     bool initializing_ = false;
     bool initialized_ = false;
     std::optional<int> coinBalance_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "account/game_server_settings.h"
 #include "app/account_command.h"
@@ -27,6 +28,7 @@
 #include "app/start_click_script.h"
 #include "app/start_sequence.h"
 #include "config/remote_data/remote_data_manager.h"
+#include "core/game_event_bus.h"
 #include "core/scene/scene_name.h"
 #include "data/data_manager.h"
 #include "engine/audio/audio_system.h"
@@ -42,6 +44,7 @@
 #include "frontend/screenshot.h"
 #include "run/gameplay_manager.h"
 #include "screens/end_game/end_screen_choice.h"
+#include "services/iap_tracking_catalog.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
@@ -386,6 +389,12 @@ int main(int argc, char** argv) {
     if (options.validateContent) {
         const int equipmentChecked = app::ValidateEquipmentContent(std::cout);
         const int validated = std::max(equipmentChecked, app::ValidatePetContent(std::cout));
+        // Warnings only: such a product reports its content name in place of a tracking name.
+        const std::vector<game::IAPProduct> products = game::GameEventBus::GetAllIAPProducts
+                                                           ? game::GameEventBus::GetAllIAPProducts()
+                                                           : std::vector<game::IAPProduct>{};
+        for (const std::string& warning : game::IAPTrackingCatalog::ContentWarnings(products))
+            std::cout << "content: warning: " << warning << "\n";
         host.Quit();
         host.Shutdown();
         return validated;

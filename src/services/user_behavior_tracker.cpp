@@ -10,6 +10,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
 #include "engine/text/number_format.h"
+#include "services/analytics_service_manager.h"
 #include "services/tracking_event.h"
 
 namespace game {
@@ -66,6 +67,14 @@ void UserBehaviorTracker::AddLastStageContext(engine::EventParameters& parameter
     const int stageCount = holder ? holder->StageCount() : 0;
     parameters["loop_number"] =
         std::to_string(stageCount > 0 ? std::max(0, (stageNumber - 1) / stageCount) : 0);
+}
+
+void UserBehaviorTracker::AddStageContext(TrackingEvent& event, std::optional<int> stageId,
+                                          std::optional<int> stageNumber) {
+    const std::optional<PlayerData>& record = DataManager::PlayerData;
+    event.AddParameter("stage_id", stageId.value_or(record ? record->LevelProgress : 0));
+    event.AddParameter("stage_number", stageNumber.value_or(record ? record->LevelDisplay : 0));
+    event.AddOptionalParameter("stage_config_version", AnalyticsServiceManager::CurrentDataVersion());
 }
 
 void UserBehaviorTracker::SendUnlockChallengeTracking(ChallengeType challengeType) {

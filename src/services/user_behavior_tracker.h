@@ -7,10 +7,13 @@
 #include "data/records/key_type.h"
 #include "engine/services/analytics_service.h"
 #include "events/carnival/challenge_type.h"
+#include "services/iap_tracking_data.h"
+#include "services/receipt_android.h"
 
 namespace game {
 
 struct EnergyMultiplierTier;
+class TrackingEvent;
 
 // The hero's combat numbers a run event carries (all 0 without a hero).
 struct TrackedHeroStats {
@@ -33,6 +36,10 @@ public:
 
     // "stage_id" and "stage_number" of the save (0 without one) and the campaign loop they fall in.
     static void AddLastStageContext(engine::EventParameters& parameters);
+    // "stage_id" and "stage_number" (the given ones, else the save's, 0 without one), then
+    // "stage_config_version" when there is one.
+    static void AddStageContext(TrackingEvent& event, std::optional<int> stageId = std::nullopt,
+                                std::optional<int> stageNumber = std::nullopt);
 
     static void SendUnlockChallengeTracking(ChallengeType challengeType);
     // "login", without parameters.
@@ -110,6 +117,26 @@ public:
                                     int stagePlayNumber, const std::string& result, int durationMilliseconds,
                                     bool isBossBattle, std::optional<int> battleDurationMilliseconds,
                                     const TrackedHeroStats& hero);
+
+    // Purchases (user_behavior_tracker_iap.cpp). Nothing reaches any sink for an internal tester.
+    using ReceiptAndroid = game::ReceiptAndroid;
+    // Sets the record's NetIAPValue; reports the net revenue with the purchase's quantity to the
+    // attribution service, "iap_purchase" "Confirmed" and the SDK's success record with its placement.
+    static void SendIAPSuccessTracking(IAPTrackingData& data);
+    // "iap_purchase" "Failed" with the reason and the SDK's failure record; nothing to attribution.
+    static void SendIAPFailTracking(const IAPTrackingData& data, const std::string& reason);
+    // "iap_purchase": "transaction_id" (the receipt's order id), "product_id", "product_name", "quantity",
+    // "price", "currency", "value" (price times quantity), "payment_gateway", "payment_method" (opt),
+    // "placement", "status", "failure_reason" (opt), "order_id" (the order id again), the stage context.
+    static void SendIAPAnalyticsTracking(const IAPTrackingData& data, const std::string& status,
+                                         const std::string& failureReason);
+    static void SendIAPAttributionTracking(double revenue, const std::string& currency,
+                                           const std::string& productId, const std::string& transactionId,
+                                           const std::string& purchaseToken, int32_t quantity);
+    // The remote net-revenue factor; the same for every product.
+    static float GetPriceAdjustment(const std::string& productId);
+    // The receipt's order id; "" when it has none or cannot be read.
+    static std::string GetOrderId(const std::string& receipt);
 };
 
 }  // namespace game
