@@ -8,6 +8,8 @@
 
 #include "config/ads/ad_platform.h"
 #include "config/color.h"
+// The colour field is read through the vector readers.
+#include "engine/content/vector_fields.h"
 
 namespace game {
 
