@@ -17,6 +17,7 @@
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 #include "data/data_manager_links.h"
+#include "enemies/enemies_controller.h"
 #include "engine/platform/log.h"
 #include "equipment/quick_merge_session.h"
 #include "equipment/ui_hero_equipment_tut_layer.h"
@@ -32,6 +33,7 @@
 #include "progression/main_menu_upgrade_manager.h"
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
+#include "run/modes/challenge_run_mode_base.h"
 #include "run/modes/run_mode_base.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
@@ -121,7 +123,12 @@ void LinkSaveHolder() {
                                     [](const ChestOpenResult& chest) { return chest.EquipmentId != 0; });
         return opened;
     };
-    links.ResourceEarned = &UserBehaviorTracker::SendResourceEarnTracking;
+    links.ResourceEarned = [](const std::string& type, const std::string& name, int amount, int balance,
+                              const std::string& source, const std::string& placement,
+                              const std::string& placementDetail) {
+        UserBehaviorTracker::SendResourceEarnTracking(type, name, amount, balance, source, placement,
+                                                      placementDetail);
+    };
     links.VirtualCurrencyEarned = [](const std::string& currency, int amount, int before, int after,
                                      const std::string& source, const std::string& placement,
                                      const std::string& placementDetail) {
@@ -313,6 +320,22 @@ void LinkPlaytimeTracker() {
     });
 }
 
+// The behaviour events read the run in progress: its mode, multiplier, energy cost and kills.
+void LinkBehaviorTracking() {
+    UserBehaviorTracker::SetRunStateSource([]() -> std::optional<TrackedRunState> {
+        engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        if (!gameplay) return std::nullopt;
+        RunModeBase& mode = gameplay->RunMode();
+        const EnemiesController* enemies = gameplay->Enemies();
+        return TrackedRunState{.Context = mode.GetTrackingContext(),
+                               .IsChallengeRun = dynamic_cast<ChallengeRunModeBase*>(&mode) != nullptr,
+                               .RewardMultiplier = gameplay->ActiveRunRewardMultiplier,
+                               .EnergyCost = gameplay->ActiveRunEnergyCost,
+                               .TotalKill = enemies != nullptr ? enemies->TotalKill : 0,
+                               .TotalStageEnemies = enemies != nullptr ? enemies->TotalStageEnemies : 0};
+    });
+}
+
 void LinkEquipmentTracking() {
     QuickMergeSession::MergeTracker = &UserBehaviorTracker::SendMergeEquipmentTracking;
 }
@@ -329,6 +352,7 @@ void LinkFeatures() {
     LinkX2SpeedTracking();
     LinkEndGameScreen();
     LinkEquipmentTracking();
+    LinkBehaviorTracking();
     LinkPets();
     LinkPlaytimeTracker();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "challenges/challenge_config_so.h"
-#include "challenges/challenge_type_name.h"
 #include "data/data_manager.h"
 #include "services/user_behavior_tracker.h"
 
@@ -30,7 +29,7 @@ const ChallengeProgressData* FindProgress(ChallengeType type) {
 
 }  // namespace
 
-bool ChallengeProgressService::TrySpendAttempt(const ChallengeConfigSO& config, int32_t /*difficulty*/,
+bool ChallengeProgressService::TrySpendAttempt(const ChallengeConfigSO& config, int32_t difficulty,
                                                bool isBlitz) {
     ChallengeProgressData* progress = ProgressOf(config.ChallengeType);
     if (progress == nullptr) return false;
@@ -39,9 +38,8 @@ bool ChallengeProgressService::TrySpendAttempt(const ChallengeConfigSO& config, 
         --progress->AttemptsRemaining;
     }
     DataManager::SavePlayerData().Forget();
-    UserBehaviorTracker::SendResourceUseTracking("item", "ticket", 1, progress->AttemptsRemaining,
-                                                 isBlitz ? "blitz" : "challenge",
-                                                 ChallengeTypeName(config.ChallengeType) + "_challenge");
+    UserBehaviorTracker::SendChallengeTicketUseTracking(config.ChallengeType, difficulty, isBlitz,
+                                                        progress->AttemptsRemaining);
     return true;
 }
 

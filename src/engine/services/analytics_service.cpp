@@ -19,7 +19,8 @@ EventParameters ParametersAsText(const AnalyticsParameters& parameters) {
 }
 
 std::string ParametersAsJson(const AnalyticsParameters& parameters) {
-    nlohmann::json object = nlohmann::json::object();
+    // In the order sent, as the debug log tells them.
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const AnalyticsParameter& parameter : parameters) {
         std::visit([&](const auto& value) { object[parameter.name] = value; }, parameter.value);
     }

@@ -8,8 +8,8 @@
 #include "core/reward_item.h"
 #include "run/modes/enemy_scaling.h"
 #include "run/modes/pre_run_upgrade_rule.h"
-#include "run/modes/run_mode_tracking_context.h"
 #include "run/modes/run_mode_type.h"
+#include "services/run_mode_tracking_context.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "run/modes/campaign_run_mode.h"
 #include "run/modes/challenge_run_modes.h"
 #include "run/modes/run_mode_base.h"
-#include "run/modes/run_mode_tracking_context.h"
 #include "run/modes/run_mode_type.h"
+#include "services/run_mode_tracking_context.h"
 
 namespace game {
 

@@ -174,8 +174,8 @@ void EndGameClaimFlow::ReturnToMenu(bool allowStageOffer, bool clearsStageGold,
                    [] { DataManager::ResetStageGold(ActiveEvent::Yes, IsSave::Yes); });
     const engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
     RunModeBase* current = CurrentRunMode();
-    UserBehaviorTracker::CapturePostRunAdContext(current != nullptr ? current->GetTrackingContext().GameMode()
-                                                                    : "normal");
+    UserBehaviorTracker::CapturePostRunAdContext(current != nullptr ? current->GetTrackingContext()
+                                                                    : RunModeTrackingContext::Normal());
     // The mode outlives the run it belonged to until its return screen is shown.
     std::unique_ptr<RunModeBase> mode = gameplay ? gameplay->ReleaseRunMode() : nullptr;
     RunGuarded("leave the run", [&] {
