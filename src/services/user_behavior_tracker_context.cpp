@@ -218,7 +218,10 @@ std::string UserBehaviorTracker::GetEquippedSlotLevelsJson() {
             if (first != slots->end() && (*first)->OwnerId > 0) level = (*first)->Level;
         }
         if (json.size() > 1) json += ",";
-        json += "\"" + std::string(EquipmentTypeName(type)) + "\":" + std::to_string(level);
+        json += '"';
+        json += EquipmentTypeName(type);
+        json += "\":";
+        json += std::to_string(level);
     }
     return json + "}";
 }
