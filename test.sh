@@ -81,14 +81,31 @@ timed "release build check" ./scripts/check_release_build.sh build/release-tests
 # glibc's dynamic TLS header (the window tests load libraries with dynamic TLS): its TLS interceptor is off.
 timed "sanitizer build" configure_and_build build/sanitize RelWithDebInfo -DOSTIV_SANITIZE=ON -DOSTIV_BENCH=OFF \
     -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DOSTIV_UNITY_BATCH=4 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan" "*"
 
 # ThreadSanitizer over the tests labelled threads (work on several threads at once): the test binary holds only
 # the sources of those tests and links only the floors they test, at -O1 without debug information, eight
-# sources to a unit. A report fails the run.
-build_target=ostiv_tests timed "thread sanitizer build" configure_and_build build/tsan RelWithDebInfo \
-    -DOSTIV_TSAN=ON -DOSTIV_BENCH=OFF -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
+# sources to a unit. It builds beside the sanitizer tests, which leave cores idle while their longest suites
+# finish. A report fails the run.
+tsan_log=build/tsan-build.log
+(
+    begun=$SECONDS
+    build_target=ostiv_tests configure_and_build build/tsan RelWithDebInfo -DOSTIV_TSAN=ON -DOSTIV_BENCH=OFF \
+        -DOSTIV_TESTS=ON -DOSTIV_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
+    echo "test.sh: thread sanitizer build took $((SECONDS - begun)) s, beside the sanitizer tests"
+) >"$tsan_log" 2>&1 &
+tsan_pid=$!
+trap 'kill "$fuzz_pid" "$tsan_pid" 2>/dev/null || true' EXIT
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    timed "sanitizer tests" run_tests build/sanitize "under ASan+UBSan" "*"
+wait_for_tsan_build() {
+    local status=0
+    wait "$tsan_pid" || status=$?
+    tail -n 1 "$tsan_log"
+    [ "$status" -eq 0 ] || { tail -n 60 "$tsan_log"; echo "test.sh: the thread sanitizer build failed"; exit 1; }
+}
+timed "thread sanitizer build's wait" wait_for_tsan_build
+timings+=("$(sed -nE 's/^test.sh: (thread sanitizer build took [0-9]+ s), beside the sanitizer tests$/\1 beside the sanitizer tests/p' "$tsan_log")")
+
 TSAN_OPTIONS=halt_on_error=1 timed "thread sanitizer tests" run_tests build/tsan "under TSan" "*.Threads*" -L threads
 
 wait_for_fuzzers() {
