@@ -52,17 +52,7 @@ protected:
                                   .EquipmentType = static_cast<EquipmentType>(slot),
                                   .Icon = "icon_" + std::to_string(10 + slot),
                                   .SetType = EquipmentSetType::Undying}));
-        auto undying = std::make_shared<EquipmentSetDefinition>(
-            EquipmentSetDefinition{.SetType = EquipmentSetType::Undying,
-                                   .EffectType = EquipmentSetEffectType::ReviveOnLethalDamage});
-        undying->Icon = "set_undying";
-        undying->NameKey = "set_undying_name";
-        undying->BonusDescriptionKey = "set_undying_des";
-        for (int level = 1; level <= 6; ++level)
-            undying->LevelEffects.push_back(
-                {.SetLevel = level, .ReviveHealthPercent = 10, .MaxRevivesPerRun = 1});
-        holder.EquipmentSetConfig = std::make_shared<EquipmentSetConfigSO>();
-        holder.EquipmentSetConfig->SetSetDefinitions({undying});
+        holder.EquipmentSetConfig = testing::UndyingSetConfig("set_undying");
         PlayerData& player = *DataManager::PlayerData;
         testing::ClearEquipmentLoadout(player);
 

@@ -68,16 +68,7 @@ protected:
         progression->UpgradeCostGrowth = 1;
         progression->CostRounding = EquipmentCostRounding::Ceiling;
         holder.EquipmentProgressionConfig = progression;
-        auto undying = std::make_shared<EquipmentSetDefinition>(
-            EquipmentSetDefinition{.SetType = EquipmentSetType::Undying,
-                                   .EffectType = EquipmentSetEffectType::ReviveOnLethalDamage});
-        undying->NameKey = "set_undying_name";
-        undying->BonusDescriptionKey = "set_undying_des";
-        for (int level = 1; level <= 6; ++level)
-            undying->LevelEffects.push_back(
-                {.SetLevel = level, .ReviveHealthPercent = 10, .MaxRevivesPerRun = 1});
-        holder.EquipmentSetConfig = std::make_shared<EquipmentSetConfigSO>();
-        holder.EquipmentSetConfig->SetSetDefinitions({undying});
+        holder.EquipmentSetConfig = testing::UndyingSetConfig();
         PlayerData& player = *DataManager::PlayerData;
         testing::ClearEquipmentLoadout(player);
 
