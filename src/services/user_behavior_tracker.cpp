@@ -37,14 +37,6 @@ void RaiseHighestStageStart(const TrackedRunState& run) {
     AnalyticsServiceManager::SetUserProperty(kHighestStageStartKey, std::to_string(highest));
 }
 
-// The play number the next run of the save's stage gets (the attempts so far on it, plus one).
-int NextStagePlayNumber() {
-    if (!DataManager::PlayerData) return 0;
-    const PlayerData& save = *DataManager::PlayerData;
-    const bool sameStage = save.StageAttemptStageNumber >= std::max(1, save.LevelDisplay);
-    return (sameStage ? std::max(0, save.StageAttempt) : 0) + 1;
-}
-
 }  // namespace
 
 bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,
@@ -121,7 +113,7 @@ void UserBehaviorTracker::SendEnergyMultiplierNeedTracking(const EnergyMultiplie
     if (tier == nullptr) return;
     TrackingEvent event("energy_multiplier_need");
     AddStageContext(event);
-    event.AddParameter("stage_play_number", static_cast<int32_t>(NextStagePlayNumber()));
+    event.AddParameter("stage_play_number", static_cast<int32_t>(TrackingStagePlayNumber()));
     event.AddParameter("reward_multiplier", FormatRewardMultiplier(tier->RewardMultiplier));
     event.AddParameter("energy_required", static_cast<int32_t>(EnergySystemRules::GetRequiredEnergy(tier)));
     event.AddParameter("energy_balance", static_cast<int32_t>(energyBalance));

@@ -206,7 +206,7 @@ TEST_F(StartGameButtonTest, AShortPressSendsOneNeedEventAndOffersEnergy) {
         EXPECT_EQ(event.parameters.at("reward_multiplier"), "2.5");
         EXPECT_EQ(event.parameters.at("energy_required"), "5");
         EXPECT_EQ(event.parameters.at("energy_balance"), "4");
-        EXPECT_EQ(event.parameters.at("stage_play_number"), "1");
+        EXPECT_EQ(event.parameters.at("stage_play_number"), "0") << "no attempt on the stage yet";
     }
     EXPECT_TRUE(layers->IsShowing()) << "the buy-energy popup's group is under way";
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
