@@ -139,7 +139,12 @@ std::vector<UiViolation> CheckUi(const UiReport& report, const PixelImage& pictu
             }
             controls.push_back(&element);
         }
-        if ((element.isText || element.interactive) && !Inside(element.box, report.safeArea))
+        // A backdrop over the whole screen takes stray touches anywhere by design; what it holds is checked
+        // on its own.
+        const bool screenBackdrop = element.interactive && !element.isText &&
+                                    Inside({0, 0, report.width, report.height}, element.box);
+        if ((element.isText || element.interactive) && !screenBackdrop &&
+            !Inside(element.box, report.safeArea))
             found.push_back({element.path, "safe-area",
                              fmt::format("box {},{} {} x {} outside the safe area", element.box.x,
                                          element.box.y, element.box.width, element.box.height)});

@@ -113,6 +113,7 @@
 #include "ui/widgets/bars/image_slider.h"
 #include "ui/widgets/buttons/close_last_group_layer_button.h"
 #include "ui/widgets/i2_tmp_localization.h"
+#include "ui/widgets/safe_area/safe_area_ui_adjuster.h"
 #include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
@@ -308,6 +309,7 @@ void ResolveUIItemTemplate(engine::Component& component, engine::GameObject& /*r
 void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     engine::RegisterUIComponentTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);
+    types.Register<SafeAreaUIAdjuster>("SafeAreaUIAdjuster");
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");
     types.Register<UISpeedTutLayer>("UISpeedTutLayer");

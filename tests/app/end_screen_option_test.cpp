@@ -27,6 +27,13 @@ std::string FirstLineStartingWith(const std::string& output, const std::string& 
     return {};
 }
 
+// The frame an end screen was told shown at; none when the line is missing.
+std::optional<long> ShownFrame(const std::string& output, const std::string& shownLine) {
+    const std::string line = FirstLineStartingWith(output, shownLine);
+    if (line.empty()) return std::nullopt;
+    return std::stol(line.substr(shownLine.size()));
+}
+
 struct EndScreenRunCase {
     const char* name;
     const char* runArguments;
@@ -53,6 +60,22 @@ TEST_P(EndScreenOptionTest, TheScreenClaimsWhatThePanelClaimsForTheSameRun) {
     EXPECT_EQ(FirstLineStartingWith(screen.output, "claim: "), claim) << screen.output;
     EXPECT_TRUE(screen.Told(row.shownLine)) << screen.output;
     EXPECT_EQ(FirstLineStartingWith(screen.output, "menu: ").rfind(row.menuLine, 0), 0u) << screen.output;
+
+    // Drawn 60 frames after it shows on phones with a notch or an island and a home indicator, the screen
+    // keeps inside the safe area.
+    const std::optional<long> frame = ShownFrame(screen.output, row.shownLine);
+    ASSERT_TRUE(frame) << screen.output;
+    for (const char* shape : {"notch", "island"}) {
+        const std::filesystem::path shot = test.dataFolder() / (std::string(shape) + ".png");
+        const std::filesystem::path report = test.dataFolder() / (std::string(shape) + ".json");
+        const JobRun drawn =
+            RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (test.dataFolder() / shape).string(),
+                        std::string(row.runArguments) + " --end-screen " + row.screenName + " --safe-area " +
+                            shape + " --screenshot " + shot.string() + " --ui-report " + report.string(),
+                        static_cast<int>(*frame + 60));
+        ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+        EXPECT_EQ(BrokenScreenRules(report, shot), "") << shape;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,13 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EndScreenRunCase{"Lose", "--seed 7 --stage 10", "lose",
                                        "end screen: LosegameLayer shown at frame ", "menu: stage 10,"}),
     [](const ::testing::TestParamInfo<EndScreenRunCase>& row) { return std::string(row.param.name); });
-
-// The frame a screen above the panel was told shown at; none when the line is missing.
-std::optional<long> ShownFrame(const std::string& output, const std::string& shownLine) {
-    const std::string line = FirstLineStartingWith(output, shownLine);
-    if (line.empty()) return std::nullopt;
-    return std::stol(line.substr(shownLine.size()));
-}
 
 std::vector<char> EndScreenPictureBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -125,6 +141,18 @@ TEST_P(EndScreenAbovePanelTest, TheScreenIsToldDrawnAndLeavesThePanelAsItWas) {
     }
     ASSERT_FALSE(pictures[0].empty());
     EXPECT_EQ(pictures[0], pictures[1]);
+
+    // The same moment on phones with a notch or an island and a home indicator keeps inside the safe area.
+    for (const char* shape : {"notch", "island"}) {
+        const std::filesystem::path shot = folder / (std::string(shape) + ".png");
+        const std::filesystem::path report = folder / (std::string(shape) + ".json");
+        const JobRun drawn = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (folder / shape).string(),
+                                         arguments + " --safe-area " + shape + " --screenshot " +
+                                             shot.string() + " --ui-report " + report.string(),
+                                         static_cast<int>(*frame + 60));
+        ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+        EXPECT_EQ(BrokenScreenRules(report, shot), "") << shape;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -42,21 +42,27 @@ protected:
     }
     std::filesystem::path Player() const { return folder_ / "player"; }
 
-    // The picture of frame 400 after pressing the control, drawn from a copy of the player's folder; the
-    // screen it shows breaks no screen rule.
-    std::optional<std::vector<uint8_t>> PressedPicture(const std::string& control, const std::string& name) {
+    // The picture of frame 400 after pressing the control (the main menu itself for none), drawn from a
+    // copy of the player's folder (on a phone shape of --safe-area when one is named); the screen it shows
+    // breaks no screen rule.
+    std::optional<std::vector<uint8_t>> PressedPicture(const std::string& control, const std::string& name,
+                                                       const std::string& safeArea = "") {
         const std::filesystem::path copy = folder_ / name;
         std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
         const std::filesystem::path shot = folder_ / (name + ".png");
         const std::filesystem::path report = folder_ / (name + ".json");
-        const JobRun run = RunOstivJob(Offline(), copy.string(),
-                                       "--seed 7 --press " + control + " --screenshot " + shot.string() +
-                                           " --ui-report " + report.string(),
-                                       400);
+        const std::string press = control.empty() ? "" : " --press " + control;
+        const std::string shape = safeArea.empty() ? "" : " --safe-area " + safeArea;
+        const JobRun run = RunOstivJob(
+            Offline(), copy.string(),
+            "--seed 7" + press + shape + " --screenshot " + shot.string() + " --ui-report " + report.string(),
+            400);
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_TRUE(run.Told("press: " + control + " at frame")) << run.output;
+        if (!control.empty()) {
+            EXPECT_TRUE(run.Told("press: " + control + " at frame")) << run.output;
+        }
         if (!std::filesystem::exists(shot)) return std::nullopt;
-        EXPECT_EQ(BrokenScreenRules(report, shot), "") << control;
+        EXPECT_EQ(BrokenScreenRules(report, shot), "") << control << shape;
         return FileBytes(shot);
     }
 
@@ -119,6 +125,17 @@ TEST_F(PressOptionTest, TheEquipmentTabEquipsFromTheCardsPopupAndDrawsTheSameEac
         pictures.push_back(FileBytes(shot));
     }
     EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+// On a phone with a notch or an island above and a home indicator below, the main menu and every screen
+// its controls open keep their texts and controls inside the safe area.
+TEST_F(PressOptionTest, EveryPressedScreenStaysInsideTheSafeAreaOfNotchAndIslandPhones) {
+    UnlockHeroScreen();
+    for (const char* shape : {"notch", "island"}) {
+        for (const char* control : {"", "HeroButton", "EquipmentButton", "PetButton", "ShopButton",
+                                    "ShowSettingMainMenuButton", "ProfileButton"})
+            EXPECT_TRUE(PressedPicture(control, std::string(control) + "menu-" + shape, shape)) << control;
+    }
 }
 
 TEST_F(PressOptionTest, ANameNoObjectHasIsToldAndExitsTwo) {

@@ -162,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         UiCheckCase{"a label reaching under the notch",
                     {Label("Menu/Title", "Play", 16, kCheckWhite, {20, 0, 120, 40})},
                     kCheckBlack,
+                    {"safe-area"}},
+        UiCheckCase{"a dimmer over the whole screen may cover the insets, a wide control may not",
+                    {Control("Popup/Dim", {0, 0, 200, 200}), Control("Menu/Bar", {0, 0, 200, 60})},
+                    kCheckBlack,
                     {"safe-area"}}));
 
 TEST(UiCheckTest, ContrastRatioFollowsTheWcagFormula) {

@@ -69,7 +69,7 @@ protected:
         panel = panelObject->GetComponent<engine::RectTransform>();
         panel->SetAnchorMin({0, 0.05f});
         adjuster = canvas->AddComponent<SafeAreaUIAdjuster>();
-        adjuster->rectPanelSafes = {panel};
+        adjuster->rectPanelSafes.emplace_back() = panel;
     }
     ~SafeAreaPanelTest() override {
         engine::Screen::SetSafeArea({0, 0, 1000, 2000});
@@ -83,13 +83,18 @@ protected:
     SafeAreaUIAdjuster* adjuster = nullptr;
 };
 
-TEST_F(SafeAreaPanelTest, ATopInsetIsSoftenedAndKeepsTheBottomAnchor) {
-    adjuster->ApplySafeArea({0, 0, 1080, 2316}, {1080, 2400});
+TEST_F(SafeAreaPanelTest, ATopInsetIsSoftenedAndTheBottomInsetHoldsBesideIt) {
+    // A notch above and a home indicator below.
+    adjuster->ApplySafeArea({0, 96, 1080, 2220}, {1080, 2400});
     EXPECT_NEAR(panel->anchorMax().y, 0.9895f, 1e-5f);
-    EXPECT_EQ(panel->anchorMin().y, 0.05f) << "the configured bottom anchor stays";
+    EXPECT_NEAR(panel->anchorMin().y, 0.04f, 1e-6f) << "the home indicator's inset holds under a notch";
     EXPECT_EQ(panel->anchorMax().x, 1);
     EXPECT_EQ(panel->offsetMin(), engine::Vector2(0.0f));
     EXPECT_EQ(panel->offsetMax(), engine::Vector2(0.0f));
+
+    adjuster->notchAdjustmentFactor = 1;
+    adjuster->ApplySafeArea({0, 96, 1080, 2220}, {1080, 2400});
+    EXPECT_NEAR(panel->anchorMax().y, 0.965f, 1e-5f) << "a factor of one applies the whole top inset";
 
     adjuster->ApplySafeArea({0, 120, 1080, 2280}, {1080, 2400});
     EXPECT_EQ(panel->anchorMax().y, 1);

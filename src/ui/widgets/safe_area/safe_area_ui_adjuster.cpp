@@ -48,15 +48,14 @@ void SafeAreaUIAdjuster::ApplySafeArea(float x, float y, float width, float heig
 void SafeAreaUIAdjuster::ApplySafeArea(engine::Rect area, engine::Vector2 screenSize) {
     // A headless host without a size would give anchors of NaN.
     if (!(screenSize.x > 0 && screenSize.y > 0)) return;
-    for (const engine::Ref<engine::RectTransform>& entry : rectPanelSafes) {
+    for (const engine::ObjectLink<engine::RectTransform>& entry : rectPanelSafes) {
         engine::RectTransform* panel = entry.Get();
         if (!panel) continue;
         float top = (area.y + area.height) / screenSize.y;
-        float bottom = area.y / screenSize.y;
-        if (top < 1) {
-            top = 1 - (1 - top) * notchAdjustmentFactor;
-            bottom = panel->anchorMin().y;
-        }
+        if (top < 1) top = 1 - (1 - top) * notchAdjustmentFactor;
+        // The bottom inset holds with or without a top one: a phone with a notch still has its home
+        // indicator below.
+        const float bottom = area.y / screenSize.y;
         panel->SetAnchorMin({area.x / screenSize.x, bottom});
         panel->SetAnchorMax({(area.x + area.width) / screenSize.x, top});
         panel->SetOffsetMin({0, 0});
@@ -70,7 +69,7 @@ bool SafeAreaUIAdjuster::TryGetAdjustedAncestor(const engine::RectTransform* des
     ancestor = nullptr;
     if (!descendant || rectPanelSafes.empty()) return false;
     for (const engine::Transform* at = descendant->transform(); at; at = at->parent()) {
-        for (const engine::Ref<engine::RectTransform>& entry : rectPanelSafes) {
+        for (const engine::ObjectLink<engine::RectTransform>& entry : rectPanelSafes) {
             engine::RectTransform* panel = entry.Get();
             if (panel && panel->transform() == at) {
                 ancestor = panel;
@@ -82,7 +81,7 @@ bool SafeAreaUIAdjuster::TryGetAdjustedAncestor(const engine::RectTransform* des
 }
 
 void SafeAreaUIAdjuster::OnCloned(const engine::CloneMap& clones) {
-    for (engine::Ref<engine::RectTransform>& entry : rectPanelSafes) entry = clones.Remap(entry);
+    for (engine::ObjectLink<engine::RectTransform>& entry : rectPanelSafes) entry.Remap(clones);
 }
 
 }  // namespace game

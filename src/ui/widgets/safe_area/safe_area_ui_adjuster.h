@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
@@ -13,13 +14,19 @@
 namespace game {
 
 // Fits its panels to the screen's safe area once, at creation: cutouts touching an edge shrink the area
-// further, and only notchAdjustmentFactor of a top inset is applied (a bottom inset only when there is
-// no top one). Later changes of the safe area are not followed.
+// further, and only notchAdjustmentFactor of a top inset is applied. Later changes of the safe area are
+// not followed.
 class SafeAreaUIAdjuster final : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<engine::RectTransform>> rectPanelSafes;
+    std::vector<engine::ObjectLink<engine::RectTransform>> rectPanelSafes;
     float notchAdjustmentFactor = 0.3f;
     bool debugLog = false;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("rectPanelSafes", self.rectPanelSafes);
+        v.Member("notchAdjustmentFactor", self.notchAdjustmentFactor);
+    }
 
     // The usable area of the screen's safe area and cutouts, applied to the panels.
     void AdjustForCutouts();
