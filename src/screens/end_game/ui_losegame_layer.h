@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "progression/progression_bar_service.h"
+#include "screens/common/milestone_description_layout.h"
 #include "screens/end_game/end_game_screen_layer.h"
 #include "ui/widgets/bars/image_slider.h"
 
@@ -20,7 +21,7 @@ namespace game {
 // opens and are rebuilt only when the locked milestones change. Main thread only.
 class UILosegameLayer : public EndGameScreenLayer {
 public:
-    static constexpr const char* DescriptionNodeName = "DesTxt";
+    static constexpr const char* DescriptionNodeName = kMilestoneDescriptionNodeName;
 
     UILosegameLayer() : EndGameScreenLayer(LayerType::LosegameLayer, true) {}
 

@@ -42,6 +42,7 @@ void UILosegameLayer::ShowProgressionBar() {
     } else {
         RebuildMilestoneMarkers(lockedMilestones_, milestoneMaximum);
     }
+    SpreadMilestoneDescriptions(spawnedMarkers_);
 }
 
 int UILosegameLayer::GetRunDisplayMaximum(int planned, int current) {
@@ -170,6 +171,7 @@ void UILosegameLayer::ApplyMilestoneDescription(engine::RectTransform* marker,
 void UILosegameLayer::OnLanguageChanged(std::string /*language*/) {
     for (size_t i = 0; i < spawnedMarkers_.size() && i < shownMilestones_.size(); ++i)
         ApplyMilestoneDescription(spawnedMarkers_[i].Get(), &shownMilestones_[i]);
+    SpreadMilestoneDescriptions(spawnedMarkers_);
 }
 
 }  // namespace game

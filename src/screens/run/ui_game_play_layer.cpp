@@ -137,6 +137,7 @@ void UIGamePlayLayer::OnLanguageChanged(std::string /*language*/) {
     const size_t count = std::min(milestoneMarkers_.size(), displayedMilestones_.size());
     for (size_t i = 0; i < count; ++i)
         ApplyMilestoneDescription(milestoneMarkers_[i], displayedMilestones_[i].Config);
+    LayOutMilestoneDescriptions();
     if (!contentsPrepared_) return;
     RefreshEndGameLocalizedTexts();
     if (endGameTitleText) endGameTitleText->SetText(TextUtility::GetI2(GetEndGameTitleTerm(isLoss_)));

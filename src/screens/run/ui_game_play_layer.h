@@ -242,6 +242,8 @@ private:
     void RefreshBossLabel(int stageEnemies);
     bool MilestonesStillDisplayed() const;
     void RebuildMilestoneMarkers(int displayMaximum);
+    // Hides the description plates that crowded markers would overlap.
+    void LayOutMilestoneDescriptions();
     MilestoneMarkerView* TakeMilestoneMarker(size_t index);
     static void ApplyMilestoneDescription(const MilestoneMarkerView& view,
                                           const ProgressionMilestoneConfig* milestone);

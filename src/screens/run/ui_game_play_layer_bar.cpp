@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "config/progression_unlock/progression_milestone_config.h"
 #include "config/progression_unlock/progression_unlock_target_base.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/common/milestone_description_layout.h"
 #include "screens/run/ui_game_play_layer.h"
 
 namespace game {
@@ -96,6 +98,14 @@ void UIGamePlayLayer::RefreshProgressionBar(const ProgressionBarSnapshot& snapsh
     } else {
         RebuildMilestoneMarkers(displayMaximum);
     }
+    LayOutMilestoneDescriptions();
+}
+
+void UIGamePlayLayer::LayOutMilestoneDescriptions() {
+    std::vector<engine::Ref<engine::RectTransform>> markers;
+    const size_t count = std::min(milestoneMarkers_.size(), displayedMilestones_.size());
+    for (size_t i = 0; i < count; ++i) markers.push_back(milestoneMarkers_[i].Rect);
+    SpreadMilestoneDescriptions(markers);
 }
 
 void UIGamePlayLayer::RefreshBossLabel(int stageEnemies) {
@@ -157,7 +167,7 @@ UIGamePlayLayer::MilestoneMarkerView* UIGamePlayLayer::TakeMilestoneMarker(size_
     view.Rect = clone->GetComponent<engine::RectTransform>();
     if (!view.Rect) return nullptr;
     for (engine::Text* text : clone->GetComponentsInChildren<engine::Text>(true)) {
-        if (text->gameObject()->name() == "DesTxt") {
+        if (text->gameObject()->name() == kMilestoneDescriptionNodeName) {
             view.DescriptionText = text;
             break;
         }
