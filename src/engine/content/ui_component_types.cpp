@@ -131,6 +131,9 @@ struct ImageFields {
     std::optional<int> fillOrigin;
     std::optional<float> fillAmount;
     std::optional<bool> fillClockwise;
+    std::optional<float> cornerRadius, borderWidth, shadowSoftness;
+    std::optional<Vector4> borderColor, shadowColor;
+    std::optional<Vector2> shadowOffset;
     template <class V>
     static void Describe(V& v, ImageFields& f) {
         v.Member("sprite", f.sprite);
@@ -141,6 +144,12 @@ struct ImageFields {
         v.Member("fillOrigin", f.fillOrigin);
         v.Member("fillAmount", f.fillAmount);
         v.Member("fillClockwise", f.fillClockwise);
+        v.Member("cornerRadius", f.cornerRadius);
+        v.Member("borderWidth", f.borderWidth);
+        v.Member("borderColor", f.borderColor);
+        v.Member("shadowOffset", f.shadowOffset);
+        v.Member("shadowSoftness", f.shadowSoftness);
+        v.Member("shadowColor", f.shadowColor);
     }
     static void Apply(const ImageFields& f, Image& image, GameObject&, json::FieldContext& context) {
         if (f.sprite) image.SetSprite(*f.sprite);
@@ -152,6 +161,14 @@ struct ImageFields {
         if (f.fillOrigin) image.SetFillOrigin(*f.fillOrigin);
         if (f.fillAmount) image.SetFillAmount(*f.fillAmount);
         if (f.fillClockwise) image.SetFillClockwise(*f.fillClockwise);
+        PanelShape shape = image.panelShape();
+        if (f.cornerRadius) shape.cornerRadius = *f.cornerRadius;
+        if (f.borderWidth) shape.borderWidth = *f.borderWidth;
+        if (f.borderColor) shape.borderColor = *f.borderColor;
+        if (f.shadowOffset) shape.shadowOffset = *f.shadowOffset;
+        if (f.shadowSoftness) shape.shadowSoftness = *f.shadowSoftness;
+        if (f.shadowColor) shape.shadowColor = *f.shadowColor;
+        image.SetPanelShape(shape);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/math.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_state.h"
 
 namespace engine {
@@ -28,6 +29,21 @@ void Image::SetFillOrigin(int origin) {
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = ClampFillAmount(amount);
+}
+
+void Image::SetPanelShape(const PanelShape& shape) {
+    if (shape == panelShape_) return;
+    panelShape_ = shape;
+    SetVerticesDirty();
+}
+
+void Image::PopulateMesh(std::vector<UiVertex>& triangles) const {
+    const RectTransform* rect = rectTransform();
+    if (panelShape_.IsPlain() || rect == nullptr) {
+        Graphic::PopulateMesh(triangles);
+        return;
+    }
+    AppendPanelTriangles(panelShape_, rect->rect(), color(), triangles);
 }
 
 void Image::WriteDrawing(UiDrawWriter& writer) const {

@@ -4,11 +4,13 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_fill.h"
+#include "engine/ui/panel_shape.h"
 
 namespace engine {
 
 // A sprite drawn over the rectangle, whole, nine-sliced or filled; fillAmount shows that fraction of it
-// (bars, cooldown wheels).
+// (bars, cooldown wheels). Unless filled, it may draw the rectangle as a panel (rounded, bordered,
+// shadowed).
 class Image final : public Graphic {
 public:
     const std::string& sprite() const { return sprite_; }
@@ -34,7 +36,13 @@ public:
     // Clamped to [0, 1]; NaN counts as 0.
     void SetFillAmount(float amount);
 
+    const PanelShape& panelShape() const { return panelShape_; }
+    void SetPanelShape(const PanelShape& shape);
+
     void WriteDrawing(UiDrawWriter& writer) const override;
+
+protected:
+    void PopulateMesh(std::vector<UiVertex>& triangles) const override;
 
 private:
     std::string sprite_;
@@ -44,6 +52,7 @@ private:
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
+    PanelShape panelShape_;
 };
 
 // The fill amount as images take it: clamped to [0, 1], NaN as 0.
