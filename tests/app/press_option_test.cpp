@@ -11,44 +11,22 @@
 #include "data/local_database_manager.h"
 #include "data/records/player_data_codec.h"
 #include "support/ostiv_job.h"
+#include "support/returning_player_job.h"
 #include "support/screen_rules.h"
 
 namespace game::testing {
 namespace {
 
-std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A player back from the first run, offline: the hero tab is pressed once the main menu shows, and the
-// frame after is drawn, from a copy of the player's folder each time.
-class PressOptionTest : public ::testing::Test {
+// A player back from the first run: a control is pressed once the main menu shows, and the frame after is
+// drawn, from a copy of the player's folder each time.
+class PressOptionTest : public ReturningPlayerJobTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-press-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        const JobRun first = RunOstivJob(Offline(), Player().string());
-        ASSERT_TRUE(first.Told("start-up: first run started")) << first.output;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    JobEnvironment Offline() const {
-        return {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}};
-    }
-    std::filesystem::path Player() const { return folder_ / "player"; }
-
     // The picture of frame 400 after pressing the control (the main menu itself for none), drawn from a
     // copy of the player's folder (on a phone shape of --safe-area when one is named); the screen it shows
     // breaks no screen rule.
     std::optional<std::vector<uint8_t>> PressedPicture(const std::string& control, const std::string& name,
                                                        const std::string& safeArea = "") {
-        const std::filesystem::path copy = folder_ / name;
-        std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path copy = CopyOfPlayer(name);
         const std::filesystem::path shot = folder_ / (name + ".png");
         const std::filesystem::path report = folder_ / (name + ".json");
         const std::string press = control.empty() ? "" : " --press " + control;
@@ -80,8 +58,6 @@ protected:
             .write(reinterpret_cast<const char*>(encoded.data()),
                    static_cast<std::streamsize>(encoded.size()));
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(PressOptionTest, TheHeroTabDrawsItsLockedNoticeThenTheHeroScreenOnceUnlockedTheSameEachTime) {
@@ -107,8 +83,7 @@ TEST_F(PressOptionTest, TheMenusSettingsButtonDrawsTheSettingsTheSameEachTime) {
 TEST_F(PressOptionTest, TheEquipmentTabEquipsFromTheCardsPopupAndDrawsTheSameEachTime) {
     std::vector<std::vector<uint8_t>> pictures;
     for (const char* name : {"equipment-a", "equipment-b"}) {
-        const std::filesystem::path copy = folder_ / name;
-        std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path copy = CopyOfPlayer(name);
         const std::filesystem::path shot = folder_ / (std::string(name) + ".png");
         const std::filesystem::path report = folder_ / (std::string(name) + ".json");
         const JobRun run =

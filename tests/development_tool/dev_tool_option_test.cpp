@@ -8,51 +8,31 @@
 #include <vector>
 
 #include "support/ostiv_job.h"
+#include "support/returning_player_job.h"
 
 namespace game::testing {
 namespace {
-
-std::vector<uint8_t> DevToolFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string DevToolFileText(const std::filesystem::path& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A player back from the first run, offline; each job runs on a copy of the player's folder.
-class DevToolOptionTest : public ::testing::Test {
+// A player back from the first run, with the tool's access code set; each job runs on a copy of the
+// player's folder.
+class DevToolOptionTest : public ReturningPlayerJobTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-devtool-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        const JobRun first = RunOstivJob(Offline(), Player().string());
-        ASSERT_TRUE(first.Told("start-up: first run started")) << first.output;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    JobEnvironment Offline() const {
-        return {{"OSTIV_NETWORK", "offline"},
-                {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()},
-                {"OSTIV_DEVTOOL_CODE", "4821"}};
-    }
-    std::filesystem::path Player() const { return folder_ / "player"; }
+    DevToolOptionTest() { extraEnvironment_ = {{"OSTIV_DEVTOOL_CODE", "4821"}}; }
+
     // Frame `frames` of a job with these arguments on a copy of the player's folder; its UI report beside it.
     JobRun Picture(const std::string& arguments, const std::string& name, int frames = 400) {
-        const std::filesystem::path copy = folder_ / name;
-        std::filesystem::copy(Player(), copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path copy = CopyOfPlayer(name);
         return RunOstivJob(Offline(), copy.string(),
                            "--seed 7 " + arguments + " --screenshot " + Shot(name).string() +
                                " --ui-report " + (folder_ / (name + ".json")).string(),
                            frames);
     }
     std::filesystem::path Shot(const std::string& name) const { return folder_ / (name + ".png"); }
-    std::filesystem::path folder_;
 };
 
 TEST_F(DevToolOptionTest, TheHeroTabIsDrawnOverTheMenuTheSameEachTime) {
@@ -65,11 +45,11 @@ TEST_F(DevToolOptionTest, TheHeroTabIsDrawnOverTheMenuTheSameEachTime) {
         EXPECT_TRUE(run.Told("dev-tool: Hero tab shown")) << run.output;
         ASSERT_TRUE(std::filesystem::exists(Shot(name))) << run.output;
         EXPECT_NE(DevToolFileText(folder_ / (std::string(name) + ".json")).find("Hero_"), std::string::npos);
-        pictures.push_back(DevToolFileBytes(Shot(name)));
+        pictures.push_back(FileBytes(Shot(name)));
     }
     EXPECT_EQ(pictures[0], pictures[1]);
     // Not the menu alone: the tool is drawn over it.
-    EXPECT_NE(pictures[0], DevToolFileBytes(Shot("menu")));
+    EXPECT_NE(pictures[0], FileBytes(Shot("menu")));
     const JobRun unknown = RunOstivJob(Offline(), Player().string(), "--dev-tool NoSuchTab", 10);
     EXPECT_EQ(unknown.exitCode, 2) << unknown.output;
 }
