@@ -56,6 +56,8 @@
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
+#include "screens/equipment/ui_popup_merge_item_success.h"
+#include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
@@ -265,6 +267,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::HeroLayerTutLayer, &AddLayerClass<UIHeroLayerTutLayer>);
     LinkLayerClass(LayerType::HeroEquipmentLayer, &AddLayerClass<UIHeroEquipmentLayer>);
     LinkLayerClass(LayerType::PopupEquipmentInfor, &AddLayerClass<UIPopupEquipmentInfor>);
+    LinkLayerClass(LayerType::PopupMergeItemSuccess, &AddLayerClass<UIPopupMergeItemSuccess>);
+    LinkLayerClass(LayerType::PopupOpenChessEquipment, &AddLayerClass<UIPopupOpenChessEquipment>);
     LinkLayerClass(LayerType::MaintainInternetLayer, &AddLayerClass<UIMaintainInternetLayer>);
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);

@@ -19,6 +19,7 @@
 #include "app/equipment_options.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/merge_report.h"
 #include "app/pet_options.h"
 #include "app/press_script.h"
 #ifdef OSTIV_DEVELOPMENT_TOOL
@@ -120,6 +121,7 @@ public:
         : report(std::cout, options.runs.value_or(1), options.runs.has_value()) {}
 
     app::RunReport report;
+    app::MergeReport merges{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;

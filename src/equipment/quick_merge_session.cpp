@@ -112,11 +112,12 @@ bool QuickMergeSession::TryMergeNext(std::optional<EquipmentItemSaveData>& merge
     return true;
 }
 
-void QuickMergeSession::MergeAll() {
+EquipmentOperationFailure QuickMergeSession::MergeAll() {
     std::optional<EquipmentItemSaveData> merged;
     EquipmentOperationFailure failure = EquipmentOperationFailure::None;
     while (TryMergeNext(merged, failure)) {
     }
+    return failure;
 }
 
 }  // namespace game

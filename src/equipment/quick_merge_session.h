@@ -29,8 +29,8 @@ public:
     // One merge, committed and reported; false with failure None when no triple is left, or with the
     // refusal (EquipmentLockedDuringRun during a run).
     bool TryMergeNext(std::optional<EquipmentItemSaveData>& mergedItem, EquipmentOperationFailure& failure);
-    // Merges until TryMergeNext answers false.
-    void MergeAll();
+    // Merges until TryMergeNext answers false; the refusal that stopped it, None when nothing was left.
+    EquipmentOperationFailure MergeAll();
 
 private:
     std::set<int64_t> mergedOwnerIds_;

@@ -11,10 +11,12 @@
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "frontend/glyph_run.h"
+#include "frontend/preview_art.h"
 
 namespace frontend {
 
@@ -318,7 +320,15 @@ UiExtractor::SpriteWindow UiExtractor::WindowOf(std::string_view sprite) {
 }
 
 void UiExtractor::AddImage(const engine::UiDrawItem& item, float groupAlpha, DrawList& list) {
-    const SpriteWindow window = WindowOf(item.sprite);
+    std::string_view sprite = item.sprite;
+    std::optional<std::string> preview;
+    if (dynamic_cast<const engine::RawImage*>(item.graphic) != nullptr) preview = PreviewArtOf(item.sprite);
+    if (preview) {
+        // A preview camera's picture: what it looks at, or nothing while it is off.
+        if (preview->empty()) return;
+        sprite = *preview;
+    }
+    const SpriteWindow window = WindowOf(sprite);
     const engine::Color32 tint = MultiplyColor(engine::Color32::From(item.color), window.tint);
     const bool filled = item.imageType == engine::ImageType::Filled ||
                         (item.imageType == engine::ImageType::Sliced && item.fillAmount < 1.0f);

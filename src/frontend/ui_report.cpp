@@ -73,6 +73,8 @@ UiReport CaptureUiReport(const engine::UiDrawState& state, int pictureWidth, int
     const float scale = LetterboxScale(letterbox, screen);
     report.safeArea = ToPicture(engine::Screen::safeArea(), letterbox, scale);
     for (const engine::UiDrawItem& item : state.items()) {
+        // Drawn with no alpha (a hidden tab's group) and taking no touch: nothing shows of it.
+        if (!(item.color.a > 0) && !item.raycastable) continue;
         const engine::GameObject& object = *item.graphic->gameObject();
         UiReportElement element;
         element.path = ObjectPathOf(*object.transform());

@@ -41,7 +41,8 @@ struct UiReport {
     std::vector<std::string> objectNames;
 };
 
-// The UI as it stands, for a picture of that size letterboxing the screen. Main thread.
+// The UI as it stands, for a picture of that size letterboxing the screen; an element drawn with no alpha
+// that takes no touch is left out. Main thread.
 UiReport CaptureUiReport(const engine::UiDrawState& state, int pictureWidth, int pictureHeight);
 
 // As JSON ({"width", "height", "safeArea": [x, y, w, h], "elements": [...], "objectNames": [...]}).

@@ -12,6 +12,12 @@ struct ChestOpenResult {
     RarityType Rarity = RarityType::Common;
     int32_t RubyAmount = 0;
 
+    bool IsEquipment() const { return EquipmentId > 0; }
+    static ChestOpenResult ForEquipment(int32_t equipmentId, RarityType rarity) {
+        return {.EquipmentId = equipmentId, .Rarity = rarity};
+    }
+    static ChestOpenResult ForRuby(int32_t amount) { return {.RubyAmount = amount}; }
+
     bool operator==(const ChestOpenResult&) const = default;
 };
 

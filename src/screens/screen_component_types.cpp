@@ -54,8 +54,11 @@
 #include "screens/equipment/hero_equipment_inventory_view.h"
 #include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
+#include "screens/equipment/merge_equipment_item_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
+#include "screens/equipment/ui_popup_merge_item_success.h"
+#include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/hero/ui_hero_mastery_item.h"
@@ -415,6 +418,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
 
     types.Register("I2_TMP_Localization", &AddLocalizedLabelFromContent);
     types.Register<HeroEquipmentMergeView>("HeroEquipmentMergeView");
+    types.Register<MergeEquipmentItemView>("MergeEquipmentItemView");
+    types.Register<UIPopupMergeItemSuccess>("UIPopupMergeItemSuccess");
+    types.Register<UIPopupOpenChessEquipment>("UIPopupOpenChessEquipment");
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 #include "data/local_database_manager.h"
 #include "data/records/player_data_codec.h"
+#include "frontend/picture_probe.h"
+#include "frontend/pixel_image.h"
 #include "support/ostiv_job.h"
 #include "support/returning_player_job.h"
 #include "support/screen_rules.h"
@@ -100,6 +102,46 @@ TEST_F(PressOptionTest, TheEquipmentTabEquipsFromTheCardsPopupAndDrawsTheSameEac
         pictures.push_back(FileBytes(shot));
     }
     EXPECT_EQ(pictures[0], pictures[1]);
+    // The hero preview between the slot columns shows the current hero's icon in its tint.
+    const std::optional<frontend::PixelImage> picture = frontend::ReadPng(folder_ / "equipment-a.png");
+    ASSERT_TRUE(picture);
+    const engine::Color32 heroTint{255, 180, 60, 255};
+    const frontend::PixelRect preview{picture->width * 150 / 540, picture->height * 167 / 960,
+                                      picture->width * 240 / 540, picture->height * 240 / 960};
+    EXPECT_GT(frontend::testing::CountPixels(
+                  *picture, preview,
+                  [heroTint](engine::Color32 c) { return frontend::testing::Near(c, heroTint, 24); }),
+              500);
+}
+
+TEST_F(PressOptionTest, TheMergeTabsQuickMergeMergesTheTripleTellsItAndSavesIt) {
+    const JobRun run = RunOstivJob(Offline(), Player().string(),
+                                   "--seed 7 --give Equipment:1003:3 --give Equipment:1001:1 --equip 1001 "
+                                   "--press EquipmentButton,MergeTab,QuickMergeButton",
+                                   600);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("equipment: merged 1003 into UnCommon, owner 5")) << run.output;
+    const std::vector<uint8_t> bytes = FileBytes(Player() / LocalDatabaseManager::kMainFileName);
+    DecodeResult<PlayerData> decoded = DecodePlayerData(bytes);
+    ASSERT_TRUE(decoded.Ok() && decoded.record);
+    ASSERT_TRUE(decoded.record->EquipmentOwnedList);
+    EXPECT_EQ(decoded.record->EquipmentOwnedList->size(), 2u) << "1001 and the merged 1003";
+    EXPECT_EQ(decoded.record->EquipmentMergeCount, 1);
+}
+
+TEST_F(PressOptionTest, TheMergeTabWithAChosenCardBreaksNoScreenRule) {
+    const std::filesystem::path shot = folder_ / "merge-tab.png";
+    const std::filesystem::path report = folder_ / "merge-tab.json";
+    const JobRun run =
+        RunOstivJob(Offline(), Player().string(),
+                    "--seed 7 --give Equipment:1003:3 --give Equipment:1001:1 --equip 1001 --press "
+                    "EquipmentButton,MergeTab,Equipment_1003_1 "
+                    "--screenshot " +
+                        shot.string() + " --ui-report " + report.string(),
+                    400);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(shot)) << run.output;
+    EXPECT_EQ(BrokenScreenRules(report, shot), "") << "the hidden hero tab is not checked";
 }
 
 // On a phone with a notch or an island above and a home indicator below, the main menu and every screen

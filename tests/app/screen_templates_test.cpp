@@ -38,9 +38,12 @@
 #include "screens/equipment/current_equipment_view.h"
 #include "screens/equipment/equipment_type_zone_view.h"
 #include "screens/equipment/hero_equipment_inventory_view.h"
+#include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
+#include "screens/equipment/ui_popup_merge_item_success.h"
+#include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/ui_campaign_element.h"
@@ -278,6 +281,44 @@ TEST_F(ShippedScreenTemplatesTest, TheEquipmentScreenBuildsItsSixSlotsInventoryS
     EXPECT_NE(setBonus->GetComponent<engine::Button>(), nullptr);
     for (const char* name : {"Icon", "SetBonusInfor", "SetBonusName", "SetBonusDes"})
         EXPECT_NE(FindNode(*setBonus, name), nullptr) << name;
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheMergeTabAndBothEquipmentPopupsBuildWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+
+    engine::GameObject* screen = LayerFromTemplate(LayerType::HeroEquipmentLayer);
+    const auto* merge = screen->GetComponent<HeroEquipmentMergeView>();
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->heroEquipmentLayer.Get(), screen->GetComponent<UIHeroEquipmentLayer>());
+    EXPECT_TRUE(merge->heroEquipCanvasGroup && merge->mergeEquipmentCanvasGroup &&
+                merge->forHeroEquipButtonGroup && merge->forMergeEquipButtonGroup && merge->openMergeButton &&
+                merge->backButton && merge->forgeButton && merge->quickMergeButton && merge->resultView);
+    for (const auto& cell : merge->ingredientViews) EXPECT_TRUE(cell && cell->equipmentIconRequired);
+    EXPECT_TRUE(merge->valueChangeNode && merge->firstSlotContentNode && merge->upgradeDescriptionNode &&
+                merge->tutorialText && merge->changedStatNameText && merge->oldMainStatValueText &&
+                merge->newMainStatValueText && merge->bonusGroupNode && merge->bonusDescriptionText);
+    EXPECT_FALSE(merge->heroEquipCanvasGroup->transform()->IsChildOf(
+        screen->GetComponent<UIHeroEquipmentLayer>()->heroEquipmentInventoryView->transform()))
+        << "the tabs share the inventory";
+    EXPECT_FALSE(
+        screen->GetComponent<UIHeroEquipmentLayer>()->heroEquipmentInventoryView->transform()->IsChildOf(
+            merge->heroEquipCanvasGroup->transform()));
+
+    const auto* result =
+        LayerFromTemplate(LayerType::PopupMergeItemSuccess)->GetComponent<UIPopupMergeItemSuccess>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->equipmentHeaderTagHeader && result->equipmentHeaderTagName &&
+                result->equipmentFrame && result->equipmentIcon && result->equipmentName &&
+                result->equipmentTypeBackground && result->equipmentTypeIcon && result->baseStatsName &&
+                result->oldValue && result->mainStatNewValue && result->unlockedBonusNewValue &&
+                result->skipButton);
+    const auto* chest =
+        LayerFromTemplate(LayerType::PopupOpenChessEquipment)->GetComponent<UIPopupOpenChessEquipment>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->skipButton && chest->tapToContinueButton && chest->equipmentReward &&
+                chest->itemReward && chest->equipmentFrame && chest->equipmentIcon &&
+                chest->equipmentTypeBackground && chest->equipmentTypeIcon && chest->equipmentName &&
+                chest->itemIcon && chest->itemQuantity);
 }
 
 // Thirty head armours, six rows of cards: more than the inventory's viewport shows at once.

@@ -17,6 +17,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -169,6 +170,23 @@ struct ImageFields {
         if (f.shadowSoftness) shape.shadowSoftness = *f.shadowSoftness;
         if (f.shadowColor) shape.shadowColor = *f.shadowColor;
         image.SetPanelShape(shape);
+    }
+};
+
+struct RawImageFields {
+    std::optional<std::string> texture;
+    std::optional<Vector4> color;
+    std::optional<bool> raycastTarget;
+    template <class V>
+    static void Describe(V& v, RawImageFields& f) {
+        v.Member("texture", f.texture);
+        v.Member("color", f.color);
+        v.Member("raycastTarget", f.raycastTarget);
+    }
+    static void Apply(const RawImageFields& f, RawImage& image, GameObject&, json::FieldContext&) {
+        if (f.texture) image.SetTexture(*f.texture);
+        if (f.color) image.SetColor(*f.color);
+        if (f.raycastTarget) image.SetRaycastTarget(*f.raycastTarget);
     }
 };
 
@@ -387,6 +405,7 @@ struct ContentSizeFitterFields {
 void RegisterUIComponentTypes(ComponentTypes& types) {
     RegisterUiType<RectTransformFields, RectTransform>(types, "RectTransform", &RectTransformFields::Apply);
     RegisterUiType<ImageFields, Image>(types, "Image", &ImageFields::Apply);
+    RegisterUiType<RawImageFields, RawImage>(types, "RawImage", &RawImageFields::Apply);
     RegisterUiType<TextFields, Text>(types, "Text", &TextFields::Apply);
     RegisterUiType<SelectableFields, Button>(types, "Button", &SelectableFields::Apply);
     RegisterUiType<ToggleFields, Toggle>(types, "Toggle", &ToggleFields::Apply);

@@ -12,6 +12,7 @@ class ComponentTypes;
 //   "Image": sprite, color, raycastTarget, type ("Simple" | "Sliced" | "Filled"),
 //            fillMethod ("Horizontal" | "Vertical" | "Radial90" | "Radial180" | "Radial360"), fillOrigin,
 //            fillAmount, fillClockwise
+//   "RawImage": texture (a texture's name, a render texture's included), color, raycastTarget
 //   "Text": text, fontSize, color, raycastTarget, wrap, richText, enableAutoSizing, fontSizeMin, fontSizeMax,
 //           alignment ("UpperLeft" ... "LowerRight", as TextAlignment), fontStyle ("Normal" | "Bold" |
 //           "Italic")

@@ -24,6 +24,7 @@
 #include "screens/equipment/hero_equipment_inventory_view.h"
 #include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
+#include "screens/equipment/merge_equipment_item_view.h"
 #include "services/user_behavior_tracker.h"
 #include "ui/widgets/animations/equip_selected_anim_controller.h"
 
@@ -149,6 +150,20 @@ bool UIHeroEquipmentLayer::TryPlaySelectionAnimation(const EquipmentItemSaveData
         }
     }
     return false;
+}
+
+bool UIHeroEquipmentLayer::PlayMergeSelectionAnimation(const EquipmentItemSaveData& item,
+                                                       engine::RectTransform* source,
+                                                       MergeEquipmentItemView* target, int animationVersion) {
+    if (target == nullptr) return false;
+    const engine::Ref<MergeEquipmentItemView> cell(target);
+    const bool flying = TryPlaySelectionAnimation(
+        item, source, target->gameObject()->GetComponent<engine::RectTransform>(), [cell, animationVersion] {
+            if (MergeEquipmentItemView* landed = cell.Get())
+                landed->CompleteItemSelectionAnimation(animationVersion);
+        });
+    if (!flying) target->CompleteItemSelectionAnimation(animationVersion);
+    return flying;
 }
 
 void UIHeroEquipmentLayer::ToggleSetBonusInfo() {

@@ -24,6 +24,7 @@ class EquipSelectedAnimController;
 class HeroEquipmentInventoryView;
 class HeroEquipmentMergeView;
 class HeroEquipmentStatsView;
+class MergeEquipmentItemView;
 struct EquipmentItemSaveData;
 struct EquipmentMutationResult;
 struct EquipmentSetDefinition;
@@ -69,6 +70,10 @@ public:
     // false (and no callback) when none could start.
     bool TryPlaySelectionAnimation(const EquipmentItemSaveData& item, engine::RectTransform* source,
                                    engine::RectTransform* target, std::function<void()> onArrived);
+    // Flies the item from source to the merge cell; the cell's selection completes with animationVersion
+    // on arrival, or at once (answering false) when no flight could start or there is no cell.
+    bool PlayMergeSelectionAnimation(const EquipmentItemSaveData& item, engine::RectTransform* source,
+                                     MergeEquipmentItemView* target, int animationVersion);
     void ToggleSetBonusInfo();
     void CloseSetBonusInfo();
     bool IsSetBonusInfoOpen() const;

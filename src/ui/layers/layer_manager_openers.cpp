@@ -13,6 +13,7 @@
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/layer_opener_table.h"
+#include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/pet_bindable_layer.h"
 #include "ui/layers/popup_reward_layer.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
@@ -20,7 +21,6 @@
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
-#include "ui/layers/ui_popup_merge_item_success.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 
@@ -548,15 +548,14 @@ void LayerManager::ShowPopupOpenChessEquipment(ChestOpenResults rewards, KeyType
 
 void LayerManager::ShowPopupOpenChessEquipment(ChestOpenResults rewards, std::vector<KeyType> keyTypes,
                                                engine::Delegate<bool> onClosed, LayerGroupCallback onDone) {
-    Open("ShowPopupOpenChessEquipment",
-         {.setUp = SetUpLayer<UIPopupOpenChessEquipment>(
-              LayerType::PopupOpenChessEquipment,
-              [rewards = std::move(rewards), keyTypes = std::move(keyTypes),
-               onClosed = std::move(onClosed)](UIPopupOpenChessEquipment& popup) {
-                  popup.SetData(rewards, keyTypes, onClosed);
-                  popup.InitData();
-              }),
-          .done = std::move(onDone)});
+    Open("ShowPopupOpenChessEquipment", {.setUp = SetUpLayer<OpenChestPopupBase>(
+                                             LayerType::PopupOpenChessEquipment,
+                                             [rewards = std::move(rewards), keyTypes = std::move(keyTypes),
+                                              onClosed = std::move(onClosed)](OpenChestPopupBase& popup) {
+                                                 popup.SetData(rewards, keyTypes, onClosed);
+                                                 popup.InitData();
+                                             }),
+                                         .done = std::move(onDone)});
 }
 
 void LayerManager::ShowPopupMergeItemSuccess(LayerGroupCallback onDone) {
@@ -575,7 +574,7 @@ void LayerManager::ShowPopupMergeItemSuccess(std::shared_ptr<const EquipmentItem
          {.setUp =
               [item = std::move(item), quickMergeSession = std::move(quickMergeSession)](LayerGroup* group) {
                   if (auto* popup =
-                          LayerOfClass<UIPopupMergeItemSuccess>(group, LayerType::PopupMergeItemSuccess))
+                          LayerOfClass<MergeItemSuccessPopupBase>(group, LayerType::PopupMergeItemSuccess))
                       popup->InitData(item, quickMergeSession);
                   else
                       InitPlain(group, {LayerType::PopupMergeItemSuccess});

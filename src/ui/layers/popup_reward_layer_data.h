@@ -6,7 +6,7 @@
 #include "core/reward_item.h"
 #include "engine/delegate.h"
 #include "engine/platform/math.h"
-#include "ui/layers/ui_popup_open_chess_equipment.h"
+#include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/ui_popup_open_egg_pet.h"
 
 namespace game {

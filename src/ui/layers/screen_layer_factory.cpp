@@ -4,6 +4,8 @@
 
 #include "engine/scene/game_object.h"
 #include "ui/layers/equipment_info_popup_base.h"
+#include "ui/layers/merge_item_success_popup_base.h"
+#include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_check_update_layer.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -14,9 +16,7 @@
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
-#include "ui/layers/ui_popup_merge_item_success.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_open_chess_equipment.h"
 #include "ui/layers/ui_popup_open_egg_pet.h"
 #include "ui/layers/ui_popup_pre_lose.h"
 #include "ui/layers/ui_popup_remove_ads.h"
@@ -73,11 +73,11 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupFeedbackLayer:
             return object.AddComponent<UIPopupFeedbackLayer>();
         case LayerType::PopupMergeItemSuccess:
-            return object.AddComponent<UIPopupMergeItemSuccess>();
+            return object.AddComponent<MergeItemSuccessPopupBase>();
         case LayerType::PopupOfferLayer:
             return object.AddComponent<UIPopupOfferUICoreLayer>();
         case LayerType::PopupOpenChessEquipment:
-            return object.AddComponent<UIPopupOpenChessEquipment>();
+            return object.AddComponent<OpenChestPopupBase>();
         case LayerType::PopupOpenEggPet:
             return object.AddComponent<UIPopupOpenEggPet>();
         case LayerType::PopupPreLose:

@@ -23,7 +23,7 @@
 #include "screens/run/end_game_claim_flow.h"
 #include "services/ad_mediation_manager.h"
 #include "ui/layers/layer_group_builder.h"
-#include "ui/layers/ui_popup_open_chess_equipment.h"
+#include "ui/layers/open_chest_popup_base.h"
 #include "ui_game_play_layer_fixture.h"
 
 namespace game::testing {
@@ -272,11 +272,11 @@ TEST_F(UIGamePlayEndGameTest, ThreeSilverKeysOpenAChestPopupOfThreeAndASkipShows
         << "opened keys are not granted";
 
     const auto chestShown = [this] {
-        auto* chest = LayerOf<UIPopupOpenChessEquipment>(LayerType::PopupOpenChessEquipment);
+        auto* chest = LayerOf<OpenChestPopupBase>(LayerType::PopupOpenChessEquipment);
         return chest != nullptr && chest->closedCallback();
     };
     ASSERT_TRUE(host.StepUntil(chestShown, kEndPanelFrames));
-    auto* chest = LayerOf<UIPopupOpenChessEquipment>(LayerType::PopupOpenChessEquipment);
+    auto* chest = LayerOf<OpenChestPopupBase>(LayerType::PopupOpenChessEquipment);
     ASSERT_TRUE(chest->rewardResults());
     EXPECT_EQ(chest->rewardResults()->size(), 3u);
     EXPECT_EQ(chest->chestKeyTypes(), std::vector<KeyType>(3, KeyType::Silver));

@@ -15,6 +15,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "offers/chest_open_result.h"
 #include "pets/pet_navigation.h"
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "skills/framework/base_abilities.h"
@@ -23,6 +24,8 @@
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/layer_opener_table.h"
+#include "ui/layers/merge_item_success_popup_base.h"
+#include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -32,9 +35,7 @@
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
-#include "ui/layers/ui_popup_merge_item_success.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_open_chess_equipment.h"
 #include "ui/layers/ui_popup_open_egg_pet.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
@@ -418,7 +419,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
 
     const auto item = std::make_shared<const EquipmentItemSaveData>();
     layers->ShowPopupMergeItemSuccess(item);
-    auto* merge = screen.operator()<UIPopupMergeItemSuccess>(LayerType::PopupMergeItemSuccess);
+    auto* merge = screen.operator()<MergeItemSuccessPopupBase>(LayerType::PopupMergeItemSuccess);
     ASSERT_NE(merge, nullptr);
     EXPECT_EQ(merge->item(), item);
     EXPECT_EQ(merge->quickMergeSession(), nullptr);
@@ -427,12 +428,12 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(merge->item(), nullptr);
 
     // Both chest variants share one description; a single key becomes a list of one.
-    const auto chests = Handle<std::vector<ChestOpenResult>>(anchor);
+    const auto chests = std::make_shared<const std::vector<ChestOpenResult>>();
     std::vector<bool> chestClosed;
     layers->ShowPopupOpenChessEquipment(
         chests, KeyType::Gold,
         engine::Delegate<bool>::Closure([&](bool taken) { chestClosed.push_back(taken); }));
-    auto* chest = screen.operator()<UIPopupOpenChessEquipment>(LayerType::PopupOpenChessEquipment);
+    auto* chest = screen.operator()<OpenChestPopupBase>(LayerType::PopupOpenChessEquipment);
     ASSERT_NE(chest, nullptr);
     const int chestId = Last().ID;
     EXPECT_EQ(chest->rewardResults().get(), chests.get());
