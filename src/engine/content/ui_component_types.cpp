@@ -17,6 +17,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -385,6 +386,7 @@ void RegisterUIComponentTypes(ComponentTypes& types) {
                                                                &ContentSizeFitterFields::Apply);
     types.Register<ScrollRect>("ScrollRect");
     types.Register<RectMask2D>("RectMask2D");
+    types.Register<RawImage>("RawImage");
     types.Register<InputField>("InputField");
     types.Register<UIParticle>("UIParticle");
 }

@@ -33,6 +33,7 @@ void PetPoolView::Bind(const std::string& title, const std::vector<const PetDefi
         PetElementInfoView* cell = elements_[bound].Get();
         ++bound;
         if (cell == nullptr) continue;
+        cell->gameObject()->SetName(fmt::format("Pet_{}", pet->Id));
         cell->gameObject()->SetActive(true);
         cell->Bind(*pet);
     }

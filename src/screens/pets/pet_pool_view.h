@@ -15,7 +15,8 @@ class PetElementInfoView;
 struct PetDefinitionSO;
 
 // One pool of pet cells with a title and a count over the collection's total. Its cells are made from the
-// template on demand and reused: the list only grows, cells beyond the bound list are deactivated.
+// template on demand and reused: the list only grows, cells beyond the bound list are deactivated. A bound
+// cell's object is named "Pet_<id>".
 class PetPoolView final : public engine::Behaviour {
 public:
     engine::ObjectLink<engine::Text> poolName;
