@@ -134,8 +134,8 @@ protected:
         return host_.StepUntil([info] { return !info->FlowRunning() && !PetSystem::IsMutating; }, 300);
     }
     bool ButtonsUsable(UIPetInforLayer* info) const {
-        return info->equipButton->IsInteractable() && info->unlockButton->IsInteractable() &&
-               info->upgradeButton->IsInteractable() && info->unequipButton->IsInteractable();
+        return info->equipButton->interactable() && info->unlockButton->interactable() &&
+               info->upgradeButton->interactable() && info->unequipButton->interactable();
     }
 
     std::shared_ptr<testing::LayerCatalogue> catalogue = std::make_shared<testing::LayerCatalogue>();
@@ -235,8 +235,8 @@ TEST_F(UIPetInforLayerTest, AnEquipIntoAFreeSlotClosesThePopupAndFliesAndFullSlo
     host_.Step(kFramesPerGroup * 2);
     EXPECT_TRUE(layers->IsTopLayer(LayerType::PetLayer));
 
-    Catalogue().Slots = std::vector<std::shared_ptr<PetSlotConfig>>{
-        std::make_shared<PetSlotConfig>(PetSlotConfig{PetSlotUnlockType::StageWave, 3, 0})};
+    for (const std::shared_ptr<PetSlotConfig>& slot : *Catalogue().Slots)
+        *slot = PetSlotConfig{PetSlotUnlockType::StageWave, 3, 0};  // every slot closed
     Own(4);
     info = Open(4);
     info->Equip();  // no slot is open: the command answers
@@ -303,7 +303,7 @@ TEST_F(UIPetInforLayerTest, AFlowWhoseCompletionThrowsIsLoggedAndGivesTheButtons
     UIPetInforLayer* info = Open(5);
     engine::LogCapture log;
     info->Unlock();
-    EXPECT_FALSE(info->equipButton->IsInteractable()) << "held while the flow runs";
+    EXPECT_FALSE(info->equipButton->interactable()) << "held while the flow runs";
     ASSERT_TRUE(Settle(info));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the unlock of pet 5"));
     EXPECT_TRUE(log.Contains("no reward group"));
