@@ -244,7 +244,8 @@ void UIPetLayer::OnStackClear() {
     if (stackCleared_) return;
     stackCleared_ = true;
     if (active_.Get() == this) active_ = nullptr;
-    PetPresentation::Handle(PetSystem::MarkSeenAsync()).Forget();
+    // Without pet state there is nothing to mark, and no failure to show.
+    if (PetSystem::State() != nullptr) PetPresentation::Handle(PetSystem::MarkSeenAsync()).Forget();
 }
 
 void UIPetLayer::Awake() {
