@@ -42,6 +42,9 @@ picture main_menu "$data/returning" --frames 120
 # from its info popup, the card's flight landed.
 picture equipment "$data/equipment" --give Equipment:1001:1 --give Equipment:1003:1 --equip 1001 \
     --press EquipmentButton,Equipment_1003_2,EquipButton --frames 400
+# A returning player's pet tab: pet 1 unlocked and in the first slot (--pet), its preview and bonus line.
+cp -r "$data/returning" "$data/pets"
+picture pets "$data/pets" --pet 1 --press PetButton --frames 300
 # A new player's run with the in-run gold bar, then the main menu the same data folder returns to, with
 # the gold, heart and gem bars showing what the run left saved.
 picture run-bars "$data/bars" --frames 600

@@ -60,6 +60,9 @@
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/pets/ui_pet_infor_layer.h"
+#include "screens/pets/ui_pet_layer.h"
+#include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
 #include "screens/profile/ui_popup_profile_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
@@ -223,6 +226,7 @@ void LinkScreenOpeners() {
     };
     links.HeroTabPressed = &UIHeroLayerTutLayer::NotifyHeroLayerTabPressed;
     links.EquipmentTabPressed = &UIHeroEquipmentTutLayer::NotifyEquipmentNavPressed;
+    links.PetTabPressed = &UIPetTutLayer::NotifyPetNavTabPressed;
     links.CanOfferRemoveAds = [] {
         return DataManager::PlayerData && DataManager::PlayerData->HasShownFirstEndGameInterstitial &&
                !DataManager::HadRemoveImperativeAds();
@@ -273,6 +277,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupRatingLayer, &AddLayerClass<UIPopupRatingLayer>);
     LinkLayerClass(LayerType::PopupBuyEnergyLayer, &AddLayerClass<UIPopupBuyEnergyLayer>);
     LinkLayerClass(LayerType::PopupPetCardLayer, &AddLayerClass<UIPopupPetCardLayer>);
+    LinkLayerClass(LayerType::PetLayer, &AddLayerClass<UIPetLayer>);
+    LinkLayerClass(LayerType::PetInforLayer, &AddLayerClass<UIPetInforLayer>);
+    LinkLayerClass(LayerType::PetTutLayer, &AddLayerClass<UIPetTutLayer>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
     LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
     LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);

@@ -79,6 +79,13 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
+#include "screens/pets/pet_effect_info_view.h"
+#include "screens/pets/pet_element_info_view.h"
+#include "screens/pets/pet_equip_slot_view.h"
+#include "screens/pets/pet_pool_view.h"
+#include "screens/pets/ui_pet_infor_layer.h"
+#include "screens/pets/ui_pet_layer.h"
+#include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/profile/profile_buttons.h"
 #include "screens/profile/profile_item_cell.h"
 #include "screens/profile/profile_item_panel.h"
@@ -421,6 +428,14 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<MergeEquipmentItemView>("MergeEquipmentItemView");
     types.Register<UIPopupMergeItemSuccess>("UIPopupMergeItemSuccess");
     types.Register<UIPopupOpenChessEquipment>("UIPopupOpenChessEquipment");
+
+    types.Register<UIPetLayer>("UIPetLayer");
+    types.Register<UIPetInforLayer>("UIPetInforLayer");
+    types.Register<UIPetTutLayer>("UIPetTutLayer");
+    types.Register<PetElementInfoView>("PetElementInfoView");
+    types.Register<PetPoolView>("PetPoolView");
+    types.Register<PetEquipSlotView>("PetEquipSlotView");
+    types.Register<PetEffectInfoView>("PetEffectInfoView");
 }
 
 }  // namespace game

@@ -407,8 +407,13 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->name(), "PetChallengeLayer");
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
-    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PetLayer, holder->transform()), nullptr)
+    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PetSummonLayer, holder->transform()),
+              nullptr)
         << "a screen with no layout of its own and not in a run has none";
+    engine::GameObject* petTab =
+        ScreenTemplates::InstantiateLayer(*library, LayerType::PetLayer, holder->transform());
+    ASSERT_NE(petTab, nullptr);
+    EXPECT_EQ(petTab->name(), "PetLayer") << "the pet tab has its own";
 }
 
 // The main menu, its navigation bar and the locked-feature popup: every piece their classes look for.

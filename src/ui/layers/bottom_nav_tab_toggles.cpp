@@ -12,6 +12,8 @@ const engine::StaticResetRegistration kBottomNavTabTogglesReset{"HeroButton::Tut
                                                                 [] { HeroButton::ClearTutorialTarget(); }};
 const engine::StaticResetRegistration kEquipmentToggleReset{"EquipmentToggle::TutorialTarget",
                                                             [] { EquipmentToggle::ClearTutorialTarget(); }};
+const engine::StaticResetRegistration kPetToggleReset{"PetToggle::TutorialTarget",
+                                                      [] { PetToggle::ClearTutorialTarget(); }};
 
 }  // namespace
 
@@ -65,18 +67,43 @@ void EquipmentToggle::OnDestroy() {
 }
 
 void PetToggle::OnClick() {
+    const LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    if (!links.IsLayerUnlocked || links.IsLayerUnlocked(LayerType::PetLayer)) {
+        if (links.PetTabPressed) links.PetTabPressed();
+    }
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
     if (!layers || layers->IsShowing() || layers->IsTopLayer(LayerType::PetLayer)) {
         CancelNavigationRequest();
         return;
     }
-    const auto& petDataReady = LayerOpenerLinks::Get().IsPetDataReady;
-    if (petDataReady && !petDataReady()) {
+    if (links.IsPetDataReady && !links.IsPetDataReady()) {
         CancelNavigationRequest();
-        layers->ShowPopupFeedbackLayer("The pets are not loaded yet.", "");
+        layers->ShowPopupFeedbackLayer("Dữ liệu Pet chưa sẵn sàng.", "");
         return;
     }
     layers->ShowPetLayer();
+}
+
+void PetToggle::OnEnable() {
+    TabType = BottomBarTabType::Pet;
+    tutorialTarget_ = gameObject()->GetComponent<engine::RectTransform>();
+    Refresh();
+}
+
+void PetToggle::OnDestroy() {
+    if (tutorialTarget_ && tutorialTarget_->gameObject() == gameObject()) tutorialTarget_ = nullptr;
+    BottomNavToggle::OnDestroy();
+}
+
+void PetToggle::OnCloned(const engine::CloneMap& clones) {
+    BottomNavToggle::OnCloned(clones);
+    imageState.Remap(clones);
+}
+
+void PetToggle::Refresh() {
+    if (imageState) imageState->SetupState(1);
+    engine::Toggle* toggle = toggleEffector ? toggleEffector->Toggle.Get() : nullptr;
+    if (toggle) toggle->SetInteractable(!toggle->isOn());
 }
 
 }  // namespace game

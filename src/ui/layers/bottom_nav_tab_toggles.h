@@ -60,11 +60,33 @@ private:
     static inline engine::Ref<engine::RectTransform> tutorialTarget_;
 };
 
-// Withdraws its request when the pet screen cannot be shown now (no layer manager, a group being shown,
-// the pet screen on top), and tells why when the pet data is not loaded.
+// The pet tab. Withdraws its request when the pet screen cannot be shown now (no layer manager, a group
+// being shown, the pet screen on top), and tells why when the pet data is not loaded.
 class PetToggle final : public BottomNavToggle {
 public:
+    // The tab's look; state 1 is set up at each enable.
+    engine::ObjectLink<ImageStateHandle> imageState;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        BottomNavToggle::Describe(v, self);
+        v.Member("imageState", self.imageState);
+    }
+
+    // The enabled pet tab's rectangle, for the pet tutorial to point at.
+    static engine::Ref<engine::RectTransform> TutorialTarget() { return tutorialTarget_; }
+    static void ClearTutorialTarget() { tutorialTarget_ = nullptr; }
+
+    // Tells the pet tutorial when the pet screen is unlocked, then opens it.
     void OnClick() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+    // The image state 1; the selected tab cannot be pressed again.
+    void Refresh();
+
+private:
+    static inline engine::Ref<engine::RectTransform> tutorialTarget_;
 };
 
 }  // namespace game

@@ -55,6 +55,8 @@ struct LayerOpenerLinks {
     std::function<void()> HeroTabPressed;
     // The navigation bar's equipment tab was pressed (the equipment tutorial counts it).
     std::function<void()> EquipmentTabPressed;
+    // The navigation bar's pet tab was pressed while the pet screen is unlocked (the pet tutorial counts it).
+    std::function<void()> PetTabPressed;
 
     static LayerOpenerLinks& Get();
 };

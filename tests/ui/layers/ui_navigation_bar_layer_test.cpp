@@ -8,11 +8,15 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "support/layer_catalogue.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
+#include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
+#include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/state_handles/image_state_handle.h"
 
@@ -154,6 +158,35 @@ TEST_F(UINavigationBarLayerTest, TheEquipmentTabShowsItsStateTellsTheTutorialAnd
     engine::Destroy(tab);
     host.Step();
     EXPECT_FALSE(EquipmentToggle::TutorialTarget()) << "cleared with its tab";
+}
+
+TEST_F(UINavigationBarLayerTest, ThePetTabWithoutPetDataTellsWhyAndReturnsToTheActiveTab) {
+    auto catalogue = std::make_shared<testing::LayerCatalogue>();
+    catalogue->Add(LayerType::PopupFeedbackLayer, [](engine::GameObject& object, LayerType) -> LayerBase* {
+        return object.AddComponent<UIPopupFeedbackLayer>();
+    });
+    engine::GameObject* object = engine::GameObject::Create("layers");
+    object->AddComponent<engine::CanvasGroup>();
+    auto* layers = object->AddComponent<LayerManager>();
+    layers->layerReferenceSO = catalogue;
+    int told = 0;
+    LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    links.IsPetDataReady = [] { return false; };
+    links.PetTabPressed = [&told] { ++told; };
+    EXPECT_EQ(PetToggle::TutorialTarget().Get(),
+              Tab(BottomBarTabType::Pet).gameObject()->GetComponent<engine::RectTransform>());
+
+    Press(BottomBarTabType::Pet);
+    host.Step(8);
+    links.IsPetDataReady = nullptr;
+    links.PetTabPressed = nullptr;
+    EXPECT_EQ(told, 1) << "the pet screen is unlocked: the tutorial hears the press";
+    EXPECT_FALSE(bar->pendingTab());
+    EXPECT_EQ(UINavigationBarLayer::CurrentTabType(), BottomBarTabType::Home);
+    EXPECT_FLOAT_EQ(HighlightX(), -400.0f);
+    auto* popup = dynamic_cast<UIPopupFeedbackLayer*>(layers->GetLayerBase(LayerType::PopupFeedbackLayer));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->data().Content, "Dữ liệu Pet chưa sẵn sàng.");
 }
 
 }  // namespace
