@@ -421,7 +421,6 @@ void RegisterUIComponentTypes(ComponentTypes& types) {
                                                                &ContentSizeFitterFields::Apply);
     types.Register<ScrollRect>("ScrollRect");
     types.Register<RectMask2D>("RectMask2D");
-    types.Register<RawImage>("RawImage");
     types.Register<InputField>("InputField");
     types.Register<UIParticle>("UIParticle");
 }
