@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "analytics_sdk/tallybin_offline_sdk.h"
 #include "core/event_manager.h"
 #include "core/event_names.h"
 #include "core/game_event_bus.h"
@@ -28,8 +29,8 @@ protected:
         EventManager::Register(EventName::EggChange,
                                engine::Action::Closure([this] { raised_.push_back("Egg"); }));
         sdk_ = engine::GameObject::Create("sdk")->AddComponent<TallybinManager>();
-        sdk_->Initialize();
-        host_.Step();
+        testing::StartOfflineTallybin(*sdk_);
+        host_.Step(testing::kTallybinStartFrames);
     }
     ~ResourceChangeTest() override {
         for (auto* event :
@@ -57,7 +58,10 @@ TEST_P(ResourceChangeTest, RaisesItsNotificationReportsItsBalanceAndOnlyGoldReac
     EXPECT_EQ(raised_, expected);
     EXPECT_EQ(LastUserProperty(std::string(c.analyticsName) + "_balance"),
               c.tracked ? std::optional<std::string>("7") : std::nullopt);
-    EXPECT_EQ(sdk_->BalanceCoin(), c.updatesSdkCoin ? std::optional<int>(7) : std::nullopt);
+    // The defaults set 0 at the start; only a gold change reaches the SDK.
+    const AnalyticsValue* coin = testing::TallybinCommonProperty("balance_coin_n");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(*coin, AnalyticsValue(int64_t{c.updatesSdkCoin ? 7 : 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ResourceChangeTest,
