@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics_sdk/tallybin_manager.h"
 #include "config/config_holder.h"
 #include "config/game_config.h"
 #include "config/remote_data/app_identity.h"
@@ -153,6 +154,9 @@ void AnalyticsServiceManager::ReenablePersonalizedAdvertising() {
     const std::string deviceId = GameConfig::DeviceId();
     if (!deviceId.empty()) service->SetUserId(deviceId);
     UpdateDataVersionProperty();
+    // The event SDK's "user_id": the install's random id, only once personalised ads are consented to.
+    const engine::Ref<TallybinManager>& sdk = TallybinManager::Instance();
+    if (sdk && AnalyticsGate::AdsConsentGranted()) sdk->SetUserId(deviceId);
     // Taken once: the session's default for every event.
     service->SetDefaultEventParameters({{"event_time_utc", engine::DateTime::UtcNow().ToUnixMilliseconds()}});
 }
