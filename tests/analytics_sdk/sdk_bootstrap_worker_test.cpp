@@ -56,18 +56,18 @@ private:
     std::vector<bool> resolveCountry_;
 };
 
-std::vector<nlohmann::json> BodyLines(const std::string& body) {
-    std::vector<nlohmann::json> lines;
+std::vector<nlohmann::ordered_json> BodyLines(const std::string& body) {
+    std::vector<nlohmann::ordered_json> lines;
     size_t start = 0;
     while (start <= body.size()) {
         const size_t end = std::min(body.find('\n', start), body.size());
-        lines.push_back(nlohmann::json::parse(body.substr(start, end - start)));
+        lines.push_back(nlohmann::ordered_json::parse(body.substr(start, end - start)));
         start = end + 1;
     }
     return lines;
 }
 
-std::vector<std::string> KeysOf(const nlohmann::json& line) {
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& line) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : line.items()) keys.push_back(key);
     return keys;
@@ -119,7 +119,7 @@ TEST(SdkBootstrapWorkerTest, TheFirstStartSendsInitAndFirstOpenThenLaterStartsIn
         EXPECT_EQ(worker->CurrentStatus(), SdkBootstrapWorker::Status::Delivered);
 
         ASSERT_EQ(posts.Bodies().size(), 1u);
-        const std::vector<nlohmann::json> lines = BodyLines(posts.Bodies()[0]);
+        const std::vector<nlohmann::ordered_json> lines = BodyLines(posts.Bodies()[0]);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0]["event_name"], "sdk_init");
         EXPECT_EQ(lines[1]["event_name"], "first_open");
@@ -156,7 +156,7 @@ TEST(SdkBootstrapWorkerTest, TheFirstStartSendsInitAndFirstOpenThenLaterStartsIn
     ASSERT_TRUE(worker->Start());
     ASSERT_TRUE(Finished(*worker));
     ASSERT_EQ(posts.Bodies().size(), 1u);
-    const std::vector<nlohmann::json> lines = BodyLines(posts.Bodies()[0]);
+    const std::vector<nlohmann::ordered_json> lines = BodyLines(posts.Bodies()[0]);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event_name"], "sdk_init");
     EXPECT_EQ(lines[0]["country"], "VN");
@@ -238,7 +238,7 @@ TEST(SdkBootstrapWorkerTest, AFirstOpenDeliveredAtTheThirdStartKeepsTheFirstStar
     std::unique_ptr<SdkBootstrapWorker> worker = third.Worker(std::move(client));
     ASSERT_TRUE(worker->Start());
     ASSERT_TRUE(Finished(*worker));
-    const std::vector<nlohmann::json> lines = BodyLines(posts.Bodies().at(0));
+    const std::vector<nlohmann::ordered_json> lines = BodyLines(posts.Bodies().at(0));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["event_name"], "first_open");
     EXPECT_EQ(lines[1]["session_number"], 3);

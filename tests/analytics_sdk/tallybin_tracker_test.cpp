@@ -71,7 +71,8 @@ protected:
         return times;
     }
 
-    engine::TestHost host_;
+    // The events' clock is the store's: older events would expire from it at once.
+    engine::TestHost host_{engine::TestHostOptions{.start = std::chrono::system_clock::now()}};
     int64_t foregroundMillis_ = 0;
 };
 
@@ -148,7 +149,7 @@ TEST_F(TallybinTrackerTest, EngagementTimesAddUpToTheForegroundTimeAndRepeatedPa
     TallybinTracker::HandleApplicationPause(true);  // no resume in between: nothing
     foregroundMillis_ = 3'605'000;                  // an hour in the background
     TallybinTracker::HandleApplicationPause(false);
-    TallybinTracker::Record("bad name!", nullptr);  // refused: its time goes to the next one
+    TallybinTracker::Record(std::string(200, 'n'), nullptr);  // refused: its time goes to the next one
     foregroundMillis_ = 3'607'000;
     TallybinTracker::Record("second", nullptr);
 
@@ -178,11 +179,14 @@ TEST_F(TallybinTrackerTest, APauseQueuesApplicationPauseAndMovesTheQueueIntoTheS
     TallybinTracker::Record("first", nullptr);
     TallybinTracker::HandleApplicationPause(true);
 
-    const auto database = engine::PersistentFiles::Root() / SQLiteStore::DatabaseFileName;
+    // The pause's persistence empties the memory queue (the worker's own cycle waits an hour).
     const auto bound = std::chrono::steady_clock::now() + kTrackerBound;
-    while (SQLiteStore::CountStoredEvents(database).value_or(0) < 3 &&
+    while (TallybinTracker::RuntimeState().EventQueue()->Count() > 0 &&
            std::chrono::steady_clock::now() < bound)
         std::this_thread::yield();
+    EXPECT_EQ(TallybinTracker::RuntimeState().EventQueue()->Count(), 0);
+    TallybinTracker::Shutdown(std::chrono::steady_clock::now() + TallybinTracker::QuitShutdownBound);
+    const auto database = engine::PersistentFiles::Root() / SQLiteStore::DatabaseFileName;
     EXPECT_EQ(SQLiteStore::CountStoredEvents(database), 3) << "session_start, first, application_pause";
 }
 

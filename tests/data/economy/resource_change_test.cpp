@@ -41,6 +41,11 @@ protected:
         EventManager::Clear(EventName::EggChange);
     }
 
+    // The SDK's common property; a text saying so when it is not set.
+    static AnalyticsValue SdkProperty(std::string_view key) {
+        const AnalyticsValue* value = testing::TallybinCommonProperty(key);
+        return value ? *value : AnalyticsValue(std::string("<unset>"));
+    }
     void Watch(GameEventBus::Event& event, const char* name) {
         event += engine::Action::Closure([this, name] { raised_.push_back(name); });
     }
@@ -59,9 +64,7 @@ TEST_P(ResourceChangeTest, RaisesItsNotificationReportsItsBalanceAndOnlyGoldReac
     EXPECT_EQ(LastUserProperty(std::string(c.analyticsName) + "_balance"),
               c.tracked ? std::optional<std::string>("7") : std::nullopt);
     // The defaults set 0 at the start; only a gold change reaches the SDK.
-    const AnalyticsValue* coin = testing::TallybinCommonProperty("balance_coin_n");
-    ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(*coin, AnalyticsValue(int64_t{c.updatesSdkCoin ? 7 : 0}));
+    EXPECT_EQ(SdkProperty("balance_coin_n"), AnalyticsValue(int64_t{c.updatesSdkCoin ? 7 : 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ResourceChangeTest,
@@ -97,19 +100,20 @@ TEST_F(ResourceChangeTest, OnlySpentGemsReachTheCarnival) {
 TEST_F(ResourceChangeTest, GoldWithoutNotificationStillUpdatesTheSdkAndStageResetEmptiesIt) {
     DataManager::ChangeGold(40, ActiveEvent::No, IsSave::No);
     EXPECT_TRUE(raised_.empty());
-    EXPECT_EQ(sdk_->BalanceCoin(), std::optional<int>(40));
+    EXPECT_EQ(SdkProperty("balance_coin_n"), AnalyticsValue(int64_t{40}));
     DataManager::ResetStageGold(ActiveEvent::Yes, IsSave::No);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 0);
-    EXPECT_EQ(sdk_->BalanceCoin(), std::optional<int>(0));
+    EXPECT_EQ(SdkProperty("balance_coin_n"), AnalyticsValue(int64_t{0}));
     EXPECT_EQ(raised_, std::vector<std::string>{"Gold"});
 }
 
 TEST_F(ResourceChangeTest, SampleBoosterNeverGoesBelowZeroAndReportsItsStock) {
     DataManager::PlayerData->BoosterData.reset();
     DataManager::ChangeBooster(RewardType::SampleBooster, 2, ActiveEvent::No, IsSave::No);
+    EXPECT_EQ(SdkProperty("balance_sample_n"), AnalyticsValue(int64_t{2}));
     DataManager::ChangeBooster(RewardType::SampleBooster, -5, ActiveEvent::No, IsSave::No);
     EXPECT_EQ(DataManager::PlayerData->BoosterData->SampleBooster, 0);
-    EXPECT_EQ(sdk_->BalanceBooster("sample"), std::optional<int>(0));
+    EXPECT_EQ(SdkProperty("balance_sample_n"), AnalyticsValue(int64_t{0}));
 }
 
 TEST_F(ResourceChangeTest, WithoutARecordNothingChangesOrIsRaised) {
