@@ -10,8 +10,11 @@
 
 #include "analytics_sdk/analytics_event.h"
 #include "analytics_sdk/bounded_event_buffer.h"
+#include "analytics_sdk/sdk_main_thread_guard.h"
 #include "analytics_sdk/sdk_state_snapshot.h"
 #include "analytics_sdk/sqlite_store.h"
+#include "analytics_sdk/tallybin_tracker.h"
+#include "engine/platform/persistent_files.h"
 #include "engine/sqlite/sqlite_database.h"
 #include "percentile.h"
 
@@ -67,6 +70,63 @@ void BM_EventEnqueuePath(benchmark::State& state) {
     state.counters["enqueue_p99_us"] = bench::Percentile(enqueueSamples, 0.99);
 }
 BENCHMARK(BM_EventEnqueuePath)->Iterations(200'000)->Unit(benchmark::kMicrosecond);
+
+game::PropertyMap EightGameProperties() {
+    return {{"level", int32_t{57}},     {"stage", int32_t{12}}, {"hero", "knight"},
+            {"mode", "endless"},        {"won", true},          {"duration_s", 183.5},
+            {"coins", int32_t{12'450}}, {"booster", "magnet"}};
+}
+
+// TallybinTracker::Record of eight properties on the main thread with the pipeline and the start-up batch
+// running (against a port where nothing listens), interleaved with the bare enqueue path above as the
+// baseline.
+void BM_TrackerRecordWithPipeline(benchmark::State& state) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / fmt::format("ostiv_tracker_bench_{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto previousRoot = engine::PersistentFiles::Root();
+    engine::PersistentFiles::SetRoot(folder);
+    game::SdkMainThreadGuard::CaptureCurrentThread();
+    game::TallybinTracker::InstallRuntimeState(std::make_unique<game::SdkRuntimeState>());
+    game::TallybinTracker::Init("http://127.0.0.1:1/c", "bench-key");
+    const std::shared_ptr<game::BoundedEventBuffer> queue =
+        game::TallybinTracker::RuntimeState().EventQueue();
+    const game::PropertyMap properties = EightGameProperties();
+    const game::AnalyticsPropertyMap canonical = EightCanonicalProperties();
+    const game::SdkStateSnapshot snapshot = game::SdkStateSnapshot::Fresh(1'700'000'000'000);
+    game::BoundedEventBuffer bareQueue;
+    std::vector<double> recordSamples;
+    std::vector<double> bareSamples;
+    recordSamples.reserve(100'000);
+    bareSamples.reserve(100'000);
+    for (auto _ : state) {
+        const auto start = PipelineClock::now();
+        game::TallybinTracker::Record("run_end", properties);
+        const auto between = PipelineClock::now();
+        bareQueue.TryEnqueue(game::AnalyticsEvent::TryCreateNormalFromCanonicalProperties(
+            "run_end", canonical, &snapshot, nullptr, 1'700'000'000'000, 0));
+        const auto end = PipelineClock::now();
+        recordSamples.push_back(PipelineMicroseconds(between - start));
+        bareSamples.push_back(PipelineMicroseconds(end - between));
+        if (queue && queue->Count() >= 5'000) {
+            state.PauseTiming();
+            queue->Take(queue->Count());
+            bareQueue.Take(bareQueue.Count());
+            state.ResumeTiming();
+        }
+    }
+    game::TallybinTracker::Shutdown(PipelineClock::now() + game::TallybinTracker::QuitShutdownBound);
+    game::TallybinTracker::InstallRuntimeState(nullptr);
+    engine::PersistentFiles::SetRoot(previousRoot);
+    std::filesystem::remove_all(folder);
+    state.counters["record_median_us"] = bench::Percentile(recordSamples, 0.5);
+    state.counters["record_p99_us"] = bench::Percentile(recordSamples, 0.99);
+    state.counters["baseline_median_us"] = bench::Percentile(bareSamples, 0.5);
+    state.counters["ratio_median"] =
+        bench::Percentile(recordSamples, 0.5) / bench::Percentile(bareSamples, 0.5);
+}
+BENCHMARK(BM_TrackerRecordWithPipeline)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 
 constexpr int kInsertBatch = 500;
 

@@ -100,15 +100,19 @@ void GameServerSettings::Install(GameServerSettings settings) {
 std::string GameServerSettings::NormaliseBaseUrl(std::string_view url) {
     url = Trim(url);
     if (url.empty()) return {};
-    const bool secure = url.starts_with("https://") && url.size() > 8;
-    const bool local = url.starts_with("http://") && IsLoopbackHost(url.substr(7));
-    if (!secure && !local) {
+    if (!IsAllowedAddress(url)) {
         engine::Log::Warning("Game server address refused: only https, or http to this machine, is used");
         return {};
     }
     std::string normalised(url);
     if (!normalised.ends_with('/')) normalised += '/';
     return normalised;
+}
+
+bool GameServerSettings::IsAllowedAddress(std::string_view url) {
+    const bool secure = url.starts_with("https://") && url.size() > 8;
+    const bool local = url.starts_with("http://") && IsLoopbackHost(url.substr(7));
+    return secure || local;
 }
 
 }  // namespace game

@@ -46,9 +46,10 @@ struct GameServerSettings {
     static const GameServerSettings& Current();
     static void Install(GameServerSettings settings);
 
-    // The address as requests use it: trimmed, with a closing "/". Empty when refused: anything but https,
-    // except plain http to this machine (127.x.x.x, localhost, [::1]).
+    // The address as requests use it: trimmed, with a closing "/". Empty when refused (IsAllowedAddress).
     static std::string NormaliseBaseUrl(std::string_view url);
+    // https, or plain http to this machine (127.x.x.x, localhost, [::1]); the text already trimmed.
+    static bool IsAllowedAddress(std::string_view url);
 };
 
 }  // namespace game

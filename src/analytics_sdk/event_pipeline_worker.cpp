@@ -102,6 +102,14 @@ std::future<bool> EventPipelineWorker::PersistNowAsync() {
     return completed;
 }
 
+std::future<void> EventPipelineWorker::UploadNowAsync() {
+    UploadNowCommand command;
+    std::future<void> completed = command.Completion.get_future();
+    commands_.Push(std::move(command));
+    commandSignal_.Release();
+    return completed;
+}
+
 void EventPipelineWorker::Dispose() {
     try {
         if (httpClient_) httpClient_->Dispose();
@@ -179,6 +187,18 @@ void EventPipelineWorker::HandleCommands(std::chrono::milliseconds now) {
                 engine::Log::Error("Tallybin could not persist its events: {}", error.what());
             }
             persist->Completion.set_value(persisted);
+        } else if (auto* uploadNow = std::get_if<UploadNowCommand>(&*command)) {
+            try {
+                RunPersistenceCycle();
+                if (InFlightCount() == 0) RunUploadWave();
+            } catch (const std::exception& error) {
+                engine::Log::Error("Tallybin could not upload its events now: {}", error.what());
+            }
+            if (InFlightCount() == 0) {
+                uploadNow->Completion.set_value();
+            } else {
+                uploadWaiters_.push_back(std::move(uploadNow->Completion));
+            }
         } else {
             HandleUploadCompleted(std::get<UploadCompletedCommand>(*command), now);
         }
@@ -232,7 +252,10 @@ void EventPipelineWorker::HandleUploadCompleted(const UploadCompletedCommand& co
     } catch (const std::exception& error) {
         engine::Log::Error("Tallybin could not settle a finished upload: {}", error.what());
     }
-    inFlightCount_.fetch_sub(1, std::memory_order_acq_rel);
+    if (inFlightCount_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        for (std::promise<void>& waiter : uploadWaiters_) waiter.set_value();
+        uploadWaiters_.clear();
+    }
 }
 
 void EventPipelineWorker::SettleDelivered(const UploadBatch& batch) {

@@ -13,10 +13,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "analytics_sdk/bounded_event_buffer.h"
 #include "analytics_sdk/event_http_client.h"
 #include "analytics_sdk/pipeline_commands.h"
+#include "analytics_sdk/sdk_credentials.h"
 #include "analytics_sdk/sqlite_store.h"
 #include "analytics_sdk/upload_backoff.h"
 #include "analytics_sdk/upload_pause.h"
@@ -26,10 +28,7 @@
 namespace game {
 
 // Where uploads go. Read for every request, so a new key applies from the next one on.
-struct EventUploadCredentials {
-    std::string ApiEndpoint;
-    std::string ApiKey;
-};
+using EventUploadCredentials = SdkCredentials;
 
 struct EventPipelineOptions {
     std::chrono::milliseconds PersistenceInterval{1'000};
@@ -73,6 +72,9 @@ public:
     // Completes after a persistence cycle run for this call: true once the events queued so far are
     // committed to the store, false when the store refused them or failed (they stay in memory).
     std::future<bool> PersistNowAsync();
+    // For the tracker's shutdown: persists and starts an upload wave now (when none is in flight); ready
+    // once that wave's requests have come back, at once when it started none.
+    std::future<void> UploadNowAsync();
     // Ends the requests under way; they come back without an answer. The loop goes on.
     void Dispose();
     int InFlightCount() const { return inFlightCount_.load(std::memory_order_acquire); }
@@ -125,6 +127,8 @@ private:
     std::chrono::milliseconds persistenceDeadline_{0};
     std::chrono::milliseconds uploadDeadline_{0};
     bool corruptionRecoveryAttempted_ = false;
+    // UploadNowAsync callers waiting for the requests in flight.
+    std::vector<std::promise<void>> uploadWaiters_;
     int64_t batchByteLimit_;
     UploadBackoff backoff_;
     uint64_t wave_ = 0;

@@ -33,6 +33,12 @@ struct UploadCompletedCommand {
     HttpPostResult Result;
 };
 
-using WorkerCommand = std::variant<PersistNowCommand, UploadCompletedCommand>;
+// Asks for a persistence cycle and an upload wave at once; its completion is set once that wave's requests
+// have all come back (at once when it started none).
+struct UploadNowCommand {
+    std::promise<void> Completion;
+};
+
+using WorkerCommand = std::variant<PersistNowCommand, UploadCompletedCommand, UploadNowCommand>;
 
 }  // namespace game

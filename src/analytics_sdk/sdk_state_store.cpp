@@ -101,6 +101,25 @@ bool SdkStateStore::TryEnsureWriterStarted() {
     return true;
 }
 
+bool SdkStateStore::StopWriter(std::chrono::steady_clock::time_point deadline) {
+    bool caughtUp = false;
+    {
+        std::unique_lock<std::mutex> lock(snapshotLock_);
+        if (writer_.joinable()) {
+            caughtUp = durableChanged_.wait_until(lock, deadline, [this] {
+                return !currentSnapshot_ || currentSnapshot_->Generation <= durableGeneration_;
+            });
+        } else {
+            caughtUp = !currentSnapshot_ || currentSnapshot_->Generation <= durableGeneration_;
+        }
+        // No writer starts after this.
+        isPersistenceAvailable_ = false;
+    }
+    writer_.request_stop();
+    if (writer_.joinable()) writer_.join();
+    return caughtUp;
+}
+
 void SdkStateStore::SignalWriter() {
     {
         const std::lock_guard<std::mutex> guard(snapshotLock_);
@@ -148,11 +167,14 @@ bool SdkStateStore::Drain(const std::stop_token& stop) {
             if (!wait_(delay, stop)) return false;
             continue;
         }
-        const std::lock_guard<std::mutex> guard(snapshotLock_);
-        if (snapshot->Generation > durableGeneration_) {
-            durableSlotPath_ = slot;
-            durableGeneration_ = snapshot->Generation;
+        {
+            const std::lock_guard<std::mutex> guard(snapshotLock_);
+            if (snapshot->Generation > durableGeneration_) {
+                durableSlotPath_ = slot;
+                durableGeneration_ = snapshot->Generation;
+            }
         }
+        durableChanged_.notify_all();
         failures = 0;
     }
 }

@@ -66,6 +66,10 @@ public:
     bool TrySetResolvedCountry(std::string_view country);
     // The generation known to be on disk; 0 when none is.
     int64_t DurableGeneration() const;
+    // For the tracker's shutdown: lets the writer store the newest snapshot until the deadline, then stops
+    // and joins it (a write under way finishes first). Later changes stay in memory. False when the newest
+    // snapshot was not on disk by then.
+    bool StopWriter(std::chrono::steady_clock::time_point deadline);
 
     static bool IsCanonicalUserPseudoId(std::string_view value) {
         return SdkStateSnapshot::IsCanonicalUserPseudoId(value);
@@ -87,6 +91,7 @@ private:
     std::vector<std::chrono::milliseconds> retryDelays_;
     RetryWait wait_;
     std::condition_variable_any writeSignal_;
+    std::condition_variable durableChanged_;
     bool writeSignaled_ = false;
     bool isInitialized_ = false;
     bool isPersistenceAvailable_ = false;

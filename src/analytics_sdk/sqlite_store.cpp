@@ -251,6 +251,19 @@ std::vector<SQLiteEventRow> SQLiteStore::ReadOldestEvents(int32_t limit) {
     return rows;
 }
 
+std::optional<int64_t> SQLiteStore::CountStoredEvents(const std::filesystem::path& databasePath) {
+    std::error_code missing;
+    if (!std::filesystem::exists(databasePath, missing)) return std::nullopt;
+    try {
+        engine::SqliteDatabase database = engine::SqliteDatabase::OpenReadOnly(databasePath);
+        engine::SqliteStatement count = database.Prepare("SELECT COUNT(*) FROM tallybin_events");
+        if (!count.Step()) return std::nullopt;
+        return count.ColumnInt64(0);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool SQLiteStore::IsCorruption(const std::exception& error) {
     const auto* sqliteError = dynamic_cast<const engine::SqliteError*>(&error);
     return sqliteError &&

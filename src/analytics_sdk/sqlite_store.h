@@ -62,6 +62,10 @@ public:
     void DeleteEvents(std::span<const std::string> eventIds);
     std::vector<SQLiteEventRow> ReadOldestEvents(int32_t limit);
 
+    // The rows a database file holds, read without changing it; none when there is no file or it cannot
+    // be read.
+    static std::optional<int64_t> CountStoredEvents(const std::filesystem::path& databasePath);
+
     // A SQLite error with code 11 (corrupt) or 26 (not a database).
     static bool IsCorruption(const std::exception& error);
     // Moves a closed database to its path + ".corrupt", dropping an older quarantine and the side files.

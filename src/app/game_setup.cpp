@@ -16,6 +16,7 @@
 #include "app/notify_links.h"
 #include "app/screen_templates.h"
 #include "app/start_sequence.h"
+#include "app/tallybin_settings.h"
 #include "app/ui_loading_layer.h"
 #include "config/build_enemy_source.h"
 #include "config/builtin/builtin_content.h"
@@ -131,7 +132,9 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     root->AddComponent<NotificationManager>()->SetNotificationSchedule(
         LoadContentObject<NotificationScheduleSO>(contentFolder, "NotificationScheduleSO"));
     root->AddComponent<PurchaseManager>();
-    root->AddComponent<TallybinManager>();
+    auto* tallybin = root->AddComponent<TallybinManager>();
+    tallybin->Configuration = app::TallybinSettings::Read();
+    tallybin->SaveFacts = &app::TallybinSettings::ReadSaveFacts;
     engine::ContentDelivery::Get()->Configure(ContentServices::LoadSettings(contentFolder));
     root->AddComponent<ContentUpdateChecker>();
     root->AddComponent<ContentServices>();

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics_sdk/tallybin_manager.h"
 #include "engine/platform/log.h"
 #include "engine/services/outside_services.h"
 #include "services/analytics_service_manager.h"
@@ -59,6 +60,12 @@ void AnalyticsServiceManager::OnAttributionChanged(const engine::Attribution* at
         SetUserProperty("adgroup", KnownOrUnknown(attribution->adGroup));
         SetUserProperty("creative", KnownOrUnknown(attribution->creative));
         SetUserProperty("clicklabel", KnownOrUnknown(attribution->clickLabel));
+        if (const engine::Ref<TallybinManager>& sdk = TallybinManager::Instance()) {
+            sdk->SetAttributionProperties(
+                KnownOrUnknown(attribution->network), KnownOrUnknown(attribution->campaign),
+                KnownOrUnknown(attribution->adGroup), KnownOrUnknown(attribution->creative),
+                KnownOrUnknown(attribution->trackerName));
+        }
         LogEvent("callback_adjust_atributes",
                  {{"trackertoken", KnownOrUnknown(attribution->trackerToken)},
                   {"trackername", KnownOrUnknown(attribution->trackerName)},

@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics_sdk/tallybin_manager.h"
 #include "config/config_holder.h"
 #include "config/game_config.h"
 #include "config/remote_data/app_identity.h"
@@ -153,8 +154,16 @@ void AnalyticsServiceManager::ReenablePersonalizedAdvertising() {
     const std::string deviceId = GameConfig::DeviceId();
     if (!deviceId.empty()) service->SetUserId(deviceId);
     UpdateDataVersionProperty();
+    if (AnalyticsGate::AdsConsentGranted()) SetTallybinUserId();
     // Taken once: the session's default for every event.
     service->SetDefaultEventParameters({{"event_time_utc", engine::DateTime::UtcNow().ToUnixMilliseconds()}});
+}
+
+void AnalyticsServiceManager::SetTallybinUserId() {
+    // The install's random id (never a hardware id), and only once personalised ads are consented to.
+    const engine::Ref<TallybinManager>& sdk = TallybinManager::Instance();
+    const std::string deviceId = GameConfig::DeviceId();
+    if (sdk && !deviceId.empty()) sdk->SetUserId(deviceId);
 }
 
 void AnalyticsServiceManager::InitializeCrashReporting() {
@@ -211,6 +220,7 @@ void AnalyticsServiceManager::OnTokenReceived(engine::AttributionService& attrib
 void AnalyticsServiceManager::ApplyConsent(bool analyticsGranted, bool adsGranted) {
     if (!AnalyticsAvailable()) return;
     SetConsent(analyticsGranted, adsGranted);
+    if (adsGranted) SetTallybinUserId();
     auto service = engine::OutsideServices::Analytics();
     try {
         service->SetUserProperty("allow_personalized_ads", adsGranted ? "true" : "false");

@@ -248,6 +248,8 @@ private:
     void OnServiceReady();
     void InitializeAnalytics();
     void ReenablePersonalizedAdvertising();
+    // The event SDK's "user_id", after the ads consent.
+    static void SetTallybinUserId();
     // Fatal uncaught exceptions, collection on, the device's identifier as the reports' user.
     void InitializeCrashReporting();
     // The message and token handlers, the topic "" and the permission request; their outcomes are logged

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analytics_sdk/tallybin_manager.h"
 #include "challenges/challenge_type_name.h"
 #include "config/economy/heart_config_so.h"
 #include "core/time/energy_system_rules.h"
@@ -37,6 +38,11 @@ void RaiseHighestStageStart(const TrackedRunState& run) {
     AnalyticsServiceManager::SetUserProperty(kHighestStageStartKey, std::to_string(highest));
 }
 
+// The event SDK's "placement_detail": none for an empty one.
+std::optional<std::string> OptionalDetail(const std::string& placementDetail) {
+    return placementDetail.empty() ? std::nullopt : std::optional<std::string>(placementDetail);
+}
+
 }  // namespace
 
 bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const std::string& playType,
@@ -68,7 +74,20 @@ bool UserBehaviorTracker::SendStartGameTracking(const std::string& playId, const
     event.AddParameter("resources", GetResourcesJson());
     event.AddParameter("reward_multiplier", FormatRewardMultiplier(run.RewardMultiplier));
     event.AddParameter("energy_cost", static_cast<int32_t>(run.EnergyCost));
-    return event.TrackEventAnalytics();
+    const bool sent = event.TrackEventAnalytics();
+
+    // The event SDK's record of the run, after the analytics event.
+    const engine::Ref<TallybinManager>& sdk = TallybinManager::Instance();
+    if (sdk && sdk->IsInitialized()) {
+        LevelStartInfo level;
+        level.Level = record ? record->LevelDisplay : 0;
+        level.LoopBy = TrackingLoopNumber();
+        level.PlayType = playType;
+        level.PlayIndex = stagePlayNumber;
+        level.Mode = run.Context.GameMode();
+        sdk->TrackLevelStart(level);
+    }
+    return sent;
 }
 
 void UserBehaviorTracker::SendBattleStartTracking(const std::string& playId, int stagePlayNumber,
@@ -216,6 +235,13 @@ void UserBehaviorTracker::SendEarnVirtualCurrencyTracking(
     AddStageContext(event, stageId, stageNumber);
     AddGameModeContext(event);
     event.TrackEventAnalytics();
+
+    const engine::Ref<TallybinManager>& sdk = TallybinManager::Instance();
+    if (sdk && sdk->IsInitialized()) {
+        sdk->TrackResourceEarn(ResourceEarnInfo{"currency", currencyName, static_cast<double>(amount),
+                                                static_cast<double>(currencyAfter), normalized,
+                                                OptionalDetail(placementDetail), std::string()});
+    }
 }
 
 void UserBehaviorTracker::SendEarnVirtualCurrencyTracking(const std::string& currencyName, int amount,
@@ -241,6 +267,13 @@ void UserBehaviorTracker::SendSpendVirtualCurrencyTracking(const std::string& cu
     AddStageContext(event);
     AddGameModeContext(event);
     event.TrackEventAnalytics();
+
+    const engine::Ref<TallybinManager>& sdk = TallybinManager::Instance();
+    if (sdk && sdk->IsInitialized()) {
+        sdk->TrackResourceSpend(ResourceSpendInfo{
+            "currency", currencyName, static_cast<double>(amount), static_cast<double>(currencyAfter), "use",
+            NormalizePlacement(placement), OptionalDetail(placementDetail)});
+    }
 }
 
 void UserBehaviorTracker::SendOpenEquipmentTracking() {

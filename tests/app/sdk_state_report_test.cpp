@@ -22,8 +22,8 @@ TEST(SdkStateOptionTest, ATornSlotALeavesSlotBToBeShown) {
     WriteSdkSlotFile(data.Path() / "tallybin_sdk_state_b.json", slotB);
     const JobRun run = ReportSdkStateOf(data.Path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(
-        run.Told("sdk state: slot B generation 2 session 3 first_open sent country __ properties 4\n"))
+    EXPECT_TRUE(run.Told(
+        "sdk state: slot B generation 2 session 3 first_open sent country __ properties 4 stored 0\n"))
         << run.output;
     EXPECT_FALSE(run.Told("tb-00112233")) << run.output;
 }
@@ -32,7 +32,7 @@ TEST(SdkStateOptionTest, AFreshFolderHoldsNone) {
     engine::testing::ScratchFolder data;
     const JobRun run = ReportSdkStateOf(data.Path() / "new");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Told("sdk state: none\n")) << run.output;
+    EXPECT_TRUE(run.Told("sdk state: none stored 0\n")) << run.output;
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "new"));
 }
 

@@ -79,7 +79,8 @@ TEST_F(StartUpTest, ReturningPlayerGetsTheMainMenuWithTheCurrentStageInstalled) 
     EXPECT_EQ(EventCount("login"), 1);
     EXPECT_TRUE(AnalyticsServiceManager::Instance()->IsAnalyticsAvailable());
     EXPECT_TRUE(PurchaseManager::Instance()->IsInitialized());
-    EXPECT_TRUE(TallybinManager::Instance()->IsInitialized());
+    // No collector is configured here: the event SDK stays off.
+    EXPECT_FALSE(TallybinManager::Instance()->IsInitialized());
     EXPECT_NE(DownloadManager::Instance(), nullptr);
     EXPECT_NE(RoguelikeSystem::Instance(), nullptr) << "no level-up may leave a run paused";
     EXPECT_NE(AbilitiesManager::Instance(), nullptr) << "the hero's skills need their manager";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "analytics_sdk/tallybin_offline_sdk.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "engine/platform/log.h"
@@ -81,14 +82,11 @@ protected:
         attribution->Configuration = settings;
         attribution->PublishTrackingBlocked();
         sdk = engine::GameObject::Create("sdk")->AddComponent<TallybinManager>();
-        sdk->SetRecordSink([this](const std::string& name, const engine::AnalyticsParameters& properties) {
-            std::string record = name;
-            for (const auto& property : properties)
-                record += " " + property.name + "=" + property.ValueText();
-            sdkRecords.push_back(record);
+        sdk->SetRecordSink([this](std::string_view name, const PropertyMap& properties) {
+            sdkRecords.push_back(testing::TallybinRecordText(name, properties));
         });
-        sdk->Initialize();
-        host.Step();
+        testing::StartOfflineTallybin(*sdk);
+        host.Step(testing::kTallybinStartFrames);
     }
     ~IAPTrackingTest() override {
         DataManager::PlayerData.reset();

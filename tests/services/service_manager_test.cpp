@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "analytics_sdk/tallybin_offline_sdk.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/services/sandbox_attribution.h"
@@ -106,6 +107,8 @@ TEST_F(ServiceManagerTest, ImpressionsReachEveryWiredSinkUntilDestroyed) {
     AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
     AddAttributionManager();
     TallybinManager* tallybin = engine::GameObject::Create("sdk")->AddComponent<TallybinManager>();
+    testing::StartOfflineTallybin(*tallybin);
+    host.Step(testing::kTallybinStartFrames);
     ServiceManager* services = AddServiceManager();
     EXPECT_TRUE(services->AdEventsHooked());
     StartAnalytics(*analyticsManager);
@@ -123,7 +126,7 @@ TEST_F(ServiceManagerTest, ImpressionsReachEveryWiredSinkUntilDestroyed) {
     };
     EXPECT_EQ(impressionEvents(), 1u);
     EXPECT_EQ(attributionService->ReportedRevenue().size(), 1u);
-    EXPECT_EQ(tallybin->AdImpressionCount(), 1);
+    EXPECT_EQ(testing::QueuedTallybinEventCount("ad_impression"), 1u);
 
     engine::DestroyImmediate(services->gameObject());
     ads.OnBackgroundAdImpression.Invoke(impression);
@@ -131,7 +134,7 @@ TEST_F(ServiceManagerTest, ImpressionsReachEveryWiredSinkUntilDestroyed) {
     EXPECT_FALSE(ads.OnBackgroundAdImpression.HasListeners());
     EXPECT_FALSE(ads.OnAdInitialized.HasListeners());
     EXPECT_EQ(impressionEvents(), 1u);
-    EXPECT_EQ(tallybin->AdImpressionCount(), 1);
+    EXPECT_EQ(testing::QueuedTallybinEventCount("ad_impression"), 1u);
 }
 
 TEST_F(ServiceManagerTest, WithoutAttributionManagerAdsReadyDoesNothing) {

@@ -10,7 +10,9 @@ namespace game::testing {
 
 JobRun RunOstivJob(const JobEnvironment& environment, const std::string& dataDir,
                    const std::string& extraArguments, std::optional<int> frames) {
-    std::string command = "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY";
+    std::string command =
+        "env -u OSTIV_GAME_SERVER_URL -u OSTIV_GAME_SERVER_API_KEY -u OSTIV_TALLYBIN_ENDPOINT -u "
+        "OSTIV_TALLYBIN_API_KEY";
     for (const auto& [name, value] : environment) command += " " + name + "='" + value + "'";
     command += " timeout 240 '" OSTIV_BINARY "' --headless --fixed-step";
     if (frames) command += " --frames " + std::to_string(*frames);

@@ -102,9 +102,16 @@ SqliteDatabase::~SqliteDatabase() {
 }
 
 SqliteDatabase SqliteDatabase::OpenReadWrite(const std::filesystem::path& path) {
+    return Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+}
+
+SqliteDatabase SqliteDatabase::OpenReadOnly(const std::filesystem::path& path) {
+    return Open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+}
+
+SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& path, int flags) {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open_v2(
-        path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
     if (code != SQLITE_OK) {
         const int extended = database ? sqlite3_extended_errcode(database) : code;
         const std::string message = fmt::format("SQLite error: {}", sqlite3_errstr(code));

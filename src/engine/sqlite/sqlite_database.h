@@ -70,6 +70,8 @@ public:
     // Opens the file read-write, creating it when missing. The file is read lazily: a file that is no
     // database fails on the first statement.
     static SqliteDatabase OpenReadWrite(const std::filesystem::path& path);
+    // Opens an existing file for reading only; SqliteError when it is missing.
+    static SqliteDatabase OpenReadOnly(const std::filesystem::path& path);
 
     bool IsOpen() const { return database_ != nullptr; }
     // Closes the connection; SqliteError when it refuses (the connection is then still gone from here).
@@ -83,6 +85,7 @@ public:
 
 private:
     explicit SqliteDatabase(sqlite3* database) : database_(database) {}
+    static SqliteDatabase Open(const std::filesystem::path& path, int flags);
 
     sqlite3* database_ = nullptr;
 };

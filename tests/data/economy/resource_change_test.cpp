@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "analytics_sdk/tallybin_offline_sdk.h"
 #include "core/event_manager.h"
 #include "core/event_names.h"
 #include "core/game_event_bus.h"
@@ -28,8 +29,8 @@ protected:
         EventManager::Register(EventName::EggChange,
                                engine::Action::Closure([this] { raised_.push_back("Egg"); }));
         sdk_ = engine::GameObject::Create("sdk")->AddComponent<TallybinManager>();
-        sdk_->Initialize();
-        host_.Step();
+        testing::StartOfflineTallybin(*sdk_);
+        host_.Step(testing::kTallybinStartFrames);
     }
     ~ResourceChangeTest() override {
         for (auto* event :
@@ -40,6 +41,11 @@ protected:
         EventManager::Clear(EventName::EggChange);
     }
 
+    // The SDK's common property; a text saying so when it is not set.
+    static AnalyticsValue SdkProperty(std::string_view key) {
+        const AnalyticsValue* value = testing::TallybinCommonProperty(key);
+        return value ? *value : AnalyticsValue(std::string("<unset>"));
+    }
     void Watch(GameEventBus::Event& event, const char* name) {
         event += engine::Action::Closure([this, name] { raised_.push_back(name); });
     }
@@ -57,7 +63,8 @@ TEST_P(ResourceChangeTest, RaisesItsNotificationReportsItsBalanceAndOnlyGoldReac
     EXPECT_EQ(raised_, expected);
     EXPECT_EQ(LastUserProperty(std::string(c.analyticsName) + "_balance"),
               c.tracked ? std::optional<std::string>("7") : std::nullopt);
-    EXPECT_EQ(sdk_->BalanceCoin(), c.updatesSdkCoin ? std::optional<int>(7) : std::nullopt);
+    // The defaults set 0 at the start; only a gold change reaches the SDK.
+    EXPECT_EQ(SdkProperty("balance_coin_n"), AnalyticsValue(int64_t{c.updatesSdkCoin ? 7 : 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ResourceChangeTest,
@@ -93,19 +100,20 @@ TEST_F(ResourceChangeTest, OnlySpentGemsReachTheCarnival) {
 TEST_F(ResourceChangeTest, GoldWithoutNotificationStillUpdatesTheSdkAndStageResetEmptiesIt) {
     DataManager::ChangeGold(40, ActiveEvent::No, IsSave::No);
     EXPECT_TRUE(raised_.empty());
-    EXPECT_EQ(sdk_->BalanceCoin(), std::optional<int>(40));
+    EXPECT_EQ(SdkProperty("balance_coin_n"), AnalyticsValue(int64_t{40}));
     DataManager::ResetStageGold(ActiveEvent::Yes, IsSave::No);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 0);
-    EXPECT_EQ(sdk_->BalanceCoin(), std::optional<int>(0));
+    EXPECT_EQ(SdkProperty("balance_coin_n"), AnalyticsValue(int64_t{0}));
     EXPECT_EQ(raised_, std::vector<std::string>{"Gold"});
 }
 
 TEST_F(ResourceChangeTest, SampleBoosterNeverGoesBelowZeroAndReportsItsStock) {
     DataManager::PlayerData->BoosterData.reset();
     DataManager::ChangeBooster(RewardType::SampleBooster, 2, ActiveEvent::No, IsSave::No);
+    EXPECT_EQ(SdkProperty("balance_sample_n"), AnalyticsValue(int64_t{2}));
     DataManager::ChangeBooster(RewardType::SampleBooster, -5, ActiveEvent::No, IsSave::No);
     EXPECT_EQ(DataManager::PlayerData->BoosterData->SampleBooster, 0);
-    EXPECT_EQ(sdk_->BalanceBooster("sample"), std::optional<int>(0));
+    EXPECT_EQ(SdkProperty("balance_sample_n"), AnalyticsValue(int64_t{0}));
 }
 
 TEST_F(ResourceChangeTest, WithoutARecordNothingChangesOrIsRaised) {
