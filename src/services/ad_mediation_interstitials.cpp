@@ -55,9 +55,13 @@ engine::AdChannel& InterstitialChannel() {
     return engine::OutsideServices::Ads()->Interstitials();
 }
 
+// The kind's tiers; a unit of both lists is a reward-interstitial only, so the interstitial's drop it (its
+// callbacks reach the reward-interstitial handlers alone).
 std::vector<std::string> UnitIdsOf(bool rewardInter) {
-    return rewardInter ? AdMediationManager::GetRewardInterUnitIds()
-                       : AdMediationManager::GetInterstitialUnitIds();
+    if (rewardInter) return AdMediationManager::GetRewardInterUnitIds();
+    std::vector<std::string> ids = AdMediationManager::GetInterstitialUnitIds();
+    std::erase_if(ids, [](const std::string& id) { return AdMediationManager::IsRewardInterUnitId(id); });
+    return ids;
 }
 
 }  // namespace

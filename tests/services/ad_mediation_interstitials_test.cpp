@@ -111,6 +111,9 @@ TEST(AdInterstitialCycleTest, AUnitInBothListsIsARewardInterstitialOnly) {
     AdEventLog events(manager);
     scene.Seconds(6);
     EXPECT_EQ(events.loaded, 0);
+    EXPECT_EQ(scene.CallCount("interstitial load S"), 1) << "by the reward-interstitial cycle alone";
+    EXPECT_FALSE(manager.InterstitialIsLoaded());
+    EXPECT_FALSE(manager.RequestShowInterstitial("ad_inter"));
     ASSERT_TRUE(manager.RewardInterIsLoaded());
     const engine::DateTime before = manager.LastShowInterstitialTime;
     EXPECT_TRUE(manager.TryShowRewardInter("ad_free_gold"));

@@ -64,11 +64,12 @@ struct SandboxAdMediation::State {
         std::lock_guard lock(mutex);
         calls.push_back(std::move(call));
     }
-    SandboxAdUnitScript ScriptOf(const std::string& unit) const {
+    SandboxAdUnitScript ScriptOf(const std::string& unit, const char* format) const {
         std::lock_guard lock(mutex);
         const auto found = scripts.find(unit);
         SandboxAdUnitScript script = found == scripts.end() ? SandboxAdUnitScript{} : found->second;
         if (script.record.adUnitIdentifier.empty()) script.record.adUnitIdentifier = unit;
+        if (script.record.adFormat.empty()) script.record.adFormat = format;
         return script;
     }
 };
@@ -90,7 +91,7 @@ public:
 
     void Show(const std::string& unit) override {
         state_->Note(name_ + " show " + unit);
-        SandboxAdUnitScript script = state_->ScriptOf(unit);
+        SandboxAdUnitScript script = state_->ScriptOf(unit, rewarded_ ? "REWARDED" : "INTER");
         bool wasReady = false;
         {
             std::lock_guard lock(mutex_);
@@ -148,7 +149,7 @@ private:
 
     // `options` is a copy: a retry may run after the owner is gone.
     void LoadAttempt(const std::string& unit, int retries, const SandboxOptions& options) {
-        const SandboxAdUnitScript script = state_->ScriptOf(unit);
+        const SandboxAdUnitScript script = state_->ScriptOf(unit, rewarded_ ? "REWARDED" : "INTER");
         auto self = shared_from_this();
         AnswerIn(
             options, script.loadFrames,

@@ -27,7 +27,7 @@ struct SandboxAdUnitScript {
     bool lateReward = false;
     bool duplicateReward = false;
     AdReward reward{"coins", 1};
-    // The record reported with every callback; an empty unit id takes the unit's.
+    // The record reported with every callback; an empty unit id or format takes the unit's and channel's.
     AdInfo record{"sandbox", "sandbox-dsp", "sandbox-placement", "", "", "exact", 0.01};
 };
 
@@ -46,7 +46,8 @@ public:
     // An empty country is the device's region.
     AdNetworkConfiguration configuration;
     bool hasSupportedCmp = true;
-    SandboxCmpAnswer cmpAnswer = SandboxCmpAnswer::Accepted;
+    // Nobody answers the sandbox's prompt unless told.
+    SandboxCmpAnswer cmpAnswer = SandboxCmpAnswer::Silent;
     // Revenue of the legacy Show.
     double revenuePerAd = 0.01;
 
