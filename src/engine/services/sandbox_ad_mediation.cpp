@@ -196,7 +196,7 @@ private:
         {
             std::lock_guard lock(state_->mutex);
             ++state_->shown;
-            state_->onScreen = OnScreen{unit, CurrentFrame() + hideAt};
+            state_->onScreen = OnScreen{unit, CurrentFrame(), CurrentFrame() + hideAt};
             state_->closeOnScreen = [weakHide = std::weak_ptr(hide)] {
                 if (const auto close = weakHide.lock()) (*close)();
             };

@@ -76,6 +76,7 @@ public:
     // The ad on screen and the frames until it closes by itself; none when no ad shows.
     struct OnScreen {
         std::string unit;
+        int64_t shownAtFrame = 0;
         int64_t closesAtFrame = 0;
     };
     std::optional<OnScreen> ShowingAd() const;
