@@ -62,6 +62,10 @@ struct CommandLine {
     // Development: the analytics sandbox's device region (--region CODE) and consent-platform values
     // (--consent APPLIES[:PURPOSES]).
     AnalyticsSandboxValues analyticsSandbox;
+    // Development: once the main menu shows and an interstitial is ready, one is asked for this placement.
+    std::optional<std::string> showInterstitial;
+    // The ad manager that shows nothing.
+    bool noAds = false;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.

@@ -22,6 +22,7 @@
 #include "app/merge_report.h"
 #include "app/pet_options.h"
 #include "app/press_script.h"
+#include "app/show_interstitial_script.h"
 #ifdef OSTIV_DEVELOPMENT_TOOL
 #include "development_tool/development_tool_installer.h"
 #endif
@@ -45,6 +46,7 @@
 #include "frontend/screenshot.h"
 #include "run/gameplay_manager.h"
 #include "screens/end_game/end_screen_choice.h"
+#include "services/ad_mediation_manager.h"
 #include "services/iap_tracking_catalog.h"
 #include "ui/events/ui_event_manager.h"
 #include "ui/layers/layer_manager.h"
@@ -134,6 +136,8 @@ public:
     std::optional<app::AccountCommand> account;
     // With --press.
     std::optional<app::PressScript> press;
+    // With --show-interstitial.
+    std::optional<app::ShowInterstitialScript> interstitial;
     // With --dev-tool: the tab the development tool opens on once the main menu shows.
     std::optional<std::string> devTool;
 
@@ -147,6 +151,7 @@ public:
         if (click) click->Update(start.ended == game::StartEnd::MainMenu);
         if (account) account->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (press) press->Update(stepped, start.ended == game::StartEnd::MainMenu);
+        if (interstitial) interstitial->Update(stepped, start.ended == game::StartEnd::MainMenu);
 #ifdef OSTIV_DEVELOPMENT_TOOL
         if (devTool && start.ended == game::StartEnd::MainMenu) {
             game::OpenDevelopmentToolTab(*devTool, std::cout);
@@ -179,6 +184,7 @@ public:
         if (!seenEnd_) return false;
         if (account && !account->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         if (press && !press->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
+        if (interstitial && !interstitial->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -330,6 +336,7 @@ int main(int argc, char** argv) {
     engine::Host host(std::move(hostOptions));
     app::BackKey back(host);
     app::ApplyAnalyticsSandboxValues(options.analyticsSandbox);
+    if (options.noAds) game::AdMediationManager::SetAdsEnabled(false);
     if (const frontend::SafeAreaPreset* shape = frontend::FindSafeAreaPreset(options.safeArea))
         frontend::ApplySafeArea(*shape);
     std::unique_ptr<frontend::GameWindow> window;
@@ -373,6 +380,7 @@ int main(int argc, char** argv) {
     }
     if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
     if (!options.press.empty()) run.press.emplace(options.press, std::cout);
+    if (options.showInterstitial) run.interstitial.emplace(*options.showInterstitial, std::cout);
 #ifdef OSTIV_DEVELOPMENT_TOOL
     if (options.devTool && !game::IsDevelopmentToolTab(*options.devTool)) {
         std::cout << "ostiv: --dev-tool " << *options.devTool << ": no such tab\n";

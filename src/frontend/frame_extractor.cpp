@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/screen.h"
+#include "frontend/ad_placeholder.h"
 
 namespace frontend {
 
@@ -24,6 +25,7 @@ const DrawList& FrameExtractor::Build() {
     list_.Clear(engine::Screen::size());
     arena_.Extract(ArenaExtractor::MainCamera(), list_);
     ui_.Extract(list_);
+    AddAdPlaceholder(list_);
     // The display's notches hide what lies under them, as on the phone.
     for (const engine::Rect& cutout : engine::Screen::cutouts()) {
         const std::array<engine::Vector2, 4> corners{

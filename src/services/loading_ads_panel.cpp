@@ -9,14 +9,19 @@ void LoadingAdsPanel::SetActive(bool active) {
     if (autoHide_.IsActive()) autoHide_.Kill();
     IsActive = active;
     UI_Utility::SetActive(canvasGroup.Get(), active);
-    if (!active) {
-        spinner_.Stop();
-        return;
-    }
-    spinner_.Start(loadingSign.Get(), rotateSpeed);
+    OnUpdate();
+    if (!active) return;
     autoHide_ = engine::Tweener::Timer(timeout).SetLink(this).OnComplete([this] {
         if (IsActive) SetActive(false);
     });
+}
+
+void LoadingAdsPanel::OnUpdate() {
+    if (!IsActive) {
+        spinner_.Stop();
+    } else if (!spinner_.IsActive()) {
+        spinner_.Start(loadingSign.Get(), rotateSpeed);
+    }
 }
 
 void LoadingAdsPanel::OnDisable() {

@@ -27,8 +27,11 @@ public:
           rotateSpeed(other.rotateSpeed),
           timeout(other.timeout) {}
 
-    // Cancels a pending auto-hide, then shows (spinner on) or hides (spinner off) the overlay.
+    // Cancels a pending auto-hide, then shows (spinner on) or hides (spinner off) the overlay; shown
+    // again, it restarts the auto-hide.
     void SetActive(bool active) override;
+    // Starts or stops the spin to match IsActive; a running spin goes on undisturbed.
+    void OnUpdate();
     bool IsSpinning() const { return spinner_.IsActive(); }
 
     void OnDisable() override;

@@ -178,11 +178,11 @@ TEST_F(ServiceManagerTest, ServicesCoreFailureStillReportsSuccessAndAThrowReport
     }
 }
 
-// The standing ad manager's records of one shown ad: one session, the kind and placement throughout, the
-// service's fields on the impression and its revenue capped once.
-TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCappedOnce) {
+// The ad manager's records of one shown rewarded ad: one session, the kind and placement throughout, the
+// service's fields on the impression and its revenue counted once.
+TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCountedOnce) {
     auto ads = std::make_shared<engine::SandboxAdMediation>();
-    ads->revenuePerAd = 3.0;
+    ads->revenuePerAd = 0.5;
     engine::OutsideServices::Install(ads);
     AddAttributionManager();
     AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
@@ -209,10 +209,10 @@ TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCappedO
     EXPECT_EQ(sessions.front().size(), 36u);
     EXPECT_EQ(std::count(sessions.begin(), sessions.end(), sessions.front()),
               static_cast<long>(sessions.size()));
-    EXPECT_EQ(Last("ad_impression")->parameters.at("value"), "2.5");
+    EXPECT_EQ(Last("ad_impression")->parameters.at("value"), "0.5");
     EXPECT_EQ(Last("ad_impression")->parameters.at("ad_source"), "sandbox");
-    EXPECT_EQ(Last("ad_paid")->parameters.at("value"), "3");
-    EXPECT_EQ(AdRevenueCap::HighCount(), 1) << "counted once";
+    EXPECT_EQ(Last("ad_paid")->parameters.at("value"), "0.5");
+    EXPECT_EQ(adManager.AdsRewardedCount, 1) << "counted once";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::string SupportMailAdUnit(const std::string& unit) {
 
 SupportMailServiceStatus SupportMailServiceStatus::Current() {
     SupportMailServiceStatus status;
-    if (const auto ads = engine::OutsideServices::Ads()) status.AdsInitialized = ads->IsInitialized();
+    if (const auto ads = engine::OutsideServices::Ads()) status.AdsInitialized = ads->IsStarted();
     if (const auto analytics = engine::OutsideServices::Analytics())
         status.AnalyticsInitialized = analytics->IsInitialized();
     if (const auto social = engine::OutsideServices::SocialSdk())

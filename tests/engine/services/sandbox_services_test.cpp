@@ -38,23 +38,21 @@ class SandboxInitTest : public ::testing::TestWithParam<InitCase> {};
 TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
     const SandboxOptions& options = GetParam().options;
     TestHost host;
-    SandboxAdMediation ads;
     SandboxAnalytics analytics;
     SandboxStore store;
     SandboxSocialSdk social;
-    ads.options = analytics.options = store.options = social.options = options;
+    analytics.options = store.options = social.options = options;
 
-    Answer answers[4];
+    Answer answers[3];
     auto record = [](Answer& answer) {
         return [&answer](bool ok) {
             answer.ok = ok;
             answer.thread = std::this_thread::get_id();
         };
     };
-    ads.Initialize(record(answers[0]));
-    analytics.Initialize(record(answers[1]));
-    store.Initialize({"gold_300"}, record(answers[2]));
-    social.Initialize(record(answers[3]));
+    analytics.Initialize(record(answers[0]));
+    store.Initialize({"gold_300"}, record(answers[1]));
+    social.Initialize(record(answers[2]));
 
     host.Step(options.answerFrames - 1);
     for (const Answer& answer : answers) EXPECT_FALSE(answer.ok.has_value());
@@ -65,7 +63,6 @@ TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
         EXPECT_EQ(answer.thread == std::this_thread::get_id(),
                   options.delivery != SandboxDelivery::WorkerThread);
     }
-    EXPECT_EQ(ads.IsInitialized(), !options.fail);
     EXPECT_EQ(analytics.IsInitialized(), !options.fail);
     EXPECT_EQ(store.IsInitialized(), !options.fail);
     EXPECT_EQ(social.IsInitialized(), !options.fail);
@@ -115,19 +112,19 @@ TEST(SandboxOptionsTest, ScriptedOutcomesGoFirstAndTheLogTellsThreadAndFrame) {
 
 TEST(SandboxOptionsTest, AnAnswerAtAPickedFrameComesInThatFrame) {
     TestHost host;
-    SandboxAdMediation ads;
-    ads.options.delivery = SandboxDelivery::AtFrame;
-    ads.options.answerAtFrame = 7;
-    ads.options.callLog = std::make_shared<SandboxCallLog>();
+    SandboxAnalytics analytics;
+    analytics.options.delivery = SandboxDelivery::AtFrame;
+    analytics.options.answerAtFrame = 7;
+    analytics.options.callLog = std::make_shared<SandboxCallLog>();
     std::optional<bool> answer;
-    ads.Initialize([&](bool ok) { answer = ok; });
+    analytics.Initialize([&](bool ok) { answer = ok; });
     host.Step(6);
     EXPECT_FALSE(answer.has_value());
     host.Step(1);
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(*answer);
-    EXPECT_EQ(ads.options.callLog->Calls().back().frame, 7);
-    EXPECT_EQ(ads.options.callLog->Calls().back().thread, std::this_thread::get_id());
+    EXPECT_EQ(analytics.options.callLog->Calls().back().frame, 7);
+    EXPECT_EQ(analytics.options.callLog->Calls().back().thread, std::this_thread::get_id());
 }
 
 TEST(SandboxAdMediationTest, ShowsOnlyOnceReadyAndReportsTheImpressionFirst) {
@@ -144,7 +141,7 @@ TEST(SandboxAdMediationTest, ShowsOnlyOnceReadyAndReportsTheImpressionFirst) {
     };
     show();
     host.Step(ads.options.answerFrames);
-    ads.Initialize({});
+    ads.Start(std::nullopt);
     host.Step(ads.options.answerFrames);
     show();
     host.Step(ads.options.answerFrames);

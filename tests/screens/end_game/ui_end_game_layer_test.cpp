@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "config/ads/mediation_ads_config_so.h"
 #include "config/level_config.h"
 #include "core/time/game_time_manager.h"
 #include "engine/platform/device_info.h"
@@ -127,9 +128,13 @@ TEST_F(UIEndGameLayerTest, AfterTheFreeClaimTheVideoClaimIsOfferedAndNeedsTheNet
 TEST_F(UIEndGameLayerTest, ContinueWaitsThenShowsTheInterstitialBeforeTheNextRun) {
     engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
     auto ads = std::make_shared<engine::SandboxAdMediation>();
+    ads->Script("i1", {.hideAtFrame = 10});
     engine::OutsideServices::Install(ads);
-    AdMediationManager::Instance();
-    host.Step(kHudPopupFrames);
+    holder->MediationAdsConfigSO = std::make_shared<MediationAdsConfigSO>();
+    holder->MediationAdsConfigSO->interstitialWaterfallUnitIds =
+        std::vector<std::optional<MediationAdsWaterfallUnitId>>{
+            MediationAdsWaterfallUnitId{"tier", "i1", "i1"}};
+    ASSERT_TRUE(host.StepUntil([] { return AdMediationManager::Instance()->InterstitialIsLoaded(); }, 600));
     UIEndGameLayer* screen = Open(true);
     ASSERT_NE(screen, nullptr);
     VictoryPanel* victory = screen->victoryPanel.Get();

@@ -146,6 +146,31 @@ TEST(LoadingAdsPanelTest, ShownItSpinsAndHidesItselfAfterItsTimeoutUnlessAskedAg
     EXPECT_EQ(ads->canvasGroup->alpha(), 0);
 }
 
+// Shown again while it spins, the sign turns on from where it was; only the auto-hide starts over.
+TEST(LoadingAdsPanelTest, ShownAgainTheSpinGoesOnWithoutAJump) {
+    engine::TestHost host{engine::TestHostOptions{.frameSeconds = 0.5f}};
+    engine::GameObject* object = engine::GameObject::Create("ads loading");
+    auto* ads = object->AddComponent<LoadingAdsPanel>();
+    ads->canvasGroup = object->AddComponent<engine::CanvasGroup>();
+    ads->loadingSign = object->AddComponent<engine::RectTransform>();
+    ads->rotateSpeed = 90;
+    const auto pointing = [&] {
+        return ads->loadingSign->transform()->localRotation() * engine::Vector3{1, 0, 0};
+    };
+    ads->SetActive(true);
+    host.Step(2);  // 90 degrees
+    ads->SetActive(true);
+    host.Step(1);
+    const engine::Vector3 expected =
+        engine::VectorMath::AngleAxis(135, engine::Vector3{0, 0, 1}) * engine::Vector3{1, 0, 0};
+    EXPECT_NEAR(pointing().x, expected.x, 1e-3);
+    EXPECT_NEAR(pointing().y, expected.y, 1e-3);
+    ads->SetActive(false);
+    EXPECT_FALSE(ads->IsSpinning());
+    host.Step(30);
+    EXPECT_FALSE(ads->IsActive) << "switched off before the time-out, it stays off";
+}
+
 TEST(PanelBaseTest, ShowsAndHidesThroughItsGroup) {
     engine::TestHost host;
     engine::GameObject* object = engine::GameObject::Create("panel");
