@@ -8,14 +8,12 @@
 
 namespace game {
 
-// One store purchase or restore. Granted is set in the same save that carries the purchase's rewards, so a
-// store that delivers the transaction again (it does until told the purchase is complete) gets nothing
-// more; an older save's transactions read as not granted.
+// One store purchase or restore. A purchase is recorded in the same claim and save that carry its rewards,
+// so a transaction id in the list has been granted; a restore's id is "restore_" and the product id.
 struct TransactionData {
     Text ProductId;
     Text TransactionId;
     Text Receipt;
-    bool Granted = false;
 
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>
@@ -23,7 +21,6 @@ struct TransactionData {
         v.Member("ProductId", self.ProductId);
         v.Member("TransactionId", self.TransactionId);
         v.Member("Receipt", self.Receipt);
-        v.Member("Granted", self.Granted);
     }
     bool operator==(const TransactionData&) const = default;
 };

@@ -133,11 +133,11 @@ std::vector<GoldenCase> GoldenCases() {
                    "05 04 04 04 04 01 01 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 00"),
         RecordCase("HeroMasteryData", HeroMasteryData{4, 3}, "02 04 04 04 00 00 00 03 00 00 00"),
         RecordCase("BoosterData", BoosterData{3}, "01 03 00 00 00"),
-        RecordCase("TransactionData", TransactionData{"p", "t", "", true},
-                   "04 FE FF FF FF 01 00 00 00 70 FE FF FF FF 01 00 00 00 74 00 00 00 00 01"),
-        ValueCase<Nested<TransactionData>>(
-            "TransactionData before its granted mark", TransactionData{"p", "t", "", false},
-            "03 FE FF FF FF 01 00 00 00 70 FE FF FF FF 01 00 00 00 74 00 00 00 00", false),
+        RecordCase("TransactionData", TransactionData{"p", "t", ""},
+                   "03 FE FF FF FF 01 00 00 00 70 FE FF FF FF 01 00 00 00 74 00 00 00 00"),
+        ValueCase<Nested<TransactionData>>("TransactionData of two members",
+                                           TransactionData{"p", "t", std::nullopt},
+                                           "02 FE FF FF FF 01 00 00 00 70 FE FF FF FF 01 00 00 00 74", false),
     };
 }
 

@@ -148,7 +148,7 @@ PlayerData PopulatedPlayerData() {
     p.MaxHeart = 30;
     p.InfiniteHeartTimeString = "";
     p.TransactionDataList = std::vector<Nested<TransactionData>>{
-        TransactionData{"com.game.gold300", "GPA.1234", "{receipt}", true},
+        TransactionData{"com.game.gold300", "GPA.1234", "{receipt}"},
         TransactionData{"com.game.vip", "restore_com.game.vip", ""}, std::nullopt};
     p.TutorialDataList = MapOf<std::string, Nested<TutorialSaveData>>(
         {{"hero_layer_tutorial", TutorialSaveData{"hero_layer_tutorial", std::vector<int32_t>{1, 2, 4}}},

@@ -29,8 +29,7 @@ TEST(VersionToleranceTest, OlderPlainRecordsReadMissingMembersAsZero) {
     ExpectReadsStoredPrefix(TutorialSaveData{"hero_layer_tutorial", std::vector<int32_t>{1}}, 1);
     ExpectReadsStoredPrefix(*player.CarnivalData, 4);
     ExpectReadsStoredPrefix(*player.DailyGiftData, 2);
-    // A purchase saved before transactions carried their granted mark.
-    ExpectReadsStoredPrefix(TransactionData{"com.game.gold300", "GPA.1234", "{receipt}", true}, 3);
+    ExpectReadsStoredPrefix(TransactionData{"com.game.gold300", "GPA.1234", "{receipt}"}, 2);
 }
 
 TEST(VersionToleranceTest, FortyMemberSaveHasZeroNotCreatedValues) {
