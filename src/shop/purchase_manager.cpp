@@ -54,6 +54,11 @@ void PurchaseManager::MainThreadPort::Post(std::function<void()> work) {
     if (scheduler != nullptr) scheduler->Post(std::move(work));
 }
 
+bool PurchaseManager::MainThreadPort::TakeTransaction(const std::string& transactionId) {
+    std::lock_guard lock(pendingMutex);
+    return pendingTransactionIds.insert(transactionId).second;
+}
+
 void PurchaseManager::Awake() {
     MonoSingleton<PurchaseManager>::Awake();
     if (!IsInstance()) return;
@@ -109,7 +114,12 @@ engine::Task<void> PurchaseManager::InitializePurchasing() {
         engine::StoreListener listener;
         // Pending orders take their id here, on the store's thread; the rest runs on the main thread.
         listener.purchasePending = [self, port](const engine::StoreOrder& order) {
-            if (auto open = port.lock(); open && self.Raw() != nullptr) self.Raw()->OnPurchasePending(order);
+            const std::string transactionId = order.info ? order.info->transactionId : std::string{};
+            auto open = port.lock();
+            if (!open || !open->TakeTransaction(transactionId)) return;
+            open->Post([self, order] {
+                if (self) self->HandlePendingOnMain(order);
+            });
         };
         const auto onMain = [port, self](auto method) {
             return [port, self, method](const auto& value) {
@@ -252,10 +262,7 @@ void PurchaseManager::BuyProduct(const std::string& productId, const std::string
 
 void PurchaseManager::OnPurchasePending(const engine::StoreOrder& order) {
     const std::string transactionId = order.info ? order.info->transactionId : std::string{};
-    {
-        std::lock_guard lock(pendingMutex_);
-        if (!pendingTransactionIds_.insert(transactionId).second) return;
-    }
+    if (!port_->TakeTransaction(transactionId)) return;
     port_->Post([self = engine::Ref<PurchaseManager>(this), order] {
         if (self) self->HandlePendingOnMain(order);
     });

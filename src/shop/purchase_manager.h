@@ -38,7 +38,7 @@ struct PurchaseNotice {
 // non-consumables and reports purchases to analytics.
 //
 // Order of a grant: the store reports a pending order on its worker thread; its transaction id is taken
-// there under the lock of pendingTransactionIds_ (once per process); on the main thread the product and
+// there under the lock of pendingTransactionIds (once per process); on the main thread the product and
 // the catalogue entry are resolved, the receipt checked and the id looked up in the player's record; the
 // rewards and the TransactionData go in one claim and one save, and only once that save's local write is
 // told "written" is the order confirmed, tracked and OnPurchaseSuccess raised. The completions run after
@@ -115,11 +115,16 @@ public:
     static std::string GetPaymentGateway() { return kPaymentGateway; }
 
 private:
-    // Main-thread work handed over from the store's thread; cut off when the manager goes.
+    // What the store's thread may touch: the transaction ids taken (pendingTransactionIds, never emptied,
+    // under its own lock) and the main-thread work handed over, cut off when the manager goes.
     struct MainThreadPort {
         std::mutex mutex;
         engine::TaskScheduler* scheduler = nullptr;
+        std::mutex pendingMutex;
+        std::set<std::string> pendingTransactionIds;
         void Post(std::function<void()> work);
+        // True for the first report of the id in this process.
+        bool TakeTransaction(const std::string& transactionId);
     };
 
     void HandlePendingOnMain(const engine::StoreOrder& order);
@@ -136,8 +141,6 @@ private:
     void Notify(PurchaseNotice notice) const;
 
     std::shared_ptr<MainThreadPort> port_ = std::make_shared<MainThreadPort>();
-    std::mutex pendingMutex_;
-    std::set<std::string> pendingTransactionIds_;
     bool storeStarted_ = false;
     bool connected_ = false;
     bool connecting_ = false;

@@ -1,3 +1,5 @@
+// Index: the noting store; the restart fixture; the happy path in order; the restart table; restore;
+// completions, placements and prices.
 #include "shop/purchase_manager.h"
 
 #include <gtest/gtest.h>

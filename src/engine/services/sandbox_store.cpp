@@ -1,3 +1,5 @@
+// Index: failure reason names; price and grouping helpers; loading and saving store_sandbox.json; receipts
+// and their signature; connect, fetch, purchase, confirm, restore; reporting pending orders.
 #include "engine/services/sandbox_store.h"
 
 #include <nlohmann/json.hpp>
