@@ -12,18 +12,29 @@ PurchaseScript::PurchaseScript(std::optional<std::string> buy, bool restore, boo
 }
 
 void PurchaseScript::Update(bool startEnded) {
-    if (asked_ || !startEnded || (!buy_ && !restore_)) return;
+    if (asked_) {
+        ++framesSinceAsked_;
+        return;
+    }
+    if (!startEnded || (!buy_ && !restore_)) return;
     const engine::Ref<game::PurchaseManager>& purchases = game::PurchaseManager::Instance();
-    if (!purchases || !purchases->IsStoreInitialized()) return;
+    if (!purchases || !purchases->IsStoreInitialized()) {
+        if (gaveUp_ || ++framesWaited_ < kConnectWaitFrames) return;
+        gaveUp_ = true;
+        out_ << "purchase: the store did not connect\n";
+        return;
+    }
     asked_ = true;
     if (buy_) purchases->BuyProduct(*buy_, "development");
     if (restore_) purchases->RestorePurchases();
 }
 
 bool PurchaseScript::Done() const {
-    if (!buy_ && !restore_) return awaitingConfirmation_.empty();
-    return asked_ && (!buy_ || buyAnswered_) && (!restore_ || restoreAnswered_) &&
-           awaitingConfirmation_.empty();
+    // Never holds a start without its own request: a confirmation that does not come leaves the job alone.
+    if ((!buy_ && !restore_) || gaveUp_) return true;
+    if (!asked_) return false;
+    if (framesSinceAsked_ >= kConnectWaitFrames) return true;
+    return (!buy_ || buyAnswered_) && (!restore_ || restoreAnswered_) && awaitingConfirmation_.empty();
 }
 
 void PurchaseScript::Tell(const game::PurchaseNotice& notice) {

@@ -17,11 +17,15 @@ namespace app {
 // without ", confirmed". Main thread; lives while the job steps frames.
 class PurchaseScript {
 public:
+    // Frames after the start's end that a buy or a restore waits for the store to connect; then it tells
+    // "purchase: the store did not connect" and is done.
+    static constexpr int kConnectWaitFrames = 600;
+
     PurchaseScript(std::optional<std::string> buy, bool restore, bool confirmationsLost, std::ostream& out);
 
     // startEnded: the start has left the player in the main menu or a run.
     void Update(bool startEnded);
-    // What was asked for has been answered.
+    // What was asked for has been answered and confirmed, or kConnectWaitFrames frames have passed since.
     bool Done() const;
 
 private:
@@ -32,6 +36,9 @@ private:
     bool confirmationsLost_ = false;
     std::ostream& out_;
     bool asked_ = false;
+    bool gaveUp_ = false;
+    int framesWaited_ = 0;
+    int framesSinceAsked_ = 0;
     bool buyAnswered_ = false;
     bool restoreAnswered_ = false;
     // Told once the store confirms: transaction id to the line before ", confirmed".
