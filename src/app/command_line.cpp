@@ -85,6 +85,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
            "Development: once the main menu shows, press the controls NAME,... in order, one every 30 "
            "frames")
         ->delimiter(',');
+    cli.add_option(
+        "--buy", options.buy,
+        "Development: once the start has ended, buy PRODUCT_ID from the store and tell the outcome");
+    cli.add_flag("--restore", options.restore,
+                 "Development: once the start has ended, restore the store's purchases and tell the outcome");
+    cli.add_flag(
+        "--store-lose-confirm", options.storeLoseConfirm,
+        "Development: the sandbox store loses every confirmation, as in a crash right after the save");
 #ifdef OSTIV_DEVELOPMENT_TOOL
     cli.add_option("--dev-tool", options.devTool,
                    "Development: once the main menu shows, open the development tool on tab TAB");

@@ -36,6 +36,11 @@ struct CommandLine {
     // Development: once the main menu shows, the controls of these names are pressed in order, one every
     // 30 frames (--press NAME,...).
     std::vector<std::string> press;
+    // Development: once the start has ended, this product is bought (--buy), purchases are restored
+    // (--restore); the sandbox store loses every confirmation (--store-lose-confirm).
+    std::optional<std::string> buy;
+    bool restore = false;
+    bool storeLoseConfirm = false;
     // Development builds: once the main menu shows, the development tool opens on this tab (--dev-tool TAB).
     std::optional<std::string> devTool;
     // Development: check the content and quit (exit 0 when it passes, 1 otherwise).

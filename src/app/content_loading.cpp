@@ -23,6 +23,8 @@
 #include "engine/content/template_library.h"
 #include "engine/fx/shader_library.h"
 #include "engine/scene/layers.h"
+#include "engine/services/outside_services.h"
+#include "engine/services/sandbox_store.h"
 #include "engine/text/localization.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
@@ -82,6 +84,11 @@ void UseCatalogue(const std::shared_ptr<IAPProductSO>& catalogue) {
     if (!catalogue) return;
     if (auto purchases = PurchaseManager::Instance()) purchases->Products = catalogue->IAPProductList;
     GameEventBus::GetAllIAPProducts = [catalogue] { return catalogue->IAPProductList; };
+    // The local store lists the catalogue's reference prices on its price sheets.
+    if (auto sandbox = std::dynamic_pointer_cast<engine::SandboxStore>(engine::OutsideServices::Store())) {
+        for (const IAPProduct& product : catalogue->IAPProductList)
+            sandbox->SetPrice(product.ProductID, static_cast<double>(product.RealPrice));
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/merge_report.h"
 #include "app/pet_options.h"
 #include "app/press_script.h"
+#include "app/purchase_script.h"
 #include "app/show_interstitial_script.h"
 #ifdef OSTIV_DEVELOPMENT_TOOL
 #include "development_tool/development_tool_installer.h"
@@ -38,6 +39,8 @@
 #include "engine/host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/services/outside_services.h"
+#include "engine/services/sandbox_store.h"
 #include "engine/tasks/unhandled_task_errors.h"
 #include "engine/tasks/wall_clock_wait.h"
 #include "frontend/game_window.h"
@@ -138,6 +141,8 @@ public:
     std::optional<app::PressScript> press;
     // With --show-interstitial.
     std::optional<app::ShowInterstitialScript> interstitial;
+    // Tells the purchases; buys and restores with --buy and --restore.
+    std::optional<app::PurchaseScript> purchase;
     // With --dev-tool: the tab the development tool opens on once the main menu shows.
     std::optional<std::string> devTool;
 
@@ -152,6 +157,7 @@ public:
         if (account) account->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (press) press->Update(stepped, start.ended == game::StartEnd::MainMenu);
         if (interstitial) interstitial->Update(stepped, start.ended == game::StartEnd::MainMenu);
+        if (purchase) purchase->Update(start.ended && start.ended != game::StartEnd::Failed);
 #ifdef OSTIV_DEVELOPMENT_TOOL
         if (devTool && start.ended == game::StartEnd::MainMenu) {
             game::OpenDevelopmentToolTab(*devTool, std::cout);
@@ -185,6 +191,7 @@ public:
         if (account && !account->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         if (press && !press->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         if (interstitial && !interstitial->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
+        if (purchase && !purchase->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -381,6 +388,12 @@ int main(int argc, char** argv) {
     if (options.account) run.account.emplace(*options.account, options.accountId, std::cout);
     if (!options.press.empty()) run.press.emplace(options.press, std::cout);
     if (options.showInterstitial) run.interstitial.emplace(*options.showInterstitial, std::cout);
+    if (options.storeLoseConfirm) {
+        if (auto sandbox = std::dynamic_pointer_cast<engine::SandboxStore>(engine::OutsideServices::Store()))
+            sandbox->faults.loseConfirmations = true;
+    }
+    // Told for every start: a pending order of an earlier one may be granted or confirmed in this one.
+    run.purchase.emplace(options.buy, options.restore, options.storeLoseConfirm, std::cout);
 #ifdef OSTIV_DEVELOPMENT_TOOL
     if (options.devTool && !game::IsDevelopmentToolTab(*options.devTool)) {
         std::cout << "ostiv: --dev-tool " << *options.devTool << ": no such tab\n";

@@ -65,6 +65,8 @@ public:
     // during an upload share one further upload). Fails with SaveWriteError when the local write failed
     // (the pending mark is then set), or with the error of the upload that served it.
     static engine::Task<void> SavePlayerData();
+    // The same, telling `onWritten` (when set) how the local write ended, before the upload.
+    static engine::Task<void> SavePlayerData(ClaimSaved onWritten);
     static bool IsSaveLocked();
     static engine::Task<bool> ReplaceLocalPlayerDataAsync(std::optional<game::PlayerData> remote);
     static engine::Task<void> WipeLocalPlayerDataAsync();
@@ -155,7 +157,7 @@ public:
     static void ClaimReward(const RewardList& rewards, RewardClaimDone onDone, const std::string& source,
                             RewardItemType rewardItemType, const std::string& placement,
                             const std::optional<RewardList>& displayRewards = std::nullopt,
-                            RecordGrant recordGrant = {});
+                            RecordGrant recordGrant = {}, ClaimSaved onSaved = {});
     // The claim without popup: the actions to run afterwards, empty when refused, held or nothing deferred.
     static engine::Action OnClaimReward(const RewardList& rewards, const std::string& source,
                                         const std::string& productId, const std::string& placement);
@@ -164,7 +166,8 @@ public:
     using SilentClaimDone = std::function<void(const RewardClaimOutcome&, const engine::Action& deferred)>;
     static void ClaimWithoutPopup(const RewardList& rewards, const std::string& source,
                                   const std::string& productId, const std::string& placement,
-                                  SilentClaimDone finish, RecordGrant recordGrant = {});
+                                  SilentClaimDone finish, RecordGrant recordGrant = {},
+                                  ClaimSaved onSaved = {});
     static bool CanClaimRewards(const RewardList& rewards) {
         return RewardTransaction::CanClaimRewards(rewards);
     }
@@ -201,13 +204,16 @@ public:
                                                                engine::Action dropped);
     static RecordIdentity CurrentRecordIdentity();
 
-    // Records the store purchase, grants its rewards and always saves the record; onDone gets the outcome
-    // once. The transaction is marked granted in the save that carries its rewards; a transaction marked so
-    // answers granted and grants nothing, one whose grant was refused is claimed again, and one whose claim
-    // is still under way (held for a pet change) is refused.
+    // Records the store purchase and grants its rewards in one claim and one save. onDone gets the outcome
+    // once: when the reward popup has closed (at once for a product without rewards) or when refused.
+    // onRecorded is told once how the local write of that save ended; a refused claim records nothing and
+    // is told Refused, as is a transaction id already in the record or one whose claim is under way.
     static void OnBuyPurchaseSuccess(const std::optional<StoreProduct>& product, const IAPProduct* iapProduct,
                                      const std::string& receipt, const std::string& transactionId,
-                                     RewardClaimDone onDone, const std::string& placement);
+                                     RewardClaimDone onDone, const std::string& placement,
+                                     ClaimSaved onRecorded = {});
+    // Whether the record holds a transaction of this id.
+    static bool HasTransaction(const std::string& transactionId);
     static const std::set<std::string>& ProductIDPurchased();
     static bool HasPurchaseAll(const std::set<std::string>* productID);
     static bool HasPurchaseAny(const std::set<std::string>* productID);

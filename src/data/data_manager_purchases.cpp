@@ -41,23 +41,9 @@ const engine::StaticResetRegistration kUnderwayReset{"DataManager.ClaimsUnderway
 std::optional<size_t> FindTransaction(const std::string& transactionId) {
     const auto& list = *DataManager::PlayerData->TransactionDataList;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i] && list[i]->TransactionId == transactionId) return i;
+        if (list[i] && list[i]->Granted && list[i]->TransactionId == transactionId) return i;
     }
     return std::nullopt;
-}
-
-// Marks the transaction at `index` granted; run inside the claim, so the mark is saved with the rewards.
-RecordGrant MarkGranted(size_t index, std::string transactionId) {
-    return [index, transactionId = std::move(transactionId)] {
-        auto& list = DataManager::PlayerData->TransactionDataList;
-        if (list && index < list->size() && (*list)[index] &&
-            (*list)[index]->TransactionId == transactionId) {
-            (*list)[index]->Granted = true;
-        } else {
-            engine::Log::Error("The granted purchase {} is no longer in the record: it is not marked granted",
-                               transactionId);
-        }
-    };
 }
 
 void AddCatalogueView(const std::vector<IAPProduct>& catalogue, const std::set<std::string>& bought,
@@ -90,6 +76,15 @@ void RecordWeekendSalePurchase(const IAPProduct& iapProduct) {
         DataManager::PlayerData->LastWeekBoughtWeekendSale = *week;
 }
 
+RecordGrant RecordPurchase(TransactionData transaction, const IAPProduct& iapProduct) {
+    transaction.Granted = true;
+    return [transaction = std::move(transaction), iapProduct] {
+        DataManager::PlayerData->TransactionDataList->push_back(transaction);
+        if (const auto& tell = DataManagerLinks::Get().PurchaseCountChanged) tell();
+        RecordWeekendSalePurchase(iapProduct);
+    };
+}
+
 bool IsSilentRewardPurchase(IAPCategory category) {
     const auto& silent = DataManagerLinks::Get().IsSilentRewardPurchase;
     return silent && silent(category);
@@ -100,51 +95,47 @@ bool IsSilentRewardPurchase(IAPCategory category) {
 void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& product,
                                        const IAPProduct* iapProduct, const std::string& receipt,
                                        const std::string& transactionId, RewardClaimDone onDone,
-                                       const std::string& placement) {
+                                       const std::string& placement, ClaimSaved onRecorded) {
     const RewardClaimDone answer = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
+    const ClaimSaved recorded = onRecorded ? std::move(onRecorded) : [](SaveWriteOutcome) {};
+    const auto refuse = [&answer, &recorded](const std::string& reason) {
+        recorded(SaveWriteOutcome::Refused);
+        answer(RewardClaimOutcome::Refuse(reason));
+    };
     if (!product || !product->definition || iapProduct == nullptr || !PlayerData) {
-        answer(
-            RewardClaimOutcome::Refuse("The purchase has no product or no player record to record it in."));
+        refuse("The purchase has no product or no player record to record it in.");
         return;
     }
     if (!PlayerData->TransactionDataList) PlayerData->TransactionDataList.emplace();
     // A transaction without an id cannot be told from another: each such call counts as a new purchase.
     const bool identified = !transactionId.empty();
-    auto& list = *PlayerData->TransactionDataList;
-    std::optional<size_t> index = identified ? FindTransaction(transactionId) : std::nullopt;
-    if (index && list[*index]->Granted) {
-        answer(RewardClaimOutcome::Grant());
+    if (identified && FindTransaction(transactionId)) {
+        refuse("The purchase " + transactionId + " is recorded already.");
         return;
     }
     if (identified && ClaimsUnderway().contains(transactionId)) {
-        answer(RewardClaimOutcome::Refuse("The purchase " + transactionId + " is being granted already."));
+        refuse("The purchase " + transactionId + " is being granted already.");
         return;
     }
-    if (!index) {
-        TransactionData transaction;
-        transaction.ProductId = product->definition->id;
-        transaction.Receipt = receipt;
-        transaction.TransactionId = transactionId;
-        // Nothing to grant: the purchase is granted as it is recorded.
-        transaction.Granted = iapProduct->Rewards.empty();
-        index = list.size();
-        list.push_back(transaction);
-        if (const auto& tell = DataManagerLinks::Get().PurchaseCountChanged) tell();
-        RecordWeekendSalePurchase(*iapProduct);
-        // The purchase is kept whatever becomes of its rewards.
-        SavePlayerData().Forget();
-    }
-
+    TransactionData transaction;
+    transaction.ProductId = product->definition->id;
+    transaction.Receipt = receipt;
+    transaction.TransactionId = transactionId;
+    RecordGrant recordGrant = RecordPurchase(std::move(transaction), *iapProduct);
     if (iapProduct->Rewards.empty()) {
+        recordGrant();
+        SavePlayerData(recorded).Forget();
         answer(RewardClaimOutcome::Grant());
         return;
     }
     if (identified) ClaimsUnderway().insert(transactionId);
-    const RewardClaimDone done = [answer, identified, transactionId](const RewardClaimOutcome& outcome) {
+    const RewardClaimDone done = [answer, recorded, identified,
+                                  transactionId](const RewardClaimOutcome& outcome) {
         if (identified) ClaimsUnderway().erase(transactionId);
+        // A granted claim's save tells its own outcome.
+        if (!outcome.Granted) recorded(SaveWriteOutcome::Refused);
         answer(outcome);
     };
-    RecordGrant recordGrant = MarkGranted(*index, transactionId);
     const std::string source = placement == "carnival" ? "carnival_pack" : "purchase_iap";
     if (IsSilentRewardPurchase(iapProduct->Category)) {
         ClaimWithoutPopup(
@@ -153,13 +144,17 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
                 deferred();
                 done(outcome);
             },
-            std::move(recordGrant));
+            std::move(recordGrant), recorded);
         return;
     }
     bool isGold = IAPCategoryName(iapProduct->Category).find("Gold") != std::string::npos;
     ClaimReward(iapProduct->Rewards, done, source,
                 isGold ? RewardItemType::GoldPack : RewardItemType::BundlePack, placement, std::nullopt,
-                std::move(recordGrant));
+                std::move(recordGrant), recorded);
+}
+
+bool DataManager::HasTransaction(const std::string& transactionId) {
+    return PlayerData && PlayerData->TransactionDataList && FindTransaction(transactionId).has_value();
 }
 
 const std::set<std::string>& DataManager::ProductIDPurchased() {

@@ -50,7 +50,8 @@ engine::Task<void> DataManager::WaitForPetRewardTransactionAsync(RecordIdentity 
 
 void DataManager::ClaimReward(const RewardList& rewards, RewardClaimDone onDone, const std::string& source,
                               RewardItemType rewardItemType, const std::string& placement,
-                              const std::optional<RewardList>& displayRewards, RecordGrant recordGrant) {
+                              const std::optional<RewardList>& displayRewards, RecordGrant recordGrant,
+                              ClaimSaved onSaved) {
     RewardClaimDone done = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
     RewardList snapshot = CreateRewardSnapshot(rewards);
     if (snapshot.empty()) {
@@ -62,13 +63,14 @@ void DataManager::ClaimReward(const RewardList& rewards, RewardClaimDone onDone,
         if (displayRewards) frozenDisplay = CreateRewardSnapshot(*displayRewards);
         HoldForPets(
             engine::Action::Closure([=] {
-                ClaimReward(snapshot, done, source, rewardItemType, placement, frozenDisplay, recordGrant);
+                ClaimReward(snapshot, done, source, rewardItemType, placement, frozenDisplay, recordGrant,
+                            onSaved);
             }),
             engine::Action::Closure([done] { done(RewardClaimOutcome::Refuse(kDroppedForNewRecord)); }));
         return;
     }
     RewardTransactionResult claim =
-        RewardTransaction::TryClaimReward(snapshot, source, "", placement, recordGrant);
+        RewardTransaction::TryClaimReward(snapshot, source, "", placement, recordGrant, onSaved);
     if (!claim.Granted) {
         done(RewardClaimOutcome::Refuse(claim.Refusal));
         return;
@@ -93,19 +95,19 @@ void DataManager::ClaimReward(const RewardList& rewards, RewardClaimDone onDone,
 
 void DataManager::ClaimWithoutPopup(const RewardList& rewards, const std::string& source,
                                     const std::string& productId, const std::string& placement,
-                                    SilentClaimDone finish, RecordGrant recordGrant) {
+                                    SilentClaimDone finish, RecordGrant recordGrant, ClaimSaved onSaved) {
     if (ShouldWaitForPetRewardTransaction(rewards)) {
         RewardList snapshot = CreateRewardSnapshot(rewards);
-        HoldForPets(engine::Action::Closure([=] {
-                        ClaimWithoutPopup(snapshot, source, productId, placement, finish, recordGrant);
-                    }),
-                    engine::Action::Closure([finish] {
-                        finish(RewardClaimOutcome::Refuse(kDroppedForNewRecord), engine::Action{});
-                    }));
+        HoldForPets(
+            engine::Action::Closure([=] {
+                ClaimWithoutPopup(snapshot, source, productId, placement, finish, recordGrant, onSaved);
+            }),
+            engine::Action::Closure(
+                [finish] { finish(RewardClaimOutcome::Refuse(kDroppedForNewRecord), engine::Action{}); }));
         return;
     }
     RewardTransactionResult claim =
-        RewardTransaction::TryClaimReward(rewards, source, productId, placement, recordGrant);
+        RewardTransaction::TryClaimReward(rewards, source, productId, placement, recordGrant, onSaved);
     if (claim.Granted) {
         finish(RewardClaimOutcome::Grant(), claim.Deferred);
     } else {

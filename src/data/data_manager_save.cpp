@@ -1,4 +1,5 @@
 #include <exception>
+#include <utility>
 
 #include "config/game_config.h"
 #include "data/data_manager.h"
@@ -14,11 +15,24 @@ namespace game {
 using engine::PlayerPrefs;
 
 engine::Task<void> DataManager::SavePlayerData() {
+    return SavePlayerData(ClaimSaved{});
+}
+
+engine::Task<void> DataManager::SavePlayerData(ClaimSaved onWritten) {
+    const ClaimSaved report = std::move(onWritten);
     DataManagerState& state = DataManagerState::Get();
-    if (state.saveLocked || !PlayerData) co_return;
+    if (state.saveLocked || !PlayerData) {
+        if (report) report(SaveWriteOutcome::Refused);
+        co_return;
+    }
     PlayerData->UpdatedAt = engine::DateTime::UtcNow().ToUnixMilliseconds();
     PlayerData->DeviceId = GameConfig::DeviceId();
     LocalDatabaseManager::SaveOutcome written = co_await LocalDatabaseManager::SavePlayerData(*PlayerData);
+    if (report) {
+        report(written == LocalDatabaseManager::SaveOutcome::Written   ? SaveWriteOutcome::Written
+               : written == LocalDatabaseManager::SaveOutcome::Skipped ? SaveWriteOutcome::Refused
+                                                                       : SaveWriteOutcome::Failed);
+    }
 
     std::exception_ptr uploadError;
     try {

@@ -56,11 +56,9 @@ RewardTransactionResult RolledBackClaim(PlayerData beforeGrants, const std::stri
 
 }  // namespace
 
-RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewards,
-                                                          const std::string& source,
-                                                          const std::string& productId,
-                                                          const std::string& placement,
-                                                          const RecordGrant& recordGrant) {
+RewardTransactionResult RewardTransaction::TryClaimReward(
+    const RewardList& rewards, const std::string& source, const std::string& productId,
+    const std::string& placement, const RecordGrant& recordGrant, const ClaimSaved& onSaved) {
     if (HoldsAbsentItem(rewards)) return Refused("The reward list holds an absent item.");
     RewardList resolved;
     std::string refusal;
@@ -82,7 +80,7 @@ RewardTransactionResult RewardTransaction::TryClaimReward(const RewardList& rewa
         if (context.IsRefused()) return RolledBackClaim(std::move(beforeGrants), context.Refusal());
     }
     if (recordGrant) recordGrant();
-    DataManager::SavePlayerData().Forget();
+    DataManager::SavePlayerData(onSaved).Forget();
     if (context.HasEquipmentReward()) EquipmentItemView::NotifyEquipmentChanged();
     return {true, std::move(resolved), context.DeferredActions(), {}};
 }

@@ -25,6 +25,12 @@ struct RewardTransactionResult {
 // the grants and before the save that writes them, so both are stored together or not at all.
 using RecordGrant = std::function<void()>;
 
+// How the local write of a claim's save ended: on disk, not made (the save is locked or there is no
+// record), or failed.
+enum class SaveWriteOutcome { Written, Refused, Failed };
+// Told once on the main thread, when the local write of the claim's save has ended.
+using ClaimSaved = std::function<void(SaveWriteOutcome)>;
+
 // Grants a reward list to the record as one transaction: every item is checked first, the equipment is
 // committed (or rolled back) as a whole, then each item goes to its grant module; a module that cannot grant
 // its item puts the record back as it was before the claim. Main thread.
@@ -34,7 +40,8 @@ public:
 
     static RewardTransactionResult TryClaimReward(const RewardList& rewards, const std::string& source,
                                                   const std::string& productId, const std::string& placement,
-                                                  const RecordGrant& recordGrant = {});
+                                                  const RecordGrant& recordGrant = {},
+                                                  const ClaimSaved& onSaved = {});
     // Grants nothing.
     static bool CanClaimRewards(const RewardList& rewards);
     static bool TryValidateRewardTransaction(const RewardList& rewards,

@@ -70,6 +70,7 @@ void UserBehaviorTracker::SendIAPAnalyticsTracking(const IAPTrackingData& data, 
         event.AddOptionalParameter("failure_reason", failureReason);
         event.AddParameter("order_id", orderId);
         AddStageContext(event);
+        AddGameModeContext(event);
         event.TrackEventAnalytics();
     } catch (const std::exception& error) {
         engine::Log::Warning("iap_purchase of {} was not sent: {}", data.ProductId, error.what());

@@ -1,44 +1,158 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/iap_product.h"
 #include "core/mono_singleton.h"
+#include "data/reward_transaction.h"
+#include "engine/delegate.h"
 #include "engine/services/store_service.h"
 #include "engine/tasks/task.h"
+#include "services/iap_tracking_data.h"
+
+namespace engine {
+class TaskScheduler;
+}
 
 namespace game {
 
-// The in-app purchases over the installed store.
+// What became of a purchase or a restore, for the development options and tests.
+struct PurchaseNotice {
+    enum class Kind { Granted, AlreadyGranted, Confirmed, Refused, RestoreSucceeded, RestoreFailed };
+    Kind kind = Kind::Granted;
+    std::string productId;
+    std::string transactionId;
+    std::string reason;
+};
+
+// The game's one gateway to the store: starts it, registers the catalogue, answers price texts, starts
+// purchases, grants what the store reports paid, confirms it once the grant is on disk, restores
+// non-consumables and reports purchases to analytics.
 //
-// The store hands over every paid purchase until it is completed, again after each restart. Each delivery
-// goes to DataManager::OnBuyPurchaseSuccess, which grants a transaction at most once: the save that holds
-// the rewards marks it granted. The purchase is completed at the store only once it counts as granted and
-// a save made after that has been written; a refused grant stays pending, so the next delivery retries it.
+// Order of a grant: the store reports a pending order on its worker thread; its transaction id is taken
+// there under the lock of pendingTransactionIds (once per process); on the main thread the product and
+// the catalogue entry are resolved, the receipt checked and the id looked up in the player's record; the
+// rewards and the TransactionData go in one claim and one save, and only once that save's local write is
+// told "written" is the order confirmed, tracked and OnPurchaseSuccess raised. The completions run after
+// that and after the reward popup has closed.
 class PurchaseManager : public MonoSingleton<PurchaseManager> {
 public:
-    // The placement of a purchase the player did not start in this run.
     static constexpr const char* kUnknownPlacement = "unknown";
+    static constexpr const char* kPaymentGateway = "google_play_billing";
+    // Failure reasons of orders the game refuses.
+    static constexpr const char* kMissingTransactionId = "missing_transaction_id";
+    static constexpr const char* kInvalidReceipt = "invalid_receipt";
+    static constexpr const char* kUnknownProduct = "unknown_product";
+    static constexpr const char* kGrantRefused = "grant_refused";
+    // Back-off of the store connection retries, in frames: doubled from the first up to the last.
+    static constexpr int kFirstRetryFrames = 30;
+    static constexpr int kMaxRetryFrames = 960;
 
-    // The catalogue the store is initialised with.
+    // The catalogue (iapProductSO.IAPProductList).
     std::vector<IAPProduct> Products;
+    // Told what became of each purchase and restore; main thread.
+    std::function<void(const PurchaseNotice&)> OnNotice;
 
-    // Starts the store initialisation without waiting for it; later calls do nothing while it runs or
-    // after it succeeded, and try again after a failure.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Starts InitializePurchasing without waiting for it.
     void StartInitIAPProduct();
-    bool IsInitialized() const { return initialized_; }
+    // Connects to the store, then registers the catalogue; a failed connection leaves the store not
+    // started, and a buy or a restore starts a retry.
+    engine::Task<void> InitializePurchasing();
+    void FetchProducts();
+    // True once the store has connected.
+    bool IsStoreInitialized() const { return connected_; }
 
-    // A paid purchase the store handed over.
-    void OnPurchasePending(const engine::PendingPurchase& purchase);
+    const IAPProduct* GetIAPProductByCategory(IAPCategory category) const;
+    const IAPProduct* GetIAPProductById(const std::string& id) const;
+    const IAPProduct* GetIAPProductByProductID(const std::string& productId) const;
+    const engine::StoreProduct* GetProductInitializeByCategory(IAPCategory category) const;
+    std::string GetProductPriceByProductCategory(IAPCategory category) const;
+    std::string GetSalePriceByProductID(IAPCategory category) const;
+    std::string GetOriginalPriceFromStore(IAPCategory category) const;
+    // "N/A" when there is no store, no such product or no price text.
+    std::string GetProductPrice(const std::string& productId) const;
+    bool IsProductOwned(const std::string& productId) const;
+
+    void BuyProduct(const std::string& productId, const std::string& placement);
+    void RestorePurchases();
+
+    void RegisterActionRewardIAPComplete(const std::string& productID, const engine::Action& action);
+    void UnRegisterActionRewardIAPComplete(const std::string& productID, const engine::Action& action);
+    void OnPurchaseComplete(const std::string& productId);
+    std::string GetPurchasePlacement(const std::string& productId) const;
+    std::string ConsumePurchasePlacement(const std::string& productId);
+
+    // Store events; they may arrive on any thread.
+    void OnPurchasePending(const engine::StoreOrder& order);
+    void OnPurchaseConfirmed(const engine::StoreOrder& order);
+    void OnProductsFetched(const std::vector<engine::StoreProduct>& products);
+    void OnPurchasesFetched(const std::vector<engine::StoreOrder>& orders);
+    void OnTransactionsRestored(bool success, const std::string& error);
+
+    void ProcessPurchaseReward(const engine::StoreProduct& product, const IAPProduct& entry,
+                               const engine::StoreOrder& order, bool track);
+    void TrackingPurchase(const engine::StoreProduct& product, double realPrice,
+                          const engine::StoreOrder& order);
+    void OnPurchaseFailed(const engine::StoreProduct* product, const std::string& productId,
+                          const std::string& reason, const engine::StoreOrder& order);
+
+    // The restored entries with their receipts, in order; rewards claimed one after another, then the
+    // restore popup.
+    static void ShowRestoreRewardChain(std::vector<std::pair<IAPProduct, std::string>> restored, bool found);
+    // The purchase token of a receipt (its "Payload" read as an Android receipt); none when unreadable.
+    static std::optional<std::string> GetPurchaseToken(const std::string& receipt);
+    static std::string GetPaymentGateway() { return kPaymentGateway; }
 
 private:
-    // The first catalogue entry of the product id, or none.
-    const IAPProduct* FindProduct(const std::string& productId) const;
-    static engine::Task<void> CompleteOnceSaved(std::string transactionId);
+    // What the store's thread may touch: the transaction ids taken (pendingTransactionIds, never emptied,
+    // under its own lock) and the main-thread work handed over, cut off when the manager goes.
+    struct MainThreadPort {
+        std::mutex mutex;
+        engine::TaskScheduler* scheduler = nullptr;
+        std::mutex pendingMutex;
+        std::set<std::string> pendingTransactionIds;
+        void Post(std::function<void()> work);
+        // True for the first report of the id in this process.
+        bool TakeTransaction(const std::string& transactionId);
+    };
 
-    bool initializing_ = false;
-    bool initialized_ = false;
+    void HandlePendingOnMain(const engine::StoreOrder& order);
+    void Grant(const engine::StoreProduct& product, const IAPProduct& entry, const engine::StoreOrder& order,
+               bool track, const std::string& placement, std::function<void()> continuation);
+    void ConfirmOnceWritten(const std::string& productId, const std::string& transactionId);
+    void Refuse(const engine::StoreProduct* product, const std::string& productId, const std::string& reason,
+                const engine::StoreOrder& order);
+    IAPTrackingData TrackingRecord(const engine::StoreProduct* product, const std::string& productId,
+                                   const engine::StoreOrder& order);
+    const engine::StoreProduct* FindStoreProduct(const std::string& id) const;
+    // Connects again after the back-off, doubled at each retry; `then` is told whether it connected.
+    engine::Task<void> RetryConnection(std::function<void(bool connected)> then);
+    void Notify(PurchaseNotice notice) const;
+
+    std::shared_ptr<MainThreadPort> port_ = std::make_shared<MainThreadPort>();
+    bool storeStarted_ = false;
+    bool connected_ = false;
+    bool connecting_ = false;
+    bool isRestoring_ = false;
+    bool productsFetched_ = false;
+    std::vector<engine::StoreOrder> waitingForProducts_;
+    int retryFrames_ = kFirstRetryFrames;
+    std::map<std::string, std::string> placementByProductId_;
+    std::map<std::string, engine::StoreProduct> storeProductById_;
+    std::map<std::string, std::vector<engine::Action>> purchaseCompleteActions_;
+    // Transactions granted in this process whose confirmation the store has not answered yet.
+    std::map<std::string, std::string> awaitingConfirmation_;
 };
 
 }  // namespace game

@@ -78,7 +78,7 @@ TEST_F(StartUpTest, ReturningPlayerGetsTheMainMenuWithTheCurrentStageInstalled) 
     EXPECT_EQ(LoginSteps(), (std::vector<std::string>{"Get PlayerData from Local", "Show Main Menu"}));
     EXPECT_EQ(EventCount("login"), 1);
     EXPECT_TRUE(AnalyticsServiceManager::Instance()->IsAnalyticsAvailable());
-    EXPECT_TRUE(PurchaseManager::Instance()->IsInitialized());
+    EXPECT_FALSE(PurchaseManager::Instance()->IsStoreInitialized()) << "offline, the store does not connect";
     // No collector is configured here: the event SDK stays off.
     EXPECT_FALSE(TallybinManager::Instance()->IsInitialized());
     EXPECT_NE(DownloadManager::Instance(), nullptr);

@@ -169,27 +169,27 @@ TEST_P(AdManagerPromptTest, PromptsListedCountriesAtMostThreeTimes) {
 
 using engine::AdConsentGeography;
 using engine::SandboxCmpAnswer;
-constexpr auto kGranted = AnalyticsGate::GateState::Granted;
-constexpr auto kDenied = AnalyticsGate::GateState::Denied;
+constexpr auto kGateGranted = AnalyticsGate::GateState::Granted;
+constexpr auto kGateDenied = AnalyticsGate::GateState::Denied;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AdManagerPromptTest,
     ::testing::Values(PromptCase{"LowerCaseBrazil", "br", AdConsentGeography::OtherRegion, 0,
-                                 SandboxCmpAnswer::Accepted, true, true, 3, kGranted},
+                                 SandboxCmpAnswer::Accepted, true, true, 3, kGateGranted},
                       PromptCase{"SecondAttemptFails", "BR", AdConsentGeography::OtherRegion, 1,
-                                 SandboxCmpAnswer::Failed, true, true, 2, kGranted},
+                                 SandboxCmpAnswer::Failed, true, true, 2, kGateGranted},
                       PromptCase{"ThirdAttemptIsTheLast", "BR", AdConsentGeography::OtherRegion, 2,
-                                 SandboxCmpAnswer::Failed, true, true, 3, kGranted},
+                                 SandboxCmpAnswer::Failed, true, true, 3, kGateGranted},
                       PromptCase{"ThreeAttemptsDone", "BR", AdConsentGeography::OtherRegion, 3,
-                                 SandboxCmpAnswer::Accepted, true, false, 3, kGranted},
+                                 SandboxCmpAnswer::Accepted, true, false, 3, kGateGranted},
                       PromptCase{"NoPromptNeededEndsPrompting", "BR", AdConsentGeography::OtherRegion, 0,
-                                 SandboxCmpAnswer::NotNeeded, true, true, 3, kGranted},
+                                 SandboxCmpAnswer::NotNeeded, true, true, 3, kGateGranted},
                       PromptCase{"ConsentRegionIsNotPrompted", "BR", AdConsentGeography::ConsentRegion, 0,
-                                 SandboxCmpAnswer::Accepted, true, false, 0, kDenied},
+                                 SandboxCmpAnswer::Accepted, true, false, 0, kGateDenied},
                       PromptCase{"AnotherCountry", "US", AdConsentGeography::OtherRegion, 0,
-                                 SandboxCmpAnswer::Accepted, true, false, 0, kGranted},
+                                 SandboxCmpAnswer::Accepted, true, false, 0, kGateGranted},
                       PromptCase{"NoConsentPlatform", "BR", AdConsentGeography::OtherRegion, 0,
-                                 SandboxCmpAnswer::Accepted, false, false, 0, kGranted}),
+                                 SandboxCmpAnswer::Accepted, false, false, 0, kGateGranted}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A prompt that never answers holds the start-up for 60 s of real time, then it goes on.

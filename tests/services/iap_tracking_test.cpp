@@ -145,12 +145,13 @@ TEST_F(IAPTrackingTest, ASuccessReportsNetRevenueTheGrossPriceAndItsOwnQuantityA
     EXPECT_EQ(revenue.callbackParameters,
               (std::vector<std::pair<std::string, std::string>>{{"quantity", "1.00"}}));
 
-    EXPECT_EQ(PurchaseEvents(),
-              (std::vector<std::vector<std::string>>{
-                  {"transaction_id=GPA.1", "product_id=com.brackwell.ostiv.gem.1", "product_name=600 Gems",
-                   "quantity=1", "price=4.99", "currency=EUR", "value=4.99",
-                   "payment_gateway=google_play_billing", "placement=starter_pack", "status=Confirmed",
-                   "order_id=GPA.1", "stage_id=1", "stage_number=1", "stage_config_version=100-000"}}));
+    EXPECT_EQ(
+        PurchaseEvents(),
+        (std::vector<std::vector<std::string>>{
+            {"transaction_id=GPA.1", "product_id=com.brackwell.ostiv.gem.1", "product_name=600 Gems",
+             "quantity=1", "price=4.99", "currency=EUR", "value=4.99", "payment_gateway=google_play_billing",
+             "placement=starter_pack", "status=Confirmed", "order_id=GPA.1", "stage_id=1", "stage_number=1",
+             "stage_config_version=100-000", "game_mode=normal"}}));
     EXPECT_EQ(sdkRecords, (std::vector<std::string>{
                               "iap_purchase_success placement=starter_pack show_type=ingame "
                               "trigger_type=user_initiated pack_name=600 Gems price=5.99 currency=USD"}));
@@ -164,13 +165,13 @@ TEST_F(IAPTrackingTest, AFailureGoesToAnalyticsAndTheSdkButNotToAttribution) {
     UserBehaviorTracker::SendIAPFailTracking(data, "UserCancelled");
 
     EXPECT_TRUE(attributionService->TrackedEvents().empty());
-    EXPECT_EQ(
-        PurchaseEvents(),
-        (std::vector<std::vector<std::string>>{
-            {"transaction_id=", "product_id=com.brackwell.ostiv.gem.1", "product_name=600 Gems", "quantity=1",
-             "price=4.99", "currency=EUR", "value=4.99", "payment_gateway=google_play_billing",
-             "payment_method=card", "placement=unknown", "status=Failed", "failure_reason=UserCancelled",
-             "order_id=", "stage_id=1", "stage_number=1", "stage_config_version=100-000"}}));
+    EXPECT_EQ(PurchaseEvents(),
+              (std::vector<std::vector<std::string>>{
+                  {"transaction_id=", "product_id=com.brackwell.ostiv.gem.1", "product_name=600 Gems",
+                   "quantity=1", "price=4.99", "currency=EUR", "value=4.99",
+                   "payment_gateway=google_play_billing", "payment_method=card", "placement=unknown",
+                   "status=Failed", "failure_reason=UserCancelled", "order_id=", "stage_id=1",
+                   "stage_number=1", "stage_config_version=100-000", "game_mode=normal"}}));
     EXPECT_EQ(sdkRecords, (std::vector<std::string>{
                               "iap_purchase_failed placement=unknown show_type=ingame "
                               "trigger_type=user_initiated pack_name=600 Gems price=5.99 currency=USD "

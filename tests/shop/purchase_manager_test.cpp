@@ -1,3 +1,5 @@
+// Index: the noting store; the restart fixture; the happy path in order; the restart table; restore;
+// completions, placements and prices.
 #include "shop/purchase_manager.h"
 
 #include <gtest/gtest.h>
@@ -6,54 +8,120 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/game_event_bus.h"
+#include "core/state/game_state_manager.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "data/save_file_writer.h"
 #include "data/save_test_support.h"
 #include "engine/host.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/persistent_files.h"
 #include "engine/platform/scratch_folder.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_store.h"
+#include "ui/events/entry_checks.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kGold = "com.brackwell.ostiv.gold.1";
-constexpr int kGoldBought = 300;
+constexpr const char* kGem = "com.brackwell.ostiv.gem.1";
+constexpr const char* kNoAds = "com.brackwell.ostiv.ads.1";
+constexpr int kGemsBought = 600;
 
-// The game started again and again over one data folder, as a player's device does. The store outlives
-// every start, as the platform's store outlives the game's process.
-class PurchaseRestartTest : public ::testing::Test {
+// The sandbox store with what the game asks of it and tells it noted in order.
+class NotingStore final : public engine::StoreService {
+public:
+    explicit NotingStore(std::shared_ptr<engine::SandboxStore> inner) : inner_(std::move(inner)) {}
+
+    void SetListener(engine::StoreListener listener) override {
+        auto forward = listener.purchasePending;
+        listener.purchasePending = [this, forward](const engine::StoreOrder& order) {
+            Note("pending");
+            if (forward) forward(order);
+        };
+        inner_->SetListener(std::move(listener));
+    }
+    void Connect(Done done) override { inner_->Connect(std::move(done)); }
+    bool IsConnected() const override { return inner_->IsConnected(); }
+    void FetchProducts(std::vector<engine::StoreProductDefinition> definitions) override {
+        inner_->FetchProducts(std::move(definitions));
+    }
+    std::vector<engine::StoreProduct> Products() const override { return inner_->Products(); }
+    void Purchase(const std::string& productId) override { inner_->Purchase(productId); }
+    void Confirm(const std::string& transactionId) override {
+        Note("confirm");
+        inner_->Confirm(transactionId);
+    }
+    void RestoreTransactions(Done done) override { inner_->RestoreTransactions(std::move(done)); }
+    bool VerifyReceipt(const std::string& receipt) const override { return inner_->VerifyReceipt(receipt); }
+
+    void Note(const std::string& what) {
+        std::lock_guard lock(mutex_);
+        notes_.push_back(what);
+    }
+    std::vector<std::string> Notes() const {
+        std::lock_guard lock(mutex_);
+        return notes_;
+    }
+
+private:
+    std::shared_ptr<engine::SandboxStore> inner_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> notes_;
+};
+
+// The game started again and again over one data folder, as on a player's device; the sandbox store keeps
+// its orders in that folder, as the platform's store outlives the game's process.
+class PurchaseManagerTest : public ::testing::Test {
 protected:
-    ~PurchaseRestartTest() override {
+    PurchaseManagerTest() { engine::DeviceInfo::SetReachabilityOverride(true); }
+    ~PurchaseManagerTest() override {
         host_.reset();
         SaveFileWriter::Shared().Drain();
         DataManager::PlayerData.reset();
+        engine::DeviceInfo::SetReachabilityOverride(std::nullopt);
     }
 
-    // Stops the running start where it stands (what it handed the save writer still reaches the disk) and
-    // starts the game again: the save is loaded and purchases start over the same store.
-    void Boot() {
+    // Stops the running game where it stands and starts it again; the store's faults are set by `faults`.
+    void Boot(GameState state = GameState::MainMenu, const engine::SandboxStoreFaults& faults = {}) {
         host_.reset();
         engine::HostOptions options;
         options.dataFolder = folder_.Path();
         options.seed = 1;
         host_ = std::make_unique<engine::Host>(std::move(options));
+        sandbox_ = std::make_shared<engine::SandboxStore>();
+        sandbox_->faults = faults;
+        store_ = std::make_shared<NotingStore>(sandbox_);
         engine::OutsideServices::Install(store_);
+        notices_.clear();
         DataManager::InitData();
-        PurchaseManager* purchases = engine::GameObject::Create("purchases")->AddComponent<PurchaseManager>();
-        IAPProduct gold;
-        gold.Category = IAPCategory::Gold300;
-        gold.ProductID = kGold;
-        gold.Rewards = {std::make_shared<RewardItem>(RewardItem{RewardType::Gold, 0, kGoldBought})};
-        purchases->Products = {gold};
-        purchases->StartInitIAPProduct();
-        ASSERT_TRUE(StepUntil([purchases] { return purchases->IsInitialized(); }));
+        engine::GameObject::Create("state")->AddComponent<GameStateManager>()->SetGameState(state);
+        purchases_ = engine::GameObject::Create("purchases")->AddComponent<PurchaseManager>();
+        IAPProduct gem;
+        gem.Category = IAPCategory::Gem500;
+        gem.ProductID = kGem;
+        gem.RealPrice = 4.99f;
+        gem.Rewards = {std::make_shared<RewardItem>(RewardItem{RewardType::Gem, 0, kGemsBought})};
+        IAPProduct noAds;
+        noAds.Category = IAPCategory::RemoveAds;
+        noAds.ProductID = kNoAds;
+        noAds.ProductType = IAPProductType::RemoveAds;
+        noAds.Rewards = {std::make_shared<RewardItem>(RewardItem{RewardType::RemoveAds, 0, 1})};
+        purchases_->Products = {gem, noAds};
+        sandbox_->SetPrice(kGem, 4.99);
+        purchases_->OnNotice = [this](const PurchaseNotice& notice) { notices_.push_back(notice); };
+        purchases_->StartInitIAPProduct();
+        ASSERT_TRUE(
+            StepUntil([this] { return purchases_->IsStoreInitialized() && !sandbox_->Products().empty(); }));
+        // The pending orders reported at the connection have been handed over.
+        for (int frame = 0; frame < 8; ++frame) Step();
     }
 
     void Step() { host_->Step(1.0f / 60.0f); }
@@ -63,12 +131,31 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
+            SaveFileWriter::Shared().Drain();
             Step();
         }
         return true;
     }
+    // Steps until the store has nothing more to tell and every save is written.
+    void Settle() {
+        for (int frame = 0; frame < 12; ++frame) {
+            SaveFileWriter::Shared().Drain();
+            Step();
+        }
+    }
 
-    static int Gold() { return DataManager::GetResourceAmount(ResourceTypes::Gold); }
+    static int Gems() { return DataManager::GetResourceAmount(ResourceTypes::Gem); }
+    bool Told(PurchaseNotice::Kind kind) const {
+        for (const PurchaseNotice& notice : notices_)
+            if (notice.kind == kind) return true;
+        return false;
+    }
+    std::vector<std::string> Refusals() const {
+        std::vector<std::string> reasons;
+        for (const PurchaseNotice& notice : notices_)
+            if (notice.kind == PurchaseNotice::Kind::Refused) reasons.push_back(notice.reason);
+        return reasons;
+    }
 
     // The record on disk once everything asked for so far is written.
     static PlayerData Saved() {
@@ -78,14 +165,6 @@ protected:
         return saved.value_or(PlayerData{});
     }
 
-    // Buys the gold and steps until the store's delivery of it has been granted.
-    void BuyGold() {
-        const int before = Gold();
-        store_->Purchase(kGold, {});
-        ASSERT_TRUE(StepUntil([before] { return Gold() != before; }));
-    }
-
-    // Makes every later write of the save fail, after what was asked for so far is written.
     static void BlockSaveWrites() {
         SaveFileWriter::Shared().Drain();
         ASSERT_TRUE(engine::PersistentFiles::CreateDirectory(
@@ -97,83 +176,245 @@ protected:
     }
 
     engine::testing::ScratchFolder folder_;
-    std::shared_ptr<engine::SandboxStore> store_ = std::make_shared<engine::SandboxStore>();
     std::unique_ptr<engine::Host> host_;
+    std::shared_ptr<engine::SandboxStore> sandbox_;
+    std::shared_ptr<NotingStore> store_;
+    PurchaseManager* purchases_ = nullptr;
+    std::vector<PurchaseNotice> notices_;
 };
 
-// Where the first start stands when the game starts again with the purchase still pending at the store.
-enum class Moment {
-    SaveWrittenStoreNotTold,
-    GrantNotWritten,
-    DeliveredAgainWhileTheCompletionWaits,
-    DeliveredTwiceInOneFrame,
-};
-
-struct MomentCase {
-    const char* name;
-    Moment moment;
-};
-
-class PurchaseRestartMomentTest : public PurchaseRestartTest,
-                                  public ::testing::WithParamInterface<MomentCase> {};
-
-TEST_P(PurchaseRestartMomentTest, APurchaseIsGrantedExactlyOnce) {
+TEST_F(PurchaseManagerTest, AGrantIsWrittenThenConfirmedTrackedAndCompletedAfterThePopup) {
     Boot();
-    const int start = Gold();
-    switch (GetParam().moment) {
-        case Moment::SaveWrittenStoreNotTold:
-            BuyGold();
-            ASSERT_EQ(Saved().GameResources->GetResource(ResourceTypes::Gold), start + kGoldBought);
-            break;
-        case Moment::GrantNotWritten:
-            BlockSaveWrites();
-            BuyGold();
-            // Long enough for the completion to learn that the save failed.
-            for (int frame = 0; frame < 4 * SaveFileWriter::kDueAfterPhases; ++frame) Step();
-            UnblockSaveWrites();
-            ASSERT_TRUE(Saved().TransactionDataList->empty());
-            break;
-        case Moment::DeliveredAgainWhileTheCompletionWaits:
-            BuyGold();
-            Step();
-            store_->DeliverPending();
-            break;
-        case Moment::DeliveredTwiceInOneFrame:
-            BuyGold();
-            store_->DeliverPending();
-            break;
-    }
-    EXPECT_EQ(Gold(), start + kGoldBought) << "in the first start";
-    ASSERT_EQ(store_->Pending().size(), 1u) << "the store was told before the grant was stored";
-
-    Boot();
-    ASSERT_TRUE(StepUntil([this] { return store_->Pending().empty(); }));
-    EXPECT_EQ(Gold(), start + kGoldBought);
-    const PlayerData saved = Saved();
-    EXPECT_EQ(saved.GameResources->GetResource(ResourceTypes::Gold), start + kGoldBought);
-    ASSERT_EQ(saved.TransactionDataList->size(), 1u);
-    EXPECT_EQ(saved.TransactionDataList->at(0)->ProductId, kGold);
-    EXPECT_TRUE(saved.TransactionDataList->at(0)->Granted);
+    const int gemsBefore = Gems();
+    purchases_->RegisterActionRewardIAPComplete(
+        kGem, engine::Action::Closure([this] { store_->Note("completion"); }));
+    GameEventBus::OnPurchaseSuccess += MulticastDelegate<IAPProduct>::Handler::Closure(
+        [this](const IAPProduct&) { store_->Note("success"); });
+    purchases_->OnNotice = [this](const PurchaseNotice& notice) {
+        if (notice.kind == PurchaseNotice::Kind::Granted) store_->Note("written");
+        notices_.push_back(notice);
+    };
+    purchases_->BuyProduct(kGem, "shop");
+    ASSERT_TRUE(StepUntil([this] { return Told(PurchaseNotice::Kind::Confirmed); }));
+    EXPECT_EQ(store_->Notes(),
+              (std::vector<std::string>{"pending", "written", "confirm", "success", "completion"}));
+    EXPECT_EQ(Gems(), gemsBefore + kGemsBought);
+    EXPECT_TRUE(sandbox_->Pending().empty());
 }
 
+// Where the first start stands when the game starts again on the same data folder.
+enum class Row {
+    QuitBeforeTheWrite,
+    AfterTheWriteBeforeTheConfirm,
+    WriteFailureThenALaterWrite,
+    TheSameOrderTwice,
+    NoTransactionId,
+    BadSignature,
+    ReceiptOfAnotherProduct,
+    PurchaseStateOne,
+    UnknownProduct,
+    StartUpDeferral,
+};
+
+struct RestartCase {
+    const char* name;
+    Row row;
+    engine::SandboxStoreFaults faults;
+    // After the second start:
+    int gemsAdded;
+    size_t transactions;
+    size_t pendingAtTheStore;
+    std::vector<std::string> refusals;
+};
+
+class PurchaseRestartTest : public PurchaseManagerTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(PurchaseRestartTest, GrantedOnceRecordedOnceConfirmedOnlyOnceWritten) {
+    const RestartCase& row = GetParam();
+    Boot(GameState::MainMenu, row.faults);
+    const int start = Gems();
+    if (row.row == Row::QuitBeforeTheWrite || row.row == Row::WriteFailureThenALaterWrite) BlockSaveWrites();
+    if (row.row == Row::StartUpDeferral) sandbox_->faults.loseConfirmations = true;
+    purchases_->BuyProduct(kGem, "shop");
+    Settle();
+    EXPECT_EQ(sandbox_->Pending().size(), 1u) << "confirmed in the first start";
+    if (row.row == Row::WriteFailureThenALaterWrite) {
+        UnblockSaveWrites();
+        DataManager::SavePlayerData().Forget();
+        Settle();
+    }
+    if (row.row == Row::QuitBeforeTheWrite) UnblockSaveWrites();
+    std::vector<std::string> refusals = Refusals();
+    int deferredBase = 0;
+
+    if (row.row == Row::StartUpDeferral) {
+        // Lost from the record too: the next start finds the order pending while the game is starting.
+        std::filesystem::remove(folder_.Path() / LocalDatabaseManager::kMainFileName);
+        std::filesystem::remove(folder_.Path() / LocalDatabaseManager::kBackupFileName);
+        Boot(GameState::None);
+        ASSERT_EQ(CheckShowRestorePack::CachedEvents.size(), 1u);
+        deferredBase = Gems();
+        Settle();
+        EXPECT_EQ(sandbox_->Pending().size(), 1u) << "confirmed before the deferred grant was played";
+        bool continued = false;
+        auto deferred = std::move(CheckShowRestorePack::CachedEvents.front());
+        CheckShowRestorePack::CachedEvents.clear();
+        deferred([&continued] { continued = true; });
+        ASSERT_TRUE(StepUntil([&continued] { return continued; }));
+        EXPECT_EQ(purchases_->GetPurchasePlacement(kGem), PurchaseManager::kUnknownPlacement);
+        Settle();
+    } else {
+        Boot(GameState::MainMenu);
+        Settle();
+    }
+    for (const std::string& reason : Refusals()) refusals.push_back(reason);
+
+    const int base = row.row == Row::StartUpDeferral ? deferredBase : start;
+    EXPECT_EQ(Gems(), base + row.gemsAdded);
+    const PlayerData saved = Saved();
+    EXPECT_EQ(saved.GameResources->GetResource(ResourceTypes::Gem), Gems());
+    ASSERT_EQ(saved.TransactionDataList->size(), row.transactions);
+    if (row.transactions == 1) {
+        EXPECT_EQ(saved.TransactionDataList->at(0)->ProductId, kGem);
+    }
+    EXPECT_EQ(sandbox_->Pending().size(), row.pendingAtTheStore);
+    EXPECT_EQ(refusals, row.refusals);
+}
+
+engine::SandboxStoreFaults Faults(const std::function<void(engine::SandboxStoreFaults&)>& set) {
+    engine::SandboxStoreFaults faults;
+    set(faults);
+    return faults;
+}
+
+const std::vector<std::string> kReceiptRefused{PurchaseManager::kInvalidReceipt,
+                                               PurchaseManager::kInvalidReceipt};
+
 INSTANTIATE_TEST_SUITE_P(
-    Moments, PurchaseRestartMomentTest,
-    ::testing::Values(MomentCase{"SaveWrittenStoreNotTold", Moment::SaveWrittenStoreNotTold},
-                      MomentCase{"GrantNotWritten", Moment::GrantNotWritten},
-                      MomentCase{"DeliveredAgainWhileTheCompletionWaits",
-                                 Moment::DeliveredAgainWhileTheCompletionWaits},
-                      MomentCase{"DeliveredTwiceInOneFrame", Moment::DeliveredTwiceInOneFrame}),
+    Rows, PurchaseRestartTest,
+    ::testing::Values(
+        RestartCase{"QuitBeforeTheWrite", Row::QuitBeforeTheWrite, {}, kGemsBought, 1, 0, {}},
+        RestartCase{"AfterTheWriteBeforeTheConfirm",
+                    Row::AfterTheWriteBeforeTheConfirm,
+                    Faults([](auto& f) { f.loseConfirmations = true; }),
+                    kGemsBought,
+                    1,
+                    0,
+                    {}},
+        RestartCase{
+            "WriteFailureThenALaterWrite", Row::WriteFailureThenALaterWrite, {}, kGemsBought, 1, 0, {}},
+        RestartCase{"TheSameOrderTwice",
+                    Row::TheSameOrderTwice,
+                    Faults([](auto& f) {
+                        f.reportTwice = true;
+                        f.loseConfirmations = true;
+                    }),
+                    kGemsBought,
+                    1,
+                    0,
+                    {}},
+        RestartCase{"NoTransactionId",
+                    Row::NoTransactionId,
+                    Faults([](auto& f) { f.withoutOrderInfo = true; }),
+                    0,
+                    0,
+                    1,
+                    {PurchaseManager::kMissingTransactionId, PurchaseManager::kMissingTransactionId}},
+        RestartCase{"BadSignature", Row::BadSignature, Faults([](auto& f) { f.badSignature = true; }), 0, 0,
+                    1, kReceiptRefused},
+        RestartCase{"ReceiptOfAnotherProduct", Row::ReceiptOfAnotherProduct,
+                    Faults([](auto& f) { f.receiptProductId = kNoAds; }), 0, 0, 1, kReceiptRefused},
+        RestartCase{"PurchaseStateOne", Row::PurchaseStateOne, Faults([](auto& f) { f.purchaseState = 1; }),
+                    0, 0, 1, kReceiptRefused},
+        RestartCase{"UnknownProduct",
+                    Row::UnknownProduct,
+                    Faults([](auto& f) { f.unknownProductId = true; }),
+                    0,
+                    0,
+                    1,
+                    {PurchaseManager::kUnknownProduct, PurchaseManager::kUnknownProduct}},
+        RestartCase{"StartUpDeferral", Row::StartUpDeferral, {}, kGemsBought, 1, 0, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(PurchaseRestartTest, AGrantedPurchaseIsCompletedOnceItsSaveIsWritten) {
+TEST_F(PurchaseManagerTest, RestoreGivesAFreshSaveRemoveAdsOnceAndTheBuyingDeviceNothingAgain) {
     Boot();
-    const int start = Gold();
-    BuyGold();
-    ASSERT_TRUE(StepUntil([this] { return store_->Pending().empty(); }));
-    EXPECT_TRUE(Saved().TransactionDataList->at(0)->Granted);
+    purchases_->BuyProduct(kNoAds, "shop");
+    ASSERT_TRUE(StepUntil([this] { return Told(PurchaseNotice::Kind::Confirmed); }));
+    EXPECT_TRUE(DataManager::HadRemoveImperativeAds());
 
+    // The buying device: the product is held, nothing is claimed again.
+    notices_.clear();
+    purchases_->RestorePurchases();
+    ASSERT_TRUE(StepUntil([this] { return Told(PurchaseNotice::Kind::RestoreSucceeded); }));
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].reason, "found");
+    EXPECT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
+
+    // A new device: a fresh save on the same store account.
+    std::filesystem::remove(folder_.Path() / LocalDatabaseManager::kMainFileName);
+    std::filesystem::remove(folder_.Path() / LocalDatabaseManager::kBackupFileName);
     Boot();
-    EXPECT_EQ(Gold(), start + kGoldBought);
+    EXPECT_FALSE(DataManager::HadRemoveImperativeAds());
+    EXPECT_TRUE(purchases_->IsProductOwned(kNoAds));
+    purchases_->RestorePurchases();
+    ASSERT_TRUE(StepUntil([this] { return Told(PurchaseNotice::Kind::RestoreSucceeded); }));
+    Settle();
+    EXPECT_EQ(notices_.back().productId, kNoAds);
+    EXPECT_TRUE(DataManager::HadRemoveImperativeAds());
+    const PlayerData saved = Saved();
+    ASSERT_EQ(saved.TransactionDataList->size(), 1u);
+    EXPECT_EQ(saved.TransactionDataList->at(0)->TransactionId, std::string("restore_") + kNoAds);
+    EXPECT_TRUE(saved.RemoveImperativeAds);
+}
+
+TEST_F(PurchaseManagerTest, ARestoreWithoutOrdersFailsAndOneAfterAFailedConnectRetries) {
+    engine::DeviceInfo::SetReachabilityOverride(false);
+    host_.reset();
+    // Offline at the start: the store does not connect.
+    engine::HostOptions options;
+    options.dataFolder = folder_.Path();
+    host_ = std::make_unique<engine::Host>(std::move(options));
+    auto sandbox = std::make_shared<engine::SandboxStore>();
+    engine::OutsideServices::Install(sandbox);
+    DataManager::InitData();
+    engine::GameObject::Create("state")->AddComponent<GameStateManager>()->SetGameState(GameState::MainMenu);
+    purchases_ = engine::GameObject::Create("purchases")->AddComponent<PurchaseManager>();
+    purchases_->OnNotice = [this](const PurchaseNotice& notice) { notices_.push_back(notice); };
+    purchases_->StartInitIAPProduct();
+    Settle();
+    EXPECT_FALSE(purchases_->IsStoreInitialized());
+
+    purchases_->RestorePurchases();
+    ASSERT_TRUE(StepUntil([this] { return Told(PurchaseNotice::Kind::RestoreFailed); }));
+    engine::DeviceInfo::SetReachabilityOverride(true);
+    notices_.clear();
+    purchases_->RestorePurchases();
+    ASSERT_TRUE(StepUntil([this] { return Told(PurchaseNotice::Kind::RestoreSucceeded); }));
+    EXPECT_TRUE(purchases_->IsStoreInitialized());
+    EXPECT_EQ(notices_.back().reason, "none") << "no orders to restore";
+}
+
+TEST_F(PurchaseManagerTest, CompletionsRunOncePerRegistrationAndPlacementsAreConsumed) {
+    Boot();
+    int runs = 0;
+    const engine::Action action = engine::Action::Closure([&runs] { ++runs; });
+    purchases_->RegisterActionRewardIAPComplete(kGem, action);
+    purchases_->RegisterActionRewardIAPComplete(kGem, action);
+    purchases_->RegisterActionRewardIAPComplete("", action);
+    purchases_->OnPurchaseComplete(kGem);
+    EXPECT_EQ(runs, 2);
+    purchases_->UnRegisterActionRewardIAPComplete(kGem, action);
+    purchases_->OnPurchaseComplete(kGem);
+    EXPECT_EQ(runs, 3);
+
+    EXPECT_EQ(purchases_->GetProductPrice(kGem), "$4.99");
+    EXPECT_EQ(purchases_->GetProductPrice("com.brackwell.ostiv.none"), "N/A");
+    EXPECT_FALSE(purchases_->IsProductOwned(kGem));
+    purchases_->BuyProduct(kGem, "");
+    EXPECT_EQ(purchases_->GetPurchasePlacement(kGem), PurchaseManager::kUnknownPlacement);
+    purchases_->BuyProduct(kGem, "offer");
+    EXPECT_EQ(purchases_->ConsumePurchasePlacement(kGem), "offer");
+    EXPECT_EQ(purchases_->GetPurchasePlacement(kGem), PurchaseManager::kUnknownPlacement);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 
 namespace game {
 
-// One store purchase or restore. Granted is set in the same save that carries the purchase's rewards, so a
-// store that delivers the transaction again (it does until told the purchase is complete) gets nothing
-// more; an older save's transactions read as not granted.
+// One store purchase or restore. A purchase is recorded, Granted, in the same claim and save that carry
+// its rewards; a restore's id is "restore_" and the product id. Granted stays in the record for the saves
+// of earlier versions, which wrote a purchase before its grant: such a record reads false (as do those of
+// versions before the mark) and does not count as granted.
 struct TransactionData {
     Text ProductId;
     Text TransactionId;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
-#include <set>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/services/sandbox_options.h"
@@ -9,38 +12,95 @@
 
 namespace engine {
 
-// Local store: knows the products it was initialised with and sells them with numbered transactions. Its
-// pending purchases live in the object, so one object installed into the next host stands for the same
-// store after a restart of the game.
+// What the sandbox store does wrong on request, to each new order (the receipt faults) or each report.
+struct SandboxStoreFaults {
+    bool billingUnavailable = false;
+    // Each pending order is reported twice in a row.
+    bool reportTwice = false;
+    bool withoutOrderInfo = false;
+    // The order's cart names a product nobody registered.
+    bool unknownProductId = false;
+    bool badSignature = false;
+    bool malformedReceipt = false;
+    // Not empty: the receipt names this product in place of the one bought.
+    std::string receiptProductId;
+    int purchaseState = 0;
+    // Confirm is ignored, as when the game stops right after its save.
+    bool loseConfirmations = false;
+};
+
+// Local store. Orders live in "store_sandbox.json" of the persistent data folder, so a pending order
+// outlives the game's process as at a real store; answers arrive on a worker thread (options.delivery).
+// Receipts have the platform layout (an outer object whose "Payload" holds "json" and "signature"); the
+// signature is SHA-256 over the key and the purchase data, the key from the setting named by
+// kKeySetting in the persistent "settings.json", else one the store made and keeps in its file.
+// Prices come from a sheet per locale: "en-US" ("$4.99"), "de-DE" ("4,99 €"), "vi-VN" ("₫25.000").
 class SandboxStore final : public StoreService {
 public:
+    static constexpr const char* kStateFile = "store_sandbox.json";
+    static constexpr const char* kKeySetting = "StoreSandboxKey";
+    static constexpr const char* kUnknownProductId = "sandbox.unknown";
+
+    SandboxStore();
+
     SandboxOptions options;
-    // Purchases fail while initialisation still succeeds.
+    SandboxStoreFaults faults;
+    // The next payments in order, true for Buy and false for Cancel; Buy once they are used up.
+    std::deque<bool> paymentAnswers;
+    std::string priceLocale = "en-US";
+    std::string packageName = "sandbox.package";
+    // Purchases fail with PaymentDeclined.
     bool failPurchases = false;
 
-    void Initialize(std::vector<std::string> productIds, std::function<void(bool)> done) override;
-    bool IsInitialized() const override { return state_->initialized; }
-    bool HasProduct(const std::string& productId) const override;
-    void Purchase(std::string productId, std::function<void(const StorePurchaseResult&)> done) override;
-    void SetPurchaseHandler(PurchaseHandler handler) override;
-    void CompletePurchase(const std::string& transactionId) override;
+    // A product's price in US dollars for the sheets; 0.99 when not set.
+    void SetPrice(const std::string& productId, double usd);
 
-    // Hands every pending purchase to the handler now, oldest first, as a store may at any time.
-    void DeliverPending();
-    // The purchases not completed yet, oldest first.
-    std::vector<PendingPurchase> Pending() const { return state_->pending; }
+    void SetListener(StoreListener listener) override;
+    void Connect(Done done) override;
+    bool IsConnected() const override;
+    void FetchProducts(std::vector<StoreProductDefinition> definitions) override;
+    std::vector<StoreProduct> Products() const override;
+    void Purchase(const std::string& productId) override;
+    void Confirm(const std::string& transactionId) override;
+    void RestoreTransactions(Done done) override;
+    bool VerifyReceipt(const std::string& receipt) const override;
+
+    // Reports every unconfirmed order again now, as a store may at any time.
+    void ReportPending();
+    // The orders not confirmed yet, oldest first.
+    std::vector<StoreOrder> Pending() const;
 
 private:
-    struct State {
-        bool initialized = false;
-        std::set<std::string> products;
-        int nextTransaction = 1;
-        std::vector<PendingPurchase> pending;
-        PurchaseHandler handler;
+    struct SavedOrder {
+        std::string productId;
+        std::string transactionId;
+        std::string receipt;
+        bool hasInfo = true;
+        bool confirmed = false;
     };
-    static void Deliver(const std::shared_ptr<State>& state);
+    struct State {
+        mutable std::mutex mutex;
+        bool loaded = false;
+        bool connected = false;
+        std::string key;
+        int nextOrder = 1;
+        std::vector<SavedOrder> orders;
+        std::map<std::string, StoreProductDefinition> registered;
+        std::vector<StoreProduct> fetched;
+        StoreListener listener;
+    };
+
+    void Load();
+    void Save() const;
+    std::string Sign(const std::string& purchaseData) const;
+    std::string MakeReceipt(const std::string& productId, const std::string& transactionId, int order) const;
+    StoreProduct Priced(const StoreProductDefinition& definition) const;
+    static StoreOrder ToOrder(const SavedOrder& saved);
+    std::string KeyFromSettings() const;
+    void ReportPendingOrders(std::vector<StoreOrder> orders);
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::map<std::string, double> prices_;
 };
 
 }  // namespace engine

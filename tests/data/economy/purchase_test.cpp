@@ -30,95 +30,68 @@ protected:
     void Buy(const IAPProduct& product) {
         DataManager::OnBuyPurchaseSuccess(
             Store(product.ProductID), &product, "receipt", "tx-1",
-            [this](const RewardClaimOutcome& o) { outcomes_.push_back(o); }, "shop");
+            [this](const RewardClaimOutcome& o) { outcomes_.push_back(o); }, "shop",
+            [this](SaveWriteOutcome saved) { recorded_.push_back(saved); });
+    }
+    // Steps until every recorded answer has come.
+    void AwaitRecorded(size_t count) {
+        for (int frame = 0; frame < 600 && recorded_.size() < count; ++frame) {
+            SaveFileWriter::Shared().Drain();
+            host_.Step(1);
+        }
+        ASSERT_EQ(recorded_.size(), count);
+    }
+    // An equipment reward that cannot be granted: the owner ids are used up.
+    static void ExhaustEquipmentOwnerIds() {
+        DataManager::PlayerData->NextEquipmentOwnerId = std::numeric_limits<int64_t>::max();
+        DataManager::PlayerData->EquipmentOwnedList->push_back(
+            EquipmentItemSaveData{std::numeric_limits<int64_t>::max(), 1, RarityType::Common, false, 0});
     }
 
     std::vector<RewardClaimOutcome> outcomes_;
+    std::vector<SaveWriteOutcome> recorded_;
 };
 
-TEST_F(PurchaseTest, APurchaseIsRecordedGrantedAndSaved) {
+TEST_F(PurchaseTest, APurchaseIsRecordedWithItsRewardsInOneWrittenSave) {
     Buy(Product(IAPCategory::Gold300, "com.brackwell.ostiv.gold.1", {Reward(RewardType::Gold, 300)}));
     ASSERT_EQ(outcomes_.size(), 1u);
     EXPECT_TRUE(outcomes_[0].Granted);
+    AwaitRecorded(1);
+    EXPECT_EQ(recorded_[0], SaveWriteOutcome::Written);
     auto saved = SavedRecord();
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->TransactionDataList->size(), 1u);
     EXPECT_EQ(saved->TransactionDataList->at(0)->ProductId, "com.brackwell.ostiv.gold.1");
-    EXPECT_TRUE(saved->TransactionDataList->at(0)->Granted);
+    EXPECT_EQ(saved->TransactionDataList->at(0)->TransactionId, "tx-1");
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gold), 300);
 }
 
-TEST_F(PurchaseTest, APurchaseWhoseGrantIsRefusedIsStillRecordedSavedAndReportedRefused) {
-    DataManager::PlayerData->NextEquipmentOwnerId = std::numeric_limits<int64_t>::max();
-    DataManager::PlayerData->EquipmentOwnedList->push_back(
-        EquipmentItemSaveData{std::numeric_limits<int64_t>::max(), 1, RarityType::Common, false, 0});
-    Buy(Product(IAPCategory::StarterPack, "starter",
-                {Reward(RewardType::Equipment, 1, 1), Reward(RewardType::Gem, 5)}));
-    ASSERT_EQ(outcomes_.size(), 1u);
-    EXPECT_FALSE(outcomes_[0].Granted);
-    EXPECT_FALSE(outcomes_[0].Reason.empty());
-    auto saved = SavedRecord();
-    ASSERT_TRUE(saved);
-    ASSERT_EQ(saved->TransactionDataList->size(), 1u);
-    EXPECT_FALSE(saved->TransactionDataList->at(0)->Granted);
-    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem), 0);
-}
-
-TEST_F(PurchaseTest, ARetriedTransactionIsRecordedOnceAndGrantedAtMostOnce) {
-    const IAPProduct gold =
-        Product(IAPCategory::Gold300, "com.brackwell.ostiv.gold.1", {Reward(RewardType::Gold, 300)});
-    Buy(gold);
-    Buy(gold);
-    ASSERT_EQ(outcomes_.size(), 2u);
-    EXPECT_TRUE(outcomes_[0].Granted);
-    EXPECT_TRUE(outcomes_[1].Granted) << "the retry learns that the purchase is granted";
-    EXPECT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
-    EXPECT_EQ(DataManager::PlayerData->GameResources->GetResource(ResourceTypes::Gold), 300);
-}
-
-TEST_F(PurchaseTest, ARetryAfterARefusedGrantGrantsOnceWithoutRecordingAgain) {
-    auto& owned = *DataManager::PlayerData->EquipmentOwnedList;
-    DataManager::PlayerData->NextEquipmentOwnerId = std::numeric_limits<int64_t>::max();
-    owned.push_back(
-        EquipmentItemSaveData{std::numeric_limits<int64_t>::max(), 1, RarityType::Common, false, 0});
+TEST_F(PurchaseTest, ARefusedGrantRecordsNothingSoARetryGrantsItOnce) {
+    ExhaustEquipmentOwnerIds();
     const IAPProduct starter = Product(IAPCategory::StarterPack, "starter",
                                        {Reward(RewardType::Equipment, 1, 1), Reward(RewardType::Gem, 5)});
     Buy(starter);
     ASSERT_EQ(outcomes_.size(), 1u);
-    ASSERT_FALSE(outcomes_[0].Granted);
+    EXPECT_FALSE(outcomes_[0].Granted);
+    EXPECT_FALSE(outcomes_[0].Reason.empty());
+    ASSERT_EQ(recorded_, (std::vector<SaveWriteOutcome>{SaveWriteOutcome::Refused}));
+    EXPECT_TRUE(DataManager::PlayerData->TransactionDataList->empty());
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 0);
 
-    owned.pop_back();
+    DataManager::PlayerData->EquipmentOwnedList->pop_back();
     DataManager::PlayerData->NextEquipmentOwnerId = 1;
     Buy(starter);
     Buy(starter);
     ASSERT_EQ(outcomes_.size(), 3u);
     EXPECT_TRUE(outcomes_[1].Granted);
-    EXPECT_TRUE(outcomes_[2].Granted);
+    EXPECT_FALSE(outcomes_[2].Granted) << "the transaction is recorded already";
     EXPECT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
-    EXPECT_EQ(DataManager::PlayerData->GameResources->GetResource(ResourceTypes::Gem), 5);
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 5);
+    AwaitRecorded(3);
     auto saved = SavedRecord();
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->TransactionDataList->size(), 1u);
-    EXPECT_TRUE(saved->TransactionDataList->at(0)->Granted);
-}
-
-TEST_F(PurchaseTest, ADeliveryOfARecordedTransactionGrantsOnlyWhatItsMarkSaysIsMissing) {
-    const IAPProduct gold =
-        Product(IAPCategory::Gold300, "com.brackwell.ostiv.gold.1", {Reward(RewardType::Gold, 300)});
-    // As loaded from a save: granted before a restart, or recorded and then refused (or by an older version).
-    for (bool granted : {true, false}) {
-        SCOPED_TRACE(granted ? "marked granted" : "not marked");
-        DataManager::PlayerData->GameResources->ChangeResource(ResourceTypes::Gold, -1000);
-        DataManager::PlayerData->TransactionDataList = std::vector<Nested<TransactionData>>{
-            TransactionData{"com.brackwell.ostiv.gold.1", "tx-1", "receipt", granted}};
-        outcomes_.clear();
-        Buy(gold);
-        ASSERT_EQ(outcomes_.size(), 1u);
-        EXPECT_TRUE(outcomes_[0].Granted);
-        EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), granted ? 0 : 300);
-        ASSERT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
-        EXPECT_TRUE(DataManager::PlayerData->TransactionDataList->at(0)->Granted);
-    }
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem), 5);
 }
 
 TEST_F(PurchaseTest, ADeliveryWhileTheClaimWaitsForPetsStartsNoSecondClaim) {
@@ -129,32 +102,43 @@ TEST_F(PurchaseTest, ADeliveryWhileTheClaimWaitsForPetsStartsNoSecondClaim) {
     Buy(pack);
     ASSERT_EQ(outcomes_.size(), 1u);
     EXPECT_FALSE(outcomes_[0].Granted) << "the second delivery finds the first one's claim under way";
-    EXPECT_FALSE(DataManager::PlayerData->TransactionDataList->at(0)->Granted);
+    EXPECT_TRUE(DataManager::PlayerData->TransactionDataList->empty());
 
     PetSystem::IsMutating = false;
     host_.Step(2);
-    Buy(pack);
-    ASSERT_EQ(outcomes_.size(), 3u);
+    ASSERT_EQ(outcomes_.size(), 2u);
     EXPECT_TRUE(outcomes_[1].Granted);
-    EXPECT_TRUE(outcomes_[2].Granted);
-    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gold), 10);
+    AwaitRecorded(2);
+    EXPECT_EQ(recorded_,
+              (std::vector<SaveWriteOutcome>{SaveWriteOutcome::Refused, SaveWriteOutcome::Written}));
     auto saved = SavedRecord();
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->TransactionDataList->size(), 1u);
-    EXPECT_TRUE(saved->TransactionDataList->at(0)->Granted);
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gold), 10);
 }
 
-TEST_F(PurchaseTest, PurchasesWithoutProductOrRewardsStillFinish) {
+TEST_F(PurchaseTest, PurchasesWithoutRewardsAreRecordedAndFinishThoseWithoutProductAreRefused) {
     IAPProduct empty = Product(IAPCategory::StarterPack, "empty", {});
     Buy(empty);
     DataManager::OnBuyPurchaseSuccess(
-        std::nullopt, &empty, "", "", [this](const RewardClaimOutcome& o) { outcomes_.push_back(o); },
-        "shop");
+        std::nullopt, &empty, "", "", [this](const RewardClaimOutcome& o) { outcomes_.push_back(o); }, "shop",
+        [this](SaveWriteOutcome saved) { recorded_.push_back(saved); });
     ASSERT_EQ(outcomes_.size(), 2u);
     EXPECT_TRUE(outcomes_[0].Granted);
     EXPECT_FALSE(outcomes_[1].Granted);
     EXPECT_EQ(DataManager::PlayerData->TransactionDataList->size(), 1u);
+    AwaitRecorded(2);
+    EXPECT_EQ(recorded_,
+              (std::vector<SaveWriteOutcome>{SaveWriteOutcome::Refused, SaveWriteOutcome::Written}));
+}
+
+// A save of an earlier version holds a purchase written before its grant landed: it does not count as
+// granted, so the store's next delivery of the order grants it; one written with its grant does.
+TEST_F(PurchaseTest, OnlyARecordWrittenWithItsGrantCountsAsGranted) {
+    DataManager::PlayerData->TransactionDataList->push_back(TransactionData{"p", "tx-9", "", false});
+    EXPECT_FALSE(DataManager::HasTransaction("tx-9"));
+    DataManager::PlayerData->TransactionDataList->push_back(TransactionData{"p", "tx-9", "", true});
+    EXPECT_TRUE(DataManager::HasTransaction("tx-9"));
 }
 
 void AddTransaction(const std::string& id) {

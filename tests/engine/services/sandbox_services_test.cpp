@@ -15,7 +15,6 @@
 #include "engine/services/sandbox_attribution.h"
 #include "engine/services/sandbox_services_core.h"
 #include "engine/services/sandbox_sign_in.h"
-#include "engine/services/sandbox_store.h"
 #include "engine/test_host.h"
 
 namespace engine {
@@ -39,11 +38,10 @@ TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
     const SandboxOptions& options = GetParam().options;
     TestHost host;
     SandboxAnalytics analytics;
-    SandboxStore store;
     SandboxSocialSdk social;
-    analytics.options = store.options = social.options = options;
+    analytics.options = social.options = options;
 
-    Answer answers[3];
+    Answer answers[2];
     auto record = [](Answer& answer) {
         return [&answer](bool ok) {
             answer.ok = ok;
@@ -51,8 +49,7 @@ TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
         };
     };
     analytics.Initialize(record(answers[0]));
-    store.Initialize({"gold_300"}, record(answers[1]));
-    social.Initialize(record(answers[2]));
+    social.Initialize(record(answers[1]));
 
     host.Step(options.answerFrames - 1);
     for (const Answer& answer : answers) EXPECT_FALSE(answer.ok.has_value());
@@ -64,7 +61,6 @@ TEST_P(SandboxInitTest, AnswersAfterItsFramesOnTheChosenThread) {
                   options.delivery != SandboxDelivery::WorkerThread);
     }
     EXPECT_EQ(analytics.IsInitialized(), !options.fail);
-    EXPECT_EQ(store.IsInitialized(), !options.fail);
     EXPECT_EQ(social.IsInitialized(), !options.fail);
 }
 
@@ -207,60 +203,6 @@ TEST(SandboxAnalyticsTest, AppendsEachEventAsAJsonLineInTheDataFolderMarkedAnony
               "{\"anonymous\":true,\"event\":\"game_start\",\"parameters\":{\"play_id\":\"p1\",\"stage_"
               "number\":3}}\n"
               "{\"anonymous\":false,\"event\":\"login\",\"parameters\":{\"event_name\":\"login\"}}\n");
-}
-
-TEST(SandboxStoreTest, SellsOnlyKnownProductsWithDistinctTransactions) {
-    TestHost host;
-    SandboxStore store;
-    std::vector<StorePurchaseResult> results;
-    auto buy = [&](const char* id) {
-        store.Purchase(id, [&](const StorePurchaseResult& r) { results.push_back(r); });
-    };
-    buy("gold_300");  // before initialisation
-    store.Initialize({"gold_300"}, {});
-    host.Step(store.options.answerFrames);
-    buy("gold_300");
-    buy("gold_300");
-    buy("unknown");
-    store.failPurchases = true;
-    buy("gold_300");
-    host.Step(store.options.answerFrames);
-
-    ASSERT_EQ(results.size(), 5u);
-    const bool expected[] = {false, true, true, false, false};
-    for (size_t i = 0; i < results.size(); ++i) {
-        EXPECT_EQ(results[i].succeeded, expected[i]) << i;
-        EXPECT_EQ(results[i].succeeded, results[i].error.empty()) << i;
-    }
-    EXPECT_NE(results[1].transactionId, results[2].transactionId);
-}
-
-TEST(SandboxStoreTest, HandsOverAPaidPurchaseUntilItIsCompleted) {
-    TestHost host;
-    SandboxStore store;
-    std::vector<std::string> handedOver;
-    store.SetPurchaseHandler([&](const PendingPurchase& p) { handedOver.push_back(p.transactionId); });
-    store.Initialize({"gold_300"}, {});
-    host.Step(store.options.answerFrames);
-    store.Purchase("gold_300", {});
-    store.failPurchases = true;
-    store.Purchase("gold_300", {});
-    host.Step(store.options.answerFrames);
-    ASSERT_EQ(handedOver.size(), 1u) << "a failed purchase is not pending";
-    const std::string paid = handedOver[0];
-
-    store.Initialize({"gold_300"}, {});  // as at the next start of the game
-    host.Step(store.options.answerFrames);
-    store.DeliverPending();
-    EXPECT_EQ(handedOver, (std::vector<std::string>{paid, paid, paid}));
-
-    store.CompletePurchase(paid);
-    store.CompletePurchase(paid);
-    store.DeliverPending();
-    store.Initialize({"gold_300"}, {});
-    host.Step(store.options.answerFrames);
-    EXPECT_EQ(handedOver.size(), 3u);
-    EXPECT_TRUE(store.Pending().empty());
 }
 
 TEST(SandboxAttributionTest, SessionsAsScriptedAndAnswersFromAWorker) {
