@@ -65,7 +65,10 @@ std::string PurchasePriceText::FormatNumber(double value, bool vnd) {
     std::string whole = fixed.substr(0, point);
     const bool negative = !whole.empty() && whole[0] == '-';
     if (negative) whole.erase(0, 1);
-    return (negative ? "-" : "") + GroupThousands(whole, ',') + fixed.substr(point);
+    std::string formatted = negative ? "-" : "";
+    formatted += GroupThousands(whole, ',');
+    formatted += fixed.substr(point);
+    return formatted;
 }
 
 std::string PurchasePriceText::SalePrice(const IAPProduct* entry, const engine::StoreProduct* storeProduct) {

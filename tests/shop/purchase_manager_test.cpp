@@ -203,7 +203,7 @@ TEST_F(PurchaseManagerTest, AGrantIsWrittenThenConfirmedTrackedAndCompletedAfter
 }
 
 // Where the first start stands when the game starts again on the same data folder.
-enum class Row {
+enum class RestartPoint {
     QuitBeforeTheWrite,
     AfterTheWriteBeforeTheConfirm,
     WriteFailureThenALaterWrite,
@@ -218,7 +218,7 @@ enum class Row {
 
 struct RestartCase {
     const char* name;
-    Row row;
+    RestartPoint row;
     engine::SandboxStoreFaults faults;
     // After the second start:
     int gemsAdded;
@@ -233,21 +233,22 @@ TEST_P(PurchaseRestartTest, GrantedOnceRecordedOnceConfirmedOnlyOnceWritten) {
     const RestartCase& row = GetParam();
     Boot(GameState::MainMenu, row.faults);
     const int start = Gems();
-    if (row.row == Row::QuitBeforeTheWrite || row.row == Row::WriteFailureThenALaterWrite) BlockSaveWrites();
-    if (row.row == Row::StartUpDeferral) sandbox_->faults.loseConfirmations = true;
+    if (row.row == RestartPoint::QuitBeforeTheWrite || row.row == RestartPoint::WriteFailureThenALaterWrite)
+        BlockSaveWrites();
+    if (row.row == RestartPoint::StartUpDeferral) sandbox_->faults.loseConfirmations = true;
     purchases_->BuyProduct(kGem, "shop");
     Settle();
     EXPECT_EQ(sandbox_->Pending().size(), 1u) << "confirmed in the first start";
-    if (row.row == Row::WriteFailureThenALaterWrite) {
+    if (row.row == RestartPoint::WriteFailureThenALaterWrite) {
         UnblockSaveWrites();
         DataManager::SavePlayerData().Forget();
         Settle();
     }
-    if (row.row == Row::QuitBeforeTheWrite) UnblockSaveWrites();
+    if (row.row == RestartPoint::QuitBeforeTheWrite) UnblockSaveWrites();
     std::vector<std::string> refusals = Refusals();
     int deferredBase = 0;
 
-    if (row.row == Row::StartUpDeferral) {
+    if (row.row == RestartPoint::StartUpDeferral) {
         // Lost from the record too: the next start finds the order pending while the game is starting.
         std::filesystem::remove(folder_.Path() / LocalDatabaseManager::kMainFileName);
         std::filesystem::remove(folder_.Path() / LocalDatabaseManager::kBackupFileName);
@@ -269,7 +270,7 @@ TEST_P(PurchaseRestartTest, GrantedOnceRecordedOnceConfirmedOnlyOnceWritten) {
     }
     for (const std::string& reason : Refusals()) refusals.push_back(reason);
 
-    const int base = row.row == Row::StartUpDeferral ? deferredBase : start;
+    const int base = row.row == RestartPoint::StartUpDeferral ? deferredBase : start;
     EXPECT_EQ(Gems(), base + row.gemsAdded);
     const PlayerData saved = Saved();
     EXPECT_EQ(saved.GameResources->GetResource(ResourceTypes::Gem), Gems());
@@ -293,18 +294,23 @@ const std::vector<std::string> kReceiptRefused{PurchaseManager::kInvalidReceipt,
 INSTANTIATE_TEST_SUITE_P(
     Rows, PurchaseRestartTest,
     ::testing::Values(
-        RestartCase{"QuitBeforeTheWrite", Row::QuitBeforeTheWrite, {}, kGemsBought, 1, 0, {}},
+        RestartCase{"QuitBeforeTheWrite", RestartPoint::QuitBeforeTheWrite, {}, kGemsBought, 1, 0, {}},
         RestartCase{"AfterTheWriteBeforeTheConfirm",
-                    Row::AfterTheWriteBeforeTheConfirm,
+                    RestartPoint::AfterTheWriteBeforeTheConfirm,
                     Faults([](auto& f) { f.loseConfirmations = true; }),
                     kGemsBought,
                     1,
                     0,
                     {}},
-        RestartCase{
-            "WriteFailureThenALaterWrite", Row::WriteFailureThenALaterWrite, {}, kGemsBought, 1, 0, {}},
+        RestartCase{"WriteFailureThenALaterWrite",
+                    RestartPoint::WriteFailureThenALaterWrite,
+                    {},
+                    kGemsBought,
+                    1,
+                    0,
+                    {}},
         RestartCase{"TheSameOrderTwice",
-                    Row::TheSameOrderTwice,
+                    RestartPoint::TheSameOrderTwice,
                     Faults([](auto& f) {
                         f.reportTwice = true;
                         f.loseConfirmations = true;
@@ -314,26 +320,26 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {}},
         RestartCase{"NoTransactionId",
-                    Row::NoTransactionId,
+                    RestartPoint::NoTransactionId,
                     Faults([](auto& f) { f.withoutOrderInfo = true; }),
                     0,
                     0,
                     1,
                     {PurchaseManager::kMissingTransactionId, PurchaseManager::kMissingTransactionId}},
-        RestartCase{"BadSignature", Row::BadSignature, Faults([](auto& f) { f.badSignature = true; }), 0, 0,
-                    1, kReceiptRefused},
-        RestartCase{"ReceiptOfAnotherProduct", Row::ReceiptOfAnotherProduct,
+        RestartCase{"BadSignature", RestartPoint::BadSignature,
+                    Faults([](auto& f) { f.badSignature = true; }), 0, 0, 1, kReceiptRefused},
+        RestartCase{"ReceiptOfAnotherProduct", RestartPoint::ReceiptOfAnotherProduct,
                     Faults([](auto& f) { f.receiptProductId = kNoAds; }), 0, 0, 1, kReceiptRefused},
-        RestartCase{"PurchaseStateOne", Row::PurchaseStateOne, Faults([](auto& f) { f.purchaseState = 1; }),
-                    0, 0, 1, kReceiptRefused},
+        RestartCase{"PurchaseStateOne", RestartPoint::PurchaseStateOne,
+                    Faults([](auto& f) { f.purchaseState = 1; }), 0, 0, 1, kReceiptRefused},
         RestartCase{"UnknownProduct",
-                    Row::UnknownProduct,
+                    RestartPoint::UnknownProduct,
                     Faults([](auto& f) { f.unknownProductId = true; }),
                     0,
                     0,
                     1,
                     {PurchaseManager::kUnknownProduct, PurchaseManager::kUnknownProduct}},
-        RestartCase{"StartUpDeferral", Row::StartUpDeferral, {}, kGemsBought, 1, 0, {}}),
+        RestartCase{"StartUpDeferral", RestartPoint::StartUpDeferral, {}, kGemsBought, 1, 0, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PurchaseManagerTest, RestoreGivesAFreshSaveRemoveAdsOnceAndTheBuyingDeviceNothingAgain) {

@@ -7,7 +7,7 @@ namespace {
 
 struct Identity {
     std::string version = AppIdentity::kDefaultVersion;
-    RuntimePlatform platform = RuntimePlatform::Desktop;
+    AppPlatform platform = AppPlatform::Desktop;
 };
 
 Identity& Current() {
@@ -25,11 +25,11 @@ void AppIdentity::SetVersion(std::string version) {
     Current().version = std::move(version);
 }
 
-RuntimePlatform AppIdentity::Platform() {
+AppPlatform AppIdentity::Platform() {
     return Current().platform;
 }
 
-void AppIdentity::SetPlatform(RuntimePlatform platform) {
+void AppIdentity::SetPlatform(AppPlatform platform) {
     Current().platform = platform;
 }
 

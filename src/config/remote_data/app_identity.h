@@ -4,7 +4,7 @@
 
 namespace game {
 
-enum class RuntimePlatform { Desktop, Android, IPhone };
+enum class AppPlatform { Desktop, Android, IPhone };
 
 // The installed app's version string and the platform the game runs on.
 class AppIdentity {
@@ -13,8 +13,8 @@ public:
 
     static std::string Version();
     static void SetVersion(std::string version);
-    static RuntimePlatform Platform();
-    static void SetPlatform(RuntimePlatform platform);
+    static AppPlatform Platform();
+    static void SetPlatform(AppPlatform platform);
 };
 
 }  // namespace game

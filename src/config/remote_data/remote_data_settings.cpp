@@ -28,11 +28,11 @@ std::optional<RemoteDataSettingsSO> RemoteDataSettingsSO::Load(const std::filesy
 
 std::string RemoteDataSettingsSO::GetPlatformFolder() const {
     switch (AppIdentity::Platform()) {
-        case RuntimePlatform::IPhone:
+        case AppPlatform::IPhone:
             return "ios";
-        case RuntimePlatform::Android:
+        case AppPlatform::Android:
             return "android";
-        case RuntimePlatform::Desktop:
+        case AppPlatform::Desktop:
             break;
     }
     if (IsBlank(EditorPlatformFolder)) return "android";

@@ -18,12 +18,12 @@ protected:
     void SetUp() override {
         PlayerPrefs::SetStore(nullptr);
         AppIdentity::SetVersion("1.4.2");
-        AppIdentity::SetPlatform(RuntimePlatform::Android);
+        AppIdentity::SetPlatform(AppPlatform::Android);
         settings_.BaseUrl = "  https://cdn.example/data  ";
     }
     void TearDown() override {
         AppIdentity::SetVersion(AppIdentity::kDefaultVersion);
-        AppIdentity::SetPlatform(RuntimePlatform::Desktop);
+        AppIdentity::SetPlatform(AppPlatform::Desktop);
         PlayerPrefs::SetStore(nullptr);
     }
     RemoteDataSettingsSO settings_;
@@ -72,9 +72,9 @@ TEST_F(RemoteDataEndpointTest, VersionPathAndPlatformFolder) {
     settings_.VersionPathTemplate = "";
     EXPECT_EQ(settings_.BuildSubPath("2.0", "ios"), "");
 
-    AppIdentity::SetPlatform(RuntimePlatform::IPhone);
+    AppIdentity::SetPlatform(AppPlatform::IPhone);
     EXPECT_EQ(settings_.GetPlatformFolder(), "ios");
-    AppIdentity::SetPlatform(RuntimePlatform::Desktop);
+    AppIdentity::SetPlatform(AppPlatform::Desktop);
     settings_.EditorPlatformFolder = "  webgl ";
     EXPECT_EQ(settings_.GetPlatformFolder(), "webgl");
     // A string, not the literal: assigning " " here trips a false GCC 12 -Wrestrict at -O3.
