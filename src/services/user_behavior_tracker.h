@@ -187,6 +187,18 @@ public:
     static void SendNewAccountTracking();
     static void SendSceneLoadTracking(const std::string& sceneName);
 
+    // In-run and tutorial events no game flow raises yet; their "stage_id" is the record's LevelDisplay.
+    static void SendInGameDeathTracking(const std::string& playId, int preLoseCount, int progress);
+    static void SendInGameReviveTracking(const std::string& playId, int reviveCount, int progress);
+    static void SendUseBoosterTracking(const std::string& playId, const std::string& boosterName, int amount,
+                                       const std::string& progress);
+    // A null source reads "unknown" at the event SDK; an empty product id is a reward, else a purchase.
+    static void SendEarnBoosterTracking(const std::string& playId, const std::string& boosterName, int amount,
+                                        const std::optional<std::string>& source,
+                                        const std::string& productId);
+    static void SendTutorialTracking(const std::string& tutorialName, int stepNumber,
+                                     const std::string& stepName);
+
     // --- 4. live-ops ---
     static constexpr const char* LiveopsTypeWheel = "wheel";
     static constexpr const char* LiveopsTypeLuckySpin = "lucky_spin";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/platform/player_prefs.h"
 #include "services/records/ad_impression_data.h"
@@ -67,6 +68,26 @@ TEST_F(UserBehaviorTrackerTest, EventsCarryTheirParametersInOrder) {
           "placement_detail", "stage_id", "stage_number", "stage_config_version", "game_mode",
           "challenge_type", "challenge_difficulty"}},
         {"login", [] { UserBehaviorTracker::SendLoginTracking(); }, "login", {}},
+        {"death",
+         [] { UserBehaviorTracker::SendInGameDeathTracking("p1", 1, 40); },
+         "ingame_death",
+         {"play_id", "stage_id", "prelose_count", "progress"}},
+        {"revive",
+         [] { UserBehaviorTracker::SendInGameReviveTracking("p1", 1, 40); },
+         "ingame_revive",
+         {"play_id", "stage_id", "revive_count", "progress"}},
+        {"booster use",
+         [] { UserBehaviorTracker::SendUseBoosterTracking("p1", "magnet", 2, "40"); },
+         "booster_use",
+         {"play_id", "stage_id", "booster_name", "progress", "ingame_time", "quantity"}},
+        {"booster earn",
+         [] { UserBehaviorTracker::SendEarnBoosterTracking("p1", "magnet", 2, std::nullopt, ""); },
+         "booster_earn",
+         {"play_id", "stage_id", "source", "product_id", "booster_name", "quantity"}},
+        {"tutorial step",
+         [] { UserBehaviorTracker::SendTutorialTracking("hero_equipment", 2, "wear_item"); },
+         "tut_step",
+         {"tut_name", "step_number", "step_name"}},
     };
     for (const Case& c : cases) {
         const size_t before = EventsNamed(c.event).size();
