@@ -45,6 +45,9 @@ picture equipment "$data/equipment" --give Equipment:1001:1 --give Equipment:100
 # A returning player's pet tab: pet 1 unlocked and in the first slot (--pet), its preview and bonus line.
 cp -r "$data/returning" "$data/pets"
 picture pets "$data/pets" --pet 1 --press PetButton --frames 300
+# That player's settings, opened from the menu's gear button.
+cp -r "$data/returning" "$data/settings"
+picture settings "$data/settings" --press ShowSettingMainMenuButton --frames 200
 # A new player's run with the in-run gold bar, then the main menu the same data folder returns to, with
 # the gold, heart and gem bars showing what the run left saved.
 picture run-bars "$data/bars" --frames 600
