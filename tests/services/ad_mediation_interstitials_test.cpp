@@ -267,7 +267,7 @@ class AdEventDataTest : public ::testing::TestWithParam<engine::SandboxDelivery>
 
 // Every record of one ad carries its trigger's session id and game context, the paid one too, from
 // whichever thread the network calls back on; a reward-interstitial counts as an interstitial.
-TEST_P(AdEventDataTest, OneSessionIdPerAdAndCountsPerKind) {
+TEST_P(AdEventDataTest, ThreadsOneSessionIdPerAdAndCountsPerKind) {
     AdManagerScene scene({{"A"}, {}, {"RI"}});
     scene.ads->options.delivery = GetParam();
     scene.ads->Script("A", ShortAd(0.25));
@@ -317,7 +317,7 @@ TEST_P(AdEventDataTest, OneSessionIdPerAdAndCountsPerKind) {
     DataManager::PlayerData.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, AdEventDataTest,
+INSTANTIATE_TEST_SUITE_P(Deliveries, AdEventDataTest,
                          ::testing::Values(engine::SandboxDelivery::MainThread,
                                            engine::SandboxDelivery::WorkerThread),
                          [](const auto& row) {
