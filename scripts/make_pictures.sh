@@ -73,3 +73,5 @@ for step in "menu shown:loop-menu:0" "run started:loop-run:0" "cards shown:loop-
     cp -r "$data/loop" "$data/loop-frame"
     picture "${step#*:}" "$data/loop-frame" --runs 2 --frames "$((frame + settle))"
 done
+# The hero tab of the player the loop job left (its two runs unlocked the hero screen).
+picture hero "$data/loop-told" --press HeroButton --frames 300
