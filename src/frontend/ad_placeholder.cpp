@@ -15,6 +15,22 @@ namespace {
 // Over every UI layer, under the display's notches.
 constexpr SortKey kPlaceholderKey{DrawLayer::Ui, 1 << 30};
 
+std::shared_ptr<engine::SandboxAdMediation> SandboxAds() {
+    return std::dynamic_pointer_cast<engine::SandboxAdMediation>(engine::OutsideServices::Ads());
+}
+
+// The close button's square in the top right corner, and the length the placeholder is laid out in.
+struct CloseButton {
+    engine::Vector2 min;
+    engine::Vector2 max;
+    float unit = 0;
+};
+
+CloseButton CloseButtonOn(engine::Vector2 size) {
+    const float unit = std::min(size.x, size.y) / 20;
+    return {{size.x - unit * 3, size.y - unit * 3}, {size.x - unit, size.y - unit}, unit};
+}
+
 void AddBox(DrawList& list, engine::Vector2 min, engine::Vector2 max, engine::Color32 color) {
     const std::array<engine::Vector2, 4> corners{min, engine::Vector2{min.x, max.y}, max,
                                                  engine::Vector2{max.x, min.y}};
@@ -24,8 +40,7 @@ void AddBox(DrawList& list, engine::Vector2 min, engine::Vector2 max, engine::Co
 }  // namespace
 
 void AddAdPlaceholder(DrawList& list) {
-    const auto sandbox =
-        std::dynamic_pointer_cast<engine::SandboxAdMediation>(engine::OutsideServices::Ads());
+    const auto sandbox = SandboxAds();
     if (!sandbox) return;
     const std::optional<engine::SandboxAdMediation::OnScreen> ad = sandbox->ShowingAd();
     if (!ad) return;
@@ -35,7 +50,8 @@ void AddAdPlaceholder(DrawList& list) {
     const float left = std::clamp(static_cast<float>(ad->closesAtFrame - now) / length, 0.0f, 1.0f);
 
     const engine::Vector2 size = list.screenSize();
-    const float unit = std::min(size.x, size.y) / 20;
+    const CloseButton close = CloseButtonOn(size);
+    const float unit = close.unit;
     list.SetState(kPlaceholderKey, kNoTexture, std::nullopt);
     AddBox(list, {0, 0}, size, {24, 26, 34, 255});
     // The advert's own panel.
@@ -45,8 +61,8 @@ void AddAdPlaceholder(DrawList& list) {
     AddBox(list, {unit * 2, unit * 2}, {unit * 2 + (size.x - unit * 4) * left, unit * 3},
            {240, 200, 60, 255});
     // The close button: a light square with a dark cross.
-    const engine::Vector2 closeMin{size.x - unit * 3, size.y - unit * 3};
-    const engine::Vector2 closeMax{size.x - unit, size.y - unit};
+    const engine::Vector2 closeMin = close.min;
+    const engine::Vector2 closeMax = close.max;
     AddBox(list, closeMin, closeMax, {220, 220, 220, 255});
     const float inset = unit * 0.4f;
     const float half = unit * 0.12f;
@@ -60,6 +76,16 @@ void AddAdPlaceholder(DrawList& list) {
         engine::Vector2{b.x - half, a.y - half}, engine::Vector2{b.x + half, a.y + half}};
     list.AddConvexPolygon(rising, {30, 30, 30, 255});
     list.AddConvexPolygon(falling, {30, 30, 30, 255});
+}
+
+bool AdPlaceholderTakesPress(engine::Vector2 screenPoint, engine::Vector2 screenSize, bool released) {
+    const auto sandbox = SandboxAds();
+    if (!sandbox || !sandbox->ShowingAd()) return false;
+    const CloseButton close = CloseButtonOn(screenSize);
+    const bool onClose = screenPoint.x >= close.min.x && screenPoint.x <= close.max.x &&
+                         screenPoint.y >= close.min.y && screenPoint.y <= close.max.y;
+    if (released && onClose) sandbox->CloseShowingAd();
+    return true;
 }
 
 }  // namespace frontend

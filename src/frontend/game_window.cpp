@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
+#include "frontend/ad_placeholder.h"
 #include "frontend/frame_extractor.h"
 #include "frontend/pixel_image.h"
 #include "frontend/sdl_draw_submitter.h"
@@ -95,6 +96,12 @@ struct GameWindow::State {
         if (WritePicture(file)) engine::Log::Info("Screenshot written to {}", file.string());
     }
 
+    // Whether the ad on screen took a press at that window point.
+    bool AdTakes(Sint32 x, Sint32 y, bool released) {
+        return AdPlaceholderTakesPress(ToScreen(static_cast<float>(x), static_cast<float>(y)),
+                                       engine::Screen::size(), released);
+    }
+
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
@@ -114,6 +121,7 @@ struct GameWindow::State {
                 // Touches arrive as finger events; SDL's mouse copies of them are left out.
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 mouseDown = true;
+                if (AdTakes(event.button.x, event.button.y, false)) break;
                 engine::UIInput::MouseDown(
                     ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 break;
@@ -122,6 +130,7 @@ struct GameWindow::State {
                     !mouseDown)
                     break;
                 mouseDown = false;
+                if (AdTakes(event.button.x, event.button.y, true)) break;
                 engine::UIInput::PointerUp(
                     ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 break;
@@ -138,6 +147,9 @@ struct GameWindow::State {
                 SDL_GetWindowSize(window, &width, &height);
                 const engine::Vector2 at = ToScreen(event.tfinger.x * static_cast<float>(width),
                                                     event.tfinger.y * static_cast<float>(height));
+                if (event.type != SDL_FINGERMOTION &&
+                    AdPlaceholderTakesPress(at, engine::Screen::size(), event.type == SDL_FINGERUP))
+                    break;
                 if (event.type == SDL_FINGERDOWN) engine::UIInput::PointerDown(at);
                 if (event.type == SDL_FINGERUP) engine::UIInput::PointerUp(at);
                 if (event.type == SDL_FINGERMOTION) engine::UIInput::PointerMove(at);
