@@ -25,28 +25,9 @@ void WriteSnapshotEventFields(engine::json::CompactJsonWriter& writer, const Sdk
     writer.Integer(snapshot.SessionNumber);
     writer.Key("country");
     writer.String(snapshot.Country());
-    const SdkRetentionProperties retention =
-        SdkRetentionProperties::Of(snapshot.FirstOpenTimestampMillis, eventMillis);
-    writer.Key("install_day");
-    writer.Integer(retention.InstallDay);
-    writer.Key("retention_day");
-    writer.Integer(retention.RetentionDay);
-    writer.Key("retention_hour");
-    writer.Integer(retention.RetentionHour);
-    writer.Key("retention_minute");
-    writer.Integer(retention.RetentionMinute);
-    const SdkEventContextProperties context = SdkEventContextProperties::Of(
-        userPseudoId, sessionStartMillis, eventMillis, metadata ? metadata->TimezoneOffsetSeconds : 0);
-    writer.Key("event_date");
-    writer.Integer(context.EventDate);
-    writer.Key("event_local_day_of_week");
-    writer.String(context.EventLocalDayOfWeek);
-    writer.Key("event_local_hour");
-    writer.Integer(context.EventLocalHour);
-    writer.Key("event_local_hour_minute");
-    writer.Integer(context.EventLocalHourMinute);
-    writer.Key("session_id");
-    writer.String(context.SessionId);
+    WriteRetentionAndContextFields(writer, snapshot.FirstOpenTimestampMillis, userPseudoId,
+                                   sessionStartMillis, eventMillis,
+                                   metadata ? metadata->TimezoneOffsetSeconds : 0);
 }
 
 }  // namespace

@@ -112,29 +112,9 @@ AnalyticsEventPtr SdkBootstrapWorker::BuildEvent(std::string_view name, std::str
     writer.Key("country");
     writer.String(snapshot_->Country());
     runtimeMetadata_->AddReservedProperties(writer);
-    const SdkRetentionProperties retention =
-        SdkRetentionProperties::Of(snapshot_->FirstOpenTimestampMillis, timestampMillis);
-    writer.Key("install_day");
-    writer.Integer(retention.InstallDay);
-    writer.Key("retention_day");
-    writer.Integer(retention.RetentionDay);
-    writer.Key("retention_hour");
-    writer.Integer(retention.RetentionHour);
-    writer.Key("retention_minute");
-    writer.Integer(retention.RetentionMinute);
-    const SdkEventContextProperties context =
-        SdkEventContextProperties::Of(*userPseudoId, initializationTimestampMillis_, timestampMillis,
-                                      runtimeMetadata_->TimezoneOffsetSeconds);
-    writer.Key("event_date");
-    writer.Integer(context.EventDate);
-    writer.Key("event_local_day_of_week");
-    writer.String(context.EventLocalDayOfWeek);
-    writer.Key("event_local_hour");
-    writer.Integer(context.EventLocalHour);
-    writer.Key("event_local_hour_minute");
-    writer.Integer(context.EventLocalHourMinute);
-    writer.Key("session_id");
-    writer.String(context.SessionId);
+    WriteRetentionAndContextFields(writer, snapshot_->FirstOpenTimestampMillis, *userPseudoId,
+                                   initializationTimestampMillis_, timestampMillis,
+                                   runtimeMetadata_->TimezoneOffsetSeconds);
     writer.EndObject();
     if (writer.Failed()) return nullptr;
     return AnalyticsEvent::FromStored(std::string(eventId), writer.TakeText(), timestampMillis);

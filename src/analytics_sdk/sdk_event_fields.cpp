@@ -54,4 +54,30 @@ SdkEventContextProperties SdkEventContextProperties::Of(std::string_view userPse
     return context;
 }
 
+void WriteRetentionAndContextFields(engine::json::CompactJsonWriter& writer, int64_t firstOpenMillis,
+                                    std::string_view userPseudoId, int64_t sessionStartMillis,
+                                    int64_t eventMillis, int32_t timezoneOffsetSeconds) {
+    const SdkRetentionProperties retention = SdkRetentionProperties::Of(firstOpenMillis, eventMillis);
+    writer.Key("install_day");
+    writer.Integer(retention.InstallDay);
+    writer.Key("retention_day");
+    writer.Integer(retention.RetentionDay);
+    writer.Key("retention_hour");
+    writer.Integer(retention.RetentionHour);
+    writer.Key("retention_minute");
+    writer.Integer(retention.RetentionMinute);
+    const SdkEventContextProperties context =
+        SdkEventContextProperties::Of(userPseudoId, sessionStartMillis, eventMillis, timezoneOffsetSeconds);
+    writer.Key("event_date");
+    writer.Integer(context.EventDate);
+    writer.Key("event_local_day_of_week");
+    writer.String(context.EventLocalDayOfWeek);
+    writer.Key("event_local_hour");
+    writer.Integer(context.EventLocalHour);
+    writer.Key("event_local_hour_minute");
+    writer.Integer(context.EventLocalHourMinute);
+    writer.Key("session_id");
+    writer.String(context.SessionId);
+}
+
 }  // namespace game

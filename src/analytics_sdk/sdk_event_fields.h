@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/compact_json_writer.h"
+
 namespace game {
 
 // How long after the first open an event happened; all three counts are 0 before the first open and
@@ -39,5 +41,11 @@ struct SdkEventContextProperties {
     static SdkEventContextProperties Of(std::string_view userPseudoId, int64_t sessionStartMillis,
                                         int64_t eventMillis, int32_t utcOffsetSeconds);
 };
+
+// Writes the retention fields, then the event-context fields, in the events' member order ("install_day"
+// to "session_id").
+void WriteRetentionAndContextFields(engine::json::CompactJsonWriter& writer, int64_t firstOpenMillis,
+                                    std::string_view userPseudoId, int64_t sessionStartMillis,
+                                    int64_t eventMillis, int32_t timezoneOffsetSeconds);
 
 }  // namespace game
