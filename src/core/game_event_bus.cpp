@@ -44,6 +44,7 @@ void GameEventBus::ResetOnPlay() {
     GameEventBus::UpdateProfileNotify.Clear();
     GameEventBus::SetBottomBarTabActive.Clear();
     GameEventBus::OnRestorePurchases.Clear();
+    GameEventBus::OnRestorePurchasesAnswered.Clear();
     GameEventBus::OnPurchaseSuccess.Clear();
     GameEventBus::OnBuyProduct.Clear();
     GameEventBus::GetIAPProductByCategory = nullptr;

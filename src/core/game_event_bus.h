@@ -49,6 +49,8 @@ public:
 
     // Store.
     static inline Event OnRestorePurchases;
+    // Raised once a restore has answered, whether it restored anything or failed.
+    static inline Event OnRestorePurchasesAnswered;
     static inline MulticastDelegate<IAPProduct> OnPurchaseSuccess;
     // Product id, placement.
     static inline MulticastDelegate<std::string, std::string> OnBuyProduct;

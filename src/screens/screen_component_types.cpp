@@ -108,6 +108,7 @@
 #include "screens/settings/ui_setting_ingame_layer.h"
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
+#include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -374,6 +375,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register("SendSupportButton", &AddOpenButtonFromContent<SendSupportButton>);
     types.Register("ReturnMainMenuButton", &AddOpenButtonFromContent<ReturnMainMenuButton>);
     types.Register<PrivacyPolicyControl>("PrivacyPolicyControl");
+    types.Register<RestorePurchaseButton>("RestorePurchaseButton");
     types.Register<LanguageItemSpawner>("LanguageItemSpawner");
     types.Register<UILanguageItem>("UILanguageItem");
     types.Register<UIMainMenuUpgradeController>("UIMainMenuUpgradeController");

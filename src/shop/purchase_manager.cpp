@@ -41,14 +41,14 @@ std::string PurchaseReceiptProblem(const std::string& receipt, const std::string
     return {};
 }
 
-void ShowNoInternetPopup() {
-    if (engine::Ref<LayerManager> layers = LayerManager::Instance())
-        layers->ShowPopupFeedbackLayer(TextUtility::GetI2("ui_no_internet"), "");
-}
-
 }  // namespace
 
 // ---- Hooks and lifetime ----
+
+void PurchaseManager::ShowNoInternetPopup() {
+    if (engine::Ref<LayerManager> layers = LayerManager::Instance())
+        layers->ShowPopupFeedbackLayer(TextUtility::GetI2("ui_no_internet"), "");
+}
 
 void PurchaseManager::MainThreadPort::Post(std::function<void()> work) {
     std::lock_guard lock(mutex);

@@ -113,6 +113,8 @@ public:
     // The purchase token of a receipt (its "Payload" read as an Android receipt); none when unreadable.
     static std::optional<std::string> GetPurchaseToken(const std::string& receipt);
     static std::string GetPaymentGateway() { return kPaymentGateway; }
+    // The feedback popup telling the player the device is offline.
+    static void ShowNoInternetPopup();
 
 private:
     // What the store's thread may touch: the transaction ids taken (pendingTransactionIds, never emptied,

@@ -88,6 +88,7 @@ void PurchaseManager::OnTransactionsRestored(bool success, const std::string& er
     isRestoring_ = false;
     engine::Log::Warning("The restore of purchases failed: {}", error);
     Notify({PurchaseNotice::Kind::RestoreFailed, {}, {}, error});
+    GameEventBus::OnRestorePurchasesAnswered.Invoke();
     ShowRestorePopup("ui_notify_restorefail");
 }
 
@@ -115,6 +116,7 @@ void PurchaseManager::OnPurchasesFetched(const std::vector<engine::StoreOrder>& 
         Notify(
             {PurchaseNotice::Kind::RestoreSucceeded, entry.ProductID, kRestorePrefix + entry.ProductID, {}});
     if (restored.empty()) Notify({PurchaseNotice::Kind::RestoreSucceeded, {}, {}, found ? "found" : "none"});
+    GameEventBus::OnRestorePurchasesAnswered.Invoke();
     const engine::Ref<GameStateManager>& state = GameStateManager::Instance();
     if (state && state->CurrentGameState == GameState::None) return;
     ShowRestoreRewardChain(std::move(restored), found);

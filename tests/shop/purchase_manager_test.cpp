@@ -1,5 +1,5 @@
 // Index: the noting store; the restart fixture; the happy path in order; the restart table; restore;
-// completions, placements and prices.
+// the restore button; completions, placements and prices.
 #include "shop/purchase_manager.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_store.h"
+#include "engine/ui/button.h"
+#include "shop/restore_purchase_button.h"
 #include "ui/events/entry_checks.h"
 
 namespace game {
@@ -398,6 +400,38 @@ TEST_F(PurchaseManagerTest, ARestoreWithoutOrdersFailsAndOneAfterAFailedConnectR
     ASSERT_TRUE(StepUntil([this] { return Told(PurchaseNotice::Kind::RestoreSucceeded); }));
     EXPECT_TRUE(purchases_->IsStoreInitialized());
     EXPECT_EQ(notices_.back().reason, "none") << "no orders to restore";
+}
+
+TEST_F(PurchaseManagerTest, TheRestoreButtonHidesItselfAndIsHeldOnlyUntilTheRestoreAnswers) {
+    Boot();
+    engine::GameObject* object = engine::GameObject::Create("restore");
+    object->SetActive(false);
+    auto* button = object->AddComponent<engine::Button>();
+    auto* restore = object->AddComponent<RestorePurchaseButton>();
+    restore->restoreButton = button;
+    object->SetActive(true);
+    EXPECT_FALSE(object->activeSelf()) << "hidden until a screen shows it";
+    object->SetActive(true);
+
+    engine::DeviceInfo::SetReachabilityOverride(false);
+    button->Press();
+    Settle();
+    EXPECT_TRUE(button->interactable()) << "offline: only the no-internet popup";
+    EXPECT_TRUE(notices_.empty());
+    engine::DeviceInfo::SetReachabilityOverride(true);
+
+    // One answer with nothing to restore, one failed restore: the button comes back after each.
+    sandbox_->options.scriptedOutcomes = {true, false};
+    for (const PurchaseNotice::Kind answer :
+         {PurchaseNotice::Kind::RestoreSucceeded, PurchaseNotice::Kind::RestoreFailed}) {
+        notices_.clear();
+        button->Press();
+        EXPECT_FALSE(button->interactable());
+        button->Press();
+        ASSERT_TRUE(StepUntil([&] { return Told(answer); }));
+        EXPECT_TRUE(button->interactable());
+        EXPECT_EQ(notices_.size(), 1u) << "the held button takes no click";
+    }
 }
 
 TEST_F(PurchaseManagerTest, CompletionsRunOncePerRegistrationAndPlacementsAreConsumed) {
