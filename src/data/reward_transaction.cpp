@@ -1,6 +1,7 @@
 #include "data/reward_transaction.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "config/config_holder.h"
@@ -54,6 +55,34 @@ RewardTransactionResult RolledBackClaim(PlayerData beforeGrants, const std::stri
     return Refused(reason);
 }
 
+// The notices a claim's modules deferred: run once, when the claim's save has answered (written or not:
+// the record in memory holds the grants either way) and the caller has let them go, whichever is later.
+class ClaimNoticesAfterSave {
+public:
+    explicit ClaimNoticesAfterSave(engine::Action notices) : notices_(std::move(notices)) {}
+
+    void SaveAnswered() {
+        saveAnswered_ = true;
+        RunWhenBothHold();
+    }
+    void Release() {
+        released_ = true;
+        RunWhenBothHold();
+    }
+
+private:
+    void RunWhenBothHold() {
+        if (!saveAnswered_ || !released_ || notices_.IsEmpty()) return;
+        engine::Action run = std::move(notices_);
+        notices_ = {};
+        run();
+    }
+
+    engine::Action notices_;
+    bool saveAnswered_ = false;
+    bool released_ = false;
+};
+
 }  // namespace
 
 RewardTransactionResult RewardTransaction::TryClaimReward(
@@ -80,9 +109,18 @@ RewardTransactionResult RewardTransaction::TryClaimReward(
         if (context.IsRefused()) return RolledBackClaim(std::move(beforeGrants), context.Refusal());
     }
     if (recordGrant) recordGrant();
-    DataManager::SavePlayerData(onSaved).Forget();
+    if (context.DeferredActions().IsEmpty()) {
+        DataManager::SavePlayerData(onSaved).Forget();
+        if (context.HasEquipmentReward()) EquipmentItemView::NotifyEquipmentChanged();
+        return {true, std::move(resolved), {}, {}};
+    }
+    auto notices = std::make_shared<ClaimNoticesAfterSave>(context.DeferredActions());
+    DataManager::SavePlayerData([notices, onSaved](SaveWriteOutcome outcome) {
+        if (onSaved) onSaved(outcome);
+        notices->SaveAnswered();
+    }).Forget();
     if (context.HasEquipmentReward()) EquipmentItemView::NotifyEquipmentChanged();
-    return {true, std::move(resolved), context.DeferredActions(), {}};
+    return {true, std::move(resolved), engine::Action::Closure([notices] { notices->Release(); }), {}};
 }
 
 bool RewardTransaction::CanClaimRewards(const RewardList& rewards) {

@@ -12,8 +12,9 @@ namespace game {
 
 class EquipmentService;
 
-// How one reward transaction ended. Granted: the list as granted (pet shards resolved) and the actions
-// to run afterwards. Refused: nothing was granted and `Refusal` says why.
+// How one reward transaction ended. Granted: the list as granted (pet shards resolved) and the modules'
+// deferred notices; calling `Deferred` lets them run, at once when the claim's save has answered, else at
+// that answer (main thread). Refused: nothing was granted and `Refusal` says why.
 struct RewardTransactionResult {
     bool Granted = false;
     RewardList Resolved;

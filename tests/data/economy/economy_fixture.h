@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,17 @@ protected:
         }
         host_.Step();
         return *holder;
+    }
+
+    // Steps until `told` holds, each frame after the save writer has finished what it was given: a claim's
+    // save answers on the frame after its write.
+    bool StepUntilSaved(const std::function<bool()>& told) {
+        return host_.StepUntil(
+            [&told] {
+                SaveFileWriter::Shared().Drain();
+                return told();
+            },
+            120);
     }
 
     // The record of the save file once every save asked for so far is written, or none.

@@ -227,6 +227,10 @@ TEST_F(DeferredClaimTest, ThePopupClaimRunsTheDeferredNoticeWhenThePopupClosesBe
     UIPopupRewardLayer* popup = ShownPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(notices_.empty()) << "nothing is told while the popup shows";
+    // The save has answered by the time the player closes the popup.
+    SaveFileWriter::Shared().Drain();
+    host_.Step();
+    EXPECT_TRUE(notices_.empty()) << "saved, but the popup still shows";
     ASSERT_TRUE(ClosePopup(*popup, [this] { return notices_.size() == 2; }));
     EXPECT_EQ(notices_, (std::vector<std::string>{"received 3", "granted"}));
 }
@@ -238,7 +242,26 @@ TEST_F(DeferredClaimTest, TheSilentClaimReturnsTheActionsDeferredByItsModules) {
     ASSERT_FALSE(deferred.IsEmpty());
     EXPECT_TRUE(notices_.empty()) << "the caller runs them when it is ready";
     deferred();
+    ASSERT_TRUE(StepUntilSaved([this] { return !notices_.empty(); }));
     EXPECT_EQ(notices_, std::vector<std::string>{"received 3"});
+}
+
+// The save answers before or after the caller lets the notices go: either way they run once, after both.
+TEST_F(DeferredClaimTest, TheNoticesWaitForTheSavesAnswerAndRunOnce) {
+    RewardTransactionResult early =
+        DataManager::TryClaimReward({Reward(RewardType::Energy, 3)}, "test", "id", "shop");
+    early.Deferred();
+    EXPECT_TRUE(notices_.empty()) << "released before the save has answered";
+    ASSERT_TRUE(StepUntilSaved([this] { return !notices_.empty(); }));
+
+    RewardTransactionResult late =
+        DataManager::TryClaimReward({Reward(RewardType::Energy, 2)}, "test", "id", "shop");
+    SaveFileWriter::Shared().Drain();
+    host_.Step(3);
+    EXPECT_EQ(notices_.size(), 1u) << "saved, but not yet released";
+    late.Deferred();
+    late.Deferred();
+    EXPECT_EQ(notices_, (std::vector<std::string>{"received 3", "received 2"}));
 }
 
 TEST_F(DeferredClaimTest, TheTransactionAnswersWhatItGrantedOrWhyItRefused) {
@@ -250,6 +273,7 @@ TEST_F(DeferredClaimTest, TheTransactionAnswersWhatItGrantedOrWhyItRefused) {
     ASSERT_FALSE(granted.Deferred.IsEmpty());
     EXPECT_TRUE(notices_.empty());
     granted.Deferred();
+    ASSERT_TRUE(StepUntilSaved([this] { return !notices_.empty(); }));
     EXPECT_EQ(notices_, std::vector<std::string>{"received 3"});
 
     RewardTransactionResult refused =
@@ -261,7 +285,7 @@ TEST_F(DeferredClaimTest, TheTransactionAnswersWhatItGrantedOrWhyItRefused) {
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 5);
 }
 
-TEST_F(DeferredClaimTest, ASilentPassPurchaseRunsTheDeferredNoticeBeforeItAnswers) {
+TEST_F(DeferredClaimTest, ASilentPassPurchaseAnswersThenRunsTheDeferredNoticeOnceSaved) {
     auto cards = std::make_shared<CardPackSO>();
     auto card = std::make_shared<EnergyCardSO>();
     card->cardType = CardType::EnergyChallengeCard;
@@ -276,7 +300,9 @@ TEST_F(DeferredClaimTest, ASilentPassPurchaseRunsTheDeferredNoticeBeforeItAnswer
 
     DataManager::OnBuyPurchaseSuccess(StoreProduct{StoreProduct::Definition{pass.ProductID}}, &pass,
                                       "receipt", "tx-pass", RecordInOrder(), "shop");
-    EXPECT_EQ(notices_, (std::vector<std::string>{"received 5", "granted"}));
+    EXPECT_EQ(notices_, std::vector<std::string>{"granted"});
+    ASSERT_TRUE(StepUntilSaved([this] { return notices_.size() == 2; }));
+    EXPECT_EQ(notices_, (std::vector<std::string>{"granted", "received 5"}));
     EXPECT_EQ(DataManager::PlayerData->CurrentHeart, 5);
 }
 

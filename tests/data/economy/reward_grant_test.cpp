@@ -169,11 +169,16 @@ TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
 
     ASSERT_TRUE(claim.Granted);
     EXPECT_TRUE(notices.empty()) << "nothing is told while the claim is applied";
+    claim.Deferred();
+    EXPECT_TRUE(notices.empty()) << "nothing is told before the save has answered";
+    ASSERT_TRUE(StepUntilSaved([&notices] { return !notices.empty(); }));
     const auto saved = SavedRecord();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gem, 0), 3);
-    claim.Deferred();
     EXPECT_EQ(notices, (std::vector<std::string>{"gold", "spin", "pets", "fortune", "gem"}));
+    claim.Deferred();
+    host_.Step();
+    EXPECT_EQ(notices.size(), 5u) << "told once";
     GameEventBus::OnFortuneDataChanged.Clear();
     GameEventBus::OnGemChange.Clear();
     GameEventBus::OnGoldChange.Clear();
