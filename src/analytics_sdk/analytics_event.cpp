@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "analytics_sdk/analytics_property_contract.h"
 #include "analytics_sdk/analytics_value_json.h"
@@ -14,6 +15,9 @@
 
 namespace game {
 namespace {
+
+// An event of a handful of properties with the SDK's fields and the device takes 700 to 900 bytes.
+constexpr std::size_t kEventJsonReserveBytes = 1024;
 
 void WriteSnapshotEventFields(engine::json::CompactJsonWriter& writer, const SdkStateSnapshot& snapshot,
                               const SdkRuntimeMetadata* metadata, int64_t sessionStartMillis,
@@ -48,12 +52,12 @@ std::shared_ptr<const AnalyticsEvent> AnalyticsEvent::TryCreateNormal(
     if (skippedReservedKey)
         SdkDiagnostics::WarningOnce(sdk_warning::kReservedEventProperty,
                                     sdk_warning::kReservedEventPropertyMessage);
-    return TryCreateNormalFromCanonicalProperties(name, canonical, stateSnapshot, runtimeMetadata,
+    return TryCreateNormalFromCanonicalProperties(name, std::move(canonical), stateSnapshot, runtimeMetadata,
                                                   sessionStartTimestampMillis, engagementTimeMillis);
 }
 
 std::shared_ptr<const AnalyticsEvent> AnalyticsEvent::TryCreateNormalFromCanonicalProperties(
-    std::string_view name, const AnalyticsPropertyMap& eventProperties, const SdkStateSnapshot* stateSnapshot,
+    std::string_view name, AnalyticsPropertyMap eventProperties, const SdkStateSnapshot* stateSnapshot,
     const SdkRuntimeMetadata* runtimeMetadata, int64_t sessionStartTimestampMillis,
     int64_t engagementTimeMillis) {
     std::shared_ptr<AnalyticsEvent> event(new AnalyticsEvent());
@@ -68,9 +72,14 @@ std::shared_ptr<const AnalyticsEvent> AnalyticsEvent::TryCreateNormalFromCanonic
         for (const auto& [key, value] : stateSnapshot->CommonProperties)
             if (!AnalyticsPropertyContract::IsReservedKey(key)) merged.Set(key, value);
     }
-    for (const auto& [key, value] : eventProperties) merged.Set(key, value);
+    if (merged.Size() == 0) {
+        merged = std::move(eventProperties);
+    } else {
+        for (const auto& [key, value] : eventProperties) merged.Set(key, value);
+    }
 
     engine::json::CompactJsonWriter writer;
+    writer.Reserve(kEventJsonReserveBytes);
     writer.BeginObject();
     WriteAnalyticsMembers(writer, merged);
     writer.Key("event_id");

@@ -37,9 +37,9 @@ public:
                                                                  int64_t engagementTimeMillis);
     // From properties the contract already passed; nothing only when the JSON cannot be written.
     static std::shared_ptr<const AnalyticsEvent> TryCreateNormalFromCanonicalProperties(
-        std::string_view name, const AnalyticsPropertyMap& eventProperties,
-        const SdkStateSnapshot* stateSnapshot, const SdkRuntimeMetadata* runtimeMetadata,
-        int64_t sessionStartTimestampMillis, int64_t engagementTimeMillis);
+        std::string_view name, AnalyticsPropertyMap eventProperties, const SdkStateSnapshot* stateSnapshot,
+        const SdkRuntimeMetadata* runtimeMetadata, int64_t sessionStartTimestampMillis,
+        int64_t engagementTimeMillis);
     // Without snapshot or metadata; std::invalid_argument("Invalid analytics event.") when refused.
     static std::shared_ptr<const AnalyticsEvent> Create(std::string_view name, const PropertyMap& properties);
     static std::shared_ptr<const AnalyticsEvent> FromStored(std::string id, std::string json,

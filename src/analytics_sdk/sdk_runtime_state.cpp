@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "analytics_sdk/analytics_event.h"
 #include "analytics_sdk/analytics_property_contract.h"
@@ -205,15 +206,15 @@ bool SdkRuntimeState::Record(std::string_view eventName, const PropertyMap* even
                                     sdk_warning::kReservedEventPropertyMessage);
     const std::shared_ptr<const SdkStateSnapshot> snapshot = stateStore_->GetSnapshot();
     std::lock_guard guard(engagementLock_);
-    return RecordLocked(eventName, canonical, snapshot.get(), *context);
+    return RecordLocked(eventName, std::move(canonical), snapshot.get(), *context);
 }
 
-bool SdkRuntimeState::RecordLocked(std::string_view eventName, const AnalyticsPropertyMap& properties,
+bool SdkRuntimeState::RecordLocked(std::string_view eventName, AnalyticsPropertyMap properties,
                                    const SdkStateSnapshot* snapshot, const InitializedContext& context) {
     const int64_t elapsed = context.EngagementClock->ElapsedMilliseconds();
     AnalyticsEventPtr event = AnalyticsEvent::TryCreateNormalFromCanonicalProperties(
-        eventName, properties, snapshot, context.RuntimeMetadata.get(), context.InitializationTimestampMillis,
-        elapsed - lastAcceptedEventElapsedMillis_);
+        eventName, std::move(properties), snapshot, context.RuntimeMetadata.get(),
+        context.InitializationTimestampMillis, elapsed - lastAcceptedEventElapsedMillis_);
     if (!event || !context.EventQueue->TryEnqueue(std::move(event))) return false;
     lastAcceptedEventElapsedMillis_ = elapsed;
     return true;

@@ -103,7 +103,7 @@ private:
     void EnsureBootstrapWorker();
     void EnqueueSessionStart();
     // Under engagementLock_: builds and queues the event with the foreground time since the last one.
-    bool RecordLocked(std::string_view eventName, const AnalyticsPropertyMap& properties,
+    bool RecordLocked(std::string_view eventName, AnalyticsPropertyMap properties,
                       const SdkStateSnapshot* snapshot, const InitializedContext& context);
 
     SdkRuntimeOptions options_;

@@ -2,13 +2,57 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/json/utf8_text.h"
 
 namespace engine::json {
 
+namespace {
+
+bool NeedsNoJsonEscape(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+}
+
+// Whether any of the eight bytes is a control character, non-ASCII, '"' or '\\' (the bit tricks of "has
+// a byte less than n" and "has a zero byte").
+bool AnyByteNeedsAttention(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    const uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+    return ((word & kHighs) | control | hasZeroByte(word ^ (kOnes * '"')) |
+            hasZeroByte(word ^ (kOnes * '\\'))) != 0;
+}
+
+// The length of the leading run of value that needs no escape.
+std::size_t PlainPrefixLength(std::string_view value) {
+    std::size_t at = 0;
+    while (value.size() - at >= sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, value.data() + at, sizeof(word));
+        if (AnyByteNeedsAttention(word)) break;
+        at += sizeof(word);
+    }
+    while (at < value.size() && NeedsNoJsonEscape(value[at])) ++at;
+    return at;
+}
+
+}  // namespace
+
 bool AppendJsonString(std::string& text, std::string_view value) {
-    if (!IsWellFormedUtf8(value)) return false;
+    // Most texts (keys, ids, names) are printable ASCII without quotes or backslashes: one scan, one copy.
+    const std::size_t plainPrefix = PlainPrefixLength(value);
+    if (plainPrefix == value.size()) {
+        text.push_back('"');
+        text.append(value);
+        text.push_back('"');
+        return true;
+    }
+    // The plain prefix is whole ASCII characters, so the rest is checked on its own.
+    if (!IsWellFormedUtf8(value.substr(plainPrefix))) return false;
     static constexpr char kHexDigits[] = "0123456789abcdef";
     text.push_back('"');
     // Characters that need no escape are copied a run at a time.

@@ -27,6 +27,9 @@ public:
     void Boolean(bool value);
     void Null();
 
+    // Room for this many bytes of text, so a text of about that size is written without regrowing.
+    void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+
     bool Failed() const { return failed_; }
     const std::string& Text() const { return text_; }
     std::string TakeText() { return std::move(text_); }

@@ -1,6 +1,7 @@
 #include "engine/json/utf8_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine::json {
 
@@ -8,6 +9,16 @@ std::optional<std::size_t> Utf16LengthOf(std::string_view utf8) {
     std::size_t units = 0;
     std::size_t at = 0;
     while (at < utf8.size()) {
+        // ASCII eight bytes at a time: one code unit each.
+        if (utf8.size() - at >= sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, utf8.data() + at, sizeof(word));
+            if ((word & 0x8080808080808080ull) == 0) {
+                units += sizeof(word);
+                at += sizeof(word);
+                continue;
+            }
+        }
         const auto lead = static_cast<uint8_t>(utf8[at]);
         if (lead < 0x80) {
             ++units;

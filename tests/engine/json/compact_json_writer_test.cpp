@@ -34,7 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
                       JsonStringCase{"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
                       JsonStringCase{std::string("\x01\x1f\x00", 3), "\"\\u0001\\u001f\\u0000\""},
                       JsonStringCase{"/\x7f", "\"/\x7f\""},
-                      JsonStringCase{"caf\xc3\xa9 \xf0\x9f\x98\x80", "\"caf\xc3\xa9 \xf0\x9f\x98\x80\""}));
+                      JsonStringCase{"caf\xc3\xa9 \xf0\x9f\x98\x80", "\"caf\xc3\xa9 \xf0\x9f\x98\x80\""},
+                      // Longer texts are scanned eight bytes at a time: the byte to escape in each place.
+                      JsonStringCase{"event_local_hour_minute", "\"event_local_hour_minute\""},
+                      JsonStringCase{"abcdefgh\"ijklmnop", "\"abcdefgh\\\"ijklmnop\""},
+                      JsonStringCase{"abcdefghijklmno\\", "\"abcdefghijklmno\\\\\""},
+                      JsonStringCase{"abcdefgh\x1fijklmnop", "\"abcdefgh\\u001fijklmnop\""},
+                      JsonStringCase{"abcdefghijk\xc3\xa9", "\"abcdefghijk\xc3\xa9\""}));
 
 struct JsonDoubleCase {
     double value;
@@ -91,9 +97,11 @@ TEST(CompactJsonWriterTest, FailsOnTextItCannotWrite) {
     badKey.BeginObject();
     badKey.Key("\xff");
     EXPECT_TRUE(badKey.Failed());
-    CompactJsonWriter badValue;
-    badValue.String("ok\xc3");
-    EXPECT_TRUE(badValue.Failed());
+    for (const char* bad : {"ok\xc3", "a plain start\xc3", "abcdefgh\"ijk\xff"}) {
+        CompactJsonWriter badValue;
+        badValue.String(bad);
+        EXPECT_TRUE(badValue.Failed()) << bad;
+    }
 }
 
 struct Utf16Case {
@@ -117,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf16Case{"\xe2\x82\xac", 1}, Utf16Case{"\xf0\x9f\x98\x80", 2},
                       Utf16Case{"\xc0\x80", std::nullopt}, Utf16Case{"\xe0\x80\xaf", std::nullopt},
                       Utf16Case{"\xed\xa0\x80", std::nullopt}, Utf16Case{"\xf4\x90\x80\x80", std::nullopt},
-                      Utf16Case{"\xe2\x82", std::nullopt}, Utf16Case{"\x80", std::nullopt}));
+                      Utf16Case{"\xe2\x82", std::nullopt}, Utf16Case{"\x80", std::nullopt},
+                      Utf16Case{"abcdefghij\xc3\xa9klmnopqrs", 20}, Utf16Case{"abcdefgh\xf0\x9f\x98\x80", 10},
+                      Utf16Case{"abcdefghijklmnop\xc3", std::nullopt}));
 
 }  // namespace
 }  // namespace engine::json
