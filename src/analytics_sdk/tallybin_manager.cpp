@@ -115,6 +115,19 @@ std::string AdTypeName(AdmobType type) {
     return "unknown";
 }
 
+// The "connection_type" default: "offline", "mobile_data" on a carrier's data network, else "wifi".
+std::string ConnectionTypeOf(engine::NetworkReach reach) {
+    switch (reach) {
+        case engine::NetworkReach::NotReachable:
+            return "offline";
+        case engine::NetworkReach::ViaCarrierDataNetwork:
+            return "mobile_data";
+        case engine::NetworkReach::ViaLocalAreaNetwork:
+            return "wifi";
+    }
+    return "wifi";
+}
+
 PropertyValue TextList(const std::vector<std::string>& texts) {
     PropertyValue::List list;
     list.reserve(texts.size());
@@ -542,7 +555,7 @@ void TallybinManager::InitializeDefaultUserProperties() {
         const TallybinSaveFacts facts = save.value_or(TallybinSaveFacts{});
         SetCurrentLevel(save ? facts.LevelDisplay : 1);
         SetBalanceCoin(facts.GoldBalance);
-        SetConnectionType(engine::NetworkReachability::IsReachable() ? "wifi" : "offline");
+        SetConnectionType(ConnectionTypeOf(engine::NetworkReachability::Reach()));
         SetIapUser(facts.TransactionCount > 0);
         SetIapCount(facts.TransactionCount);
         SetCommonProperty("active_day_n", int32_t{CountActiveDay()});

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "analytics_sdk/tallybin_offline_sdk.h"
+#include "engine/net/network_reachability.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -335,6 +337,21 @@ TEST_F(TallybinManagerTest, TheDefaultsOfAFreshAndOfALoadedSave) {
         EXPECT_TRUE(std::holds_alternative<std::string>(Common("connection_type"))) << c.label;
         EXPECT_EQ(Common("user_id"), AnalyticsValue(std::string("<unset>"))) << "only after ad consent";
     }
+}
+
+TEST_F(TallybinManagerTest, TheConnectionTypeSaysHowTheDeviceReachesTheNetwork) {
+    struct ConnectionCase {
+        const char* network;
+        const char* connectionType;
+    };
+    for (const ConnectionCase& c : {ConnectionCase{"offline", "offline"}, ConnectionCase{"online", "wifi"},
+                                    ConnectionCase{"mobile", "mobile_data"}}) {
+        setenv(engine::NetworkReachability::kEnvironmentVariable, c.network, 1);
+        manager_->CleanUp();
+        Start();
+        EXPECT_EQ(Common("connection_type"), AnalyticsValue(std::string(c.connectionType))) << c.network;
+    }
+    unsetenv(engine::NetworkReachability::kEnvironmentVariable);
 }
 
 TEST_F(TallybinManagerTest, ActiveDaysCountDistinctLocalDates) {

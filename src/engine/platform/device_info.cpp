@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/guid.h"
@@ -74,6 +75,30 @@ bool SystemReportsNetwork() {
     return reachable;
 }
 
+bool IsCellularInterfaceName(std::string_view name) {
+    for (const std::string_view prefix : {"rmnet", "wwan", "ccmni"})
+        if (name.starts_with(prefix)) return true;
+    return false;
+}
+
+bool SystemReportsCarrierNetworkOnly() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool cellular = false;
+    bool other = false;
+    for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        unsigned flags = entry->ifa_flags;
+        if (!(flags & IFF_UP) || !(flags & IFF_RUNNING) || (flags & IFF_LOOPBACK)) continue;
+        if (entry->ifa_name != nullptr && IsCellularInterfaceName(entry->ifa_name)) {
+            cellular = true;
+        } else {
+            other = true;
+        }
+    }
+    freeifaddrs(list);
+    return cellular && !other;
+}
+
 int32_t SystemReportsMemoryMegabytes() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGE_SIZE);
@@ -114,6 +139,15 @@ bool DeviceInfo::IsNetworkReachable() {
         state.networkAskedAt = now;
     }
     return state.systemReachable;
+}
+
+bool DeviceInfo::IsOnCarrierDataNetworkOnly() {
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        if (state.reachabilityOverride) return false;
+    }
+    return SystemReportsCarrierNetworkOnly();
 }
 
 void DeviceInfo::SetReachabilityOverride(std::optional<bool> reachable) {

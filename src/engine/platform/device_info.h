@@ -19,6 +19,9 @@ public:
     // A fixed answer for IsNetworkReachable; nothing goes back to asking the system. Every call is a
     // change notice.
     static void SetReachabilityOverride(std::optional<bool> reachable);
+    // True when every non-loopback interface that is up and running is a cellular modem's ("rmnet",
+    // "wwan", "ccmni"); false when there is none, and while the reachability override holds. Any thread.
+    static bool IsOnCarrierDataNetworkOnly();
     // Tests replace how the system is asked; an empty function restores the real question. Reset at
     // every boot, as is the last answer.
     static void SetNetworkProbe(std::function<bool()> probe);

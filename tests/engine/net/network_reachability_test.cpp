@@ -21,12 +21,15 @@ TEST_F(NetworkReachabilityTest, TheEnvironmentForcesTheAnswerOverTheDevice) {
     struct Case {
         const char* environment;  // nullptr: unset
         bool device;
-        bool reachable;
+        NetworkReach reach;
     };
+    constexpr NetworkReach kNone = NetworkReach::NotReachable;
+    constexpr NetworkReach kLocal = NetworkReach::ViaLocalAreaNetwork;
+    constexpr NetworkReach kCarrier = NetworkReach::ViaCarrierDataNetwork;
     const Case cases[] = {
-        {nullptr, true, true},      {nullptr, false, false},  {"offline", true, false},
-        {"online", false, true},    {"Online", false, false}, {"", true, true},
-        {"offline ", false, false},
+        {nullptr, true, kLocal},    {nullptr, false, kNone},     {"offline", true, kNone},
+        {"online", false, kLocal},  {"Online", false, kNone},    {"", true, kLocal},
+        {"offline ", false, kNone}, {"mobile", false, kCarrier}, {"mobile", true, kCarrier},
     };
     for (const Case& c : cases) {
         if (c.environment)
@@ -34,7 +37,9 @@ TEST_F(NetworkReachabilityTest, TheEnvironmentForcesTheAnswerOverTheDevice) {
         else
             unsetenv(NetworkReachability::kEnvironmentVariable);
         DeviceInfo::SetReachabilityOverride(c.device);
-        EXPECT_EQ(NetworkReachability::IsReachable(), c.reachable)
+        EXPECT_EQ(NetworkReachability::Reach(), c.reach)
+            << (c.environment ? c.environment : "(unset)") << " device " << c.device;
+        EXPECT_EQ(NetworkReachability::IsReachable(), c.reach != kNone)
             << (c.environment ? c.environment : "(unset)") << " device " << c.device;
     }
 }
