@@ -45,6 +45,10 @@ picture equipment "$data/equipment" --give Equipment:1001:1 --give Equipment:100
 # A returning player's pet tab: pet 1 unlocked and in the first slot (--pet), its preview and bonus line.
 cp -r "$data/returning" "$data/pets"
 picture pets "$data/pets" --pet 1 --press PetButton --frames 300
+# The reward popup over that pet tab: pet 2's shards given, its card opened and its unlock pressed; the popup
+# shows the pet the claim unlocked, its claim button below.
+cp -r "$data/returning" "$data/reward"
+picture reward "$data/reward" --pet 1 --give Shard:2:100 --press PetButton,Pet_2,UnlockButton --frames 400
 # That player's settings, opened from the menu's gear button.
 cp -r "$data/returning" "$data/settings"
 picture settings "$data/settings" --press ShowSettingMainMenuButton --frames 200

@@ -155,6 +155,28 @@ TEST_F(PressOptionTest, EveryPressedScreenStaysInsideTheSafeAreaOfNotchAndIsland
     }
 }
 
+// The reward popup a pet's unlock opens over the pet tab, on the plain screen and on both phone shapes:
+// it is on top and breaks no screen rule.
+TEST_F(PressOptionTest, ThePetUnlocksRewardPopupBreaksNoScreenRuleOnEveryPhoneShape) {
+    for (const std::string shape : {"", "notch", "island"}) {
+        const std::string name = "reward-" + shape;
+        const std::filesystem::path copy = CopyOfPlayer(name);
+        const std::filesystem::path shot = folder_ / (name + ".png");
+        const std::filesystem::path report = folder_ / (name + ".json");
+        const JobRun run =
+            RunOstivJob(Offline(), copy.string(),
+                        "--seed 7 --pet 1 --give Shard:2:100 --press PetButton,Pet_2,UnlockButton" +
+                            (shape.empty() ? "" : " --safe-area " + shape) + " --screenshot " +
+                            shot.string() + " --ui-report " + report.string(),
+                        400);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.Told("press: UnlockButton at frame")) << run.output;
+        EXPECT_TRUE(run.Told("popup on top: PopupRewardLayer")) << run.output;
+        ASSERT_TRUE(std::filesystem::exists(shot)) << run.output;
+        EXPECT_EQ(BrokenScreenRules(report, shot), "") << shape;
+    }
+}
+
 TEST_F(PressOptionTest, ANameNoObjectHasIsToldAndExitsTwo) {
     const JobRun run =
         RunOstivJob(Offline(), Player().string(), "--seed 7 --press NoSuchControl,HeroButton", 400);

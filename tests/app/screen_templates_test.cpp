@@ -17,6 +17,7 @@
 #include "config/equipment_database.h"
 #include "data/data_manager.h"
 #include "engine/content/template_library.h"
+#include "engine/content/template_theme.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -598,6 +599,39 @@ TEST(ScreenThemeTest, EveryScreenTemplateTakesItsColoursFromTheTheme) {
         CollectRawColours(nlohmann::json::parse(file), entry.path().filename().string(), raw);
     }
     EXPECT_TRUE(raw.empty()) << raw.size() << " raw colours, the first at " << raw.front();
+}
+
+// Labels in a screen template that do not follow the theme's type scale, as "file: path: why" lines: each
+// names a text style ("text_" and a role) and sets no size of its own.
+void CollectOffScaleLabels(const nlohmann::json& node, const engine::TemplateTheme& theme,
+                           const std::string& path, std::vector<std::string>& found) {
+    const std::string here = path + "/" + node.value("name", "");
+    for (const nlohmann::json& component : node.value("components", nlohmann::json::array())) {
+        if (component.value("type", "") != "Text") continue;
+        const std::string style = component.value("theme", "");
+        if (!style.starts_with("text_") || !theme.HasStyle(style))
+            found.push_back(here + ": no text style ('" + style + "')");
+        const nlohmann::json fields = component.value("fields", nlohmann::json::object());
+        for (const char* size : {"fontSize", "fontSizeMin", "fontSizeMax"})
+            if (fields.contains(size)) found.push_back(here + ": its own " + size);
+    }
+    for (const nlohmann::json& child : node.value("children", nlohmann::json::array()))
+        CollectOffScaleLabels(child, theme, here, found);
+}
+
+TEST(ScreenThemeTest, EveryLabelTakesItsSizeFromATextStyleOfTheTheme) {
+    const std::filesystem::path content(OSTIV_CONTENT_DIR);
+    const std::shared_ptr<const engine::TemplateTheme> theme =
+        ScreenTemplates::LoadTheme(content / "Theme.json");
+    ASSERT_NE(theme, nullptr);
+    std::vector<std::string> off;
+    for (const auto& entry : std::filesystem::directory_iterator(content / "ScreenTemplates")) {
+        std::ifstream file(entry.path());
+        for (const nlohmann::json& node :
+             nlohmann::json::parse(file).value("templates", nlohmann::json::array()))
+            CollectOffScaleLabels(node, *theme, entry.path().filename().string() + ":", off);
+    }
+    EXPECT_TRUE(off.empty()) << off.size() << " labels off the scale, the first " << off.front();
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const Compo
             json::FieldReader<nlohmann::json> reader(entry, context);
             reader.Required("type", type);
             reader.Member("theme", style);
+            if (style.empty() && theme.HasStyle(type)) style = type;
             const ComponentTypes::Type* registered = types.Find(type);
             if (registered == nullptr) {
                 FieldContext::Step step(context, "type");

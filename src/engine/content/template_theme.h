@@ -12,8 +12,9 @@ namespace engine {
 
 // The shared look of templates, read from content: colours by name and styles, each a set of component
 // fields. A component names its style beside its type ({"type": "Image", "theme": "panel", "fields": ...});
-// the style's fields lie beneath the component's own, which win. A colour member (a name ending in "color",
-// in any case, at any depth) may name a palette colour instead of giving four numbers.
+// the style's fields lie beneath the component's own, which win. A component naming no style takes the
+// style named like its type, when there is one ("Button": every button's states). A colour member (a name
+// ending in "color", in any case, at any depth) may name a palette colour instead of giving four numbers.
 //
 // File JSON: {"palette": {"name": [r, g, b, a]...}, "styles": {"name": {"member": value...}...}}; a style's
 // colours may name palette colours too.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -228,18 +230,39 @@ struct TextFields {
     }
 };
 
+// The grey whose relative luminance is the colour's (so a label keeps its contrast on it), mixed back
+// toward the colour by saturation (0: grey, 1: the colour); alpha kept.
+Vector4 DesaturatedKeepingLuminance(Vector4 color, float saturation) {
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    const float luminance = 0.2126f * linear(color.x) + 0.7152f * linear(color.y) + 0.0722f * linear(color.z);
+    const float grey =
+        luminance <= 0.0031308f ? luminance * 12.92f : 1.055f * std::pow(luminance, 1.0f / 2.4f) - 0.055f;
+    const float keep = std::clamp(saturation, 0.0f, 1.0f);
+    const auto mix = [&](float c) { return grey + (c - grey) * keep; };
+    return {mix(color.x), mix(color.y), mix(color.z), color.w};
+}
+
 struct SelectableFields {
     std::optional<bool> interactable;
+    std::optional<Vector4> pressedTint;
+    std::optional<float> disabledSaturation;
     template <class V>
     static void Describe(V& v, SelectableFields& f) {
         v.Member("interactable", f.interactable);
+        v.Member("pressedTint", f.pressedTint);
+        v.Member("disabledSaturation", f.disabledSaturation);
     }
     static void ApplyTo(const SelectableFields& f, Selectable& selectable, GameObject& object) {
-        // The graphic keeps its colour as the normal tint; pressed darkens it as the default tints do.
+        // The graphic keeps its colour as the normal tint; pressed multiplies it by the pressed tint (the
+        // default tint without one); switched off, it shows that colour desaturated when asked to.
         if (Graphic* graphic = object.GetComponent<Graphic>()) {
             const Vector4 color = graphic->color();
-            selectable.SetPressedColor(color * selectable.pressedColor());
+            selectable.SetPressedColor(color * f.pressedTint.value_or(selectable.pressedColor()));
             selectable.SetNormalColor(color);
+            if (f.disabledSaturation)
+                selectable.SetDisabledColor(DesaturatedKeepingLuminance(color, *f.disabledSaturation));
             selectable.SetTargetGraphic(graphic);
         }
         if (f.interactable) selectable.SetInteractable(*f.interactable);
@@ -257,7 +280,7 @@ struct ToggleFields {
         v.Member("isOn", f.isOn);
     }
     static void Apply(const ToggleFields& f, Toggle& toggle, GameObject& object, json::FieldContext&) {
-        SelectableFields::ApplyTo({f.interactable}, toggle, object);
+        SelectableFields::ApplyTo({f.interactable, std::nullopt, std::nullopt}, toggle, object);
         if (f.isOn) toggle.SetIsOnWithoutNotify(*f.isOn);
     }
 };

@@ -16,8 +16,10 @@ class ComponentTypes;
 //   "Text": text, fontSize, color, raycastTarget, wrap, richText, enableAutoSizing, fontSizeMin, fontSizeMax,
 //           alignment ("UpperLeft" ... "LowerRight", as TextAlignment), fontStyle ("Normal" | "Bold" |
 //           "Italic")
-//   "Button": interactable (the graphic on the same object, added before, is its tint target, its colour the
-//             normal tint)
+//   "Button": interactable, pressedTint (the pressed colour is the normal one times it), disabledSaturation
+//             (0 to 1: switched off, the button shows its colour that far from the grey of the same
+//             luminance; without it a switched-off button keeps its colour) (the graphic on the same object,
+//             added before, is its tint target, its colour the normal tint)
 //   "Toggle": interactable, isOn (tint target as for Button)
 //   "Slider": minValue, maxValue, value
 //   "CanvasGroup": alpha, interactable, blocksRaycasts

@@ -7,8 +7,10 @@
 namespace engine {
 
 void Selectable::SetInteractable(bool value) {
+    const bool changed = interactable_ != value;
     interactable_ = value;
     if (!value) SetPressed(false);
+    if (changed && disabledColor_) ApplyTint();
 }
 
 bool Selectable::IsInteractable() const {
@@ -27,6 +29,11 @@ void Selectable::SetNormalColor(Vector4 color) {
 
 void Selectable::SetPressedColor(Vector4 color) {
     pressedColor_ = color;
+    ApplyTint();
+}
+
+void Selectable::SetDisabledColor(std::optional<Vector4> color) {
+    disabledColor_ = color;
     ApplyTint();
 }
 
@@ -57,7 +64,13 @@ void Selectable::SetPressed(bool pressed) {
 }
 
 void Selectable::ApplyTint() const {
-    if (Graphic* graphic = targetGraphic_.Get()) graphic->SetColor(pressed_ ? pressedColor_ : normalColor_);
+    Graphic* graphic = targetGraphic_.Get();
+    if (graphic == nullptr) return;
+    if (!interactable_ && disabledColor_) {
+        graphic->SetColor(*disabledColor_);
+    } else {
+        graphic->SetColor(pressed_ ? pressedColor_ : normalColor_);
+    }
 }
 
 }  // namespace engine

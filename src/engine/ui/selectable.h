@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/object.h"
 #include "engine/platform/math.h"
 #include "engine/scene/behaviour.h"
@@ -10,15 +12,16 @@ namespace engine {
 class Graphic;
 
 // The base of controls a touch presses: whether it takes touches, and the colour it gives its target
-// graphic while pressed (pressedColor) and otherwise (normalColor). A control that is not interactable
-// is neither pressed nor tinted. Subclasses that override a pointer handler call the base one.
+// graphic while pressed (pressedColor), while its own switch is off (disabledColor, when set) and
+// otherwise (normalColor). A control that is not interactable is not pressed. Subclasses that override a
+// pointer handler call the base one.
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerExitHandler {
 public:
     bool interactable() const { return interactable_; }
-    // Switching it off releases a press and puts the normal colour back.
+    // Switching it off releases a press and shows the disabled colour (the normal one without it).
     void SetInteractable(bool value);
     // Its own switch, active and enabled, and every canvas group above it interactable.
     bool IsInteractable() const;
@@ -31,6 +34,9 @@ public:
     void SetNormalColor(Vector4 color);
     Vector4 pressedColor() const { return pressedColor_; }
     void SetPressedColor(Vector4 color);
+    // None: a control switched off keeps whatever colour its graphic has, as without a disabled look.
+    std::optional<Vector4> disabledColor() const { return disabledColor_; }
+    void SetDisabledColor(std::optional<Vector4> color);
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
@@ -52,6 +58,7 @@ private:
     Ref<Graphic> targetGraphic_;
     Vector4 normalColor_{1.0f};
     Vector4 pressedColor_{0.784f, 0.784f, 0.784f, 1.0f};
+    std::optional<Vector4> disabledColor_;
 };
 
 }  // namespace engine

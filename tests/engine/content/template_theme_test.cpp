@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "engine/content/ui_component_types.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -97,6 +100,55 @@ TEST(TemplateThemeTest, ALibraryDrawsItsTemplatesInTheThemeAndRefusesAnUnknownSt
     EXPECT_TRUE(popup->GetComponent<Image>()->raycastTarget());
     EXPECT_EQ(popup->transform()->Find("Badge")->gameObject()->GetComponent<Image>()->color(),
               Vector4(1.f, 0.8f, 0.2f, 1.f));
+}
+
+// Relative luminance (WCAG) of a colour's red, green and blue.
+float LuminanceOf(Vector4 color) {
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.x) + 0.7152f * linear(color.y) + 0.0722f * linear(color.z);
+}
+
+TEST(TemplateThemeTest, EveryButtonTakesTheStatesOfTheButtonStyleAndTextsTheirSizeFromTheirRole) {
+    Host host;
+    ComponentTypes types;
+    RegisterUIComponentTypes(types);
+    TemplateLibrary library(std::move(types));
+    library.SetTheme(std::make_shared<const TemplateTheme>(TemplateTheme::Read(nlohmann::json::parse(R"({
+      "palette": {"gold": [0.95, 0.67, 0.16, 1]},
+      "styles": {"Button": {"pressedTint": [0.5, 0.5, 0.5, 1], "disabledSaturation": 0},
+                 "plain_button": {},
+                 "text_title": {"fontSize": 56, "fontSizeMin": 24, "color": "gold", "fontStyle": "Bold"}}})"))));
+    const TemplateLibrary::LoadReport report = library.Load(nlohmann::json::parse(R"({"templates": [
+        {"name": "Off", "components": [{"type": "Image", "fields": {"color": "gold"}},
+                                       {"type": "Button", "fields": {"interactable": false}}],
+         "children": [{"name": "Label", "components": [
+             {"type": "Text", "theme": "text_title", "fields": {"text": "Go", "color": [1, 1, 1, 1]}}]}]},
+        {"name": "Own", "components": [{"type": "Image", "fields": {"color": "gold"}},
+                                       {"type": "Button", "theme": "plain_button"}]}]})"),
+                                                            "test");
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    GameObject* off = library.Find("Off");
+    ASSERT_NE(off, nullptr);
+    const Vector4 gold{0.95f, 0.67f, 0.16f, 1};
+    const Button& button = *off->GetComponent<Button>();
+    EXPECT_EQ(button.normalColor(), gold);
+    EXPECT_EQ(button.pressedColor(), gold * Vector4(0.5f, 0.5f, 0.5f, 1));
+    ASSERT_TRUE(button.disabledColor().has_value());
+    const Vector4 shown = off->GetComponent<Image>()->color();
+    EXPECT_EQ(shown, *button.disabledColor()) << "switched off in the template, it shows disabled";
+    EXPECT_TRUE(shown.x == shown.y && shown.y == shown.z) << "grey";
+    EXPECT_NEAR(LuminanceOf(shown), LuminanceOf(gold), 1e-3f) << "a label keeps its contrast on it";
+    const Text& label = *off->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    EXPECT_EQ(label.fontSize(), 56);
+    EXPECT_EQ(label.fontSizeMin(), 24);
+    EXPECT_EQ(label.fontStyle(), FontStyles::Bold);
+    EXPECT_EQ(label.color(), Vector4(1.0f)) << "its own colour wins";
+
+    const Button& own = *library.Find("Own")->GetComponent<Button>();
+    EXPECT_FALSE(own.disabledColor().has_value()) << "a button naming a style of its own takes only that";
+    EXPECT_EQ(own.pressedColor(), gold * Vector4(0.784f, 0.784f, 0.784f, 1));
 }
 
 }  // namespace

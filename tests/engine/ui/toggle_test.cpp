@@ -85,6 +85,34 @@ TEST_F(ControlTest, PressTintsTheTargetUntilReleaseOrExitAndEveryHandlerOnTheObj
     events.PointerUp(kOn);
 }
 
+TEST_F(ControlTest, ASwitchedOffControlShowsItsDisabledColourAndGetsItsNormalOneBack) {
+    auto* button = MakeControl<Button>("button");
+    auto* image = button->gameObject()->GetComponent<Image>();
+    const Vector4 normal{0.2f, 0.6f, 0.3f, 1};
+    const Vector4 disabled{0.5f, 0.5f, 0.5f, 1};
+    button->SetTargetGraphic(image);
+    button->SetNormalColor(normal);
+    EventSystem& events = *EventSystem::Current();
+
+    events.PointerDown(kOn);
+    button->SetInteractable(false);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(image->color(), normal) << "without a disabled colour the graphic keeps its colour";
+    events.PointerUp(kOn);
+
+    button->SetDisabledColor(disabled);
+    EXPECT_EQ(image->color(), disabled) << "set while switched off, it shows at once";
+    events.PointerDown(kOn);
+    EXPECT_EQ(image->color(), disabled) << "a press on it tints nothing";
+    events.PointerUp(kOn);
+    button->SetInteractable(true);
+    EXPECT_EQ(image->color(), normal);
+    events.PointerDown(kOn);
+    EXPECT_NE(image->color(), normal) << "pressed";
+    button->SetInteractable(false);
+    EXPECT_EQ(image->color(), disabled) << "switched off while pressed";
+}
+
 TEST_F(ControlTest, ToggleClicksFlipItAndTheSilentSetRaisesNoValueEvent) {
     auto* toggle = MakeControl<Toggle>("toggle");
     auto* log = toggle->gameObject()->AddComponent<ValueLog>();
