@@ -29,14 +29,23 @@ struct AdManagerScene {
         return tiers;
     }
 
-    explicit AdManagerScene(const Units& units = {{"A"}, {"R"}, {"RI"}}) {
-        engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
-        ConfigHolder* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    // The holder's ad configuration with these tiers.
+    static void UseUnits(ConfigHolder& holder, const Units& units) {
         auto config = std::make_shared<MediationAdsConfigSO>();
         config->interstitialWaterfallUnitIds = TiersOf(units.interstitial);
         config->rewardedWaterfallUnitIds = TiersOf(units.rewarded);
         config->rewardInterWaterfallUnitIds = TiersOf(units.rewardInter);
-        holder->MediationAdsConfigSO = config;
+        holder.MediationAdsConfigSO = config;
+    }
+
+    // A short rewarded video: loaded in a frame, rewarded 2 frames after its display, gone 2 later.
+    static engine::SandboxAdUnitScript QuickVideo() {
+        return {.loadFrames = 1, .rewardAtFrame = 2, .hideAtFrame = 4};
+    }
+
+    explicit AdManagerScene(const Units& units = {{"A"}, {"R"}, {"RI"}}) {
+        engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
+        UseUnits(*engine::GameObject::Create("config")->AddComponent<ConfigHolder>(), units);
         ads->options.answerFrames = 1;
         engine::OutsideServices::Install(ads);
     }

@@ -11,6 +11,7 @@
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/services/sandbox_attribution.h"
 #include "engine/services/sandbox_services_core.h"
+#include "services/ad_manager_scene.h"
 #include "services/ad_mediation_manager.h"
 #include "services/ad_revenue_cap.h"
 #include "services/attribution_manager.h"
@@ -182,16 +183,19 @@ TEST_F(ServiceManagerTest, ServicesCoreFailureStillReportsSuccessAndAThrowReport
 // service's fields on the impression and its revenue counted once.
 TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCountedOnce) {
     auto ads = std::make_shared<engine::SandboxAdMediation>();
-    ads->revenuePerAd = 0.5;
+    engine::SandboxAdUnitScript video = testing::AdManagerScene::QuickVideo();
+    video.record.revenue = 0.5;
+    ads->Script("R", video);
     engine::OutsideServices::Install(ads);
+    testing::AdManagerScene::UseUnits(*engine::GameObject::Create("config")->AddComponent<ConfigHolder>(),
+                                      {{}, {"R"}, {}});
     AddAttributionManager();
     AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
     AddServiceManager();
     GrantAnalyticsConsent();
     StartAnalytics(*analyticsManager);
     BaseAdManager& adManager = *AdMediationManager::Instance();
-    ASSERT_TRUE(
-        host.StepUntil([&] { return static_cast<AdMediationManager&>(adManager).IsInitialized(); }, 30));
+    ASSERT_TRUE(host.StepUntil([&] { return adManager.IsRewardedVideoLoaded(); }, 300));
 
     bool closed = false;
     ASSERT_TRUE(adManager.TryRequestShowRewardedVideo("ad_free_gold", {},

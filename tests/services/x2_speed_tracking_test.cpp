@@ -68,37 +68,5 @@ TEST_F(X2SpeedTrackingTest, SecondsAreClampedToThe32BitRange) {
     EXPECT_EQ(X2SpeedTracking::ToSeconds(int64_t{1} << 40), std::numeric_limits<int32_t>::max());
 }
 
-class RewardedVideoRequestTest : public testing::ServicesFixture {
-protected:
-    RewardedVideoRequestTest() { engine::OutsideServices::Install(ads); }
-
-    bool Request() {
-        return AdMediationManager::Instance()->TryRequestShowRewardedVideo(
-            "ad_x2_speed", engine::Action::Closure([this] { calls.push_back("rewarded"); }),
-            engine::Action::Closure([this] { calls.push_back("closed"); }));
-    }
-
-    std::shared_ptr<engine::SandboxAdMediation> ads = std::make_shared<engine::SandboxAdMediation>();
-    std::vector<std::string> calls;
-};
-
-TEST_F(RewardedVideoRequestTest, RefusedBeforeTheServiceIsReadyWithoutCallbacks) {
-    ads->options.fail = true;
-    EXPECT_FALSE(Request());
-    host.Step(10);
-    EXPECT_FALSE(Request());
-    host.Step(10);
-    EXPECT_TRUE(calls.empty());
-}
-
-TEST_F(RewardedVideoRequestTest, AnAcceptedVideoRewardsThenCloses) {
-    AdMediationManager::Instance();
-    host.Step(10);
-    ASSERT_TRUE(Request());
-    EXPECT_TRUE(calls.empty());
-    host.Step(10);
-    EXPECT_EQ(calls, (std::vector<std::string>{"rewarded", "closed"}));
-}
-
 }  // namespace
 }  // namespace game

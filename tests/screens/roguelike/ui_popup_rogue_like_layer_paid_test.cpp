@@ -9,6 +9,7 @@
 #include "engine/services/sandbox_ad_mediation.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer_fixture.h"
+#include "services/ad_manager_scene.h"
 #include "services/ad_mediation_manager.h"
 
 namespace game {
@@ -22,8 +23,10 @@ protected:
     UIPopupRogueLikeLayerPaidTest() {
         engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AdMediationService>(ads));
-        AdMediationManager::Instance();
-        host.Step(10);
+        testing::AdManagerScene::UseUnits(*holder, {{}, {"R"}, {}});
+        ads->Script("R", testing::AdManagerScene::QuickVideo());
+        EXPECT_TRUE(
+            host.StepUntil([] { return AdMediationManager::Instance()->IsRewardedVideoLoaded(); }, 300));
     }
 
     RoguelikeConfigSO& Config() { return *generator->roguelikeConfig; }
