@@ -75,6 +75,7 @@
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
+#include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_display_text.h"
 #include "ui/events/entry_check_links.h"
@@ -296,6 +297,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::SettingLanguageLayer, &AddLayerClass<UISettingLanguageLayer>);
     LinkLayerClass(LayerType::PopupProfileLayer, &AddLayerClass<UIPopupProfileLayer>);
     LinkLayerClass(LayerType::PopupEditNickName, &AddLayerClass<UIPopupEditNickName>);
+    LinkLayerClass(LayerType::PopupOfferLayer, &AddLayerClass<UIPopupOfferUICoreLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -75,7 +75,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupMergeItemSuccess:
             return object.AddComponent<MergeItemSuccessPopupBase>();
         case LayerType::PopupOfferLayer:
-            return object.AddComponent<UIPopupOfferUICoreLayer>();
+            return object.AddComponent<PopupOfferLayerBase>();
         case LayerType::PopupOpenChessEquipment:
             return object.AddComponent<OpenChestPopupBase>();
         case LayerType::PopupOpenEggPet:

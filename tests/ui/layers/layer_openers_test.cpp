@@ -377,10 +377,11 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(keepPlaying->data()->RewardMultiplier, 2);
 
     layers->ShowPopupOfferLayer({.ItemType = RewardType::Gem, .Amount = 3});
-    auto* offer = screen.operator()<UIPopupOfferUICoreLayer>(LayerType::PopupOfferLayer);
+    auto* offer = screen.operator()<PopupOfferLayerBase>(LayerType::PopupOfferLayer);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->layerData().ItemType, RewardType::Gem);
-    EXPECT_EQ(offer->layerData().Amount, 3);
+    ASSERT_TRUE(offer->layerData().has_value());
+    EXPECT_EQ(offer->layerData()->ItemType, RewardType::Gem);
+    EXPECT_EQ(offer->layerData()->Amount, 3);
 
     int starterClosed = 0;
     layers->ShowPopupStarterPack(engine::Action::Closure([&] { ++starterClosed; }));
