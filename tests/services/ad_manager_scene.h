@@ -7,6 +7,7 @@
 #include "config/ads/mediation_ads_config_so.h"
 #include "config/config_holder.h"
 #include "core/time/game_time_manager.h"
+#include "engine/platform/device_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
@@ -47,8 +48,14 @@ struct AdManagerScene {
         engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
         UseUnits(*engine::GameObject::Create("config")->AddComponent<ConfigHolder>(), units);
         ads->options.answerFrames = 1;
+        // Rewarded requests ask the network first; the machine's own is no part of the test.
+        engine::DeviceInfo::SetReachabilityOverride(true);
         engine::OutsideServices::Install(ads);
     }
+
+    ~AdManagerScene() { engine::DeviceInfo::SetReachabilityOverride(std::nullopt); }
+    AdManagerScene(const AdManagerScene&) = delete;
+    AdManagerScene& operator=(const AdManagerScene&) = delete;
 
     AdMediationManager& Manager() {
         return static_cast<AdMediationManager&>(*AdMediationManager::Instance());

@@ -197,7 +197,7 @@ TEST(RewardedVideoRequestTest, OfflineShowsTheNoInternetPopupAndNeverCallsBack) 
     engine::DeviceInfo::SetReachabilityOverride(false);
     EXPECT_FALSE(scene.Request(manager));
     EXPECT_EQ(scene.FeedbackText(), "Offline");
-    engine::DeviceInfo::SetReachabilityOverride(std::nullopt);
+    engine::DeviceInfo::SetReachabilityOverride(true);
     scene.Seconds(3);
     EXPECT_TRUE(scene.Entries().empty());
     EXPECT_EQ(scene.CallCount("rewarded show R"), 0);

@@ -7,6 +7,7 @@
 
 #include "analytics_sdk/tallybin_manager.h"
 #include "analytics_sdk/tallybin_offline_sdk.h"
+#include "engine/platform/device_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/services/sandbox_attribution.h"
@@ -189,6 +190,7 @@ TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCounted
     engine::OutsideServices::Install(ads);
     testing::AdManagerScene::UseUnits(*engine::GameObject::Create("config")->AddComponent<ConfigHolder>(),
                                       {{}, {"R"}, {}});
+    engine::DeviceInfo::SetReachabilityOverride(true);
     AddAttributionManager();
     AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
     AddServiceManager();
@@ -217,6 +219,7 @@ TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCounted
     EXPECT_EQ(Last("ad_impression")->parameters.at("ad_source"), "sandbox");
     EXPECT_EQ(Last("ad_paid")->parameters.at("value"), "0.5");
     EXPECT_EQ(adManager.AdsRewardedCount, 1) << "counted once";
+    engine::DeviceInfo::SetReachabilityOverride(std::nullopt);
 }
 
 }  // namespace
