@@ -152,11 +152,11 @@ TEST(SandboxAdNetworkTest, TheCloseButtonHidesTheAdOnScreenOnce) {
 
 // A tester's file scripts units at the start; an unreadable one is logged and the units play the default.
 TEST(SandboxAdNetworkTest, TheScriptFileScriptsUnitsAtTheStart) {
+    NetworkScene scene;
     testing::ScratchDataRoot root;
     ASSERT_TRUE(PersistentFiles::WriteText(SandboxAdMediation::kScriptFile,
                                            R"({"A": {"fill": false, "loadFrames": 1}, "B": {"loadFrames": 1,
                                                "skip": true, "displayAfterFrames": 1}})"));
-    NetworkScene scene;
     scene.network.Start(std::nullopt);
     scene.network.Rewarded().Load("A");
     scene.network.Rewarded().Load("B");
@@ -168,8 +168,8 @@ TEST(SandboxAdNetworkTest, TheScriptFileScriptsUnitsAtTheStart) {
 
     ASSERT_TRUE(PersistentFiles::WriteText(SandboxAdMediation::kScriptFile, R"({"A": 3})"));
     LogCapture log;
-    NetworkScene unreadable;
-    unreadable.network.Start(std::nullopt);
+    SandboxAdMediation unreadable;
+    unreadable.Start(std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ads sandbox: ads_sandbox.json left out"));
 }
 
