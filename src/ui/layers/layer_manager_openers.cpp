@@ -661,9 +661,9 @@ void LayerManager::ShowPopupPetCardLayer(LayerGroupCallback onDone) {
 
 void LayerManager::ShowPopupX2AdLayer(X2AdPopupData data, LayerGroupCallback onDone) {
     Open("ShowPopupX2AdLayer",
-         {.setUp = SetUpLayer<UIPopupX2AdLayer>(
+         {.setUp = SetUpLayer<PopupX2AdLayerBase>(
               LayerType::PopupX2AdLayer,
-              [data = std::move(data)](UIPopupX2AdLayer& popup) { popup.InitData(data); }),
+              [data = std::move(data)](PopupX2AdLayerBase& popup) { popup.InitData(data); }),
           .done = std::move(onDone)});
 }
 

@@ -404,7 +404,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(detail->config(), challenge);
 
     layers->ShowPopupX2AdLayer({.AdMinutes = 15});
-    auto* x2 = screen.operator()<UIPopupX2AdLayer>(LayerType::PopupX2AdLayer);
+    auto* x2 = screen.operator()<PopupX2AdLayerBase>(LayerType::PopupX2AdLayer);
     ASSERT_NE(x2, nullptr);
     EXPECT_EQ(x2->data().AdMinutes, 15);
 
