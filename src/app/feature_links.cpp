@@ -26,6 +26,7 @@
 #include "offers/passes/card_pass_service.h"
 #include "offers/reward_convert/reward_convert_service.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
+#include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_navigation.h"
 #include "pets/pet_system.h"
 #include "progression/feature_unlock_condition.h"
@@ -298,6 +299,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupProfileLayer, &AddLayerClass<UIPopupProfileLayer>);
     LinkLayerClass(LayerType::PopupEditNickName, &AddLayerClass<UIPopupEditNickName>);
     LinkLayerClass(LayerType::PopupOfferLayer, &AddLayerClass<UIPopupOfferUICoreLayer>);
+    LinkLayerClass(LayerType::PopupX2AdLayer, &AddLayerClass<UIPopupX2AdLayer>);
 }
 
 void LinkX2SpeedTracking() {

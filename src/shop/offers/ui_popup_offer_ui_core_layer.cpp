@@ -35,16 +35,6 @@ std::string UIPopupOfferUICoreLayer::ResolveText(const std::string& term, const 
 }
 
 void UIPopupOfferUICoreLayer::Awake() {
-    for (const auto& close : closeButtons) {
-        if (close)
-            close->onClick().AddListener(engine::Action::Bind<&UIPopupOfferUICoreLayer::OnClosePopup>(this));
-    }
-    if (goldButton)
-        goldButton->onClick().AddListener(
-            engine::Action::Bind<&UIPopupOfferUICoreLayer::OnGoldButtonClick>(this));
-    if (adsButton)
-        adsButton->onClick().AddListener(
-            engine::Action::Bind<&UIPopupOfferUICoreLayer::OnAdsButtonClick>(this));
     videoRewardedHandler_ =
         MulticastDelegate<double>::Handler::Bind<&UIPopupOfferUICoreLayer::OnVideoRewarded>(this);
     AdMediationManager::Instance()->OnVideoRewarded += videoRewardedHandler_;
@@ -54,6 +44,41 @@ void UIPopupOfferUICoreLayer::Awake() {
     GameEventBus::OnReceiveBooster += receiveBoosterHandler_;
     GameEventBus::OnLanguageChanged.Register(
         ActionSealed<std::string>::Handler::Bind<&UIPopupOfferUICoreLayer::OnLanguageChanged>(this));
+}
+
+void UIPopupOfferUICoreLayer::OnEnable() {
+    WireButtons(false);
+    WireButtons(true);
+}
+
+void UIPopupOfferUICoreLayer::OnDisable() {
+    WireButtons(false);
+}
+
+void UIPopupOfferUICoreLayer::WireButtons(bool wire) {
+    const auto onClose = engine::Action::Bind<&UIPopupOfferUICoreLayer::OnClosePopup>(this);
+    const auto onGold = engine::Action::Bind<&UIPopupOfferUICoreLayer::OnGoldButtonClick>(this);
+    const auto onAds = engine::Action::Bind<&UIPopupOfferUICoreLayer::OnAdsButtonClick>(this);
+    for (const auto& close : closeButtons) {
+        if (!close) continue;
+        if (wire) {
+            close->onClick().AddListener(onClose);
+        } else {
+            close->onClick().RemoveListener(onClose);
+        }
+    }
+    if (goldButton)
+        wire ? goldButton->onClick().AddListener(onGold) : goldButton->onClick().RemoveListener(onGold);
+    if (adsButton)
+        wire ? adsButton->onClick().AddListener(onAds) : adsButton->onClick().RemoveListener(onAds);
+}
+
+void UIPopupOfferUICoreLayer::OnCloned(const engine::CloneMap& clones) {
+    PopupOfferLayerBase::OnCloned(clones);
+    for (auto* link : {&titleText, &contentText, &goldPriceText}) link->Remap(clones);
+    for (auto* link : {&goldButton, &adsButton}) link->Remap(clones);
+    for (auto& link : closeButtons) link.Remap(clones);
+    icon.Remap(clones);
 }
 
 void UIPopupOfferUICoreLayer::OnDestroy() {

@@ -30,6 +30,17 @@ public:
     engine::ObjectLink<engine::Button> adsButton;
     engine::ObjectLink<engine::Text> goldPriceText;
 
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("closeButtons", self.closeButtons);
+        v.Member("titleText", self.titleText);
+        v.Member("contentText", self.contentText);
+        v.Member("icon", self.icon);
+        v.Member("goldButton", self.goldButton);
+        v.Member("adsButton", self.adsButton);
+        v.Member("goldPriceText", self.goldPriceText);
+    }
+
     // None without a configuration holder.
     static const RewardItemSO* rewardItemSO();
     // The term's text when the term is set, else the fallback.
@@ -47,9 +58,13 @@ public:
     bool AwaitingOwnVideo() const { return awaitingOwnVideo_; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& clones) override;
 
 private:
+    void WireButtons(bool wire);
     engine::Task<void> RunCloseActionNextFrame();
 
     bool awaitingOwnVideo_ = false;
