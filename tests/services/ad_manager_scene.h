@@ -81,4 +81,27 @@ struct AdManagerScene {
     std::shared_ptr<engine::SandboxAdMediation> ads = std::make_shared<engine::SandboxAdMediation>();
 };
 
+// A sandbox network installed for a screen's test: rewarded unit "R" plays a short video, the holder (one is
+// made when none exists) lists it, and the device reports a network while this lives.
+struct QuickRewardedAds {
+    QuickRewardedAds() {
+        ConfigHolder* holder = ConfigHolder::Instance().Get();
+        if (holder == nullptr) holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        AdManagerScene::UseUnits(*holder, {{}, {"R"}, {}});
+        ads->Script("R", AdManagerScene::QuickVideo());
+        engine::OutsideServices::Install(ads);
+        engine::DeviceInfo::SetReachabilityOverride(true);
+    }
+    ~QuickRewardedAds() { engine::DeviceInfo::SetReachabilityOverride(std::nullopt); }
+    QuickRewardedAds(const QuickRewardedAds&) = delete;
+    QuickRewardedAds& operator=(const QuickRewardedAds&) = delete;
+
+    // The manager, once its first video has loaded (a second of game time after the start).
+    bool Loaded(engine::TestHost& host) {
+        return host.StepUntil([] { return AdMediationManager::Instance()->IsRewardedVideoLoaded(); }, 600);
+    }
+
+    std::shared_ptr<engine::SandboxAdMediation> ads = std::make_shared<engine::SandboxAdMediation>();
+};
+
 }  // namespace game::testing

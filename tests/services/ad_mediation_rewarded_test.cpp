@@ -93,6 +93,8 @@ struct RewardedCase {
     std::optional<engine::SandboxAdUnitScript> rewardInter;
     bool accepted;
     std::vector<std::string> entries;
+    // The reward comes with the close (granted at the hide, or a reward-interstitial's close).
+    bool oneFrame = true;
 };
 
 engine::SandboxAdUnitScript With(engine::SandboxAdUnitScript script,
@@ -102,7 +104,7 @@ engine::SandboxAdUnitScript With(engine::SandboxAdUnitScript script,
 }
 
 const RewardedCase kRewardedCases[] = {
-    {"RewardThenHide", Quick(), {}, true, {"event rewarded 7", "rewarded", "event closed", "closed"}},
+    {"RewardThenHide", Quick(), {}, true, {"event rewarded 7", "rewarded", "event closed", "closed"}, false},
     {"HideAfterDisplayWithoutAReport",
      With(Quick(), [](engine::SandboxAdUnitScript& s) { s.rewardAtFrame = -1; }),
      {},
@@ -117,7 +119,8 @@ const RewardedCase kRewardedCases[] = {
      With(Quick(), [](engine::SandboxAdUnitScript& s) { s.duplicateReward = true; }),
      {},
      true,
-     {"event rewarded 7", "rewarded", "event closed", "closed"}},
+     {"event rewarded 7", "rewarded", "event closed", "closed"},
+     false},
     {"DisplayFailure",
      With(Quick(), [](engine::SandboxAdUnitScript& s) { s.displayErrorCode = 5; }),
      {},
@@ -160,7 +163,7 @@ TEST_P(RewardedVideoMatrixTest, ThreadsEachOutcomeRewardsAtMostOnceBeforeTheClos
     EXPECT_EQ(scene.Entries(), c.entries);
     {
         std::lock_guard lock(scene.mutex);
-        if (scene.log.size() >= 2) {
+        if (c.oneFrame && scene.log.size() >= 2) {
             EXPECT_EQ(scene.log.front().substr(0, scene.log.front().find(' ')),
                       scene.log.back().substr(0, scene.log.back().find(' ')))
                 << "the reward and the close come in one frame";
