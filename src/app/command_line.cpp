@@ -155,6 +155,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_option("--show-interstitial", options.showInterstitial,
                    "Development: once the main menu shows, ask for an interstitial of PLACEMENT");
     cli.add_flag("--no-ads", options.noAds, "Run without ads (nothing shows, every request is refused)");
+    cli.add_flag("--offline", options.offline, "Development: the device reports no network from the start");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";

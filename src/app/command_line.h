@@ -71,6 +71,8 @@ struct CommandLine {
     std::optional<std::string> showInterstitial;
     // The ad manager that shows nothing.
     bool noAds = false;
+    // Development: the device reports no network from the start.
+    bool offline = false;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.

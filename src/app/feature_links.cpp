@@ -26,6 +26,7 @@
 #include "offers/passes/card_pass_service.h"
 #include "offers/reward_convert/reward_convert_service.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
+#include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_navigation.h"
 #include "pets/pet_system.h"
 #include "progression/feature_unlock_condition.h"
@@ -75,6 +76,7 @@
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
+#include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_display_text.h"
 #include "ui/events/entry_check_links.h"
@@ -296,6 +298,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::SettingLanguageLayer, &AddLayerClass<UISettingLanguageLayer>);
     LinkLayerClass(LayerType::PopupProfileLayer, &AddLayerClass<UIPopupProfileLayer>);
     LinkLayerClass(LayerType::PopupEditNickName, &AddLayerClass<UIPopupEditNickName>);
+    LinkLayerClass(LayerType::PopupOfferLayer, &AddLayerClass<UIPopupOfferUICoreLayer>);
+    LinkLayerClass(LayerType::PopupX2AdLayer, &AddLayerClass<UIPopupX2AdLayer>);
 }
 
 void LinkX2SpeedTracking() {

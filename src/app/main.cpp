@@ -37,6 +37,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/frame_pacer.h"
 #include "engine/host.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/outside_services.h"
@@ -344,6 +345,7 @@ int main(int argc, char** argv) {
     app::BackKey back(host);
     app::ApplyAnalyticsSandboxValues(options.analyticsSandbox);
     if (options.noAds) game::AdMediationManager::SetAdsEnabled(false);
+    if (options.offline) engine::DeviceInfo::SetReachabilityOverride(false);
     if (const frontend::SafeAreaPreset* shape = frontend::FindSafeAreaPreset(options.safeArea))
         frontend::ApplySafeArea(*shape);
     std::unique_ptr<frontend::GameWindow> window;

@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "equipment/equipment_item_view.h"
+#include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_reward_item_view.h"
 #include "reward_views/ui_item_template.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
@@ -108,6 +109,7 @@
 #include "screens/settings/ui_setting_ingame_layer.h"
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
+#include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
@@ -359,6 +361,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIProfileMainMenu>("UIProfileMainMenu");
     types.Register<UIPopupProfileLayer>("UIPopupProfileLayer");
     types.Register<UIPopupEditNickName>("UIPopupEditNickName");
+    types.Register<UIPopupX2AdLayer>("UIPopupX2AdLayer");
+    types.Register<UIPopupOfferUICoreLayer>("UIPopupOfferUICoreLayer");
     types.Register<Profile_AvatarCell>("Profile_AvatarCell");
     types.Register<Profile_FrameCell>("Profile_FrameCell");
     RegisterResetAfterReading<AvatarPanel, engine::CanvasGroup>(types, "AvatarPanel");

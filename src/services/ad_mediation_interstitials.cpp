@@ -55,15 +55,6 @@ engine::AdChannel& InterstitialChannel() {
     return engine::OutsideServices::Ads()->Interstitials();
 }
 
-// The kind's tiers; a unit of both lists is a reward-interstitial only, so the interstitial's drop it (its
-// callbacks reach the reward-interstitial handlers alone).
-std::vector<std::string> UnitIdsOf(bool rewardInter) {
-    if (rewardInter) return AdMediationManager::GetRewardInterUnitIds();
-    std::vector<std::string> ids = AdMediationManager::GetInterstitialUnitIds();
-    std::erase_if(ids, [](const std::string& id) { return AdMediationManager::IsRewardInterUnitId(id); });
-    return ids;
-}
-
 }  // namespace
 
 // The network's interstitial callbacks for one kind: everything runs queued on the main thread, except
@@ -74,10 +65,11 @@ public:
         : manager_(std::move(manager)), rewardInter_(rewardInter) {}
 
     void OnAdLoaded(const std::string& unit, const engine::AdInfo& info) override {
-        Queue(unit, [unit, info](AdMediationManager& m, bool r) { m.OnLoaded(r, unit, info); });
+        Queue(unit,
+              [unit, info](AdMediationManager& m, bool r) { m.OnLoaded(InterstitialKindOf(r), unit, info); });
     }
     void OnAdLoadFailed(const std::string& unit, const engine::AdError&) override {
-        Queue(unit, [unit](AdMediationManager& m, bool r) { m.OnLoadFailed(r, unit); });
+        Queue(unit, [unit](AdMediationManager& m, bool r) { m.OnLoadFailed(InterstitialKindOf(r), unit); });
     }
     void OnAdDisplayed(const std::string& unit, const engine::AdInfo& info) override {
         Queue(unit, [info](AdMediationManager& m, bool r) { m.OnDisplayed(r, info); });
@@ -117,9 +109,9 @@ private:
 
 void AdMediationManager::InitializeInterstitialAds() {
     if (interstitial_.initialized) return;
-    interstitial_.initialized = true;
     interstitialHandlers_ = std::make_shared<InterstitialHandlers>(Self(), false);
     InterstitialChannel().AddListener(interstitialHandlers_);
+    InitializeCycle(AdKind::Interstitial);
     AdsInterstitialCount = PlayerPrefs::GetInt(ADS_INTERSTITIAL_COUNT, 0);
     LastShowInterstitialTime = engine::DateTime(2000, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc);
     std::weak_ptr<AdMediationManager> self = Self();
@@ -132,111 +124,14 @@ void AdMediationManager::InitializeInterstitialAds() {
 
 void AdMediationManager::InitializeRewardInterAds() {
     if (rewardInter_.initialized) return;
-    rewardInter_.initialized = true;
     rewardInterHandlers_ = std::make_shared<InterstitialHandlers>(Self(), true);
     InterstitialChannel().AddListener(rewardInterHandlers_);
+    InitializeCycle(AdKind::RewardInter);
     std::weak_ptr<AdMediationManager> self = Self();
     GameTimeManager::DispatchDelayedOnMainThread(engine::Action::Closure([self] {
                                                      if (auto m = self.lock()) m->BeginRewardInterLoadCycle();
                                                  }),
                                                  2);
-}
-
-// --------------------------------------------------------------------------------------- load cycle
-
-bool AdMediationManager::IsRewardInterUnitId(const std::string& unit) {
-    const std::vector<std::string> ids = GetRewardInterUnitIds();
-    return std::find(ids.begin(), ids.end(), unit) != ids.end();
-}
-
-void AdMediationManager::BeginInterstitialLoadCycle() {
-    BeginLoadCycle(false);
-}
-
-void AdMediationManager::BeginRewardInterLoadCycle() {
-    BeginLoadCycle(true);
-}
-
-void AdMediationManager::LoadInterstitialAtIndex(size_t index) {
-    LoadAtIndex(false, index);
-}
-
-void AdMediationManager::LoadRewardInterAtIndex(size_t index) {
-    LoadAtIndex(true, index);
-}
-
-void AdMediationManager::BeginLoadCycle(bool rewardInter) {
-    LoadCycle& cycle = CycleOf(rewardInter);
-    if (cycle.isShowing || cycle.loadingUnit) return;
-    cycle.readyUnit.reset();
-    LoadAtIndex(rewardInter, 0);
-}
-
-void AdMediationManager::LoadAtIndex(bool rewardInter, size_t index) {
-    LoadCycle& cycle = CycleOf(rewardInter);
-    const std::vector<std::string> ids = UnitIdsOf(rewardInter);
-    if (ids.empty()) {
-        cycle.loadingUnit.reset();
-        return;
-    }
-    const auto next = std::find_if(ids.begin() + static_cast<std::ptrdiff_t>(std::min(index, ids.size())),
-                                   ids.end(), [](const std::string& id) { return !id.empty(); });
-    if (next == ids.end()) {
-        ScheduleReload(rewardInter);
-        return;
-    }
-    cycle.loadingUnit = *next;
-    if (InterstitialChannel().IsReady(*next)) {
-        cycle.readyUnit = *next;
-        cycle.loadingUnit.reset();
-        return;
-    }
-    InterstitialChannel().Load(*next);
-}
-
-bool AdMediationManager::TryLoadNextAdUnit(bool rewardInter, const std::string& unit) {
-    const std::vector<std::string> ids = UnitIdsOf(rewardInter);
-    const auto found = std::find(ids.begin(), ids.end(), unit);
-    if (found != ids.end() && found + 1 != ids.end()) {
-        LoadAtIndex(rewardInter, static_cast<size_t>(found - ids.begin()) + 1);
-        return true;
-    }
-    ScheduleReload(rewardInter);
-    return false;
-}
-
-void AdMediationManager::ScheduleReload(bool rewardInter) {
-    CycleOf(rewardInter).loadingUnit.reset();
-    int32_t& attempt = RetryAttemptOf(rewardInter);
-    ++attempt;
-    if (!rewardInter) InvokeInterstitialFailedToLoad();
-    const float delay = static_cast<float>(std::pow(2.0, std::min<double>(attempt, MaxReloadDelayExponent)));
-    std::weak_ptr<AdMediationManager> self = Self();
-    GameTimeManager::DispatchDelayedOnMainThread(engine::Action::Closure([self, rewardInter] {
-                                                     if (auto m = self.lock()) m->BeginLoadCycle(rewardInter);
-                                                 }),
-                                                 delay);
-}
-
-std::optional<std::string> AdMediationManager::GetReadyAdUnitId(bool rewardInter) {
-    LoadCycle& cycle = CycleOf(rewardInter);
-    engine::AdChannel& channel = InterstitialChannel();
-    if (cycle.readyUnit && channel.IsReady(*cycle.readyUnit)) return cycle.readyUnit;
-    for (const std::string& id : UnitIdsOf(rewardInter)) {
-        if (!id.empty() && channel.IsReady(id)) {
-            cycle.readyUnit = id;
-            return id;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> AdMediationManager::GetReadyInterstitialAdUnitId() {
-    return GetReadyAdUnitId(false);
-}
-
-std::optional<std::string> AdMediationManager::GetReadyRewardInterAdUnitId() {
-    return GetReadyAdUnitId(true);
 }
 
 bool AdMediationManager::InterstitialIsLoaded() {
@@ -341,22 +236,8 @@ bool AdMediationManager::TryShowRewardInter(const std::string& placement) {
 
 // ---------------------------------------------------------------------------------- display callbacks
 
-void AdMediationManager::OnLoaded(bool rewardInter, const std::string& unit, const engine::AdInfo& info) {
-    LoadCycle& cycle = CycleOf(rewardInter);
-    cycle.loadingUnit.reset();
-    cycle.readyUnit = unit;
-    cycle.adInfo = info;
-    if (!rewardInter) InvokeInterstitialLoaded();
-    RetryAttemptOf(rewardInter) = 0;
-}
-
-void AdMediationManager::OnLoadFailed(bool rewardInter, const std::string& unit) {
-    CycleOf(rewardInter).loadingUnit.reset();
-    (void)TryLoadNextAdUnit(rewardInter, unit);
-}
-
 void AdMediationManager::OnDisplayed(bool rewardInter, const engine::AdInfo& info) {
-    CycleOf(rewardInter).isShowing = true;
+    CycleOf(InterstitialKindOf(rewardInter)).isShowing = true;
     SetLoadingAdsOverlay(true);
     PlaytimeTracker::StartWatchingAds();
     if (!rewardInter) InvokeInterstitialShowSucceeded();
@@ -366,10 +247,10 @@ void AdMediationManager::OnDisplayed(bool rewardInter, const engine::AdInfo& inf
 void AdMediationManager::OnDisplayFailed(bool rewardInter, const engine::AdError& error,
                                          const engine::AdInfo& info) {
     SetLoadingAdsOverlay(false);
-    LoadCycle& cycle = CycleOf(rewardInter);
+    LoadCycle& cycle = CycleOf(InterstitialKindOf(rewardInter));
     cycle.isShowing = false;
     cycle.readyUnit.reset();
-    BeginLoadCycle(rewardInter);
+    BeginLoadCycle(InterstitialKindOf(rewardInter));
     InvokeInterstitialShowFailed();
     TrackAdDisplayFailed(&info, AdmobType::INTERSTITIAL, InterstitialType, error.code);
 }
@@ -378,11 +259,11 @@ void AdMediationManager::OnHidden(bool rewardInter, const engine::AdInfo& info) 
     SetLoadingAdsOverlay(false);
     PlaytimeTracker::FinishWatchingAds();
     if (!rewardInter) LastShowInterstitialTime = engine::DateTime::UtcNow();
-    LoadCycle& cycle = CycleOf(rewardInter);
+    LoadCycle& cycle = CycleOf(InterstitialKindOf(rewardInter));
     cycle.isShowing = false;
     cycle.readyUnit.reset();
     TrackAdHidden(&info, AdmobType::INTERSTITIAL, InterstitialType);
-    BeginLoadCycle(rewardInter);
+    BeginLoadCycle(InterstitialKindOf(rewardInter));
     InvokeInterstitialClosed();
 }
 

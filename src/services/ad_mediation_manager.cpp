@@ -72,6 +72,10 @@ BaseAdManager* AdMediationManager::Instance() {
     return HeldAdManager().get();
 }
 
+bool AdMediationManager::HasInstance() {
+    return HeldAdManager() != nullptr;
+}
+
 void AdMediationManager::InitializeInstance() {
     std::shared_ptr<BaseAdManager>& held = HeldAdManager();
     if (held) return;
@@ -255,6 +259,7 @@ void AdMediationManager::Dispose() {
     network->SetStartedHandler({});
     if (interstitialHandlers_) network->Interstitials().RemoveListener(interstitialHandlers_.get());
     if (rewardInterHandlers_) network->Interstitials().RemoveListener(rewardInterHandlers_.get());
+    if (rewardedHandlers_) network->Rewarded().RemoveListener(rewardedHandlers_.get());
     BaseAdManager::Dispose();
 }
 

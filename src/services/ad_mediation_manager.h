@@ -1,9 +1,10 @@
 #pragma once
 
 // AdMediationManager: the ad manager over the ad network, and the facade that holds the current one.
-// Sections: facade; start-up and consent prompt (ad_mediation_manager.cpp); interstitial and
-// reward-interstitial ads (ad_mediation_interstitials.cpp); ad event data and banners
-// (ad_mediation_ad_data.cpp); rewarded videos (ad_mediation_rewarded.cpp).
+// Sections: facade; start-up and consent prompt (ad_mediation_manager.cpp); the load cycles of the three
+// full-screen kinds (ad_mediation_load_cycle.cpp); interstitial and reward-interstitial ads
+// (ad_mediation_interstitials.cpp); ad event data and banners (ad_mediation_ad_data.cpp); rewarded videos
+// (ad_mediation_rewarded.cpp).
 //
 // Threads: the network's callbacks may come on any thread. Every handler queues its work on the main
 // thread (GameTimeManager), except the first half of a paid impression, which runs where it is reported
@@ -37,6 +38,8 @@ public:
     // --- facade ---
     // The current manager, made and initialised on first use; never null.
     static BaseAdManager* Instance();
+    // Whether a manager is held, without making one.
+    static bool HasInstance();
     // Makes the manager when none is held (NoAdManager while ads are switched off) and initialises it.
     static void InitializeInstance();
     // Disposes the held manager and empties the slot; the next Instance() makes a new one.
@@ -116,13 +119,30 @@ public:
 
     // --- rewarded videos ---
     void InitializeRewardedAds() override;
-    bool IsRewardedVideoLoaded() override { return isInitialized_; }
+    bool IsRewardedVideoLoaded() override;
     void RequestShowRewardedVideo(const std::string& adsRewardedType) override;
+    // Offline: the no-internet popup, false. A loaded video: true, onRewarded (when earned) then onClosed.
+    // Else a ready reward-interstitial: true, both at its close. Else the no-ads popup, false. Never a
+    // callback after false.
     bool TryRequestShowRewardedVideo(const std::string& placement, engine::Action onRewarded,
                                      engine::Action onClosed) override;
+    void LoadRewardedAd() { BeginRewardedLoadCycle(); }
+    void ShowRewardedVideo(const std::string& placement);
+    void BeginRewardedLoadCycle();
+    void LoadRewardedAdAtIndex(size_t index);
+    bool TryLoadNextRewardedAdUnit(const std::string& unitId);
+    void ScheduleRewardedReload();
+    std::optional<std::string> GetReadyRewardedAdUnitId();
+    bool IsShowingRewarded() const { return rewarded_.isShowing; }
 
 private:
     class InterstitialHandlers;
+    class RewardedHandlers;
+    // The three full-screen kinds, each with its own tiers and load cycle.
+    enum class AdKind { Interstitial, RewardInter, Rewarded };
+    static AdKind InterstitialKindOf(bool rewardInter) {
+        return rewardInter ? AdKind::RewardInter : AdKind::Interstitial;
+    }
     // What the reporting thread may read of the last trigger; replaced whole on the main thread.
     struct TriggerSnapshot {
         std::string sessionId;
@@ -133,6 +153,17 @@ private:
     struct CloseWaiter {
         engine::Action onClose;
         engine::Action handler;
+        bool done = false;
+    };
+    // The one-shot handlers of one TryRequestShowRewardedVideo; they hold it weakly.
+    struct RewardWaiter {
+        engine::Action onRewarded;
+        engine::Action onClosed;
+        // A video's reward; the close (a reward-interstitial's grants first); a display failure.
+        MulticastDelegate<double>::Handler rewardedHandler;
+        engine::Action closedHandler;
+        engine::Action failedHandler;
+        bool rewardInter = false;
         bool done = false;
     };
     // One kind's load cycle over its tiers.
@@ -154,18 +185,21 @@ private:
     void ConfigureMaxSdkAfterInitialization();
 
     bool ShowInterstitial(bool skipChecks);
-    void BeginLoadCycle(bool rewardInter);
-    void LoadAtIndex(bool rewardInter, size_t index);
-    bool TryLoadNextAdUnit(bool rewardInter, const std::string& unit);
-    void ScheduleReload(bool rewardInter);
-    std::optional<std::string> GetReadyAdUnitId(bool rewardInter);
-    LoadCycle& CycleOf(bool rewardInter) { return rewardInter ? rewardInter_ : interstitial_; }
-    int32_t& RetryAttemptOf(bool rewardInter) {
-        return rewardInter ? rewardInterRetryAttempt_ : InterstitialRetryAttempt;
-    }
-    // Main-thread halves of the interstitial channel's callbacks, for either kind.
-    void OnLoaded(bool rewardInter, const std::string& unit, const engine::AdInfo& info);
-    void OnLoadFailed(bool rewardInter, const std::string& unit);
+    // A kind's cycle is set up once; a load asked before its handlers listened is never answered, so the
+    // set-up forgets it.
+    void InitializeCycle(AdKind kind);
+    static std::vector<std::string> UnitIdsOf(AdKind kind);
+    void BeginLoadCycle(AdKind kind);
+    void LoadAtIndex(AdKind kind, size_t index);
+    bool TryLoadNextAdUnit(AdKind kind, const std::string& unit);
+    void ScheduleReload(AdKind kind);
+    std::optional<std::string> GetReadyAdUnitId(AdKind kind);
+    LoadCycle& CycleOf(AdKind kind);
+    int32_t& RetryAttemptOf(AdKind kind);
+    // Main-thread halves of the load callbacks of every kind.
+    void OnLoaded(AdKind kind, const std::string& unit, const engine::AdInfo& info);
+    void OnLoadFailed(AdKind kind, const std::string& unit);
+    // Main-thread halves of the interstitial channel's display callbacks, for either of its kinds.
     void OnDisplayed(bool rewardInter, const engine::AdInfo& info);
     void OnDisplayFailed(bool rewardInter, const engine::AdError& error, const engine::AdInfo& info);
     void OnHidden(bool rewardInter, const engine::AdInfo& info);
@@ -176,7 +210,15 @@ private:
     std::shared_ptr<const TriggerSnapshot> LatestSnapshot() const;
     void CountImpression(AdmobType kind, const AdImpressionData& data);
 
-    void ShowRewarded(const std::string& placement, std::function<void(bool)> done);
+    // Main-thread halves of the rewarded channel's callbacks.
+    void OnRewardedDisplayFailed(const engine::AdError& error, const engine::AdInfo& info);
+    void OnRewardedDisplayed(const engine::AdInfo& info);
+    void OnRewardedClicked(const engine::AdInfo& info);
+    void OnRewardedHidden(const engine::AdInfo& info);
+    void OnRewardedReceivedReward(const engine::AdReward& reward, const engine::AdInfo& info);
+    // Subscribes the one-shot handlers of a rewarded video or of a reward-interstitial in its place.
+    void WaitForReward(bool rewardInter, engine::Action onRewarded, engine::Action onClosed);
+    void ReleaseRewardWaiter(RewardWaiter& waiter);
 
     bool initializeCalled_ = false;
     std::atomic<bool> sdkInitializedHandled_{false};
@@ -184,10 +226,16 @@ private:
 
     LoadCycle interstitial_;
     LoadCycle rewardInter_;
+    LoadCycle rewarded_;
     int32_t rewardInterRetryAttempt_ = 0;
+    // The current rewarded video has appeared; its reward has been given.
+    bool rewardedDisplayed_ = false;
+    bool rewardGranted_ = false;
     std::shared_ptr<engine::AdChannelListener> interstitialHandlers_;
     std::shared_ptr<engine::AdChannelListener> rewardInterHandlers_;
+    std::shared_ptr<engine::AdChannelListener> rewardedHandlers_;
     std::vector<std::shared_ptr<CloseWaiter>> closeWaiters_;
+    std::vector<std::shared_ptr<RewardWaiter>> rewardWaiters_;
 
     std::string adSessionId_;
     std::optional<AdImpressionData> lastTriggerData_;

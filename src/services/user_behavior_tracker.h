@@ -106,6 +106,8 @@ public:
     // granted, else of the current run mode.
     static void AddGameModeContext(TrackingEvent& event);
     static void AddGameModeContext(TrackingEvent& event, const RunModeTrackingContext& context);
+    // The same as text parameters, for the double-speed events.
+    static void AddGameModeContext(engine::EventParameters& parameters);
     // Fills the stage and game context of an ad event.
     static void PopulateAdGameContext(AdImpressionData& data);
 

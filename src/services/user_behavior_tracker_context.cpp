@@ -162,6 +162,13 @@ void UserBehaviorTracker::AddGameModeContext(TrackingEvent& event, const RunMode
                        static_cast<int32_t>(context.ChallengeDifficulty().value_or(0)));
 }
 
+void UserBehaviorTracker::AddGameModeContext(engine::EventParameters& parameters) {
+    TrackingEvent context("game_mode_context");
+    AddGameModeContext(context);
+    for (const TrackingParameter& parameter : context.Parameters)
+        parameters[parameter.ParameterName] = parameter.GetValue();
+}
+
 void UserBehaviorTracker::PopulateAdGameContext(AdImpressionData& data) {
     const UserBehaviorTrackerState& state = UserBehaviorTrackerState::Get();
     data.StageId = TrackingStageId();

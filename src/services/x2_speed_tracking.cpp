@@ -38,14 +38,6 @@ std::optional<X2SpeedRunContext> CurrentX2RunContext() {
     return source ? source() : std::nullopt;
 }
 
-void AddX2RunContext(engine::EventParameters& parameters) {
-    const std::optional<X2SpeedRunContext> run = CurrentX2RunContext();
-    parameters["play_id"] = run ? run->PlayId : "";
-    UserBehaviorTracker::AddLastStageContext(parameters);
-    parameters["play_type"] = run ? run->PlayType : "home";
-    parameters["stage_play_number"] = std::to_string(run ? run->StagePlayNumber : 0);
-}
-
 std::string X2SecondsText(int64_t seconds) {
     return std::to_string(X2SpeedTracking::ToSeconds(seconds));
 }
@@ -56,10 +48,20 @@ void X2SpeedTracking::SetRunContextSource(RunContextSource source) {
     X2TrackingState().runContext = std::move(source);
 }
 
+void X2SpeedTracking::AddRunContext(engine::EventParameters& parameters) {
+    const std::optional<X2SpeedRunContext> run = CurrentX2RunContext();
+    parameters["play_id"] = run ? run->PlayId : "";
+    UserBehaviorTracker::AddLastStageContext(parameters);
+    UserBehaviorTracker::AddGameModeContext(parameters);
+    parameters["play_type"] = run ? run->PlayType : "home";
+    parameters["stage_play_number"] =
+        std::to_string(run ? run->StagePlayNumber : UserBehaviorTracker::TrackingStagePlayNumber());
+}
+
 void X2SpeedTracking::Unlock(const std::string& source, int64_t grantedSeconds) {
     engine::EventParameters parameters;
     UserBehaviorTracker::AddLastStageContext(parameters);
-    parameters["stage_play_number"] = std::to_string(0);
+    parameters["stage_play_number"] = std::to_string(UserBehaviorTracker::TrackingStagePlayNumber());
     parameters["source"] = source;
     parameters["ingame_remain"] = X2SecondsText(grantedSeconds);
     engine::OutsideServices::Analytics()->LogEvent("x2_speed_unlock", parameters);
@@ -71,7 +73,7 @@ void X2SpeedTracking::SpeedOn(const std::string& trigger) {
     X2SpeedSession session{.id = engine::Guid::NewGuid().ToString(),
                            .startTime = engine::Time::realtimeSinceStartup(),
                            .runContext = {}};
-    AddX2RunContext(session.runContext);
+    AddRunContext(session.runContext);
     engine::EventParameters parameters = session.runContext;
     parameters["x2_speed_session_id"] = session.id;
     parameters["ingame_remain"] = X2SecondsText(X2SpeedService::BalanceSeconds());
@@ -101,6 +103,7 @@ void X2SpeedTracking::AdOffer(const std::string& status) {
     if (!run || run->PlayId.empty()) return;
     engine::EventParameters parameters{{"play_id", run->PlayId}};
     UserBehaviorTracker::AddLastStageContext(parameters);
+    UserBehaviorTracker::AddGameModeContext(parameters);
     parameters["stage_play_number"] = std::to_string(run->StagePlayNumber);
     parameters["status"] = status;
     engine::OutsideServices::Analytics()->LogEvent("x2_speed_ad_offer", parameters);

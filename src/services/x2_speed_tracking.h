@@ -34,6 +34,9 @@ public:
     // Sends "x2_speed_ad_offer" while a run has a play id.
     static void AdOffer(const std::string& status);
     static bool HasActiveSession();
+    // "play_id", the last stage's context, the game mode's, "play_type" and "stage_play_number" of the run
+    // (home and the tracker's stage play number without one).
+    static void AddRunContext(engine::EventParameters& parameters);
     // Clamped to 0 .. the largest 32-bit value.
     static int32_t ToSeconds(int64_t seconds);
 

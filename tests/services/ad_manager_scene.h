@@ -7,6 +7,7 @@
 #include "config/ads/mediation_ads_config_so.h"
 #include "config/config_holder.h"
 #include "core/time/game_time_manager.h"
+#include "engine/platform/device_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
@@ -29,17 +30,32 @@ struct AdManagerScene {
         return tiers;
     }
 
-    explicit AdManagerScene(const Units& units = {{"A"}, {"R"}, {"RI"}}) {
-        engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
-        ConfigHolder* holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    // The holder's ad configuration with these tiers.
+    static void UseUnits(ConfigHolder& holder, const Units& units) {
         auto config = std::make_shared<MediationAdsConfigSO>();
         config->interstitialWaterfallUnitIds = TiersOf(units.interstitial);
         config->rewardedWaterfallUnitIds = TiersOf(units.rewarded);
         config->rewardInterWaterfallUnitIds = TiersOf(units.rewardInter);
-        holder->MediationAdsConfigSO = config;
+        holder.MediationAdsConfigSO = config;
+    }
+
+    // A short rewarded video: loaded in a frame, rewarded 2 frames after its display, gone 2 later.
+    static engine::SandboxAdUnitScript QuickVideo() {
+        return {.loadFrames = 1, .rewardAtFrame = 2, .hideAtFrame = 4};
+    }
+
+    explicit AdManagerScene(const Units& units = {{"A"}, {"R"}, {"RI"}}) {
+        engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
+        UseUnits(*engine::GameObject::Create("config")->AddComponent<ConfigHolder>(), units);
         ads->options.answerFrames = 1;
+        // Rewarded requests ask the network first; the machine's own is no part of the test.
+        engine::DeviceInfo::SetReachabilityOverride(true);
         engine::OutsideServices::Install(ads);
     }
+
+    ~AdManagerScene() { engine::DeviceInfo::SetReachabilityOverride(std::nullopt); }
+    AdManagerScene(const AdManagerScene&) = delete;
+    AdManagerScene& operator=(const AdManagerScene&) = delete;
 
     AdMediationManager& Manager() {
         return static_cast<AdMediationManager&>(*AdMediationManager::Instance());
@@ -62,6 +78,29 @@ struct AdManagerScene {
     }
 
     engine::TestHost host{engine::TestHostOptions{.frameSeconds = 0.25f}};
+    std::shared_ptr<engine::SandboxAdMediation> ads = std::make_shared<engine::SandboxAdMediation>();
+};
+
+// A sandbox network installed for a screen's test: rewarded unit "R" plays a short video, the holder (one is
+// made when none exists) lists it, and the device reports a network while this lives.
+struct QuickRewardedAds {
+    QuickRewardedAds() {
+        ConfigHolder* holder = ConfigHolder::Instance().Get();
+        if (holder == nullptr) holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+        AdManagerScene::UseUnits(*holder, {{}, {"R"}, {}});
+        ads->Script("R", AdManagerScene::QuickVideo());
+        engine::OutsideServices::Install(ads);
+        engine::DeviceInfo::SetReachabilityOverride(true);
+    }
+    ~QuickRewardedAds() { engine::DeviceInfo::SetReachabilityOverride(std::nullopt); }
+    QuickRewardedAds(const QuickRewardedAds&) = delete;
+    QuickRewardedAds& operator=(const QuickRewardedAds&) = delete;
+
+    // The manager, once its first video has loaded (a second of game time after the start).
+    bool Loaded(engine::TestHost& host) {
+        return host.StepUntil([] { return AdMediationManager::Instance()->IsRewardedVideoLoaded(); }, 600);
+    }
+
     std::shared_ptr<engine::SandboxAdMediation> ads = std::make_shared<engine::SandboxAdMediation>();
 };
 

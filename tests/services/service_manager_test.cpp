@@ -7,10 +7,12 @@
 
 #include "analytics_sdk/tallybin_manager.h"
 #include "analytics_sdk/tallybin_offline_sdk.h"
+#include "engine/platform/device_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/services/sandbox_attribution.h"
 #include "engine/services/sandbox_services_core.h"
+#include "services/ad_manager_scene.h"
 #include "services/ad_mediation_manager.h"
 #include "services/ad_revenue_cap.h"
 #include "services/attribution_manager.h"
@@ -182,16 +184,20 @@ TEST_F(ServiceManagerTest, ServicesCoreFailureStillReportsSuccessAndAThrowReport
 // service's fields on the impression and its revenue counted once.
 TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCountedOnce) {
     auto ads = std::make_shared<engine::SandboxAdMediation>();
-    ads->revenuePerAd = 0.5;
+    engine::SandboxAdUnitScript video = testing::AdManagerScene::QuickVideo();
+    video.record.revenue = 0.5;
+    ads->Script("R", video);
     engine::OutsideServices::Install(ads);
+    testing::AdManagerScene::UseUnits(*engine::GameObject::Create("config")->AddComponent<ConfigHolder>(),
+                                      {{}, {"R"}, {}});
+    engine::DeviceInfo::SetReachabilityOverride(true);
     AddAttributionManager();
     AnalyticsServiceManager* analyticsManager = AddAnalyticsManager();
     AddServiceManager();
     GrantAnalyticsConsent();
     StartAnalytics(*analyticsManager);
     BaseAdManager& adManager = *AdMediationManager::Instance();
-    ASSERT_TRUE(
-        host.StepUntil([&] { return static_cast<AdMediationManager&>(adManager).IsInitialized(); }, 30));
+    ASSERT_TRUE(host.StepUntil([&] { return adManager.IsRewardedVideoLoaded(); }, 300));
 
     bool closed = false;
     ASSERT_TRUE(adManager.TryRequestShowRewardedVideo("ad_free_gold", {},
@@ -213,6 +219,7 @@ TEST_F(ServiceManagerTest, AShownAdsEventsShareASessionAndTheImpressionIsCounted
     EXPECT_EQ(Last("ad_impression")->parameters.at("ad_source"), "sandbox");
     EXPECT_EQ(Last("ad_paid")->parameters.at("value"), "0.5");
     EXPECT_EQ(adManager.AdsRewardedCount, 1) << "counted once";
+    engine::DeviceInfo::SetReachabilityOverride(std::nullopt);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/sandbox_ad_mediation.h"
-#include "services/ad_mediation_manager.h"
+#include "engine/services/outside_services.h"
+#include "engine/services/sandbox_analytics.h"
+#include "engine/test_host.h"
 #include "services/services_fixture.h"
 
 namespace game {
@@ -68,37 +69,34 @@ TEST_F(X2SpeedTrackingTest, SecondsAreClampedToThe32BitRange) {
     EXPECT_EQ(X2SpeedTracking::ToSeconds(int64_t{1} << 40), std::numeric_limits<int32_t>::max());
 }
 
-class RewardedVideoRequestTest : public testing::ServicesFixture {
-protected:
-    RewardedVideoRequestTest() { engine::OutsideServices::Install(ads); }
-
-    bool Request() {
-        return AdMediationManager::Instance()->TryRequestShowRewardedVideo(
-            "ad_x2_speed", engine::Action::Closure([this] { calls.push_back("rewarded"); }),
-            engine::Action::Closure([this] { calls.push_back("closed"); }));
-    }
-
-    std::shared_ptr<engine::SandboxAdMediation> ads = std::make_shared<engine::SandboxAdMediation>();
-    std::vector<std::string> calls;
+struct DurationCase {
+    const char* name;
+    int quarterSeconds;
+    const char* reported;
 };
 
-TEST_F(RewardedVideoRequestTest, RefusedBeforeTheServiceIsReadyWithoutCallbacks) {
-    ads->options.fail = true;
-    EXPECT_FALSE(Request());
-    host.Step(10);
-    EXPECT_FALSE(Request());
-    host.Step(10);
-    EXPECT_TRUE(calls.empty());
+class X2SpeedDurationTest : public ::testing::TestWithParam<DurationCase> {};
+
+// Half seconds round to the even neighbour.
+TEST_P(X2SpeedDurationTest, TheDurationIsRoundedHalfToEven) {
+    engine::TestHost host{engine::TestHostOptions{.frameSeconds = 0.25f}};
+    auto analytics = std::make_shared<engine::SandboxAnalytics>();
+    engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+    X2SpeedTracking::SpeedOn("manual");
+    host.Step(GetParam().quarterSeconds);
+    X2SpeedTracking::SpeedOff("manual");
+    ASSERT_EQ(analytics->Events().size(), 2u);
+    EXPECT_EQ(analytics->Events()[1].parameters.at("ingame_duration"), GetParam().reported);
+    EXPECT_EQ(analytics->Events()[1].parameters.at("stage_play_number"),
+              analytics->Events()[0].parameters.at("stage_play_number"));
+    EXPECT_EQ(analytics->Events()[1].parameters.at("game_mode"), "normal") << "the context of its on";
 }
 
-TEST_F(RewardedVideoRequestTest, AnAcceptedVideoRewardsThenCloses) {
-    AdMediationManager::Instance();
-    host.Step(10);
-    ASSERT_TRUE(Request());
-    EXPECT_TRUE(calls.empty());
-    host.Step(10);
-    EXPECT_EQ(calls, (std::vector<std::string>{"rewarded", "closed"}));
-}
+INSTANTIATE_TEST_SUITE_P(Durations, X2SpeedDurationTest,
+                         ::testing::Values(DurationCase{"TwoAndAHalf", 10, "2"},
+                                           DurationCase{"ThreeAndAHalf", 14, "4"},
+                                           DurationCase{"None", 0, "0"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace game

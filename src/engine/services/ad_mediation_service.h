@@ -7,13 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/service_records.h"
-
 namespace engine {
-
-enum class AdFormat { Rewarded, Interstitial, Banner };
-
-enum class AdShowResult { Completed, Failed, NotReady };
 
 // Where the network places the user for consent.
 enum class AdConsentGeography { Unknown, ConsentRegion, OtherRegion };
@@ -106,12 +100,6 @@ public:
 
     virtual AdChannel& Interstitials() = 0;
     virtual AdChannel& Rewarded() = 0;
-
-    // Shows one rewarded ad without a unit; `onImpression` runs when it was seen (before `done`), `done`
-    // with the outcome. Kept for the rewarded flow until it runs over the rewarded channel.
-    virtual void Show(AdFormat format, std::string placement,
-                      std::function<void(const AdImpression&)> onImpression,
-                      std::function<void(AdShowResult)> done) = 0;
 };
 
 }  // namespace engine

@@ -5,27 +5,20 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/device_region.h"
+#include "engine/platform/log.h"
+#include "engine/platform/persistent_files.h"
 #include "engine/services/sandbox_delivery.h"
 #include "engine/tasks/task_scheduler.h"
 
 namespace engine {
 
 namespace {
-
-const char* FormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded:
-            return "rewarded";
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::Banner:
-            return "banner";
-    }
-    return "unknown";
-}
 
 int64_t CurrentFrame() {
     const TaskScheduler* scheduler = TaskScheduler::Current();
@@ -38,6 +31,23 @@ void AnswerIn(const SandboxOptions& options, int frames, std::function<void()> a
     SandboxOptions timed = options;
     if (timed.delivery != SandboxDelivery::AtFrame) timed.answerFrames = std::max(1, frames);
     DeliverLater(timed, std::move(answer), call);
+}
+
+// The fields a tester's file may set; the others keep the default script's.
+SandboxAdUnitScript ScriptFromJson(const nlohmann::json& fields) {
+    SandboxAdUnitScript script;
+    script.fill = fields.value("fill", script.fill);
+    script.loadFrames = fields.value("loadFrames", script.loadFrames);
+    script.displayAfterFrames = fields.value("displayAfterFrames", script.displayAfterFrames);
+    script.displayErrorCode = fields.value("displayErrorCode", script.displayErrorCode);
+    script.rewardAtFrame = fields.value("rewardAtFrame", script.rewardAtFrame);
+    script.hideAtFrame = fields.value("hideAtFrame", script.hideAtFrame);
+    script.skip = fields.value("skip", script.skip);
+    script.lateReward = fields.value("lateReward", script.lateReward);
+    script.duplicateReward = fields.value("duplicateReward", script.duplicateReward);
+    script.reward.amount = fields.value("rewardAmount", script.reward.amount);
+    script.record.revenue = fields.value("revenue", script.record.revenue);
+    return script;
 }
 
 std::string Joined(const std::vector<std::string>& ids) {
@@ -263,6 +273,7 @@ void SandboxAdMediation::SetStartedHandler(StartedHandler handler) {
 
 void SandboxAdMediation::Start(std::optional<std::vector<std::string>> units) {
     state_->Note(units ? "start " + Joined(*units) : "start");
+    if (PersistentFiles::Exists(kScriptFile)) (void)ReadScriptFile();
     {
         std::lock_guard lock(state_->mutex);
         state_->configuration = configuration;
@@ -329,36 +340,25 @@ void SandboxAdMediation::ShowCmpForExistingUser(ConsentDone done) {
         "cmp prompt");
 }
 
-void SandboxAdMediation::Show(AdFormat format, std::string placement,
-                              std::function<void(const AdImpression&)> onImpression,
-                              std::function<void(AdShowResult)> done) {
-    if (!IsStarted()) {
-        DeliverLater(options, [done = std::move(done)] {
-            if (done) done(AdShowResult::NotReady);
-        });
-        return;
-    }
-    if (options.NextRequestFails("ads show")) {
-        DeliverLater(options, [done = std::move(done)] {
-            if (done) done(AdShowResult::Failed);
-        });
-        return;
-    }
-    AdImpression impression;
-    impression.adUnitId = std::string("sandbox-") + FormatName(format);
-    impression.adFormat = FormatName(format);
-    impression.networkName = "sandbox";
-    impression.placement = std::move(placement);
-    impression.revenue = revenuePerAd;
-    DeliverLater(options, [state = state_, impression = std::move(impression),
-                           onImpression = std::move(onImpression), done = std::move(done)] {
-        {
-            std::lock_guard lock(state->mutex);
-            ++state->shown;
+bool SandboxAdMediation::ReadScriptFile() {
+    const std::optional<std::string> text = PersistentFiles::ReadText(kScriptFile);
+    try {
+        if (!text) throw std::runtime_error("not readable");
+        const nlohmann::json file = nlohmann::json::parse(*text);
+        if (!file.is_object()) throw std::runtime_error("not an object of unit ids");
+        std::map<std::string, SandboxAdUnitScript> read;
+        for (const auto& [unit, fields] : file.items()) {
+            if (!fields.is_object()) throw std::runtime_error("unit " + unit + " is not an object");
+            read[unit] = ScriptFromJson(fields);
         }
-        if (onImpression) onImpression(impression);
-        if (done) done(AdShowResult::Completed);
-    });
+        for (auto& [unit, script] : read) Script(unit, std::move(script));
+        Log::Info("ads sandbox: {} unit scripts from {}", read.size(), kScriptFile);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("ads sandbox: {} left out ({}); the units play the default script", kScriptFile,
+                   error.what());
+        return false;
+    }
 }
 
 std::vector<std::string> SandboxAdMediation::Calls() const {

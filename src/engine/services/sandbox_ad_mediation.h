@@ -35,10 +35,15 @@ struct SandboxAdUnitScript {
 enum class SandboxCmpAnswer { Accepted, NotNeeded, Failed, Silent };
 
 // A local ad network. Units play their scripts; every call is noted in Calls() as text. The network's
-// own retries of a failed load run unless the unit has "disable_auto_retries" = "true".
+// own retries of a failed load run unless the unit has "disable_auto_retries" = "true". At the start it
+// reads the scripts of kScriptFile in the persistent data folder when there is one: an object of unit ids,
+// each with any of the script's fields by name ("fill", "loadFrames", "displayAfterFrames",
+// "displayErrorCode", "rewardAtFrame", "hideAtFrame", "skip", "lateReward", "duplicateReward",
+// "rewardAmount", "revenue"); an unreadable file is logged and left out.
 class SandboxAdMediation final : public AdMediationService {
 public:
     static constexpr int kAutoRetries = 1;
+    static constexpr const char* kScriptFile = "ads_sandbox.json";
 
     SandboxOptions options;
     // Answers to Start: 0 never, 2 reports the start twice; a failing request (options) is never answered.
@@ -48,9 +53,6 @@ public:
     bool hasSupportedCmp = true;
     // Nobody answers the sandbox's prompt unless told.
     SandboxCmpAnswer cmpAnswer = SandboxCmpAnswer::Silent;
-    // Revenue of the legacy Show.
-    double revenuePerAd = 0.01;
-
     SandboxAdMediation();
     ~SandboxAdMediation() override;
 
@@ -67,8 +69,8 @@ public:
     void ShowCmpForExistingUser(ConsentDone done) override;
     AdChannel& Interstitials() override;
     AdChannel& Rewarded() override;
-    void Show(AdFormat format, std::string placement, std::function<void(const AdImpression&)> onImpression,
-              std::function<void(AdShowResult)> done) override;
+    // The scripts of kScriptFile over those set so far; false (and logged) for an unreadable file.
+    bool ReadScriptFile();
 
     // The calls made so far, in order ("start A,B", "interstitial load A", ...).
     std::vector<std::string> Calls() const;

@@ -5,17 +5,6 @@
 
 namespace engine {
 
-// One shown ad as the mediation service reports it.
-struct AdImpression {
-    std::string adUnitId;
-    std::string adFormat;
-    std::string networkName;
-    std::string placement;
-    // Revenue of this impression in `currency`.
-    double revenue = 0;
-    std::string currency = "USD";
-};
-
 // The install attribution the attribution service settles on; a missing text is empty.
 struct Attribution {
     std::string network;

@@ -224,11 +224,11 @@ void UIGamePlayLayer::WatchX2Ad(engine::Action onClosed) {
         X2SpeedService::AddSeconds(int64_t{X2SpeedService::AdMinutes()} * 60, "ad");
         if (self && self->isActiveAndEnabled()) self->SetGameplaySpeed(GameSpeedOption::X2, "after_ad");
     });
+    // A refusal has told the player why.
     BaseAdManager* ads = AdMediationManager::Instance();
     if (ads != nullptr &&
         ads->TryRequestShowRewardedVideo(AdsRewardedType::ADS_X2_SPEED, onRewarded, onClosed))
         return;
-    if (engine::Ref<LayerManager> layers = LayerManager::Instance()) layers->ShowPopupNoAds();
     onClosed();
 }
 

@@ -134,6 +134,8 @@ public:
     void ShowPopupNotifyLayerByTerm(const std::string& contentTerm, LayerGroupCallback onDone = {});
     // The feedback notice that no advert can be shown now.
     void ShowPopupNoAds(LayerGroupCallback onDone = {});
+    // The feedback notice that the device is offline.
+    void ShowPopupNoInternet(LayerGroupCallback onDone = {});
     void ShowPopupLastChange(engine::Action okAction, engine::Action cancelAction);
     void ShowBannerAdsLayer(LayerGroupCallback onDone = {});
     // A Popup group of the reward popup, with the egg and food counters when the data shows eggs or food;

@@ -169,6 +169,11 @@ void LayerManager::ShowPopupNoAds(LayerGroupCallback onDone) {
     ShowPopupFeedbackLayer(PopupFeedbackData{.Content = TextUtility::GetI2("ui_no_ads")}, std::move(onDone));
 }
 
+void LayerManager::ShowPopupNoInternet(LayerGroupCallback onDone) {
+    ShowPopupFeedbackLayer(PopupFeedbackData{.Content = TextUtility::GetI2("ui_no_internet")},
+                           std::move(onDone));
+}
+
 void LayerManager::ShowPopupConfirmLayer(PopupConfirmLayerData data, LayerGroupCallback onDone) {
     Open("ShowPopupConfirmLayer",
          {.setUp =
@@ -383,9 +388,9 @@ void LayerManager::ShowPopupPreLose(LayerGroupCallback onDone) {
 
 void LayerManager::ShowPopupOfferLayer(PopupOfferLayerData data, LayerGroupCallback onDone) {
     Open("ShowPopupOfferLayer",
-         {.setUp = SetUpLayer<UIPopupOfferUICoreLayer>(
+         {.setUp = SetUpLayer<PopupOfferLayerBase>(
               LayerType::PopupOfferLayer,
-              [data = std::move(data)](UIPopupOfferUICoreLayer& popup) { popup.SetupLayerData(data); }),
+              [data = std::move(data)](PopupOfferLayerBase& popup) { popup.SetupLayerData(data); }),
           .done = std::move(onDone)});
 }
 
@@ -656,9 +661,9 @@ void LayerManager::ShowPopupPetCardLayer(LayerGroupCallback onDone) {
 
 void LayerManager::ShowPopupX2AdLayer(X2AdPopupData data, LayerGroupCallback onDone) {
     Open("ShowPopupX2AdLayer",
-         {.setUp = SetUpLayer<UIPopupX2AdLayer>(
+         {.setUp = SetUpLayer<PopupX2AdLayerBase>(
               LayerType::PopupX2AdLayer,
-              [data = std::move(data)](UIPopupX2AdLayer& popup) { popup.InitData(data); }),
+              [data = std::move(data)](PopupX2AdLayerBase& popup) { popup.InitData(data); }),
           .done = std::move(onDone)});
 }
 

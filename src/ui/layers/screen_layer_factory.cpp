@@ -75,7 +75,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupMergeItemSuccess:
             return object.AddComponent<MergeItemSuccessPopupBase>();
         case LayerType::PopupOfferLayer:
-            return object.AddComponent<UIPopupOfferUICoreLayer>();
+            return object.AddComponent<PopupOfferLayerBase>();
         case LayerType::PopupOpenChessEquipment:
             return object.AddComponent<OpenChestPopupBase>();
         case LayerType::PopupOpenEggPet:
@@ -87,7 +87,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupStarterPack:
             return object.AddComponent<UIPopupStarterPack>();
         case LayerType::PopupX2AdLayer:
-            return object.AddComponent<UIPopupX2AdLayer>();
+            return object.AddComponent<PopupX2AdLayerBase>();
         case LayerType::SupportPackLayer:
             return object.AddComponent<UISupportPackLayer>();
         default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/reward_type.h"
@@ -29,18 +30,22 @@ struct PopupOfferLayerData {
     engine::Action GoldAction{};
     engine::Action AdsAction{};
     engine::Action CloseAction{};
+    // A close button leaves the popup's group open.
+    bool NotHideLayerOnClose = false;
 };
 
-// The small offer popup.
-class UIPopupOfferUICoreLayer : public LayerBase {
+// The small offer popup as the layer manager knows it; the shop's UIPopupOfferUICoreLayer shows it.
+class PopupOfferLayerBase : public LayerBase {
 public:
-    UIPopupOfferUICoreLayer() : LayerBase(LayerType::PopupOfferLayer) {}
+    PopupOfferLayerBase() : LayerBase(LayerType::PopupOfferLayer) {}
 
-    void SetupLayerData(PopupOfferLayerData data) { layerData_ = std::move(data); }
-    const PopupOfferLayerData& layerData() const { return layerData_; }
+    // Each show hands the popup a new offer.
+    virtual void SetupLayerData(PopupOfferLayerData data) { layerData_ = std::move(data); }
+    // None until the first set-up.
+    const std::optional<PopupOfferLayerData>& layerData() const { return layerData_; }
 
-private:
-    PopupOfferLayerData layerData_;
+protected:
+    std::optional<PopupOfferLayerData> layerData_;
 };
 
 }  // namespace game

@@ -19,17 +19,23 @@ struct X2AdPopupData {
     engine::Action OnDismissed{};
 };
 
-// The double-speed advert popup.
-class UIPopupX2AdLayer : public LayerBase {
+// The double-speed advert popup as the layer manager knows it; the offers' UIPopupX2AdLayer shows it.
+class PopupX2AdLayerBase : public LayerBase {
 public:
-    UIPopupX2AdLayer() : LayerBase(LayerType::PopupX2AdLayer) {}
+    PopupX2AdLayerBase() : LayerBase(LayerType::PopupX2AdLayer) {}
 
     using LayerBase::InitData;
-    void InitData(X2AdPopupData data) { data_ = std::move(data); }
+    virtual void InitData(X2AdPopupData data) {
+        LayerBase::InitData();
+        data_ = std::move(data);
+        hasData_ = true;
+    }
     const X2AdPopupData& data() const { return data_; }
+    bool HasData() const { return hasData_; }
 
-private:
+protected:
     X2AdPopupData data_;
+    bool hasData_ = false;
 };
 
 }  // namespace game

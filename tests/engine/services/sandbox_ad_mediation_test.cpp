@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
+#include "engine/platform/persistent_files.h"
+#include "engine/platform/scratch_folder.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/test_host.h"
 
@@ -145,6 +148,29 @@ TEST(SandboxAdNetworkTest, TheCloseButtonHidesTheAdOnScreenOnce) {
     scene.host.Step(110);
     EXPECT_EQ(scene.inter->Seen(),
               (std::vector<std::string>{"loaded A", "displayed A", "paid A A", "hidden A"}));
+}
+
+// A tester's file scripts units at the start; an unreadable one is logged and the units play the default.
+TEST(SandboxAdNetworkTest, TheScriptFileScriptsUnitsAtTheStart) {
+    NetworkScene scene;
+    testing::ScratchDataRoot root;
+    ASSERT_TRUE(PersistentFiles::WriteText(SandboxAdMediation::kScriptFile,
+                                           R"({"A": {"fill": false, "loadFrames": 1}, "B": {"loadFrames": 1,
+                                               "skip": true, "displayAfterFrames": 1}})"));
+    scene.network.Start(std::nullopt);
+    scene.network.Rewarded().Load("A");
+    scene.network.Rewarded().Load("B");
+    scene.host.Step(4);
+    scene.network.Rewarded().Show("B");
+    scene.host.Step(4);
+    EXPECT_EQ(scene.rewarded->Seen(), (std::vector<std::string>{"loaded B", "load failed A 204",
+                                                                "displayed B", "paid B B", "hidden B"}));
+
+    ASSERT_TRUE(PersistentFiles::WriteText(SandboxAdMediation::kScriptFile, R"({"A": 3})"));
+    LogCapture log;
+    SandboxAdMediation unreadable;
+    unreadable.Start(std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ads sandbox: ads_sandbox.json left out"));
 }
 
 struct PromptCase {

@@ -123,28 +123,6 @@ TEST(SandboxOptionsTest, AnAnswerAtAPickedFrameComesInThatFrame) {
     EXPECT_EQ(analytics.options.callLog->Calls().back().thread, std::this_thread::get_id());
 }
 
-TEST(SandboxAdMediationTest, ShowsOnlyOnceReadyAndReportsTheImpressionFirst) {
-    TestHost host;
-    SandboxAdMediation ads;
-    std::vector<std::string> seen;
-    auto show = [&] {
-        ads.Show(
-            AdFormat::Rewarded, "revive",
-            [&](const AdImpression& i) { seen.push_back("impression:" + i.placement); },
-            [&](AdShowResult r) {
-                seen.push_back(r == AdShowResult::Completed ? "completed" : "not-completed");
-            });
-    };
-    show();
-    host.Step(ads.options.answerFrames);
-    ads.Start(std::nullopt);
-    host.Step(ads.options.answerFrames);
-    show();
-    host.Step(ads.options.answerFrames);
-    EXPECT_EQ(seen, (std::vector<std::string>{"not-completed", "impression:revive", "completed"}));
-    EXPECT_EQ(ads.ShownCount(), 1);
-}
-
 TEST(SandboxAnalyticsTest, RemoteValuesAreTheDefaultsUntilAFetchIsActivated) {
     TestHost host;
     SandboxAnalytics analytics;

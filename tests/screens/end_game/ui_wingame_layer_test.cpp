@@ -8,6 +8,7 @@
 #include "core/time/game_time_manager.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "screens/end_game/end_screen_fixture.h"
+#include "services/ad_manager_scene.h"
 #include "services/ad_mediation_manager.h"
 
 namespace game::testing {
@@ -87,8 +88,8 @@ TEST_F(UIWingameLayerTest, WithoutVideosLeftTheVideoSectionIsHiddenAndAPressOnly
 
 TEST_F(UIWingameLayerTest, AWatchedVideoCountsOneViewAndGrantsTheDoubledPlan) {
     engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
-    engine::OutsideServices::Install(std::make_shared<engine::SandboxAdMediation>());
-    AdMediationManager::Instance();
+    QuickRewardedAds ads;
+    ASSERT_TRUE(ads.Loaded(host));
     UIWingameLayer* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     screen->OnX2ClaimButtonClick();

@@ -137,7 +137,7 @@ TEST_F(BadgeLogicsTest, SummonBadgesAskThePetSystem) {
         EXPECT_EQ(SummonPetByAdsNotifyLogic().Evaluate(), c.byAds) << c.name;
         EXPECT_EQ(SummonPetByEggNotifyLogic().Evaluate(), c.byEgg) << c.name;
         EXPECT_EQ(SummonPetNotifyLogic().Evaluate(), c.any) << c.name;
-        PetAds::Reset();
+        PetAds::ResetStatics();
     }
     PetSystemLinks::Get().ShowRewardedVideo = nullptr;
 }

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/time/game_time_manager.h"
+#include "engine/platform/device_info.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer_fixture.h"
+#include "services/ad_manager_scene.h"
 #include "services/ad_mediation_manager.h"
 
 namespace game {
@@ -22,9 +24,14 @@ protected:
     UIPopupRogueLikeLayerPaidTest() {
         engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
         engine::OutsideServices::Install(std::static_pointer_cast<engine::AdMediationService>(ads));
-        AdMediationManager::Instance();
-        host.Step(10);
+        testing::AdManagerScene::UseUnits(*holder, {{}, {"R"}, {}});
+        engine::DeviceInfo::SetReachabilityOverride(true);
+        ads->Script("R", testing::AdManagerScene::QuickVideo());
+        EXPECT_TRUE(
+            host.StepUntil([] { return AdMediationManager::Instance()->IsRewardedVideoLoaded(); }, 300));
     }
+
+    ~UIPopupRogueLikeLayerPaidTest() override { engine::DeviceInfo::SetReachabilityOverride(std::nullopt); }
 
     RoguelikeConfigSO& Config() { return *generator->roguelikeConfig; }
     // Presses reroll and lets the ad (if any) and the new cards' appear animation run.

@@ -21,6 +21,7 @@
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/run/end_game_claim_flow.h"
+#include "services/ad_manager_scene.h"
 #include "services/ad_mediation_manager.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/open_chest_popup_base.h"
@@ -193,8 +194,8 @@ TEST_F(UIGamePlayEndGameTest, ARefusedVideoGivesTheButtonsBackAndGrantsNothing) 
 
 TEST_F(UIGamePlayEndGameTest, AWatchedVideoCountsOneViewAndGrantsTheDoubledPlan) {
     engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
-    engine::OutsideServices::Install(std::make_shared<engine::SandboxAdMediation>());
-    AdMediationManager::Instance();
+    QuickRewardedAds ads;
+    ASSERT_TRUE(ads.Loaded(host));
     hud->ShowEndGame(false);
     ASSERT_TRUE(StepUntilReady());
     hud->OnX2EndGameClaimButtonClick();

@@ -27,6 +27,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
+#include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "offers/x2_speed/x2_speed_service.h"
 #include "progression/progression_bar_fixture.h"
 #include "run/environment_control.h"
@@ -39,7 +40,6 @@
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
-#include "ui/layers/ui_popup_x2_ad_layer.h"
 
 namespace game::testing {
 

@@ -377,10 +377,11 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(keepPlaying->data()->RewardMultiplier, 2);
 
     layers->ShowPopupOfferLayer({.ItemType = RewardType::Gem, .Amount = 3});
-    auto* offer = screen.operator()<UIPopupOfferUICoreLayer>(LayerType::PopupOfferLayer);
+    auto* offer = screen.operator()<PopupOfferLayerBase>(LayerType::PopupOfferLayer);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->layerData().ItemType, RewardType::Gem);
-    EXPECT_EQ(offer->layerData().Amount, 3);
+    ASSERT_TRUE(offer->layerData().has_value());
+    EXPECT_EQ(offer->layerData()->ItemType, RewardType::Gem);
+    EXPECT_EQ(offer->layerData()->Amount, 3);
 
     int starterClosed = 0;
     layers->ShowPopupStarterPack(engine::Action::Closure([&] { ++starterClosed; }));
@@ -403,7 +404,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(detail->config(), challenge);
 
     layers->ShowPopupX2AdLayer({.AdMinutes = 15});
-    auto* x2 = screen.operator()<UIPopupX2AdLayer>(LayerType::PopupX2AdLayer);
+    auto* x2 = screen.operator()<PopupX2AdLayerBase>(LayerType::PopupX2AdLayer);
     ASSERT_NE(x2, nullptr);
     EXPECT_EQ(x2->data().AdMinutes, 15);
 
