@@ -56,6 +56,7 @@
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/merge_equipment_item_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
@@ -108,6 +109,8 @@
 #include "screens/settings/ui_setting_ingame_layer.h"
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
+#include "screens/shop/chest_shop.h"
+#include "screens/shop/ui_shop_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -436,6 +439,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetPoolView>("PetPoolView");
     types.Register<PetEquipSlotView>("PetEquipSlotView");
     types.Register<PetEffectInfoView>("PetEffectInfoView");
+
+    types.Register<UIHeroEquipmentTutLayer>("UIHeroEquipmentTutLayer");
+    types.Register<UIShopLayer>("UIShopLayer");
+    types.Register<ChestShop>("ChestShop");
 }
 
 }  // namespace game
