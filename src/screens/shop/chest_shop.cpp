@@ -117,12 +117,9 @@ void ChestShop::OnChestPopupClosed(bool skipped) {
     if (layers) layers->ShowPopupRewardLayer(std::move(summary));
 }
 
-void ChestShop::Awake() {
+void ChestShop::OnEnable() {
     if (freeButton)
         freeButton->onClick().AddListener(engine::Action::Bind<&ChestShop::OpenWithTutorialFree>(this));
-}
-
-void ChestShop::OnEnable() {
     std::vector<engine::Ref<ChestShop>>& shops = ActiveShops();
     if (std::ranges::find(shops, engine::Ref<ChestShop>(this)) == shops.end()) shops.emplace_back(this);
     Refresh();
@@ -130,12 +127,12 @@ void ChestShop::OnEnable() {
 
 void ChestShop::OnDisable() {
     std::erase(ActiveShops(), engine::Ref<ChestShop>(this));
+    if (freeButton)
+        freeButton->onClick().RemoveListener(engine::Action::Bind<&ChestShop::OpenWithTutorialFree>(this));
 }
 
 void ChestShop::OnDestroy() {
     std::erase(ActiveShops(), engine::Ref<ChestShop>(this));
-    if (freeButton)
-        freeButton->onClick().RemoveListener(engine::Action::Bind<&ChestShop::OpenWithTutorialFree>(this));
 }
 
 void ChestShop::OnCloned(const engine::CloneMap& clones) {

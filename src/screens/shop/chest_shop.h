@@ -49,7 +49,6 @@ public:
     void ShowCommittedRewards(const std::vector<ChestOpenResult>& results);
     bool isOpening() const { return isOpening_; }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

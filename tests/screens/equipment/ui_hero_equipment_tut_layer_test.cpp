@@ -50,12 +50,14 @@ protected:
         shopTab->gameObject()->AddComponent<ShopToggle>();
         MakeRect("EquipmentButton")->gameObject()->AddComponent<EquipmentToggle>();
         engine::GameObject* offer = engine::GameObject::Create("SilverChest");
+        offer->SetActive(false);
         engine::RectTransform* free = MakeRect("Button_free");
         free->gameObject()->SetParent(offer, false);
         free->transform()->SetPosition({300.0f, 200.0f, 0.0f});
         freeButton = free->gameObject()->AddComponent<engine::Button>();
         chest = offer->AddComponent<ChestShop>();
         chest->freeButton = freeButton;
+        offer->SetActive(true);
         equipButton = MakeRect("EquipButton");
 
         engine::GameObject* layersObject = engine::GameObject::Create("layers");
@@ -164,7 +166,7 @@ TEST_F(UIHeroEquipmentTutLayerTest, ScriptedFromTheShopTabToTheEquippedItem) {
     // The release on the free button: its press opens the chest, whose save carries the mark.
     Tap();
     host_.host().AddInputHook([this, once = true]() mutable {
-        if (std::exchange(once, false)) chest->OpenWithTutorialFree();
+        if (std::exchange(once, false)) freeButton->Press();
     });
     host_.Step();
     ASSERT_TRUE(tutorial->chestOpened());
