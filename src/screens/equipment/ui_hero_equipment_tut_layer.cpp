@@ -18,11 +18,11 @@
 namespace game {
 namespace {
 
-using Step = UIHeroEquipmentTutLayer::TutorialStep;
+using EquipmentTutStep = UIHeroEquipmentTutLayer::TutorialStep;
 
-constexpr int32_t kCompletedStep = static_cast<int32_t>(Step::EquipItem);
-constexpr int32_t kFreeChestUsedStep = static_cast<int32_t>(Step::ClickFreeChest);
-constexpr int32_t kPendingMark = 1;
+constexpr int32_t kEquipmentTutorialDoneStep = static_cast<int32_t>(EquipmentTutStep::EquipItem);
+constexpr int32_t kEquipmentFreeChestUsedStep = static_cast<int32_t>(EquipmentTutStep::ClickFreeChest);
+constexpr int32_t kEquipmentTutorialPendingMark = 1;
 
 engine::Ref<UIHeroEquipmentTutLayer>& LiveEquipmentTutorial() {
     static engine::Ref<UIHeroEquipmentTutLayer> live;
@@ -55,32 +55,33 @@ bool UIHeroEquipmentTutLayer::IsTutorialActive() {
 
 UIHeroEquipmentTutLayer::TutorialStep UIHeroEquipmentTutLayer::CurrentStep() {
     const UIHeroEquipmentTutLayer* tutorial = Live();
-    return tutorial != nullptr ? tutorial->currentStep() : Step::None;
+    return tutorial != nullptr ? tutorial->currentStep() : EquipmentTutStep::None;
 }
 
 int UIHeroEquipmentTutLayer::FreeChestState() {
-    if (TutorialSupport::IsStepComplete(kTutorialId, kFreeChestUsedStep)) return 2;
+    if (TutorialSupport::IsStepComplete(kTutorialId, kEquipmentFreeChestUsedStep)) return 2;
     return engine::PlayerPrefs::GetInt(FreeChestPrefKey, 0);
 }
 
 bool UIHeroEquipmentTutLayer::IsFreeChestAvailable() {
     const UIHeroEquipmentTutLayer* tutorial = Live();
-    if (tutorial != nullptr && tutorial->currentStep() == Step::ClickFreeChest && !tutorial->chestOpened_)
+    if (tutorial != nullptr && tutorial->currentStep() == EquipmentTutStep::ClickFreeChest &&
+        !tutorial->chestOpened_)
         return true;
     return FreeChestState() == 1;
 }
 
 bool UIHeroEquipmentTutLayer::IsCompleted() {
-    return TutorialSupport::IsStepComplete(kTutorialId, kCompletedStep);
+    return TutorialSupport::IsStepComplete(kTutorialId, kEquipmentTutorialDoneStep);
 }
 
 bool UIHeroEquipmentTutLayer::IsPending() {
-    return TutorialSupport::IsStepComplete(kPendingTutorialId, kPendingMark);
+    return TutorialSupport::IsStepComplete(kPendingTutorialId, kEquipmentTutorialPendingMark);
 }
 
 void UIHeroEquipmentTutLayer::RequestForNewHeroEquipmentLayerUnlock() {
     if (IsCompleted()) return;
-    TutorialSupport::MarkStepComplete(kPendingTutorialId, kPendingMark);
+    TutorialSupport::MarkStepComplete(kPendingTutorialId, kEquipmentTutorialPendingMark);
 }
 
 bool UIHeroEquipmentTutLayer::TryShowPending(bool otherTutorialStartingNow) {
@@ -88,8 +89,8 @@ bool UIHeroEquipmentTutLayer::TryShowPending(bool otherTutorialStartingNow) {
     if (UIHeroLayerTutLayer::IsTutorialActive() || UIPetTutLayer::IsTutorialActive()) return false;
     // The free chest was used and its item is gone: nothing is left to lead to.
     if (FreeChestState() == 2 && NewestOwnedCopy(0) < 1) {
-        TutorialSupport::MarkStepComplete(kTutorialId, kCompletedStep);
-        TutorialSupport::RemoveStep(kPendingTutorialId, kPendingMark);
+        TutorialSupport::MarkStepComplete(kTutorialId, kEquipmentTutorialDoneStep);
+        TutorialSupport::RemoveStep(kPendingTutorialId, kEquipmentTutorialPendingMark);
         return false;
     }
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
@@ -101,28 +102,28 @@ bool UIHeroEquipmentTutLayer::TryShowPending(bool otherTutorialStartingNow) {
 // --- Notifications ---
 
 void UIHeroEquipmentTutLayer::NotifyShopNavPressed() {
-    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(Step::OpenShopLayer);
+    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(EquipmentTutStep::OpenShopLayer);
 }
 
 void UIHeroEquipmentTutLayer::NotifyShopLayerOpened(UIShopLayer* shopLayer) {
     UIHeroEquipmentTutLayer* tutorial = Live();
     if (tutorial == nullptr) return;
-    if (tutorial->currentStep() == Step::OpenShopLayer) {
-        tutorial->Advance(Step::OpenShopLayer, Step::ClickFreeChest);
+    if (tutorial->currentStep() == EquipmentTutStep::OpenShopLayer) {
+        tutorial->Advance(EquipmentTutStep::OpenShopLayer, EquipmentTutStep::ClickFreeChest);
         if (shopLayer != nullptr) tutorial->ScrollShopToChests(*shopLayer);
-    } else if (tutorial->currentStep() == Step::ClickFreeChest && !tutorial->chestOpened_) {
+    } else if (tutorial->currentStep() == EquipmentTutStep::ClickFreeChest && !tutorial->chestOpened_) {
         if (shopLayer != nullptr) tutorial->ScrollShopToChests(*shopLayer);
         tutorial->ShowStep();
     }
 }
 
 void UIHeroEquipmentTutLayer::NotifyFreeChestPressed() {
-    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(Step::ClickFreeChest);
+    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(EquipmentTutStep::ClickFreeChest);
 }
 
 void UIHeroEquipmentTutLayer::NotifyChestOpened(const std::vector<ChestOpenResult>& results) {
     UIHeroEquipmentTutLayer* tutorial = Live();
-    if (tutorial == nullptr || tutorial->currentStep() != Step::ClickFreeChest) return;
+    if (tutorial == nullptr || tutorial->currentStep() != EquipmentTutStep::ClickFreeChest) return;
     tutorial->chestOpened_ = true;
     tutorial->tutorialOwnerId_ = 0;
     const auto firstEquipment = std::ranges::find_if(results, &ChestOpenResult::IsEquipment);
@@ -138,11 +139,11 @@ void UIHeroEquipmentTutLayer::NotifyPopupClosed() {
     UIHeroEquipmentTutLayer* tutorial = Live();
     if (tutorial == nullptr || !tutorial->IsRunning()) return;
     tutorial->ResumeAfterPopup();
-    if (tutorial->currentStep() == Step::ClickFreeChest && tutorial->chestOpened_) {
+    if (tutorial->currentStep() == EquipmentTutStep::ClickFreeChest && tutorial->chestOpened_) {
         if (tutorial->tutorialOwnerId_ < 1) {
             tutorial->Complete();
         } else {
-            tutorial->Advance(Step::ClickFreeChest, Step::OpenEquipmentLayer);
+            tutorial->Advance(EquipmentTutStep::ClickFreeChest, EquipmentTutStep::OpenEquipmentLayer);
         }
         return;
     }
@@ -150,16 +151,16 @@ void UIHeroEquipmentTutLayer::NotifyPopupClosed() {
 }
 
 void UIHeroEquipmentTutLayer::NotifyEquipmentNavPressed() {
-    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(Step::OpenEquipmentLayer);
+    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(EquipmentTutStep::OpenEquipmentLayer);
 }
 
 void UIHeroEquipmentTutLayer::NotifyHeroEquipmentLayerOpened(UIHeroEquipmentLayer* layer) {
     UIHeroEquipmentTutLayer* tutorial = Live();
     if (tutorial == nullptr) return;
     if (layer != nullptr) tutorial->equipmentLayer_ = layer;
-    if (tutorial->currentStep() == Step::OpenEquipmentLayer) {
-        tutorial->Advance(Step::OpenEquipmentLayer, Step::SelectNewEquipment);
-    } else if (tutorial->currentStep() == Step::SelectNewEquipment) {
+    if (tutorial->currentStep() == EquipmentTutStep::OpenEquipmentLayer) {
+        tutorial->Advance(EquipmentTutStep::OpenEquipmentLayer, EquipmentTutStep::SelectNewEquipment);
+    } else if (tutorial->currentStep() == EquipmentTutStep::SelectNewEquipment) {
         tutorial->RequestScrollToItem();
     }
 }
@@ -167,33 +168,33 @@ void UIHeroEquipmentTutLayer::NotifyHeroEquipmentLayerOpened(UIHeroEquipmentLaye
 void UIHeroEquipmentTutLayer::NotifyEquipmentItemPressed(int64_t ownerId) {
     UIHeroEquipmentTutLayer* tutorial = Live();
     if (tutorial != nullptr && ownerId == tutorial->tutorialOwnerId_)
-        tutorial->ExpectTap(Step::SelectNewEquipment);
+        tutorial->ExpectTap(EquipmentTutStep::SelectNewEquipment);
 }
 
 void UIHeroEquipmentTutLayer::NotifyEquipmentInfoOpened(engine::RectTransform* equipTarget, int64_t ownerId) {
     UIHeroEquipmentTutLayer* tutorial = Live();
     if (tutorial == nullptr || ownerId != tutorial->tutorialOwnerId_) return;
     if (equipTarget != nullptr) tutorial->equipTarget_ = equipTarget;
-    if (tutorial->currentStep() == Step::EquipItem) {
+    if (tutorial->currentStep() == EquipmentTutStep::EquipItem) {
         tutorial->ShowStep();
     } else {
-        tutorial->Advance(Step::SelectNewEquipment, Step::EquipItem);
+        tutorial->Advance(EquipmentTutStep::SelectNewEquipment, EquipmentTutStep::EquipItem);
     }
 }
 
 void UIHeroEquipmentTutLayer::NotifyEquipButtonPressed() {
-    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(Step::EquipItem);
+    if (UIHeroEquipmentTutLayer* tutorial = Live()) tutorial->ExpectTap(EquipmentTutStep::EquipItem);
 }
 
 void UIHeroEquipmentTutLayer::NotifyItemEquipped() {
     UIHeroEquipmentTutLayer* tutorial = Live();
-    if (tutorial != nullptr && tutorial->currentStep() == Step::EquipItem) tutorial->Complete();
+    if (tutorial != nullptr && tutorial->currentStep() == EquipmentTutStep::EquipItem) tutorial->Complete();
 }
 
 // --- The free chest's record ---
 
 void UIHeroEquipmentTutLayer::RecordFreeChestUsed() {
-    TutorialSupport::AddStepToNextSave(kTutorialId, kFreeChestUsedStep);
+    TutorialSupport::AddStepToNextSave(kTutorialId, kEquipmentFreeChestUsedStep);
 }
 
 void UIHeroEquipmentTutLayer::OnFreeChestSaved(SaveWriteOutcome outcome) {
@@ -206,7 +207,7 @@ void UIHeroEquipmentTutLayer::OnFreeChestSaved(SaveWriteOutcome outcome) {
 
 void UIHeroEquipmentTutLayer::InitData() {
     TutorialLayerBase::InitData();
-    StartOrShowAgain(Code(Step::OpenShopLayer));
+    StartOrShowAgain(Code(EquipmentTutStep::OpenShopLayer));
 }
 
 void UIHeroEquipmentTutLayer::OnStarting() {
@@ -223,35 +224,35 @@ void UIHeroEquipmentTutLayer::OnStarting() {
         Complete();
         return;
     }
-    Advance(Step::OpenShopLayer, Step::OpenEquipmentLayer);
+    Advance(EquipmentTutStep::OpenShopLayer, EquipmentTutStep::OpenEquipmentLayer);
 }
 
 void UIHeroEquipmentTutLayer::OnAdvanced(int step) {
     ChestShop::RefreshAll();
-    if (step == Code(Step::SelectNewEquipment)) RequestScrollToItem();
+    if (step == Code(EquipmentTutStep::SelectNewEquipment)) RequestScrollToItem();
 }
 
 engine::RectTransform* UIHeroEquipmentTutLayer::StepTarget() const {
     switch (currentStep()) {
-        case Step::OpenShopLayer:
+        case EquipmentTutStep::OpenShopLayer:
             return ShopToggle::TutorialTarget().Get();
-        case Step::ClickFreeChest:
+        case EquipmentTutStep::ClickFreeChest:
             return chestOpened_ ? nullptr : ChestShop::GetTutorialFreeTarget();
-        case Step::OpenEquipmentLayer:
+        case EquipmentTutStep::OpenEquipmentLayer:
             return EquipmentToggle::TutorialTarget().Get();
-        case Step::SelectNewEquipment:
+        case EquipmentTutStep::SelectNewEquipment:
             return equipmentLayer_ ? equipmentLayer_->GetEquipmentItemTarget(tutorialOwnerId_) : nullptr;
-        case Step::EquipItem:
+        case EquipmentTutStep::EquipItem:
             return equipTarget_.Get();
-        case Step::None:
+        case EquipmentTutStep::None:
             break;
     }
     return nullptr;
 }
 
 void UIHeroEquipmentTutLayer::SaveCompletion() {
-    TutorialSupport::MarkStepComplete(kTutorialId, kCompletedStep);
-    TutorialSupport::RemoveStep(kPendingTutorialId, kPendingMark);
+    TutorialSupport::MarkStepComplete(kTutorialId, kEquipmentTutorialDoneStep);
+    TutorialSupport::RemoveStep(kPendingTutorialId, kEquipmentTutorialPendingMark);
 }
 
 void UIHeroEquipmentTutLayer::OnCompleted() {
@@ -274,7 +275,7 @@ void UIHeroEquipmentTutLayer::Update() {
     if (scrollRequestVersion_ < 0 || engine::Time::frameCount() < scrollDueFrame_) return;
     const bool current = scrollRequestVersion_ == scrollVersion_;
     scrollRequestVersion_ = -1;
-    if (current && currentStep() == Step::SelectNewEquipment && equipmentLayer_)
+    if (current && currentStep() == EquipmentTutStep::SelectNewEquipment && equipmentLayer_)
         equipmentLayer_->ScrollToEquipmentItem(tutorialOwnerId_);
 }
 
