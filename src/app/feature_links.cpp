@@ -19,8 +19,8 @@
 #include "data/data_manager_links.h"
 #include "enemies/enemies_controller.h"
 #include "engine/platform/log.h"
+#include "equipment/equipment_item_view.h"
 #include "equipment/quick_merge_session.h"
-#include "equipment/ui_hero_equipment_tut_layer.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
@@ -56,6 +56,7 @@
 #include "screens/end_game/ui_losegame_layer.h"
 #include "screens/end_game/ui_wingame_layer.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
@@ -71,6 +72,7 @@
 #include "screens/settings/ui_setting_ingame_layer.h"
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
+#include "screens/shop/ui_shop_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/playtime_tracker.h"
 #include "services/user_behavior_tracker.h"
@@ -229,6 +231,8 @@ void LinkScreenOpeners() {
     links.HeroTabPressed = &UIHeroLayerTutLayer::NotifyHeroLayerTabPressed;
     links.EquipmentTabPressed = &UIHeroEquipmentTutLayer::NotifyEquipmentNavPressed;
     links.PetTabPressed = &UIPetTutLayer::NotifyPetNavTabPressed;
+    links.ShopTabPressed = &UIHeroEquipmentTutLayer::NotifyShopNavPressed;
+    EquipmentItemView::TutorialItemPressed = &UIHeroEquipmentTutLayer::NotifyEquipmentItemPressed;
     links.CanOfferRemoveAds = [] {
         return DataManager::PlayerData && DataManager::PlayerData->HasShownFirstEndGameInterstitial &&
                !DataManager::HadRemoveImperativeAds();
@@ -282,6 +286,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PetLayer, &AddLayerClass<UIPetLayer>);
     LinkLayerClass(LayerType::PetInforLayer, &AddLayerClass<UIPetInforLayer>);
     LinkLayerClass(LayerType::PetTutLayer, &AddLayerClass<UIPetTutLayer>);
+    LinkLayerClass(LayerType::HeroEquipmentTutLayer, &AddLayerClass<UIHeroEquipmentTutLayer>);
+    LinkLayerClass(LayerType::ShopLayer, &AddLayerClass<UIShopLayer>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
     LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
     LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);

@@ -26,19 +26,25 @@ RewardItemPtr MakeItem(RewardType type, int32_t itemId, int32_t quantity, Rarity
     return std::make_shared<RewardItem>(RewardItem{type, itemId, quantity, rarity});
 }
 
-// A weighted row of the chest's drops; null when no row has a positive weight.
-const ChestDropRate* PickDrop(const ChestTypeConfig& chest, engine::RandomSource& random) {
+// A weighted row of the chest's drops (of the equipment rows only, when asked); null when no such row
+// has a positive weight.
+const ChestDropRate* PickDrop(const ChestTypeConfig& chest, engine::RandomSource& random,
+                              bool equipmentRowsOnly) {
+    const auto eligible = [equipmentRowsOnly](const ChestDropRate& drop) {
+        return drop.Weight > 0 && (!equipmentRowsOnly || drop.DropKind == ChestDropKind::Equipment);
+    };
     float total = 0;
-    for (const ChestDropRate& drop : chest.Drops) total += std::max(drop.Weight, 0.0f);
+    for (const ChestDropRate& drop : chest.Drops)
+        if (eligible(drop)) total += drop.Weight;
     if (!(total > 0)) return nullptr;
     float roll = static_cast<float>(random.NextDouble()) * total;
     for (const ChestDropRate& drop : chest.Drops) {
-        if (drop.Weight <= 0) continue;
+        if (!eligible(drop)) continue;
         if (roll < drop.Weight) return &drop;
         roll -= drop.Weight;
     }
     for (auto drop = chest.Drops.rbegin(); drop != chest.Drops.rend(); ++drop)
-        if (drop->Weight > 0) return &*drop;
+        if (eligible(*drop)) return &*drop;
     return nullptr;
 }
 
@@ -55,6 +61,11 @@ int32_t PickEquipmentId(const EquipmentDatabaseSO* database, engine::RandomSourc
 }  // namespace
 
 std::vector<ChestOpenResult> ChallengeChestRewards::Roll(KeyType keyType, int count) {
+    return RollChests(keyType, count, ChestRollKind::Reward);
+}
+
+std::vector<ChestOpenResult> ChallengeChestRewards::RollChests(KeyType keyType, int count,
+                                                               ChestRollKind kind) {
     std::vector<ChestOpenResult> results;
     const engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     const ChestTypeConfig* chest =
@@ -62,7 +73,8 @@ std::vector<ChestOpenResult> ChallengeChestRewards::Roll(KeyType keyType, int co
     if (chest == nullptr) return results;
     engine::RandomSource& random = engine::Random::Shared();
     for (int i = 0; i < count; ++i) {
-        const ChestDropRate* drop = PickDrop(*chest, random);
+        const ChestDropRate* drop = kind == ChestRollKind::Free ? PickDrop(*chest, random, true) : nullptr;
+        if (drop == nullptr) drop = PickDrop(*chest, random, false);
         if (drop == nullptr) continue;
         if (drop->DropKind == ChestDropKind::Ruby) {
             const int high = std::max(chest->RubyMax, chest->RubyMin);

@@ -9,7 +9,6 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "equipment/ui_hero_equipment_tut_layer.h"
 #include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/layer_manager.h"
 
@@ -118,7 +117,7 @@ const EquipmentConfigSO* EquipmentItemView::EquipmentConfig() const {
 void EquipmentItemView::HandlePress() {
     if (ItemInteractionRequested.Raise(*this)) return;
     if (EquipmentConfig() == nullptr || ownerId_ < 1) return;
-    UIHeroEquipmentTutLayer::NotifyEquipmentItemPressed(ownerId_);
+    if (TutorialItemPressed) TutorialItemPressed(ownerId_);
     if (engine::Ref<LayerManager> layers = LayerManager::Instance())
         layers->ShowPopupEquipmentInfor(EquipmentItemInfoPopupData(ownerId_));
 }

@@ -58,6 +58,9 @@ public:
     static inline MulticastDelegate<> EquipmentChanged;
     // A screen may take over a card press; handlers run in subscription order, the first true wins.
     static inline CardInteractionEvent ItemInteractionRequested;
+    // Told the owner id of a card pressed before its info popup opens (the equipment tutorial, linked by
+    // the app); unset: nobody is told.
+    static inline std::function<void(int64_t)> TutorialItemPressed;
 
     static void NotifyEquipmentChanged();
     // Every live card is merge-selected exactly when its owner id is listed.

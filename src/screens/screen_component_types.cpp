@@ -57,6 +57,7 @@
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/merge_equipment_item_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
@@ -109,6 +110,8 @@
 #include "screens/settings/ui_setting_ingame_layer.h"
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
+#include "screens/shop/chest_shop.h"
+#include "screens/shop/ui_shop_layer.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
@@ -442,6 +445,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetPoolView>("PetPoolView");
     types.Register<PetEquipSlotView>("PetEquipSlotView");
     types.Register<PetEffectInfoView>("PetEffectInfoView");
+
+    types.Register<UIHeroEquipmentTutLayer>("UIHeroEquipmentTutLayer");
+    types.Register<UIShopLayer>("UIShopLayer");
+    types.Register<ChestShop>("ChestShop");
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@
 #include "screens/equipment/hero_equipment_merge_view.h"
 #include "screens/equipment/hero_equipment_stats_view.h"
 #include "screens/equipment/ui_hero_equipment_layer.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
@@ -68,6 +69,8 @@
 #include "screens/settings/ui_setting_ingame_layer.h"
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
+#include "screens/shop/chest_shop.h"
+#include "screens/shop/ui_shop_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -366,6 +369,34 @@ TEST_F(ShippedScreenTemplatesTest, TheEquipmentInventoryScrollsToTheCardAskedFor
     EXPECT_TRUE(shows(1));
     engine::Destroy(stage);
     DataManager::PlayerData.reset();
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheShopAndTheEquipmentTutorialBuildWithTheirReferences) {
+    ASSERT_TRUE(LoadShippedTemplates());
+
+    engine::GameObject* shopObject = LayerFromTemplate(LayerType::ShopLayer);
+    const auto* shop = shopObject->GetComponent<UIShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->scrollRect);
+    std::vector<const ChestShop*> offers;
+    for (const char* name : {"SilverChest", "GoldChest"}) {
+        engine::GameObject* node = FindNode(*shopObject, name);
+        ASSERT_NE(node, nullptr) << name;
+        offers.push_back(node->GetComponent<ChestShop>());
+        ASSERT_NE(offers.back(), nullptr) << name;
+    }
+    EXPECT_EQ(offers[0]->keyType, KeyType::Silver);
+    EXPECT_TRUE(offers[0]->freeButton) << "the silver chest carries the tutorial's free button";
+    EXPECT_EQ(offers[1]->keyType, KeyType::Gold);
+
+    const auto* tutorial =
+        LayerFromTemplate(LayerType::HeroEquipmentTutLayer)->GetComponent<UIHeroEquipmentTutLayer>();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->hand);
+    const auto* handImage = tutorial->hand->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(handImage, nullptr);
+    EXPECT_FALSE(handImage->raycastTarget()) << "the taps reach the controls the hand points at";
+    EXPECT_FLOAT_EQ(tutorial->shopScrollDuration, 0.5f);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheKeepPlayingPreLoseAndOldEndScreensBuildWithEveryReferenceSet) {

@@ -9,6 +9,7 @@
 #include "core/event_manager.h"
 #include "core/event_names.h"
 #include "data/economy/economy_fixture.h"
+#include "support/await_on_host.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,52 @@ TEST_F(ChestShopServiceTest, ChestsThatCannotOpenGrantNothing) {
         SCOPED_TRACE(c.name);
         std::vector<ChestOpenResult> results{ChestOpenResult{}};
         EXPECT_FALSE(ChestShopService::TryOpenRewardChests(c.key, c.count, results));
+        EXPECT_TRUE(results.empty());
+    }
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Ruby), 0);
+    EXPECT_TRUE(openedCounts_.empty());
+}
+
+TEST_F(ChestShopServiceTest, AFreeChestGivesEquipmentWhenItCanAndRunsItsHookBeforeTheSave) {
+    ConfigHolder::Instance()->ChestConfigSO->ChestTypes[0].Drops = {
+        {ChestDropKind::Ruby, RarityType::Common, 1000}, {ChestDropKind::Equipment, RarityType::Rare, 1}};
+    int hookRuns = 0;
+    std::vector<SaveWriteOutcome> saves;
+    ChestOpenHooks hooks;
+    hooks.beforeSave = [&hookRuns] {
+        ++hookRuns;
+        DataManager::PlayerData->LevelDisplay = 42;
+    };
+    hooks.onSaved = [&saves](SaveWriteOutcome outcome) { saves.push_back(outcome); };
+    std::vector<ChestOpenResult> results;
+    ASSERT_TRUE(ChestShopService::TryOpenBatch(KeyType::Silver, ChestPaymentMethod::Free, 1, results, hooks));
+    EXPECT_EQ(results, std::vector<ChestOpenResult>{ChestOpenResult::ForEquipment(1, RarityType::Rare)});
+    EXPECT_EQ(hookRuns, 1);
+    EXPECT_EQ(openedCounts_, std::vector<int>{1});
+    const auto saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->EquipmentOwnedList->size(), 1u);
+    EXPECT_EQ(saved->LevelDisplay, 42) << "what the hook recorded is written with the item";
+    ASSERT_TRUE(testing::StepUntilOrWallClockLimit(host_, [&saves] { return !saves.empty(); }));
+    EXPECT_EQ(saves, std::vector<SaveWriteOutcome>{SaveWriteOutcome::Written});
+}
+
+TEST_F(ChestShopServiceTest, OnlyOneFreeChestOpensAndPaidOpeningsAreRefused) {
+    struct Case {
+        const char* name;
+        ChestPaymentMethod method;
+        int count;
+    };
+    const Case cases[] = {
+        {"two free chests", ChestPaymentMethod::Free, 2},
+        {"gems", ChestPaymentMethod::Gems, 1},
+        {"keys", ChestPaymentMethod::Key, 1},
+        {"an advert", ChestPaymentMethod::RewardedAd, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ChestOpenResult> results{ChestOpenResult{}};
+        EXPECT_FALSE(ChestShopService::TryOpenBatch(KeyType::Silver, c.method, c.count, results));
         EXPECT_TRUE(results.empty());
     }
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Ruby), 0);

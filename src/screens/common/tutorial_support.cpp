@@ -14,8 +14,8 @@ bool TutorialSupport::IsStepComplete(const std::string& tutorialId, int32_t step
     return std::ranges::find(*(*record)->StepComplete, step) != (*record)->StepComplete->end();
 }
 
-void TutorialSupport::MarkStepComplete(const std::string& tutorialId, int32_t step) {
-    if (!DataManager::PlayerData) return;
+bool TutorialSupport::AddStepToNextSave(const std::string& tutorialId, int32_t step) {
+    if (!DataManager::PlayerData) return false;
     PlayerData& player = *DataManager::PlayerData;
     if (!player.TutorialDataList) player.TutorialDataList.emplace();
     Nested<TutorialSaveData>* saved = player.TutorialDataList->Find(tutorialId);
@@ -24,16 +24,29 @@ void TutorialSupport::MarkStepComplete(const std::string& tutorialId, int32_t st
     TutorialSaveData& tutorial = **saved;
     tutorial.TutorialID = tutorialId;
     if (!tutorial.StepComplete) tutorial.StepComplete.emplace();
-    if (std::ranges::find(*tutorial.StepComplete, step) != tutorial.StepComplete->end()) return;
+    if (std::ranges::find(*tutorial.StepComplete, step) != tutorial.StepComplete->end()) return false;
     tutorial.StepComplete->push_back(step);
+    return true;
+}
+
+void TutorialSupport::MarkStepComplete(const std::string& tutorialId, int32_t step) {
+    if (AddStepToNextSave(tutorialId, step)) DataManager::SavePlayerData().Forget();
+}
+
+void TutorialSupport::RemoveStep(const std::string& tutorialId, int32_t step) {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->TutorialDataList) return;
+    Nested<TutorialSaveData>* saved = DataManager::PlayerData->TutorialDataList->Find(tutorialId);
+    if (saved == nullptr || !*saved || !(*saved)->StepComplete) return;
+    std::vector<int32_t>& steps = *(*saved)->StepComplete;
+    if (std::erase(steps, step) == 0) return;
     DataManager::SavePlayerData().Forget();
 }
 
 void TutorialSupport::CloseOwnLayer(LayerBase& layer) {
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
-    const ShowLayerGroupDataPtr top = layers ? layers->TopLayerGroup() : nullptr;
-    if (!top || !top->Lists(layer.layerType()) || !layers->TryCloseTopLayerGroup(top))
-        layer.CloseLayerAsync(true);
+    if (layers) layers->CloseLayerGroupListing(layer.layerType());
+    // Also when no group listed it any more (a group shown over it dropped it from the stack).
+    if (layer.IsActive()) layer.CloseLayerAsync(true);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@
 #include "equipment/equipment_run_state.h"
 #include "equipment/equipment_set_resolver.h"
 #include "equipment/equipment_stat_calculator.h"
-#include "equipment/ui_hero_equipment_tut_layer.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/widgets/compact_number_formatter.h"
 

@@ -13,6 +13,9 @@ class UIPetTutLayer : public LayerBase {
 public:
     UIPetTutLayer() : LayerBase(LayerType::PetTutLayer) {}
 
+    // No pet tutorial has steps yet, so none runs.
+    static bool IsTutorialActive() { return false; }
+
     // The navigation bar's pet tab was pressed while the pet screen is unlocked.
     static void NotifyPetNavTabPressed() {}
     // The pet screen opened or was enabled; its summon button, none when unset.

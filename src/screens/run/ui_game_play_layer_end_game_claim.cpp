@@ -8,6 +8,7 @@
 #include "progression/end_game/end_game_collected_items_utility.h"
 #include "progression/end_game/end_game_rewarded_ad_quota.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/end_game_video_claim.h"
@@ -131,9 +132,12 @@ void UIGamePlayLayer::ReturnToMenuAfterEndGameClaim() {
 }
 
 bool UIGamePlayLayer::ShowPendingTutorials() {
-    if (!std::exchange(pendingHeroLayerTutorial_, false)) return false;
-    UIHeroLayerTutLayer::ShowForNewHeroLayerUnlock();
-    return true;
+    const bool heroTutorialStarted = std::exchange(pendingHeroLayerTutorial_, false);
+    if (heroTutorialStarted) UIHeroLayerTutLayer::ShowForNewHeroLayerUnlock();
+    if (std::exchange(pendingHeroEquipmentTutorial_, false))
+        UIHeroEquipmentTutLayer::RequestForNewHeroEquipmentLayerUnlock();
+    const bool equipmentTutorialStarted = UIHeroEquipmentTutLayer::TryShowPending(heroTutorialStarted);
+    return heroTutorialStarted || equipmentTutorialStarted;
 }
 
 }  // namespace game

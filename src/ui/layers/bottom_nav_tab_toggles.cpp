@@ -12,6 +12,8 @@ const engine::StaticResetRegistration kBottomNavTabTogglesReset{"HeroButton::Tut
                                                                 [] { HeroButton::ClearTutorialTarget(); }};
 const engine::StaticResetRegistration kEquipmentToggleReset{"EquipmentToggle::TutorialTarget",
                                                             [] { EquipmentToggle::ClearTutorialTarget(); }};
+const engine::StaticResetRegistration kShopToggleReset{"ShopToggle::TutorialTarget",
+                                                       [] { ShopToggle::ClearTutorialTarget(); }};
 const engine::StaticResetRegistration kPetToggleReset{"PetToggle::TutorialTarget",
                                                       [] { PetToggle::ClearTutorialTarget(); }};
 
@@ -36,7 +38,20 @@ void HeroButton::OnDestroy() {
 }
 
 void ShopToggle::OnClick() {
+    const LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    if (!links.IsLayerUnlocked || links.IsLayerUnlocked(LayerType::ShopLayer)) {
+        if (links.ShopTabPressed) links.ShopTabPressed();
+    }
     if (const engine::Ref<LayerManager> layers = LayerManager::Instance()) layers->ShowShopLayer();
+}
+
+void ShopToggle::OnEnable() {
+    tutorialTarget_ = gameObject()->GetComponent<engine::RectTransform>();
+}
+
+void ShopToggle::OnDestroy() {
+    if (tutorialTarget_ && tutorialTarget_->gameObject() == gameObject()) tutorialTarget_ = nullptr;
+    BottomNavToggle::OnDestroy();
 }
 
 void EquipmentToggle::OnClick() {

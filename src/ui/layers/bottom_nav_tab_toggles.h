@@ -29,7 +29,17 @@ private:
 
 class ShopToggle final : public BottomNavToggle {
 public:
+    // The enabled shop tab's rectangle, for the equipment tutorial to point at.
+    static engine::Ref<engine::RectTransform> TutorialTarget() { return tutorialTarget_; }
+    static void ClearTutorialTarget() { tutorialTarget_ = nullptr; }
+
+    // Tells the equipment tutorial when the shop is unlocked, then opens the shop.
     void OnClick() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    static inline engine::Ref<engine::RectTransform> tutorialTarget_;
 };
 
 class EquipmentToggle final : public BottomNavToggle {

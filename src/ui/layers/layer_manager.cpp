@@ -347,6 +347,30 @@ void LayerManager::CloseAllLayerGroups() {
     while (groupStack_.size() > 1) CloseLastLayerGroup();
 }
 
+bool LayerManager::CloseLayerGroupListing(LayerType layerType) {
+    auto found =
+        std::find_if(groupStack_.rbegin(), groupStack_.rend(),
+                     [layerType](const ShowLayerGroupDataPtr& group) { return group->Lists(layerType); });
+    if (found == groupStack_.rend()) return false;
+    if (groupStack_.size() == 1 && hasLayerRoot) return false;
+    if (found == groupStack_.rbegin()) {
+        CloseLastLayerGroup();
+        return true;
+    }
+    ShowLayerGroupDataPtr closed = *found;
+    groupStack_.erase(std::next(found).base());
+    for (LayerType listed : closed->LayerTypes) {
+        const bool listedElsewhere =
+            std::any_of(groupStack_.begin(), groupStack_.end(),
+                        [listed](const ShowLayerGroupDataPtr& group) { return group->Lists(listed); });
+        if (listedElsewhere) continue;
+        if (LayerBase* layer = GetLayerBase(listed)) layer->CloseLayerAsync(true);
+        stackedLayerTypes_.erase(listed);
+    }
+    GameEventBus::OnCloseLayerGroup.InvokeAsync(*closed).Forget();
+    return true;
+}
+
 // --- Queries ---
 
 bool LayerManager::IsTopLayer(LayerType layerType) const {

@@ -87,6 +87,10 @@ public:
     bool TryCloseTopLayerGroup(const ShowLayerGroupDataPtr& showData);
     // Pops groups until one remains.
     void CloseAllLayerGroups();
+    // Closes the topmost stacked group that lists layerType wherever it stands (the top one as
+    // CloseLastLayerGroup does; one lower down leaves the groups above it as they are), raising
+    // OnCloseLayerGroup. False when no such group is stacked, or it is the last root.
+    bool CloseLayerGroupListing(LayerType layerType);
 
     // False while a group is processed or queued; otherwise whether the top group lists layerType.
     bool IsTopLayer(LayerType layerType) const;

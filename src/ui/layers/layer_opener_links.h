@@ -57,6 +57,9 @@ struct LayerOpenerLinks {
     std::function<void()> EquipmentTabPressed;
     // The navigation bar's pet tab was pressed while the pet screen is unlocked (the pet tutorial counts it).
     std::function<void()> PetTabPressed;
+    // The navigation bar's shop tab was pressed while the shop is unlocked (the equipment tutorial counts
+    // it).
+    std::function<void()> ShopTabPressed;
 
     static LayerOpenerLinks& Get();
 };

@@ -19,6 +19,7 @@
 #include "hero/player_gameplay_stats.h"
 #include "reward_views/reward_view_scene.h"
 #include "screens/common/ui_popup_reward_layer.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "services/ad_manager_scene.h"
@@ -57,6 +58,9 @@ public:
             [](engine::GameObject& object, LayerType) { return object.AddComponent<UIPopupRewardLayer>(); });
         Add(LayerType::HeroLayerTutLayer,
             [](engine::GameObject& object, LayerType) { return object.AddComponent<UIHeroLayerTutLayer>(); });
+        Add(LayerType::HeroEquipmentTutLayer, [](engine::GameObject& object, LayerType) {
+            return object.AddComponent<UIHeroEquipmentTutLayer>();
+        });
     }
 };
 
@@ -169,6 +173,24 @@ TEST_F(UIGamePlayEndGameTest, AHeroScreenUnlockedInTheRunStartsItsTourOnTheRetur
     host.Step(kHudPopupFrames);
     EXPECT_TRUE(UIHeroLayerTutLayer::IsTutorialActive());
     EXPECT_FALSE(hud->pendingHeroLayerTutorial()) << "the flag is used once";
+}
+
+// The equipment tutorial is owed by the run that unlocked its screen and waits while the hero tour starts.
+TEST_F(UIGamePlayEndGameTest, AnEquipmentScreenUnlockedInTheRunOwesItsTutorialUntilNothingElseStarts) {
+    UseEndPanelLayers(false);
+    GameEventBus::OnProgressionMilestoneUnlocked.Invoke(*LayerMilestone(2, 1, 2, LayerType::HeroLayer), 0);
+    GameEventBus::OnProgressionMilestoneUnlocked.Invoke(
+        *LayerMilestone(7, 1, 3, LayerType::HeroEquipmentLayer), 1);
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_FALSE(UIHeroEquipmentTutLayer::IsPending()) << "not before the return";
+    hud->OnNormalEndGameClaimButtonClick();
+    ASSERT_TRUE(StepUntilMenu());
+    host.Step(kHudPopupFrames);
+    EXPECT_TRUE(UIHeroLayerTutLayer::IsTutorialActive());
+    EXPECT_TRUE(UIHeroEquipmentTutLayer::IsPending());
+    EXPECT_FALSE(UIHeroEquipmentTutLayer::IsTutorialActive()) << "it waits while the hero tour starts";
+    EXPECT_FALSE(hud->pendingHeroEquipmentTutorial()) << "the flag is used once";
 }
 
 TEST_F(UIGamePlayEndGameTest, ALossKeepsTheStageAndMarksTheFirstLoss) {
