@@ -63,6 +63,7 @@
 #include "screens/pets/ui_pet_infor_layer.h"
 #include "screens/pets/ui_pet_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
+#include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
 #include "screens/profile/ui_popup_profile_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
@@ -280,6 +281,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PetLayer, &AddLayerClass<UIPetLayer>);
     LinkLayerClass(LayerType::PetInforLayer, &AddLayerClass<UIPetInforLayer>);
     LinkLayerClass(LayerType::PetTutLayer, &AddLayerClass<UIPetTutLayer>);
+    LinkLayerClass(LayerType::PopupOpenEggPet, &AddLayerClass<UIPopupOpenEggPet>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
     LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
     LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);

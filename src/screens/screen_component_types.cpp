@@ -86,6 +86,7 @@
 #include "screens/pets/ui_pet_infor_layer.h"
 #include "screens/pets/ui_pet_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
+#include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/profile_buttons.h"
 #include "screens/profile/profile_item_cell.h"
 #include "screens/profile/profile_item_panel.h"
@@ -436,6 +437,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetPoolView>("PetPoolView");
     types.Register<PetEquipSlotView>("PetEquipSlotView");
     types.Register<PetEffectInfoView>("PetEffectInfoView");
+
+    types.Register<UIPopupOpenEggPet>("UIPopupOpenEggPet");
 }
 
 }  // namespace game

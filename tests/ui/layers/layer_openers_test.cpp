@@ -26,6 +26,7 @@
 #include "ui/layers/layer_opener_table.h"
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/open_chest_popup_base.h"
+#include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -36,7 +37,6 @@
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_open_egg_pet.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
@@ -450,7 +450,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
 
     const auto rolls = Handle<std::vector<PetRollResult>>(anchor);
     layers->ShowPopupOpenEggPet(rolls, {});
-    auto* egg = screen.operator()<UIPopupOpenEggPet>(LayerType::PopupOpenEggPet);
+    auto* egg = screen.operator()<OpenEggPopupBase>(LayerType::PopupOpenEggPet);
     ASSERT_NE(egg, nullptr);
     EXPECT_EQ(egg->rolls().get(), rolls.get());
 }
