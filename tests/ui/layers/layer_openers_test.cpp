@@ -448,7 +448,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(chest->chestKeyTypes(), std::vector<KeyType>{KeyType::Silver});
     EXPECT_FALSE(chest->closedCallback());
 
-    const auto rolls = Handle<std::vector<PetRollResult>>(anchor);
+    const auto rolls = std::make_shared<const std::vector<PetRollResult>>(1, PetRollResult{.PetId = 1});
     layers->ShowPopupOpenEggPet(rolls, {});
     auto* egg = screen.operator()<OpenEggPopupBase>(LayerType::PopupOpenEggPet);
     ASSERT_NE(egg, nullptr);
