@@ -62,6 +62,7 @@
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/pets/ui_pet_infor_layer.h"
 #include "screens/pets/ui_pet_layer.h"
+#include "screens/pets/ui_pet_summon_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
@@ -282,6 +283,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PetInforLayer, &AddLayerClass<UIPetInforLayer>);
     LinkLayerClass(LayerType::PetTutLayer, &AddLayerClass<UIPetTutLayer>);
     LinkLayerClass(LayerType::PopupOpenEggPet, &AddLayerClass<UIPopupOpenEggPet>);
+    LinkLayerClass(LayerType::PetSummonLayer, &AddLayerClass<UIPetSummonLayer>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
     LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
     LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);

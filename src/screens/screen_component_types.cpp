@@ -83,8 +83,10 @@
 #include "screens/pets/pet_element_info_view.h"
 #include "screens/pets/pet_equip_slot_view.h"
 #include "screens/pets/pet_pool_view.h"
+#include "screens/pets/pet_rarity_rate_view.h"
 #include "screens/pets/ui_pet_infor_layer.h"
 #include "screens/pets/ui_pet_layer.h"
+#include "screens/pets/ui_pet_summon_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/profile_buttons.h"
@@ -439,6 +441,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetEffectInfoView>("PetEffectInfoView");
 
     types.Register<UIPopupOpenEggPet>("UIPopupOpenEggPet");
+    types.Register<UIPetSummonLayer>("UIPetSummonLayer");
+    types.Register<PetRarityRateView>("PetRarityRateView");
 }
 
 }  // namespace game
