@@ -17,6 +17,7 @@
 #include "engine/test_host.h"
 #include "offers/chest_open_result.h"
 #include "pets/pet_navigation.h"
+#include "pets/pet_roll_result.h"
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "support/layer_catalogue.h"
