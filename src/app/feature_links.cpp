@@ -64,7 +64,9 @@
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/pets/ui_pet_infor_layer.h"
 #include "screens/pets/ui_pet_layer.h"
+#include "screens/pets/ui_pet_summon_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
+#include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
 #include "screens/profile/ui_popup_profile_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
@@ -288,6 +290,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PetTutLayer, &AddLayerClass<UIPetTutLayer>);
     LinkLayerClass(LayerType::HeroEquipmentTutLayer, &AddLayerClass<UIHeroEquipmentTutLayer>);
     LinkLayerClass(LayerType::ShopLayer, &AddLayerClass<UIShopLayer>);
+    LinkLayerClass(LayerType::PopupOpenEggPet, &AddLayerClass<UIPopupOpenEggPet>);
+    LinkLayerClass(LayerType::PetSummonLayer, &AddLayerClass<UIPetSummonLayer>);
     LinkLayerClass(LayerType::PopupRogueLikeLayer, &AddLayerClass<UIPopupRogueLikeLayer>);
     LinkLayerClass(LayerType::PopupRewardLayer, &AddLayerClass<UIPopupRewardLayer>);
     LinkLayerClass(LayerType::CurrencyLayer, &AddLayerClass<UICurrencyLayer>);

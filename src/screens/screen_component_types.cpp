@@ -85,9 +85,12 @@
 #include "screens/pets/pet_element_info_view.h"
 #include "screens/pets/pet_equip_slot_view.h"
 #include "screens/pets/pet_pool_view.h"
+#include "screens/pets/pet_rarity_rate_view.h"
 #include "screens/pets/ui_pet_infor_layer.h"
 #include "screens/pets/ui_pet_layer.h"
+#include "screens/pets/ui_pet_summon_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
+#include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/profile_buttons.h"
 #include "screens/profile/profile_item_cell.h"
 #include "screens/profile/profile_item_panel.h"
@@ -449,6 +452,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIHeroEquipmentTutLayer>("UIHeroEquipmentTutLayer");
     types.Register<UIShopLayer>("UIShopLayer");
     types.Register<ChestShop>("ChestShop");
+    types.Register<UIPopupOpenEggPet>("UIPopupOpenEggPet");
+    types.Register<UIPetSummonLayer>("UIPetSummonLayer");
+    types.Register<PetRarityRateView>("PetRarityRateView");
 }
 
 }  // namespace game

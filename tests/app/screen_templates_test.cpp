@@ -54,6 +54,8 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
+#include "screens/pets/ui_pet_summon_layer.h"
+#include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/profile_buttons.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
 #include "screens/profile/ui_popup_profile_layer.h"
@@ -439,7 +441,7 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->name(), "PetChallengeLayer");
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
-    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PetSummonLayer, holder->transform()),
+    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PopupRemoveAds, holder->transform()),
               nullptr)
         << "a screen with no layout of its own and not in a run has none";
     engine::GameObject* petTab =
@@ -663,6 +665,32 @@ TEST(ScreenThemeTest, EveryLabelTakesItsSizeFromATextStyleOfTheTheme) {
             CollectOffScaleLabels(node, *theme, entry.path().filename().string() + ":", off);
     }
     EXPECT_TRUE(off.empty()) << off.size() << " labels off the scale, the first " << off.front();
+}
+
+// The summon screen and the egg popup: every piece their classes look for, the ad and batch buttons under
+// the names the UI driver presses, and the egg's opening state.
+TEST_F(ShippedScreenTemplatesTest, TheSummonScreenAndTheEggPopupBuildWithTheirPieces) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    const auto* summon = LayerFromTemplate(LayerType::PetSummonLayer)->GetComponent<UIPetSummonLayer>();
+    ASSERT_NE(summon, nullptr);
+    ASSERT_TRUE(summon->adsButton && summon->summonX1Button && summon->summonX10Button &&
+                summon->freeSummonButton);
+    EXPECT_EQ(summon->adsButton->gameObject()->name(), "AdsButton");
+    EXPECT_EQ(summon->summonX10Button->gameObject()->name(), "SummonBatchButton");
+    EXPECT_TRUE(summon->adsRemaining && summon->adsCaption && summon->summonX1Cost && summon->summonX10Cost &&
+                summon->summonX1Noti && summon->summonX10Noti && summon->levelText &&
+                summon->levelProgressSlider && summon->currentLevelSummon && summon->levelButton &&
+                summon->closeLevelButton && summon->levelInfo && summon->backButton && summon->nextButton &&
+                summon->currentLevelInfo && summon->returnButton);
+    ASSERT_EQ(summon->rarityViews.size(), 6u);
+    for (const auto& view : summon->rarityViews) EXPECT_TRUE(view && view->nameRarity && view->value);
+
+    const auto* egg = LayerFromTemplate(LayerType::PopupOpenEggPet)->GetComponent<UIPopupOpenEggPet>();
+    ASSERT_NE(egg, nullptr);
+    EXPECT_TRUE(egg->skipButton && egg->claimButton && egg->itemReward && egg->petCardBackground &&
+                egg->petCardIcon);
+    ASSERT_TRUE(egg->openEggAnimator);
+    EXPECT_TRUE(egg->openEggAnimator->HasState(0, UIPopupOpenEggPet::OpenEggStateHash));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "reward_views/fly/canvas_order_raise.h"
 
+#include <algorithm>
+
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
 
@@ -11,7 +13,8 @@ void CanvasOrderRaise::Launch(engine::Canvas& canvas, int items) {
         savedSortingOrder_ = canvas.sortingOrder();
         hasSavedSortingOrder_ = true;
     }
-    canvas.SetSortingOrder(kFlightSortingOrder);
+    // A canvas already above the flights keeps its own order.
+    canvas.SetSortingOrder(std::max(kFlightSortingOrder, savedSortingOrder_));
     itemsInFlight_ += items;
 }
 

@@ -1,6 +1,5 @@
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
 
-#include <algorithm>
 #include <string>
 
 #include "config/config_holder.h"
@@ -14,7 +13,6 @@
 #include "engine/platform/log.h"
 #include "engine/text/culture.h"
 #include "engine/text/number_format.h"
-#include "engine/time.h"
 #include "offers/chest_open_result.h"
 #include "ui/layers/layer_manager.h"
 
@@ -127,11 +125,11 @@ void UIPopupOpenChessEquipment::PlayChestAnimation(size_t index) {
     const bool gold = index < keys.size() && keys[index] == KeyType::Gold;
     const std::string_view state = gold ? GoldState : SilverState;
     engine::anim::Animator& animator = *chestAnimator.Get();
-    targetStateHash_ = engine::StateNameToId(state);
-    if (!animator.HasState(0, targetStateHash_)) {
+    const int stateHash = engine::StateNameToId(state);
+    if (!animator.HasState(0, stateHash)) {
         engine::Log::Warning("UIPopupOpenChessEquipment: the chest animator has no state '{}'; no wait",
                              state);
-        phase_ = WaitPhase::None;
+        wait_.Stop();
         NextReward();
         return;
     }
@@ -140,47 +138,30 @@ void UIPopupOpenChessEquipment::PlayChestAnimation(size_t index) {
     animator.PlayFromNormalizedTime(engine::StateNameToId(StartState), 0, 0.0f);
     animator.Advance(0.0f);
     animator.SetTrigger(gold ? GoldTrigger : SilverTrigger);
-    float length = 0.0f;
-    if (const auto& controller = animator.controller()) {
-        const int found = controller->FindState(targetStateHash_);
-        if (found >= 0) length = controller->states()[static_cast<size_t>(found)].length;
-    }
-    waitStarted_ = engine::Time::unscaledTime();
-    waitLimit_ =
-        std::min(static_cast<double>(std::max(length, 0.0f)) + WaitMarginSeconds, LongestWaitSeconds);
-    phase_ = WaitPhase::EnteringState;
+    wait_.Begin(animator, stateHash, false);
 }
 
 void UIPopupOpenChessEquipment::Update() {
     if (!running_) return;
     if (isClosing_ || runningVersion_ != sequenceVersion_) {
         running_ = false;
-        phase_ = WaitPhase::None;
+        wait_.Stop();
         return;
     }
-    if (phase_ == WaitPhase::None) return;
+    if (!wait_.waiting()) return;
     if (!chestAnimator) {
         NextReward();
         return;
     }
-    const engine::anim::Animator& animator = *chestAnimator.Get();
-    const engine::anim::AnimatorStateInfo current = animator.GetCurrentAnimatorStateInfo(0);
-    bool done = false;
-    if (phase_ == WaitPhase::EnteringState && current.IsName(targetStateHash_))
-        phase_ = WaitPhase::PlayingState;
-    if (phase_ == WaitPhase::PlayingState)
-        done =
-            !animator.IsInTransition(0) && current.IsName(targetStateHash_) && current.normalizedTime >= 1.0f;
-    if (!done && engine::Time::unscaledTime() - waitStarted_ >= waitLimit_) {
+    const AnimatorStateWait::Poll poll = wait_.Check(*chestAnimator.Get());
+    if (poll == AnimatorStateWait::Poll::TimedOut)
         engine::Log::Warning("UIPopupOpenChessEquipment: the chest opening did not end within {} s; going on",
-                             waitLimit_);
-        done = true;
-    }
-    if (done) NextReward();
+                             wait_.limitSeconds());
+    if (poll != AnimatorStateWait::Poll::Waiting) NextReward();
 }
 
 void UIPopupOpenChessEquipment::NextReward() {
-    phase_ = WaitPhase::None;
+    wait_.Stop();
     const size_t next = static_cast<size_t>(shownRewardIndex_ + 1);
     if (next >= RewardCount()) {
         FinishSequence();
@@ -195,7 +176,7 @@ void UIPopupOpenChessEquipment::NextReward() {
 
 void UIPopupOpenChessEquipment::FinishSequence() {
     running_ = false;
-    phase_ = WaitPhase::None;
+    wait_.Stop();
     ShowChestButton(skipButton, false);
     ShowChestButton(tapToContinueButton, true);
 }

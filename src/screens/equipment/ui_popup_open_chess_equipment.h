@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/common/animator_state_wait.h"
 #include "ui/layers/open_chest_popup_base.h"
 
 namespace game {
@@ -23,9 +24,6 @@ struct ChestOpenResult;
 // a running sequence at its next step. Main thread only.
 class UIPopupOpenChessEquipment final : public OpenChestPopupBase {
 public:
-    // The longest a reward waits for its opening: its clip and this margin, within the bound.
-    static constexpr double WaitMarginSeconds = 2.0;
-    static constexpr double LongestWaitSeconds = 5.0;
     static constexpr std::string_view SilverTrigger = "open_silver_chest";
     static constexpr std::string_view GoldTrigger = "open_gold_chest";
     static constexpr std::string_view SilverState = "chest";
@@ -79,8 +77,6 @@ public:
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
-    enum class WaitPhase { None, EnteringState, PlayingState };
-
     size_t RewardCount() const;
     void BindButtons();
     void UnbindButtons();
@@ -97,10 +93,7 @@ private:
     bool isClosing_ = false;
     bool wasSkipped_ = false;
     int shownRewardIndex_ = -1;
-    WaitPhase phase_ = WaitPhase::None;
-    int targetStateHash_ = 0;
-    double waitStarted_ = 0.0;
-    double waitLimit_ = 0.0;
+    AnimatorStateWait wait_;
 };
 
 }  // namespace game

@@ -32,6 +32,20 @@ public:
     static void NotifyPopupShown() {}
     static void NotifyPopupClosed() {}
     static void NotifyPetUnlocked() {}
+
+    // The summon screen's notices and queries. The steps the summon screen tells apart.
+    enum class TutorialStep : int32_t { None = 0, SummonFree = 3 };
+    static TutorialStep CurrentStep() { return TutorialStep::None; }
+    // No free summon is offered while no tutorial grants one.
+    static bool IsFreeSummonAvailable() { return false; }
+    static void MarkFreeSummonClaimed() {}
+    // The summon screen opened; its free (or single) summon and return buttons, none when unset.
+    static void NotifySummonLayerOpened(engine::RectTransform* /*freeTarget*/,
+                                        engine::RectTransform* /*returnTarget*/) {}
+    static void NotifyFreeSummonPressed() {}
+    // A summon the screen presents; the first roll's pet.
+    static void NotifyPetSummoned(int32_t /*petId*/) {}
+    static void NotifyReturnToPetsPressed() {}
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "ui/layers/layer_reference_data.h"
 #include "ui/layers/layer_template_catalogue.h"
 #include "ui/layers/open_chest_popup_base.h"
+#include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/popup_confirm_layer_data.h"
 #include "ui/layers/popup_reward_layer_data.h"
 #include "ui/layers/ui_account_sync.h"
@@ -34,7 +35,6 @@
 #include "ui/layers/ui_keep_playing_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_open_egg_pet.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 

@@ -646,9 +646,9 @@ void LayerManager::ShowPopupOpenEggPet(LayerGroupCallback onDone) {
 void LayerManager::ShowPopupOpenEggPet(PetRollResults rewards, engine::Delegate<bool> onClosed,
                                        LayerGroupCallback onDone) {
     Open("ShowPopupOpenEggPet",
-         {.setUp = SetUpLayer<UIPopupOpenEggPet>(
+         {.setUp = SetUpLayer<OpenEggPopupBase>(
               LayerType::PopupOpenEggPet,
-              [rewards = std::move(rewards), onClosed = std::move(onClosed)](UIPopupOpenEggPet& popup) {
+              [rewards = std::move(rewards), onClosed = std::move(onClosed)](OpenEggPopupBase& popup) {
                   popup.SetData(rewards, onClosed);
                   popup.InitData();
               }),

@@ -7,7 +7,7 @@
 #include "engine/delegate.h"
 #include "engine/platform/math.h"
 #include "ui/layers/open_chest_popup_base.h"
-#include "ui/layers/ui_popup_open_egg_pet.h"
+#include "ui/layers/open_egg_popup_base.h"
 
 namespace game {
 

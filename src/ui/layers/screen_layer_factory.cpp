@@ -6,6 +6,7 @@
 #include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/open_chest_popup_base.h"
+#include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_check_update_layer.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -17,7 +18,6 @@
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_open_egg_pet.h"
 #include "ui/layers/ui_popup_pre_lose.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
@@ -79,7 +79,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupOpenChessEquipment:
             return object.AddComponent<OpenChestPopupBase>();
         case LayerType::PopupOpenEggPet:
-            return object.AddComponent<UIPopupOpenEggPet>();
+            return object.AddComponent<OpenEggPopupBase>();
         case LayerType::PopupPreLose:
             return object.AddComponent<UIPopupPreLose>();
         case LayerType::PopupRemoveAds:

@@ -17,6 +17,7 @@
 #include "engine/test_host.h"
 #include "offers/chest_open_result.h"
 #include "pets/pet_navigation.h"
+#include "pets/pet_roll_result.h"
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "support/layer_catalogue.h"
@@ -26,6 +27,7 @@
 #include "ui/layers/layer_opener_table.h"
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/open_chest_popup_base.h"
+#include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -36,7 +38,6 @@
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_open_egg_pet.h"
 #include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
@@ -449,9 +450,9 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     EXPECT_EQ(chest->chestKeyTypes(), std::vector<KeyType>{KeyType::Silver});
     EXPECT_FALSE(chest->closedCallback());
 
-    const auto rolls = Handle<std::vector<PetRollResult>>(anchor);
+    const auto rolls = std::make_shared<const std::vector<PetRollResult>>(1, PetRollResult{.PetId = 1});
     layers->ShowPopupOpenEggPet(rolls, {});
-    auto* egg = screen.operator()<UIPopupOpenEggPet>(LayerType::PopupOpenEggPet);
+    auto* egg = screen.operator()<OpenEggPopupBase>(LayerType::PopupOpenEggPet);
     ASSERT_NE(egg, nullptr);
     EXPECT_EQ(egg->rolls().get(), rolls.get());
 }

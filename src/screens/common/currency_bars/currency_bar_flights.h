@@ -29,6 +29,8 @@ public:
 
     // iconName: the name of the pooled icons' nodes.
     explicit CurrencyBarFlights(std::string iconName) : iconName_(std::move(iconName)) {}
+    // Names the icons made from now on.
+    void SetIconName(std::string iconName) { iconName_ = std::move(iconName); }
 
     // Finds the bar's canvas and the landing target (taken on first use) and makes sure the pool has an
     // icon.

@@ -1,8 +1,12 @@
 #include "screens/common/currency_bars/ui_pet_currency_layer.h"
 
+#include <string>
+
 #include "engine/scene/game_object.h"
 #include "engine/text/number_format.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "reward_views/fly/reward_flight_channel.h"
 #include "ui/layers/popup_reward_layer.h"
 
@@ -14,19 +18,50 @@ RewardFlightChannel::Callback PetCurrencyFlightHandler(UIPetCurrencyLayer* bar) 
     return RewardFlightChannel::Callback::Bind<&UIPetCurrencyLayer::PlayRewardFlyAnimation>(bar);
 }
 
+// The pooled icons are named after the channel, e.g. "FoodRewardFly".
+std::string PetCurrencyFlyName(RewardType type) {
+    switch (type) {
+        case RewardType::Egg:
+            return "EggRewardFly";
+        case RewardType::Food:
+            return "FoodRewardFly";
+        default:
+            return std::to_string(static_cast<int32_t>(type)) + "RewardFly";
+    }
+}
+
 }  // namespace
 
 void UIPetCurrencyLayer::InitData() {
     LayerBase::InitData();
-    Refresh();
+    RefreshBalance();
 }
 
 void UIPetCurrencyLayer::ShowLayerAsync() {
     LayerBase::ShowLayerAsync();
-    Refresh();
+    RefreshBalance();
 }
 
-void UIPetCurrencyLayer::Refresh() {
+void UIPetCurrencyLayer::HideLayerAsync() {
+    ClearAnimations();
+    LayerBase::HideLayerAsync();
+}
+
+void UIPetCurrencyLayer::OnStackClear() {
+    ClearAnimations();
+    LayerBase::OnStackClear();
+}
+
+void UIPetCurrencyLayer::ClearAnimations() {
+    count_.Cancel();
+    ClearRewardFlights();
+}
+
+void UIPetCurrencyLayer::ClearRewardFlights() {
+    flights_.Stop();
+}
+
+void UIPetCurrencyLayer::RefreshBalance() {
     const int balance = ReadBalance();
     count_.Show(balance);
     SetFigure(balance);
@@ -59,22 +94,22 @@ engine::RectTransform* UIPetCurrencyLayer::LandingTarget() const {
 void UIPetCurrencyLayer::Awake() {
     Subscribe(engine::Action::Bind<&UIPetCurrencyLayer::OnBalanceChanged>(this));
     flightChannel_ = CurrencyRewardType();
+    flights_.SetIconName(PetCurrencyFlyName(flightChannel_));
     if (flightChannel_ != RewardType::None)
         RewardFlightChannel::Instance().Append(static_cast<int32_t>(flightChannel_),
                                                PetCurrencyFlightHandler(this));
 }
 
 void UIPetCurrencyLayer::OnEnable() {
-    Refresh();
+    RefreshBalance();
 }
 
 void UIPetCurrencyLayer::OnDisable() {
-    count_.Cancel();
-    flights_.Stop();
+    ClearAnimations();
 }
 
 void UIPetCurrencyLayer::OnDestroy() {
-    flights_.Stop();
+    ClearAnimations();
     Unsubscribe(engine::Action::Bind<&UIPetCurrencyLayer::OnBalanceChanged>(this));
     if (flightChannel_ != RewardType::None)
         RewardFlightChannel::Instance().Remove(static_cast<int32_t>(flightChannel_),
@@ -89,7 +124,19 @@ void UIPetCurrencyLayer::Update() {
 }
 
 void UIPetCurrencyLayer::OnBalanceChanged() {
+    if (!CanBeSeen()) {
+        RefreshBalance();
+        return;
+    }
     count_.Schedule();
+}
+
+bool UIPetCurrencyLayer::CanBeSeen() const {
+    if (!currencyText || !isActiveAndEnabled()) return false;
+    const engine::Canvas* layerCanvas = canvas();
+    const engine::CanvasGroup* group = canvasGroup();
+    return engine::IsAlive(layerCanvas) && layerCanvas->enabled() && engine::IsAlive(group) &&
+           group->alpha() > 0.0f;
 }
 
 void UIPetCurrencyLayer::SetFigure(int value) {

@@ -18,7 +18,8 @@ namespace game {
 // initialised or shown and counts on the member's change notice. A member with a reward type flies one
 // icon onto currencyIcon for each reward bound on that type's channel and reports the flight to the
 // reward popup. The count and the flights are the bar's own, stepped by its frame update and its owned
-// tweens: disabling drops them and a destroyed bar is never written. Main thread only.
+// tweens: disabling, hiding or clearing the stack drops them and a destroyed bar is never written. A bar
+// that cannot be seen writes a change at once. Main thread only.
 class UIPetCurrencyLayer : public LayerBase {
 public:
     engine::ObjectLink<engine::Text> currencyText;
@@ -33,9 +34,13 @@ public:
     using LayerBase::InitData;
     void InitData() override;
     void ShowLayerAsync() override;
+    void HideLayerAsync() override;
+    void OnStackClear() override;
 
     // Writes the balance and the icon at once.
-    void Refresh();
+    void RefreshBalance();
+    // Every flight ends now: its icon hides, its landing never comes and the canvas order goes back.
+    void ClearRewardFlights();
     // One icon per arrival, whatever the amount; nothing while the bar is not active and enabled or
     // without a source or a shown icon to land on.
     void PlayRewardFlyAnimation(int amount, engine::RectTransform* source);
@@ -62,6 +67,9 @@ protected:
 
 private:
     void OnBalanceChanged();
+    // The figure shows: a text, the bar active and enabled, its canvas enabled, its group not transparent.
+    bool CanBeSeen() const;
+    void ClearAnimations();
     void SetFigure(int value);
     engine::RectTransform* LandingTarget() const;
 

@@ -8,7 +8,7 @@ namespace game {
 
 void UIShardLayer::Bind(int petId) {
     petId_ = petId;
-    Refresh();
+    RefreshBalance();
 }
 
 int UIShardLayer::ReadBalance() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "config/config_holder.h"
@@ -9,6 +10,7 @@
 #include "currency_bar_scene.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "pets/pet_system.h"
 #include "reward_views/fly/canvas_order_raise.h"
 #include "screens/common/currency_bars/ui_egg_layer.h"
@@ -149,6 +151,70 @@ TEST_F(PetCurrencyBarsTest, APetBarDisabledOrDestroyedMidFlightIsNeverWritten) {
         EXPECT_EQ(bar->currencyText->text(), "4") << "neither the landing nor the count wrote the figure";
         engine::DestroyImmediate(bar->gameObject());
     }
+}
+
+// Flights a tenth of a second apart hold the order at 900 until a second after the last landing; a canvas
+// above 900 keeps its own order; the icons are named after the channel.
+TEST_F(PetCurrencyBarsTest, TheFlightOrderHoldsUntilASecondAfterTheLastLanding) {
+    for (int ownOrder : {testing::CurrencyBarScene::kBarOrder, 1200}) {
+        SCOPED_TRACE(ownOrder);
+        auto* bar = MakePetBar<UIEggLayer>();
+        bar->canvas()->SetSortingOrder(ownOrder);
+        const int raised = std::max(ownOrder, CanvasOrderRaise::kFlightSortingOrder);
+        bool defaultFlight = false;
+        Dispatch(RewardType::Egg, Source(), defaultFlight);
+        scene.host.Step(3);
+        Dispatch(RewardType::Egg, Source(), defaultFlight);
+        EXPECT_EQ(bar->canvas()->sortingOrder(), raised);
+        EXPECT_NE(bar->transform()->Find("EggRewardFly"), nullptr);
+        scene.host.Step(16);  // 1.9 s: the second landed at 1.1 s
+        EXPECT_EQ(bar->canvas()->sortingOrder(), raised);
+        scene.host.Step(3);
+        EXPECT_EQ(bar->canvas()->sortingOrder(), ownOrder);
+        engine::DestroyImmediate(bar->gameObject());
+    }
+}
+
+// Hiding or clearing the stack mid-flight hides every icon and restores the order at once; the landings
+// then write nothing, and a change while hidden is written at once, without a count.
+TEST_F(PetCurrencyBarsTest, AHiddenPetBarDropsItsFlightsAndWritesChangesAtOnce) {
+    for (bool stackClear : {false, true}) {
+        SCOPED_TRACE(stackClear ? "stack cleared" : "hidden");
+        testing::CurrencyBarScene::SetBalance(ResourceTypes::Egg, 4);
+        auto* bar = MakePetBar<UIEggLayer>();
+        bool defaultFlight = false;
+        Dispatch(RewardType::Egg, Source(), defaultFlight);
+        Dispatch(RewardType::Egg, Source(), defaultFlight);
+        testing::CurrencyBarScene::SetBalance(ResourceTypes::Egg, 9);
+        scene.host.Step(3);
+        if (stackClear) {
+            bar->OnStackClear();
+            bar->canvasGroup()->SetAlpha(0);
+        } else {
+            bar->HideLayerAsync();
+        }
+        EXPECT_EQ(bar->canvas()->sortingOrder(), testing::CurrencyBarScene::kBarOrder);
+        EXPECT_FALSE(bar->transform()->Find("EggRewardFly")->gameObject()->activeSelf());
+        scene.host.Step(20);
+        EXPECT_EQ(bar->currencyText->text(), "4") << "no landing wrote the figure";
+        testing::CurrencyBarScene::ChangeBalance(ResourceTypes::Egg, 1'000);
+        EXPECT_EQ(bar->currencyText->text(), "1,009");
+        engine::DestroyImmediate(bar->gameObject());
+    }
+}
+
+// A shown bar counts from 1,000 to 1,500 through figures between and ends on 1,500 exactly.
+TEST_F(PetCurrencyBarsTest, AShownPetBarCountsToTheExactBalance) {
+    testing::CurrencyBarScene::SetBalance(ResourceTypes::Food, 1'000);
+    auto* bar = MakePetBar<UIFoodLayer>();
+    testing::CurrencyBarScene::ChangeBalance(ResourceTypes::Food, 500);
+    EXPECT_EQ(bar->currencyText->text(), "1,000");
+    scene.host.Step(5);
+    EXPECT_NE(bar->currencyText->text(), "1,000");
+    EXPECT_NE(bar->currencyText->text(), "1,500");
+    scene.host.Step(10);
+    EXPECT_EQ(bar->currencyText->text(), "1,500");
+    engine::DestroyImmediate(bar->gameObject());
 }
 
 }  // namespace
