@@ -84,7 +84,7 @@ protected:
     }
     ~PetFoodShopViewTest() override {
         PetSystemLinks::Get().ShowRewardedVideo = nullptr;
-        PetAds::Reset();
+        PetAds::ResetStatics();
     }
 
     void Settle() {

@@ -88,7 +88,7 @@ protected:
     ~UIPetSummonLayerTest() override {
         PetSystemLinks::Get().ShowRewardedVideo = nullptr;
         PetSystem::IsMutating = false;
-        PetAds::Reset();
+        PetAds::ResetStatics();
     }
 
     // Steps until the summon and its saves ended.
