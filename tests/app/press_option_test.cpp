@@ -129,6 +129,37 @@ TEST_F(PressOptionTest, TheMergeTabsQuickMergeMergesTheTripleTellsItAndSavesIt) 
     EXPECT_EQ(decoded.record->EquipmentMergeCount, 1);
 }
 
+// The summon screen's ad button: reachable, the sandbox's rewarded video plays for "ad_pet_summon" and its
+// draw is saved; with --offline the player is told, no video plays and no shard is drawn.
+TEST_F(PressOptionTest, ThePetSummonsAdButtonPaysWithAVideoOnlyWhenReachable) {
+    const auto savedShards = [](const std::filesystem::path& folder) {
+        DecodeResult<PlayerData> decoded =
+            DecodePlayerData(FileBytes(folder / LocalDatabaseManager::kMainFileName));
+        int32_t shards = 0;
+        if (decoded.Ok() && decoded.record && decoded.record->PetData)
+            for (const auto& pet :
+                 decoded.record->PetData->Pets.value_or(std::vector<Nested<PetProgressData>>{}))
+                if (pet) shards += pet->Shards;
+        return shards;
+    };
+    const std::string arguments =
+        "--seed 7 --pet 1 --log-level debug --press PetButton,SummonButton,AdsButton";
+    const std::filesystem::path offline = CopyOfPlayer("offline");
+    const JobRun refused = RunOstivJob(Offline(), offline.string(), arguments + " --offline", 600);
+    EXPECT_EQ(refused.exitCode, 0) << refused.output;
+    EXPECT_TRUE(refused.Told("press: AdsButton at frame")) << refused.output;
+    EXPECT_FALSE(refused.Told("analytics: ad_impression")) << refused.output;
+
+    JobEnvironment online = Offline();
+    for (auto& [name, value] : online)
+        if (name == "OSTIV_NETWORK") value = "online";
+    const JobRun shown = RunOstivJob(online, Player().string(), arguments, 600);
+    EXPECT_EQ(shown.exitCode, 0) << shown.output;
+    EXPECT_TRUE(shown.Told("analytics: ad_impression")) << shown.output;
+    EXPECT_TRUE(shown.Told("\"placement\":\"ad_pet_summon\"")) << shown.output;
+    EXPECT_GT(savedShards(Player()), savedShards(offline)) << "the ad summon's draw";
+}
+
 TEST_F(PressOptionTest, TheMergeTabWithAChosenCardBreaksNoScreenRule) {
     const std::filesystem::path shot = folder_ / "merge-tab.png";
     const std::filesystem::path report = folder_ / "merge-tab.json";
