@@ -100,14 +100,10 @@ public:
     static void AddStageContext(TrackingEvent& event, std::optional<int> stageId = std::nullopt,
                                 std::optional<int> stageNumber = std::nullopt);
     static void AddLastStageContext(TrackingEvent& event);
-    // For the double-speed events, which send text parameters: "stage_id", "stage_number", "loop_number".
-    static void AddLastStageContext(engine::EventParameters& parameters);
     // "game_mode", and "challenge_type" with "challenge_difficulty" for a challenge: of the blitz being
     // granted, else of the current run mode.
     static void AddGameModeContext(TrackingEvent& event);
     static void AddGameModeContext(TrackingEvent& event, const RunModeTrackingContext& context);
-    // The same as text parameters, for the double-speed events.
-    static void AddGameModeContext(engine::EventParameters& parameters);
     // Fills the stage and game context of an ad event.
     static void PopulateAdGameContext(AdImpressionData& data);
 

@@ -137,12 +137,6 @@ void UserBehaviorTracker::AddLastStageContext(TrackingEvent& event) {
     AddStageContext(event);
 }
 
-void UserBehaviorTracker::AddLastStageContext(engine::EventParameters& parameters) {
-    parameters["stage_id"] = std::to_string(TrackingStageId());
-    parameters["stage_number"] = std::to_string(TrackingStageNumber());
-    parameters["loop_number"] = std::to_string(TrackingLoopNumber());
-}
-
 void UserBehaviorTracker::AddGameModeContext(TrackingEvent& event) {
     const UserBehaviorTrackerState& state = UserBehaviorTrackerState::Get();
     if (state.BlitzChallengeType) {
@@ -160,13 +154,6 @@ void UserBehaviorTracker::AddGameModeContext(TrackingEvent& event, const RunMode
     event.AddParameter("challenge_type", *context.ChallengeType());
     event.AddParameter("challenge_difficulty",
                        static_cast<int32_t>(context.ChallengeDifficulty().value_or(0)));
-}
-
-void UserBehaviorTracker::AddGameModeContext(engine::EventParameters& parameters) {
-    TrackingEvent context("game_mode_context");
-    AddGameModeContext(context);
-    for (const TrackingParameter& parameter : context.Parameters)
-        parameters[parameter.ParameterName] = parameter.GetValue();
 }
 
 void UserBehaviorTracker::PopulateAdGameContext(AdImpressionData& data) {

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/guid.h"
 #include "engine/platform/static_resets.h"
-#include "engine/services/outside_services.h"
 #include "engine/time.h"
 #include "offers/x2_speed/x2_speed_service.h"
+#include "services/tracking_event.h"
 #include "services/user_behavior_tracker.h"
 
 namespace game {
@@ -18,7 +19,7 @@ namespace {
 struct X2SpeedSession {
     std::string id;
     double startTime = 0;
-    engine::EventParameters runContext;
+    std::vector<TrackingParameter> runContext;
 };
 
 struct X2SpeedTrackingState {
@@ -38,8 +39,8 @@ std::optional<X2SpeedRunContext> CurrentX2RunContext() {
     return source ? source() : std::nullopt;
 }
 
-std::string X2SecondsText(int64_t seconds) {
-    return std::to_string(X2SpeedTracking::ToSeconds(seconds));
+void AddX2Seconds(TrackingEvent& event, const std::string& name, int64_t seconds) {
+    event.AddParameter(name, X2SpeedTracking::ToSeconds(seconds));
 }
 
 }  // namespace
@@ -48,65 +49,70 @@ void X2SpeedTracking::SetRunContextSource(RunContextSource source) {
     X2TrackingState().runContext = std::move(source);
 }
 
-void X2SpeedTracking::AddRunContext(engine::EventParameters& parameters) {
+void X2SpeedTracking::AddRunContext(TrackingEvent& event) {
     const std::optional<X2SpeedRunContext> run = CurrentX2RunContext();
-    parameters["play_id"] = run ? run->PlayId : "";
-    UserBehaviorTracker::AddLastStageContext(parameters);
-    UserBehaviorTracker::AddGameModeContext(parameters);
-    parameters["play_type"] = run ? run->PlayType : "home";
-    parameters["stage_play_number"] =
-        std::to_string(run ? run->StagePlayNumber : UserBehaviorTracker::TrackingStagePlayNumber());
+    event.AddParameter("play_id", run ? run->PlayId : std::string());
+    UserBehaviorTracker::AddLastStageContext(event);
+    UserBehaviorTracker::AddGameModeContext(event);
+    event.AddParameter("loop_number", static_cast<int32_t>(UserBehaviorTracker::TrackingLoopNumber()));
+    event.AddParameter("play_type", run ? run->PlayType : std::string("home"));
+    event.AddParameter(
+        "stage_play_number",
+        static_cast<int32_t>(run ? run->StagePlayNumber : UserBehaviorTracker::TrackingStagePlayNumber()));
 }
 
 void X2SpeedTracking::Unlock(const std::string& source, int64_t grantedSeconds) {
-    engine::EventParameters parameters;
-    UserBehaviorTracker::AddLastStageContext(parameters);
-    parameters["stage_play_number"] = std::to_string(UserBehaviorTracker::TrackingStagePlayNumber());
-    parameters["source"] = source;
-    parameters["ingame_remain"] = X2SecondsText(grantedSeconds);
-    engine::OutsideServices::Analytics()->LogEvent("x2_speed_unlock", parameters);
+    TrackingEvent event("x2_speed_unlock");
+    UserBehaviorTracker::AddLastStageContext(event);
+    event.AddParameter("stage_play_number",
+                       static_cast<int32_t>(UserBehaviorTracker::TrackingStagePlayNumber()));
+    event.AddParameter("source", source);
+    AddX2Seconds(event, "ingame_remain", grantedSeconds);
+    event.TrackEventAnalytics();
 }
 
 void X2SpeedTracking::SpeedOn(const std::string& trigger) {
     X2SpeedTrackingState& state = X2TrackingState();
     if (state.session) return;
+    TrackingEvent event("x2_speed_on");
+    AddRunContext(event);
     X2SpeedSession session{.id = engine::Guid::NewGuid().ToString(),
                            .startTime = engine::Time::realtimeSinceStartup(),
-                           .runContext = {}};
-    AddRunContext(session.runContext);
-    engine::EventParameters parameters = session.runContext;
-    parameters["x2_speed_session_id"] = session.id;
-    parameters["ingame_remain"] = X2SecondsText(X2SpeedService::BalanceSeconds());
-    parameters["trigger"] = trigger;
-    parameters["source"] = X2SpeedService::CurrentFundSource();
+                           .runContext = event.Parameters};
+    event.AddParameter("x2_speed_session_id", session.id);
+    AddX2Seconds(event, "ingame_remain", X2SpeedService::BalanceSeconds());
+    event.AddParameter("trigger", trigger);
+    event.AddParameter("source", X2SpeedService::CurrentFundSource());
     state.session = std::move(session);
-    engine::OutsideServices::Analytics()->LogEvent("x2_speed_on", parameters);
+    event.TrackEventAnalytics();
 }
 
 void X2SpeedTracking::SpeedOff(const std::string& reason) {
     X2SpeedTrackingState& state = X2TrackingState();
     if (!state.session) return;
-    engine::EventParameters parameters = state.session->runContext;
-    parameters["x2_speed_session_id"] = state.session->id;
+    TrackingEvent event("x2_speed_off");
+    event.Parameters = state.session->runContext;
+    event.AddParameter("x2_speed_session_id", state.session->id);
     const double duration = std::nearbyint(engine::Time::realtimeSinceStartup() - state.session->startTime);
     const bool usable = std::isfinite(duration) && duration >= 0 &&
                         duration <= static_cast<double>(std::numeric_limits<int32_t>::max());
-    parameters["ingame_duration"] = std::to_string(usable ? static_cast<int32_t>(duration) : 0);
-    parameters["ingame_remain"] = X2SecondsText(X2SpeedService::BalanceSeconds());
-    parameters["reason"] = reason;
+    event.AddParameter("ingame_duration", usable ? static_cast<int32_t>(duration) : 0);
+    AddX2Seconds(event, "ingame_remain", X2SpeedService::BalanceSeconds());
+    event.AddParameter("reason", reason);
     state.session.reset();
-    engine::OutsideServices::Analytics()->LogEvent("x2_speed_off", parameters);
+    event.TrackEventAnalytics();
 }
 
 void X2SpeedTracking::AdOffer(const std::string& status) {
     const std::optional<X2SpeedRunContext> run = CurrentX2RunContext();
     if (!run || run->PlayId.empty()) return;
-    engine::EventParameters parameters{{"play_id", run->PlayId}};
-    UserBehaviorTracker::AddLastStageContext(parameters);
-    UserBehaviorTracker::AddGameModeContext(parameters);
-    parameters["stage_play_number"] = std::to_string(run->StagePlayNumber);
-    parameters["status"] = status;
-    engine::OutsideServices::Analytics()->LogEvent("x2_speed_ad_offer", parameters);
+    TrackingEvent event("x2_speed_ad_offer");
+    event.AddParameter("play_id", run->PlayId);
+    UserBehaviorTracker::AddLastStageContext(event);
+    UserBehaviorTracker::AddGameModeContext(event);
+    event.AddParameter("stage_play_number", static_cast<int32_t>(run->StagePlayNumber));
+    event.AddParameter("status", status);
+    event.TrackEventAnalytics();
 }
 
 bool X2SpeedTracking::HasActiveSession() {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/analytics_service.h"
-
 namespace game {
+
+class TrackingEvent;
 
 // What the analytics need of the running run; the run floor provides it.
 struct X2SpeedRunContext {
@@ -34,9 +34,9 @@ public:
     // Sends "x2_speed_ad_offer" while a run has a play id.
     static void AdOffer(const std::string& status);
     static bool HasActiveSession();
-    // "play_id", the last stage's context, the game mode's, "play_type" and "stage_play_number" of the run
-    // (home and the tracker's stage play number without one).
-    static void AddRunContext(engine::EventParameters& parameters);
+    // "play_id", the last stage's context, the game mode's, "loop_number", "play_type" and
+    // "stage_play_number" of the run (home and the tracker's stage play number without one).
+    static void AddRunContext(TrackingEvent& event);
     // Clamped to 0 .. the largest 32-bit value.
     static int32_t ToSeconds(int64_t seconds);
 

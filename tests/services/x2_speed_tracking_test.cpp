@@ -10,12 +10,13 @@
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "engine/test_host.h"
-#include "services/services_fixture.h"
+#include "services/user_behavior_tracker_fixture.h"
+#include "support/analytics_ready.h"
 
 namespace game {
 namespace {
 
-class X2SpeedTrackingTest : public testing::ServicesFixture {
+class X2SpeedTrackingTest : public testing::UserBehaviorTrackerFixture {
 protected:
     ~X2SpeedTrackingTest() override { X2SpeedTracking::SetRunContextSource({}); }
 
@@ -48,6 +49,30 @@ TEST_F(X2SpeedTrackingTest, OneSessionFromOnToOffWithItsRunContext) {
     EXPECT_EQ(off[0].parameters.at("x2_speed_session_id"), on[0].parameters.at("x2_speed_session_id"));
     EXPECT_EQ(on[0].parameters.at("x2_speed_session_id").size(), 36u);
     EXPECT_FALSE(X2SpeedTracking::HasActiveSession());
+
+    const std::vector<std::string> runContext = {
+        "play_id",   "stage_id",    "stage_number", "stage_config_version",
+        "game_mode", "loop_number", "play_type",    "stage_play_number"};
+    std::vector<std::string> onOrder = runContext;
+    onOrder.insert(onOrder.end(), {"x2_speed_session_id", "ingame_remain", "trigger", "source"});
+    std::vector<std::string> offOrder = runContext;
+    offOrder.insert(offOrder.end(), {"x2_speed_session_id", "ingame_duration", "ingame_remain", "reason"});
+    EXPECT_EQ(ParameterNames("x2_speed_on").front(), onOrder);
+    EXPECT_EQ(ParameterNames("x2_speed_off").front(), offOrder);
+}
+
+TEST_F(X2SpeedTrackingTest, TheUnlockAndTheAdOfferSendTheirParametersInOrder) {
+    X2SpeedTracking::Unlock("starter", int64_t{1} << 40);
+    InRun("play-1");
+    X2SpeedTracking::AdOffer("run_start");
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(ParameterNames("x2_speed_unlock").front(),
+              (Names{"stage_id", "stage_number", "stage_config_version", "stage_play_number", "source",
+                     "ingame_remain"}));
+    EXPECT_EQ(LastValue("x2_speed_unlock", "ingame_remain"), "2147483647");
+    EXPECT_EQ(ParameterNames("x2_speed_ad_offer").front(),
+              (Names{"play_id", "stage_id", "stage_number", "stage_config_version", "game_mode",
+                     "stage_play_number", "status"}));
 }
 
 TEST_F(X2SpeedTrackingTest, AdOffersNeedARunWithAPlayId) {
@@ -82,14 +107,19 @@ TEST_P(X2SpeedDurationTest, TheDurationIsRoundedHalfToEven) {
     engine::TestHost host{engine::TestHostOptions{.frameSeconds = 0.25f}};
     auto analytics = std::make_shared<engine::SandboxAnalytics>();
     engine::OutsideServices::Install(std::static_pointer_cast<engine::AnalyticsService>(analytics));
+    testing::StartAnalyticsGranted(host);
     X2SpeedTracking::SpeedOn("manual");
     host.Step(GetParam().quarterSeconds);
     X2SpeedTracking::SpeedOff("manual");
-    ASSERT_EQ(analytics->Events().size(), 2u);
-    EXPECT_EQ(analytics->Events()[1].parameters.at("ingame_duration"), GetParam().reported);
-    EXPECT_EQ(analytics->Events()[1].parameters.at("stage_play_number"),
-              analytics->Events()[0].parameters.at("stage_play_number"));
-    EXPECT_EQ(analytics->Events()[1].parameters.at("game_mode"), "normal") << "the context of its on";
+    std::vector<engine::SandboxAnalytics::LoggedEvent> x2;
+    for (const auto& event : analytics->Events())
+        if (event.name.starts_with("x2_speed_")) x2.push_back(event);
+    ASSERT_EQ(x2.size(), 2u);
+    const auto& on = x2[0];
+    const auto& off = x2[1];
+    EXPECT_EQ(off.parameters.at("ingame_duration"), GetParam().reported);
+    EXPECT_EQ(off.parameters.at("stage_play_number"), on.parameters.at("stage_play_number"));
+    EXPECT_EQ(off.parameters.at("game_mode"), "normal") << "the context of its on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, X2SpeedDurationTest,
