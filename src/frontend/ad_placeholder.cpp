@@ -1,12 +1,12 @@
 #include "frontend/ad_placeholder.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/tasks/task_scheduler.h"
+#include "frontend/overlay_shapes.h"
 
 namespace frontend {
 
@@ -29,12 +29,6 @@ struct CloseButton {
 CloseButton CloseButtonOn(engine::Vector2 size) {
     const float unit = std::min(size.x, size.y) / 20;
     return {{size.x - unit * 3, size.y - unit * 3}, {size.x - unit, size.y - unit}, unit};
-}
-
-void AddBox(DrawList& list, engine::Vector2 min, engine::Vector2 max, engine::Color32 color) {
-    const std::array<engine::Vector2, 4> corners{min, engine::Vector2{min.x, max.y}, max,
-                                                 engine::Vector2{max.x, min.y}};
-    list.AddConvexPolygon(corners, color);
 }
 
 }  // namespace
@@ -61,30 +55,15 @@ void AddAdPlaceholder(DrawList& list) {
     AddBox(list, {unit * 2, unit * 2}, {unit * 2 + (size.x - unit * 4) * left, unit * 3},
            {240, 200, 60, 255});
     // The close button: a light square with a dark cross.
-    const engine::Vector2 closeMin = close.min;
-    const engine::Vector2 closeMax = close.max;
-    AddBox(list, closeMin, closeMax, {220, 220, 220, 255});
-    const float inset = unit * 0.4f;
-    const float half = unit * 0.12f;
-    const engine::Vector2 a{closeMin.x + inset, closeMin.y + inset};
-    const engine::Vector2 b{closeMax.x - inset, closeMax.y - inset};
-    const std::array<engine::Vector2, 4> rising{
-        engine::Vector2{a.x - half, a.y + half}, engine::Vector2{a.x + half, a.y - half},
-        engine::Vector2{b.x + half, b.y - half}, engine::Vector2{b.x - half, b.y + half}};
-    const std::array<engine::Vector2, 4> falling{
-        engine::Vector2{a.x + half, b.y + half}, engine::Vector2{a.x - half, b.y - half},
-        engine::Vector2{b.x - half, a.y - half}, engine::Vector2{b.x + half, a.y + half}};
-    list.AddConvexPolygon(rising, {30, 30, 30, 255});
-    list.AddConvexPolygon(falling, {30, 30, 30, 255});
+    AddBox(list, close.min, close.max, {220, 220, 220, 255});
+    AddCross(list, close.min, close.max, unit, {30, 30, 30, 255});
 }
 
 bool AdPlaceholderTakesPress(engine::Vector2 screenPoint, engine::Vector2 screenSize, bool released) {
     const auto sandbox = SandboxAds();
     if (!sandbox || !sandbox->ShowingAd()) return false;
     const CloseButton close = CloseButtonOn(screenSize);
-    const bool onClose = screenPoint.x >= close.min.x && screenPoint.x <= close.max.x &&
-                         screenPoint.y >= close.min.y && screenPoint.y <= close.max.y;
-    if (released && onClose) sandbox->CloseShowingAd();
+    if (released && BoxHolds(close.min, close.max, screenPoint)) sandbox->CloseShowingAd();
     return true;
 }
 

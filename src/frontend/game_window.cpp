@@ -10,10 +10,13 @@
 #include "engine/host.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/services/outside_services.h"
+#include "engine/services/sandbox_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
 #include "frontend/ad_placeholder.h"
 #include "frontend/frame_extractor.h"
+#include "frontend/payment_sheet.h"
 #include "frontend/pixel_image.h"
 #include "frontend/sdl_draw_submitter.h"
 #include "frontend/viewport.h"
@@ -96,10 +99,13 @@ struct GameWindow::State {
         if (WritePicture(file)) engine::Log::Info("Screenshot written to {}", file.string());
     }
 
-    // Whether the ad on screen took a press at that window point.
+    // Whether the ad or the payment sheet on screen took a press at that window point.
     bool AdTakes(Sint32 x, Sint32 y, bool released) {
-        return AdPlaceholderTakesPress(ToScreen(static_cast<float>(x), static_cast<float>(y)),
-                                       engine::Screen::size(), released);
+        return OverlayTakesPress(ToScreen(static_cast<float>(x), static_cast<float>(y)), released);
+    }
+    static bool OverlayTakesPress(engine::Vector2 at, bool released) {
+        return AdPlaceholderTakesPress(at, engine::Screen::size(), released) ||
+               PaymentSheetTakesPress(at, engine::Screen::size(), released);
     }
 
     void Handle(const SDL_Event& event) {
@@ -147,8 +153,7 @@ struct GameWindow::State {
                 SDL_GetWindowSize(window, &width, &height);
                 const engine::Vector2 at = ToScreen(event.tfinger.x * static_cast<float>(width),
                                                     event.tfinger.y * static_cast<float>(height));
-                if (event.type != SDL_FINGERMOTION &&
-                    AdPlaceholderTakesPress(at, engine::Screen::size(), event.type == SDL_FINGERUP))
+                if (event.type != SDL_FINGERMOTION && OverlayTakesPress(at, event.type == SDL_FINGERUP))
                     break;
                 if (event.type == SDL_FINGERDOWN) engine::UIInput::PointerDown(at);
                 if (event.type == SDL_FINGERUP) engine::UIInput::PointerUp(at);
@@ -203,6 +208,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::Host& host, const WindowOpt
     state->submitter = std::make_unique<SdlDrawSubmitter>(state->renderer);
     state->frame = std::make_unique<FrameExtractor>(options.contentFolder);
     state->screenshotFolder = options.dataFolder / "screenshots";
+    // The player answers the sandbox store's purchases on the payment sheet; headless, its script does.
+    if (auto store = std::dynamic_pointer_cast<engine::SandboxStore>(engine::OutsideServices::Store()))
+        store->paymentSheet = true;
     // The event system hooks the input phase on first use: made now, so no hook is added while the input
     // phase runs the window's.
     engine::EventSystem::Current();

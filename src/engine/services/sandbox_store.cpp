@@ -287,13 +287,47 @@ std::vector<StoreProduct> SandboxStore::Products() const {
 }
 
 void SandboxStore::Purchase(const std::string& productId) {
+    bool cancelled = false;
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto registered = state_->registered.find(productId);
+        if (paymentSheet && state_->connected && registered != state_->registered.end()) {
+            if (state_->awaitingPayment) {
+                cancelled = true;
+            } else {
+                state_->awaitingPayment = Priced(registered->second);
+                return;
+            }
+        }
+    }
+    Pay(productId, cancelled ? std::optional<bool>(false) : std::nullopt);
+}
+
+std::optional<StoreProduct> SandboxStore::AwaitingPayment() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->awaitingPayment;
+}
+
+void SandboxStore::AnswerPayment(bool buy) {
+    std::optional<StoreProduct> awaiting;
+    {
+        std::lock_guard lock(state_->mutex);
+        awaiting.swap(state_->awaitingPayment);
+    }
+    if (awaiting) Pay(awaiting->definition.id, buy);
+}
+
+void SandboxStore::Pay(const std::string& productId, std::optional<bool> answer) {
     StoreOrder order;
     order.cart = {productId};
     bool paid = false;
     {
         std::lock_guard lock(state_->mutex);
-        const bool buy = paymentAnswers.empty() || paymentAnswers.front();
-        if (!paymentAnswers.empty()) paymentAnswers.pop_front();
+        if (!answer) {
+            answer = paymentAnswers.empty() || paymentAnswers.front();
+            if (!paymentAnswers.empty()) paymentAnswers.pop_front();
+        }
+        const bool buy = *answer;
         if (!state_->connected) {
             order.failureReason = StoreFailureReason::PurchasingUnavailable;
         } else if (!state_->registered.contains(productId)) {

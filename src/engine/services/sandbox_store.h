@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     std::string packageName = "sandbox.package";
     // Purchases fail with PaymentDeclined.
     bool failPurchases = false;
+    // Set by a window: a purchase the store can make waits for the player's answer on the payment sheet
+    // (AnswerPayment) in place of paymentAnswers; another purchase meanwhile is cancelled.
+    bool paymentSheet = false;
 
     // A product's price in US dollars for the sheets; 0.99 when not set.
     void SetPrice(const std::string& productId, double usd);
@@ -64,6 +68,11 @@ public:
     void Confirm(const std::string& transactionId) override;
     void RestoreTransactions(Done done) override;
     bool VerifyReceipt(const std::string& receipt) const override;
+
+    // The product a purchase waits to be paid for on the payment sheet; none without one.
+    std::optional<StoreProduct> AwaitingPayment() const;
+    // Buy or Cancel on the payment sheet; nothing while no purchase waits.
+    void AnswerPayment(bool buy);
 
     // Reports every unconfirmed order again now, as a store may at any time.
     void ReportPending();
@@ -88,8 +97,12 @@ private:
         std::map<std::string, StoreProductDefinition> registered;
         std::vector<StoreProduct> fetched;
         StoreListener listener;
+        std::optional<StoreProduct> awaitingPayment;
     };
 
+    // Pays for the product, or fails the order, by the store's state and the answer (the next of
+    // paymentAnswers when none is given).
+    void Pay(const std::string& productId, std::optional<bool> answer);
     void Load();
     void Save() const;
     std::string Sign(const std::string& purchaseData) const;
