@@ -67,6 +67,15 @@ const std::shared_ptr<Font>& Font::Default() {
     return font;
 }
 
+const std::shared_ptr<Font>& Font::DefaultBold() {
+    static const std::shared_ptr<Font> font = [] {
+        std::shared_ptr<Font> loaded = Load(OSTIV_DEFAULT_BOLD_FONT);
+        if (!loaded) Log::Error("Bold labels draw regular: install the Debian package fonts-dejavu-core");
+        return loaded;
+    }();
+    return font ? font : Default();
+}
+
 Font::Font(std::string name, std::unique_ptr<Face> face)
     : name_(std::move(name)),
       face_(std::move(face)),

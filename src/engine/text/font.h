@@ -54,6 +54,8 @@ public:
     static std::shared_ptr<Font> Load(const std::filesystem::path& path);
     // DejaVu Sans from the system's fonts, read once per process; nullptr (error logged once) when missing.
     static const std::shared_ptr<Font>& Default();
+    // DejaVu Sans Bold, read once per process; the regular font (error logged once) when missing.
+    static const std::shared_ptr<Font>& DefaultBold();
 
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -57,7 +57,9 @@ Text::Text(const Text& other)
       sharedMaterial_(other.sharedMaterial_) {}
 
 const std::shared_ptr<Font>& Text::font() const {
-    return font_ ? font_ : Font::Default();
+    if (font_) return font_;
+    const bool bold = (static_cast<int>(fontStyle_) & static_cast<int>(FontStyles::Bold)) != 0;
+    return bold ? Font::DefaultBold() : Font::Default();
 }
 
 const std::shared_ptr<const Material>& Text::fontSharedMaterial() const {

@@ -17,8 +17,8 @@ namespace engine {
 class Material;
 class Text;
 
-// Bit flags of a label's font style. Kept for the views and copies that mirror a label; layout draws
-// every style upright and regular.
+// Bit flags of a label's font style. A bold label without a font of its own draws in the default bold
+// font; the other flags are kept for the views and copies that mirror a label, drawn upright and regular.
 enum class FontStyles : int {
     Normal = 0,
     Bold = 1,
@@ -51,9 +51,9 @@ struct TextSubMesh {
     std::vector<Vector2> uv0;
 };
 
-// A label: rich text laid out in its rectangle in one font. Without a font set it uses Font::Default();
-// with no font at all it draws nothing (the missing font is logged). Sub-mesh 0 holds the font's glyphs,
-// sub-mesh 1 the inline sprites. Main thread only.
+// A label: rich text laid out in its rectangle in one font. Without a font set it uses Font::Default(),
+// or Font::DefaultBold() when bold; with no font at all it draws nothing (the missing font is logged).
+// Sub-mesh 0 holds the font's glyphs, sub-mesh 1 the inline sprites. Main thread only.
 class Text final : public Graphic {
 public:
     Text();
