@@ -100,6 +100,7 @@ protected:
     }
     // Up to the pet screen shown again after the free summon and its egg popup.
     void RunToTheSummonedPetsCell() {
+        ASSERT_NE(Start(), nullptr);
         TapOn(&PetTut::NotifyPetNavTabPressed);
         PetTut::NotifyPetLayerOpened(summonButton);
         TapOn(&PetTut::NotifySummonButtonPressed);
