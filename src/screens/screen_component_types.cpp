@@ -84,6 +84,7 @@
 #include "screens/pets/pet_effect_info_view.h"
 #include "screens/pets/pet_element_info_view.h"
 #include "screens/pets/pet_equip_slot_view.h"
+#include "screens/pets/pet_food_shop_view.h"
 #include "screens/pets/pet_pool_view.h"
 #include "screens/pets/pet_rarity_rate_view.h"
 #include "screens/pets/ui_pet_infor_layer.h"
@@ -455,6 +456,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupOpenEggPet>("UIPopupOpenEggPet");
     types.Register<UIPetSummonLayer>("UIPetSummonLayer");
     types.Register<PetRarityRateView>("PetRarityRateView");
+
+    types.Register<PetFoodShopView>("PetFoodShopView");
+    types.Register<PetFoodOfferView>("PetFoodOfferView");
 }
 
 }  // namespace game

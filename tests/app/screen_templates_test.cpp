@@ -13,8 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "config/config_holder.h"
+#include "config/economy/heart_config_so.h"
 #include "config/equipment_config_so.h"
 #include "config/equipment_database.h"
+#include "config/pet_database_loading.h"
 #include "data/data_manager.h"
 #include "engine/content/template_library.h"
 #include "engine/content/template_theme.h"
@@ -31,6 +33,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "equipment/equipment_item_view.h"
+#include "pets/pet_system.h"
 #include "screens/common/in_app_review_manager.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
@@ -55,6 +58,7 @@
 #include "screens/main_menu/ui_main_menu_upgrade_controller.h"
 #include "screens/main_menu/ui_player_stats_upgrade_menu_item.h"
 #include "screens/pets/ui_pet_summon_layer.h"
+#include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/pets/ui_popup_open_egg_pet.h"
 #include "screens/profile/profile_buttons.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
@@ -691,6 +695,49 @@ TEST_F(ShippedScreenTemplatesTest, TheSummonScreenAndTheEggPopupBuildWithTheirPi
                 egg->petCardIcon);
     ASSERT_TRUE(egg->openEggAnimator);
     EXPECT_TRUE(egg->openEggAnimator->HasState(0, UIPopupOpenEggPet::OpenEggStateHash));
+}
+
+// The shop's pet tab shows the food panel with a card for each of the nine shipped offers; while pets are
+// locked it falls back to the offers. The pet tutorial's hand lets taps through.
+TEST_F(ShippedScreenTemplatesTest, TheShopsPetTabHostsTheFoodPanelAndThePetTutorialBuilds) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    auto* config = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    config->PetDatabase = LoadPetDatabase(OSTIV_CONTENT_DIR, std::make_shared<HeartConfigSO>());
+    engine::GameObject* shopObject = LayerFromTemplate(LayerType::ShopLayer);
+    shopObject->SetParent(nullptr, false);
+    auto* shop = shopObject->GetComponent<UIShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->offersTabButton && shop->petTabButton && shop->offersPanel && shop->foodPanel);
+    shop->ShowLayerAsync();
+    shop->petTabButton->Press();
+    EXPECT_EQ(shop->selectedTab(), UIShopLayer::ShopTab::Offers) << "no pets without a loaded save";
+    EXPECT_TRUE(shop->offersPanel->activeSelf());
+
+    DataManager::PlayerData.emplace();
+    DataManager::PlayerData->CreateTimeString = "2026-01-01 00:00:00";
+    PetSystem::InitializeIfNeeded();
+    shop->petTabButton->Press();
+    ASSERT_EQ(shop->selectedTab(), UIShopLayer::ShopTab::Pet);
+    EXPECT_FALSE(shop->offersPanel->activeSelf());
+    EXPECT_TRUE(shop->foodPanel->visible());
+    EXPECT_EQ(shop->foodPanel->database, PetSystem::Database());
+    EXPECT_TRUE(shop->foodPanel->layoutValid()) << "nine cards, one for each offer in its period";
+    EXPECT_EQ(shop->foodPanel->offerViews().size(), 9u);
+    shop->HideLayerAsync();
+    EXPECT_FALSE(shop->foodPanel->visible()) << "hidden with the shop";
+    shop->ShowLayerAsync();
+    EXPECT_TRUE(shop->foodPanel->visible()) << "the tab is kept while the shop is open";
+    shop->offersTabButton->Press();
+    EXPECT_FALSE(shop->foodPanel->visible());
+    EXPECT_TRUE(shop->offersPanel->activeSelf());
+    DataManager::PlayerData.reset();
+
+    const auto* tutorial = LayerFromTemplate(LayerType::PetTutLayer)->GetComponent<UIPetTutLayer>();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->hand);
+    const auto* handImage = tutorial->hand->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(handImage, nullptr);
+    EXPECT_FALSE(handImage->raycastTarget()) << "the taps reach the controls the hand points at";
 }
 
 }  // namespace

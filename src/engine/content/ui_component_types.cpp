@@ -19,6 +19,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -423,6 +424,23 @@ struct ContentSizeFitterFields {
     }
 };
 
+struct LayoutElementFields {
+    std::optional<bool> ignoreLayout;
+    std::optional<float> preferredWidth, preferredHeight;
+    template <class V>
+    static void Describe(V& v, LayoutElementFields& f) {
+        v.Member("ignoreLayout", f.ignoreLayout);
+        v.Member("preferredWidth", f.preferredWidth);
+        v.Member("preferredHeight", f.preferredHeight);
+    }
+    static void Apply(const LayoutElementFields& f, LayoutElement& element, GameObject&,
+                      json::FieldContext&) {
+        if (f.ignoreLayout) element.SetIgnoreLayout(*f.ignoreLayout);
+        if (f.preferredWidth) element.SetPreferredWidth(*f.preferredWidth);
+        if (f.preferredHeight) element.SetPreferredHeight(*f.preferredHeight);
+    }
+};
+
 }  // namespace
 
 void RegisterUIComponentTypes(ComponentTypes& types) {
@@ -442,6 +460,7 @@ void RegisterUIComponentTypes(ComponentTypes& types) {
     RegisterUiType<GridLayoutFields, GridLayoutGroup>(types, "GridLayoutGroup", &GridLayoutFields::Apply);
     RegisterUiType<ContentSizeFitterFields, ContentSizeFitter>(types, "ContentSizeFitter",
                                                                &ContentSizeFitterFields::Apply);
+    RegisterUiType<LayoutElementFields, LayoutElement>(types, "LayoutElement", &LayoutElementFields::Apply);
     types.Register<ScrollRect>("ScrollRect");
     types.Register<RectMask2D>("RectMask2D");
     types.Register<InputField>("InputField");

@@ -366,6 +366,18 @@ void PetFoodShopView::OnDestroy() {
     Subscribe(false);
 }
 
+// A copy of a screen template keeps its links inside the copy.
+void PetFoodShopView::OnCloned(const engine::CloneMap& clones) {
+    offersContainer.Remap(clones);
+    for (engine::ObjectLink<engine::RectTransform>& container : periodContainers) container.Remap(clones);
+    for (engine::ObjectLink<engine::Text>& text : periodResetTexts) text.Remap(clones);
+    foodValue.Remap(clones);
+    shopStatus.Remap(clones);
+    canvasGroup.Remap(clones);
+    layoutElement.Remap(clones);
+    scrollRect.Remap(clones);
+}
+
 void PetFoodShopView::OnApplicationFocus(bool focused) {
     if (focused) Refresh();
 }

@@ -85,6 +85,7 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& clones) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 

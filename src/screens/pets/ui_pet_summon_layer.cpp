@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -244,7 +245,10 @@ engine::Task<void> UIPetSummonLayer::SummonAsync(PetSummonPayment payment, int c
     bool presenting = false;
     PetCommandResult result;
     try {
-        result = co_await PetSystem::SummonAsync(payment, count, std::nullopt);
+        // The free summon's fixed id: its grant and the record of its use are one write.
+        std::optional<std::string> operationId;
+        if (payment == PetSummonPayment::Free) operationId = UIPetTutLayer::FreeSummonOperationId;
+        result = co_await PetSystem::SummonAsync(payment, count, std::move(operationId));
     } catch (const std::exception& error) {
         engine::Log::Error("UIPetSummonLayer: the summon failed ({}); the buttons come back", error.what());
         result = PetCommandResult::Fail(PetFailure::SaveFailed);

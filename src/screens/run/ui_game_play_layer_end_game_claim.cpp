@@ -10,6 +10,7 @@
 #include "run/modes/run_mode_base.h"
 #include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "screens/run/end_game_video_claim.h"
 #include "screens/run/ui_game_play_layer.h"
@@ -134,10 +135,14 @@ void UIGamePlayLayer::ReturnToMenuAfterEndGameClaim() {
 bool UIGamePlayLayer::ShowPendingTutorials() {
     const bool heroTutorialStarted = std::exchange(pendingHeroLayerTutorial_, false);
     if (heroTutorialStarted) UIHeroLayerTutLayer::ShowForNewHeroLayerUnlock();
+    // The pet tutorial follows the hero screen's when both screens opened in this run.
+    const bool petTutorialStarted =
+        std::exchange(pendingPetLayerTutorial_, false) && UIPetTutLayer::ShowForNewPetLayerUnlock();
     if (std::exchange(pendingHeroEquipmentTutorial_, false))
         UIHeroEquipmentTutLayer::RequestForNewHeroEquipmentLayerUnlock();
-    const bool equipmentTutorialStarted = UIHeroEquipmentTutLayer::TryShowPending(heroTutorialStarted);
-    return heroTutorialStarted || equipmentTutorialStarted;
+    const bool otherTutorialStarted = heroTutorialStarted || petTutorialStarted;
+    const bool equipmentTutorialStarted = UIHeroEquipmentTutLayer::TryShowPending(otherTutorialStarted);
+    return otherTutorialStarted || equipmentTutorialStarted;
 }
 
 }  // namespace game

@@ -2,15 +2,66 @@
 
 #include <algorithm>
 
+#include "engine/delegate.h"
 #include "engine/time.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "pets/pet_system.h"
 #include "screens/equipment/ui_hero_equipment_tut_layer.h"
 
 namespace game {
 
 void UIShopLayer::ShowLayerAsync() {
     LayerBase::ShowLayerAsync();
+    shown_ = true;
+    SelectTab(selectedTab_);
     UIHeroEquipmentTutLayer::NotifyShopLayerOpened(this);
+}
+
+void UIShopLayer::HideLayerAsync() {
+    shown_ = false;
+    ApplyTab();
+    LayerBase::HideLayerAsync();
+}
+
+void UIShopLayer::OnStackClear() {
+    selectedTab_ = ShopTab::Offers;
+    ApplyTab();
+    LayerBase::OnStackClear();
+}
+
+void UIShopLayer::SelectTab(ShopTab tab) {
+    if (tab == ShopTab::Pet && (!foodPanel || !PetSystem::IsUnlocked())) tab = ShopTab::Offers;
+    selectedTab_ = tab;
+    ApplyTab();
+}
+
+void UIShopLayer::ApplyTab() {
+    const bool onPets = selectedTab_ == ShopTab::Pet;
+    if (offersPanel) offersPanel->SetActive(!onPets);
+    if (!foodPanel) return;
+    foodPanel->database = PetSystem::Database();
+    foodPanel->SetVisible(onPets && shown_);
+}
+
+void UIShopLayer::BindTabButtons(bool bind) {
+    const auto offers = engine::Delegate<>::Bind<&UIShopLayer::SelectOffersTab>(this);
+    const auto pets = engine::Delegate<>::Bind<&UIShopLayer::SelectPetTab>(this);
+    if (offersTabButton) {
+        offersTabButton->onClick().RemoveListener(offers);
+        if (bind) offersTabButton->onClick().AddListener(offers);
+    }
+    if (petTabButton) {
+        petTabButton->onClick().RemoveListener(pets);
+        if (bind) petTabButton->onClick().AddListener(pets);
+    }
+}
+
+void UIShopLayer::OnEnable() {
+    BindTabButtons(true);
+}
+
+void UIShopLayer::OnDisable() {
+    BindTabButtons(false);
 }
 
 void UIShopLayer::ScrollOffersToBottom(float duration) {
@@ -58,6 +109,10 @@ void UIShopLayer::Update() {
 void UIShopLayer::OnCloned(const engine::CloneMap& clones) {
     LayerBase::OnCloned(clones);
     scrollRect.Remap(clones);
+    offersTabButton.Remap(clones);
+    petTabButton.Remap(clones);
+    offersPanel.Remap(clones);
+    foodPanel.Remap(clones);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/run/end_game_claim_flow.h"
 #include "services/ad_manager_scene.h"
 #include "services/ad_mediation_manager.h"
@@ -61,6 +62,8 @@ public:
         Add(LayerType::HeroEquipmentTutLayer, [](engine::GameObject& object, LayerType) {
             return object.AddComponent<UIHeroEquipmentTutLayer>();
         });
+        Add(LayerType::PetTutLayer,
+            [](engine::GameObject& object, LayerType) { return object.AddComponent<UIPetTutLayer>(); });
     }
 };
 
@@ -191,6 +194,26 @@ TEST_F(UIGamePlayEndGameTest, AnEquipmentScreenUnlockedInTheRunOwesItsTutorialUn
     EXPECT_TRUE(UIHeroEquipmentTutLayer::IsPending());
     EXPECT_FALSE(UIHeroEquipmentTutLayer::IsTutorialActive()) << "it waits while the hero tour starts";
     EXPECT_FALSE(hud->pendingHeroEquipmentTutorial()) << "the flag is used once";
+}
+
+// A pet screen unlocked in the run starts the pet tutorial on the return; the equipment tutorial owed in
+// the same run waits for it.
+TEST_F(UIGamePlayEndGameTest, APetScreenUnlockedInTheRunStartsThePetTutorialAndTheEquipmentOneWaits) {
+    UseEndPanelLayers(false);
+    GameEventBus::OnProgressionMilestoneUnlocked.Invoke(*LayerMilestone(2, 1, 2, LayerType::PetLayer), 0);
+    GameEventBus::OnProgressionMilestoneUnlocked.Invoke(
+        *LayerMilestone(7, 1, 3, LayerType::HeroEquipmentLayer), 1);
+    hud->ShowEndGame(false);
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_FALSE(UIPetTutLayer::IsTutorialActive()) << "not before the return";
+    hud->OnNormalEndGameClaimButtonClick();
+    ASSERT_TRUE(StepUntilMenu());
+    host.Step(kHudPopupFrames);
+    EXPECT_TRUE(UIPetTutLayer::IsTutorialActive());
+    EXPECT_EQ(UIPetTutLayer::CurrentStep(), UIPetTutLayer::TutorialStep::OpenPetLayer);
+    EXPECT_TRUE(UIHeroEquipmentTutLayer::IsPending());
+    EXPECT_FALSE(UIHeroEquipmentTutLayer::IsTutorialActive()) << "it waits while the pet tutorial starts";
+    EXPECT_FALSE(hud->pendingPetLayerTutorial()) << "the flag is used once";
 }
 
 TEST_F(UIGamePlayEndGameTest, ALossKeepsTheStageAndMarksTheFirstLoss) {
