@@ -35,6 +35,7 @@
 #include "screens/main_menu/start_game_button.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "screens/shop/chest_shop.h"
 #include "skills/framework/base_abilities.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
@@ -78,11 +79,17 @@ RunReport::RunReport(std::ostream& out, int runs, bool menuLoop)
               OnMilestoneUnlocked(milestone, kills);
           })),
       claimHandler_(game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler::Closure(
-          [this](const game::EndGameClaimFlow::ClaimReport& report) { OnEndGameClaimed(report); })) {
+          [this](const game::EndGameClaimFlow::ClaimReport& report) { OnEndGameClaimed(report); })),
+      chestHandler_(game::MulticastDelegate<game::KeyType, game::ChestPaymentMethod, int>::Handler::Closure(
+          [this](game::KeyType keyType, game::ChestPaymentMethod method, int count) {
+              out_ << fmt::format("chest: {} x{} by {}\n", keyType == game::KeyType::Gold ? "Gold" : "Silver",
+                                  count, game::ChestPaymentMethodName(method));
+          })) {
     game::EquipmentRunState::RunStarted.Register(runStartHandler_);
     game::GameplayManager::OnWaveStarted += waveHandler_;
     game::GameEventManager::OnProgressionMilestoneUnlocked += unlockHandler_;
     game::EndGameClaimFlow::OnClaimed += claimHandler_;
+    game::ChestShop::OnBatchOpened += chestHandler_;
 }
 
 RunReport::~RunReport() {
@@ -90,6 +97,7 @@ RunReport::~RunReport() {
     game::GameplayManager::OnWaveStarted -= waveHandler_;
     game::GameEventManager::OnProgressionMilestoneUnlocked -= unlockHandler_;
     game::EndGameClaimFlow::OnClaimed -= claimHandler_;
+    game::ChestShop::OnBatchOpened -= chestHandler_;
 }
 
 // Gold, gems, diamonds and rubies always, then any other currency and the keys the plan held.

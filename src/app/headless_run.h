@@ -9,6 +9,7 @@
 #include "equipment/equipment_run_state.h"
 #include "screens/end_game/end_screen_choice.h"
 #include "screens/run/end_game_claim_flow.h"
+#include "shop/chest_shop_service.h"
 
 namespace game {
 struct ProgressionMilestoneConfig;
@@ -73,6 +74,8 @@ private:
     game::MulticastDelegate<int>::Handler waveHandler_;
     game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler unlockHandler_;
     game::MulticastDelegate<const game::EndGameClaimFlow::ClaimReport&>::Handler claimHandler_;
+    // "chest: Gold x1 by Gems" for each opening of the shop's chests.
+    game::MulticastDelegate<game::KeyType, game::ChestPaymentMethod, int>::Handler chestHandler_;
     bool inRun_ = false;
     // The run's start was told, once its screens were up.
     bool runTold_ = false;

@@ -1,13 +1,10 @@
 #include "challenges/challenge_chest_rewards.h"
 
+#include <algorithm>
 #include <memory>
-#include <numeric>
 #include <utility>
 
-#include "config/config_holder.h"
-#include "config/economy/chest_config_so.h"
-#include "config/equipment_database.h"
-#include "engine/platform/random.h"
+#include "shop/chest_shop_service.h"
 
 namespace game {
 namespace {
@@ -26,64 +23,11 @@ RewardItemPtr MakeItem(RewardType type, int32_t itemId, int32_t quantity, Rarity
     return std::make_shared<RewardItem>(RewardItem{type, itemId, quantity, rarity});
 }
 
-// A weighted row of the chest's drops (of the equipment rows only, when asked); null when no such row
-// has a positive weight.
-const ChestDropRate* PickDrop(const ChestTypeConfig& chest, engine::RandomSource& random,
-                              bool equipmentRowsOnly) {
-    const auto eligible = [equipmentRowsOnly](const ChestDropRate& drop) {
-        return drop.Weight > 0 && (!equipmentRowsOnly || drop.DropKind == ChestDropKind::Equipment);
-    };
-    float total = 0;
-    for (const ChestDropRate& drop : chest.Drops)
-        if (eligible(drop)) total += drop.Weight;
-    if (!(total > 0)) return nullptr;
-    float roll = static_cast<float>(random.NextDouble()) * total;
-    for (const ChestDropRate& drop : chest.Drops) {
-        if (!eligible(drop)) continue;
-        if (roll < drop.Weight) return &drop;
-        roll -= drop.Weight;
-    }
-    for (auto drop = chest.Drops.rbegin(); drop != chest.Drops.rend(); ++drop)
-        if (eligible(*drop)) return &*drop;
-    return nullptr;
-}
-
-// A random equipment id of the database (ids of 1 or more); 0 when it has none.
-int32_t PickEquipmentId(const EquipmentDatabaseSO* database, engine::RandomSource& random) {
-    if (database == nullptr) return 0;
-    std::vector<int32_t> ids;
-    for (const auto& equipment : database->equipmentConfigs)
-        if (equipment && equipment->Id >= 1) ids.push_back(equipment->Id);
-    if (ids.empty()) return 0;
-    return ids[static_cast<size_t>(random.Range(0, static_cast<int>(ids.size())))];
-}
-
 }  // namespace
 
 std::vector<ChestOpenResult> ChallengeChestRewards::Roll(KeyType keyType, int count) {
-    return RollChests(keyType, count, ChestRollKind::Reward);
-}
-
-std::vector<ChestOpenResult> ChallengeChestRewards::RollChests(KeyType keyType, int count,
-                                                               ChestRollKind kind) {
     std::vector<ChestOpenResult> results;
-    const engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
-    const ChestTypeConfig* chest =
-        holder && holder->ChestConfigSO ? holder->ChestConfigSO->Get(keyType) : nullptr;
-    if (chest == nullptr) return results;
-    engine::RandomSource& random = engine::Random::Shared();
-    for (int i = 0; i < count; ++i) {
-        const ChestDropRate* drop = kind == ChestRollKind::Free ? PickDrop(*chest, random, true) : nullptr;
-        if (drop == nullptr) drop = PickDrop(*chest, random, false);
-        if (drop == nullptr) continue;
-        if (drop->DropKind == ChestDropKind::Ruby) {
-            const int high = std::max(chest->RubyMax, chest->RubyMin);
-            results.push_back({0, drop->Rarity, random.Range(chest->RubyMin, high + 1)});
-            continue;
-        }
-        const int32_t equipmentId = PickEquipmentId(holder->EquipmentDatabase.get(), random);
-        if (equipmentId >= 1) results.push_back({equipmentId, drop->Rarity, 0});
-    }
+    ChestShopService::TryRollRewardChests(keyType, count, results);
     return results;
 }
 

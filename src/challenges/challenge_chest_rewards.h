@@ -12,10 +12,6 @@ namespace game {
 // The chests rolled for one reward list, per key type in the order first rolled.
 using RolledChestMap = OrderedMap<KeyType, std::vector<ChestOpenResult>>;
 
-// A reward chest draws among all its drops; a free one among its equipment drops first (all of them when
-// it has none), so it never gives rubies while it can give equipment.
-enum class ChestRollKind { Reward, Free };
-
 // Turns a challenge's chest rewards into their contents, rolled once and kept so that what the end screen
 // shows is what the claim grants. Main thread only (the shared random source).
 class ChallengeChestRewards {
@@ -28,9 +24,8 @@ public:
     static void Resolve(const RewardList& source, RewardList& results, RolledChestMap& rolled);
     // Appends each chest's contents: an Equipment reward of 1 with its rarity, or a Ruby reward.
     static void AppendContents(const std::vector<ChestOpenResult>& chests, RewardList& results);
-    // count chests of the key type from the chest configuration; empty without one, or without drops.
+    // count reward chests of the key type, rolled and checked but not granted; empty when they cannot open.
     static std::vector<ChestOpenResult> Roll(KeyType keyType, int count);
-    static std::vector<ChestOpenResult> RollChests(KeyType keyType, int count, ChestRollKind kind);
 };
 
 }  // namespace game

@@ -394,6 +394,13 @@ TEST_F(ShippedScreenTemplatesTest, TheShopAndTheEquipmentTutorialBuildWithTheirR
     EXPECT_EQ(offers[0]->keyType, KeyType::Silver);
     EXPECT_TRUE(offers[0]->freeButton) << "the silver chest carries the tutorial's free button";
     EXPECT_EQ(offers[1]->keyType, KeyType::Gold);
+    for (const ChestShop* offer : offers) {
+        EXPECT_TRUE(offer->adsButton && offer->gemButton && offer->keyButton && offer->cooldown &&
+                    offer->coolDownTxt && offer->adsButtonImage && offer->adsRemainGroup &&
+                    offer->adsRemainText && offer->keyCountText && offer->gemCostText && offer->gemTintImage);
+    }
+    EXPECT_EQ(offers[1]->gemButton->gameObject()->name(), "GemButton")
+        << "the gold chest's gem button is pressed by name";
 
     const auto* tutorial =
         LayerFromTemplate(LayerType::HeroEquipmentTutLayer)->GetComponent<UIHeroEquipmentTutLayer>();
