@@ -2,15 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/platform/static_resets.h"
 #include "engine/time.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "screens/equipment/ui_hero_equipment_tut_layer.h"
 
 namespace game {
+namespace {
+
+const engine::StaticResetRegistration kUIShopLayerReset{"UIShopLayer::OnCloseLayerAsync",
+                                                        [] { UIShopLayer::OnCloseLayerAsync.Clear(); }};
+
+}  // namespace
 
 void UIShopLayer::ShowLayerAsync() {
     LayerBase::ShowLayerAsync();
+    isShowing_ = true;
     UIHeroEquipmentTutLayer::NotifyShopLayerOpened(this);
+}
+
+void UIShopLayer::CloseLayerAsync(bool force) {
+    LayerBase::CloseLayerAsync(force);
+    if (!isShowing_) return;
+    isShowing_ = false;
+    OnCloseLayerAsync.Invoke();
 }
 
 void UIShopLayer::ScrollOffersToBottom(float duration) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/action_sealed.h"
 #include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/ui/scroll_rect.h"
@@ -14,6 +15,9 @@ namespace game {
 class UIShopLayer : public LayerBase {
 public:
     UIShopLayer() : LayerBase(LayerType::ShopLayer) {}
+
+    // Raised when a shown shop closes.
+    static inline ActionSealed<> OnCloseLayerAsync;
 
     engine::ObjectLink<engine::ScrollRect> scrollRect;
 
@@ -28,11 +32,14 @@ public:
     bool IsScrolling() const { return scrollVersion_ == runningScrollVersion_; }
 
     void ShowLayerAsync() override;
+    void CloseLayerAsync(bool force) override;
     void Update() override;
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
     void StepScroll();
+
+    bool isShowing_ = false;
 
     int scrollVersion_ = 0;
     int runningScrollVersion_ = -1;
