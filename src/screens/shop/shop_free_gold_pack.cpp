@@ -69,15 +69,17 @@ void ShopFreeGoldPack::SetupButtonState(bool updateCountdown) {
 void ShopFreeGoldPack::UpdateNextFreeTimeText() {
     if (!nextFreeTimeText || !configSO) return;
     const engine::DateTime next = NextFreeGoldTime(*configSO);
-    if (engine::DateTime::UtcNow() > next) {
+    // At the very instant of next the claim is open too: a countdown to it would end at once and start
+    // itself again.
+    if (engine::DateTime::UtcNow() >= next) {
         SetupButtonState(false);
         return;
     }
-    countdownCancellation_.Cancel();
-    countdownCancellation_ = engine::CancellationTokenSource();
+    countdownCancellation_->Cancel();
+    countdownCancellation_ = std::make_shared<engine::CancellationTokenSource>();
     CountDownTask(next, engine::Delegate<const std::string&>::Bind<&ShopFreeGoldPack::CooldownAction>(this),
                   engine::Action::Bind<&ShopFreeGoldPack::OnCompleteAction>(this),
-                  countdownCancellation_.Token(), TimeDisplayFormat::Compact)
+                  countdownCancellation_->Token(), TimeDisplayFormat::Compact)
         .Forget();
 }
 
@@ -150,7 +152,7 @@ void ShopFreeGoldPack::OnDisable() {
 void ShopFreeGoldPack::OnDestroy() {
     GameEventBus::OnLanguageChanged.UnRegister(
         ActionSealed<std::string>::Handler::Bind<&ShopFreeGoldPack::OnLanguageChanged>(this));
-    countdownCancellation_.Cancel();
+    countdownCancellation_->Cancel();
     if (freeButton)
         freeButton->onClick().RemoveListener(
             engine::Action::Bind<&ShopFreeGoldPack::OnFreeButtonClicked>(this));
@@ -161,6 +163,7 @@ void ShopFreeGoldPack::OnDestroy() {
 
 void ShopFreeGoldPack::OnCloned(const engine::CloneMap& clones) {
     engine::Behaviour::OnCloned(clones);
+    countdownCancellation_ = std::make_shared<engine::CancellationTokenSource>();
     canvasGroup.Remap(clones);
     freeButton.Remap(clones);
     adsButton.Remap(clones);

@@ -70,7 +70,9 @@ public:
 
 private:
     std::string cooldownText_;
-    engine::CancellationTokenSource countdownCancellation_;
+    // Shared so that the row can be copied from its template; a copy gets its own in OnCloned.
+    std::shared_ptr<engine::CancellationTokenSource> countdownCancellation_ =
+        std::make_shared<engine::CancellationTokenSource>();
 };
 
 }  // namespace game

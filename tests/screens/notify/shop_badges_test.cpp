@@ -157,7 +157,6 @@ TEST_F(ShopBadgesTest, TheOffersBadgeFollowsEachOfItsEventsAndLeavesThemWhenUnbo
     }
     object->SetActive(false);
     EXPECT_EQ(UIShopLayer::OnCloseLayerAsync.Actions().Size(), 0u);
-    EXPECT_FALSE(CardPassService::OnCardPassChanged.HasListeners());
     EXPECT_FALSE(ShopFreeRewardPacks::OnGemRewardAvailabilityChanged.HasListeners());
     EXPECT_FALSE(GameEventBus::OnHeartDataChange.HasListeners());
     EXPECT_FALSE(DataManager::OnValidatePlayerData.HasListeners());

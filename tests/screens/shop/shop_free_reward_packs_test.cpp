@@ -11,6 +11,7 @@
 #include "config/economy/free_reward_configs.h"
 #include "config/economy/heart_config_so.h"
 #include "core/text/text_utility.h"
+#include "core/time/game_time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
@@ -31,6 +32,7 @@ constexpr auto kNewYear = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}
 class ShopFreeRewardPacksTest : public ::testing::Test {
 protected:
     ShopFreeRewardPacksTest() {
+        engine::GameObject::Create("time")->AddComponent<GameTimeManager>();
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         holder->FreeGemConfigSO = std::make_shared<FreeGemConfigSO>(FreeGemConfigSO{
             .FreeGemAmount = 20, .AdsGemAmount = 10, .AdsLimitPerDay = 2, .AdsCooldownHours = 0});
