@@ -7,6 +7,7 @@
 #include "screens/notify/hero_notify_logic.h"
 #include "screens/notify/pet_notify_logic_base.h"
 #include "screens/notify/pet_upgrade_notify_logic.h"
+#include "screens/notify/shop_notify_logic_base.h"
 #include "ui/notify/notify_anim_tuning.h"
 #include "ui/notify/notify_factory.h"
 
@@ -40,6 +41,9 @@ void LinkNotify() {
     NotifyFactory::Register<HeroEquipmentNavNotifyLogic>();
     NotifyFactory::Register<HeroEquipmentUpgradeNotifyLogic>();
     NotifyFactory::Register<HeroEquipmentMergeNotifyLogic>();
+    NotifyFactory::Register<ShopNotifyLogic>();
+    NotifyFactory::Register<ShopPremiumNotifyLogic>();
+    NotifyFactory::Register<ShopOffersNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);
 }
 

@@ -115,6 +115,8 @@
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
 #include "screens/shop/chest_shop.h"
+#include "screens/shop/shop_free_gold_pack.h"
+#include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/restore_purchase_button.h"
@@ -459,6 +461,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
 
     types.Register<PetFoodShopView>("PetFoodShopView");
     types.Register<PetFoodOfferView>("PetFoodOfferView");
+    types.Register<ShopFreeGoldPack>("ShopFreeGoldPack");
+    types.Register<ShopFreeRewardPacks>("ShopFreeRewardPacks");
 }
 
 }  // namespace game

@@ -76,6 +76,8 @@
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
 #include "screens/shop/chest_shop.h"
+#include "screens/shop/shop_free_gold_pack.h"
+#include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
@@ -745,6 +747,24 @@ TEST_F(ShippedScreenTemplatesTest, TheShopsPetTabHostsTheFoodPanelAndThePetTutor
     const auto* handImage = tutorial->hand->gameObject()->GetComponent<engine::Image>();
     ASSERT_NE(handImage, nullptr);
     EXPECT_FALSE(handImage->raycastTarget()) << "the taps reach the controls the hand points at";
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheShopsFreeRowsBuildWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    engine::GameObject* shopObject = LayerFromTemplate(LayerType::ShopLayer);
+    const auto* gold = FindNode(*shopObject, "FreeGold")->GetComponent<ShopFreeGoldPack>();
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->freeButton && gold->adsButton && gold->nextFreeTimeText && gold->adsCountText &&
+                gold->goldAmountText && gold->nextFreeTimeGO);
+    for (const char* name : {"FreeGem", "FreeEnergy"}) {
+        const auto* row = FindNode(*shopObject, name)->GetComponent<ShopFreeRewardPacks>();
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_TRUE(row->adsButton && row->amountText && row->headlineText && row->adsRemainGroup &&
+                    row->adsRemainText)
+            << name;
+        EXPECT_EQ(row->IsEnergyPack(), std::string(name) == "FreeEnergy");
+        EXPECT_EQ(bool(row->claimButton && row->freeClaimNotify), !row->IsEnergyPack()) << name;
+    }
 }
 
 }  // namespace

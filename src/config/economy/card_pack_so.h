@@ -4,17 +4,22 @@
 #include <vector>
 
 #include "config/economy/card_base_so.h"
+#include "config/economy/daily_reward_card.h"
 #include "config/lazy_map.h"
 
 namespace game {
 
-struct SpeedCardModel : CardModel {
+struct SpeedCardModel : CardModel, IDailyRewardCard {
     RewardList dailyRewards;
+
+    const RewardList& DailyRewards() const override { return dailyRewards; }
 };
 struct EnergyCardModel : CardModel {};
-struct GemCardModel : CardModel {
+struct GemCardModel : CardModel, IDailyRewardCard {
     RewardList dailyRewards;
     RewardList playRewards;
+
+    const RewardList& DailyRewards() const override { return dailyRewards; }
 };
 
 // The models share these lists with their card.

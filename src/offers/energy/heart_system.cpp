@@ -1,11 +1,14 @@
 #include "offers/energy/heart_system.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/layer_type.h"
 #include "core/time/date_time_helper.h"
+#include "core/time/time_service.h"
 #include "data/data_manager.h"
 #include "data/energy_balance.h"
+#include "offers/rewarded_ad_quota.h"
 #include "progression/progression_bar_service.h"
 
 namespace game {
@@ -13,6 +16,18 @@ namespace {
 
 constexpr int kDefaultRecoveryCap = 5;
 constexpr int kDefaultUnlockClaimedWins = 5;
+
+constexpr const char* kRewardedEnergySource = "ads_energy";
+
+const HeartConfigSO& HeartConfigOrDefaults(const std::shared_ptr<HeartConfigSO>& config) {
+    static const HeartConfigSO defaults;
+    return config ? *config : defaults;
+}
+
+RewardedAdQuota EnergyAdQuota(PlayerData& record) {
+    return {record.EnergyRewardedAdCount, record.EnergyRewardedAdDateString,
+            record.EnergyRewardedAdCooldownStartTimeString};
+}
 
 void StartRegenerationClockNow(PlayerData& record) {
     record.LastEnergyConsumeTimeString = DateTimeHelper::ToDefaultString(engine::DateTime::UtcNow());
@@ -109,6 +124,47 @@ void HeartSystem::RecordCompletedRun() const {
         }
     }
     EnergyBalance::NotifyHeartDataChanged();
+}
+
+int HeartSystem::RewardedEnergyAmount() const {
+    return std::max(1, HeartConfigOrDefaults(HeartConfig).RewardedEnergyAmount);
+}
+
+int HeartSystem::GetRemainingRewardedEnergyAds() const {
+    if (!DataManager::PlayerData) return 0;
+    const HeartConfigSO& config = HeartConfigOrDefaults(HeartConfig);
+    RewardedAdQuota quota = EnergyAdQuota(*DataManager::PlayerData);
+    if (quota.RestartIfDue(config.RewardedEnergyAdsCooldownHours, engine::DateTime::UtcNow(),
+                           TimeService::LocalNow()))
+        DataManager::SavePlayerData().Forget();
+    return quota.Remaining(config.RewardedEnergyDailyLimit);
+}
+
+engine::TimeSpan HeartSystem::GetTimeUntilRewardedEnergyReset() const {
+    if (!DataManager::PlayerData || GetRemainingRewardedEnergyAds() > 0) return engine::TimeSpan();
+    const HeartConfigSO& config = HeartConfigOrDefaults(HeartConfig);
+    const PlayerData& record = *DataManager::PlayerData;
+    return RewardedAdQuota::TimeUntilRestart(
+        record.EnergyRewardedAdCount, record.EnergyRewardedAdCooldownStartTimeString,
+        config.RewardedEnergyDailyLimit, config.RewardedEnergyAdsCooldownHours, engine::DateTime::UtcNow(),
+        TimeService::LocalNow());
+}
+
+bool HeartSystem::CanClaimRewardedEnergy() const {
+    return !IsLockHeartSystem() && GetRemainingRewardedEnergyAds() > 0;
+}
+
+bool HeartSystem::TryClaimRewardedEnergy() const {
+    if (!CanClaimRewardedEnergy()) return false;
+    const HeartConfigSO& config = HeartConfigOrDefaults(HeartConfig);
+    EnergyAdQuota(*DataManager::PlayerData)
+        .CountGrant(config.RewardedEnergyDailyLimit, engine::DateTime::UtcNow(), TimeService::LocalNow());
+    DataManager::SavePlayerData().Forget();
+    const RewardList rewards{std::make_shared<RewardItem>(
+        RewardItem{.RewardType = RewardType::Energy, .Quantity = RewardedEnergyAmount()})};
+    DataManager::ClaimReward(rewards, {}, kRewardedEnergySource, RewardItemType::Other,
+                             kRewardedEnergySource);
+    return true;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "config/economy/heart_config_so.h"
 #include "core/mono_singleton.h"
 #include "core/time/energy_system_rules.h"
+#include "engine/text/time_span.h"
 
 namespace game {
 
@@ -52,6 +53,20 @@ public:
     // A finished run counts toward the unlock (up to EnergyUnlockClaimedWins); the run that unlocks energy
     // fills the balance to the base recovery cap and starts the clock. Callers save.
     void RecordCompletedRun() const;
+
+    // Energy for rewarded ads: a quota of RewardedEnergyDailyLimit grants that restarts on a new local day,
+    // or once used up, when its cool-down of RewardedEnergyAdsCooldownHours has run out.
+    // Energy of one ad grant, at least 1.
+    int RewardedEnergyAmount() const;
+    // Grants left after a possible quota restart (which saves), not below 0; 0 without a save record.
+    int GetRemainingRewardedEnergyAds() const;
+    // Zero while grants remain; else the time to the next local midnight or to the end of the cool-down.
+    engine::TimeSpan GetTimeUntilRewardedEnergyReset() const;
+    // Not locked and grants remain.
+    bool CanClaimRewardedEnergy() const;
+    // When it can: counts the grant, saves, then grants the energy with source and placement "ads_energy"
+    // (the reward popup shows it). Answers whether it granted.
+    bool TryClaimRewardedEnergy() const;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "config/config_holder.h"
+#include "config/economy/card_pack_so.h"
+#include "config/economy/daily_reward_card.h"
 #include "config/pet_card_so.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
@@ -34,6 +36,22 @@ int64_t CardPassService::GetRemainingSeconds(CardType cardType) {
     const int64_t* endTime = DataManager::PlayerData->CardPassEndTimes->Find(cardType);
     if (endTime == nullptr) return 0;
     return std::max<int64_t>(*endTime - TimeService::NowSeconds(), 0);
+}
+
+bool CardPassService::HasAnyClaimableCard() {
+    engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
+    if (!holder || !holder->CardPackSO || !DataManager::PlayerData) return false;
+    const auto& lastClaimDays = DataManager::PlayerData->CardPassLastClaimDays;
+    if (!lastClaimDays) return false;
+    const int64_t today = TimeService::TodayUtcSeconds();
+    for (const std::shared_ptr<CardBaseSO>& card : holder->CardPackSO->CardList) {
+        if (!card || !IsCardActive(card->cardType)) continue;
+        const auto* daily = dynamic_cast<const IDailyRewardCard*>(card->GetCardModel().get());
+        if (daily == nullptr || daily->DailyRewards().empty()) continue;
+        const int64_t* lastClaim = lastClaimDays->Find(card->cardType);
+        if (lastClaim == nullptr || *lastClaim < today) return true;
+    }
+    return false;
 }
 
 double CardPassService::PetShopRewardMultiplier() {

@@ -28,6 +28,9 @@ public:
     // time.
     static int64_t GetRemainingSeconds(CardType cardType);
     static bool IsCardActive(CardType cardType) { return GetRemainingSeconds(cardType) > 0; }
+    // Some configured pass has its daily reward ready: a model with daily rewards, the pass running, and no
+    // claim stored for it since today's UTC midnight.
+    static bool HasAnyClaimableCard();
     // The running pet card's food-shop multiplier, at least 1; 1 while it does not run or is no pet card.
     static double PetShopRewardMultiplier();
 

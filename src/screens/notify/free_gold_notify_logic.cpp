@@ -2,9 +2,9 @@
 
 #include "config/config_holder.h"
 #include "config/economy/free_reward_configs.h"
-#include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
+#include "screens/shop/shop_free_gold_pack.h"
 
 namespace game {
 
@@ -20,11 +20,7 @@ void FreeGoldNotifyLogic::OnDetach() {
 
 bool FreeGoldNotifyLogic::Evaluate() {
     engine::Ref<ConfigHolder> config = ConfigHolder::Instance();
-    if (!config || !config->FreeGoldConfigSO || !DataManager::PlayerData) return false;
-    const engine::DateTime lastClaim =
-        DateTimeHelper::ToDefaultDateTime(DataManager::PlayerData->LastGetFreeGoldTimeString.value_or(""));
-    if (lastClaim == engine::DateTime::MinValue() || lastClaim == DateTimeHelper::MinDateTime()) return true;
-    return engine::DateTime::UtcNow() >= lastClaim.AddMinutes(config->FreeGoldConfigSO->FreeInterval);
+    return config && config->FreeGoldConfigSO && ShopFreeGoldPack::IsFreeGoldReady(*config->FreeGoldConfigSO);
 }
 
 }  // namespace game

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "engine/delegate.h"
+#include "engine/platform/static_resets.h"
 #include "engine/time.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "pets/pet_system.h"
 #include "screens/equipment/ui_hero_equipment_tut_layer.h"
 
 namespace game {
+namespace {
+
+const engine::StaticResetRegistration kUIShopLayerReset{"UIShopLayer::OnCloseLayerAsync",
+                                                        [] { UIShopLayer::OnCloseLayerAsync.Clear(); }};
+
+}  // namespace
 
 void UIShopLayer::ShowLayerAsync() {
     LayerBase::ShowLayerAsync();
@@ -62,6 +69,12 @@ void UIShopLayer::OnEnable() {
 
 void UIShopLayer::OnDisable() {
     BindTabButtons(false);
+}
+
+void UIShopLayer::CloseLayerAsync(bool force) {
+    const bool wasShown = shown_;
+    LayerBase::CloseLayerAsync(force);
+    if (wasShown && !shown_) OnCloseLayerAsync.Invoke();
 }
 
 void UIShopLayer::ScrollOffersToBottom(float duration) {

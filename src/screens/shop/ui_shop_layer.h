@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/action_sealed.h"
 #include "engine/content/object_link.h"
 #include "engine/object.h"
 #include "engine/scene/game_object.h"
@@ -19,6 +20,9 @@ public:
     enum class ShopTab { Offers = 0, Pet = 1 };
 
     UIShopLayer() : LayerBase(LayerType::ShopLayer) {}
+
+    // Raised when a shown shop closes.
+    static inline ActionSealed<> OnCloseLayerAsync;
 
     engine::ObjectLink<engine::ScrollRect> scrollRect;
     // The tabs' buttons and what each shows.
@@ -50,6 +54,7 @@ public:
 
     void ShowLayerAsync() override;
     void HideLayerAsync() override;
+    void CloseLayerAsync(bool force) override;
     // A closed shop opens again on its offers tab.
     void OnStackClear() override;
     void Update() override;
