@@ -393,7 +393,8 @@ TEST_F(ChestGrantTest, ChestsThatCannotOpenRefuseTheWholeClaim) {
     EXPECT_EQ(*DataManager::PlayerData, before);
     if (const auto saved = SavedRecord()) {
         EXPECT_NE(saved->GameResources->GetResource(ResourceTypes::Gold, 0), 107);
-        EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Ruby, 0), 0) << "the silver chest's rubies";
+        EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Ruby, 0), 0)
+            << "the silver chest's rubies";
     }
     EXPECT_EQ(goldNotices, 0);
     GameEventBus::OnGoldChange.Clear();
