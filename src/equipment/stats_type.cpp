@@ -15,4 +15,25 @@ std::string_view StatsTypeName(StatsType type) {
     return index < kStatsTypeNames.size() ? kStatsTypeNames[index] : "Unknown";
 }
 
+std::string_view StatsTypeTerm(StatsType type) {
+    switch (type) {
+        case StatsType::Health:
+            return "stat_atk_hp";
+        case StatsType::DamagePunch:
+            return "stat_dmg";
+        case StatsType::RangePunch:
+            return "stat_range";
+        case StatsType::RatePunch:
+            return "stat_atk_rate";
+        case StatsType::CriticalChange:
+            return "stat_crc";
+        case StatsType::CriticalDamage:
+            return "stat_crd";
+        case StatsType::KnockBack:
+            return "stat_knock_back";
+        default:
+            return {};
+    }
+}
+
 }  // namespace game

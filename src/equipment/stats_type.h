@@ -31,4 +31,8 @@ enum class StatsType : int32_t {
 // The member's name ("DamagePunch"); "Unknown" for a value outside the list.
 std::string_view StatsTypeName(StatsType type);
 
+// The localisation term every screen names the stat by ("stat_dmg"); empty for a stat whose term differs
+// between screens or that has none.
+std::string_view StatsTypeTerm(StatsType type);
+
 }  // namespace game

@@ -11,26 +11,7 @@ namespace game {
 namespace {
 
 std::string_view MergeStatKey(StatsType statsType) {
-    switch (statsType) {
-        case StatsType::Health:
-            return "stat_atk_hp";
-        case StatsType::DamagePunch:
-            return "stat_dmg";
-        case StatsType::RangePunch:
-            return "stat_range";
-        case StatsType::RatePunch:
-            return "stat_atk_rate";
-        case StatsType::CriticalChange:
-            return "stat_crc";
-        case StatsType::CriticalDamage:
-            return "stat_crd";
-        case StatsType::KnockBack:
-            return "stat_knock_back";
-        case StatsType::GoldMul:
-            return "ui_mm_upgrade_income";
-        default:
-            return {};
-    }
+    return statsType == StatsType::GoldMul ? "ui_mm_upgrade_income" : StatsTypeTerm(statsType);
 }
 
 std::string MergeStatDecimals(float value) {

@@ -289,27 +289,15 @@ std::string UIPopupEquipmentInfor::FormatValue(float value) {
 
 std::string UIPopupEquipmentInfor::GetStatDisplayName(StatsType statsType) {
     switch (statsType) {
-        case StatsType::Health:
-            return TextUtility::GetI2("stat_atk_hp");
-        case StatsType::DamagePunch:
-            return TextUtility::GetI2("stat_dmg");
-        case StatsType::RangePunch:
-            return TextUtility::GetI2("stat_range");
-        case StatsType::RatePunch:
-            return TextUtility::GetI2("stat_atk_rate");
-        case StatsType::CriticalChange:
-            return TextUtility::GetI2("stat_crc");
-        case StatsType::CriticalDamage:
-            return TextUtility::GetI2("stat_crd");
-        case StatsType::KnockBack:
-            return TextUtility::GetI2("stat_knock_back");
         case StatsType::GoldMul:
             return TextUtility::GetI2("ui_mm_upgrade_income");
         case StatsType::LifeSteal:
             return TextUtility::GetI2("stat_life_steal");
         default:
-            return std::string(StatsTypeName(statsType));
+            break;
     }
+    const std::string_view term = StatsTypeTerm(statsType);
+    return term.empty() ? std::string(StatsTypeName(statsType)) : TextUtility::GetI2(term);
 }
 
 std::string UIPopupEquipmentInfor::GetRarityName(RarityType rarity) {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <memory>
+#include <string_view>
 
 #include "config/pet_database_so.h"
 #include "config/pet_definition_so.h"
@@ -56,31 +57,17 @@ void ShowInfoButton(const engine::ObjectLink<engine::Button>& button, bool shown
     if (button) button->gameObject()->SetActive(shown);
 }
 
-const char* BonusStatNameKey(StatsType stat) {
+std::string_view BonusStatNameKey(StatsType stat) {
     switch (stat) {
-        case StatsType::Health:
-            return "stat_atk_hp";
-        case StatsType::DamagePunch:
-            return "stat_dmg";
-        case StatsType::RangePunch:
-            return "stat_range";
-        case StatsType::RatePunch:
-            return "stat_atk_rate";
-        case StatsType::CriticalChange:
-            return "stat_crc";
-        case StatsType::CriticalDamage:
-            return "stat_crd";
         case StatsType::MaxEnemiesHitLeft:
         case StatsType::MaxEnemiesHitRight:
             return "ui_mm_upgrade_target";
-        case StatsType::KnockBack:
-            return "stat_knock_back";
         case StatsType::GoldMul:
             return "ui_mm_upgrade_income";
         case StatsType::LifeSteal:
             return "stat_life_steal";
         default:
-            return nullptr;
+            return StatsTypeTerm(stat);
     }
 }
 
@@ -238,8 +225,8 @@ Sprite UIPetInforLayer::GetBonusStatIcon(StatsType stat) const {
 }
 
 std::string UIPetInforLayer::GetBonusStatName(StatsType stat) {
-    const char* key = BonusStatNameKey(stat);
-    if (key != nullptr) {
+    const std::string_view key = BonusStatNameKey(stat);
+    if (!key.empty()) {
         std::string name = TextUtility::GetI2(key);
         if (!name.empty() && name != key) return name;
     }

@@ -106,26 +106,7 @@ std::string TrimmedCardText(const std::string& text) {
 }  // namespace
 
 std::string_view UpgradeCardText::GetStatTerm(StatsType stat) {
-    switch (stat) {
-        case StatsType::Health:
-            return "stat_atk_hp";
-        case StatsType::DamagePunch:
-            return "stat_dmg";
-        case StatsType::RangePunch:
-            return "stat_range";
-        case StatsType::RatePunch:
-            return "stat_atk_rate";
-        case StatsType::CriticalChange:
-            return "stat_crc";
-        case StatsType::CriticalDamage:
-            return "stat_crd";
-        case StatsType::KnockBack:
-            return "stat_knock_back";
-        case StatsType::GoldEarn:
-            return "stat_income";
-        default:
-            return {};
-    }
+    return stat == StatsType::GoldEarn ? "stat_income" : StatsTypeTerm(stat);
 }
 
 std::string UpgradeCardText::FormatStatValue(StatsType stat, float value) {
