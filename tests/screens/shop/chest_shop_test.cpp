@@ -14,6 +14,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/text/date_time.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "services/ad_mediation_manager.h"
 #include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
@@ -194,6 +195,39 @@ TEST_F(ChestShopTest, ASkippedChestPopupShowsTheRewardPopupWithTheResults) {
     ASSERT_TRUE(summary->has_value());
     ASSERT_TRUE((*summary)->ChestRewards);
     EXPECT_EQ(*(*summary)->ChestRewards, *results);
+}
+
+// The tutorial's granted chest is the silver one's: its free button stands alone (no gem, key or clock);
+// the gold chest keeps its prices.
+TEST_F(ChestShopTest, TheTutorialsFreeTurnShowsOnTheSilverChestOnly) {
+    ChestTypeConfig gold = ChestShopService::GetConfig(KeyType::Silver)
+                               ? *ChestShopService::GetConfig(KeyType::Silver)
+                               : ChestTypeConfig{};
+    gold.KeyType = KeyType::Gold;
+    ConfigHolder::Instance()->ChestConfigSO->ChestTypes.push_back(gold);
+    for (const KeyType key : {KeyType::Silver, KeyType::Gold}) {
+        // Both ads used up: their clocks would show.
+        ChestAdQuotaSaveData* quota = ChestShopService::GetQuota(&*DataManager::PlayerData, key);
+        quota->ViewedAdsCount = 1;
+        quota->CooldownStartTimeString = "2026-03-10 19:50:00";
+    }
+    Give(ResourceTypes::Key, 2, static_cast<int>(KeyType::Silver));
+    engine::PlayerPrefs::SetInt(UIHeroEquipmentTutLayer::FreeChestPrefKey, 1);
+    for (const KeyType key : {KeyType::Silver, KeyType::Gold}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        chest->keyType = key;
+        chest->Refresh();
+        const bool free = key == KeyType::Silver;
+        EXPECT_EQ(Shown(chest->freeButton.Get()), free);
+        EXPECT_EQ(Shown(chest->gemButton.Get()), key == KeyType::Gold) << "the gold chest holds no key";
+        EXPECT_FALSE(Shown(chest->keyButton.Get()));
+        EXPECT_EQ(chest->cooldown->activeSelf(), !free);
+    }
+    engine::PlayerPrefs::SetInt(UIHeroEquipmentTutLayer::FreeChestPrefKey, 2);
+    chest->keyType = KeyType::Silver;
+    chest->Refresh();
+    EXPECT_FALSE(Shown(chest->freeButton.Get())) << "a used free turn";
+    EXPECT_TRUE(Shown(chest->keyButton.Get()));
 }
 
 // The ad manager that shows nothing refuses at once; a reward told after the close (or with no ad
