@@ -200,9 +200,7 @@ TEST_F(ChestShopTest, ASkippedChestPopupShowsTheRewardPopupWithTheResults) {
 // The tutorial's granted chest is the silver one's: its free button stands alone (no gem, key or clock);
 // the gold chest keeps its prices.
 TEST_F(ChestShopTest, TheTutorialsFreeTurnShowsOnTheSilverChestOnly) {
-    ChestTypeConfig gold = ChestShopService::GetConfig(KeyType::Silver)
-                               ? *ChestShopService::GetConfig(KeyType::Silver)
-                               : ChestTypeConfig{};
+    ChestTypeConfig gold = *ChestShopService::GetConfig(KeyType::Silver);
     gold.KeyType = KeyType::Gold;
     ConfigHolder::Instance()->ChestConfigSO->ChestTypes.push_back(gold);
     for (const KeyType key : {KeyType::Silver, KeyType::Gold}) {
