@@ -265,20 +265,24 @@ Vector4 DesaturatedKeepingLuminance(Vector4 color, float saturation) {
 
 struct SelectableFields {
     std::optional<bool> interactable;
-    std::optional<Vector4> pressedTint;
+    std::optional<Vector4> pressedTint, highlightedTint;
     std::optional<float> disabledSaturation;
     template <class V>
     static void Describe(V& v, SelectableFields& f) {
         v.Member("interactable", f.interactable);
         v.Member("pressedTint", f.pressedTint);
+        v.Member("highlightedTint", f.highlightedTint);
         v.Member("disabledSaturation", f.disabledSaturation);
     }
     static void ApplyTo(const SelectableFields& f, Selectable& selectable, GameObject& object) {
-        // The graphic keeps its colour as the normal tint; pressed multiplies it by the pressed tint (the
-        // default tint without one); switched off, it shows that colour desaturated when asked to.
+        // The graphic keeps its colour as the normal tint; pressed (hovered) multiplies it by the pressed
+        // (highlighted) tint, the default tint without one, each channel kept within 0 to 1; switched off,
+        // it shows that colour desaturated when asked to.
         if (Graphic* graphic = object.GetComponent<Graphic>()) {
             const Vector4 color = graphic->color();
-            selectable.SetPressedColor(color * f.pressedTint.value_or(selectable.pressedColor()));
+            const auto tinted = [&color](Vector4 tint) { return glm::clamp(color * tint, 0.0f, 1.0f); };
+            selectable.SetPressedColor(tinted(f.pressedTint.value_or(selectable.pressedColor())));
+            selectable.SetHighlightedColor(tinted(f.highlightedTint.value_or(selectable.highlightedColor())));
             selectable.SetNormalColor(color);
             if (f.disabledSaturation)
                 selectable.SetDisabledColor(DesaturatedKeepingLuminance(color, *f.disabledSaturation));
@@ -299,7 +303,7 @@ struct ToggleFields {
         v.Member("isOn", f.isOn);
     }
     static void Apply(const ToggleFields& f, Toggle& toggle, GameObject& object, json::FieldContext&) {
-        SelectableFields::ApplyTo({f.interactable, std::nullopt, std::nullopt}, toggle, object);
+        SelectableFields::ApplyTo({f.interactable, std::nullopt, std::nullopt, std::nullopt}, toggle, object);
         if (f.isOn) toggle.SetIsOnWithoutNotify(*f.isOn);
     }
 };

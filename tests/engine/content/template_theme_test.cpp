@@ -122,7 +122,8 @@ TEST(TemplateThemeTest, EveryButtonTakesTheStatesOfTheButtonStyleAndTextsTheirSi
     TemplateLibrary library(std::move(types));
     library.SetTheme(std::make_shared<const TemplateTheme>(TemplateTheme::Read(nlohmann::json::parse(R"({
       "palette": {"gold": [0.95, 0.67, 0.16, 1]},
-      "styles": {"Button": {"pressedTint": [0.5, 0.5, 0.5, 1], "disabledSaturation": 0},
+      "styles": {"Button": {"pressedTint": [0.5, 0.5, 0.5, 1], "highlightedTint": [1.2, 1.2, 1.2, 1],
+                            "disabledSaturation": 0},
                  "plain_button": {},
                  "text_title": {"fontSize": 56, "fontSizeMin": 24, "color": "gold", "fontStyle": "Bold"}}})"))));
     const TemplateLibrary::LoadReport report = library.Load(nlohmann::json::parse(R"({"templates": [
@@ -140,6 +141,8 @@ TEST(TemplateThemeTest, EveryButtonTakesTheStatesOfTheButtonStyleAndTextsTheirSi
     const Button& button = *off->GetComponent<Button>();
     EXPECT_EQ(button.normalColor(), gold);
     EXPECT_EQ(button.pressedColor(), gold * Vector4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(button.highlightedColor(), Vector4(1.0f, 0.67f * 1.2f, 0.16f * 1.2f, 1))
+        << "a brightening tint, each channel kept within 0 to 1";
     ASSERT_TRUE(button.disabledColor().has_value());
     const Vector4 shown = off->GetComponent<Image>()->color();
     EXPECT_EQ(shown, *button.disabledColor()) << "switched off in the template, it shows disabled";
@@ -154,6 +157,7 @@ TEST(TemplateThemeTest, EveryButtonTakesTheStatesOfTheButtonStyleAndTextsTheirSi
     const Button& own = *library.Find("Own")->GetComponent<Button>();
     EXPECT_FALSE(own.disabledColor().has_value()) << "a button naming a style of its own takes only that";
     EXPECT_EQ(own.pressedColor(), gold * Vector4(0.784f, 0.784f, 0.784f, 1));
+    EXPECT_EQ(own.highlightedColor(), gold * Vector4(0.96f, 0.96f, 0.96f, 1));
 }
 
 TEST(TemplateThemeTest, ATextStylesOutlineReachesItsLabelsAndTheirCopiesAndNoneReachesTheOthers) {
