@@ -23,10 +23,9 @@ namespace frontend {
 // Adds what the UI shows, in the draw state's order (canvases by sorting order, then hierarchy): images
 // as their sprite's picture, else its icon art (tinted by the art and the image's colour), else a plain
 // rectangle of the image's colour (the sprite has no art: logged once), whole, sliced or filled; no name
-// is ever drawn; labels as glyph quads from their font's atlas; masks as clip rectangles;
-// a label's outline as its glyphs stamped around their places under them; canvas-group alpha multiplied in; a
-// canvas rendered through a camera into that camera's pixel rectangle. It only reads the UI. Main thread
-// only.
+// is ever drawn; labels as glyph quads from their font's atlas, over their outline (the glyphs stamped
+// around their places in its colour); masks as clip rectangles; canvas-group alpha multiplied in; a canvas
+// rendered through a camera into that camera's pixel rectangle. It only reads the UI. Main thread only.
 class UiExtractor {
 public:
     // The textures and icons must outlive the extractor.
