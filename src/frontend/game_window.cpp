@@ -116,6 +116,7 @@ struct GameWindow::State {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) host->SetFocus(false);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) host->SetFocus(true);
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) engine::UIInput::MouseLeft();
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) break;
@@ -137,14 +138,26 @@ struct GameWindow::State {
                     break;
                 mouseDown = false;
                 if (AdTakes(event.button.x, event.button.y, true)) break;
-                engine::UIInput::PointerUp(
-                    ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                {
+                    const engine::Vector2 at =
+                        ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                    engine::UIInput::PointerUp(at);
+                    // The mouse may have moved off while held: the hover follows it again from here.
+                    engine::UIInput::MouseHover(at);
+                }
                 break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
-                engine::UIInput::PointerMove(
-                    ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            case SDL_MOUSEMOTION: {
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                const engine::Vector2 at =
+                    ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                // Held, the mouse drags as a touch does; free, it hovers (a touch never does).
+                if (mouseDown) {
+                    engine::UIInput::PointerMove(at);
+                } else {
+                    engine::UIInput::MouseHover(at);
+                }
                 break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

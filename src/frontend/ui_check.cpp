@@ -83,7 +83,9 @@ void CheckText(const UiReportElement& element, const UiReport& report, const Pix
             {element.path, "name-label", fmt::format("\"{}\" is an object's name", element.text)});
     const PixelRect box = Intersection(element.box, {0, 0, report.width, report.height});
     if (box.width == 0 || picture.width != report.width || picture.height != report.height) return;
-    const engine::Color32 background = DominantColor(picture, box);
+    // An outline of a pixel or more stands between the strokes and what lies behind them.
+    engine::Color32 background = DominantColor(picture, box);
+    if (element.outlinePixels >= 1) background = Over(element.outlineColor, background);
     const double ratio = ContrastRatio(Over(element.textColor, background), background);
     const double needed = element.textPixels >= kUiLargeTextPixels ? kUiLargeTextContrast : kUiBodyContrast;
     if (ratio < needed)

@@ -23,7 +23,8 @@ inline constexpr double kUiLargeTextContrast = 3.0;
 inline constexpr int kUiMinTouchPixels = 44;
 
 // The rules, element by element in drawing order: "contrast" (a label against the colour most of its box
-// shows in the picture, by the WCAG formula: 4.5 : 1, or 3 : 1 from 24 pixels up), "text-size" (no label
+// shows in the picture, or against its outline's colour over that when the outline is drawn a pixel wide
+// or more, by the WCAG formula: 4.5 : 1, or 3 : 1 from 24 pixels up), "text-size" (no label
 // under 12 pixels), "touch-size" (a control at least 44 x 44), "overlap" (no two controls share pixels,
 // other than one nested in the other or one drawn wholly over the other), "name-label" (no label equal to
 // an object's name) and "safe-area" (labels and controls inside the safe area). An element wholly under a

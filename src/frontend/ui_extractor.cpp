@@ -17,6 +17,7 @@
 #include "engine/ui/screen.h"
 #include "frontend/glyph_run.h"
 #include "frontend/preview_art.h"
+#include "frontend/text_outline.h"
 
 namespace frontend {
 
@@ -86,6 +87,33 @@ size_t Sector(engine::Vector2 center, float startDegrees, float sweepDegrees,
     for (size_t i = 0; i < passedCount; ++i) polygon[count++] = passed[i].second;
     polygon[count++] = SquareExit(center, start + sweep);
     return count;
+}
+
+// The part of a glyph quad its glyph's own atlas rectangle covers. A label's mesh pads its quads (and their
+// atlas rectangles) with room for a distance-field material's effects; this front end draws those itself,
+// and the padding would show the atlas's neighbouring glyphs.
+engine::UiGlyphQuad Unpadded(const engine::UiGlyphQuad& glyph, const engine::FontGlyph& own) {
+    constexpr float kSame = 1e-3f;
+    const engine::Vector2 span = glyph.atlasMax - glyph.atlasMin;
+    if (!own.hasInk || !(span.x > 0) || !(span.y > 0)) return glyph;
+    if (glm::all(glm::lessThan(glm::abs(own.atlasMin - glyph.atlasMin), engine::Vector2{kSame})) &&
+        glm::all(glm::lessThan(glm::abs(own.atlasMax - glyph.atlasMax), engine::Vector2{kSame})))
+        return glyph;
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = glyph.corners;
+    // The point of the quad at that atlas pixel: across its columns from the left, down its rows from the
+    // top.
+    const auto at = [&](engine::Vector2 atlas) {
+        const engine::Vector2 t = (atlas - glyph.atlasMin) / span;
+        const engine::Vector2 top = topLeft + (topRight - topLeft) * t.x;
+        const engine::Vector2 bottom = bottomLeft + (bottomRight - bottomLeft) * t.x;
+        return top + (bottom - top) * t.y;
+    };
+    engine::UiGlyphQuad inner = glyph;
+    inner.corners = {at({own.atlasMin.x, own.atlasMax.y}), at(own.atlasMin),
+                     at({own.atlasMax.x, own.atlasMin.y}), at(own.atlasMax)};
+    inner.atlasMin = own.atlasMin;
+    inner.atlasMax = own.atlasMax;
+    return inner;
 }
 
 }  // namespace
@@ -203,37 +231,70 @@ void UiExtractor::Extract(DrawList& list) {
 void UiExtractor::AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, DrawList& list) {
     const std::span<const engine::UiGlyphQuad> glyphs = state_.GlyphsOf(item);
     if (glyphs.empty() || item.glyphAtlas->width <= 0 || item.glyphAtlas->height <= 0) return;
-    const TextureId atlas = Atlas(*item.glyphAtlas);
-    const TextureId sprites =
-        item.spriteAtlas.empty() ? kNoTexture : textures_.SpriteTexture(item.spriteAtlas);
-    const std::optional<engine::Rect> clip = Placed(item.clip);
+    const LabelDrawing label{
+        Atlas(*item.glyphAtlas),
+        item.spriteAtlas.empty() ? kNoTexture : textures_.SpriteTexture(item.spriteAtlas), Placed(item.clip)};
     const auto tint = [groupAlpha](engine::Color32 color) {
         return groupAlpha == 1.0f ? color : WithAlpha(color, groupAlpha);
     };
+    // The outline first: every font glyph stamped around its place in the outline colour (its alpha times
+    // the glyph's), so no stamp covers a neighbour's face.
+    const float placementScale = placement_ ? placement_->scale.x : 1.0f;
+    const float outputPerScreen = outputScale_ * placementScale;
+    if (const int outline = OutlinePixels(item, outputPerScreen); outline > 0 && outputPerScreen > 0) {
+        for (const engine::Vector2 offset : OutlineOffsets(outline)) {
+            for (size_t index = 0; index < glyphs.size(); ++index) {
+                const engine::UiGlyphQuad& glyph = glyphs[index];
+                if (glyph.isSprite) continue;
+                const auto ink = [&](engine::Color32 corner) {
+                    engine::Color32 color = item.outlineColor;
+                    color.a = static_cast<uint8_t>((unsigned{color.a} * corner.a + 127u) / 255u);
+                    return tint(color);
+                };
+                AddGlyph(
+                    item, index, label,
+                    {ink(glyph.colors[0]), ink(glyph.colors[1]), ink(glyph.colors[2]), ink(glyph.colors[3])},
+                    offset / outputPerScreen, list);
+            }
+        }
+    }
     for (size_t index = 0; index < glyphs.size(); ++index) {
         const engine::UiGlyphQuad& glyph = glyphs[index];
-        const std::array<engine::Color32, 4> colors{tint(glyph.colors[0]), tint(glyph.colors[1]),
-                                                    tint(glyph.colors[2]), tint(glyph.colors[3])};
-        if (const std::optional<SheetPlacement>& at = sheetPlacements_[item.firstGlyph + index]) {
-            list.SetState(kUiKey, Atlas(item.font->atlas(at->pixelSize)), clip);
-            AddSheetGlyph(glyph, *at, *item.font, colors, list);
-            continue;
-        }
-        engine::Vector2 size{static_cast<float>(item.glyphAtlas->width),
-                             static_cast<float>(item.glyphAtlas->height)};
-        TextureId texture = atlas;
-        if (glyph.isSprite) {
-            const Texture* picture = textures_.Find(sprites);
-            if (picture == nullptr) continue;
-            texture = sprites;
-            size = {static_cast<float>(picture->image.width), static_cast<float>(picture->image.height)};
-        }
-        const engine::Vector2 low = glyph.atlasMin / size;
-        const engine::Vector2 high = glyph.atlasMax / size;
-        list.SetState(kUiKey, texture, clip);
-        list.AddQuad({glyph.corners[0], colors[0], {low.x, high.y}}, {glyph.corners[1], colors[1], low},
-                     {glyph.corners[2], colors[2], {high.x, low.y}}, {glyph.corners[3], colors[3], high});
+        AddGlyph(item, index, label,
+                 {tint(glyph.colors[0]), tint(glyph.colors[1]), tint(glyph.colors[2]), tint(glyph.colors[3])},
+                 {0.0f, 0.0f}, list);
     }
+}
+
+void UiExtractor::AddGlyph(const engine::UiDrawItem& item, size_t index, const LabelDrawing& label,
+                           const std::array<engine::Color32, 4>& colors, engine::Vector2 offset,
+                           DrawList& list) {
+    const engine::UiGlyphQuad& glyph = state_.GlyphsOf(item)[index];
+    if (const std::optional<SheetPlacement>& at = sheetPlacements_[item.firstGlyph + index]) {
+        list.SetState(kUiKey, Atlas(item.font->atlas(at->pixelSize)), label.clip);
+        SheetPlacement moved = *at;
+        moved.pen += offset;
+        AddSheetGlyph(glyph, moved, *item.font, colors, list);
+        return;
+    }
+    engine::Vector2 size{static_cast<float>(item.glyphAtlas->width),
+                         static_cast<float>(item.glyphAtlas->height)};
+    TextureId texture = label.atlas;
+    engine::UiGlyphQuad drawn = glyph;
+    if (glyph.isSprite) {
+        const Texture* picture = textures_.Find(label.sprites);
+        if (picture == nullptr) return;
+        texture = label.sprites;
+        size = {static_cast<float>(picture->image.width), static_cast<float>(picture->image.height)};
+    } else if (item.font != nullptr && glyph.codepoint != 0) {
+        drawn = Unpadded(glyph, item.font->Glyph(glyph.codepoint));
+    }
+    for (engine::Vector2& corner : drawn.corners) corner += offset;
+    const engine::Vector2 low = drawn.atlasMin / size;
+    const engine::Vector2 high = drawn.atlasMax / size;
+    list.SetState(kUiKey, texture, label.clip);
+    list.AddQuad({drawn.corners[0], colors[0], {low.x, high.y}}, {drawn.corners[1], colors[1], low},
+                 {drawn.corners[2], colors[2], {high.x, low.y}}, {drawn.corners[3], colors[3], high});
 }
 
 std::optional<UiExtractor::SheetPlacement> UiExtractor::SheetPlacementOf(const engine::UiGlyphQuad& glyph,

@@ -23,9 +23,9 @@ namespace frontend {
 // Adds what the UI shows, in the draw state's order (canvases by sorting order, then hierarchy): images
 // as their sprite's picture, else its icon art (tinted by the art and the image's colour), else a plain
 // rectangle of the image's colour (the sprite has no art: logged once), whole, sliced or filled; no name
-// is ever drawn; labels as glyph quads from their font's atlas; masks as clip rectangles;
-// canvas-group alpha multiplied in; a canvas rendered through a camera into that camera's pixel rectangle.
-// It only reads the UI. Main thread only.
+// is ever drawn; labels as glyph quads from their font's atlas, over their outline (the glyphs stamped
+// around their places in its colour); masks as clip rectangles; canvas-group alpha multiplied in; a canvas
+// rendered through a camera into that camera's pixel rectangle. It only reads the UI. Main thread only.
 class UiExtractor {
 public:
     // The textures and icons must outlive the extractor.
@@ -36,7 +36,17 @@ public:
     void SetOutputScale(float outputPixelsPerScreenPixel) { outputScale_ = outputPixelsPerScreenPixel; }
 
 private:
+    // A label's outline (its glyphs stamped around their places in the outline colour), then its glyphs.
     void AddGlyphs(const engine::UiDrawItem& item, float groupAlpha, DrawList& list);
+    // The textures and clip all glyphs of one label draw with.
+    struct LabelDrawing {
+        TextureId atlas = kNoTexture;
+        TextureId sprites = kNoTexture;
+        std::optional<engine::Rect> clip;
+    };
+    // The item's glyph at index in those colours, moved by offset (screen pixels).
+    void AddGlyph(const engine::UiDrawItem& item, size_t index, const LabelDrawing& label,
+                  const std::array<engine::Color32, 4>& colors, engine::Vector2 offset, DrawList& list);
     // An upright font glyph drawn from the sheet of its whole output pixel size: that size, its pen on a
     // whole output pixel (screen pixels) and the screen's direction of the atlas's rows (+1 or -1). None
     // for a sprite, a turned, bent or unevenly scaled quad, a size without a sheet, or a canvas drawn

@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_state.h"
+#include "frontend/text_outline.h"
 
 namespace frontend {
 namespace {
@@ -62,6 +63,10 @@ PixelRect BoxFromJson(const nlohmann::json& json) {
     return {json.at(0).get<int>(), json.at(1).get<int>(), json.at(2).get<int>(), json.at(3).get<int>()};
 }
 
+engine::Color32 ColorFromJson(const nlohmann::json& c) {
+    return {c.at(0).get<uint8_t>(), c.at(1).get<uint8_t>(), c.at(2).get<uint8_t>(), c.at(3).get<uint8_t>()};
+}
+
 }  // namespace
 
 UiReport CaptureUiReport(const engine::UiDrawState& state, int pictureWidth, int pictureHeight) {
@@ -88,6 +93,13 @@ UiReport CaptureUiReport(const engine::UiDrawState& state, int pictureWidth, int
             element.text = text->text();
             element.textPixels = text->drawnFontSize() * scale;
             element.textColor = engine::Color32::From(item.color);
+            element.outlinePixels = OutlinePixels(item, scale);
+            if (element.outlinePixels > 0) {
+                // Drawn with the label's alpha, as its glyphs.
+                element.outlineColor = item.outlineColor;
+                element.outlineColor.a = static_cast<uint8_t>(
+                    std::lround(element.outlineColor.a * std::clamp(item.color.a, 0.0f, 1.0f)));
+            }
         }
         report.elements.push_back(std::move(element));
     }
@@ -111,6 +123,11 @@ bool WriteUiReport(const UiReport& report, const std::filesystem::path& file) {
             entry["textPixels"] = element.textPixels;
             const engine::Color32& c = element.textColor;
             entry["textColor"] = {c.r, c.g, c.b, c.a};
+            if (element.outlinePixels > 0) {
+                const engine::Color32& o = element.outlineColor;
+                entry["outlinePixels"] = element.outlinePixels;
+                entry["outlineColor"] = {o.r, o.g, o.b, o.a};
+            }
         }
         elements.push_back(std::move(entry));
     }
@@ -149,8 +166,9 @@ std::optional<UiReport> ReadUiReport(const std::filesystem::path& file, std::str
                 element.text = entry.at("text").get<std::string>();
                 element.textPixels = entry.at("textPixels").get<float>();
                 const nlohmann::json& c = entry.at("textColor");
-                element.textColor = {c.at(0).get<uint8_t>(), c.at(1).get<uint8_t>(), c.at(2).get<uint8_t>(),
-                                     c.at(3).get<uint8_t>()};
+                element.textColor = ColorFromJson(c);
+                element.outlinePixels = entry.value("outlinePixels", 0);
+                if (element.outlinePixels > 0) element.outlineColor = ColorFromJson(entry.at("outlineColor"));
             }
             report.elements.push_back(std::move(element));
         }

@@ -16,7 +16,8 @@ namespace frontend {
 
 // One drawn UI element as a picture of the frame shows it: its object's path from its root ("Root/Child"),
 // its box in the picture's pixels (from the top-left), and for a label its text, drawn size in picture
-// pixels and colour. Interactive: an enabled, interactable control takes touches on it. Blocks touches: a
+// pixels and colour, and the width its outline is drawn in the picture (whole pixels, 0 for none) and its
+// colour. Interactive: an enabled, interactable control takes touches on it. Blocks touches: a
 // picture (not a label) that takes the touches on its box, so what was drawn under it gets none (a popup's
 // dimmer, a screen's background).
 struct UiReportElement {
@@ -28,6 +29,8 @@ struct UiReportElement {
     std::string text;
     float textPixels = 0.0f;
     engine::Color32 textColor;
+    int outlinePixels = 0;
+    engine::Color32 outlineColor;
 };
 
 // What a frame's UI shows, for the screen checks (ui_check): the elements in drawing order, the picture's

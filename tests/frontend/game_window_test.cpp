@@ -39,6 +39,15 @@ void PushMouseButton(Uint32 type, int x, int y) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
+void PushMouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.which = which;
+    event.motion.x = x;
+    event.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
 // A window on SDL's off-screen driver (no display needed) over a 1000 x 2000 screen, at half its size.
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -94,6 +103,38 @@ TEST_F(GameWindowTest, AClickInTheWindowPressesTheButtonUnderItAndOnlyThatOne) {
     PushMouseButton(SDL_MOUSEBUTTONUP, 375, 250);
     host.Step(3);
     EXPECT_EQ(counter->count, 1);
+}
+
+TEST_F(GameWindowTest, TheMouseOverAButtonHighlightsItAndATouchNever) {
+    engine::GameObject* canvas = UIBuilder::MakeCanvas("canvas", 0);
+    engine::GameObject* object = UIBuilder::MakeImage("button", canvas);
+    object->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 0.5f});  // the lower-left quarter
+    auto* button = object->AddComponent<engine::Button>();
+
+    PushMouseMotion(125, 750);  // window units, rows from the top
+    host.Step(2);
+    EXPECT_TRUE(button->IsHighlighted());
+    PushMouseMotion(375, 250);  // the upper-right quarter
+    host.Step(2);
+    EXPECT_FALSE(button->IsHighlighted());
+
+    PushMouseMotion(125, 750, SDL_TOUCH_MOUSEID);  // SDL's mouse copy of a touch
+    SDL_Event finger{};
+    finger.type = SDL_FINGERMOTION;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.75f;
+    ASSERT_EQ(SDL_PushEvent(&finger), 1);
+    host.Step(2);
+    EXPECT_FALSE(button->IsHighlighted()) << "a touch has no hover";
+
+    PushMouseMotion(125, 750);
+    host.Step(2);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    ASSERT_EQ(SDL_PushEvent(&leave), 1);
+    host.Step(2);
+    EXPECT_FALSE(button->IsHighlighted()) << "the mouse left the window";
 }
 
 TEST_F(GameWindowTest, ScriptedClicksAndEscapeTakeTheWindowsOwnEventPath) {

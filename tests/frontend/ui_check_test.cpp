@@ -46,6 +46,13 @@ UiReportElement Label(const std::string& path, const std::string& text, float pi
     return label;
 }
 
+// The label with an outline that many pixels wide in that colour.
+UiReportElement Outlined(UiReportElement label, int pixels, engine::Color32 color) {
+    label.outlinePixels = pixels;
+    label.outlineColor = color;
+    return label;
+}
+
 UiReportElement Control(const std::string& path, PixelRect box) {
     UiReportElement control;
     control.path = path;
@@ -121,6 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {Label("Menu/Title", "Play", 16, {255, 255, 255, 40})},
                     kCheckBlack,
                     {"contrast"}},
+        UiCheckCase{"an outline of a pixel or more stands between the text and what is behind it",
+                    {Outlined(Label("Hud/Count", "12", 16, kCheckWhite), 1, kCheckBlack)},
+                    {148, 148, 148, 255},
+                    {}},
+        UiCheckCase{"a half-transparent outline is blended over what is behind it",
+                    {Outlined(Label("Hud/Count", "12", 16, kCheckWhite), 1, {0, 0, 0, 40})},
+                    {148, 148, 148, 255},
+                    {"contrast"}},
+        UiCheckCase{"an outline in the text's own colour does not help",
+                    {Outlined(Label("Hud/Count", "12", 16, kCheckGrey), 2, kCheckGrey)},
+                    kCheckBlack,
+                    {"contrast"}},
         UiCheckCase{"text under 12 pixels",
                     {Label("Menu/Note", "Tiny", 11.5f, kCheckWhite)},
                     kCheckBlack,
@@ -177,20 +196,23 @@ TEST(UiCheckTest, ContrastRatioFollowsTheWcagFormula) {
 TEST(UiCheckTest, AReportSurvivesItsFileAndABrokenFileIsRefused) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostiv-ui-report-test";
     std::filesystem::create_directories(folder);
-    const UiReport written{
-        .width = 540,
-        .height = 960,
-        .safeArea = {0, 40, 540, 880},
-        .elements = {Label("A/B", "Héllo", 20.5f, {1, 2, 3, 4}), Control("A/C", {1, 2, 3, 4})},
-        .objectNames = {"A", "B", "C"}};
+    const UiReport written{.width = 540,
+                           .height = 960,
+                           .safeArea = {0, 40, 540, 880},
+                           .elements = {Outlined(Label("A/B", "Héllo", 20.5f, {1, 2, 3, 4}), 2, {5, 6, 7, 8}),
+                                        Control("A/C", {1, 2, 3, 4}), Label("A/D", "Plain", 20, kCheckWhite)},
+                           .objectNames = {"A", "B", "C"}};
     ASSERT_TRUE(WriteUiReport(written, folder / "report.json"));
     std::string error;
     const std::optional<UiReport> read = ReadUiReport(folder / "report.json", error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->safeArea, written.safeArea);
-    ASSERT_EQ(read->elements.size(), 2u);
+    ASSERT_EQ(read->elements.size(), 3u);
     EXPECT_EQ(read->elements[0].text, "Héllo");
     EXPECT_EQ(read->elements[0].textColor, (engine::Color32{1, 2, 3, 4}));
+    EXPECT_EQ(read->elements[0].outlinePixels, 2);
+    EXPECT_EQ(read->elements[0].outlineColor, (engine::Color32{5, 6, 7, 8}));
+    EXPECT_EQ(read->elements[2].outlinePixels, 0) << "a label without an outline reads as one";
     EXPECT_TRUE(read->elements[1].interactive);
     EXPECT_TRUE(read->elements[1].blocksTouches);
     EXPECT_FALSE(read->elements[0].blocksTouches);
@@ -229,12 +251,17 @@ TEST(UiCheckTest, TheMenuFrameIsReportedAndCheckedByTheTool) {
     EXPECT_EQ(read->width, 540);
     bool startButton = false;
     bool startLabel = false;
+    bool outlinedCaption = false;
     for (const UiReportElement& element : read->elements) {
         startButton |= element.interactive && element.path.ends_with("/StartGameButton");
         startLabel |=
             element.isText && element.path.ends_with("/StartGameButton/PlayText") && !element.text.empty();
+        // The menu's captions over the arena take their style's outline, a pixel wide in the picture.
+        outlinedCaption |=
+            element.isText && element.path.ends_with("/DailyGiftButton/Label") && element.outlinePixels == 1;
     }
     EXPECT_TRUE(startButton && startLabel);
+    EXPECT_TRUE(outlinedCaption);
 
     const game::testing::JobRun check =
         game::testing::RunShell("'" OSTIV_UI_CHECK "' '" + report.string() + "' '" + picture.string() + "'");
@@ -250,6 +277,9 @@ TEST(UiCheckTest, TheMenuFrameIsReportedAndCheckedByTheTool) {
     EXPECT_NE(check.output.find("violations in"), std::string::npos) << check.output;
     EXPECT_EQ(game::testing::RunShell("'" OSTIV_UI_CHECK "' '" + report.string() + "' missing.png").exitCode,
               2);
+    const game::testing::JobRun help = game::testing::RunShell("'" OSTIV_UI_CHECK "' --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("outline is drawn 1 pixel wide or more"), std::string::npos) << help.output;
     std::filesystem::remove_all(folder);
 }
 

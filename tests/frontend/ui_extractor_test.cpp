@@ -12,6 +12,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "engine/text/font_material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ui_test_scene.h"
 #include "frontend/icon_fixture.h"
 #include "frontend/picture_probe.h"
+#include "frontend/text_outline.h"
 
 namespace frontend {
 namespace {
@@ -280,6 +282,85 @@ TEST_F(UiExtractorTest, UprightTextIsItsSizesOwnPixelsOnWholeOutputPixelsAndTurn
     ASSERT_EQ(both.size(), 16u);
     EXPECT_NE(both.front().texture, both.back().texture);
     EXPECT_GT(both.back().texels.y, both.back().size.y * 1.5f);  // the layout atlas's larger glyphs, scaled
+}
+
+// A white "HI" over a blue box in the middle of the screen, 80 units high.
+engine::Text* MakeWhiteLabelOnBlue(const std::string& name) {
+    engine::GameObject* box =
+        MakeBox(name, UIBuilder::MakeCanvas("canvas", 0), {600, 200}, {20, 40, 160, 255});
+    engine::GameObject* label = engine::GameObject::Create(name + " label");
+    label->SetParent(box, false);
+    UIBuilder::Stretch(*label->AddComponent<engine::RectTransform>());
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("HI");
+    text->SetFontSize(80);
+    text->SetAlignment(engine::TextAlignment::MiddleCenter);
+    return text;
+}
+
+TEST_F(UiExtractorTest, AnOutlinedLabelDrawsItsOutlineAroundItsGlyphsUnderTheirFaces) {
+    extractor.SetOutputScale(0.5f);
+    engine::Text* text = MakeWhiteLabelOnBlue("box");
+    const auto white = [](engine::Color32 c) { return c.r > 240 && c.g > 240 && c.b > 240; };
+    const auto red = [](engine::Color32 c) { return c.r > 150 && c.g < 80 && c.b < 80; };
+    const auto blue = [](engine::Color32 c) { return Near(c, {20, 40, 160, 255}, 2); };
+    const PixelImage plain = DrawUi();
+    const PixelRect everywhere{0, 0, kWidth, kHeight};
+    EXPECT_EQ(CountPixels(plain, everywhere, red), 0) << "no outline without one";
+
+    // 8 units: 8 screen pixels, 4 in this half-size picture.
+    engine::font_material::SetOutline(*text->fontMaterial(), {0.9f, 0, 0, 1}, 8, 80);
+    const PixelImage outlined = DrawUi();
+    EXPECT_GT(CountPixels(outlined, everywhere, red), 200);
+    constexpr int kReach = 5;  // the outline's 4 pixels and an antialiased one
+    int strayRed = 0;
+    int coveredFaces = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (white(plain.At(x, y)) && !white(outlined.At(x, y))) ++coveredFaces;
+            if (!red(outlined.At(x, y))) continue;
+            const PixelRect near{x - kReach, y - kReach, 2 * kReach + 1, 2 * kReach + 1};
+            if (CountPixels(plain, near, [&](engine::Color32 c) { return !blue(c); }) == 0) ++strayRed;
+        }
+    }
+    EXPECT_EQ(strayRed, 0) << "the outline keeps to the glyphs";
+    EXPECT_EQ(coveredFaces, 0) << "the faces are drawn over it";
+}
+
+TEST_F(UiExtractorTest, AnOutlinedLabelDrawnScaledShowsOnlyItsOwnGlyphsOfTheAtlas) {
+    extractor.SetOutputScale(0.5f);
+    engine::Text* text = MakeWhiteLabelOnBlue("box");
+    text->transform()->SetLocalRotation(engine::VectorMath::AngleAxis(30.0f, engine::Vector3{0, 0, 1}));
+    (void)DrawUi();
+    const std::vector<DrawnGlyph> plain = GlyphsOf(list, textures);
+    ASSERT_EQ(plain.size(), 2u);
+
+    // The outline pads the label's quads; the glyphs it draws are cut back to their own atlas rectangles.
+    engine::font_material::SetOutline(*text->fontMaterial(), {0.9f, 0, 0, 1}, 8, 80);
+    (void)DrawUi();
+    const std::vector<DrawnGlyph> outlined = GlyphsOf(list, textures);
+    ASSERT_EQ(outlined.size(), plain.size() * (1 + OutlineOffsets(4).size()));
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const DrawnGlyph& face = outlined[outlined.size() - plain.size() + i];
+        EXPECT_NEAR(face.texels.x, plain[i].texels.x, 1e-2f);
+        EXPECT_NEAR(face.texels.y, plain[i].texels.y, 1e-2f);
+        EXPECT_NEAR(face.low.x, plain[i].low.x, 1e-2f);
+        EXPECT_NEAR(face.low.y, plain[i].low.y, 1e-2f);
+    }
+}
+
+TEST(OutlineOffsetsTest, EachWidthStampsADiscAroundTheGlyphWithoutItsCentre) {
+    EXPECT_TRUE(OutlineOffsets(0).empty());
+    EXPECT_EQ(OutlineOffsets(1).size(), 8u) << "a one-pixel outline takes the diagonals";
+    for (int pixels = 1; pixels <= kMaxOutlinePixels; ++pixels) {
+        float farthest = 0;
+        for (const engine::Vector2 offset : OutlineOffsets(pixels)) {
+            EXPECT_FALSE(offset.x == 0 && offset.y == 0);
+            farthest = std::max(farthest, std::max(std::abs(offset.x), std::abs(offset.y)));
+        }
+        EXPECT_EQ(farthest, static_cast<float>(pixels));
+    }
+    EXPECT_EQ(OutlineOffsets(kMaxOutlinePixels + 3).size(), OutlineOffsets(kMaxOutlinePixels).size());
 }
 
 // Twice the polygon's signed area (positive counter-clockwise).

@@ -10,7 +10,9 @@
 
 #include "engine/content/component_types.h"
 #include "engine/content/vector_fields.h"
+#include "engine/fx/material.h"
 #include "engine/scene/game_object.h"
+#include "engine/text/font_material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -193,10 +195,12 @@ struct RawImageFields {
     }
 };
 
+// A label's outline: outlineWidth in its rectangle's units at its full size (fontSize, or fontSizeMax when
+// auto-sized; a label shrunk to fit thins its outline with it), outlineColor its colour.
 struct TextFields {
     std::optional<std::string> text;
-    std::optional<float> fontSize;
-    std::optional<Vector4> color;
+    std::optional<float> fontSize, outlineWidth;
+    std::optional<Vector4> color, outlineColor;
     std::optional<bool> raycastTarget, wrap, richText, enableAutoSizing;
     std::optional<float> fontSizeMin, fontSizeMax;
     std::optional<std::string> alignment, fontStyle;
@@ -213,6 +217,8 @@ struct TextFields {
         v.Member("fontSizeMax", f.fontSizeMax);
         v.Member("alignment", f.alignment);
         v.Member("fontStyle", f.fontStyle);
+        v.Member("outlineWidth", f.outlineWidth);
+        v.Member("outlineColor", f.outlineColor);
     }
     static void Apply(const TextFields& f, Text& text, GameObject&, json::FieldContext& context) {
         if (f.text) text.SetText(*f.text);
@@ -228,6 +234,18 @@ struct TextFields {
             text.SetAlignment(*alignment);
         if (auto style = UiEnumNamed(f.fontStyle, kUiFontStyleNames, "fontStyle", context))
             text.SetFontStyle(*style);
+        if (f.outlineWidth && !(*f.outlineWidth >= 0)) {
+            json::FieldContext::Step step(context, "outlineWidth");
+            context.Fail("expected a width of 0 or more");
+        }
+        // Without a font the label draws nothing, outline or not (the missing font is logged).
+        if (!f.outlineWidth && !f.outlineColor) return;
+        if (const std::shared_ptr<Material>& material = text.fontMaterial()) {
+            const float size = text.enableAutoSizing() ? text.fontSizeMax() : text.fontSize();
+            font_material::SetOutline(
+                *material, f.outlineColor.value_or(material->GetColor(font_material::kOutlineColor)),
+                f.outlineWidth.value_or(0.0f), size);
+        }
     }
 };
 
@@ -247,20 +265,24 @@ Vector4 DesaturatedKeepingLuminance(Vector4 color, float saturation) {
 
 struct SelectableFields {
     std::optional<bool> interactable;
-    std::optional<Vector4> pressedTint;
+    std::optional<Vector4> pressedTint, highlightedTint;
     std::optional<float> disabledSaturation;
     template <class V>
     static void Describe(V& v, SelectableFields& f) {
         v.Member("interactable", f.interactable);
         v.Member("pressedTint", f.pressedTint);
+        v.Member("highlightedTint", f.highlightedTint);
         v.Member("disabledSaturation", f.disabledSaturation);
     }
     static void ApplyTo(const SelectableFields& f, Selectable& selectable, GameObject& object) {
-        // The graphic keeps its colour as the normal tint; pressed multiplies it by the pressed tint (the
-        // default tint without one); switched off, it shows that colour desaturated when asked to.
+        // The graphic keeps its colour as the normal tint; pressed (hovered) multiplies it by the pressed
+        // (highlighted) tint, the default tint without one, each channel kept within 0 to 1; switched off,
+        // it shows that colour desaturated when asked to.
         if (Graphic* graphic = object.GetComponent<Graphic>()) {
             const Vector4 color = graphic->color();
-            selectable.SetPressedColor(color * f.pressedTint.value_or(selectable.pressedColor()));
+            const auto tinted = [&color](Vector4 tint) { return glm::clamp(color * tint, 0.0f, 1.0f); };
+            selectable.SetPressedColor(tinted(f.pressedTint.value_or(selectable.pressedColor())));
+            selectable.SetHighlightedColor(tinted(f.highlightedTint.value_or(selectable.highlightedColor())));
             selectable.SetNormalColor(color);
             if (f.disabledSaturation)
                 selectable.SetDisabledColor(DesaturatedKeepingLuminance(color, *f.disabledSaturation));
@@ -281,7 +303,7 @@ struct ToggleFields {
         v.Member("isOn", f.isOn);
     }
     static void Apply(const ToggleFields& f, Toggle& toggle, GameObject& object, json::FieldContext&) {
-        SelectableFields::ApplyTo({f.interactable, std::nullopt, std::nullopt}, toggle, object);
+        SelectableFields::ApplyTo({f.interactable, std::nullopt, std::nullopt, std::nullopt}, toggle, object);
         if (f.isOn) toggle.SetIsOnWithoutNotify(*f.isOn);
     }
 };

@@ -31,4 +31,16 @@ float Padding(const Material& material) {
     return std::max(0.0f, reach) * kFieldSpread;
 }
 
+float OutlineWidth(const Material& material, float fontSize) {
+    if (!material.IsKeywordEnabled(kOutlineOn)) return 0.0f;
+    return std::max(0.0f, material.GetFloat(kOutlineWidth)) * kFieldSpread * fontSize;
+}
+
+void SetOutline(Material& material, Vector4 color, float width, float fontSize) {
+    const bool on = width > 0 && fontSize > 0;
+    material.SetKeyword(kOutlineOn, on);
+    material.SetFloat(kOutlineWidth, on ? width / (kFieldSpread * fontSize) : 0.0f);
+    material.SetColor(kOutlineColor, color);
+}
+
 }  // namespace engine::font_material

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/math.h"
+
 namespace engine {
 
 class Material;
@@ -32,6 +34,13 @@ std::shared_ptr<Material> Make(std::string name, std::string atlasTexture);
 // How far the drawn effects reach beyond the glyphs, as a fraction of the font size: the outline's
 // width, and the underlay's offset plus its dilation and softness, where switched on.
 float Padding(const Material& material);
+
+// The outline the material draws around glyphs of that font size, in the same units as the size: its
+// width where switched on, else 0.
+float OutlineWidth(const Material& material, float fontSize);
+// Switches the outline on in that colour, width units wide around glyphs of that font size (the units of
+// the size); a width of 0 or less switches it off.
+void SetOutline(Material& material, Vector4 color, float width, float fontSize);
 
 }  // namespace font_material
 

@@ -81,6 +81,12 @@ void EventSystem::DispatchQueued() {
             case Kind::Move:
                 PointerMove(event.point);
                 break;
+            case Kind::Hover:
+                MouseHover(event.point);
+                break;
+            case Kind::Left:
+                MouseLeft();
+                break;
         }
     }
 }
@@ -145,6 +151,25 @@ void EventSystem::PointerMove(Vector2 screenPoint) {
     Send<IDragHandler>(dragTarget_, "OnDrag", [&](IDragHandler& handler) { handler.OnDrag(event); });
 }
 
+void EventSystem::MouseHover(Vector2 screenPoint) {
+    hoverPosition_ = screenPoint;
+    Graphic* hit = UIRaycaster::RaycastTop(screenPoint);
+    MoveHover(FindTarget<IPointerHoverHandler>(hit), screenPoint, hit);
+}
+
+void EventSystem::MouseLeft() {
+    MoveHover(nullptr, hoverPosition_, nullptr);
+}
+
+void EventSystem::MoveHover(GameObject* target, Vector2 screenPoint, Graphic* hit) {
+    if (hoverTarget_.Get() == target) return;
+    const PointerEventData event{screenPoint, screenPoint, Ref<Graphic>(hit)};
+    Send<IPointerHoverHandler>(std::exchange(hoverTarget_, Ref<GameObject>(target)), "OnPointerLeave",
+                               [&](IPointerHoverHandler& handler) { handler.OnPointerLeave(event); });
+    Send<IPointerHoverHandler>(hoverTarget_, "OnPointerEnter",
+                               [&](IPointerHoverHandler& handler) { handler.OnPointerEnter(event); });
+}
+
 void UIInput::PointerDown(Vector2 screenPoint) {
     if (EventSystem* events = EventSystem::Current()) events->QueuePointerDown(screenPoint);
 }
@@ -159,6 +184,14 @@ void UIInput::PointerUp(Vector2 screenPoint) {
 
 void UIInput::PointerMove(Vector2 screenPoint) {
     if (EventSystem* events = EventSystem::Current()) events->QueuePointerMove(screenPoint);
+}
+
+void UIInput::MouseHover(Vector2 screenPoint) {
+    if (EventSystem* events = EventSystem::Current()) events->QueueMouseHover(screenPoint);
+}
+
+void UIInput::MouseLeft() {
+    if (EventSystem* events = EventSystem::Current()) events->QueueMouseLeft();
 }
 
 void UIInput::Click(Vector2 screenPoint) {

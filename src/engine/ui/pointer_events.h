@@ -54,6 +54,16 @@ public:
     virtual void OnPointerExit(const PointerEventData& event) = 0;
 };
 
+// Hover: a mouse pointer over the handler's object (touches have none). It enters when a move of the mouse
+// with no button held brings it over the object (or over a child without a hover handler of its own), and
+// leaves when a move takes it off, or the mouse leaves the window.
+class IPointerHoverHandler {
+public:
+    virtual ~IPointerHoverHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& event) = 0;
+    virtual void OnPointerLeave(const PointerEventData& event) = 0;
+};
+
 // Drags: a pressed pointer that moves at least EventSystem::kDragThreshold pixels from where it was pressed
 // starts a drag on the nearest object at or above the pressed graphic with an IDragHandler. That object's
 // begin-drag handlers hear the start, its drag handlers every move, its end-drag handlers the release; a

@@ -9,7 +9,10 @@ namespace engine {
 void Selectable::SetInteractable(bool value) {
     const bool changed = interactable_ != value;
     interactable_ = value;
-    if (!value) SetPressed(false);
+    if (!value) {
+        SetPressed(false);
+        SetHighlighted(false);
+    }
     if (changed && disabledColor_) ApplyTint();
 }
 
@@ -32,6 +35,11 @@ void Selectable::SetPressedColor(Vector4 color) {
     ApplyTint();
 }
 
+void Selectable::SetHighlightedColor(Vector4 color) {
+    highlightedColor_ = color;
+    ApplyTint();
+}
+
 void Selectable::SetDisabledColor(std::optional<Vector4> color) {
     disabledColor_ = color;
     ApplyTint();
@@ -49,17 +57,32 @@ void Selectable::OnPointerExit(const PointerEventData&) {
     SetPressed(false);
 }
 
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    SetHighlighted(IsInteractable());
+}
+
+void Selectable::OnPointerLeave(const PointerEventData&) {
+    SetHighlighted(false);
+}
+
 void Selectable::OnCloned(const CloneMap& clones) {
     targetGraphic_ = clones.Remap(targetGraphic_);
 }
 
 void Selectable::OnDisable() {
     SetPressed(false);
+    SetHighlighted(false);
 }
 
 void Selectable::SetPressed(bool pressed) {
     if (pressed_ == pressed) return;
     pressed_ = pressed;
+    ApplyTint();
+}
+
+void Selectable::SetHighlighted(bool highlighted) {
+    if (highlighted_ == highlighted) return;
+    highlighted_ = highlighted;
     ApplyTint();
 }
 
@@ -69,7 +92,7 @@ void Selectable::ApplyTint() const {
     if (!interactable_ && disabledColor_) {
         graphic->SetColor(*disabledColor_);
     } else {
-        graphic->SetColor(pressed_ ? pressedColor_ : normalColor_);
+        graphic->SetColor(pressed_ ? pressedColor_ : highlighted_ ? highlightedColor_ : normalColor_);
     }
 }
 

@@ -54,7 +54,9 @@ Text::Text(const Text& other)
       margin_(other.margin_),
       font_(other.font_),
       spriteAsset_(other.spriteAsset_),
-      sharedMaterial_(other.sharedMaterial_) {}
+      sharedMaterial_(other.sharedMaterial_),
+      materialInstance_(other.materialInstance_ ? std::make_shared<Material>(*other.materialInstance_)
+                                                : nullptr) {}
 
 const std::shared_ptr<Font>& Text::font() const {
     if (font_) return font_;
@@ -251,6 +253,10 @@ void Text::BuildMesh() {
 }
 
 void Text::WriteDrawing(UiDrawWriter& writer) const {
+    if (const Material* drawn = material()) {
+        writer.item().outlineWidth = font_material::OutlineWidth(*drawn, drawnSize_);
+        writer.item().outlineColor = Color32::From(drawn->GetColor(font_material::kOutlineColor));
+    }
     if (!writer.WantsGlyphs() || font() == nullptr) return;
     writer.item().glyphAtlas = &font()->atlas();
     writer.item().font = font().get();

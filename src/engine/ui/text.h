@@ -57,7 +57,9 @@ struct TextSubMesh {
 class Text final : public Graphic {
 public:
     Text();
-    // A copy shares no preprocessor, material instance or pre-render handler connection with the source.
+    // A copy shares no preprocessor or pre-render handler connection with the source; it draws with a copy
+    // of the source's material instance when there is one (an outline set on a template stays on its
+    // copies), else with the source's shared material.
     Text(const Text& other);
 
     const std::string& text() const { return text_; }

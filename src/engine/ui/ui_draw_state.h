@@ -67,6 +67,9 @@ struct UiDrawItem {
     Font* font = nullptr;
     // The texture of the label's inline sprites (empty for none), valid while the graphic is unchanged.
     std::string_view spriteAtlas;
+    // A label's outline around its font glyphs, in its rectangle's units (0: none), and its colour.
+    float outlineWidth = 0.0f;
+    Color32 outlineColor;
 };
 
 // What the UI of the current world shows, in drawing order: canvases by rising sorting order, and inside

@@ -8,8 +8,13 @@
 
 #include "engine/content/template_library.h"
 #include "engine/content/ui_component_types.h"
+#include "engine/fx/material.h"
 #include "engine/host.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/transform.h"
+#include "engine/text/font.h"
+#include "engine/text/font_material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -117,7 +122,8 @@ TEST(TemplateThemeTest, EveryButtonTakesTheStatesOfTheButtonStyleAndTextsTheirSi
     TemplateLibrary library(std::move(types));
     library.SetTheme(std::make_shared<const TemplateTheme>(TemplateTheme::Read(nlohmann::json::parse(R"({
       "palette": {"gold": [0.95, 0.67, 0.16, 1]},
-      "styles": {"Button": {"pressedTint": [0.5, 0.5, 0.5, 1], "disabledSaturation": 0},
+      "styles": {"Button": {"pressedTint": [0.5, 0.5, 0.5, 1], "highlightedTint": [1.2, 1.2, 1.2, 1],
+                            "disabledSaturation": 0},
                  "plain_button": {},
                  "text_title": {"fontSize": 56, "fontSizeMin": 24, "color": "gold", "fontStyle": "Bold"}}})"))));
     const TemplateLibrary::LoadReport report = library.Load(nlohmann::json::parse(R"({"templates": [
@@ -135,6 +141,8 @@ TEST(TemplateThemeTest, EveryButtonTakesTheStatesOfTheButtonStyleAndTextsTheirSi
     const Button& button = *off->GetComponent<Button>();
     EXPECT_EQ(button.normalColor(), gold);
     EXPECT_EQ(button.pressedColor(), gold * Vector4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(button.highlightedColor(), Vector4(1.0f, 0.67f * 1.2f, 0.16f * 1.2f, 1))
+        << "a brightening tint, each channel kept within 0 to 1";
     ASSERT_TRUE(button.disabledColor().has_value());
     const Vector4 shown = off->GetComponent<Image>()->color();
     EXPECT_EQ(shown, *button.disabledColor()) << "switched off in the template, it shows disabled";
@@ -149,6 +157,49 @@ TEST(TemplateThemeTest, EveryButtonTakesTheStatesOfTheButtonStyleAndTextsTheirSi
     const Button& own = *library.Find("Own")->GetComponent<Button>();
     EXPECT_FALSE(own.disabledColor().has_value()) << "a button naming a style of its own takes only that";
     EXPECT_EQ(own.pressedColor(), gold * Vector4(0.784f, 0.784f, 0.784f, 1));
+    EXPECT_EQ(own.highlightedColor(), gold * Vector4(0.96f, 0.96f, 0.96f, 1));
+}
+
+TEST(TemplateThemeTest, ATextStylesOutlineReachesItsLabelsAndTheirCopiesAndNoneReachesTheOthers) {
+    Host host;
+    ComponentTypes types;
+    RegisterUIComponentTypes(types);
+    TemplateLibrary library(std::move(types));
+    library.SetTheme(std::make_shared<const TemplateTheme>(TemplateTheme::Read(nlohmann::json::parse(R"({
+      "palette": {"ink": [0.05, 0.05, 0.1, 1]},
+      "styles": {"text_number": {"fontSize": 40, "outlineColor": "ink", "outlineWidth": 4},
+                 "text_shrinking": {"enableAutoSizing": true, "fontSizeMin": 20, "fontSizeMax": 50,
+                                    "outlineColor": "ink", "outlineWidth": 5},
+                 "text_plain": {"fontSize": 40}}})"))));
+    const TemplateLibrary::LoadReport report = library.Load(nlohmann::json::parse(R"({"templates": [
+        {"name": "Hud", "children": [
+            {"name": "Count", "components": [{"type": "Text", "theme": "text_number"}]},
+            {"name": "Fit", "components": [{"type": "Text", "theme": "text_shrinking"}]},
+            {"name": "Name", "components": [{"type": "Text", "theme": "text_plain"}]},
+            {"name": "OnAccent", "components": [
+                {"type": "Text", "theme": "text_number", "fields": {"outlineWidth": 0}}]}]},
+        {"name": "Bad", "components": [{"type": "Text", "fields": {"outlineWidth": -2}}]}]})"),
+                                                            "test");
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find("outlineWidth: expected a width of 0 or more"), std::string::npos)
+        << report.errors[0];
+    const GameObject* hud = library.Find("Hud");
+    ASSERT_NE(hud, nullptr);
+    // What a screen shows is a copy of the template.
+    GameObject* shown = Instantiate(*hud);
+    const auto outline = [shown](const char* name, float fontSize) {
+        const Material* material =
+            shown->transform()->Find(name)->gameObject()->GetComponent<Text>()->material();
+        return material != nullptr ? font_material::OutlineWidth(*material, fontSize) : -1.0f;
+    };
+    EXPECT_NEAR(outline("Count", 40), 4.0f, 1e-4f);
+    EXPECT_NEAR(outline("Fit", 50), 5.0f, 1e-4f) << "at its full size";
+    EXPECT_EQ(outline("Name", 40), 0.0f);
+    EXPECT_EQ(outline("OnAccent", 40), 0.0f) << "its own fields win";
+    const Material* count = shown->transform()->Find("Count")->gameObject()->GetComponent<Text>()->material();
+    EXPECT_EQ(count->GetColor(font_material::kOutlineColor), Vector4(0.05f, 0.05f, 0.1f, 1));
+    EXPECT_FALSE(Font::Default()->material()->IsKeywordEnabled(font_material::kOutlineOn))
+        << "the font's shared material stays as it was";
 }
 
 }  // namespace

@@ -113,6 +113,53 @@ TEST_F(ControlTest, ASwitchedOffControlShowsItsDisabledColourAndGetsItsNormalOne
     EXPECT_EQ(image->color(), disabled) << "switched off while pressed";
 }
 
+TEST_F(ControlTest, TheMouseOverAControlHighlightsItUntilItLeavesAndAPressBeatsTheHighlight) {
+    auto* button = MakeControl<Button>("button");
+    auto* image = button->gameObject()->GetComponent<Image>();
+    button->SetTargetGraphic(image);
+    const Vector4 normal{1.0f};
+    const Vector4 pressed{0.5f, 0.5f, 0.5f, 1};
+    const Vector4 highlighted{0.8f, 0.8f, 0.8f, 1};
+    button->SetPressedColor(pressed);
+    button->SetHighlightedColor(highlighted);
+
+    UIInput::MouseHover(kOn);
+    EXPECT_FALSE(button->IsHighlighted()) << "dispatched only in the input phase";
+    host.Step();
+    EXPECT_TRUE(button->IsHighlighted());
+    EXPECT_EQ(image->color(), highlighted);
+    EventSystem& events = *EventSystem::Current();
+    events.MouseHover({260, 1000});
+    EXPECT_TRUE(button->IsHighlighted()) << "a move inside keeps it";
+    events.MouseHover(kBeside);
+    EXPECT_FALSE(button->IsHighlighted());
+    EXPECT_EQ(image->color(), normal);
+
+    events.MouseHover(kOn);
+    events.PointerDown(kOn);
+    EXPECT_EQ(image->color(), pressed) << "pressed beats highlighted";
+    events.PointerUp(kOn);
+    EXPECT_EQ(image->color(), highlighted) << "released under the mouse, it is highlighted again";
+    events.MouseLeft();
+    EXPECT_FALSE(button->IsHighlighted()) << "the mouse left the window";
+    EXPECT_EQ(image->color(), normal);
+
+    events.MouseHover(kOn);
+    button->SetInteractable(false);
+    EXPECT_FALSE(button->IsHighlighted());
+    EXPECT_EQ(image->color(), normal);
+    events.MouseHover(kBeside);
+    events.MouseHover(kOn);
+    EXPECT_FALSE(button->IsHighlighted()) << "a control that is not interactable is not highlighted";
+    button->SetInteractable(true);
+    events.MouseLeft();
+
+    events.PointerDown(kBeside);
+    events.PointerMove(kOn);
+    events.PointerUp(kOn);
+    EXPECT_FALSE(button->IsHighlighted()) << "a touch's press and moves never hover";
+}
+
 TEST_F(ControlTest, ToggleClicksFlipItAndTheSilentSetRaisesNoValueEvent) {
     auto* toggle = MakeControl<Toggle>("toggle");
     auto* log = toggle->gameObject()->AddComponent<ValueLog>();
