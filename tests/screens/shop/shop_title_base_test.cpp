@@ -29,19 +29,24 @@ TEST_F(ShopTitleBaseTest, ATitleHidesWhenAllItsProductsWereBoughtAtItsFirstFrame
     EXPECT_FALSE(Shown(Title<ShopTitleBase>({IAPCategory::Gem80}))) << "no product counts as all bought";
 
     ShopTitleBase* byOpening = Title<ShopTitleBase>(both);
-    ShopTitleBase* byPurchase = Title<ShopTitleBase>(both);
     EXPECT_EQ(byOpening->requiredProductIds, (std::set<std::string>{"removeads.1", "removeads.2"}));
     Buy("removeads.1");
     OpenShop();
     GameEventBus::OnPurchaseSuccess.Invoke(catalogue[0]);
-    EXPECT_TRUE(Shown(byOpening) && Shown(byPurchase)) << "one of two bought";
+    EXPECT_TRUE(Shown(byOpening)) << "one of two bought";
     Buy("removeads.2");
     OpenShop();
     EXPECT_FALSE(Shown(byOpening));
+    EXPECT_FALSE(Shown(Title<ShopTitleBase>(both))) << "all bought before its first frame";
+
+    DataManager::PlayerData.emplace();
+    DataManager::PlayerData->CreateTimeString = "another record";
+    ShopTitleBase* byPurchase = Title<ShopTitleBase>(both);
+    Buy("removeads.1");
+    Buy("removeads.2");
     EXPECT_TRUE(Shown(byPurchase));
     GameEventBus::OnPurchaseSuccess.Invoke(catalogue[1]);
     EXPECT_FALSE(Shown(byPurchase));
-    EXPECT_FALSE(Shown(Title<ShopTitleBase>(both))) << "all bought before its first frame";
 }
 
 TEST_F(ShopTitleBaseTest, TheBundleTitleShowsWhileABundleNotBoughtMayBeDisplayed) {
