@@ -1,6 +1,7 @@
 #include "screens/shop/shop_item_ui.h"
 
 #include "core/text/text_utility.h"
+#include "ui/widgets/find_component_by_name.h"
 
 namespace game {
 
@@ -30,13 +31,7 @@ void ShopItemUI::SetPurchaseInteractable(bool interactable) {
 }
 
 void ShopItemUI::ResolveRewardValueText() {
-    if (rewardValueTxt) return;
-    for (engine::Text* text : gameObject()->GetComponentsInChildren<engine::Text>(true)) {
-        if (text->gameObject() != gameObject() && text->gameObject()->name() == kRewardValueName) {
-            rewardValueTxt = text;
-            return;
-        }
-    }
+    if (!rewardValueTxt) rewardValueTxt = FindComponentByName<engine::Text>(*gameObject(), kRewardValueName);
 }
 
 void ShopItemUI::OnCloned(const engine::CloneMap& clones) {

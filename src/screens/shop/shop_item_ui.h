@@ -43,7 +43,7 @@ public:
     void SetSaleRate(const std::string& value);
     void SetSaleTagActive(bool active);
     void SetPurchaseInteractable(bool interactable);
-    // Without rewardValueTxt: the first text of the row's children, inactive ones too, named "GemValue".
+    // Without rewardValueTxt: the first text of the row, inactive objects too, named "GemValue".
     void ResolveRewardValueText();
 
     void OnCloned(const engine::CloneMap& clones) override;
