@@ -55,6 +55,14 @@ void CollectObjectNames(const engine::GameObject& object, std::set<std::string, 
         CollectObjectNames(*transform->GetChild(i)->gameObject(), names);
 }
 
+// Wholly outside the rectangle its mask leaves (a scroll list's row beyond the viewport): none of it is
+// drawn.
+bool IsClippedAway(const engine::Rect& bounds, const std::optional<engine::Rect>& clip) {
+    if (!clip) return false;
+    return bounds.x >= clip->x + clip->width || bounds.x + bounds.width <= clip->x ||
+           bounds.y >= clip->y + clip->height || bounds.y + bounds.height <= clip->y;
+}
+
 nlohmann::json BoxJson(const PixelRect& box) {
     return nlohmann::json::array({box.x, box.y, box.width, box.height});
 }
@@ -80,10 +88,12 @@ UiReport CaptureUiReport(const engine::UiDrawState& state, int pictureWidth, int
     for (const engine::UiDrawItem& item : state.items()) {
         // Drawn with no alpha (a hidden tab's group) and taking no touch: nothing shows of it.
         if (!(item.color.a > 0) && !item.raycastable) continue;
+        const engine::Rect bounds = engine::CornersBounds(item.corners);
+        if (IsClippedAway(bounds, item.clip)) continue;
         const engine::GameObject& object = *item.graphic->gameObject();
         UiReportElement element;
         element.path = ObjectPathOf(*object.transform());
-        element.box = ToPicture(engine::CornersBounds(item.corners), letterbox, scale);
+        element.box = ToPicture(bounds, letterbox, scale);
         element.interactive = item.raycastable && IsInteractiveObject(object);
         const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
         element.blocksTouches = item.raycastable && text == nullptr;

@@ -115,8 +115,20 @@
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
 #include "screens/shop/chest_shop.h"
+#include "screens/shop/product_bundle_base.h"
+#include "screens/shop/remove_ads_item.h"
+#include "screens/shop/shop_bundle_title.h"
+#include "screens/shop/shop_finite_item.h"
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
+#include "screens/shop/shop_gold_item.h"
+#include "screens/shop/shop_gold_pack.h"
+#include "screens/shop/shop_group_base.h"
+#include "screens/shop/shop_item_logic.h"
+#include "screens/shop/shop_item_ui.h"
+#include "screens/shop/shop_starter_item.h"
+#include "screens/shop/shop_title_base.h"
+#include "screens/shop/store_item.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/restore_purchase_button.h"
@@ -463,6 +475,20 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetFoodOfferView>("PetFoodOfferView");
     types.Register<ShopFreeGoldPack>("ShopFreeGoldPack");
     types.Register<ShopFreeRewardPacks>("ShopFreeRewardPacks");
+
+    types.Register<ShopItemLogic>("ShopItemLogic");
+    types.Register<ShopItemUI>("ShopItemUI");
+    types.Register<ShopGoldItem>("ShopGoldItem");
+    types.Register<ShopGroupBase>("ShopGroupBase");
+    types.Register<ShopBundleGroup>("ShopBundleGroup");
+    types.Register<StoreItem>("StoreItem");
+    types.Register<ShopGoldPack>("ShopGoldPack");
+    types.Register<ProductBundleBase>("ProductBundleBase");
+    types.Register<RemoveAdsItem>("RemoveAdsItem");
+    types.Register<ShopStarterItem>("ShopStarterItem");
+    types.Register<ShopTitleBase>("ShopTitleBase");
+    types.Register<ShopBundleTitle>("ShopBundleTitle");
+    types.Register<ShopFiniteItem>("ShopFiniteItem");
 }
 
 }  // namespace game

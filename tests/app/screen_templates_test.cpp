@@ -78,6 +78,10 @@
 #include "screens/shop/chest_shop.h"
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
+#include "screens/shop/shop_gold_pack.h"
+#include "screens/shop/shop_group_base.h"
+#include "screens/shop/shop_item_logic.h"
+#include "screens/shop/shop_starter_item.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
@@ -764,6 +768,34 @@ TEST_F(ShippedScreenTemplatesTest, TheShopsFreeRowsBuildWithEveryReferenceSet) {
             << name;
         EXPECT_EQ(row->IsEnergyPack(), std::string(name) == "FreeEnergy");
         EXPECT_EQ(bool(row->claimButton && row->freeClaimNotify), !row->IsEnergyPack()) << name;
+    }
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheShopsProductRowsBuildWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    engine::GameObject* shopObject = LayerFromTemplate(LayerType::ShopLayer);
+    const auto* starter = FindNode(*shopObject, "StarterPack")->GetComponent<ShopStarterItem>();
+    ASSERT_NE(starter, nullptr);
+    EXPECT_EQ(starter->category, IAPCategory::StarterPack);
+    EXPECT_FALSE(starter->productRequired.empty()) << "a bought starter pack hides";
+    for (const char* name :
+         {"StarterPack", "StarterPackRemoveAds", "RemoveAdsBundle", "RemoveAds", "Gold300", "Gold10000"}) {
+        const auto* row = FindNode(*shopObject, name)->GetComponent<StoreItem>();
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_TRUE(row->nameTxt && row->priceTxt && row->saleRateTxt && row->purchaseButton &&
+                    row->saleTags.size() == 1 && row->saleTags[0])
+            << name;
+    }
+    EXPECT_TRUE(FindNode(*shopObject, "Gold300")->GetComponent<ShopGoldPack>()->goldAmountTxt);
+    const auto* gems = FindNode(*shopObject, "GemPacks")->GetComponent<ShopGroupBase>();
+    ASSERT_NE(gems, nullptr);
+    ASSERT_EQ(gems->shopItems.size(), 6u);
+    for (const engine::ObjectLink<ShopItemLogic>& row : gems->shopItems) {
+        ASSERT_TRUE(row && row->view);
+        EXPECT_TRUE(row->view->nameTxt && row->view->priceTxt && row->view->purchaseButton &&
+                    row->view->saleTag);
+        EXPECT_NE(row->view->transform()->Find(ShopItemUI::kRewardValueName), nullptr)
+            << "the gem amount is found by name";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "config/content_object.h"
 #include "config/economy/economy_json.h"
 #include "config/economy/iap_category_name.h"
+#include "config/equipment_database.h"
 #include "config/hero_database.h"
 #include "config/presentation/presentation_json.h"
 #include "core/game_event_bus.h"
@@ -112,6 +113,8 @@ TEST_F(GameSetUpContentTest, TheStoreCatalogueReachesThePurchaseManagerAndTheEve
     ASSERT_GE(purchases->Products.size(), 20u);
     ASSERT_TRUE(GameEventBus::GetAllIAPProducts);
     EXPECT_EQ(GameEventBus::GetAllIAPProducts().size(), purchases->Products.size());
+    ASSERT_TRUE(ConfigHolder::Instance() && ConfigHolder::Instance()->EquipmentDatabase);
+    const EquipmentDatabaseSO* equipment = ConfigHolder::Instance()->EquipmentDatabase.get();
     std::set<std::string> ids;
     std::set<IAPCategory> categories;
     for (const IAPProduct& product : purchases->Products) {
@@ -127,6 +130,10 @@ TEST_F(GameSetUpContentTest, TheStoreCatalogueReachesThePurchaseManagerAndTheEve
         for (const RewardItemPtr& reward : product.Rewards) {
             ASSERT_TRUE(reward);
             EXPECT_GT(reward->Quantity, 0);
+            if (reward->RewardType == RewardType::Equipment) {
+                EXPECT_NE(equipment->GetEquipment(reward->ItemId), nullptr)
+                    << "an item the claim can grant: " << reward->ItemId;
+            }
         }
     }
     EXPECT_TRUE(ids.contains("com.brackwell.ostiv.gem.1"));
