@@ -25,9 +25,9 @@ const engine::StaticResetRegistration kUIShopLayerReset{"UIShopLayer::OnShowLaye
                                                         }};
 
 // The home shop's analytics context.
-constexpr const char* kShopPlacement = "home_shop";
-constexpr const char* kShopShowType = "ingame";
-constexpr const char* kShopTriggerType = "user_initiated";
+constexpr const char* kHomeShopPlacement = "home_shop";
+constexpr const char* kHomeShopShowType = "ingame";
+constexpr const char* kHomeShopTriggerType = "user_initiated";
 // How long the content glides back to the pack section's title.
 constexpr float kPackTitleTweenSeconds = 0.5f;
 
@@ -36,7 +36,7 @@ T* LinkAt(std::span<const engine::ObjectLink<T>> links, size_t index) {
     return index < links.size() ? links[index].Get() : nullptr;
 }
 
-TallybinManager* InitializedSdk() {
+TallybinManager* InitializedShopSdk() {
     const engine::Ref<TallybinManager>& sdk = TallybinManager::Instance();
     return sdk && sdk->IsInitialized() ? sdk.Get() : nullptr;
 }
@@ -236,10 +236,10 @@ void UIShopLayer::ShowLayerAsync() {
         FocusPack(chestPackRect.Get());
     }
     UIHeroEquipmentTutLayer::NotifyShopLayerOpened(this);
-    if (TallybinManager* sdk = InitializedSdk())
-        sdk->TrackIapShow(IapShowInfo{.Placement = kShopPlacement,
-                                      .ShowType = kShopShowType,
-                                      .TriggerType = kShopTriggerType,
+    if (TallybinManager* sdk = InitializedShopSdk())
+        sdk->TrackIapShow(IapShowInfo{.Placement = kHomeShopPlacement,
+                                      .ShowType = kHomeShopShowType,
+                                      .TriggerType = kHomeShopTriggerType,
                                       .PackName = {}});
 }
 
@@ -254,10 +254,10 @@ void UIShopLayer::CloseLayerAsync(bool force) {
     if (!isShowing_ || !sortOrderStack().empty()) return;
     isShowing_ = false;
     OnCloseLayerAsync.Invoke();
-    if (TallybinManager* sdk = InitializedSdk())
-        sdk->TrackIapClose(IapCloseInfo{.Placement = kShopPlacement,
-                                        .ShowType = kShopShowType,
-                                        .TriggerType = kShopTriggerType,
+    if (TallybinManager* sdk = InitializedShopSdk())
+        sdk->TrackIapClose(IapCloseInfo{.Placement = kHomeShopPlacement,
+                                        .ShowType = kHomeShopShowType,
+                                        .TriggerType = kHomeShopTriggerType,
                                         .PackName = {},
                                         .DurationIap = 0});
 }
