@@ -4,11 +4,43 @@
 
 #include <utility>
 
+#include "app/content_loading.h"
+#include "engine/content/template_library.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_driver.h"
 #include "ui/layers/layer_manager.h"
 
 namespace app {
+namespace {
+
+const engine::GameObject* FindCarrierInTree(const engine::Transform& at, const engine::ComponentTypes& types,
+                                            std::string_view typeName) {
+    const engine::GameObject* object = at.gameObject();
+    if (!object->activeInHierarchy()) return nullptr;
+    if (types.IsCarriedBy(typeName, *object)) return object;
+    for (int i = 0; i < at.childCount(); ++i) {
+        if (const engine::GameObject* found = FindCarrierInTree(*at.GetChild(i), types, typeName))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const engine::GameObject* PressScript::FindCarrierOfType(std::string_view typeName) {
+    const std::shared_ptr<engine::TemplateLibrary>& screens = game::LoadedContent::Current().ScreenTemplates;
+    if (!screens) return nullptr;
+    for (engine::Scene* scene : engine::World::Current().scenes().All()) {
+        for (const engine::Transform* root : scene->rootTransforms()) {
+            if (const engine::GameObject* found =
+                    FindCarrierInTree(*root, screens->componentTypes(), typeName))
+                return found;
+        }
+    }
+    return nullptr;
+}
 
 PressScript::PressScript(std::vector<std::string> names, std::ostream& out)
     : names_(std::move(names)), out_(out) {}
@@ -30,13 +62,15 @@ void PressScript::Update(int64_t frame, bool menuShown) {
     }
     lastPressAt_ = frame;
     const std::string& name = names_[next_++];
-    if (engine::GameObject::Find(name) == nullptr) {
+    const engine::GameObject* target = engine::GameObject::Find(name);
+    if (target == nullptr) target = FindCarrierOfType(name);
+    if (target == nullptr) {
         out_ << fmt::format("press: {} not found at frame {}\n", name, frame);
         notFound_ = true;
         next_ = names_.size();
         return;
     }
-    const engine::UiPress press = engine::UiDriver().Press(name);
+    const engine::UiPress press = engine::UiDriver().Press(target->name());
     if (press) {
         out_ << fmt::format("press: {} at frame {}\n", name, frame);
     } else {

@@ -130,6 +130,7 @@
 #include "screens/shop/shop_title_base.h"
 #include "screens/shop/store_item.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "screens/shop/vip_element.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
@@ -467,6 +468,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIHeroEquipmentTutLayer>("UIHeroEquipmentTutLayer");
     types.Register<UIShopLayer>("UIShopLayer");
     types.Register<ChestShop>("ChestShop");
+    types.Register<VIPElement>("VIPElement");
     types.Register<UIPopupOpenEggPet>("UIPopupOpenEggPet");
     types.Register<UIPetSummonLayer>("UIPetSummonLayer");
     types.Register<PetRarityRateView>("PetRarityRateView");

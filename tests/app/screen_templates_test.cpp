@@ -711,7 +711,8 @@ TEST_F(ShippedScreenTemplatesTest, TheSummonScreenAndTheEggPopupBuildWithTheirPi
 }
 
 // The shop's pet tab shows the food panel with a card for each of the nine shipped offers; while pets are
-// locked it falls back to the offers. The pet tutorial's hand lets taps through.
+// locked its button hides and the shop stays on the offers, whose list only turns invisible on the pet tab.
+// The back and close buttons wait for the in-run shop. The pet tutorial's hand lets taps through.
 TEST_F(ShippedScreenTemplatesTest, TheShopsPetTabHostsTheFoodPanelAndThePetTutorialBuilds) {
     ASSERT_TRUE(LoadShippedTemplates());
     auto* config = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
@@ -720,29 +721,41 @@ TEST_F(ShippedScreenTemplatesTest, TheShopsPetTabHostsTheFoodPanelAndThePetTutor
     shopObject->SetParent(nullptr, false);
     auto* shop = shopObject->GetComponent<UIShopLayer>();
     ASSERT_NE(shop, nullptr);
-    ASSERT_TRUE(shop->offersTabButton && shop->petTabButton && shop->offersPanel && shop->foodPanel);
+    ASSERT_TRUE(shop->offersButton && shop->petButton && shop->petShopView && shop->scrollRect &&
+                shop->chestPackRect && shop->buttonBack && shop->closeButton);
+    ASSERT_EQ(shop->offersObjects.size(), 1u);
+    ASSERT_TRUE(shop->offersObjects[0] && shop->offersCanvasGroups.at(0) && shop->offersLayoutElements.at(0));
+    engine::GameObject* offers = shop->offersObjects[0].Get();
+    const engine::CanvasGroup* offersGroup = shop->offersCanvasGroups[0].Get();
+    EXPECT_FALSE(shop->buttonBack->gameObject()->activeSelf() ||
+                 shop->closeButton->gameObject()->activeSelf());
     shop->ShowLayerAsync();
-    shop->petTabButton->Press();
-    EXPECT_EQ(shop->selectedTab(), UIShopLayer::ShopTab::Offers) << "no pets without a loaded save";
-    EXPECT_TRUE(shop->offersPanel->activeSelf());
+    EXPECT_FALSE(shop->petButton->gameObject()->activeSelf()) << "no pets without a loaded save";
+    shop->petButton->Press();
+    EXPECT_EQ(shop->currentTab(), UIShopLayer::ShopTab::Offers);
+    EXPECT_FLOAT_EQ(offersGroup->alpha(), 1.0f);
 
     DataManager::PlayerData.emplace();
     DataManager::PlayerData->CreateTimeString = "2026-01-01 00:00:00";
     PetSystem::InitializeIfNeeded();
-    shop->petTabButton->Press();
-    ASSERT_EQ(shop->selectedTab(), UIShopLayer::ShopTab::Pet);
-    EXPECT_FALSE(shop->offersPanel->activeSelf());
-    EXPECT_TRUE(shop->foodPanel->visible());
-    EXPECT_EQ(shop->foodPanel->database, PetSystem::Database());
-    EXPECT_TRUE(shop->foodPanel->layoutValid()) << "nine cards, one for each offer in its period";
-    EXPECT_EQ(shop->foodPanel->offerViews().size(), 9u);
+    shop->RefreshPetTab();
+    ASSERT_TRUE(shop->petButton->gameObject()->activeSelf());
+    shop->petButton->Press();
+    ASSERT_EQ(shop->currentTab(), UIShopLayer::ShopTab::Pet);
+    EXPECT_TRUE(offers->activeSelf()) << "the offers keep running";
+    EXPECT_FLOAT_EQ(offersGroup->alpha(), 0.0f);
+    EXPECT_FALSE(offersGroup->blocksRaycasts());
+    EXPECT_TRUE(shop->petShopView->visible());
+    EXPECT_EQ(shop->petShopView->database, PetSystem::Database());
+    EXPECT_TRUE(shop->petShopView->layoutValid()) << "nine cards, one for each offer in its period";
+    EXPECT_EQ(shop->petShopView->offerViews().size(), 9u);
     shop->HideLayerAsync();
-    EXPECT_FALSE(shop->foodPanel->visible()) << "hidden with the shop";
+    EXPECT_FALSE(shop->petShopView->visible()) << "hidden with the shop";
     shop->ShowLayerAsync();
-    EXPECT_TRUE(shop->foodPanel->visible()) << "the tab is kept while the shop is open";
-    shop->offersTabButton->Press();
-    EXPECT_FALSE(shop->foodPanel->visible());
-    EXPECT_TRUE(shop->offersPanel->activeSelf());
+    EXPECT_TRUE(shop->petShopView->visible()) << "the tab is kept while the shop is open";
+    shop->offersButton->Press();
+    EXPECT_FALSE(shop->petShopView->visible());
+    EXPECT_FLOAT_EQ(offersGroup->alpha(), 1.0f);
     DataManager::PlayerData.reset();
 
     const auto* tutorial = LayerFromTemplate(LayerType::PetTutLayer)->GetComponent<UIPetTutLayer>();

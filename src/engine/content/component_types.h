@@ -26,30 +26,34 @@ public:
                                                  json::FieldContext& context)>;
     // Resolves the component's ObjectLink fields against its template's root; throws json::FieldError.
     using ResolveFunction = void (*)(Component& component, GameObject& root, json::FieldContext& context);
+    // Whether the object holds a component of the type; null for a type with a reader of its own.
+    using CarriedFunction = bool (*)(const GameObject& object);
     struct Type {
         AddFunction add;
         ResolveFunction resolveLinks = nullptr;
+        CarriedFunction carriedBy = nullptr;
     };
 
     template <class T>
     void Register(std::string name) {
-        Register(
-            std::move(name),
-            [](GameObject& object, const nlohmann::json& fields, json::FieldContext& context) {
-                if (!fields.is_object()) context.Fail("expected an object");
-                T* component = object.AddComponent<T>();
-                if (component == nullptr) context.Fail("the component could not be added");
-                RefuseUnknownFields(*component, fields, context);
-                if constexpr (json::detail::Described<T>) {
-                    json::FieldReader<nlohmann::json> reader(fields, context);
-                    T::Describe(reader, *component);
-                }
-                return component;
-            },
-            &ResolveDescribedLinks<T>);
+        Register(std::move(name),
+                 Type{[](GameObject& object, const nlohmann::json& fields, json::FieldContext& context) {
+                          if (!fields.is_object()) context.Fail("expected an object");
+                          T* component = object.AddComponent<T>();
+                          if (component == nullptr) context.Fail("the component could not be added");
+                          RefuseUnknownFields(*component, fields, context);
+                          if constexpr (json::detail::Described<T>) {
+                              json::FieldReader<nlohmann::json> reader(fields, context);
+                              T::Describe(reader, *component);
+                          }
+                          return component;
+                      },
+                      &ResolveDescribedLinks<T>,
+                      [](const GameObject& object) { return object.GetComponent<T>() != nullptr; }});
     }
     // A type with a reader of its own (fields that need more than the members).
     void Register(std::string name, AddFunction add, ResolveFunction resolveLinks = nullptr);
+    void Register(std::string name, Type type);
 
     // Resolves the ObjectLink members T's Describe names, as Register<T> does; for a reader of its own.
     template <class T>
@@ -62,6 +66,8 @@ public:
 
     // nullptr for a name not registered.
     const Type* Find(std::string_view name) const;
+    // The object holds a component registered under the name by Register<T>.
+    bool IsCarriedBy(std::string_view name, const GameObject& object) const;
 
     // A member the type does not name is a typing error in the content, not something to ignore; custom
     // readers check their objects with it too.

@@ -70,6 +70,8 @@ public:
     // The mesh of that name, shared with the templates that draw it; none for a name not held.
     std::shared_ptr<const Mesh> FindMesh(std::string_view name) const;
     std::vector<std::string> TemplateNames() const;
+    // The component types its templates may name.
+    const ComponentTypes& componentTypes() const { return types_; }
 
     // A woken copy of the template, named "<name>(Clone)", at that world pose under parent (nullptr: a
     // root of the creation scene); nullptr, logged, for a name not held.

@@ -1,5 +1,7 @@
 #include "ui/layers/bottom_nav_tab_toggles.h"
 
+#include "core/game_event_bus.h"
+#include "engine/delegate.h"
 #include "engine/platform/static_resets.h"
 #include "engine/scene/game_object.h"
 #include "ui/layers/layer_manager.h"
@@ -47,11 +49,28 @@ void ShopToggle::OnClick() {
 
 void ShopToggle::OnEnable() {
     tutorialTarget_ = gameObject()->GetComponent<engine::RectTransform>();
+    GameEventManager::OnProgressionFeatureAccessChanged += engine::Action::Bind<&ShopToggle::Refresh>(this);
+    Refresh();
+}
+
+void ShopToggle::OnDisable() {
+    GameEventManager::OnProgressionFeatureAccessChanged -= engine::Action::Bind<&ShopToggle::Refresh>(this);
 }
 
 void ShopToggle::OnDestroy() {
     if (tutorialTarget_ && tutorialTarget_->gameObject() == gameObject()) tutorialTarget_ = nullptr;
     BottomNavToggle::OnDestroy();
+}
+
+void ShopToggle::OnCloned(const engine::CloneMap& clones) {
+    BottomNavToggle::OnCloned(clones);
+    imageState.Remap(clones);
+}
+
+void ShopToggle::Refresh() {
+    if (imageState) imageState->SetupState(1);
+    engine::Toggle* toggle = toggleEffector ? toggleEffector->Toggle.Get() : nullptr;
+    if (toggle) toggle->SetInteractable(!toggle->isOn());
 }
 
 void EquipmentToggle::OnClick() {

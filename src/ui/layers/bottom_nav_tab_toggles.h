@@ -29,14 +29,28 @@ private:
 
 class ShopToggle final : public BottomNavToggle {
 public:
+    // The tab's look; state 1 is set up at each refresh.
+    engine::ObjectLink<ImageStateHandle> imageState;
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        BottomNavToggle::Describe(v, self);
+        v.Member("imageState", self.imageState);
+    }
+
     // The enabled shop tab's rectangle, for the equipment tutorial to point at.
     static engine::Ref<engine::RectTransform> TutorialTarget() { return tutorialTarget_; }
     static void ClearTutorialTarget() { tutorialTarget_ = nullptr; }
 
     // Tells the equipment tutorial when the shop is unlocked, then opens the shop.
     void OnClick() override;
+    // Publishes its rectangle and refreshes, now and whenever the features open by progression change.
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+    // The image state 1; the selected tab cannot be pressed again.
+    void Refresh();
 
 private:
     static inline engine::Ref<engine::RectTransform> tutorialTarget_;

@@ -16,6 +16,7 @@
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/pet_bindable_layer.h"
 #include "ui/layers/popup_reward_layer.h"
+#include "ui/layers/shop_layer_base.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
@@ -136,18 +137,26 @@ void LayerManager::ShowShopLayer(LayerGroupCallback onDone) {
     ShowShopLayer(false, false, std::move(onDone));
 }
 
-void LayerManager::ShowShopLayer(bool /*openFoodTab*/, bool /*focusChestPack*/, LayerGroupCallback onDone) {
-    // The shop screen's own data arrives with its screen.
-    OpenPlain("ShowShopLayer", std::move(onDone));
+void LayerManager::ShowShopLayer(bool openFoodTab, bool focusChestPack, LayerGroupCallback onDone) {
+    const UIShopData data{.OpenFoodTab = openFoodTab, .FocusChestPack = focusChestPack};
+    Open("ShowShopLayer",
+         {.setUp = SetUpLayer<ShopLayerBase>(LayerType::ShopLayer,
+                                             [data](ShopLayerBase& shop) { shop.InitData(&data, true); }),
+          .done = std::move(onDone)});
 }
 
 void LayerManager::ShowShopFoodTab(LayerGroupCallback onDone) {
     ShowShopLayer(true, false, std::move(onDone));
 }
 
-void LayerManager::ShowShopInGameLayer(bool /*showBackButton*/, LayerGroupCallback onDone) {
+void LayerManager::ShowShopInGameLayer(bool showBackButton, LayerGroupCallback onDone) {
     if (!IsUnlocked(LayerType::ShopLayer)) return;
-    OpenPlain("ShowShopInGameLayer", std::move(onDone));
+    const UIShopData data{
+        .ShopFullScreen = true, .ShowBackButton = showBackButton, .FocusGemPack = showBackButton};
+    Open("ShowShopInGameLayer",
+         {.setUp = SetUpLayer<ShopLayerBase>(LayerType::ShopLayer,
+                                             [data](ShopLayerBase& shop) { shop.InitData(&data, false); }),
+          .done = std::move(onDone)});
 }
 
 void LayerManager::ShowPopupFeedbackLayer(PopupFeedbackData data, LayerGroupCallback onDone) {

@@ -120,6 +120,21 @@ TEST_F(TemplateLibraryTest, TemplatesSleepOutsideEverySceneAndCloneAwake) {
     EXPECT_NE(library.Find("Goblin"), nullptr);
 }
 
+// A registered type's name tells which objects hold it; a name not registered, or a type with a reader of
+// its own, holds nothing.
+TEST_F(TemplateLibraryTest, ATypeNameTellsTheObjectsThatCarryIt) {
+    ASSERT_TRUE(library.Load(nlohmann::json::parse(kDocument), "test").errors.empty());
+    GameObject* copy = library.Instantiate("Goblin", {0.f, 0.f, 0.f}, IdentityRotation());
+    ASSERT_NE(copy, nullptr);
+    const GameObject& model = *copy->transform()->Find("Model")->gameObject();
+    const ComponentTypes& types = library.componentTypes();
+    EXPECT_TRUE(types.IsCarriedBy("Walker", *copy));
+    EXPECT_FALSE(types.IsCarriedBy("Walker", model));
+    EXPECT_TRUE(types.IsCarriedBy("Marker", model));
+    EXPECT_FALSE(types.IsCarriedBy("Goblin", *copy)) << "a template's name is no type";
+    EXPECT_FALSE(types.IsCarriedBy("Animator", model)) << "read by a reader of its own";
+}
+
 TEST_F(TemplateLibraryTest, ABadTemplateIsRefusedWholeWithItsNameAndField) {
     const struct {
         const char* components;

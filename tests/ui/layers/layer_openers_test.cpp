@@ -29,6 +29,7 @@
 #include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/screen_layer_factory.h"
+#include "ui/layers/shop_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_end_game_layer.h"
 #include "ui/layers/ui_keep_playing_layer.h"
@@ -70,6 +71,15 @@ public:
 };
 
 constexpr int kOpenerFramesPerGroup = 3;
+
+// The shop screen's layer as the openers fill it: the options of its last set-up.
+class OptionsShopLayer : public ShopLayerBase {
+public:
+    void InitData(const UIShopData* data, bool /*showBottomBar*/) override {
+        received = data != nullptr ? std::optional<UIShopData>(*data) : std::nullopt;
+    }
+    std::optional<UIShopData> received;
+};
 
 using Opener = std::function<void(LayerManager&, LayerGroupCallback)>;
 
@@ -511,6 +521,52 @@ TEST_F(LayerOpenersTest, AMissingOrFailingSettingsScreenClearsTheSettingsFlags) 
         EXPECT_FALSE(layers->IsSettingIngameLayerOpenOrOpening()) << (missing ? "missing" : "failing");
         engine::Destroy(layers->gameObject());
         host.Step();
+    }
+}
+
+// Each way to the shop hands the screen its options: the tab opens on the offers or the food, with the
+// chest pack asked for by the live events; the in-run shop is full screen with its back button and gem pack
+// together, or with neither.
+TEST_F(LayerOpenersTest, TheShopOpenersHandTheScreenItsOpeningOptions) {
+    MakeManager({LayerType::ShopLayer});
+    std::static_pointer_cast<OpenerCatalogue>(layers->layerReferenceSO)
+        ->Add(LayerType::ShopLayer, [](engine::GameObject& object, LayerType) -> LayerBase* {
+            return object.AddComponent<OptionsShopLayer>();
+        });
+    const struct {
+        const char* name;
+        Opener open;
+        UIShopData options;
+    } cases[] = {
+        {"shop tab", [](LayerManager& m, LayerGroupCallback d) { m.ShowShopLayer(d); }, {}},
+        {"food tab",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowShopFoodTab(d); },
+         {.OpenFoodTab = true}},
+        {"chest pack",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowShopLayer(false, true, d); },
+         {.FocusChestPack = true}},
+        {"in-run shop with back button",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowShopInGameLayer(true, d); },
+         {.ShopFullScreen = true, .ShowBackButton = true, .FocusGemPack = true}},
+        {"in-run shop without",
+         [](LayerManager& m, LayerGroupCallback d) { m.ShowShopInGameLayer(false, d); },
+         {.ShopFullScreen = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*layers, Record());
+        host.Step(kOpenerFramesPerGroup * 2);
+        auto* shop = dynamic_cast<OptionsShopLayer*>(layers->GetLayerBase(LayerType::ShopLayer));
+        ASSERT_NE(shop, nullptr);
+        ASSERT_TRUE(shop->received);
+        const UIShopData& got = *shop->received;
+        EXPECT_EQ(got.ShopFullScreen, c.options.ShopFullScreen);
+        EXPECT_EQ(got.OpenFoodTab, c.options.OpenFoodTab);
+        EXPECT_EQ(got.ShowBackButton, c.options.ShowBackButton);
+        EXPECT_EQ(got.FocusGemPack, c.options.FocusGemPack);
+        EXPECT_EQ(got.FocusChestPack, c.options.FocusChestPack);
+        shop->received.reset();
+        layers->CloseAllLayerGroups();
     }
 }
 

@@ -160,6 +160,49 @@ TEST_F(UINavigationBarLayerTest, TheEquipmentTabShowsItsStateTellsTheTutorialAnd
     EXPECT_FALSE(EquipmentToggle::TutorialTarget()) << "cleared with its tab";
 }
 
+// The shop tab takes its state again whenever the features open by progression change, while enabled; it
+// tells the equipment tutorial of a press only while the shop is unlocked.
+TEST_F(UINavigationBarLayerTest, TheShopTabRefreshesOnEachFeatureChangeAndTellsTheTutorialWhenUnlocked) {
+    auto& shop = static_cast<ShopToggle&>(Tab(BottomBarTabType::Shop));
+    engine::GameObject* tab = shop.gameObject();
+    auto* look = tab->AddComponent<engine::Image>();
+    auto* state = tab->AddComponent<ImageStateHandle>();
+    state->image = look;
+    state->imageStateDataList = {{.Index = 0, .Sprite = "tab_off"}, {.Index = 1, .Sprite = "tab_on"}};
+    shop.imageState = state;
+    EXPECT_EQ(ShopToggle::TutorialTarget().Get(), tab->GetComponent<engine::RectTransform>());
+    engine::Toggle& toggle = *shop.toggleEffector->Toggle;
+
+    shop.toggleEffector->SetIsOnWithoutNotify(true);
+    toggle.SetInteractable(true);
+    GameEventManager::OnProgressionFeatureAccessChanged.Invoke();
+    EXPECT_EQ(look->sprite(), "tab_on");
+    EXPECT_FALSE(toggle.interactable()) << "the selected tab";
+    shop.toggleEffector->SetIsOnWithoutNotify(false);
+    GameEventManager::OnProgressionFeatureAccessChanged.Invoke();
+    EXPECT_TRUE(toggle.interactable());
+    tab->SetActive(false);
+    shop.toggleEffector->SetIsOnWithoutNotify(true);
+    toggle.SetInteractable(true);
+    GameEventManager::OnProgressionFeatureAccessChanged.Invoke();
+    EXPECT_TRUE(toggle.interactable()) << "not listening while disabled";
+    tab->SetActive(true);
+
+    int told = 0;
+    bool unlocked = false;
+    LayerOpenerLinks& links = LayerOpenerLinks::Get();
+    links.IsLayerUnlocked = [&unlocked](LayerType layerType) {
+        return layerType == LayerType::ShopLayer && unlocked;
+    };
+    links.ShopTabPressed = [&told] { ++told; };
+    shop.OnClick();
+    unlocked = true;
+    shop.OnClick();
+    links.IsLayerUnlocked = nullptr;
+    links.ShopTabPressed = nullptr;
+    EXPECT_EQ(told, 1) << "only the press on the unlocked shop";
+}
+
 TEST_F(UINavigationBarLayerTest, ThePetTabWithoutPetDataTellsWhyAndReturnsToTheActiveTab) {
     auto catalogue = std::make_shared<testing::LayerCatalogue>();
     catalogue->Add(LayerType::PopupFeedbackLayer, [](engine::GameObject& object, LayerType) -> LayerBase* {
