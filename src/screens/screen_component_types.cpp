@@ -119,6 +119,7 @@
 #include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
+#include "shop/offers/ui_popup_stage_offer_main_menu.h"
 #include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
@@ -463,6 +464,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetFoodOfferView>("PetFoodOfferView");
     types.Register<ShopFreeGoldPack>("ShopFreeGoldPack");
     types.Register<ShopFreeRewardPacks>("ShopFreeRewardPacks");
+
+    types.Register<UIPopupStageOfferMainMenu>("UIPopupStageOfferMainMenu");
 }
 
 }  // namespace game

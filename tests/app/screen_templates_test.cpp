@@ -79,6 +79,7 @@
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "shop/offers/ui_popup_stage_offer_main_menu.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -237,6 +238,19 @@ TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
     EXPECT_EQ(rate->inAppReviewManager.Get(), rating->GetComponent<InAppReviewManager>());
     EXPECT_NE(LayerFromTemplate(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(),
               nullptr);
+}
+
+// The stage offer's popup with every reference set.
+TEST_F(ShippedScreenTemplatesTest, TheOfferPopupsBuildWithTheirPieces) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    const auto* stage =
+        LayerFromTemplate(LayerType::PopupStageOfferMainMenu)->GetComponent<UIPopupStageOfferMainMenu>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->buyButton && stage->costText && stage->_imageBackground && stage->imageBG &&
+                stage->detailText && stage->discountPercentText && stage->rewardHolder &&
+                stage->rewardTemplate);
+    ASSERT_EQ(stage->titleTexts.size(), 1u);
+    EXPECT_TRUE(stage->titleTexts[0]);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheEquipmentInfoPopupBuildsWithEveryReferenceSet) {
@@ -454,8 +468,9 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->name(), "PetChallengeLayer");
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
-    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PopupRemoveAds, holder->transform()),
-              nullptr)
+    EXPECT_EQ(
+        ScreenTemplates::InstantiateLayer(*library, LayerType::PopupStarterPackMainMenu, holder->transform()),
+        nullptr)
         << "a screen with no layout of its own and not in a run has none";
     engine::GameObject* petTab =
         ScreenTemplates::InstantiateLayer(*library, LayerType::PetLayer, holder->transform());
