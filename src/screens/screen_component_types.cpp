@@ -118,7 +118,10 @@
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "shop/offers/show_remove_ads_button.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
+#include "shop/offers/ui_popup_remove_ads.h"
+#include "shop/offers/ui_popup_remove_ads_mainmenu.h"
 #include "shop/offers/ui_popup_stage_offer_main_menu.h"
 #include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
@@ -466,6 +469,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<ShopFreeRewardPacks>("ShopFreeRewardPacks");
 
     types.Register<UIPopupStageOfferMainMenu>("UIPopupStageOfferMainMenu");
+    types.Register<UIPopupRemoveAds>("UIPopupRemoveAds");
+    types.Register<UIPopupRemoveAdsMainmenu>("UIPopupRemoveAdsMainmenu");
+    types.Register("ShowRemoveAdsButton", &AddOpenButtonFromContent<ShowRemoveAdsButton>);
 }
 
 }  // namespace game

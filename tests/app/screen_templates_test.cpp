@@ -79,6 +79,8 @@
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "shop/offers/ui_popup_remove_ads.h"
+#include "shop/offers/ui_popup_remove_ads_mainmenu.h"
 #include "shop/offers/ui_popup_stage_offer_main_menu.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
@@ -92,6 +94,7 @@
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
 #include "ui/widgets/buttons/close_last_group_layer_button.h"
+#include "ui/widgets/find_component_by_name.h"
 #include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
@@ -240,7 +243,7 @@ TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
               nullptr);
 }
 
-// The stage offer's popup with every reference set.
+// The stage offer's popup with every reference set; the remove-ads popups with the parts they find by name.
 TEST_F(ShippedScreenTemplatesTest, TheOfferPopupsBuildWithTheirPieces) {
     ASSERT_TRUE(LoadShippedTemplates());
     const auto* stage =
@@ -251,6 +254,15 @@ TEST_F(ShippedScreenTemplatesTest, TheOfferPopupsBuildWithTheirPieces) {
                 stage->rewardTemplate);
     ASSERT_EQ(stage->titleTexts.size(), 1u);
     EXPECT_TRUE(stage->titleTexts[0]);
+
+    engine::GameObject* removeAds = LayerFromTemplate(LayerType::PopupRemoveAds);
+    ASSERT_NE(removeAds->GetComponent<UIPopupRemoveAds>(), nullptr);
+    EXPECT_NE(FindComponentByName<engine::Button>(*removeAds, UIPopupRemoveAds::kDimName), nullptr);
+    engine::GameObject* mainMenu = LayerFromTemplate(LayerType::PopupRemoveAdsMainmenu);
+    ASSERT_NE(mainMenu->GetComponent<UIPopupRemoveAdsMainmenu>(), nullptr);
+    EXPECT_NE(FindComponentByName<engine::Button>(*mainMenu, UIPopupRemoveAdsMainmenu::kBuyButtonName),
+              nullptr);
+    EXPECT_NE(FindComponentByName<engine::Text>(*mainMenu, UIPopupRemoveAdsMainmenu::kCostTextName), nullptr);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheEquipmentInfoPopupBuildsWithEveryReferenceSet) {
