@@ -27,7 +27,7 @@ engine::GameObject* AddPopupPart(engine::GameObject& parent, const char* name) {
     return child;
 }
 
-// The main menu under both remove-ads popups and a feedback popup, each made from a template as the game
+// The main menu under both remove-ads popups and a confirm popup, each made from a template as the game
 // makes them; the purchase manager knows the remove-ads product.
 class RemoveAdsPopupsTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
             return object.AddComponent<LayerBase>(type);
         };
         for (LayerType layerType : LayerManager::MainMenuLayerTypes()) catalogue->Add(layerType, plain);
-        catalogue->Add(LayerType::PopupFeedbackLayer, plain);
+        catalogue->Add(LayerType::PopupConfirmLayer, plain);
         catalogue->Add(LayerType::PopupRemoveAds, [](engine::GameObject& object, LayerType) {
             AddPopupPart(object, UIPopupRemoveAds::kDimName)->AddComponent<engine::Button>();
             return object.AddComponent<UIPopupRemoveAds>();
@@ -129,12 +129,12 @@ TEST_F(RemoveAdsPopupsTest, ACloseWhileAnotherLayerIsOnTopDoesNothing) {
     ASSERT_NE(Shown<UIPopupRemoveAdsMainmenu>(LayerType::PopupRemoveAdsMainmenu), nullptr);
     layers->ShowPopupRemoveAds(engine::Action{}, {});
     ASSERT_NE(Shown<UIPopupRemoveAds>(LayerType::PopupRemoveAds), nullptr);
-    layers->ShowPopupFeedbackLayer("covering", "");
+    layers->ShowPopupConfirmLayer({});
     host.Step(kFramesPerGroup);
-    ASSERT_TRUE(layers->IsTopLayer(LayerType::PopupFeedbackLayer));
+    ASSERT_TRUE(layers->IsTopLayer(LayerType::PopupConfirmLayer));
     purchases->OnPurchaseComplete(kRemoveAdsProduct);
     host.Step(kFramesPerGroup);
-    EXPECT_TRUE(layers->IsTopLayer(LayerType::PopupFeedbackLayer));
+    EXPECT_TRUE(layers->IsTopLayer(LayerType::PopupConfirmLayer));
     EXPECT_TRUE(Showing(LayerType::PopupRemoveAds));
     EXPECT_TRUE(Showing(LayerType::PopupRemoveAdsMainmenu));
 

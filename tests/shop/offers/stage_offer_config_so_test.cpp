@@ -22,7 +22,7 @@ TEST(StageOfferConfigSOTest, TheLaterEntryOfAStageWinsAndACategoryOfNoneKeepsOnl
 TEST(StageOfferConfigSOTest, AnEmptyMapIsBuiltAgainAtEachUseAFilledOneIsKept) {
     StageOfferConfigSO config;
     EXPECT_FALSE(config.HasOffer(1));
-    config.StageOfferList.push_back(Entry{1, IAPCategory::StageOffer, "UI/StageOffer/Treasure"});
+    config.StageOfferList.push_back(Entry{1, IAPCategory::StageOffer, "UI/Menu/DailyGift"});
     EXPECT_EQ(config.GetCategory(1), IAPCategory::StageOffer) << "the empty map was built again";
     config.StageOfferList.push_back(Entry{2, IAPCategory::StageOffer1, ""});
     EXPECT_FALSE(config.HasOffer(2)) << "a filled map stays as it was built";

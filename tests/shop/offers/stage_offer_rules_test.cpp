@@ -45,7 +45,7 @@ constexpr const char* kStageProduct = "com.brackwell.ostiv.stageoffer.3";
 
 std::shared_ptr<StageOfferConfigSO> OfferOnStageThree() {
     auto config = std::make_shared<StageOfferConfigSO>();
-    config->StageOfferList = {{kOfferStage, IAPCategory::StageOffer3, "UI/StageOffer/Treasure"}};
+    config->StageOfferList = {{kOfferStage, IAPCategory::StageOffer3, "UI/Menu/DailyGift"}};
     return config;
 }
 
@@ -312,7 +312,7 @@ TEST_F(StageOfferMenuTest, TheShownPopupTellsItsStageAndHidesADiscountOfZero) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->titleTexts[0]->text(), "Stage 3 Pack");
     EXPECT_EQ(popup->detailText->text(), UIPopupStageOfferMainMenu::kDetailTerm) << "a term without text";
-    EXPECT_EQ(popup->imageBG->sprite(), "UI/StageOffer/Treasure");
+    EXPECT_EQ(popup->imageBG->sprite(), "UI/Menu/DailyGift");
     EXPECT_FALSE(popup->discountPercentText->gameObject()->activeSelf());
     IAPProduct onSale = StageProduct();
     onSale.SaleRate = 40.0f;
