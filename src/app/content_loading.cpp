@@ -31,6 +31,7 @@
 #include "offers/reward_convert/reward_convert_service.h"
 #include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
+#include "shop/offers/stage_offer_config_so.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/skill_database_so.h"
 #include "skills/framework/skill_templates.h"
@@ -112,6 +113,7 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
         LoadContentObject<EndGameInterstitialConfigSO>(contentFolder, "EndGameInterstitialConfigSO");
     holder.MediationAdsConfigSO =
         LoadContentObject<MediationAdsConfigSO>(contentFolder, "MediationAdsConfigSO");
+    holder.StageOfferConfigSO = LoadContentObject<StageOfferConfigSO>(contentFolder, "StageOfferConfigSO");
 }
 
 // The project's named render layers ("Layers.json").

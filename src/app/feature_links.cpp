@@ -81,6 +81,9 @@
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
+#include "shop/offers/ui_popup_remove_ads.h"
+#include "shop/offers/ui_popup_remove_ads_mainmenu.h"
+#include "shop/offers/ui_popup_stage_offer_main_menu.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_display_text.h"
 #include "ui/events/entry_check_links.h"
@@ -310,6 +313,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupEditNickName, &AddLayerClass<UIPopupEditNickName>);
     LinkLayerClass(LayerType::PopupOfferLayer, &AddLayerClass<UIPopupOfferUICoreLayer>);
     LinkLayerClass(LayerType::PopupX2AdLayer, &AddLayerClass<UIPopupX2AdLayer>);
+    LinkLayerClass(LayerType::PopupRemoveAds, &AddLayerClass<UIPopupRemoveAds>);
+    LinkLayerClass(LayerType::PopupRemoveAdsMainmenu, &AddLayerClass<UIPopupRemoveAdsMainmenu>);
+    LinkLayerClass(LayerType::PopupStageOfferMainMenu, &AddLayerClass<UIPopupStageOfferMainMenu>);
 }
 
 void LinkX2SpeedTracking() {

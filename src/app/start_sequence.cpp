@@ -44,6 +44,7 @@
 #include "services/user_behavior_tracker.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_service.h"
 #include "shop/main_menu_offer_rules.h"
+#include "shop/offers/stage_offer_rules.h"
 #include "shop/purchase_manager.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_type_name.h"
@@ -267,6 +268,7 @@ engine::Task<void> StartSequence::RunAsync() {
         CardPassService::Init();
         DeluxeStarterPackService::Init();
     });
+    RunStep("StageOfferRules", [] { StageOfferRules::Init(); });
     isNewPlayer = saveLoaded_ && !DataManager::ExistPlayerData;
     RunStep("SignInProviders",
             [] { AccountLinkManager::Register(std::make_shared<GooglePlayGamesAuthProvider>(), nullptr); });

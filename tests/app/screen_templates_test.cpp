@@ -83,6 +83,9 @@
 #include "screens/shop/shop_item_logic.h"
 #include "screens/shop/shop_starter_item.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "shop/offers/ui_popup_remove_ads.h"
+#include "shop/offers/ui_popup_remove_ads_mainmenu.h"
+#include "shop/offers/ui_popup_stage_offer_main_menu.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -95,6 +98,7 @@
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
 #include "ui/widgets/buttons/close_last_group_layer_button.h"
+#include "ui/widgets/find_component_by_name.h"
 #include "ui/widgets/state_handles/image_state_handle.h"
 
 namespace game {
@@ -241,6 +245,28 @@ TEST_F(ShippedScreenTemplatesTest, TheSmallPopupsBuildWithEveryReferenceSet) {
     EXPECT_EQ(rate->inAppReviewManager.Get(), rating->GetComponent<InAppReviewManager>());
     EXPECT_NE(LayerFromTemplate(LayerType::PopupBuyEnergyLayer)->GetComponent<UIPopupBuyEnergyLayer>(),
               nullptr);
+}
+
+// The stage offer's popup with every reference set; the remove-ads popups with the parts they find by name.
+TEST_F(ShippedScreenTemplatesTest, TheOfferPopupsBuildWithTheirPieces) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    const auto* stage =
+        LayerFromTemplate(LayerType::PopupStageOfferMainMenu)->GetComponent<UIPopupStageOfferMainMenu>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->buyButton && stage->costText && stage->_imageBackground && stage->imageBG &&
+                stage->detailText && stage->discountPercentText && stage->rewardHolder &&
+                stage->rewardTemplate);
+    ASSERT_EQ(stage->titleTexts.size(), 1u);
+    EXPECT_TRUE(stage->titleTexts[0]);
+
+    engine::GameObject* removeAds = LayerFromTemplate(LayerType::PopupRemoveAds);
+    ASSERT_NE(removeAds->GetComponent<UIPopupRemoveAds>(), nullptr);
+    EXPECT_NE(FindComponentByName<engine::Button>(*removeAds, UIPopupRemoveAds::kDimName), nullptr);
+    engine::GameObject* mainMenu = LayerFromTemplate(LayerType::PopupRemoveAdsMainmenu);
+    ASSERT_NE(mainMenu->GetComponent<UIPopupRemoveAdsMainmenu>(), nullptr);
+    EXPECT_NE(FindComponentByName<engine::Button>(*mainMenu, UIPopupRemoveAdsMainmenu::kBuyButtonName),
+              nullptr);
+    EXPECT_NE(FindComponentByName<engine::Text>(*mainMenu, UIPopupRemoveAdsMainmenu::kCostTextName), nullptr);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheEquipmentInfoPopupBuildsWithEveryReferenceSet) {
@@ -458,8 +484,9 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->name(), "PetChallengeLayer");
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
-    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PopupRemoveAds, holder->transform()),
-              nullptr)
+    EXPECT_EQ(
+        ScreenTemplates::InstantiateLayer(*library, LayerType::PopupStarterPackMainMenu, holder->transform()),
+        nullptr)
         << "a screen with no layout of its own and not in a run has none";
     engine::GameObject* petTab =
         ScreenTemplates::InstantiateLayer(*library, LayerType::PetLayer, holder->transform());

@@ -212,10 +212,11 @@ TEST_P(StartUpFailureTest, AFailingStepIsLoggedAndTheStartGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, StartUpFailureTest,
                          ::testing::Values("InitData", "RemoteDataBegin", "TimeService", "FeatureServices",
-                                           "SignInProviders", "Purchases", "Analytics", "EventSdk",
-                                           "LocalLoginStep", "ApplyServerSave", "SaveConflict", "SaveChoice",
-                                           "CoreRemoteData", "LoadMainScene", "LoginTracking", "StageConfig",
-                                           "Prewarm", "LoadMap", "SpawnPlayer", "ShowMainMenu"));
+                                           "StageOfferRules", "SignInProviders", "Purchases", "Analytics",
+                                           "EventSdk", "LocalLoginStep", "ApplyServerSave", "SaveConflict",
+                                           "SaveChoice", "CoreRemoteData", "LoadMainScene", "LoginTracking",
+                                           "StageConfig", "Prewarm", "LoadMap", "SpawnPlayer",
+                                           "ShowMainMenu"));
 
 TEST_F(StartUpTest, FailureToStartTheFirstRunFallsBackToTheMainMenu) {
     bool failed = false;

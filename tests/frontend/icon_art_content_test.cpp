@@ -83,6 +83,7 @@ std::set<std::string> ContentSpriteIds() {
     }
     for (const char* file : {"SkillDatabase.json", "RewardIconDatabaseSO.json", "RewardItemSO.json"})
         CollectSpriteReferences(ReadContentJson(kContentFolder / file), "Icon", ids);
+    CollectSpriteReferences(ReadContentJson(kContentFolder / "StageOfferConfigSO.json"), "background", ids);
     // The screens' images, and the pictures of heroes, pets, equipment, stages, avatars and frames.
     for (const auto& entry : std::filesystem::directory_iterator(kContentFolder / "ScreenTemplates"))
         CollectSpriteReferences(ReadContentJson(entry.path()), "sprite", ids);

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "screens/run/end_game_claim_flow.h"
+#include "shop/offers/stage_offer_rules.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void UIWingameLayer::AdvanceToNextStage() {
 
 // The stage gold the run paid is cleared with the return, as after the HUD's panel.
 void UIWingameLayer::ReturnToMenuAfterClaim() {
+    StageOfferRules::ResetNextStage();
     EndGameClaimFlow::ReturnToMenu(true, true, {});
 }
 

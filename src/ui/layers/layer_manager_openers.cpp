@@ -15,6 +15,7 @@
 #include "ui/layers/layer_opener_table.h"
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/pet_bindable_layer.h"
+#include "ui/layers/popup_remove_ads_layer_base.h"
 #include "ui/layers/popup_reward_layer.h"
 #include "ui/layers/shop_layer_base.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
@@ -22,7 +23,6 @@
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
-#include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 
 namespace game {
@@ -302,8 +302,8 @@ void LayerManager::ShowPopupRemoveAds(engine::Action onContinueWithAds, LayerGro
     Open("ShowPopupRemoveAds",
          {.setUp =
               [onContinueWithAds = std::move(onContinueWithAds)](LayerGroup* group) {
-                  if (auto* popup = LayerOfClass<UIPopupRemoveAds>(group, LayerType::PopupRemoveAds))
-                      popup->onContinueWithAds = onContinueWithAds;
+                  if (auto* popup = LayerOfClass<PopupRemoveAdsLayerBase>(group, LayerType::PopupRemoveAds))
+                      popup->SetContinueWithAdsAction(onContinueWithAds);
               },
           .done = std::move(onDone)});
 }

@@ -7,6 +7,7 @@
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/open_egg_popup_base.h"
+#include "ui/layers/popup_remove_ads_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_check_update_layer.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -19,7 +20,6 @@
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_pre_lose.h"
-#include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
@@ -83,7 +83,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupPreLose:
             return object.AddComponent<UIPopupPreLose>();
         case LayerType::PopupRemoveAds:
-            return object.AddComponent<UIPopupRemoveAds>();
+            return object.AddComponent<PopupRemoveAdsLayerBase>();
         case LayerType::PopupStarterPack:
             return object.AddComponent<UIPopupStarterPack>();
         case LayerType::PopupX2AdLayer:

@@ -28,6 +28,7 @@
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/open_egg_popup_base.h"
+#include "ui/layers/popup_remove_ads_layer_base.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/shop_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
@@ -39,7 +40,6 @@
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_remove_ads.h"
 #include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
@@ -354,10 +354,10 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
     int continued = 0;
     layers->ShowPopupRemoveAdsForInterstitial(engine::Action::Closure([&] { ++continued; }));
     host.Step(kOpenerFramesPerGroup);
-    auto* removeAds = static_cast<UIPopupRemoveAds*>(layers->GetLayerBase(LayerType::PopupRemoveAds));
+    auto* removeAds = static_cast<PopupRemoveAdsLayerBase*>(layers->GetLayerBase(LayerType::PopupRemoveAds));
     ASSERT_NE(removeAds, nullptr);
-    ASSERT_TRUE(removeAds->onContinueWithAds);
-    removeAds->onContinueWithAds();
+    ASSERT_TRUE(removeAds->continueWithAdsAction());
+    removeAds->continueWithAdsAction()();
     EXPECT_EQ(continued, 1);
 }
 
