@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ranges>
 #include <set>
 #include <string>
 #include <string_view>
@@ -88,6 +89,7 @@ public:
         skippedReservedKey = false;
         errorCode.clear();
         if (properties == nullptr) return true;
+        if constexpr (std::ranges::sized_range<const Map>) canonical.Reserve(std::ranges::size(*properties));
         CanonicalPropertyBuilder builder(limits, null, canonical);
         bool accepted = true;
         try {

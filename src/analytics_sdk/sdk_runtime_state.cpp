@@ -204,16 +204,17 @@ bool SdkRuntimeState::Record(std::string_view eventName, const PropertyMap* even
     if (skippedReservedKey)
         SdkDiagnostics::WarningOnce(sdk_warning::kReservedEventProperty,
                                     sdk_warning::kReservedEventPropertyMessage);
-    const std::shared_ptr<const SdkStateSnapshot> snapshot = stateStore_->GetSnapshot();
+    std::shared_ptr<const SdkStateSnapshot> snapshot = stateStore_->GetSnapshot();
     std::lock_guard guard(engagementLock_);
-    return RecordLocked(eventName, std::move(canonical), snapshot.get(), *context);
+    return RecordLocked(eventName, std::move(canonical), std::move(snapshot), *context);
 }
 
 bool SdkRuntimeState::RecordLocked(std::string_view eventName, AnalyticsPropertyMap properties,
-                                   const SdkStateSnapshot* snapshot, const InitializedContext& context) {
+                                   std::shared_ptr<const SdkStateSnapshot> snapshot,
+                                   const InitializedContext& context) {
     const int64_t elapsed = context.EngagementClock->ElapsedMilliseconds();
-    AnalyticsEventPtr event = AnalyticsEvent::TryCreateNormalFromCanonicalProperties(
-        eventName, std::move(properties), snapshot, context.RuntimeMetadata.get(),
+    AnalyticsEventPtr event = AnalyticsEvent::TryCaptureNormal(
+        eventName, std::move(properties), std::move(snapshot), context.RuntimeMetadata,
         context.InitializationTimestampMillis, elapsed - lastAcceptedEventElapsedMillis_);
     if (!event || !context.EventQueue->TryEnqueue(std::move(event))) return false;
     lastAcceptedEventElapsedMillis_ = elapsed;
@@ -230,8 +231,7 @@ void SdkRuntimeState::HandleApplicationPause(bool isPaused) {
         if (isPaused == isApplicationPaused_) return;
         if (isPaused) {
             context->EngagementClock->Stop();
-            const std::shared_ptr<const SdkStateSnapshot> snapshot = stateStore_->GetSnapshot();
-            RecordLocked("application_pause", AnalyticsPropertyMap(), snapshot.get(), *context);
+            RecordLocked("application_pause", AnalyticsPropertyMap(), stateStore_->GetSnapshot(), *context);
         } else {
             context->EngagementClock->Start();
         }

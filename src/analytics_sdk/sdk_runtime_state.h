@@ -102,9 +102,10 @@ private:
     void EnsurePipelineWorker();
     void EnsureBootstrapWorker();
     void EnqueueSessionStart();
-    // Under engagementLock_: builds and queues the event with the foreground time since the last one.
+    // Under engagementLock_: captures and queues the event with the foreground time since the last one
+    // (its text is written on the pipeline's worker).
     bool RecordLocked(std::string_view eventName, AnalyticsPropertyMap properties,
-                      const SdkStateSnapshot* snapshot, const InitializedContext& context);
+                      std::shared_ptr<const SdkStateSnapshot> snapshot, const InitializedContext& context);
 
     SdkRuntimeOptions options_;
     std::mutex engagementLock_;
