@@ -47,19 +47,21 @@ SdkRuntimeState::SdkRuntimeState(SdkRuntimeOptions options) : options_(std::move
         options_.EventWorker = [](SdkRuntimeState& state) {
             const InitializedContext& context = *state.Context();
             std::shared_ptr<SdkStateStore> store = state.stateStore_;
+            EventPipelineOptions pipelineOptions;
+            pipelineOptions.Pause = state.uploadPause_;
             return std::make_unique<EventPipelineWorker>(
                 context.EventQueue, [&state] { return state.GetCredentials(); },
                 [store](std::string_view country) { store->TrySetResolvedCountry(country); },
-                context.DatabasePath, std::make_unique<EventHttpClient>());
+                context.DatabasePath, std::make_unique<EventHttpClient>(), std::move(pipelineOptions));
         };
     }
     if (!options_.BootstrapWorker) {
         options_.BootstrapWorker = [](SdkRuntimeState& state) {
             const InitializedContext& context = *state.Context();
-            return std::make_unique<SdkBootstrapWorker>(state.stateStore_, state.stateStore_->GetSnapshot(),
-                                                        context.RuntimeMetadata, state.GetCredentials(),
-                                                        context.InitializationTimestampMillis,
-                                                        std::make_unique<EventHttpClient>());
+            return std::make_unique<SdkBootstrapWorker>(
+                state.stateStore_, state.stateStore_->GetSnapshot(), context.RuntimeMetadata,
+                state.GetCredentials(), context.InitializationTimestampMillis,
+                std::make_unique<EventHttpClient>(), state.uploadPause_);
         };
     }
 }
@@ -133,6 +135,7 @@ bool SdkRuntimeState::TryInitialize(std::string_view apiEndpoint, std::string_vi
                                                                    options_.RamSerializedByteCapacity);
         if (!stateStore_->Initialize(dataFolder, nowMillis, legacyState)) return false;
         context->DatabasePath = dataFolder / SQLiteStore::DatabaseFileName;
+        uploadPause_ = std::make_shared<UploadPause>(UploadPause::RecordPathFor(context->DatabasePath));
         ownedContext_ = std::move(context);
         context_.store(ownedContext_.get(), std::memory_order_release);
         return true;
