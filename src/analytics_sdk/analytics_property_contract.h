@@ -89,10 +89,11 @@ public:
         skippedReservedKey = false;
         errorCode.clear();
         if (properties == nullptr) return true;
-        if constexpr (std::ranges::sized_range<const Map>) canonical.Reserve(std::ranges::size(*properties));
         CanonicalPropertyBuilder builder(limits, null, canonical);
         bool accepted = true;
         try {
+            if constexpr (std::ranges::sized_range<const Map>)
+                canonical.Reserve(std::ranges::size(*properties));
             for (const auto& [key, value] : *properties) {
                 if (!builder.Add(key, value)) {
                     accepted = false;
