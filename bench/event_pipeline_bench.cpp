@@ -123,8 +123,11 @@ void BM_TrackerRecordWithPipeline(benchmark::State& state) {
     state.counters["record_median_us"] = bench::Percentile(recordSamples, 0.5);
     state.counters["record_p99_us"] = bench::Percentile(recordSamples, 0.99);
     state.counters["baseline_median_us"] = bench::Percentile(bareSamples, 0.5);
+    state.counters["baseline_p99_us"] = bench::Percentile(bareSamples, 0.99);
     state.counters["ratio_median"] =
         bench::Percentile(recordSamples, 0.5) / bench::Percentile(bareSamples, 0.5);
+    state.counters["ratio_p99"] =
+        bench::Percentile(recordSamples, 0.99) / bench::Percentile(bareSamples, 0.99);
 }
 BENCHMARK(BM_TrackerRecordWithPipeline)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 

@@ -209,6 +209,13 @@ bool AnalyticsPropertyContract::IsValidEventName(std::string_view eventName) {
 }
 
 bool AnalyticsPropertyContract::IsReservedKey(std::string_view key) {
+    // Most keys are told apart by their length alone.
+    static const uint64_t kReservedLengths = [] {
+        uint64_t lengths = 0;
+        for (const std::string& reserved : ReservedKeys()) lengths |= uint64_t{1} << reserved.size();
+        return lengths;
+    }();
+    if (key.size() >= 64 || ((kReservedLengths >> key.size()) & 1u) == 0) return false;
     return ReservedKeys().contains(key);
 }
 

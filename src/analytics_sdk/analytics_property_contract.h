@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ranges>
 #include <set>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ public:
         CanonicalPropertyBuilder builder(limits, null, canonical);
         bool accepted = true;
         try {
+            if constexpr (std::ranges::sized_range<const Map>)
+                canonical.Reserve(std::ranges::size(*properties));
             for (const auto& [key, value] : *properties) {
                 if (!builder.Add(key, value)) {
                     accepted = false;

@@ -28,6 +28,8 @@ public:
     void Set(std::string_view key, AnalyticsValue value);
     // True when the key was there.
     bool Remove(std::string_view key);
+    // Room for this many entries without regrowing.
+    void Reserve(std::size_t count) { entries_.reserve(count); }
 
     std::size_t Size() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }

@@ -6,8 +6,8 @@
 namespace game {
 namespace {
 
-template <class Held>
-void WriteAnalyticsScalarOf(engine::json::CompactJsonWriter& writer, const Held& held) {
+template <class JsonSink, class Held>
+void WriteAnalyticsScalarOf(JsonSink& writer, const Held& held) {
     using T = std::decay_t<Held>;
     if constexpr (std::is_same_v<T, std::nullptr_t>) {
         writer.Null();
@@ -29,15 +29,22 @@ void WriteAnalyticsScalarOf(engine::json::CompactJsonWriter& writer, const Held&
 
 }  // namespace
 
-void WriteAnalyticsValue(engine::json::CompactJsonWriter& writer, const AnalyticsValue& value) {
+template <class JsonSink>
+void WriteAnalyticsValue(JsonSink& writer, const AnalyticsValue& value) {
     std::visit([&writer](const auto& held) { WriteAnalyticsScalarOf(writer, held); }, value);
 }
 
-void WriteAnalyticsMembers(engine::json::CompactJsonWriter& writer, const AnalyticsPropertyMap& properties) {
+template <class JsonSink>
+void WriteAnalyticsMembers(JsonSink& writer, const AnalyticsPropertyMap& properties) {
     for (const auto& [key, value] : properties) {
         writer.Key(key);
         WriteAnalyticsValue(writer, value);
     }
 }
+
+template void WriteAnalyticsValue(engine::json::CompactJsonWriter&, const AnalyticsValue&);
+template void WriteAnalyticsValue(JsonSizeCounter&, const AnalyticsValue&);
+template void WriteAnalyticsMembers(engine::json::CompactJsonWriter&, const AnalyticsPropertyMap&);
+template void WriteAnalyticsMembers(JsonSizeCounter&, const AnalyticsPropertyMap&);
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "analytics_sdk/analytics_property_map.h"
+#include "analytics_sdk/json_size_counter.h"
 #include "engine/json/compact_json_writer.h"
 
 namespace game {
 
-void WriteAnalyticsValue(engine::json::CompactJsonWriter& writer, const AnalyticsValue& value);
+// JsonSink: engine::json::CompactJsonWriter, or JsonSizeCounter for the bytes it would write.
+template <class JsonSink>
+void WriteAnalyticsValue(JsonSink& writer, const AnalyticsValue& value);
 // Writes each property as a member of the object the writer has open, in the map's order.
-void WriteAnalyticsMembers(engine::json::CompactJsonWriter& writer, const AnalyticsPropertyMap& properties);
+template <class JsonSink>
+void WriteAnalyticsMembers(JsonSink& writer, const AnalyticsPropertyMap& properties);
 
 }  // namespace game

@@ -9,7 +9,7 @@ BoundedEventBuffer::BoundedEventBuffer(int32_t capacity, int64_t byteCapacity)
 
 bool BoundedEventBuffer::TryEnqueue(AnalyticsEventPtr event) {
     if (!event) return false;
-    const auto bytes = static_cast<int64_t>(event->Json().size());
+    const int64_t bytes = event->JsonBytes();
     std::lock_guard lock(sync_);
     const auto events = static_cast<int64_t>(events_.size() + held_.size());
     if (events >= capacity_ || queuedBytes_ + heldBytes_ + bytes > byteCapacity_) return false;

@@ -11,7 +11,7 @@ EventPayloadBatchPtr EventPayloadBuilder::BuildPayload(const EventSource& events
         auto batch = std::make_shared<EventPayloadBatch>();
         int64_t total = 0;
         while (AnalyticsEventPtr event = events()) {
-            const auto size = static_cast<int64_t>(event->Json().size());
+            const int64_t size = event->JsonBytes();
             const bool first = batch->Events.empty();
             const int64_t grown = total + size + (first ? 0 : 1);
             if (!first && grown > maxPayloadBytes) break;

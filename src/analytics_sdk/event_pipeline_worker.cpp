@@ -46,9 +46,10 @@ EventPipelineWorker::EventPipelineWorker(std::shared_ptr<BoundedEventBuffer> mem
       storeResolvedCountry_(std::move(storeResolvedCountry)),
       databasePath_(std::move(databasePath)),
       options_(std::move(options)),
+      uploadPause_(options_.Pause ? options_.Pause
+                                  : std::make_shared<UploadPause>(UploadPause::RecordPathFor(databasePath_))),
       batchByteLimit_(options_.MaxPayloadBytes),
       backoff_(options_.FirstBackoff, options_.MaxBackoff),
-      uploadPause_(databasePath_.string() + ".refused-key"),
       completion_(CompletedPipelineLoop()),
       httpClient_(std::move(httpClient)) {
     if (!options_.UnixMillis) {
@@ -110,6 +111,10 @@ std::future<void> EventPipelineWorker::UploadNowAsync() {
     return completed;
 }
 
+void EventPipelineWorker::ReviewUploadPause() {
+    uploadPause_->ReviewAtStart(credentials_().ApiKey);
+}
+
 void EventPipelineWorker::Dispose() {
     try {
         if (httpClient_) httpClient_->Dispose();
@@ -157,10 +162,7 @@ void EventPipelineWorker::RunOnce(std::chrono::milliseconds now) {
         deadlinesSet_ = true;
         persistenceDeadline_ = now + options_.PersistenceInterval;
         uploadDeadline_ = now + options_.UploadInterval;
-        uploadPause_.Load();
     }
-    if (pauseReviewRequested_.exchange(false, std::memory_order_acq_rel))
-        uploadPause_.ReviewAtStart(credentials_().ApiKey);
     HandleCommands(now);
     try {
         // Deadlines follow the reading, not the last deadline: a slow step never causes a burst.
@@ -215,8 +217,7 @@ void EventPipelineWorker::HandleUploadCompleted(const UploadCompletedCommand& co
         switch (ClassifyUploadResult(result)) {
             case UploadOutcome::Delivered:
                 backoff_.Reset();
-                if (uploadPause_.Lift())
-                    engine::Log::Info("Tallybin uploads resumed: the collector accepted the key.");
+                uploadPause_->Lift();
                 SettleDelivered(batch);
                 break;
             case UploadOutcome::RefusedForGood:
@@ -237,7 +238,7 @@ void EventPipelineWorker::HandleUploadCompleted(const UploadCompletedCommand& co
                 }
                 break;
             case UploadOutcome::KeyRefused:
-                PauseUploads(batch, result.StatusCode());
+                uploadPause_->Refuse(batch.ApiKey, result.StatusCode());
                 KeepForRetry(batch);
                 break;
             case UploadOutcome::Retry:
@@ -275,14 +276,6 @@ void EventPipelineWorker::KeepForRetry(const UploadBatch& batch) {
     if (batch.Source == UploadSource::Ram) memoryQueue_->ReturnToHead(batch.Payload->Events);
 }
 
-void EventPipelineWorker::PauseUploads(const UploadBatch& batch, int status) {
-    if (!uploadPause_.Refuse(batch.ApiKey)) return;
-    engine::Log::Error(
-        "Tallybin paused uploads: the collector refused the API key (status {}). Events are kept until a "
-        "start with another key.",
-        status);
-}
-
 void EventPipelineWorker::BackOff(const UploadBatch& batch, std::chrono::milliseconds now) {
     if (backedOffWave_ == batch.Wave) return;  // one step per wave
     backedOffWave_ = batch.Wave;
@@ -314,7 +307,7 @@ bool EventPipelineWorker::RunPersistenceCycle() {
 // ---- Upload waves ----
 
 void EventPipelineWorker::RunUploadWave() {
-    const int slots = uploadPause_.WaveSlots(MaxInFlightRequests);
+    const int slots = uploadPause_->WaveSlots(MaxInFlightRequests);
     if (slots == 0) return;
     ++wave_;
     if (!EnsureStoreOpen()) {

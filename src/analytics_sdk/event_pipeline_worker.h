@@ -42,6 +42,9 @@ struct EventPipelineOptions {
     std::function<int64_t()> UnixMillis;
     // A number in [0, 1) for the back-off jitter; a random engine when empty.
     std::function<double()> UnitRandom;
+    // The process's pause after a refused key, shared with the start-up batch; the worker's own (its
+    // record beside the store) when empty.
+    std::shared_ptr<UploadPause> Pause;
 };
 
 // Moves events from the memory queue into the local store every second and from there to the collector
@@ -63,9 +66,8 @@ public:
     EventPipelineWorker(const EventPipelineWorker&) = delete;
     EventPipelineWorker& operator=(const EventPipelineWorker&) = delete;
 
-    // Starts the loop on its thread; true while a started loop runs. A start also reviews an upload
-    // pause, also one a former process left: another key lifts it, the same key lets one batch try.
-    // False when the thread cannot start.
+    // Starts the loop on its thread; true while a started loop runs. A start also reviews the upload
+    // pause (ReviewUploadPause). False when the thread cannot start.
     bool Start();
     // Ready once the loop has ended (at once when none was started).
     std::shared_future<void> Completion() const { return completion_; }
@@ -81,8 +83,9 @@ public:
     // For the tracker's shutdown: ends the loop after one more persistence cycle; false when the loop had
     // not ended by the deadline.
     bool Stop(std::chrono::steady_clock::time_point deadline);
-    // See Start; for a caller that drives RunOnce.
-    void ReviewUploadPause() { pauseReviewRequested_.store(true, std::memory_order_release); }
+    // A start's review of the upload pause, also of one a former process left: another key lifts it, the
+    // same key lets one batch try. Start calls it; a caller that drives RunOnce calls it itself.
+    void ReviewUploadPause();
 
     // One step of the loop at `now` (time since the first step): handles the queued commands, then runs
     // the persistence cycle and the upload wave whose times have come. Never throws.
@@ -96,7 +99,6 @@ private:
     void HandleUploadCompleted(const UploadCompletedCommand& command, std::chrono::milliseconds now);
     void KeepForRetry(const UploadBatch& batch);
     void SettleDelivered(const UploadBatch& batch);
-    void PauseUploads(const UploadBatch& batch, int status);
     void BackOff(const UploadBatch& batch, std::chrono::milliseconds now);
 
     bool RunPersistenceCycle();
@@ -120,7 +122,7 @@ private:
     engine::LockFreeQueue<WorkerCommand> commands_;
     engine::CountingSemaphore commandSignal_{0, 1};
     std::atomic<int> inFlightCount_{0};
-    std::atomic<bool> pauseReviewRequested_{false};
+    std::shared_ptr<UploadPause> uploadPause_;
 
     // Loop state.
     bool deadlinesSet_ = false;
@@ -133,7 +135,6 @@ private:
     UploadBackoff backoff_;
     uint64_t wave_ = 0;
     uint64_t backedOffWave_ = 0;
-    UploadPause uploadPause_;
 
     std::shared_future<void> completion_;
     std::promise<void> completionPromise_;

@@ -8,6 +8,7 @@
 #include "analytics_sdk/country_response_parser.h"
 #include "analytics_sdk/event_payload_builder.h"
 #include "analytics_sdk/sdk_event_fields.h"
+#include "analytics_sdk/upload_outcome.h"
 #include "engine/json/compact_json_writer.h"
 #include "engine/platform/guid.h"
 #include "engine/platform/log.h"
@@ -63,6 +64,7 @@ SdkBootstrapWorker::SdkBootstrapWorker(std::shared_ptr<SdkStateStore> stateStore
                                        std::shared_ptr<const SdkRuntimeMetadata> runtimeMetadata,
                                        SdkCredentials credentials, int64_t initializationTimestampMillis,
                                        std::unique_ptr<IEventHttpClient> httpClient,
+                                       std::shared_ptr<UploadPause> uploadPause,
                                        std::vector<std::chrono::milliseconds> retryDelays,
                                        JitterFunction applyJitter, DelayFunction delayAsync)
     : stateStore_(RequireArgument(std::move(stateStore), "stateStore")),
@@ -70,6 +72,7 @@ SdkBootstrapWorker::SdkBootstrapWorker(std::shared_ptr<SdkStateStore> stateStore
       runtimeMetadata_(RequireArgument(std::move(runtimeMetadata), "runtimeMetadata")),
       credentials_(std::move(credentials)),
       initializationTimestampMillis_(initializationTimestampMillis),
+      uploadPause_(RequireArgument(std::move(uploadPause), "uploadPause")),
       retryDelays_(std::move(retryDelays)),
       applyJitter_(std::move(applyJitter)),
       delayAsync_(RequireArgument(std::move(delayAsync), "delayAsync")),
@@ -220,24 +223,20 @@ void SdkBootstrapWorker::WarnOnce(const HttpPostResult& result) {
     if (!result.HasResponse()) return;
     const int status = result.StatusCode();
     if (!warnedStatuses_.insert(status).second) return;
-    if (status == 401 || status == 403) {
-        engine::Log::Warning("Tallybin's collector refused the API key ({}); the start-up batch is retried",
-                             status);
-    } else {
-        engine::Log::Warning("Tallybin's collector refused the start-up batch with status {}; it is retried",
-                             status);
-    }
+    engine::Log::Warning("Tallybin's collector refused the start-up batch with status {}; it is retried",
+                         status);
 }
 
 void SdkBootstrapWorker::SendLoop(std::stop_token stop, std::shared_ptr<const SdkBootstrapBatch> batch) {
     try {
         size_t failures = 0;
         while (!stop.stop_requested()) {
+            if (!uploadPause_->WaitForTurn(stop)) break;
             const std::optional<HttpPostResult> result = PostAndWait(*batch, stop);
             if (!result) break;
-            const bool delivered =
-                result->HasResponse() && result->StatusCode() >= 200 && result->StatusCode() <= 299;
-            if (delivered) {
+            const UploadOutcome outcome = ClassifyUploadResult(*result);
+            if (outcome == UploadOutcome::Delivered) {
+                uploadPause_->Lift();
                 if (batch->ContainsFirstOpen) stateStore_->MarkFirstOpenSent();
                 if (batch->RequiresCountryResolution) {
                     if (const std::optional<std::string> country = CountryResponseParser::TryParse(*result))
@@ -246,7 +245,11 @@ void SdkBootstrapWorker::SendLoop(std::stop_token stop, std::shared_ptr<const Sd
                 status_.store(Status::Delivered, std::memory_order_release);
                 break;
             }
-            WarnOnce(*result);
+            if (outcome == UploadOutcome::KeyRefused) {
+                uploadPause_->Refuse(credentials_.ApiKey, result->StatusCode());
+            } else {
+                WarnOnce(*result);
+            }
             const std::chrono::milliseconds delay =
                 applyJitter_(retryDelays_[std::min(failures, retryDelays_.size() - 1)]);
             ++failures;

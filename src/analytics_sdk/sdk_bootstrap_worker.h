@@ -19,6 +19,7 @@
 #include "analytics_sdk/sdk_runtime_metadata.h"
 #include "analytics_sdk/sdk_state_snapshot.h"
 #include "analytics_sdk/sdk_state_store.h"
+#include "analytics_sdk/upload_pause.h"
 
 namespace game {
 
@@ -32,9 +33,10 @@ struct SdkBootstrapBatch {
 };
 
 // Sends the start-up batch on its own thread until the collector takes it (2xx), then marks the first open
-// as delivered and takes over the resolved country. Every other outcome, a refused key or a 4xx included,
-// is retried after the next delay of the list times the jitter; a status is warned of once. Stop (or the
-// destructor) ends the loop at once, also during a wait or a post that hangs.
+// as delivered and takes over the resolved country. Every other outcome, a 4xx included, is retried after
+// the next delay of the list times the jitter; a status is warned of once. A refused key (401/403) pauses
+// the process's uploads, and the batch waits with the pipeline's until the pause lets it try again. Stop
+// (or the destructor) ends the loop at once, also during a wait or a post that hangs.
 class SdkBootstrapWorker {
 public:
     // Waits one delay; false when the wait ended because stop was requested.
@@ -45,13 +47,14 @@ public:
 
     static std::vector<std::chrono::milliseconds> DefaultRetryDelays();
 
-    // Null stateStore, snapshot, runtimeMetadata, httpClient, delayAsync or an empty retryDelays throw
-    // std::invalid_argument naming them. Empty jitter: a factor in [0.8, 1.2); empty delay: a wall-clock
-    // wait.
+    // Null stateStore, snapshot, runtimeMetadata, httpClient, uploadPause, delayAsync or an empty
+    // retryDelays throw std::invalid_argument naming them. Empty jitter: a factor in [0.8, 1.2); empty delay:
+    // a wall-clock wait.
     SdkBootstrapWorker(std::shared_ptr<SdkStateStore> stateStore,
                        std::shared_ptr<const SdkStateSnapshot> snapshot,
                        std::shared_ptr<const SdkRuntimeMetadata> runtimeMetadata, SdkCredentials credentials,
                        int64_t initializationTimestampMillis, std::unique_ptr<IEventHttpClient> httpClient,
+                       std::shared_ptr<UploadPause> uploadPause,
                        std::vector<std::chrono::milliseconds> retryDelays = DefaultRetryDelays(),
                        JitterFunction applyJitter = {}, DelayFunction delayAsync = WallClockDelay());
     ~SdkBootstrapWorker();
@@ -84,6 +87,7 @@ private:
     std::shared_ptr<const SdkRuntimeMetadata> runtimeMetadata_;
     SdkCredentials credentials_;
     int64_t initializationTimestampMillis_;
+    std::shared_ptr<UploadPause> uploadPause_;
     std::vector<std::chrono::milliseconds> retryDelays_;
     JitterFunction applyJitter_;
     DelayFunction delayAsync_;

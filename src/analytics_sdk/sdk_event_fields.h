@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "analytics_sdk/json_size_counter.h"
 #include "engine/json/compact_json_writer.h"
 
 namespace game {
@@ -43,9 +44,10 @@ struct SdkEventContextProperties {
 };
 
 // Writes the retention fields, then the event-context fields, in the events' member order ("install_day"
-// to "session_id").
-void WriteRetentionAndContextFields(engine::json::CompactJsonWriter& writer, int64_t firstOpenMillis,
-                                    std::string_view userPseudoId, int64_t sessionStartMillis,
-                                    int64_t eventMillis, int32_t timezoneOffsetSeconds);
+// to "session_id"). JsonSink: engine::json::CompactJsonWriter or JsonSizeCounter; allocates nothing.
+template <class JsonSink>
+void WriteRetentionAndContextFields(JsonSink& writer, int64_t firstOpenMillis, std::string_view userPseudoId,
+                                    int64_t sessionStartMillis, int64_t eventMillis,
+                                    int32_t timezoneOffsetSeconds);
 
 }  // namespace game

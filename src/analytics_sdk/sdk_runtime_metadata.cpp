@@ -116,7 +116,8 @@ SdkRuntimeMetadata SdkRuntimeMetadata::Capture() {
     return Capture(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count());
 }
 
-void SdkRuntimeMetadata::AddReservedProperties(engine::json::CompactJsonWriter& writer) const {
+template <class JsonSink>
+void SdkRuntimeMetadata::AddReservedProperties(JsonSink& writer) const {
     writer.Key("sdk_version");
     writer.String(SdkInfo::Version);
     writer.Key("platform");
@@ -141,6 +142,9 @@ void SdkRuntimeMetadata::AddReservedProperties(engine::json::CompactJsonWriter& 
     writer.String(UserDefaultLanguage);
     writer.EndObject();
 }
+
+template void SdkRuntimeMetadata::AddReservedProperties(engine::json::CompactJsonWriter&) const;
+template void SdkRuntimeMetadata::AddReservedProperties(JsonSizeCounter&) const;
 
 std::string SdkRuntimeMetadata::MapPlatform(RuntimePlatform platform) {
     switch (platform) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "analytics_sdk/json_size_counter.h"
 #include "engine/json/compact_json_writer.h"
 
 namespace game {
@@ -68,7 +69,9 @@ struct SdkRuntimeMetadata {
     static SdkRuntimeMetadata Capture();
 
     // Writes "sdk_version", "platform", "app_version", "app_id" and the "device" object into the open object.
-    void AddReservedProperties(engine::json::CompactJsonWriter& writer) const;
+    // JsonSink: engine::json::CompactJsonWriter or JsonSizeCounter.
+    template <class JsonSink>
+    void AddReservedProperties(JsonSink& writer) const;
 
     static std::string MapPlatform(RuntimePlatform platform);
     // "tablet" from a 7-inch diagonal up, "mobile" below, for a handheld with a known screen; else "unknown".

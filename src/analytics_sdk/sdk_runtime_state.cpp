@@ -47,19 +47,21 @@ SdkRuntimeState::SdkRuntimeState(SdkRuntimeOptions options) : options_(std::move
         options_.EventWorker = [](SdkRuntimeState& state) {
             const InitializedContext& context = *state.Context();
             std::shared_ptr<SdkStateStore> store = state.stateStore_;
+            EventPipelineOptions pipelineOptions;
+            pipelineOptions.Pause = state.uploadPause_;
             return std::make_unique<EventPipelineWorker>(
                 context.EventQueue, [&state] { return state.GetCredentials(); },
                 [store](std::string_view country) { store->TrySetResolvedCountry(country); },
-                context.DatabasePath, std::make_unique<EventHttpClient>());
+                context.DatabasePath, std::make_unique<EventHttpClient>(), std::move(pipelineOptions));
         };
     }
     if (!options_.BootstrapWorker) {
         options_.BootstrapWorker = [](SdkRuntimeState& state) {
             const InitializedContext& context = *state.Context();
-            return std::make_unique<SdkBootstrapWorker>(state.stateStore_, state.stateStore_->GetSnapshot(),
-                                                        context.RuntimeMetadata, state.GetCredentials(),
-                                                        context.InitializationTimestampMillis,
-                                                        std::make_unique<EventHttpClient>());
+            return std::make_unique<SdkBootstrapWorker>(
+                state.stateStore_, state.stateStore_->GetSnapshot(), context.RuntimeMetadata,
+                state.GetCredentials(), context.InitializationTimestampMillis,
+                std::make_unique<EventHttpClient>(), state.uploadPause_);
         };
     }
 }
@@ -133,6 +135,7 @@ bool SdkRuntimeState::TryInitialize(std::string_view apiEndpoint, std::string_vi
                                                                    options_.RamSerializedByteCapacity);
         if (!stateStore_->Initialize(dataFolder, nowMillis, legacyState)) return false;
         context->DatabasePath = dataFolder / SQLiteStore::DatabaseFileName;
+        uploadPause_ = std::make_shared<UploadPause>(UploadPause::RecordPathFor(context->DatabasePath));
         ownedContext_ = std::move(context);
         context_.store(ownedContext_.get(), std::memory_order_release);
         return true;
@@ -204,16 +207,17 @@ bool SdkRuntimeState::Record(std::string_view eventName, const PropertyMap* even
     if (skippedReservedKey)
         SdkDiagnostics::WarningOnce(sdk_warning::kReservedEventProperty,
                                     sdk_warning::kReservedEventPropertyMessage);
-    const std::shared_ptr<const SdkStateSnapshot> snapshot = stateStore_->GetSnapshot();
+    std::shared_ptr<const SdkStateSnapshot> snapshot = stateStore_->GetSnapshot();
     std::lock_guard guard(engagementLock_);
-    return RecordLocked(eventName, std::move(canonical), snapshot.get(), *context);
+    return RecordLocked(eventName, std::move(canonical), std::move(snapshot), *context);
 }
 
 bool SdkRuntimeState::RecordLocked(std::string_view eventName, AnalyticsPropertyMap properties,
-                                   const SdkStateSnapshot* snapshot, const InitializedContext& context) {
+                                   std::shared_ptr<const SdkStateSnapshot> snapshot,
+                                   const InitializedContext& context) {
     const int64_t elapsed = context.EngagementClock->ElapsedMilliseconds();
-    AnalyticsEventPtr event = AnalyticsEvent::TryCreateNormalFromCanonicalProperties(
-        eventName, std::move(properties), snapshot, context.RuntimeMetadata.get(),
+    AnalyticsEventPtr event = AnalyticsEvent::TryCaptureNormal(
+        eventName, std::move(properties), std::move(snapshot), context.RuntimeMetadata,
         context.InitializationTimestampMillis, elapsed - lastAcceptedEventElapsedMillis_);
     if (!event || !context.EventQueue->TryEnqueue(std::move(event))) return false;
     lastAcceptedEventElapsedMillis_ = elapsed;
@@ -230,8 +234,7 @@ void SdkRuntimeState::HandleApplicationPause(bool isPaused) {
         if (isPaused == isApplicationPaused_) return;
         if (isPaused) {
             context->EngagementClock->Stop();
-            const std::shared_ptr<const SdkStateSnapshot> snapshot = stateStore_->GetSnapshot();
-            RecordLocked("application_pause", AnalyticsPropertyMap(), snapshot.get(), *context);
+            RecordLocked("application_pause", AnalyticsPropertyMap(), stateStore_->GetSnapshot(), *context);
         } else {
             context->EngagementClock->Start();
         }

@@ -20,6 +20,7 @@
 #include "analytics_sdk/sdk_credentials.h"
 #include "analytics_sdk/sdk_runtime_metadata.h"
 #include "analytics_sdk/sdk_state_store.h"
+#include "analytics_sdk/upload_pause.h"
 
 namespace game {
 
@@ -72,6 +73,8 @@ public:
     const SdkRuntimeMetadata* RuntimeMetadata() const;
     SdkStateStore& StateStore() { return *stateStore_; }
     const std::shared_ptr<SdkStateStore>& SharedStateStore() const { return stateStore_; }
+    // The one upload pause both workers honour; null before initialization.
+    const std::shared_ptr<UploadPause>& SharedUploadPause() const { return uploadPause_; }
     // Asks the pipeline worker to persist; nothing without a running worker.
     std::optional<std::future<bool>> PersistNowAsync();
 
@@ -102,13 +105,15 @@ private:
     void EnsurePipelineWorker();
     void EnsureBootstrapWorker();
     void EnqueueSessionStart();
-    // Under engagementLock_: builds and queues the event with the foreground time since the last one.
+    // Under engagementLock_: captures and queues the event with the foreground time since the last one
+    // (its text is written on the pipeline's worker).
     bool RecordLocked(std::string_view eventName, AnalyticsPropertyMap properties,
-                      const SdkStateSnapshot* snapshot, const InitializedContext& context);
+                      std::shared_ptr<const SdkStateSnapshot> snapshot, const InitializedContext& context);
 
     SdkRuntimeOptions options_;
     std::mutex engagementLock_;
     std::shared_ptr<SdkStateStore> stateStore_;
+    std::shared_ptr<UploadPause> uploadPause_;
     bool isApplicationPaused_ = false;
     bool isSessionStartEnqueued_ = false;
     int64_t lastAcceptedEventElapsedMillis_ = 0;

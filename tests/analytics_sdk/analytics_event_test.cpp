@@ -9,12 +9,17 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "analytics_sdk/analytics_property_contract.h"
 #include "analytics_sdk/sdk_diagnostics.h"
 #include "analytics_sdk/sdk_event_fields.h"
 #include "analytics_sdk/sdk_state_sample.h"
+#include "analytics_sdk/sqlite_store.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -110,6 +115,117 @@ TEST_F(AnalyticsEventTest, ReservedEventPropertiesAreDroppedWithOneWarning) {
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "Tallybin ignored SDK-reserved event-property keys.");
+}
+
+struct CapturedEventCase {
+    const char* name;
+    AnalyticsPropertyMap common;
+    AnalyticsPropertyMap own;
+    bool withState = true;
+    bool withMetadata = true;
+    int64_t engagement = 1500;
+};
+
+AnalyticsPropertyMap CapturedProperties(std::vector<AnalyticsPropertyMap::Entry> entries) {
+    AnalyticsPropertyMap map;
+    for (auto& [key, value] : entries) map.Set(key, std::move(value));
+    return map;
+}
+
+std::vector<CapturedEventCase> CapturedEventCases() {
+    return {
+        {"EveryKind",
+         {},
+         CapturedProperties({{"text", std::string("knight")},
+                             {"yes", true},
+                             {"no", false},
+                             {"zero", int64_t{0}},
+                             {"lowest", std::numeric_limits<int64_t>::min()},
+                             {"highest", std::numeric_limits<int64_t>::max()},
+                             {"half", 183.5},
+                             {"whole", 1.0},
+                             {"huge", 1e300},
+                             {"tiny", 5e-324},
+                             {"tenth", 0.1},
+                             {"negative_zero", -0.0},
+                             {"nothing", nullptr},
+                             {"numbers", AnalyticsList{int64_t{1}, 2.5, nullptr}},
+                             {"texts", AnalyticsList{std::string("a"), std::string("")}},
+                             {"flags", AnalyticsList{true, false}},
+                             {"empty", AnalyticsList{}}})},
+        {"Escapes",
+         {},
+         CapturedProperties({{"quote\"key", std::string("say \"hi\" \\ back/slash")},
+                             {"controls", std::string("\b\f\n\r\t\x01\x1f\x7f")},
+                             {"in_list", AnalyticsList{std::string("a\"b"), std::string("\n")}}})},
+        {"Unicode",
+         {},
+         CapturedProperties({{"accents", std::string("h\xc3\xa9llo")},
+                             {"\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87", std::string("\xe6\x97\xa5\xe6\x9c\xac")},
+                             {"emoji", std::string("\xf0\x9f\x98\x80 and \xe2\x82\xac")}})},
+        {"CommonPropertiesMerged",
+         CapturedProperties({{"level", int64_t{3}},
+                             {"country", std::string("XX")},
+                             {"mode", AnalyticsList{std::string("normal")}},
+                             {"name", std::string("Ann \"A\"")}}),
+         CapturedProperties({{"extra", 2.25}, {"level", int64_t{5}}})},
+        {"NoStateNorMetadata", {}, CapturedProperties({{"x", 1.0}}), false, false, -20},
+        {"StateWithoutMetadata", CapturedProperties({{"c", true}}), {}, true, false, 0},
+    };
+}
+
+// The tracker's events are captured and written on the worker: the size known at capture is the text's,
+// and the text (as the store keeps it) is the one the eager path writes for the same record.
+TEST_F(AnalyticsEventTest, ACapturedEventIsSizedExactlyAndStoredByteForByteAsTheEagerOne) {
+    engine::testing::ScratchFolder folder;
+    SQLiteStore store;
+    store.Open(folder.Path() / SQLiteStore::DatabaseFileName);
+    auto metadata = std::make_shared<const SdkRuntimeMetadata>(metadata_);
+    for (const CapturedEventCase& c : CapturedEventCases()) {
+        SCOPED_TRACE(c.name);
+        auto snapshot = std::make_shared<SdkStateSnapshot>(state_);
+        snapshot->CommonProperties = c.common;
+        std::shared_ptr<const SdkStateSnapshot> state = c.withState ? snapshot : nullptr;
+        std::shared_ptr<const SdkRuntimeMetadata> device = c.withMetadata ? metadata : nullptr;
+        const auto eager = AnalyticsEvent::TryCreateNormalFromCanonicalProperties(
+            c.name, c.own, state.get(), device.get(), kSampleSessionStartMillis, c.engagement);
+        const auto captured = AnalyticsEvent::TryCaptureNormal(c.name, c.own, state, device,
+                                                               kSampleSessionStartMillis, c.engagement);
+        ASSERT_TRUE(eager);
+        ASSERT_TRUE(captured);
+        EXPECT_EQ(captured->JsonBytes(), static_cast<int64_t>(eager->Json().size()));
+
+        std::string expected = eager->Json();
+        expected.replace(expected.find(eager->Id()), eager->Id().size(), captured->Id());
+        ASSERT_TRUE(store.TryInsertEvents(std::vector<AnalyticsEventPtr>{captured}, 0, 67'108'864, true));
+        const std::vector<SQLiteEventRow> rows = store.ReadOldestEvents(1);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Payload, expected);
+        EXPECT_EQ(rows[0].EventId, captured->Id());
+        EXPECT_EQ(captured->Json(), expected);
+        EXPECT_TRUE(
+            AnalyticsPropertyContract::DictionariesEqual(*captured->Properties(), *eager->Properties()));
+        store.DeleteEvents(std::vector<std::string>{captured->Id()});
+    }
+}
+
+TEST_F(AnalyticsEventTest, WhatTheWriterRefusesIsRefusedAtCapture) {
+    auto snapshot = std::make_shared<const SdkStateSnapshot>(state_);
+    const std::vector<std::pair<const char*, AnalyticsPropertyMap>> refused{
+        {"not UTF-8", CapturedProperties({{"a", std::string("\xc3")}})},
+        {"a surrogate", CapturedProperties({{"a", std::string("\xed\xa0\x80")}})},
+        {"a key not UTF-8", CapturedProperties({{"\xff", true}})},
+        {"NaN", CapturedProperties({{"a", std::numeric_limits<double>::quiet_NaN()}})},
+        {"infinity in a list",
+         CapturedProperties({{"a", AnalyticsList{std::numeric_limits<double>::infinity()}}})},
+    };
+    for (const auto& [name, properties] : refused) {
+        EXPECT_FALSE(AnalyticsEvent::TryCaptureNormal("ok", properties, snapshot, nullptr, 0, 0)) << name;
+        EXPECT_FALSE(AnalyticsEvent::TryCreateNormalFromCanonicalProperties("ok", properties, snapshot.get(),
+                                                                            nullptr, 0, 0))
+            << name;
+    }
+    EXPECT_FALSE(AnalyticsEvent::TryCaptureNormal("bad\xff", {}, snapshot, nullptr, 0, 0));
 }
 
 struct EventRetentionCase {

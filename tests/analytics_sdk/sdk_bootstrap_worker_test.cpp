@@ -10,10 +10,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "analytics_sdk/event_pipeline_worker.h"
 #include "analytics_sdk/scripted_event_http_client.h"
 #include "analytics_sdk/sdk_diagnostics.h"
+#include "analytics_sdk/sdk_event_samples.h"
+#include "analytics_sdk/sqlite_store.h"
 #include "engine/platform/log.h"
 #include "engine/platform/scratch_folder.h"
 
@@ -24,6 +28,8 @@ using std::chrono::milliseconds;
 
 constexpr int64_t kFirstStartMillis = 1'700'000'000'000;
 constexpr auto kBootstrapBound = std::chrono::seconds(20);
+constexpr const char* kBootstrapEndpoint = "http://127.0.0.1:9/c";
+constexpr const char* kBootstrapApiKey = "key";
 
 // Answers every post at once with the next scripted result, then with 200.
 class AnsweringHttpClient : public IEventHttpClient {
@@ -77,7 +83,10 @@ std::vector<std::string> KeysOf(const nlohmann::ordered_json& line) {
 class BootstrapStart {
 public:
     BootstrapStart(const std::filesystem::path& folder, int64_t nowMillis)
-        : store(std::make_shared<SdkStateStore>()), nowMillis_(nowMillis) {
+        : store(std::make_shared<SdkStateStore>()),
+          pause(std::make_shared<UploadPause>(
+              UploadPause::RecordPathFor(folder / SQLiteStore::DatabaseFileName))),
+          nowMillis_(nowMillis) {
         store->Initialize(folder, nowMillis, std::nullopt);
         store->TryEnsureWriterStarted();
     }
@@ -90,11 +99,13 @@ public:
         return std::make_unique<SdkBootstrapWorker>(
             store, store->GetSnapshot(),
             std::make_shared<SdkRuntimeMetadata>(SdkRuntimeMetadata::Capture(nowMillis_)),
-            SdkCredentials{"http://127.0.0.1:9/c", "key"}, nowMillis_, std::move(client),
+            SdkCredentials{kBootstrapEndpoint, kBootstrapApiKey}, nowMillis_, std::move(client), pause,
             SdkBootstrapWorker::DefaultRetryDelays(), std::move(jitter), std::move(delay));
     }
 
     std::shared_ptr<SdkStateStore> store;
+    // The process's pause, which a pipeline of the same start would share.
+    std::shared_ptr<UploadPause> pause;
 
 private:
     int64_t nowMillis_;
@@ -167,7 +178,7 @@ TEST(SdkBootstrapWorkerTest, RefusalsAreRetriedOnTheJitteredDelaysAndEachStatusI
     BootstrapStart start(folder.Path(), kFirstStartMillis);
     std::deque<HttpPostResult> script;
     for (int i = 0; i < 3; ++i) script.push_back(HttpPostResult::Response(400, std::nullopt));
-    script.push_back(HttpPostResult::Response(401, std::nullopt));
+    script.push_back(HttpPostResult::Response(404, std::nullopt));
     script.push_back(HttpPostResult::Timeout());
     script.push_back(HttpPostResult::NoResponse());
     script.push_back(HttpPostResult::Response(503, std::nullopt));
@@ -194,7 +205,7 @@ TEST(SdkBootstrapWorkerTest, RefusalsAreRetriedOnTheJitteredDelaysAndEachStatusI
     for (const engine::LogLine& line : log.Lines())
         refusalWarnings += line.text.find("status 400") != std::string::npos;
     EXPECT_EQ(refusalWarnings, 1u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "refused the API key (401)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "status 404"));
 }
 
 TEST(SdkBootstrapWorkerTest, TheDefaultJitterStaysWithinFourFifthsAndSixFifths) {
@@ -252,8 +263,10 @@ TEST(SdkBootstrapWorkerTest, ABadSnapshotMakesNoBatchAndMissingPartsAreNamed) {
     auto metadata = std::make_shared<SdkRuntimeMetadata>(SdkRuntimeMetadata::Capture(kFirstStartMillis));
     auto snapshot = std::make_shared<SdkStateSnapshot>(SdkStateSnapshot::Fresh(kFirstStartMillis));
     snapshot->PersistentProperties.UserPseudoId = "tb-NOT-CANONICAL";
-    SdkBootstrapWorker worker(store, snapshot, metadata, {"http://127.0.0.1:9/c", "key"}, kFirstStartMillis,
-                              std::make_unique<testing::ScriptedEventHttpClient>());
+    engine::testing::ScratchFolder folder;
+    auto pause = std::make_shared<UploadPause>(UploadPause::RecordPathFor(folder.Path() / "tallybin.db"));
+    SdkBootstrapWorker worker(store, snapshot, metadata, {kBootstrapEndpoint, kBootstrapApiKey},
+                              kFirstStartMillis, std::make_unique<testing::ScriptedEventHttpClient>(), pause);
     EXPECT_EQ(worker.BuildBatch(), nullptr);
     EXPECT_FALSE(worker.Start());
 
@@ -265,28 +278,33 @@ TEST(SdkBootstrapWorkerTest, ABadSnapshotMakesNoBatchAndMissingPartsAreNamed) {
         {"stateStore",
          [&] {
              SdkBootstrapWorker made(nullptr, snapshot, metadata, {}, 1,
-                                     std::make_unique<testing::ScriptedEventHttpClient>());
+                                     std::make_unique<testing::ScriptedEventHttpClient>(), pause);
          }},
         {"snapshot",
          [&] {
              SdkBootstrapWorker made(store, nullptr, metadata, {}, 1,
-                                     std::make_unique<testing::ScriptedEventHttpClient>());
+                                     std::make_unique<testing::ScriptedEventHttpClient>(), pause);
          }},
         {"runtimeMetadata",
          [&] {
              SdkBootstrapWorker made(store, snapshot, nullptr, {}, 1,
-                                     std::make_unique<testing::ScriptedEventHttpClient>());
+                                     std::make_unique<testing::ScriptedEventHttpClient>(), pause);
          }},
-        {"httpClient", [&] { SdkBootstrapWorker made(store, snapshot, metadata, {}, 1, nullptr); }},
+        {"httpClient", [&] { SdkBootstrapWorker made(store, snapshot, metadata, {}, 1, nullptr, pause); }},
+        {"uploadPause",
+         [&] {
+             SdkBootstrapWorker made(store, snapshot, metadata, {}, 1,
+                                     std::make_unique<testing::ScriptedEventHttpClient>(), nullptr);
+         }},
         {"retryDelays",
          [&] {
              SdkBootstrapWorker made(store, snapshot, metadata, {}, 1,
-                                     std::make_unique<testing::ScriptedEventHttpClient>(), {});
+                                     std::make_unique<testing::ScriptedEventHttpClient>(), pause, {});
          }},
         {"delayAsync",
          [&] {
              SdkBootstrapWorker made(store, snapshot, metadata, {}, 1,
-                                     std::make_unique<testing::ScriptedEventHttpClient>(),
+                                     std::make_unique<testing::ScriptedEventHttpClient>(), pause,
                                      SdkBootstrapWorker::DefaultRetryDelays(), {}, {});
          }},
     };
@@ -298,6 +316,128 @@ TEST(SdkBootstrapWorkerTest, ABadSnapshotMakesNoBatchAndMissingPartsAreNamed) {
             EXPECT_STREQ(error.what(), c.name);
         }
     }
+}
+
+// The pipeline of the same start, stepped on a fake clock, holding the start's pause; its posts wait until
+// the test answers them.
+class SharedPausePipeline {
+public:
+    SharedPausePipeline(const std::filesystem::path& folder, std::shared_ptr<UploadPause> pause)
+        : databasePath_(folder / SQLiteStore::DatabaseFileName) {
+        EventPipelineOptions options;
+        options.Pause = std::move(pause);
+        options.UnixMillis = [] { return kFirstStartMillis; };
+        options.UnitRandom = [] { return 0.5; };
+        auto scripted = std::make_unique<testing::ScriptedEventHttpClient>();
+        client = scripted.get();
+        worker = std::make_unique<EventPipelineWorker>(
+            queue_,
+            [] {
+                return SdkCredentials{kBootstrapEndpoint, kBootstrapApiKey};
+            },
+            nullptr, databasePath_, std::move(scripted), options);
+        At(milliseconds(0));
+    }
+
+    void At(milliseconds now) {
+        now_ = now;
+        worker->RunOnce(now);
+    }
+    void Answer(const HttpPostResult& result) {
+        client->CompleteAll(result);
+        worker->RunOnce(now_);
+    }
+    void Record(int64_t firstSeq, int64_t count) {
+        for (int64_t seq = firstSeq; seq < firstSeq + count; ++seq)
+            ASSERT_TRUE(queue_->TryEnqueue(testing::SeqSdkEvent(seq)));
+    }
+    std::optional<int64_t> StoredEvents() const { return SQLiteStore::CountStoredEvents(databasePath_); }
+
+    testing::ScriptedEventHttpClient* client = nullptr;
+    std::unique_ptr<EventPipelineWorker> worker;
+
+private:
+    std::filesystem::path databasePath_;
+    std::shared_ptr<BoundedEventBuffer> queue_ = std::make_shared<BoundedEventBuffer>();
+    milliseconds now_{0};
+};
+
+bool WaitUntilPaused(const UploadPause& pause) {
+    const auto deadline = std::chrono::steady_clock::now() + kBootstrapBound;
+    while (!pause.IsPaused()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return true;
+}
+
+size_t LoggedErrors(const engine::LogCapture& log) {
+    size_t errors = 0;
+    for (const engine::LogLine& line : log.Lines()) errors += line.level == engine::LogLevel::Error ? 1 : 0;
+    return errors;
+}
+
+TEST(SdkBootstrapSharedPauseTest, AKeyRefusedToTheStartUpBatchHoldsThePipelineUntilAStartLetsOneTry) {
+    engine::testing::ScratchFolder folder;
+    engine::LogCapture log;
+    BootstrapStart start(folder.Path(), kFirstStartMillis);
+    SharedPausePipeline pipeline(folder.Path(), start.pause);
+    auto client = std::make_unique<AnsweringHttpClient>(std::deque<HttpPostResult>{
+        HttpPostResult::Response(401, std::nullopt), HttpPostResult::Response(200, std::nullopt)});
+    AnsweringHttpClient& posts = *client;
+    std::unique_ptr<SdkBootstrapWorker> worker = start.Worker(std::move(client));
+    ASSERT_TRUE(worker->Start());
+    ASSERT_TRUE(WaitUntilPaused(*start.pause));
+
+    pipeline.Record(1, 3);
+    pipeline.At(milliseconds(10'000));
+    EXPECT_EQ(pipeline.client->PostCount(), 0u) << "the pipeline holds its waves";
+    EXPECT_EQ(pipeline.StoredEvents(), 3) << "and persistence goes on";
+    EXPECT_EQ(posts.Bodies().size(), 1u) << "the start-up batch waits instead of retrying";
+
+    // A start with the same key lets one batch try: the waiting start-up batch takes it and is delivered,
+    // which lifts the pause for both.
+    pipeline.worker->ReviewUploadPause();
+    ASSERT_TRUE(Finished(*worker));
+    EXPECT_EQ(worker->CurrentStatus(), SdkBootstrapWorker::Status::Delivered);
+    EXPECT_EQ(posts.Bodies().size(), 2u);
+    EXPECT_FALSE(start.pause->IsPaused());
+    pipeline.At(milliseconds(20'000));
+    ASSERT_EQ(pipeline.client->PostCount(), 1u);
+    EXPECT_EQ(pipeline.client->PostAt(0).payload->Events.size(), 3u);
+    EXPECT_EQ(LoggedErrors(log), 1u);
+}
+
+TEST(SdkBootstrapSharedPauseTest, AKeyRefusedToThePipelineHoldsTheStartUpBatch) {
+    engine::testing::ScratchFolder folder;
+    engine::LogCapture log;
+    BootstrapStart start(folder.Path(), kFirstStartMillis);
+    SharedPausePipeline pipeline(folder.Path(), start.pause);
+    pipeline.Record(1, 2);
+    pipeline.At(milliseconds(10'000));
+    ASSERT_EQ(pipeline.client->PostCount(), 1u);
+    pipeline.Answer(HttpPostResult::Response(403, std::nullopt));
+    ASSERT_TRUE(start.pause->IsPaused());
+
+    auto client = std::make_unique<AnsweringHttpClient>(std::deque<HttpPostResult>{
+        HttpPostResult::Response(403, std::nullopt), HttpPostResult::Response(200, std::nullopt)});
+    AnsweringHttpClient& posts = *client;
+    std::unique_ptr<SdkBootstrapWorker> worker = start.Worker(std::move(client));
+    ASSERT_TRUE(worker->Start());
+    // The start's one try goes to whichever sender asks first: here the waiting start-up batch, refused
+    // again; the pipeline's next wave then sends nothing.
+    pipeline.worker->ReviewUploadPause();
+    const auto deadline = std::chrono::steady_clock::now() + kBootstrapBound;
+    while (posts.Bodies().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(1));
+    ASSERT_EQ(posts.Bodies().size(), 1u);
+    pipeline.At(milliseconds(20'000));
+    EXPECT_EQ(pipeline.client->PostCount(), 1u);
+
+    EXPECT_TRUE(worker->Stop(std::chrono::steady_clock::now() + kBootstrapBound)) << "a stop ends the wait";
+    EXPECT_EQ(worker->CurrentStatus(), SdkBootstrapWorker::Status::Cancelled);
+    EXPECT_EQ(posts.Bodies().size(), 1u);
+    EXPECT_EQ(LoggedErrors(log), 1u) << "one error for the refused key, whoever saw it";
 }
 
 }  // namespace

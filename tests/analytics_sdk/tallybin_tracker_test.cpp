@@ -222,5 +222,26 @@ TEST_F(TallybinTrackerTest,
     EXPECT_TRUE(delivered);
 }
 
+TEST_F(TallybinTrackerTest, AKeyRefusedToTheStartUpBatchHoldsThePipelinesUploadsToo) {
+    testing::LoopbackEventCollector collector;
+    collector.Script(std::vector<testing::CollectorAnswer>(8, testing::CollectorAnswer{401, {}, false}));
+    TallybinTracker::InstallRuntimeState(std::make_unique<SdkRuntimeState>());
+    TallybinTracker::Init(collector.Endpoint(), "key");
+    for (int i = 0; i < 3; ++i) TallybinTracker::Record("kept", nullptr);
+    const std::shared_ptr<UploadPause> pause = TallybinTracker::RuntimeState().SharedUploadPause();
+    ASSERT_TRUE(pause);
+    const auto bound = std::chrono::steady_clock::now() + kTrackerBound;
+    while (!pause->IsPaused() && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+    ASSERT_TRUE(pause->IsPaused());
+
+    // The quit's last upload wave is held by the same pause.
+    TallybinTracker::Shutdown(std::chrono::steady_clock::now() + TallybinTracker::QuitShutdownBound);
+    ASSERT_EQ(collector.Requests().size(), 1u);
+    EXPECT_NE(collector.Requests()[0].events.at(0).line.find(R"("event_name":"sdk_init")"),
+              std::string::npos);
+    const auto database = engine::PersistentFiles::Root() / SQLiteStore::DatabaseFileName;
+    EXPECT_EQ(SQLiteStore::CountStoredEvents(database), 4) << "session_start and the three kept";
+}
+
 }  // namespace
 }  // namespace game
