@@ -74,6 +74,7 @@
 #include "screens/settings/ui_setting_ingame_layer.h"
 #include "screens/settings/ui_setting_language_layer.h"
 #include "screens/settings/ui_setting_main_menu_layer.h"
+#include "screens/shop/shop_row_links.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/playtime_tracker.h"
@@ -371,6 +372,11 @@ void LinkEquipmentTracking() {
     QuickMergeSession::MergeTracker = &UserBehaviorTracker::SendMergeEquipmentTracking;
 }
 
+// The shop's product rows hear of the shop screen's shows.
+void LinkShopRows() {
+    ShopRowLinks::Get().OnShopShown = &UIShopLayer::OnShowLayerAsync;
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -386,6 +392,7 @@ void LinkFeatures() {
     LinkBehaviorTracking();
     LinkPets();
     LinkPlaytimeTracker();
+    LinkShopRows();
 }
 
 }  // namespace game
