@@ -118,7 +118,11 @@
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "shop/offers/pack_time_counter.h"
+#include "shop/offers/show_starter_pack_button.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
+#include "shop/offers/ui_popup_starter_pack.h"
+#include "shop/offers/ui_popup_starter_pack_main_menu.h"
 #include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
@@ -463,6 +467,11 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PetFoodOfferView>("PetFoodOfferView");
     types.Register<ShopFreeGoldPack>("ShopFreeGoldPack");
     types.Register<ShopFreeRewardPacks>("ShopFreeRewardPacks");
+
+    types.Register<PackTimeCounter>("PackTimeCounter");
+    types.Register<UIPopupStarterPack>("UIPopupStarterPack");
+    types.Register<UIPopupStarterPackMainMenu>("UIPopupStarterPackMainMenu");
+    types.Register("ShowStarterPackButton", &AddOpenButtonFromContent<ShowStarterPackButton>);
 }
 
 }  // namespace game

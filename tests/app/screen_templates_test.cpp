@@ -79,6 +79,9 @@
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "shop/offers/find_component_by_name.h"
+#include "shop/offers/ui_popup_starter_pack.h"
+#include "shop/offers/ui_popup_starter_pack_main_menu.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -765,6 +768,21 @@ TEST_F(ShippedScreenTemplatesTest, TheShopsFreeRowsBuildWithEveryReferenceSet) {
         EXPECT_EQ(row->IsEnergyPack(), std::string(name) == "FreeEnergy");
         EXPECT_EQ(bool(row->claimButton && row->freeClaimNotify), !row->IsEnergyPack()) << name;
     }
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheStarterPackPopupsBuildWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    const auto* pack = LayerFromTemplate(LayerType::PopupStarterPack)->GetComponent<UIPopupStarterPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->iapCategory, IAPCategory::StarterPack);
+    EXPECT_TRUE(pack->purchaseButton && pack->priceText);
+    ASSERT_EQ(pack->closeButtons.size(), 1u);
+    EXPECT_TRUE(pack->closeButtons[0]);
+    engine::GameObject* menu = LayerFromTemplate(LayerType::PopupStarterPackMainMenu);
+    EXPECT_NE(menu->GetComponent<UIPopupStarterPackMainMenu>(), nullptr);
+    EXPECT_NE(FindComponentByName<engine::Button>(*menu, UIPopupStarterPackMainMenu::kBuyButtonName), nullptr)
+        << "the popup finds its buy button by name";
+    EXPECT_NE(FindComponentByName<engine::Text>(*menu, UIPopupStarterPackMainMenu::kCostTextName), nullptr);
 }
 
 }  // namespace
