@@ -80,7 +80,6 @@
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
-#include "shop/offers/offer_pack_manager.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/offers/ui_popup_starter_pack.h"
 #include "shop/offers/ui_popup_starter_pack_main_menu.h"
@@ -266,14 +265,6 @@ void LinkEntryChecks() {
     links.HasRated = [] { return DataManager::PlayerData && DataManager::PlayerData->RateUsValue != 0; };
     links.RateUsStartLevelValue = [] { return RemoteConfigDatas::RateUsStartLevelValue; };
     links.RateUsRoutineValue = [] { return RemoteConfigDatas::RateUsRoutineValue; };
-    links.HasValidOfferPacks = [] {
-        const engine::Ref<OfferPackManager>& offers = OfferPackManager::Instance();
-        return offers && !offers->GetValidOfferPacks().empty();
-    };
-    links.ShowOfferPack = [] {
-        if (const engine::Ref<OfferPackManager>& offers = OfferPackManager::Instance())
-            offers->ShowOfferPack(false);
-    };
 }
 
 // The screens above the layer floor: the in-run HUD also serves the challenge runs until theirs come.
