@@ -31,6 +31,7 @@
 #include "offers/reward_convert/reward_convert_service.h"
 #include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
+#include "shop/offers/offer_pack_so.h"
 #include "shop/offers/stage_offer_config_so.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/skill_database_so.h"
@@ -97,6 +98,7 @@ void UseCatalogue(const std::shared_ptr<IAPProductSO>& catalogue) {
 void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
     holder.CardPackSO = LoadContentObject<CardPackSO>(contentFolder, "CardPackSO");
     holder.ChestConfigSO = LoadContentObject<ChestConfigSO>(contentFolder, "ChestConfigSO");
+    holder.OfferPackSO = LoadContentObject<OfferPackSO>(contentFolder, "OfferPackSO");
     holder.FreeGoldConfigSO = LoadContentObject<FreeGoldConfigSO>(contentFolder, "FreeGoldConfigSO");
     holder.FreeGemConfigSO = LoadContentObject<FreeGemConfigSO>(contentFolder, "FreeGemConfigSO");
     holder.RewardIconDatabase =

@@ -85,6 +85,8 @@
 #include "shop/offers/ui_popup_remove_ads.h"
 #include "shop/offers/ui_popup_remove_ads_mainmenu.h"
 #include "shop/offers/ui_popup_stage_offer_main_menu.h"
+#include "shop/offers/ui_popup_starter_pack.h"
+#include "shop/offers/ui_popup_starter_pack_main_menu.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_display_text.h"
 #include "ui/events/entry_check_links.h"
@@ -317,6 +319,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupRemoveAds, &AddLayerClass<UIPopupRemoveAds>);
     LinkLayerClass(LayerType::PopupRemoveAdsMainmenu, &AddLayerClass<UIPopupRemoveAdsMainmenu>);
     LinkLayerClass(LayerType::PopupStageOfferMainMenu, &AddLayerClass<UIPopupStageOfferMainMenu>);
+    LinkLayerClass(LayerType::PopupStarterPack, &AddLayerClass<UIPopupStarterPack>);
+    LinkLayerClass(LayerType::PopupStarterPackMainMenu, &AddLayerClass<UIPopupStarterPackMainMenu>);
 }
 
 void LinkX2SpeedTracking() {

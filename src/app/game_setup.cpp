@@ -69,6 +69,7 @@
 #include "services/playtime_tracker.h"
 #include "services/service_manager.h"
 #include "services/social_sdk_manager.h"
+#include "shop/offers/offer_pack_manager.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
 #include "tooltips/tooltip_templates.h"
@@ -330,6 +331,12 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     menu->Reset();
     menu->downloadScreens = DownloadScreens::BuildUnder(*menu->gameObject(), DownloadScreens::OfferedMaps());
     layerManager->layerPreload = {{LayerType::MainMenuLayer, menu}};
+
+    // The offer packs, shown one after another by the menu's entry check.
+    auto* offerPacks =
+        engine::GameObject::Create("OfferPackManager", &scene)->AddComponent<OfferPackManager>();
+    if (const engine::Ref<ConfigHolder>& holder = ConfigHolder::Instance())
+        offerPacks->offerPackSO = holder->OfferPackSO;
 
     engine::GameObject* events = engine::GameObject::Create("UIEventManager", &scene);
     auto* eventManager = events->AddComponent<UIEventManager>();

@@ -35,8 +35,8 @@ void DataManager::TrackPackAppearance(IAPCategory iapCategory) {
 }
 
 void DataManager::SetIgnoreLastPack(IAPCategory category) {
-    // A pack dismissed before its first showing gets its entry now, so the dismissal is kept.
-    PackAppearanceData* entry = EnsurePackEntry(category);
+    // A pack without history has no last chance to dismiss.
+    PackAppearanceData* entry = GetPackAppearanceDataInfo(category);
     if (entry == nullptr) return;
     entry->IsIgnoredLastTime = true;
     GameEventBus::IgnoreLastPack.Invoke();
@@ -68,16 +68,10 @@ PackAppearanceData* DataManager::GetPackAppearanceDataInfo(IAPCategory category)
 
 void DataManager::SetPackCooldownStartTime(IAPCategory iapCategory,
                                            std::optional<engine::DateTime> startTime) {
-    std::string key = IAPCategoryName(iapCategory);
-    if (key.empty() || !PlayerData) return;
-    if (!PlayerData->PackAppearanceData) PlayerData->PackAppearanceData.emplace();
-    auto& entries = PlayerData->PackAppearanceData->Data;
-    if (!entries) entries.emplace();
-    PackAppearanceData* entry = GetPackAppearanceDataInfo(iapCategory);
-    PackAppearanceData updated = entry ? *entry : PackAppearanceData(key);
-    updated.CooldownStartTime =
+    PackAppearanceData* entry = EnsurePackEntry(iapCategory);
+    if (entry == nullptr) return;
+    entry->CooldownStartTime =
         DateTimeHelper::ToDefaultString(startTime.value_or(engine::DateTime::UtcNow()));
-    entries->Set(key, updated);
     SavePlayerData().Forget();
 }
 

@@ -131,11 +131,15 @@
 #include "screens/shop/store_item.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "screens/shop/vip_element.h"
+#include "shop/offers/pack_time_counter.h"
 #include "shop/offers/show_remove_ads_button.h"
+#include "shop/offers/show_starter_pack_button.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/offers/ui_popup_remove_ads.h"
 #include "shop/offers/ui_popup_remove_ads_mainmenu.h"
 #include "shop/offers/ui_popup_stage_offer_main_menu.h"
+#include "shop/offers/ui_popup_starter_pack.h"
+#include "shop/offers/ui_popup_starter_pack_main_menu.h"
 #include "shop/restore_purchase_button.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
@@ -499,6 +503,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupRemoveAds>("UIPopupRemoveAds");
     types.Register<UIPopupRemoveAdsMainmenu>("UIPopupRemoveAdsMainmenu");
     types.Register("ShowRemoveAdsButton", &AddOpenButtonFromContent<ShowRemoveAdsButton>);
+    types.Register<PackTimeCounter>("PackTimeCounter");
+    types.Register<UIPopupStarterPack>("UIPopupStarterPack");
+    types.Register<UIPopupStarterPackMainMenu>("UIPopupStarterPackMainMenu");
+    types.Register("ShowStarterPackButton", &AddOpenButtonFromContent<ShowStarterPackButton>);
 }
 
 }  // namespace game

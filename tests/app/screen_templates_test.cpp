@@ -86,6 +86,8 @@
 #include "shop/offers/ui_popup_remove_ads.h"
 #include "shop/offers/ui_popup_remove_ads_mainmenu.h"
 #include "shop/offers/ui_popup_stage_offer_main_menu.h"
+#include "shop/offers/ui_popup_starter_pack.h"
+#include "shop/offers/ui_popup_starter_pack_main_menu.h"
 #include "skills/framework/ui_ability_hud_controller.h"
 #include "skills/framework/ui_ability_slot.h"
 #include "ui/layers/bottom_nav_tab_toggles.h"
@@ -837,6 +839,21 @@ TEST_F(ShippedScreenTemplatesTest, TheShopsProductRowsBuildWithEveryReferenceSet
         EXPECT_NE(row->view->transform()->Find(ShopItemUI::kRewardValueName), nullptr)
             << "the gem amount is found by name";
     }
+}
+
+TEST_F(ShippedScreenTemplatesTest, TheStarterPackPopupsBuildWithEveryReferenceSet) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    const auto* pack = LayerFromTemplate(LayerType::PopupStarterPack)->GetComponent<UIPopupStarterPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->iapCategory, IAPCategory::StarterPack);
+    EXPECT_TRUE(pack->purchaseButton && pack->priceText);
+    ASSERT_EQ(pack->closeButtons.size(), 1u);
+    EXPECT_TRUE(pack->closeButtons[0]);
+    engine::GameObject* menu = LayerFromTemplate(LayerType::PopupStarterPackMainMenu);
+    EXPECT_NE(menu->GetComponent<UIPopupStarterPackMainMenu>(), nullptr);
+    EXPECT_NE(FindComponentByName<engine::Button>(*menu, UIPopupStarterPackMainMenu::kBuyButtonName), nullptr)
+        << "the popup finds its buy button by name";
+    EXPECT_NE(FindComponentByName<engine::Text>(*menu, UIPopupStarterPackMainMenu::kCostTextName), nullptr);
 }
 
 }  // namespace

@@ -55,14 +55,16 @@ std::string Clock(TimeDisplayFormat format, int days, int h, int m, int s) {
 }  // namespace
 
 engine::DateTime DateTimeHelper::ToDefaultDateTime(std::string_view dateTimeString) {
-    if (dateTimeString.empty()) return MinDateTime();
+    return TryParseDefaultDateTime(dateTimeString).value_or(MinDateTime());
+}
+
+std::optional<engine::DateTime> DateTimeHelper::TryParseDefaultDateTime(std::string_view dateTimeString) {
+    if (dateTimeString.empty()) return std::nullopt;
     if (auto exact =
             engine::DateTime::TryParseExact(dateTimeString, kStoredPattern, engine::Culture::EnUS())) {
-        return *exact;
+        return exact;
     }
-    if (auto lenient = engine::DateTime::TryParse(dateTimeString, engine::Culture::Current()))
-        return *lenient;
-    return MinDateTime();
+    return engine::DateTime::TryParse(dateTimeString, engine::Culture::Current());
 }
 
 std::string DateTimeHelper::ToDefaultString(engine::DateTime dateTime) {

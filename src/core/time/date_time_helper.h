@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     // "yyyy-MM-dd HH:mm:ss" in en-US, else a lenient reading in the current culture; an empty or
     // unreadable text reads as MinDateTime. The result has no kind.
     static engine::DateTime ToDefaultDateTime(std::string_view dateTimeString);
+    // The same reading, none for an empty or unreadable text.
+    static std::optional<engine::DateTime> TryParseDefaultDateTime(std::string_view dateTimeString);
     // "yyyy-MM-dd HH:mm:ss" in en-US; values before MinDateTime are written as it.
     static std::string ToDefaultString(engine::DateTime dateTime);
 

@@ -55,9 +55,18 @@ struct PackAppearanceData {
     bool operator==(const PackAppearanceData&) const = default;
 };
 
+// The offer packs' appearance records by category member name.
 struct PackAppearanceSaveData {
     Dictionary<std::string, Nested<PackAppearanceData>> Data =
         OrderedMap<std::string, Nested<PackAppearanceData>>{};
+
+    // The record stored under the key, else a new one made with the key that is not stored (the view of a
+    // pack without history). A missing map is replaced by an empty one first.
+    PackAppearanceData GetPackAppearanceData(const std::string& category) {
+        if (!Data) Data.emplace();
+        const Nested<PackAppearanceData>* stored = Data->Find(category);
+        return stored != nullptr && *stored ? **stored : PackAppearanceData(category);
+    }
 
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>

@@ -160,7 +160,7 @@ public:
     // These two keep the group type of their first call.
     void ShowBannerSeparateAds(LayerGroupType layerGroupType, LayerGroupCallback onDone = {});
     void ShowMaintainInternetLayer(LayerGroupType layerGroupType, LayerGroupCallback onDone = {});
-    // onClosePopup runs when the popup closes.
+    // onClosePopup runs when the popup closes, or once it is clear that it cannot show.
     void ShowPopupStarterPack(engine::Action onClosePopup, LayerGroupCallback onDone = {});
     void ShowPopupDailyGift(LayerGroupCallback onDone = {});
     void ShowPopupProfileLayer(LayerGroupCallback onDone = {});

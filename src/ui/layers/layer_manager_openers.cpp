@@ -17,13 +17,13 @@
 #include "ui/layers/pet_bindable_layer.h"
 #include "ui/layers/popup_remove_ads_layer_base.h"
 #include "ui/layers/popup_reward_layer.h"
+#include "ui/layers/popup_starter_pack_layer_base.h"
 #include "ui/layers/shop_layer_base.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
-#include "ui/layers/ui_popup_starter_pack.h"
 
 namespace game {
 
@@ -330,10 +330,17 @@ void LayerManager::ShowMaintainInternetLayer(LayerGroupType layerGroupType, Laye
 
 void LayerManager::ShowPopupStarterPack(engine::Action onClosePopup, LayerGroupCallback onDone) {
     Open("ShowPopupStarterPack",
-         {.setUp = SetUpLayer<UIPopupStarterPack>(
-              LayerType::PopupStarterPack, [onClosePopup = std::move(onClosePopup)](
-                                               UIPopupStarterPack& popup) { popup.InitLayer(onClosePopup); }),
-          .done = std::move(onDone)});
+         {.setUp = SetUpLayer<PopupStarterPackLayerBase>(
+              LayerType::PopupStarterPack,
+              [onClosePopup](PopupStarterPackLayerBase& popup) { popup.InitLayer(onClosePopup); }),
+          // Without its popup (no template, a failed show) nothing would ever report it closed.
+          .done =
+              [onClosePopup, onDone = std::move(onDone)](LayerGroup* group) {
+                  if (LayerOfClass<PopupStarterPackLayerBase>(group, LayerType::PopupStarterPack) == nullptr)
+                      onClosePopup();
+                  if (onDone) onDone(group);
+              },
+          .onFailed = [onClosePopup] { onClosePopup(); }});
 }
 
 void LayerManager::ShowPopupDailyGift(LayerGroupCallback onDone) {

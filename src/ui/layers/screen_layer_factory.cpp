@@ -8,6 +8,7 @@
 #include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/popup_remove_ads_layer_base.h"
+#include "ui/layers/popup_starter_pack_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_check_update_layer.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -20,7 +21,6 @@
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_pre_lose.h"
-#include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 
@@ -85,7 +85,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupRemoveAds:
             return object.AddComponent<PopupRemoveAdsLayerBase>();
         case LayerType::PopupStarterPack:
-            return object.AddComponent<UIPopupStarterPack>();
+            return object.AddComponent<PopupStarterPackLayerBase>();
         case LayerType::PopupX2AdLayer:
             return object.AddComponent<PopupX2AdLayerBase>();
         case LayerType::SupportPackLayer:

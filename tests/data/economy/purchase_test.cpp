@@ -194,15 +194,26 @@ TEST_F(PurchaseTest, WithoutACatalogueTheBoughtIdsCount) {
 TEST_F(PurchaseTest, PackAppearanceCountsShowingsAndDismissals) {
     DataManager::TrackPackAppearance(IAPCategory::Gold300);
     DataManager::TrackPackAppearance(IAPCategory::Gold300);
+    int ignoredEvents = 0;
+    const auto onIgnored = MulticastDelegate<>::Handler::Closure([&] { ++ignoredEvents; });
+    GameEventBus::IgnoreLastPack += onIgnored;
     DataManager::SetIgnoreLastPack(IAPCategory::StarterPack);
+    EXPECT_EQ(DataManager::GetPackAppearanceDataInfo(IAPCategory::StarterPack), nullptr)
+        << "a pack without history has no last chance to dismiss";
+    EXPECT_EQ(ignoredEvents, 0);
     PackAppearanceData* gold = DataManager::GetPackAppearanceDataInfo(IAPCategory::Gold300);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->DisplayCount, 2);
     EXPECT_EQ(gold->LastDisplayTime, "2026-01-01 00:00:00");
     EXPECT_FALSE(gold->IsIgnoredLastTime);
+    DataManager::SetIgnoreLastPack(IAPCategory::Gold300);
+    EXPECT_TRUE(gold->IsIgnoredLastTime);
+    EXPECT_EQ(ignoredEvents, 1);
+    DataManager::SetPackCooldownStartTime(IAPCategory::StarterPack);
     DataManager::SetIgnoreLastPackAll();
-    EXPECT_TRUE(DataManager::GetPackAppearanceDataInfo(IAPCategory::Gold300)->IsIgnoredLastTime);
     EXPECT_TRUE(DataManager::GetPackAppearanceDataInfo(IAPCategory::StarterPack)->IsIgnoredLastTime);
+    EXPECT_EQ(ignoredEvents, 1) << "dismissing all raises no event";
+    GameEventBus::IgnoreLastPack -= onIgnored;
 }
 
 }  // namespace

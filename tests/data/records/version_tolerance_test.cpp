@@ -31,6 +31,8 @@ TEST(VersionToleranceTest, OlderPlainRecordsReadMissingMembersAsZero) {
     ExpectReadsStoredPrefix(*player.DailyGiftData, 2);
     // A purchase saved before transactions carried their granted mark.
     ExpectReadsStoredPrefix(TransactionData{"com.game.gold300", "GPA.1234", "{receipt}", true}, 3);
+    // An offer pack's history without its timer start and skip count.
+    ExpectReadsStoredPrefix(player.PackAppearanceData->Data->Find("StarterPack")->value(), 4);
 }
 
 TEST(VersionToleranceTest, FortyMemberSaveHasZeroNotCreatedValues) {
@@ -62,6 +64,10 @@ TEST(VersionToleranceTest, PlainRecordWithMoreMembersThanKnownFails) {
          [](const std::vector<uint8_t>& b) { return Decode<CarnivalSaveData>(b).Ok(); }},
         {"BoosterData 2", FromHex("02 03 00 00 00 00"),
          [](const std::vector<uint8_t>& b) { return Decode<BoosterData>(b).Ok(); }},
+        {"PackAppearanceData 7", grown(Encode(player.PackAppearanceData->Data->Find("StarterPack")->value())),
+         [](const std::vector<uint8_t>& b) { return Decode<PackAppearanceData>(b).Ok(); }},
+        {"PackAppearanceSaveData 2", grown(Encode(*player.PackAppearanceData)),
+         [](const std::vector<uint8_t>& b) { return Decode<PackAppearanceSaveData>(b).Ok(); }},
     };
     for (const Case& c : cases) EXPECT_FALSE(c.decodes(c.bytes)) << c.name;
     const auto result = DecodePlayerData(cases[0].bytes);

@@ -29,6 +29,7 @@
 #include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/popup_remove_ads_layer_base.h"
+#include "ui/layers/popup_starter_pack_layer_base.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/shop_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
@@ -40,7 +41,6 @@
 #include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
-#include "ui/layers/ui_popup_starter_pack.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
 #include "ui/layers/ui_support_pack_layer.h"
 
@@ -396,7 +396,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
 
     int starterClosed = 0;
     layers->ShowPopupStarterPack(engine::Action::Closure([&] { ++starterClosed; }));
-    auto* starter = screen.operator()<UIPopupStarterPack>(LayerType::PopupStarterPack);
+    auto* starter = screen.operator()<PopupStarterPackLayerBase>(LayerType::PopupStarterPack);
     ASSERT_NE(starter, nullptr);
     ASSERT_TRUE(starter->onClose());
     starter->onClose()();
