@@ -81,6 +81,8 @@
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
+#include "shop/offers/offer_pack_manager.h"
+#include "shop/offers/pack_time_counter.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
 #include "shop/offers/ui_popup_remove_ads.h"
 #include "shop/offers/ui_popup_remove_ads_mainmenu.h"
@@ -376,9 +378,23 @@ void LinkEquipmentTracking() {
     QuickMergeSession::MergeTracker = &UserBehaviorTracker::SendMergeEquipmentTracking;
 }
 
-// The shop's product rows hear of the shop screen's shows.
+// The shop's product rows follow the offer packs' rules and countdowns and hear of the shop screen's shows.
 void LinkShopRows() {
-    ShopRowLinks::Get().OnShopShown = &UIShopLayer::OnShowLayerAsync;
+    ShopRowLinks& links = ShopRowLinks::Get();
+    links.CanShowPackBundle = [](IAPCategory category) {
+        const engine::Ref<OfferPackManager>& packs = OfferPackManager::Instance();
+        return packs && packs->CanShowPackBundle(category);
+    };
+    links.IsShowLastTime = [](IAPCategory category) {
+        const engine::Ref<OfferPackManager>& packs = OfferPackManager::Instance();
+        return packs && packs->IsShowLastTime(category);
+    };
+    links.SetLastTimeAction = [](engine::GameObject& counterObject, std::function<void()> action) {
+        auto* counter = counterObject.GetComponent<PackTimeCounter>();
+        if (counter == nullptr) return;
+        counter->OnLastTimeAction = action ? engine::Action::Closure(std::move(action)) : engine::Action{};
+    };
+    links.OnShopShown = &UIShopLayer::OnShowLayerAsync;
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "engine/test_host.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
 #include "screens/run/ui_game_play_layer.h"
+#include "screens/shop/shop_row_links.h"
+#include "screens/shop/ui_shop_layer.h"
+#include "shop/offers/pack_time_counter.h"
 #include "ui/events/entry_check_links.h"
 #include "ui/layers/layer_opener_links.h"
 #include "ui/layers/screen_layer_factory.h"
@@ -50,6 +53,28 @@ TEST(FeatureLinksTest, ScreenOpenersAndEntryChecksReachThePetsProgressionAndRemo
     RemoteConfigDatas::ResetStatics();
     engine::PlayerPrefs::DeleteAll();
     DataManager::PlayerData.reset();
+}
+
+// The shop's rows ask the offer packs (none without their manager), hand a pack countdown its last-chance
+// action and hear of the shop screen's shows.
+TEST(FeatureLinksTest, TheShopRowsReachTheOfferPacksAndTheShopScreen) {
+    engine::TestHost host;
+    LinkFeatures();
+    const ShopRowLinks& links = ShopRowLinks::Get();
+    EXPECT_EQ(links.OnShopShown, &UIShopLayer::OnShowLayerAsync);
+    ASSERT_TRUE(links.CanShowPackBundle && links.IsShowLastTime && links.SetLastTimeAction);
+    EXPECT_FALSE(links.CanShowPackBundle(IAPCategory::StarterPack));
+    EXPECT_FALSE(links.IsShowLastTime(IAPCategory::StarterPack));
+
+    engine::GameObject* counterObject = engine::GameObject::Create("counter");
+    auto* counter = counterObject->AddComponent<PackTimeCounter>();
+    int lastChances = 0;
+    links.SetLastTimeAction(*counterObject, [&lastChances] { ++lastChances; });
+    ASSERT_TRUE(counter->OnLastTimeAction);
+    counter->OnLastTimeAction();
+    EXPECT_EQ(lastChances, 1);
+    links.SetLastTimeAction(*counterObject, {});
+    EXPECT_FALSE(counter->OnLastTimeAction);
 }
 
 TEST(FeatureLinksTest, RunScreensGetTheHudClassUnderTheirOwnLayerTypes) {

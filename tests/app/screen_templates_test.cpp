@@ -487,7 +487,7 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     EXPECT_EQ(pet->name(), "PetChallengeLayer");
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
     EXPECT_EQ(
-        ScreenTemplates::InstantiateLayer(*library, LayerType::PopupStarterPackMainMenu, holder->transform()),
+        ScreenTemplates::InstantiateLayer(*library, LayerType::PopupDeluxeStarterPack, holder->transform()),
         nullptr)
         << "a screen with no layout of its own and not in a run has none";
     engine::GameObject* petTab =

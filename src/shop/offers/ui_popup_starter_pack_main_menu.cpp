@@ -4,10 +4,10 @@
 
 #include "core/game_event_bus.h"
 #include "engine/scene/game_object.h"
-#include "ui/widgets/find_component_by_name.h"
 #include "shop/offers/starter_pack_offer_rules.h"
 #include "shop/purchase_manager.h"
 #include "ui/layers/layer_manager.h"
+#include "ui/widgets/find_component_by_name.h"
 
 namespace game {
 
