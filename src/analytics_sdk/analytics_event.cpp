@@ -7,10 +7,10 @@
 
 #include "analytics_sdk/analytics_property_contract.h"
 #include "analytics_sdk/analytics_value_json.h"
-#include "analytics_sdk/json_size_counter.h"
 #include "analytics_sdk/sdk_diagnostics.h"
 #include "analytics_sdk/sdk_event_fields.h"
 #include "engine/json/compact_json_writer.h"
+#include "engine/json/json_size_counter.h"
 #include "engine/platform/device_clock.h"
 
 namespace game {
@@ -222,7 +222,7 @@ std::shared_ptr<const AnalyticsEvent> AnalyticsEvent::TryCaptureNormal(
     fields.metadata = record.metadata.get();
     fields.sessionStartMillis = sessionStartTimestampMillis;
     fields.engagementMillis = engagementTimeMillis;
-    JsonSizeCounter counter;
+    engine::json::JsonSizeCounter counter;
     WriteEventLine(counter, fields);
     if (counter.Failed()) return nullptr;
     event->jsonBytes_ = static_cast<int64_t>(counter.Bytes());

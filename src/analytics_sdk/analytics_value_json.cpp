@@ -43,8 +43,8 @@ void WriteAnalyticsMembers(JsonSink& writer, const AnalyticsPropertyMap& propert
 }
 
 template void WriteAnalyticsValue(engine::json::CompactJsonWriter&, const AnalyticsValue&);
-template void WriteAnalyticsValue(JsonSizeCounter&, const AnalyticsValue&);
+template void WriteAnalyticsValue(engine::json::JsonSizeCounter&, const AnalyticsValue&);
 template void WriteAnalyticsMembers(engine::json::CompactJsonWriter&, const AnalyticsPropertyMap&);
-template void WriteAnalyticsMembers(JsonSizeCounter&, const AnalyticsPropertyMap&);
+template void WriteAnalyticsMembers(engine::json::JsonSizeCounter&, const AnalyticsPropertyMap&);
 
 }  // namespace game

@@ -126,7 +126,7 @@ void WriteRetentionAndContextFields(JsonSink& writer, int64_t firstOpenMillis, s
 
 template void WriteRetentionAndContextFields(engine::json::CompactJsonWriter&, int64_t, std::string_view,
                                              int64_t, int64_t, int32_t);
-template void WriteRetentionAndContextFields(JsonSizeCounter&, int64_t, std::string_view, int64_t, int64_t,
-                                             int32_t);
+template void WriteRetentionAndContextFields(engine::json::JsonSizeCounter&, int64_t, std::string_view,
+                                             int64_t, int64_t, int32_t);
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "analytics_sdk/json_size_counter.h"
 #include "engine/json/compact_json_writer.h"
+#include "engine/json/json_size_counter.h"
 
 namespace game {
 
@@ -44,7 +44,8 @@ struct SdkEventContextProperties {
 };
 
 // Writes the retention fields, then the event-context fields, in the events' member order ("install_day"
-// to "session_id"). JsonSink: engine::json::CompactJsonWriter or JsonSizeCounter; allocates nothing.
+// to "session_id"). JsonSink: engine::json::CompactJsonWriter or engine::json::JsonSizeCounter; allocates
+// nothing.
 template <class JsonSink>
 void WriteRetentionAndContextFields(JsonSink& writer, int64_t firstOpenMillis, std::string_view userPseudoId,
                                     int64_t sessionStartMillis, int64_t eventMillis,

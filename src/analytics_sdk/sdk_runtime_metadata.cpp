@@ -144,7 +144,7 @@ void SdkRuntimeMetadata::AddReservedProperties(JsonSink& writer) const {
 }
 
 template void SdkRuntimeMetadata::AddReservedProperties(engine::json::CompactJsonWriter&) const;
-template void SdkRuntimeMetadata::AddReservedProperties(JsonSizeCounter&) const;
+template void SdkRuntimeMetadata::AddReservedProperties(engine::json::JsonSizeCounter&) const;
 
 std::string SdkRuntimeMetadata::MapPlatform(RuntimePlatform platform) {
     switch (platform) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "analytics_sdk/json_size_counter.h"
 #include "engine/json/compact_json_writer.h"
+#include "engine/json/json_size_counter.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ struct SdkRuntimeMetadata {
     static SdkRuntimeMetadata Capture();
 
     // Writes "sdk_version", "platform", "app_version", "app_id" and the "device" object into the open object.
-    // JsonSink: engine::json::CompactJsonWriter or JsonSizeCounter.
+    // JsonSink: engine::json::CompactJsonWriter or engine::json::JsonSizeCounter.
     template <class JsonSink>
     void AddReservedProperties(JsonSink& writer) const;
 

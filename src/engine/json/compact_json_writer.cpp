@@ -27,7 +27,8 @@ bool AnyByteNeedsAttention(uint64_t word) {
             hasZeroByte(word ^ (kOnes * '\\'))) != 0;
 }
 
-// The length of the leading run of value that needs no escape.
+}  // namespace
+
 std::size_t PlainPrefixLength(std::string_view value) {
     std::size_t at = 0;
     while (value.size() - at >= sizeof(uint64_t)) {
@@ -39,8 +40,6 @@ std::size_t PlainPrefixLength(std::string_view value) {
     while (at < value.size() && NeedsNoJsonEscape(value[at])) ++at;
     return at;
 }
-
-}  // namespace
 
 bool AppendJsonString(std::string& text, std::string_view value) {
     // Most texts (keys, ids, names) are printable ASCII without quotes or backslashes: one scan, one copy.

@@ -46,6 +46,9 @@ private:
 
 // Appends value as a quoted JSON string with the escaping above; false (text unchanged) for invalid UTF-8.
 bool AppendJsonString(std::string& text, std::string_view value);
+// The length of the leading run of value that needs no escape (printable ASCII but '"' and '\\'), read
+// eight bytes at a time.
+std::size_t PlainPrefixLength(std::string_view value);
 // Appends a finite double as above; false (text unchanged) for NaN or an infinity.
 bool AppendJsonDouble(std::string& text, double value);
 

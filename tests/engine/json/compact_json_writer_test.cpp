@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/json/json_size_counter.h"
 #include "engine/json/utf8_text.h"
 
 namespace engine::json {
@@ -128,6 +132,69 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf16Case{"\xe2\x82", std::nullopt}, Utf16Case{"\x80", std::nullopt},
                       Utf16Case{"abcdefghij\xc3\xa9klmnopqrs", 20}, Utf16Case{"abcdefgh\xf0\x9f\x98\x80", 10},
                       Utf16Case{"abcdefghijklmnop\xc3", std::nullopt}));
+
+// Each document written to the writer and to the counter: the counter gives the text's exact size, and
+// fails where the writer fails.
+TEST(JsonSizeCounterTest, CountsWhatTheWriterWritesAndFailsWhereItFails) {
+    struct Case {
+        const char* name;
+        std::function<void(CompactJsonWriter&, JsonSizeCounter&)> write;
+    };
+    const auto both = [](auto&& steps) {
+        return [steps](CompactJsonWriter& writer, JsonSizeCounter& counter) {
+            steps(writer);
+            steps(counter);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"flat", both([](auto& sink) {
+             sink.BeginObject();
+             sink.Key("name");
+             sink.String("plain ascii text that spans words");
+             sink.Key("n");
+             sink.Integer(-1234567890123);
+             sink.Key("d");
+             sink.Double(2.0);
+             sink.Key("e");
+             sink.Double(1.5e-300);
+             sink.Key("b");
+             sink.Boolean(false);
+             sink.Key("z");
+             sink.Null();
+             sink.EndObject();
+         })},
+        {"escapes and unicode", both([](auto& sink) {
+             sink.BeginArray();
+             sink.String("quote \" back \\ tab \t nl \n bell \x07 end");
+             sink.String("h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80");
+             sink.BeginArray();
+             sink.EndArray();
+             sink.BeginObject();
+             sink.EndObject();
+             sink.EndArray();
+         })},
+        {"bad utf-8", both([](auto& sink) {
+             sink.BeginArray();
+             sink.String("bad \xC3");
+             sink.EndArray();
+         })},
+        {"nan", both([](auto& sink) {
+             sink.BeginArray();
+             sink.Double(std::nan(""));
+             sink.EndArray();
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompactJsonWriter writer;
+        JsonSizeCounter counter;
+        c.write(writer, counter);
+        EXPECT_EQ(counter.Failed(), writer.Failed());
+        if (!writer.Failed()) {
+            EXPECT_EQ(counter.Bytes(), writer.Text().size()) << writer.Text();
+        }
+    }
+}
 
 }  // namespace
 }  // namespace engine::json

@@ -1,37 +1,15 @@
-#include "analytics_sdk/json_size_counter.h"
+#include "engine/json/json_size_counter.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
+#include "engine/json/compact_json_writer.h"
 #include "engine/json/utf8_text.h"
 
-namespace game {
-
-namespace {
-
-// Whether any of the eight bytes is a control character, '"', '\\' or not ASCII: the bytes the writer
-// escapes or checks (the bit tricks of "has a byte less than n" and "has a zero byte").
-bool JsonWordNeedsCare(uint64_t word) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    const auto hasZeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-    const uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
-    return ((word & kHighs) | control | hasZeroByte(word ^ (kOnes * '"')) |
-            hasZeroByte(word ^ (kOnes * '\\'))) != 0;
-}
-
-}  // namespace
+namespace engine::json {
 
 std::optional<std::size_t> JsonStringSize(std::string_view value) {
-    // Most texts (keys, ids, names) are plain ASCII: eight bytes at a time, a byte each.
-    std::size_t at = 0;
-    while (value.size() - at >= sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, value.data() + at, sizeof(word));
-        if (JsonWordNeedsCare(word)) break;
-        at += sizeof(word);
-    }
+    const std::size_t at = PlainPrefixLength(value);
     std::size_t size = value.size() + 2;
     bool nonAscii = false;
     for (const char c : value.substr(at)) {
@@ -45,7 +23,7 @@ std::optional<std::size_t> JsonStringSize(std::string_view value) {
         }
     }
     // The plain prefix is whole ASCII characters, so the rest is checked on its own.
-    if (nonAscii && !engine::json::IsWellFormedUtf8(value.substr(at))) return std::nullopt;
+    if (nonAscii && !IsWellFormedUtf8(value.substr(at))) return std::nullopt;
     return size;
 }
 
@@ -137,4 +115,4 @@ void JsonSizeCounter::Null() {
     bytes_ += 4;
 }
 
-}  // namespace game
+}  // namespace engine::json

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-namespace game {
+namespace engine::json {
 
-// Counts the bytes engine::json::CompactJsonWriter would write for the same calls, without writing them:
+// Counts the bytes CompactJsonWriter would write for the same calls, without writing them:
 // the same commas, escaping and number forms, and the same failures (a string that is not well-formed
-// UTF-8, a non-finite double). The event writers are templates over either, so a record's exact JSON
-// size is known before (and without) its text. Allocates nothing; containers nest at most 64 deep.
+// UTF-8, a non-finite double). A writer templated over either knows a text's exact size before (and
+// without) the text. Allocates nothing; containers nest at most 64 deep.
 class JsonSizeCounter {
 public:
     void BeginObject();
@@ -45,4 +45,4 @@ private:
 // The bytes of value as a quoted JSON string; nothing for text that is not well-formed UTF-8.
 std::optional<std::size_t> JsonStringSize(std::string_view value);
 
-}  // namespace game
+}  // namespace engine::json
