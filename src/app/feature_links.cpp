@@ -271,6 +271,14 @@ void LinkEntryChecks() {
     links.HasRated = [] { return DataManager::PlayerData && DataManager::PlayerData->RateUsValue != 0; };
     links.RateUsStartLevelValue = [] { return RemoteConfigDatas::RateUsStartLevelValue; };
     links.RateUsRoutineValue = [] { return RemoteConfigDatas::RateUsRoutineValue; };
+    links.HasValidOfferPacks = [] {
+        const engine::Ref<OfferPackManager>& offers = OfferPackManager::Instance();
+        return offers && !offers->GetValidOfferPacks().empty();
+    };
+    links.ShowOfferPack = [] {
+        if (const engine::Ref<OfferPackManager>& offers = OfferPackManager::Instance())
+            offers->ShowOfferPack(false);
+    };
 }
 
 // The screens above the layer floor: the in-run HUD also serves the challenge runs until theirs come.

@@ -264,7 +264,8 @@ void RunReport::UpdateOffer(int64_t frame) {
 }
 
 // The popups the menu's entry checks put over it are closed as a back press closes them; the menu is told
-// shown once nothing covers it, and its start button pressed the frame after.
+// shown once nothing has covered it for kFramesMenuClear frames, and its start button pressed the frame
+// after.
 void RunReport::StartFromMenu(int64_t frame) {
     const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
     if (!layers || layers->IsShowing()) return;
@@ -276,9 +277,12 @@ void RunReport::StartFromMenu(int64_t frame) {
     }
     if (layers->HasPopupGroupOnTop()) {
         layers->CloseLastLayerGroup();
+        menuClearSince_.reset();
         return;
     }
     if (!menuTold_) {
+        if (!menuClearSince_) menuClearSince_ = frame;
+        if (frame - *menuClearSince_ < kFramesMenuClear) return;
         menuTold_ = true;
         Loop(frame, "menu shown");
         return;

@@ -34,6 +34,9 @@ public:
     // Frames after a press of the start button within which the run must have started, and within which a
     // refused press must have gone through.
     static constexpr int64_t kFramesToStart = 60;
+    // The menu's entry checks put up their popups one after another, the next a few frames after the last
+    // closed: the menu counts as clear once nothing has covered it this long.
+    static constexpr int64_t kFramesMenuClear = 30;
     // Frames a screen opened above the end panel stays up before its control is pressed, so that a picture
     // of the frame told plus 60 still shows it.
     static constexpr int64_t kAbovePanelHoldFrames = 120;
@@ -95,6 +98,8 @@ private:
     bool aboveDone_ = false;
     // The claim was told: the main menu is awaited.
     bool claimed_ = false;
+    // Since when nothing has covered the menu; it is told shown kFramesMenuClear frames later.
+    std::optional<int64_t> menuClearSince_;
     // The menu was told shown: the start button is pressed next frame.
     bool menuTold_ = false;
     std::optional<int64_t> pressedAt_;

@@ -50,13 +50,18 @@ void PressScript::Update(int64_t frame, bool menuShown) {
     if (!menuShownAt_) menuShownAt_ = frame;
     const int64_t since = lastPressAt_.value_or(*menuShownAt_);
     if (frame - since < kFramesBetweenPresses) return;
-    // Before the first press the menu's entry checks have put up their popups: they are closed as a back
-    // press closes them, and the press waits for the layer queue to be idle.
+    // Before the first press the menu's entry checks put up their popups one after another: each is closed
+    // as a back press closes it, and the press waits until the layer queue has stayed idle with nothing over
+    // the menu for kFramesBetweenPresses frames, so the next check's popup comes up first.
     if (!lastPressAt_) {
         const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
-        if (!layers || layers->IsShowing()) return;
+        if (!layers || layers->IsShowing()) {
+            menuShownAt_ = frame;
+            return;
+        }
         if (layers->HasPopupGroupOnTop()) {
             layers->CloseLastLayerGroup();
+            menuShownAt_ = frame;
             return;
         }
     }

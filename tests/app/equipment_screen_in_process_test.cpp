@@ -63,13 +63,7 @@ TEST_F(EquipmentScreenInProcessTest, ACardsPressOpensItsPopupWhoseEquipLandsInTh
     ASSERT_TRUE(Has("main menu shown")) << told_.str();
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
     ASSERT_TRUE(layers);
-    // The entry checks' popups over the menu close as a back press closes them.
-    ASSERT_TRUE(StepUntil([&layers] {
-        if (layers->IsShowing()) return false;
-        if (!layers->HasPopupGroupOnTop()) return true;
-        layers->CloseLastLayerGroup();
-        return false;
-    }));
+    ASSERT_TRUE(ClearTheMenu());
     engine::UiPress pressed = Press("EquipmentButton");
     ASSERT_TRUE(pressed) << pressed;
     ASSERT_TRUE(StepUntilOnTop(LayerType::HeroEquipmentLayer));

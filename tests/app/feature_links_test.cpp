@@ -55,8 +55,8 @@ TEST(FeatureLinksTest, ScreenOpenersAndEntryChecksReachThePetsProgressionAndRemo
     DataManager::PlayerData.reset();
 }
 
-// The shop's rows ask the offer packs (none without their manager), hand a pack countdown its last-chance
-// action and hear of the shop screen's shows.
+// The shop's rows and the menu's offer check ask the offer packs (none without their manager), hand a pack
+// countdown its last-chance action and hear of the shop screen's shows.
 TEST(FeatureLinksTest, TheShopRowsReachTheOfferPacksAndTheShopScreen) {
     engine::TestHost host;
     LinkFeatures();
@@ -65,6 +65,10 @@ TEST(FeatureLinksTest, TheShopRowsReachTheOfferPacksAndTheShopScreen) {
     ASSERT_TRUE(links.CanShowPackBundle && links.IsShowLastTime && links.SetLastTimeAction);
     EXPECT_FALSE(links.CanShowPackBundle(IAPCategory::StarterPack));
     EXPECT_FALSE(links.IsShowLastTime(IAPCategory::StarterPack));
+    // The menu's offer check asks the same manager.
+    const EntryCheckLinks& checks = EntryCheckLinks::Get();
+    ASSERT_TRUE(checks.HasValidOfferPacks && checks.ShowOfferPack);
+    EXPECT_FALSE(checks.HasValidOfferPacks());
 
     engine::GameObject* counterObject = engine::GameObject::Create("counter");
     auto* counter = counterObject->AddComponent<PackTimeCounter>();

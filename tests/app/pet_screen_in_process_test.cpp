@@ -46,13 +46,7 @@ protected:
 
 TEST_F(PetScreenInProcessTest, ShardsUnlockAndAnEquipFromTheInfoScreenShowTheBonusAndPlaceThePet) {
     ASSERT_TRUE(Has("main menu shown"));
-    const engine::Ref<LayerManager> layers = LayerManager::Instance();
-    ASSERT_TRUE(StepUntil([&layers] {
-        if (layers->IsShowing()) return false;
-        if (!layers->HasPopupGroupOnTop()) return true;
-        layers->CloseLastLayerGroup();
-        return false;
-    }));
+    ASSERT_TRUE(ClearTheMenu());
     PlayerData& record = *DataManager::PlayerData;
     if (!record.UnlockedProgressionLayers) record.UnlockedProgressionLayers.emplace();
     record.UnlockedProgressionLayers->push_back(LayerType::PetLayer);

@@ -20,6 +20,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
+#include "ui/layers/layer_manager.h"
 
 namespace game::testing {
 
@@ -72,6 +73,24 @@ protected:
 
     // The id the game sends for this device; the load may wipe the stored copy, never the id itself.
     static std::string DeviceId() { return GameConfig::DeviceId(); }
+
+    // Closes the entry checks' popups over the main menu, one after another, as a back press closes them,
+    // until nothing has covered the menu for kQuietFrames frames; false when that takes over kMaxFrames.
+    bool ClearTheMenu() {
+        constexpr int kQuietFrames = 30;
+        const engine::Ref<LayerManager> layers = LayerManager::Instance();
+        int quiet = 0;
+        for (int frame = 0; frame < kMaxFrames && layers; ++frame) {
+            if (layers->IsShowing() || layers->HasPopupGroupOnTop()) {
+                quiet = 0;
+                if (!layers->IsShowing()) layers->CloseLastLayerGroup();
+            } else if (++quiet >= kQuietFrames) {
+                return true;
+            }
+            host_.Step();
+        }
+        return false;
+    }
 
     bool Has(const std::string& milestone) const {
         return std::find(milestones.begin(), milestones.end(), milestone) != milestones.end();

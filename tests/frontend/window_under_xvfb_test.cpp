@@ -87,7 +87,7 @@ TEST(WindowUnderXvfbTest, TheWindowShowsTheSoftwareFrameAndAClickOnStartStartsAR
         remote +
         "' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
         "timeout 60 '" OSTIV_BINARY
-        "' --window --mute --fixed-step --frames 120 --seed 3 --click-start --data-dir '" +
+        "' --window --mute --fixed-step --frames 200 --seed 3 --click-start --data-dir '" +
         data + "' --screenshot '" + software.string() + "' --glyph-boxes '" + glyphs.string() +
         "' --window-picture '" + shown.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
