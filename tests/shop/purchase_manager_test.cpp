@@ -27,6 +27,7 @@
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_store.h"
 #include "engine/ui/button.h"
+#include "shop/restarted_game_fixture.h"
 #include "shop/restore_purchase_button.h"
 #include "ui/events/entry_checks.h"
 
@@ -79,26 +80,12 @@ private:
     std::vector<std::string> notes_;
 };
 
-// The game started again and again over one data folder, as on a player's device; the sandbox store keeps
-// its orders in that folder, as the platform's store outlives the game's process.
-class PurchaseManagerTest : public ::testing::Test {
+// The game started again and again over one data folder.
+class PurchaseManagerTest : public testing::RestartedGameTest {
 protected:
-    PurchaseManagerTest() { engine::DeviceInfo::SetReachabilityOverride(true); }
-    ~PurchaseManagerTest() override {
-        host_.reset();
-        SaveFileWriter::Shared().Drain();
-        DataManager::PlayerData.reset();
-        engine::DeviceInfo::SetReachabilityOverride(std::nullopt);
-    }
-
     // Stops the running game where it stands and starts it again; the store's faults are set by `faults`.
     void Boot(GameState state = GameState::MainMenu, const engine::SandboxStoreFaults& faults = {}) {
-        host_.reset();
-        engine::HostOptions options;
-        options.dataFolder = folder_.Path();
-        options.seed = 1;
-        host_ = std::make_unique<engine::Host>(std::move(options));
-        sandbox_ = std::make_shared<engine::SandboxStore>();
+        RestartHost();
         sandbox_->faults = faults;
         store_ = std::make_shared<NotingStore>(sandbox_);
         engine::OutsideServices::Install(store_);
@@ -124,26 +111,6 @@ protected:
             StepUntil([this] { return purchases_->IsStoreInitialized() && !sandbox_->Products().empty(); }));
         // The pending orders reported at the connection have been handed over.
         for (int frame = 0; frame < 8; ++frame) Step();
-    }
-
-    void Step() { host_->Step(1.0f / 60.0f); }
-
-    // Steps frames until done holds; saves are written on the writer's thread, so the bound is wall time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            SaveFileWriter::Shared().Drain();
-            Step();
-        }
-        return true;
-    }
-    // Steps until the store has nothing more to tell and every save is written.
-    void Settle() {
-        for (int frame = 0; frame < 12; ++frame) {
-            SaveFileWriter::Shared().Drain();
-            Step();
-        }
     }
 
     static int Gems() { return DataManager::GetResourceAmount(ResourceTypes::Gem); }
@@ -177,9 +144,6 @@ protected:
         std::filesystem::remove_all(folder_.Path() / LocalDatabaseManager::kTemporaryFileName);
     }
 
-    engine::testing::ScratchFolder folder_;
-    std::unique_ptr<engine::Host> host_;
-    std::shared_ptr<engine::SandboxStore> sandbox_;
     std::shared_ptr<NotingStore> store_;
     PurchaseManager* purchases_ = nullptr;
     std::vector<PurchaseNotice> notices_;

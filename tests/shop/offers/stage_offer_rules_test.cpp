@@ -33,6 +33,7 @@
 #include "shop/offers/stage_offer_config_so.h"
 #include "shop/offers/ui_popup_stage_offer_main_menu.h"
 #include "shop/purchase_manager.h"
+#include "shop/restarted_game_fixture.h"
 #include "support/layer_catalogue.h"
 #include "ui/events/entry_checks.h"
 #include "ui/layers/layer_manager.h"
@@ -63,25 +64,11 @@ std::vector<int32_t> RecordedStages() {
     return *DataManager::PlayerData->StagePurchaseStageOffer;
 }
 
-// The game on one data folder, started again by each Boot; the sandbox store keeps its orders there, as a
-// platform's store outlives the game's process.
-class StageOfferRecordingTest : public ::testing::Test {
+// The game on one data folder, started again by each Boot.
+class StageOfferRecordingTest : public testing::RestartedGameTest {
 protected:
-    StageOfferRecordingTest() { engine::DeviceInfo::SetReachabilityOverride(true); }
-    ~StageOfferRecordingTest() override {
-        host_.reset();
-        SaveFileWriter::Shared().Drain();
-        DataManager::PlayerData.reset();
-        engine::DeviceInfo::SetReachabilityOverride(std::nullopt);
-    }
-
     void Boot(GameState state = GameState::MainMenu) {
-        host_.reset();
-        engine::HostOptions options;
-        options.dataFolder = folder_.Path();
-        options.seed = 1;
-        host_ = std::make_unique<engine::Host>(std::move(options));
-        sandbox_ = std::make_shared<engine::SandboxStore>();
+        RestartHost();
         engine::OutsideServices::Install(sandbox_);
         DataManager::InitData();
         engine::GameObject::Create("state")->AddComponent<GameStateManager>()->SetGameState(state);
@@ -107,23 +94,6 @@ protected:
         Settle();
     }
 
-    void Step() { host_->Step(1.0f / 60.0f); }
-    // Saves are written on the writer's thread and the store answers on its own: the bound is wall time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            SaveFileWriter::Shared().Drain();
-            Step();
-        }
-        return true;
-    }
-    void Settle() {
-        for (int frame = 0; frame < 12; ++frame) {
-            SaveFileWriter::Shared().Drain();
-            Step();
-        }
-    }
     bool Recorded() const { return RecordedStages() == std::vector<int32_t>{kOfferStage}; }
     // An order the store holds but nobody heard of: it reaches the game at its next start.
     void PayWhileNobodyListens() {
@@ -148,9 +118,6 @@ protected:
         return popup;
     }
 
-    engine::testing::ScratchFolder folder_;
-    std::unique_ptr<engine::Host> host_;
-    std::shared_ptr<engine::SandboxStore> sandbox_;
     PurchaseManager* purchases_ = nullptr;
     int purchasesEmitted_ = 0;
 };
