@@ -386,7 +386,7 @@ void LinkEquipmentTracking() {
     QuickMergeSession::MergeTracker = &UserBehaviorTracker::SendMergeEquipmentTracking;
 }
 
-// The shop's product rows follow the offer packs' rules and countdowns and hear of the shop screen's shows.
+// The shop's product rows follow the offer packs' rules and countdowns.
 void LinkShopRows() {
     ShopRowLinks& links = ShopRowLinks::Get();
     links.CanShowPackBundle = [](IAPCategory category) {
@@ -402,7 +402,6 @@ void LinkShopRows() {
         if (counter == nullptr) return;
         counter->OnLastTimeAction = action ? engine::Action::Closure(std::move(action)) : engine::Action{};
     };
-    links.OnShopShown = &UIShopLayer::OnShowLayerAsync;
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
 #include "screens/run/ui_game_play_layer.h"
 #include "screens/shop/shop_row_links.h"
-#include "screens/shop/ui_shop_layer.h"
 #include "shop/offers/pack_time_counter.h"
 #include "ui/events/entry_check_links.h"
 #include "ui/layers/layer_opener_links.h"
@@ -61,7 +60,6 @@ TEST(FeatureLinksTest, TheShopRowsReachTheOfferPacksAndTheShopScreen) {
     engine::TestHost host;
     LinkFeatures();
     const ShopRowLinks& links = ShopRowLinks::Get();
-    EXPECT_EQ(links.OnShopShown, &UIShopLayer::OnShowLayerAsync);
     ASSERT_TRUE(links.CanShowPackBundle && links.IsShowLastTime && links.SetLastTimeAction);
     EXPECT_FALSE(links.CanShowPackBundle(IAPCategory::StarterPack));
     EXPECT_FALSE(links.IsShowLastTime(IAPCategory::StarterPack));

@@ -3,7 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "screens/shop/shop_catalogue.h"
-#include "screens/shop/shop_row_links.h"
+#include "screens/shop/ui_shop_layer.h"
 #include "shop/purchase_manager.h"
 
 namespace game {
@@ -25,8 +25,7 @@ void ProductBundleBase::InitData() {
             purchases->RegisterActionRewardIAPComplete(id, complete);
         registeredIds_ = ProductIDRequiredExtend;
     }
-    shopShown_ = ShopRowLinks::Get().OnShopShown;
-    if (shopShown_) shopShown_->Register(engine::Action::Bind<&ProductBundleBase::OnShopInit>(this));
+    UIShopLayer::OnShowLayerAsync.Register(engine::Action::Bind<&ProductBundleBase::OnShopInit>(this));
     gameObject()->SetActive(true);
 }
 
@@ -48,8 +47,7 @@ void ProductBundleBase::RemoveRow() {
 }
 
 void ProductBundleBase::Unregister() {
-    if (shopShown_) shopShown_->UnRegister(engine::Action::Bind<&ProductBundleBase::OnShopInit>(this));
-    shopShown_ = nullptr;
+    UIShopLayer::OnShowLayerAsync.UnRegister(engine::Action::Bind<&ProductBundleBase::OnShopInit>(this));
     if (const engine::Ref<PurchaseManager> purchases = PurchaseManager::Instance()) {
         const auto complete = engine::Action::Bind<&ProductBundleBase::ActionRewardIAPComplete>(this);
         for (const std::string& id : registeredIds_)

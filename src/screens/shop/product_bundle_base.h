@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/action_sealed.h"
 #include "core/iap_category.h"
 #include "screens/shop/store_item.h"
 
@@ -47,7 +46,6 @@ protected:
 private:
     void Unregister();
 
-    ActionSealed<>* shopShown_ = nullptr;
     std::set<std::string> registeredIds_;
 };
 

@@ -9,6 +9,7 @@
 #include "offers/energy/heart_system.h"
 #include "screens/shop/shop_catalogue.h"
 #include "screens/shop/shop_row_links.h"
+#include "screens/shop/ui_shop_layer.h"
 #include "shop/purchase_manager.h"
 
 namespace game {
@@ -28,8 +29,7 @@ void ShopBundleTitle::Awake() {
     std::vector<std::string> ids = ShopCatalogue::ProductIdsOf(categoryRequired);
     _productIdRequired.insert(_productIdRequired.end(), ids.begin(), ids.end());
     const auto check = engine::Action::Bind<&ShopBundleTitle::OnShopInit>(this);
-    shopShown_ = ShopRowLinks::Get().OnShopShown;
-    if (shopShown_) shopShown_->Register(check);
+    UIShopLayer::OnShowLayerAsync.Register(check);
     if (const engine::Ref<PurchaseManager> purchases = PurchaseManager::Instance()) {
         for (const std::string& id : _productIdRequired)
             purchases->RegisterActionRewardIAPComplete(id, check);
@@ -39,7 +39,7 @@ void ShopBundleTitle::Awake() {
 
 void ShopBundleTitle::OnDestroy() {
     const auto check = engine::Action::Bind<&ShopBundleTitle::OnShopInit>(this);
-    if (shopShown_) shopShown_->UnRegister(check);
+    UIShopLayer::OnShowLayerAsync.UnRegister(check);
     const engine::Ref<PurchaseManager> purchases = PurchaseManager::Instance();
     if (!registered_ || !purchases) return;
     for (const std::string& id : _productIdRequired) purchases->UnRegisterActionRewardIAPComplete(id, check);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/action_sealed.h"
 #include "core/iap_category.h"
 #include "engine/scene/behaviour.h"
 
@@ -30,7 +29,6 @@ public:
     void OnDestroy() override;
 
 private:
-    ActionSealed<>* shopShown_ = nullptr;
     bool registered_ = false;
 };
 

@@ -36,8 +36,7 @@ void ShopFiniteItem::ClearCounterAction() {
 }
 
 void ShopFiniteItem::Awake() {
-    shopShown_ = ShopRowLinks::Get().OnShopShown;
-    if (shopShown_) shopShown_->Register(engine::Action::Bind<&ShopFiniteItem::CheckShow>(this));
+    UIShopLayer::OnShowLayerAsync.Register(engine::Action::Bind<&ShopFiniteItem::CheckShow>(this));
     UIShopLayer::OnCloseLayerAsync.Register(engine::Action::Bind<&ShopFiniteItem::OnShopCashClose>(this));
 }
 
@@ -46,7 +45,7 @@ void ShopFiniteItem::OnDisable() {
 }
 
 void ShopFiniteItem::OnDestroy() {
-    if (shopShown_) shopShown_->UnRegister(engine::Action::Bind<&ShopFiniteItem::CheckShow>(this));
+    UIShopLayer::OnShowLayerAsync.UnRegister(engine::Action::Bind<&ShopFiniteItem::CheckShow>(this));
     UIShopLayer::OnCloseLayerAsync.UnRegister(engine::Action::Bind<&ShopFiniteItem::OnShopCashClose>(this));
 }
 

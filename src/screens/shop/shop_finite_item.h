@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/action_sealed.h"
 #include "core/iap_category.h"
 #include "engine/content/object_link.h"
 #include "engine/scene/behaviour.h"
@@ -36,8 +35,6 @@ public:
 
 private:
     void ClearCounterAction();
-
-    ActionSealed<>* shopShown_ = nullptr;
 };
 
 }  // namespace game

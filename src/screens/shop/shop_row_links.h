@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "core/action_sealed.h"
 #include "core/iap_category.h"
 
 namespace engine {
@@ -11,9 +10,9 @@ class GameObject;
 
 namespace game {
 
-// What the shop's product rows ask of the offer packs and of the shop screen; the app fills these at set-up
-// and a host's boot empties them. Unset: no pack may be displayed, none is at its last chance, no countdown
-// takes a last-chance action, and the rows hear of no shop opening.
+// What the shop's product rows ask of the offer packs; the app fills these at set-up and a host's boot
+// empties them. Unset: no pack may be displayed, none is at its last chance, and no countdown takes a
+// last-chance action.
 struct ShopRowLinks {
     // The offer-pack rule: the pack of that category may be displayed now.
     std::function<bool(IAPCategory)> CanShowPackBundle;
@@ -22,9 +21,6 @@ struct ShopRowLinks {
     // Hands the pack countdown on that object the action it runs when its time runs out; an empty action
     // clears it.
     std::function<void(engine::GameObject& counter, std::function<void()> action)> SetLastTimeAction;
-    // Raised when the shop is shown after having been closed; none: the rows check at creation and on
-    // purchases only.
-    ActionSealed<>* OnShopShown = nullptr;
 
     static ShopRowLinks& Get();
 };

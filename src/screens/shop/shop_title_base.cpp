@@ -4,7 +4,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "screens/shop/shop_catalogue.h"
-#include "screens/shop/shop_row_links.h"
+#include "screens/shop/ui_shop_layer.h"
 
 namespace game {
 
@@ -34,15 +34,13 @@ void ShopTitleBase::Start() {
         gameObject()->SetActive(false);
         return;
     }
-    shopShown_ = ShopRowLinks::Get().OnShopShown;
-    if (shopShown_) shopShown_->Register(engine::Action::Bind<&ShopTitleBase::OnShopCashInit>(this));
+    UIShopLayer::OnShowLayerAsync.Register(engine::Action::Bind<&ShopTitleBase::OnShopCashInit>(this));
     GameEventBus::OnPurchaseSuccess +=
         MulticastDelegate<IAPProduct>::Handler::Bind<&ShopTitleBase::OnPurchaseSuccess>(this);
 }
 
 void ShopTitleBase::Unregister() {
-    if (shopShown_) shopShown_->UnRegister(engine::Action::Bind<&ShopTitleBase::OnShopCashInit>(this));
-    shopShown_ = nullptr;
+    UIShopLayer::OnShowLayerAsync.UnRegister(engine::Action::Bind<&ShopTitleBase::OnShopCashInit>(this));
     GameEventBus::OnPurchaseSuccess -=
         MulticastDelegate<IAPProduct>::Handler::Bind<&ShopTitleBase::OnPurchaseSuccess>(this);
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/action_sealed.h"
 #include "core/iap_category.h"
 #include "core/iap_product.h"
 #include "engine/scene/behaviour.h"
@@ -37,8 +36,6 @@ private:
     // Hides the title and removes both listeners once every id was bought.
     void HideWhenAllBought();
     void Unregister();
-
-    ActionSealed<>* shopShown_ = nullptr;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/action_sealed.h"
 #include "core/game_event_bus.h"
 #include "core/iap_product.h"
 #include "data/data_manager.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/shop/shop_row_links.h"
+#include "screens/shop/ui_shop_layer.h"
 #include "shop/purchase_manager.h"
 
 namespace game::testing {
@@ -48,7 +48,6 @@ protected:
         };
         GameEventBus::OnBuyProduct = MulticastDelegate<std::string, std::string>::Handler::Closure(
             [this](std::string id, std::string placement) { bought.emplace_back(id, placement); });
-        ShopRowLinks::Get().OnShopShown = &shopShown;
         ShopRowLinks::Get().CanShowPackBundle = [this](IAPCategory category) {
             return displayable.contains(category);
         };
@@ -72,7 +71,7 @@ protected:
         DataManager::PlayerData->TransactionDataList->push_back(transaction);
     }
     void Complete(const std::string& productId) { purchases->OnPurchaseComplete(productId); }
-    void OpenShop() { shopShown.Invoke(); }
+    void OpenShop() { UIShopLayer::OnShowLayerAsync.Invoke(); }
 
     // A component of type T on a new object named name, its fields set by setUp before it wakes.
     template <class T, class SetUp>
@@ -93,7 +92,6 @@ protected:
     }
 
     // Before the host: the rows' destruction at its end still reaches them.
-    ActionSealed<> shopShown;
     std::vector<IAPProduct> catalogue;
     std::set<IAPCategory> displayable;
     std::vector<std::pair<std::string, std::string>> bought;
