@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/action_sealed.h"
+
 namespace game {
 
 // What follows each completed run on its return to the main menu. For now it counts the run; the
@@ -7,6 +9,9 @@ namespace game {
 class EndGameInterstitialRules {
 public:
     EndGameInterstitialRules() = delete;
+
+    // Raised once, when the first end-of-run interstitial has shown.
+    static inline ActionSealed<> OnFirstEndGameInterstitialShown;
 
     // Counts one completed run in the save and starts a save; nothing without player data. allowStageOffer
     // is false after a loss.
