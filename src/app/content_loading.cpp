@@ -31,6 +31,7 @@
 #include "offers/reward_convert/reward_convert_service.h"
 #include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
+#include "shop/deluxe_starter_pack/deluxe_starter_pack_collection.h"
 #include "shop/offers/offer_pack_so.h"
 #include "shop/offers/stage_offer_config_so.h"
 #include "shop/purchase_manager.h"
@@ -116,6 +117,9 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
     holder.MediationAdsConfigSO =
         LoadContentObject<MediationAdsConfigSO>(contentFolder, "MediationAdsConfigSO");
     holder.StageOfferConfigSO = LoadContentObject<StageOfferConfigSO>(contentFolder, "StageOfferConfigSO");
+    holder.DeluxeStarterPackCollection =
+        LoadContentObject<DeluxeStarterPackCollection>(contentFolder, "DeluxeStarterPackCollection");
+    if (holder.DeluxeStarterPackCollection) holder.DeluxeStarterPackCollection->Validate();
 }
 
 // The project's named render layers ("Layers.json").
