@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-using Step = UIHeroLayerTutLayer::TutorialStep;
+using TourStep = UIHeroLayerTutLayer::TutorialStep;
 
 // A new player's save, the navigation bar's hero tab and an owned hero card to point at, and the tour
 // shown by the layer manager as its only group (no root kept).
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(UIHeroLayerTutLayerTest, ATapOnTheHeroTabKeepsTheTourAndAStrayTapEndsItAsDone) {
     ASSERT_NE(tour, nullptr);
-    ASSERT_EQ(tour->currentStep(), Step::OpenHeroLayer);
+    ASSERT_EQ(tour->currentStep(), TourStep::OpenHeroLayer);
     ASSERT_TRUE(tour->hand->gameObject()->activeSelf()) << "pointing at the hero tab";
 
     Tap();
@@ -110,7 +110,7 @@ TEST_F(UIHeroLayerTutLayerTest, AReleaseInTheFrameTheStepIsShownIsIgnored) {
     Tap();
     host.Step(2);
     EXPECT_TRUE(UIHeroLayerTutLayer::IsTutorialActive());
-    EXPECT_EQ(tour->currentStep(), Step::SelectHero);
+    EXPECT_EQ(tour->currentStep(), TourStep::SelectHero);
 }
 
 TEST_F(UIHeroLayerTutLayerTest, TapsAreIgnoredForHalfASecondAfterAnAd) {
