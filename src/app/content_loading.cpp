@@ -31,6 +31,7 @@
 #include "offers/reward_convert/reward_convert_service.h"
 #include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
+#include "screens/shop/support_pack_config_so.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_collection.h"
 #include "shop/offers/offer_pack_so.h"
 #include "shop/offers/stage_offer_config_so.h"
@@ -203,6 +204,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.StatUpgradeScenarios =
         StatUpgradeScenarioConfigSO::Load(contentFolder, "StatUpgradeScenarioConfig");
     loaded.RoguelikeConfig = LoadContentObject<RoguelikeConfigSO>(contentFolder, "RoguelikeConfigSO");
+    loaded.SupportPackConfig = SupportPackConfigSO::Load(contentFolder, loaded.ScreenTemplates.get());
     LoadLayers(contentFolder);
     LoadTranslations(contentFolder);
 

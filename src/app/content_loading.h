@@ -22,6 +22,7 @@ class TemplateLibrary;
 namespace game {
 
 class ConfigHolder;
+class SupportPackConfigSO;
 
 // Fills the holder's economy, shop, profile and game-feel configuration from the content folder's files,
 // one per object ("CardPackSO.json", ...). An object whose file is missing or unfit stays unset.
@@ -66,6 +67,8 @@ struct LoadedContent {
     std::shared_ptr<StatUpgradeScenarioConfigSO> StatUpgradeScenarios;
     // The level-up offers' weights, limits and prices ("RoguelikeConfigSO.json").
     std::shared_ptr<RoguelikeConfigSO> RoguelikeConfig;
+    // The support packs' card templates, in the screen templates ("SupportPackConfigSO.json"); never null.
+    std::shared_ptr<SupportPackConfigSO> SupportPackConfig;
 
     static LoadedContent& Current();
 };

@@ -76,6 +76,7 @@
 #include "screens/settings/ui_setting_main_menu_layer.h"
 #include "screens/shop/shop_row_links.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "screens/shop/ui_support_pack_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/playtime_tracker.h"
 #include "services/user_behavior_tracker.h"
@@ -331,6 +332,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupStageOfferMainMenu, &AddLayerClass<UIPopupStageOfferMainMenu>);
     LinkLayerClass(LayerType::PopupStarterPack, &AddLayerClass<UIPopupStarterPack>);
     LinkLayerClass(LayerType::PopupStarterPackMainMenu, &AddLayerClass<UIPopupStarterPackMainMenu>);
+    LinkLayerClass(LayerType::SupportPackLayer, &AddLayerClass<UISupportPackLayer>);
 }
 
 void LinkX2SpeedTracking() {

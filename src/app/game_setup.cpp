@@ -63,6 +63,7 @@
 #include "screens/main_menu/ui_main_menu_layer.h"
 #include "screens/run/ui_combat_stats_controller.h"
 #include "screens/settings/settings_build_info.h"
+#include "screens/shop/ui_support_pack_layer.h"
 #include "services/analytics_service_manager.h"
 #include "services/attribution_manager.h"
 #include "services/notification_manager.h"
@@ -82,7 +83,6 @@
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/ui_lucky_spin_layer.h"
 #include "ui/layers/ui_spin_fortune_layer.h"
-#include "ui/layers/ui_support_pack_layer.h"
 #include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
 #include "ui/widgets/slider_validator.h"
@@ -192,6 +192,8 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
             stats->heroTakeDamageVfxConfig = LoadedContent::Current().HeroTakeDamageVfx;
         if (auto* heroScreen = object->GetComponent<UIHeroLayer>())
             heroScreen->masteryUpgradeVisualConfig = LoadedContent::Current().HeroMasteryUpgradeVisuals;
+        if (auto* supportPacks = object->GetComponent<UISupportPackLayer>())
+            supportPacks->supportPackConfig = LoadedContent::Current().SupportPackConfig;
         // The main menu is placed in the scene instead; the templates sit under an inactive object and
         // never wake.
         // A template's own screen class serves every layer type made from it.

@@ -129,7 +129,9 @@
 #include "screens/shop/shop_starter_item.h"
 #include "screens/shop/shop_title_base.h"
 #include "screens/shop/store_item.h"
+#include "screens/shop/support_pack_base.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "screens/shop/ui_support_pack_layer.h"
 #include "screens/shop/vip_element.h"
 #include "shop/offers/pack_time_counter.h"
 #include "shop/offers/show_remove_ads_button.h"
@@ -507,6 +509,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupStarterPack>("UIPopupStarterPack");
     types.Register<UIPopupStarterPackMainMenu>("UIPopupStarterPackMainMenu");
     types.Register("ShowStarterPackButton", &AddOpenButtonFromContent<ShowStarterPackButton>);
+
+    types.Register<UISupportPackLayer>("UISupportPackLayer");
+    types.Register<SupportPackBase>("SupportPackBase");
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ struct FramePresses {
             touches.clear();
             mouse.reset();
             back = false;
-            released = false;
+            released.reset();
         }
         return *this;
     }
@@ -31,7 +31,7 @@ struct FramePresses {
     std::vector<Vector2> touches;
     std::optional<Vector2> mouse;
     bool back = false;
-    bool released = false;
+    std::optional<Vector2> released;
 };
 
 }  // namespace
@@ -52,12 +52,17 @@ bool Input::BackPressedThisFrame() {
 }
 
 bool Input::PointerReleasedThisFrame() {
-    FramePresses* presses = PerHost<FramePresses>::Find();
-    return presses != nullptr && presses->ForThisFrame().released;
+    return PointerReleasedAt().has_value();
 }
 
-void Input::RecordPointerReleased() {
-    if (FramePresses* presses = PerHost<FramePresses>::Get()) presses->ForThisFrame().released = true;
+std::optional<Vector2> Input::PointerReleasedAt() {
+    FramePresses* presses = PerHost<FramePresses>::Find();
+    if (presses == nullptr) return std::nullopt;
+    return presses->ForThisFrame().released;
+}
+
+void Input::RecordPointerReleased(Vector2 screenPoint) {
+    if (FramePresses* presses = PerHost<FramePresses>::Get()) presses->ForThisFrame().released = screenPoint;
 }
 
 void Input::RecordTouchBegan(Vector2 screenPoint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/platform/math.h"
@@ -32,12 +33,14 @@ public:
     static bool BackPressedThisFrame();
     // Whether a press (a touch or the primary mouse button) was released this frame. False without a host.
     static bool PointerReleasedThisFrame();
+    // Where the last press released this frame ended; none when none was, or without a host.
+    static std::optional<Vector2> PointerReleasedAt();
 
     // Feeds. Without a host the press is dropped; a second mouse press in one frame replaces the first.
     static void RecordTouchBegan(Vector2 screenPoint);
     static void RecordMouseButtonDown(Vector2 screenPoint);
     static void RecordBackPressed();
-    static void RecordPointerReleased();
+    static void RecordPointerReleased(Vector2 screenPoint);
 };
 
 }  // namespace engine

@@ -75,7 +75,7 @@ void EventSystem::DispatchQueued() {
                 PointerDown(event.point);
                 break;
             case Kind::Up:
-                Input::RecordPointerReleased();
+                Input::RecordPointerReleased(event.point);
                 PointerUp(event.point);
                 break;
             case Kind::Move:

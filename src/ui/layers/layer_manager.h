@@ -30,13 +30,13 @@
 #include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/popup_confirm_layer_data.h"
 #include "ui/layers/popup_reward_layer_data.h"
+#include "ui/layers/support_pack_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_end_game_layer.h"
 #include "ui/layers/ui_keep_playing_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
-#include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
 

@@ -396,7 +396,7 @@ void LayerManager::ShowPopupPreLose(LayerGroupCallback onDone) {
     Open("ShowPopupPreLose",
          {.setUp =
               [support = popupPreLoseSupportData_](LayerGroup* group) {
-                  if (auto* packs = LayerOfClass<UISupportPackLayer>(group, LayerType::SupportPackLayer))
+                  if (auto* packs = LayerOfClass<SupportPackLayerBase>(group, LayerType::SupportPackLayer))
                       packs->InitData(support);
               },
           .done = std::move(onDone)});

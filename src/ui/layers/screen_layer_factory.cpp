@@ -9,6 +9,7 @@
 #include "ui/layers/open_egg_popup_base.h"
 #include "ui/layers/popup_remove_ads_layer_base.h"
 #include "ui/layers/popup_starter_pack_layer_base.h"
+#include "ui/layers/support_pack_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_check_update_layer.h"
 #include "ui/layers/ui_end_game_layer.h"
@@ -22,7 +23,6 @@
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_pre_lose.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
-#include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
 namespace {
@@ -89,7 +89,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::PopupX2AdLayer:
             return object.AddComponent<PopupX2AdLayerBase>();
         case LayerType::SupportPackLayer:
-            return object.AddComponent<UISupportPackLayer>();
+            return object.AddComponent<SupportPackLayerBase>();
         default:
             return object.AddComponent<LayerBase>(layerType);
     }

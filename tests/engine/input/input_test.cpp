@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -45,6 +46,19 @@ TEST(InputTest, BackReadsAsPressedForTheRestOfItsFrameOnly) {
     host.Step();
     EXPECT_FALSE(seenByLaterHook);
     EXPECT_FALSE(Input::BackPressedThisFrame());
+}
+
+TEST(InputTest, AReleaseReadsWithItsPointForItsFrameOnly) {
+    TestHost host;
+    EXPECT_EQ(Input::PointerReleasedAt(), std::nullopt);
+    UIInput::PointerDown({10, 20});
+    UIInput::PointerUp({40, 25});
+    host.Step();
+    EXPECT_EQ(Input::PointerReleasedAt(), std::optional<Vector2>(Vector2{40, 25}));
+    EXPECT_TRUE(Input::PointerReleasedThisFrame());
+    host.Step();
+    EXPECT_EQ(Input::PointerReleasedAt(), std::nullopt);
+    EXPECT_FALSE(Input::PointerReleasedThisFrame());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "ui/layers/popup_starter_pack_layer_base.h"
 #include "ui/layers/screen_layer_factory.h"
 #include "ui/layers/shop_layer_base.h"
+#include "ui/layers/support_pack_layer_base.h"
 #include "ui/layers/ui_account_sync.h"
 #include "ui/layers/ui_end_game_layer.h"
 #include "ui/layers/ui_keep_playing_layer.h"
@@ -42,7 +43,6 @@
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
-#include "ui/layers/ui_support_pack_layer.h"
 
 namespace game {
 namespace {
@@ -332,7 +332,7 @@ TEST_F(LayerOpenersTest, ScreensGetTheirOwnSetUp) {
 
     layers->ShowPopupPreLose();
     host.Step(kOpenerFramesPerGroup);
-    auto* support = static_cast<UISupportPackLayer*>(layers->GetLayerBase(LayerType::SupportPackLayer));
+    auto* support = static_cast<SupportPackLayerBase*>(layers->GetLayerBase(LayerType::SupportPackLayer));
     ASSERT_NE(support, nullptr);
     EXPECT_EQ(support->data().SupportPacks,
               (std::vector<IAPCategory>{IAPCategory::StarterPack, IAPCategory::HelperPack}));
