@@ -51,7 +51,7 @@ cp -r "$data/returning" "$data/reward"
 picture reward "$data/reward" --pet 1 --give Shard:2:100 --press PetButton,Pet_2,UnlockButton --frames 400
 # That player's settings, opened from the menu's gear button.
 cp -r "$data/returning" "$data/settings"
-picture settings "$data/settings" --press ShowSettingMainMenuButton --frames 200
+picture settings "$data/settings" --press ShowSettingMainMenuButton --frames 400
 # A new player's run with the in-run gold bar, then the main menu the same data folder returns to, with
 # the gold, heart and gem bars showing what the run left saved.
 picture run-bars "$data/bars" --frames 600

@@ -4,14 +4,18 @@
 
 namespace game {
 
-bool OfferPopupFactory::Has(IAPCategory /*category*/) {
-    return false;
+bool OfferPopupFactory::Has(IAPCategory category) {
+    return category != IAPCategory::None && GetModule(category) != nullptr;
 }
 
 bool OfferPopupFactory::TryOpen(IAPCategory category) {
-    engine::Log::Error("OfferPopupFactory: pack {} has no offer popup; nothing is opened",
-                       static_cast<int>(category));
-    return false;
+    if (!Has(category)) {
+        engine::Log::Error("OfferPopupFactory: pack {} has no offer popup; nothing is opened",
+                           static_cast<int>(category));
+        return false;
+    }
+    GetModule(category)->Open();
+    return true;
 }
 
 }  // namespace game

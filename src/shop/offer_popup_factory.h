@@ -1,18 +1,26 @@
 #pragma once
 
+#include "core/cache_factory_generic.h"
 #include "core/iap_category.h"
+#include "core/product_list.h"
+#include "shop/deluxe_starter_pack/deluxe_starter_pack_popup_logic.h"
+#include "shop/offer_popup_logic.h"
 
 namespace game {
 
-// The shop's offer popups by pack: screens that sell a pack (the hero screen's unlock pack) ask here
-// whether it can be opened. No pack has an offer popup yet, so every pack is answered as missing.
-class OfferPopupFactory {
+// Every pack popup opener, the first listed for a category winning it.
+template <>
+struct ProductList<OfferPopupLogic> : Products<OfferPopupLogic, DeluxeStarterPackPopupLogic> {};
+
+// The shop's pack popups by category: screens that sell a pack (the hero screen's unlock pack) open it
+// here. Main thread.
+class OfferPopupFactory : public CacheFactoryGeneric<IAPCategory, OfferPopupLogic> {
 public:
     OfferPopupFactory() = delete;
 
-    // An offer popup exists for the pack.
+    // False for None; else whether a popup is filed under the category.
     static bool Has(IAPCategory category);
-    // Opens the pack's offer popup when it exists; false (logged) when it does not.
+    // Opens the category's popup when Has; answers Has (false is logged).
     static bool TryOpen(IAPCategory category);
 };
 

@@ -11,6 +11,7 @@
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
+#include "engine/tasks/completion_source.h"
 
 namespace game {
 namespace {
@@ -38,20 +39,46 @@ int64_t CardPassService::GetRemainingSeconds(CardType cardType) {
     return std::max<int64_t>(*endTime - TimeService::NowSeconds(), 0);
 }
 
-bool CardPassService::HasAnyClaimableCard() {
+std::vector<CardPassService::DueDailyReward> CardPassService::DueDailyRewards() {
+    std::vector<DueDailyReward> due;
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
-    if (!holder || !holder->CardPackSO || !DataManager::PlayerData) return false;
+    if (!holder || !holder->CardPackSO || !DataManager::PlayerData) return due;
     const auto& lastClaimDays = DataManager::PlayerData->CardPassLastClaimDays;
-    if (!lastClaimDays) return false;
+    if (!lastClaimDays) return due;
     const int64_t today = TimeService::TodayUtcSeconds();
     for (const std::shared_ptr<CardBaseSO>& card : holder->CardPackSO->CardList) {
         if (!card || !IsCardActive(card->cardType)) continue;
         const auto* daily = dynamic_cast<const IDailyRewardCard*>(card->GetCardModel().get());
         if (daily == nullptr || daily->DailyRewards().empty()) continue;
         const int64_t* lastClaim = lastClaimDays->Find(card->cardType);
-        if (lastClaim == nullptr || *lastClaim < today) return true;
+        if (lastClaim == nullptr || *lastClaim < today)
+            due.push_back({card->cardType, daily->DailyRewards()});
     }
-    return false;
+    return due;
+}
+
+bool CardPassService::HasAnyClaimableCard() {
+    return !DueDailyRewards().empty();
+}
+
+engine::Task<bool> CardPassService::ClaimAllDailyRewardsAsync() {
+    const std::vector<DueDailyReward> due = DueDailyRewards();
+    if (due.empty()) co_return false;
+    const int64_t today = TimeService::TodayUtcSeconds();
+    RewardList rewards;
+    for (const DueDailyReward& card : due) {
+        DataManager::PlayerData->CardPassLastClaimDays->Set(card.cardType, today);
+        rewards.insert(rewards.end(), card.rewards.begin(), card.rewards.end());
+    }
+    DataManager::SavePlayerData().Forget();
+    engine::CompletionSource<bool> closed;
+    DataManager::ClaimReward(
+        rewards,
+        [closed](const RewardClaimOutcome& outcome) mutable { closed.TrySetResult(outcome.Granted); },
+        kDailyRewardSource, RewardItemType::BundlePack, kDailyRewardSource);
+    engine::Task<bool> answer = closed.Task();
+    const bool granted = co_await std::move(answer);
+    co_return granted;
 }
 
 double CardPassService::PetShopRewardMultiplier() {

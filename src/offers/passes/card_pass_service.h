@@ -7,8 +7,10 @@
 
 #include "core/iap_category.h"
 #include "core/multicast_delegate.h"
+#include "core/reward_item.h"
 #include "data/records/card_type.h"
 #include "engine/delegate.h"
+#include "engine/tasks/task.h"
 
 namespace engine {
 class RectTransform;
@@ -31,6 +33,11 @@ public:
     // Some configured pass has its daily reward ready: a model with daily rewards, the pass running, and no
     // claim stored for it since today's UTC midnight.
     static bool HasAnyClaimableCard();
+    // Claims the daily reward of every pass that has one ready: stores today's claim, saves, grants them
+    // together in the reward popup and answers true once that popup closes; false when none was ready.
+    static engine::Task<bool> ClaimAllDailyRewardsAsync();
+    // Source and placement of that claim.
+    static constexpr const char* kDailyRewardSource = "card_pass_daily_reward";
     // The running pet card's food-shop multiplier, at least 1; 1 while it does not run or is no pet card.
     static double PetShopRewardMultiplier();
 
@@ -55,6 +62,11 @@ public:
     static void CheckExpiredCards();
 
 private:
+    struct DueDailyReward {
+        CardType cardType;
+        RewardList rewards;
+    };
+    static std::vector<DueDailyReward> DueDailyRewards();
     static void ForgetRecord();
 
     static inline std::set<CardType> activeSeen_;

@@ -13,6 +13,9 @@ public:
     static void MarkShownInSection();
     // A run starts: a new section begins.
     static void ResetSection();
+    // Opens the popup when the main menu is on top and the piggy bank is unlocked, configured and not yet
+    // shown in this section; true when it opened.
+    static bool TryToShow();
 };
 
 }  // namespace game

@@ -7,12 +7,14 @@
 
 #include "core/game_event_bus.h"
 #include "engine/platform/log.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/guarded_call.h"
 #include "engine/scene/instantiate.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/task_scheduler.h"
 #include "ui/layers/gameplay_layer_types.h"
+#include "ui/layers/layer_group_events.h"
 #include "ui/layers/layer_type_name.h"
 #include "ui/widgets/ui_utility.h"
 
@@ -28,6 +30,26 @@ std::string TypeNames(const std::vector<LayerType>& layerTypes) {
     }
     return "[" + names + "]";
 }
+
+// LayerGroupEvents::OnShowFailed with the layers of showData that did not show.
+void RaiseShowFailed(const ShowLayerGroupData& showData, std::vector<LayerType> unshown) {
+    ShowLayerGroupData failed;
+    failed.ID = showData.ID;
+    failed.LayerGroupType = showData.LayerGroupType;
+    failed.LayerTypes = std::move(unshown);
+    LayerGroupEvents::OnShowFailed.InvokeAsync(std::move(failed)).Forget();
+}
+
+std::vector<LayerType> LayersMissingFrom(const ShowLayerGroupData& showData, const LayerGroup& group) {
+    std::vector<LayerType> missing;
+    for (LayerType layerType : showData.LayerTypes) {
+        if (!group.Contains(layerType)) missing.push_back(layerType);
+    }
+    return missing;
+}
+
+const engine::StaticResetRegistration kLayerGroupEventsReset{"LayerGroupEvents",
+                                                             [] { LayerGroupEvents::OnShowFailed.Clear(); }};
 
 }  // namespace
 
@@ -99,6 +121,7 @@ engine::Task<void> LayerManager::ConsumeShowQueue() {
             failed = true;
         }
         if (!self) co_return;
+        if (failed) RaiseShowFailed(*request.showData, request.showData->LayerTypes);
         if (failed && request.onFailed) {
             engine::GuardedCall("LayerManager: the failure hook of a dropped request", request.onFailed);
         }
@@ -115,6 +138,8 @@ engine::Task<void> LayerManager::InternalProcessShowGroupAsync(ShowRequest reque
     const ShowLayerGroupDataPtr& showData = request.showData;
     auto group = std::make_shared<LayerGroup>();
     InitLayerGroup(*showData, *group);
+    if (std::vector<LayerType> missing = LayersMissingFrom(*showData, *group); !missing.empty())
+        RaiseShowFailed(*showData, std::move(missing));
     co_await engine::NextFrame();
     if (!self) co_return;
     if (request.onInitData) request.onInitData(group.get());
