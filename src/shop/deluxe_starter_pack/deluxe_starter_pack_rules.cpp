@@ -5,10 +5,12 @@
 
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
+#include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/completion_source.h"
 #include "engine/tasks/frame_waits.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_service.h"
+#include "ui/layers/layer_group_events.h"
 #include "ui/layers/layer_manager.h"
 
 namespace game {
@@ -34,19 +36,33 @@ bool IsMainMenuOnTop(const LayerManager& layers) {
     return layers.IsTopLayer(LayerType::MainMenuLayer);
 }
 
-// Unregisters the close listener however the wait ends.
-class CloseListener {
+// Hears the popup's group close, or fail to show (which no close follows); unregisters both however the
+// wait ends.
+class PopupOutcomeListener {
 public:
-    explicit CloseListener(GroupHandler handler) : handler_(std::move(handler)) {
-        GameEventBus::OnCloseLayerGroup.Register(handler_);
+    PopupOutcomeListener(GroupHandler onClosed, GroupHandler onFailed)
+        : onClosed_(std::move(onClosed)), onFailed_(std::move(onFailed)) {
+        GameEventBus::OnCloseLayerGroup.Register(onClosed_);
+        LayerGroupEvents::OnShowFailed.Register(onFailed_);
     }
-    ~CloseListener() { GameEventBus::OnCloseLayerGroup.UnRegister(handler_); }
-    CloseListener(const CloseListener&) = delete;
-    CloseListener& operator=(const CloseListener&) = delete;
+    ~PopupOutcomeListener() {
+        GameEventBus::OnCloseLayerGroup.UnRegister(onClosed_);
+        LayerGroupEvents::OnShowFailed.UnRegister(onFailed_);
+    }
+    PopupOutcomeListener(const PopupOutcomeListener&) = delete;
+    PopupOutcomeListener& operator=(const PopupOutcomeListener&) = delete;
 
 private:
-    GroupHandler handler_;
+    GroupHandler onClosed_;
+    GroupHandler onFailed_;
 };
+
+// Completes `shown` with `value` when the group lists the deluxe popup.
+GroupHandler CompleteOnDeluxePopup(engine::CompletionSource<bool> shown, bool value) {
+    return GroupHandler::Closure([shown, value](ShowLayerGroupData group) mutable {
+        if (group.Lists(LayerType::PopupDeluxeStarterPack)) shown.TrySetResult(value);
+    });
+}
 
 }  // namespace
 
@@ -102,14 +118,14 @@ engine::Task<bool> DeluxeStarterPackRules::TryShowClaimableAsync() {
     if (!layers || !IsMainMenuOnTop(*layers) || !DeluxeStarterPackService::IsConfigured() ||
         !DeluxeStarterPackService::CanClaimDay(DeluxeStarterPackService::UnlockedDays()))
         co_return false;
-    engine::CompletionSource<> closed;
-    const CloseListener listener(GroupHandler::Closure([closed](ShowLayerGroupData group) mutable {
-        if (group.Lists(LayerType::PopupDeluxeStarterPack)) closed.TrySetResult();
-    }));
+    engine::CompletionSource<bool> shown;
+    const PopupOutcomeListener listener(CompleteOnDeluxePopup(shown, true),
+                                        CompleteOnDeluxePopup(shown, false));
     layers->ShowPopupDeluxeStarterPack();
-    engine::Task<> wait = closed.Task();
-    co_await std::move(wait);
-    co_return true;
+    engine::Task<bool> wait = shown.Task();
+    const bool closed = co_await std::move(wait);
+    if (!closed) engine::Log::Warning("DeluxeStarterPackRules: the claim popup could not open");
+    co_return closed;
 }
 
 void DeluxeStarterPackRules::OnBottomBarTabChanged(BottomBarTabType tab, bool /*active*/) {

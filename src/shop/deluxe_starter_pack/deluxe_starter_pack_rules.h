@@ -32,7 +32,7 @@ public:
     // Unlocked, configured and not purchased.
     static bool CanOffer();
     // On the main menu with today's day claimable: shows the popup and completes, true, once its group has
-    // closed; false at once otherwise.
+    // closed; false at once otherwise, or once the popup could not show.
     static engine::Task<bool> TryShowClaimableAsync();
 
     // Listener of the bottom bar; the active flag is not used.

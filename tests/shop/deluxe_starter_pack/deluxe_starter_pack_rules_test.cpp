@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_fixture.h"
 #include "support/counting_layers.h"
+#include "ui/layers/layer_group_events.h"
 #include "ui/layers/layer_manager.h"
 
 namespace game {
@@ -206,6 +207,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeluxeStarterPackClaimPopupTest,
                                            ClaimCase{"TodayClaimedAnEarlierDayNot", true, 0b100, false},
                                            ClaimCase{"AllUnlockedDaysClaimed", true, 0b111, false}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DeluxeStarterPackRulesTest, AClaimPopupThatCannotShowEndsTheWaitWithFalse) {
+    Data().TransactionDataList->push_back(testing::PurchaseOf(testing::kDeluxeProduct));
+    ClaimRun run;
+    ASSERT_EQ(run.Answer(), std::nullopt);
+    ShowLayerGroupData other;
+    other.AddLayer(LayerType::PopupRatingLayer);
+    LayerGroupEvents::OnShowFailed.Invoke(other);
+    EXPECT_EQ(run.Answer(), std::nullopt) << "another group's failure";
+    ShowLayerGroupData failed;
+    failed.AddLayer(LayerType::PopupDeluxeStarterPack);
+    LayerGroupEvents::OnShowFailed.Invoke(failed);
+    EXPECT_EQ(run.Answer(), false);
+}
 
 TEST_F(DeluxeStarterPackRulesTest, TheClaimPopupWaitsForTheMainMenuOnTop) {
     Data().TransactionDataList->push_back(testing::PurchaseOf(testing::kDeluxeProduct));
