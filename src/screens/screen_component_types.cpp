@@ -123,6 +123,7 @@
 #include "screens/shop/product_bundle_base.h"
 #include "screens/shop/remove_ads_item.h"
 #include "screens/shop/shop_bundle_title.h"
+#include "screens/shop/shop_bundle_visibility_addon.h"
 #include "screens/shop/shop_finite_item.h"
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
@@ -131,8 +132,14 @@
 #include "screens/shop/shop_group_base.h"
 #include "screens/shop/shop_item_logic.h"
 #include "screens/shop/shop_item_ui.h"
+#include "screens/shop/shop_offer_pack_visibility_addon.h"
+#include "screens/shop/shop_remove_ads_addon.h"
 #include "screens/shop/shop_starter_item.h"
+#include "screens/shop/shop_starter_visibility_addon.h"
 #include "screens/shop/shop_title_base.h"
+#include "screens/shop/shop_weekend_sale_addon.h"
+#include "screens/shop/starter_pack_remove_ads_visibility.h"
+#include "screens/shop/starter_pack_visibility.h"
 #include "screens/shop/store_item.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "screens/shop/vip_element.h"
@@ -510,6 +517,13 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<ShopTitleBase>("ShopTitleBase");
     types.Register<ShopBundleTitle>("ShopBundleTitle");
     types.Register<ShopFiniteItem>("ShopFiniteItem");
+    types.Register<ShopBundleVisibilityAddon>("ShopBundleVisibilityAddon");
+    types.Register<ShopOfferPackVisibilityAddon>("ShopOfferPackVisibilityAddon");
+    types.Register<StarterPackVisibility>("StarterPackVisibility");
+    types.Register<StarterPackRemoveAdsVisibility>("StarterPackRemoveAdsVisibility");
+    types.Register<ShopStarterVisibilityAddon>("ShopStarterVisibilityAddon");
+    types.Register<ShopRemoveAdsAddon>("ShopRemoveAdsAddon");
+    types.Register<ShopWeekendSaleAddon>("ShopWeekendSaleAddon");
     types.Register<UIPopupStageOfferMainMenu>("UIPopupStageOfferMainMenu");
     types.Register<UIPopupRemoveAds>("UIPopupRemoveAds");
     types.Register<UIPopupRemoveAdsMainmenu>("UIPopupRemoveAdsMainmenu");
