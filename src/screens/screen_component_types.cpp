@@ -72,6 +72,11 @@
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/mm_challenge.h"
 #include "screens/main_menu/mm_daily_gift_item.h"
+#include "screens/main_menu/offers/mm_offer_manager.h"
+#include "screens/main_menu/offers/mm_remove_ads_item.h"
+#include "screens/main_menu/offers/mm_stage_offer.h"
+#include "screens/main_menu/offers/mm_starter_pack.h"
+#include "screens/main_menu/offers/mm_starter_pack_item.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_campaign_element.h"
 #include "screens/main_menu/ui_campaign_manager.h"
@@ -118,6 +123,7 @@
 #include "screens/shop/product_bundle_base.h"
 #include "screens/shop/remove_ads_item.h"
 #include "screens/shop/shop_bundle_title.h"
+#include "screens/shop/shop_bundle_visibility_addon.h"
 #include "screens/shop/shop_finite_item.h"
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
@@ -126,8 +132,14 @@
 #include "screens/shop/shop_group_base.h"
 #include "screens/shop/shop_item_logic.h"
 #include "screens/shop/shop_item_ui.h"
+#include "screens/shop/shop_offer_pack_visibility_addon.h"
+#include "screens/shop/shop_remove_ads_addon.h"
 #include "screens/shop/shop_starter_item.h"
+#include "screens/shop/shop_starter_visibility_addon.h"
 #include "screens/shop/shop_title_base.h"
+#include "screens/shop/shop_weekend_sale_addon.h"
+#include "screens/shop/starter_pack_remove_ads_visibility.h"
+#include "screens/shop/starter_pack_visibility.h"
 #include "screens/shop/store_item.h"
 #include "screens/shop/support_pack_base.h"
 #include "screens/shop/ui_shop_layer.h"
@@ -386,6 +398,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIHeartLayer>("UIHeartLayer");
     types.Register<MMChallenge>("MMChallenge");
     types.Register<MMDailyGiftItem>("MMDailyGiftItem");
+    types.Register<MMPackBundleBase>("MMPackBundleBase");
+    types.Register<MMStarterPackItem>("MMStarterPackItem");
+    types.Register<MMRemoveAdsItem>("MMRemoveAdsItem");
+    types.Register<MMStageOffer>("MMStageOffer");
+    types.Register<MMStarterPack>("MMStarterPack");
+    types.Register<MMOfferManager>("MMOfferManager");
     types.Register("ShowDailyGiftButton", &AddOpenButtonFromContent<ShowDailyGiftButton>);
     types.Register("ShowProfileButton", &AddOpenButtonFromContent<ShowProfileButton>);
     types.Register("ShowSettingMainMenuButton", &AddOpenButtonFromContent<ShowSettingMainMenuButton>);
@@ -501,6 +519,13 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<ShopTitleBase>("ShopTitleBase");
     types.Register<ShopBundleTitle>("ShopBundleTitle");
     types.Register<ShopFiniteItem>("ShopFiniteItem");
+    types.Register<ShopBundleVisibilityAddon>("ShopBundleVisibilityAddon");
+    types.Register<ShopOfferPackVisibilityAddon>("ShopOfferPackVisibilityAddon");
+    types.Register<StarterPackVisibility>("StarterPackVisibility");
+    types.Register<StarterPackRemoveAdsVisibility>("StarterPackRemoveAdsVisibility");
+    types.Register<ShopStarterVisibilityAddon>("ShopStarterVisibilityAddon");
+    types.Register<ShopRemoveAdsAddon>("ShopRemoveAdsAddon");
+    types.Register<ShopWeekendSaleAddon>("ShopWeekendSaleAddon");
     types.Register<UIPopupStageOfferMainMenu>("UIPopupStageOfferMainMenu");
     types.Register<UIPopupRemoveAds>("UIPopupRemoveAds");
     types.Register<UIPopupRemoveAdsMainmenu>("UIPopupRemoveAdsMainmenu");

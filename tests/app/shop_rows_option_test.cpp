@@ -52,12 +52,13 @@ protected:
     }
 };
 
-TEST_F(ShopRowsOptionTest, TheShopDrawsTheStorePricesAndABoughtStarterPackIsGoneAfterOneTrackedPurchase) {
+TEST_F(ShopRowsOptionTest, TheShopDrawsTheStorePricesAndAStarterPackPurchaseIsTrackedOnce) {
     const nlohmann::json before = ShopTexts("shop-before");
     EXPECT_EQ(TextAt(before, "ProductRows/GoldPacks/Gold300/Gold300Buy/Price"), "$0.99") << before.dump(1);
     EXPECT_EQ(TextAt(before, "ProductRows/GemPacks/Gem80/Gem80Buy/Price"), "$0.99");
     EXPECT_EQ(TextAt(before, "ProductRows/GemPacks/Gem80/GemValue"), "80");
-    EXPECT_EQ(TextAt(before, "ProductRows/Packs/StarterPack/StarterPackBuy/Price"), "$1.99");
+    EXPECT_FALSE(AnyPathHas(before, "ProductRows/Packs/")) << "the pack rows wait for the first interstitial "
+                                                              "and the starter pack's offer";
 
     const JobRun bought = Run("--buy com.brackwell.ostiv.starter.1 --log-level debug");
     ASSERT_EQ(bought.exitCode, 0) << bought.output;

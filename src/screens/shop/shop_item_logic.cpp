@@ -1,7 +1,9 @@
 #include "screens/shop/shop_item_logic.h"
 
 #include "core/game_event_bus.h"
+#include "screens/shop/shop_bundle_visibility_addon.h"
 #include "screens/shop/shop_catalogue.h"
+#include "screens/shop/shop_weekend_sale_addon.h"
 
 namespace game {
 
@@ -13,7 +15,9 @@ void ShopItemLogic::InitData() {
         ActionSealed<std::string>::Handler::Bind<&ShopItemLogic::OnLanguageChanged>(this));
     GameEventBus::OnReceivePackInfoFromStore +=
         MulticastDelegate<std::string>::Handler::Bind<&ShopItemLogic::OnReceivePackInfoFromStore>(this);
+    if (weekendSaleAddon) weekendSaleAddon->ApplyWeekendSale();
     RefreshData();
+    if (bundleVisibilityAddon) bundleVisibilityAddon->InitVisibility();
 }
 
 void ShopItemLogic::RefreshData() {
@@ -45,6 +49,7 @@ void ShopItemLogic::OnReceivePackInfoFromStore(std::string productId) {
 }
 
 void ShopItemLogic::OnLanguageChanged(std::string /*language*/) {
+    if (weekendSaleAddon) weekendSaleAddon->ApplyWeekendSale();
     RefreshData();
 }
 
@@ -73,6 +78,8 @@ void ShopItemLogic::OnDestroy() {
 void ShopItemLogic::OnCloned(const engine::CloneMap& clones) {
     engine::Behaviour::OnCloned(clones);
     view.Remap(clones);
+    weekendSaleAddon.Remap(clones);
+    bundleVisibilityAddon.Remap(clones);
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@
 
 namespace game {
 
+class ShopBundleVisibilityAddon;
+class ShopWeekendSaleAddon;
+
 // The logic of one product row of the shop: shows the catalogue entry of its category (name, price, first
 // reward's quantity) through its view and buys it for the shop. It refreshes on language changes and when
 // the store reports the product. Main thread only.
@@ -22,12 +25,18 @@ public:
     // The discounted product of a weekend sale.
     IAPCategory saleCategory = IAPCategory::None;
     engine::ObjectLink<ShopItemUI> view;
+    // Optional: applied at creation and on language changes.
+    engine::ObjectLink<ShopWeekendSaleAddon> weekendSaleAddon;
+    // Optional: its ids are taken at creation, after the first refresh.
+    engine::ObjectLink<ShopBundleVisibilityAddon> bundleVisibilityAddon;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("category", self.category);
         v.Member("saleCategory", self.saleCategory);
         v.Member("view", self.view);
+        v.Member("weekendSaleAddon", self.weekendSaleAddon);
+        v.Member("bundleVisibilityAddon", self.bundleVisibilityAddon);
     }
 
     // After every refresh: the action first, then the screen's listeners.
