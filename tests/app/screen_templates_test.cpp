@@ -260,6 +260,8 @@ TEST_F(ShippedScreenTemplatesTest, TheOfferPopupsBuildWithTheirPieces) {
                 stage->rewardTemplate);
     ASSERT_EQ(stage->titleTexts.size(), 1u);
     EXPECT_TRUE(stage->titleTexts[0]);
+    EXPECT_NE(stage->discountPercentText->gameObject()->GetComponent<engine::Image>(), nullptr)
+        << "the badge's picture hides with its percent at no discount";
 
     engine::GameObject* removeAds = LayerFromTemplate(LayerType::PopupRemoveAds);
     ASSERT_NE(removeAds->GetComponent<UIPopupRemoveAds>(), nullptr);
