@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 #include "core/game_event_bus.h"
 #include "core/show_layer_group_data.h"
@@ -104,6 +106,7 @@ void ArmOfferWait(LayerType popupLayer) {
             engine::Delegate<ShowLayerGroupData>::Static<&OnOfferPopupFailed<Wait>>());
     }
     OfferWaitLayer(Wait) = popupLayer;
+    engine::Log::Debug("MainMenuOfferRules: the next offer waits for {} to close", LayerTypeName(popupLayer));
 }
 
 template <class Rule, class... Args>
@@ -271,7 +274,8 @@ engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
 engine::Task<bool> MainMenuOfferRules::WaitForLayerQueue() {
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
     if (!layers) co_return false;
-    co_await engine::WaitUntil([layers] { return !layers || !layers->IsShowing(); });
+    std::function<bool()> idleOrGone = [layers] { return !layers || !layers->IsShowing(); };
+    co_await engine::WaitUntil(std::move(idleOrGone));
     co_return static_cast<bool>(layers);
 }
 

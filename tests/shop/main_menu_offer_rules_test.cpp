@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -100,8 +101,14 @@ protected:
         Ask(rule);
         if (!opens) co_return false;
         ShowPopup(*layers, popup);
-        co_await engine::WaitUntil([this, popup] { return layers->GetShowingLayerTypes().contains(popup); });
-        co_await engine::WaitUntil([this, popup] { return !layers->GetShowingLayerTypes().contains(popup); });
+        std::function<bool()> shown = [this, popup] {
+            return layers->GetShowingLayerTypes().contains(popup);
+        };
+        co_await engine::WaitUntil(std::move(shown));
+        std::function<bool()> gone = [this, popup] {
+            return !layers->GetShowingLayerTypes().contains(popup);
+        };
+        co_await engine::WaitUntil(std::move(gone));
         co_return true;
     }
 
@@ -292,11 +299,12 @@ TEST_F(MainMenuOfferSeriesTest, APopupWhoseRequestIsDroppedCountsAsClosed) {
 
 // A popup without layer or template shows nothing that could close; the series goes on as if it closed.
 TEST_F(MainMenuOfferSeriesTest, APopupWithoutItsLayerCountsAsClosed) {
-    MainMenuOfferRules::ShowFortuneQuestRewardsAfterPopupClosed(LayerType::PopupGrowthFund);
+    MainMenuOfferRules::ShowDeluxeAfterPopupClosed(LayerType::PopupGrowthFund);
     layers->ShowPopupGrowthFund();
     ASSERT_TRUE(host.StepUntil([this] { return !asked.empty(); }, 30));
-    EXPECT_EQ(asked, (std::vector<std::string>{"fortune (menu covered)"}))
-        << "the fortune step ran; the empty group still covers the menu";
+    host.Step(10);
+    EXPECT_EQ(asked, (std::vector<std::string>{"deluxe (menu covered)"}))
+        << "the deluxe step ran; the empty group still covers the menu, so the fortune step ends early";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "config/config_holder.h"
 #include "config/content_object.h"
@@ -15,6 +16,7 @@
 #include "data/local_database_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "support/await_on_host.h"
 
 namespace game {
 namespace {
@@ -91,6 +93,34 @@ TEST_F(CardPassServiceTest, TheShippedPetCardIsReadAsAPetCard) {
     config->CardPackSO = pack;
     PetCardEndsIn(60);
     EXPECT_DOUBLE_EQ(CardPassService::PetShopRewardMultiplier(), 2);
+}
+
+// Two running passes with daily gems, one of them claimed today: the claim takes the other's once, stores
+// today for it and grants its gems (no screens: the reward popup counts as closed at once).
+TEST_F(CardPassServiceTest, TheDailyClaimTakesEachDuePassOnceADay) {
+    DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+    config->CardPackSO = std::make_shared<CardPackSO>();
+    const int64_t today = TimeService::TodayUtcSeconds();
+    for (const auto& [type, gems] :
+         {std::pair{CardType::GemCard, 100}, std::pair{CardType::EnergyCard, 40}}) {
+        auto card = std::make_shared<GemCardSO>();
+        card->cardType = type;
+        card->dailyRewards.push_back(
+            std::make_shared<RewardItem>(RewardItem{.RewardType = RewardType::Gem, .Quantity = gems}));
+        config->CardPackSO->CardList.push_back(card);
+        DataManager::PlayerData->CardPassEndTimes->Set(type, TimeService::NowSeconds() + 86400);
+    }
+    DataManager::PlayerData->CardPassLastClaimDays->Set(CardType::EnergyCard, today);
+    const int gemsBefore = DataManager::GetResourceAmount(ResourceTypes::Gem);
+
+    EXPECT_TRUE(testing::AwaitOnHost(host, CardPassService::ClaimAllDailyRewardsAsync()));
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), gemsBefore + 100);
+    const int64_t* claimed = DataManager::PlayerData->CardPassLastClaimDays->Find(CardType::GemCard);
+    ASSERT_NE(claimed, nullptr);
+    EXPECT_EQ(*claimed, today);
+    EXPECT_FALSE(CardPassService::HasAnyClaimableCard());
+    EXPECT_FALSE(testing::AwaitOnHost(host, CardPassService::ClaimAllDailyRewardsAsync())) << "nothing due";
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), gemsBefore + 100);
 }
 
 }  // namespace
