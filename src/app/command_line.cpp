@@ -15,6 +15,8 @@
 namespace app {
 namespace {
 
+constexpr int32_t kMaxClockDays = 36500;
+
 // Digits only (no sign, no spaces) and within 0..max; anything else is refused.
 template <class T>
 std::optional<T> ParseWholeNumber(std::string_view text, T max) {
@@ -156,6 +158,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Development: once the main menu shows, ask for an interstitial of PLACEMENT");
     cli.add_flag("--no-ads", options.noAds, "Run without ads (nothing shows, every request is refused)");
     cli.add_flag("--offline", options.offline, "Development: the device reports no network from the start");
+    std::string clockDays;
+    auto* clockDaysOption = cli.add_option("--clock-days", clockDays,
+                                           "Development: the device clock runs N days ahead of the real one");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -175,7 +180,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         !ReadWholeNumber(runsOption, runs, options.runs) ||
         !ReadWholeNumber(heroOption, hero, options.hero) ||
         !ReadWholeNumber(equipOption, equip, options.equip) ||
-        !ReadWholeNumber(petOption, pet, options.pet)) {
+        !ReadWholeNumber(petOption, pet, options.pet) ||
+        !ReadWholeNumber(clockDaysOption, clockDays, options.clockDays)) {
         return {std::nullopt, 2};
     }
     if (endScreenOption->count() > 0) options.endScreen = endScreen;
@@ -187,6 +193,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         options.give.push_back(*reward);
+    }
+    // The system clock's range ends some 290 years out.
+    if (options.clockDays && *options.clockDays > kMaxClockDays) {
+        std::cerr << "ostiv: --clock-days takes at most " << kMaxClockDays
+                  << " days\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
     }
     if (options.runs && *options.runs < 1) {
         std::cerr << "ostiv: --runs needs 1 or more runs\nRun with --help for the options.\n";

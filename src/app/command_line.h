@@ -73,6 +73,8 @@ struct CommandLine {
     bool noAds = false;
     // Development: the device reports no network from the start.
     bool offline = false;
+    // Development: the device clock runs this many days ahead of the real one (--clock-days N).
+    std::optional<int32_t> clockDays;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.

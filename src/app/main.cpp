@@ -16,6 +16,7 @@
 #include "app/audio_choice.h"
 #include "app/back_key.h"
 #include "app/command_line.h"
+#include "app/deluxe_report.h"
 #include "app/equipment_options.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
@@ -128,6 +129,7 @@ public:
 
     app::RunReport report;
     app::MergeReport merges{std::cout};
+    app::DeluxeReport deluxe{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;
@@ -159,6 +161,7 @@ public:
         if (press) press->Update(stepped, start.ended == game::StartEnd::MainMenu);
         if (interstitial) interstitial->Update(stepped, start.ended == game::StartEnd::MainMenu);
         if (purchase) purchase->Update(start.ended && start.ended != game::StartEnd::Failed);
+        deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
 #ifdef OSTIV_DEVELOPMENT_TOOL
         if (devTool && start.ended == game::StartEnd::MainMenu) {
             game::OpenDevelopmentToolTab(*devTool, std::cout);
@@ -341,6 +344,10 @@ int main(int argc, char** argv) {
     engine::HostOptions hostOptions;
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
+    if (options.clockDays) {
+        hostOptions.clock =
+            std::make_shared<engine::ShiftedDeviceClock>(nullptr, std::chrono::days{*options.clockDays});
+    }
     engine::Host host(std::move(hostOptions));
     app::BackKey back(host);
     app::ApplyAnalyticsSandboxValues(options.analyticsSandbox);

@@ -26,6 +26,12 @@ for bad in "--frames -3" "--frames 99999999999999999999" "--frames 1e3" "--seed 
         echo "FAIL: no clear message for $bad"; cat "$data/out"; failures=$((failures + 1)); }
 done
 expect_exit 2 --no-such-option
+for bad in "--clock-days -1" "--clock-days 36501"; do
+    # shellcheck disable=SC2086  # the option and its value are two words
+    expect_exit 2 $bad
+done
+grep -q -- "--clock-days takes at most 36500 days" "$data/out" || {
+    echo "FAIL: no clear message for --clock-days 36501"; failures=$((failures + 1)); }
 expect_exit 2 --runs 0
 grep -q -- "--runs needs 1 or more runs" "$data/out" || { echo "FAIL: no clear message for --runs 0"; failures=$((failures + 1)); }
 expect_exit 2 --screenshot "$data/shot.png"

@@ -1,6 +1,7 @@
 #include "engine/platform/device_clock.h"
 
 #include <ctime>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -40,6 +41,18 @@ std::chrono::minutes RealDeviceClock::UtcOffset() const {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return std::chrono::minutes{0};
     return std::chrono::minutes{local.tm_gmtoff / 60};
+}
+
+ShiftedDeviceClock::ShiftedDeviceClock(std::shared_ptr<DeviceClock> base,
+                                       std::chrono::system_clock::duration shift)
+    : base_(base ? std::move(base) : std::make_shared<RealDeviceClock>()), shift_(shift) {}
+
+DeviceClock::TimePoint ShiftedDeviceClock::UtcNow() const {
+    return base_->UtcNow() + shift_;
+}
+
+std::chrono::minutes ShiftedDeviceClock::UtcOffset() const {
+    return base_->UtcOffset();
 }
 
 DeviceClock::TimePoint FakeDeviceClock::UtcNow() const {

@@ -30,6 +30,20 @@ public:
     std::chrono::minutes UtcOffset() const override;
 };
 
+// Another clock shifted by a fixed amount (development clock travel); its zone is the other clock's.
+class ShiftedDeviceClock : public DeviceClock {
+public:
+    // A null base is the real clock.
+    ShiftedDeviceClock(std::shared_ptr<DeviceClock> base, std::chrono::system_clock::duration shift);
+
+    TimePoint UtcNow() const override;
+    std::chrono::minutes UtcOffset() const override;
+
+private:
+    std::shared_ptr<DeviceClock> base_;
+    std::chrono::system_clock::duration shift_;
+};
+
 // A clock that moves only when told to.
 class FakeDeviceClock : public DeviceClock {
 public:

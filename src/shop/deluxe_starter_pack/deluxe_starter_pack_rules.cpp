@@ -1,5 +1,8 @@
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_rules.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
@@ -121,7 +124,8 @@ void DeluxeStarterPackRules::OnBottomBarTabChanged(BottomBarTabType tab, bool /*
 engine::Task<> DeluxeStarterPackRules::ShowOnHeroReturnAsync() {
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
     if (!layers) co_return;
-    co_await engine::WaitUntil([layers] { return !layers || !layers->IsShowing(); });
+    std::function<bool()> idle = [layers] { return !layers || !layers->IsShowing(); };
+    co_await engine::WaitUntil(std::move(idle));
     if (layers) TryToShow(Trigger::HeroReturn);
 }
 

@@ -29,6 +29,21 @@ TEST(DeviceClockTest, FakeClockMovesOnlyWhenTold) {
     EXPECT_NE(dynamic_cast<RealDeviceClock*>(DeviceClock::Current().get()), nullptr);
 }
 
+TEST(DeviceClockTest, AShiftedClockRunsItsShiftAheadOfItsBaseInTheBasesZone) {
+    const auto start = sys_days{year{2024} / 3 / 1} + hours{23};
+    auto base = std::make_shared<FakeDeviceClock>(start, minutes{-300});
+    const ShiftedDeviceClock shifted(base, days{2});
+    EXPECT_EQ(shifted.UtcNow(), start + days{2});
+    EXPECT_EQ(shifted.UtcOffset(), minutes{-300});
+    base->Advance(hours{1});
+    EXPECT_EQ(shifted.UtcNow(), start + days{2} + hours{1});
+
+    const ShiftedDeviceClock real(nullptr, days{3});
+    const auto now = system_clock::now();
+    EXPECT_GE(real.UtcNow(), now + days{3});
+    EXPECT_LT(real.UtcNow(), now + days{4});
+}
+
 // Restores TZ and the C library's zone state.
 class ZoneOverride {
 public:
