@@ -257,6 +257,7 @@ TEST_P(EndGameOfferChainTest, TheFirstOfferThatOpensQueuesTheChainsNextStep) {
     const OfferChainCase& c = GetParam();
     UseOfferRules(c.accepting);
     EndGameInterstitialRules::ShowPostRunOffers(c.afterInterstitial, c.allowStageOffer);
+    EXPECT_TRUE(scene.host.StepUntil([&] { return !calls.empty(); }, 5));
     scene.host.Step(1);
     EXPECT_EQ(calls, c.calls);
 }
