@@ -323,6 +323,7 @@ void RunReport::OnWaveStarted(int wave) {
 }
 
 void RunReport::Update(int64_t frame, bool menuReachable) {
+    InterstitialReport::FollowShowing();
     if (menuLoop_) interstitials_.Update();
     UpdateOffer(frame);
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();

@@ -2,9 +2,42 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/static_resets.h"
 #include "services/ad_mediation_manager.h"
 
 namespace app {
+
+namespace {
+
+// Whether an interstitial is up, for the whole process: a report made while one shows knows it too.
+struct InterstitialWatch {
+    std::weak_ptr<game::BaseAdManager> manager;
+    bool showing = false;
+};
+
+InterstitialWatch& Watch() {
+    static InterstitialWatch watch;
+    return watch;
+}
+
+const engine::StaticResetRegistration kInterstitialWatchReset{"InterstitialWatch", [] { Watch() = {}; }};
+
+}  // namespace
+
+// Follows the current manager once per manager.
+void InterstitialReport::FollowShowing() {
+    InterstitialWatch& watch = Watch();
+    if (!watch.manager.expired() || !game::AdMediationManager::HasInstance()) return;
+    game::BaseAdManager* ads = game::AdMediationManager::Instance();
+    watch = {ads->weak_from_this(), false};
+    ads->OnAdDisplayTrigger +=
+        game::AdImpressionEvent::Handler::Closure([](const game::AdImpressionData& data) {
+            if (data.AdsType == game::AdmobType::INTERSTITIAL) Watch().showing = true;
+        });
+    const engine::Action ended = engine::Action::Closure([] { Watch().showing = false; });
+    ads->OnInterstitialShowFailed += ended;
+    ads->OnInterstitialClosed += ended;
+}
 
 std::string InterstitialClosedLine(const std::string& placement, bool displayed) {
     return fmt::format("ads: interstitial {} closed ({})", placement, displayed ? "shown" : "failed");
@@ -26,7 +59,12 @@ InterstitialReport::~InterstitialReport() {
     Unsubscribe();
 }
 
+bool InterstitialReport::Showing() const {
+    return Watch().showing;
+}
+
 void InterstitialReport::Update() {
+    FollowShowing();
     if (subscribed_ && !manager_.expired()) return;
     showing_ = false;
     if (!game::AdMediationManager::HasInstance()) return;

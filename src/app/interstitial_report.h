@@ -24,8 +24,11 @@ public:
 
     // Once per stepped frame.
     void Update();
-    // An interstitial was asked to show and has not ended yet: it covers the screen.
-    bool Showing() const { return showing_; }
+    // Once per stepped frame where nothing is told: Showing() follows the interstitials.
+    static void FollowShowing();
+    // An interstitial was asked to show and has not ended yet (since any report's first update): it
+    // covers the screen.
+    bool Showing() const;
 
 private:
     void Unsubscribe();
