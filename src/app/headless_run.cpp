@@ -84,7 +84,9 @@ RunReport::RunReport(std::ostream& out, int runs, bool menuLoop)
           [this](game::KeyType keyType, game::ChestPaymentMethod method, int count) {
               out_ << fmt::format("chest: {} x{} by {}\n", keyType == game::KeyType::Gold ? "Gold" : "Silver",
                                   count, game::ChestPaymentMethodName(method));
-          })) {
+          })),
+      menuPopups_(out),
+      interstitials_(out) {
     game::EquipmentRunState::RunStarted.Register(runStartHandler_);
     game::GameplayManager::OnWaveStarted += waveHandler_;
     game::GameEventManager::OnProgressionMilestoneUnlocked += unlockHandler_;
@@ -275,11 +277,17 @@ void RunReport::StartFromMenu(int64_t frame) {
         out_ << "loop: the start button started no run\n";
         return;
     }
-    if (layers->HasPopupGroupOnTop()) {
-        layers->CloseLastLayerGroup();
+    // A showing interstitial covers the menu.
+    if (interstitials_.Showing()) {
         menuClearSince_.reset();
         return;
     }
+    if (layers->HasPopupGroupOnTop()) {
+        menuPopups_.CloseTop(frame, *layers);
+        menuClearSince_.reset();
+        return;
+    }
+    menuPopups_.Cleared();
     if (!menuTold_) {
         if (!menuClearSince_) menuClearSince_ = frame;
         if (frame - *menuClearSince_ < kFramesMenuClear) return;
@@ -315,6 +323,8 @@ void RunReport::OnWaveStarted(int wave) {
 }
 
 void RunReport::Update(int64_t frame, bool menuReachable) {
+    InterstitialReport::FollowShowing();
+    if (menuLoop_) interstitials_.Update();
     UpdateOffer(frame);
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     if (!gameplay) return;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <ostream>
 
+#include "app/interstitial_report.h"
+#include "app/offer_popup_closing.h"
 #include "core/layer_type.h"
 #include "core/multicast_delegate.h"
 #include "equipment/equipment_run_state.h"
@@ -27,8 +29,10 @@ namespace app {
 // balances. With the menu loop it also starts each run the way a player does, pressing "StartGameButton" once
 // the menu shows with nothing over it, and tells each step of the loop with its frame
 // ("loop: frame F menu shown", "run started", "cards shown", "end panel ready", "claimed"); every action
-// waits for the frame after the one told, so a picture of frame F shows that moment. Main thread only; lives
-// while the job steps frames.
+// waits for the frame after the one told, so a picture of frame F shows that moment. In the menu loop each
+// offer popup over the menu is told, "offers: <layer> shown", and closed the frame after through its close
+// control, and each interstitial's end is told ("ads: interstitial P closed (shown)"). Main thread only;
+// lives while the job steps frames.
 class RunReport {
 public:
     // Frames after a press of the start button within which the run must have started, and within which a
@@ -106,6 +110,8 @@ private:
     // The first frame the start button refused a press since the menu showed.
     std::optional<int64_t> firstRefusedPress_;
     bool failed_ = false;
+    MenuPopupCloser menuPopups_;
+    InterstitialReport interstitials_;
 };
 
 // Development stage choice.

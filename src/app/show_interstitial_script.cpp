@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/interstitial_report.h"
 #include "services/ad_mediation_manager.h"
 
 namespace app {
@@ -23,8 +24,7 @@ void ShowInterstitialScript::Update(int64_t frame, bool menuShown) {
         engine::Action::Closure([&out = out_, placement = placement_, ads, displayed, outcome = outcome_] {
             ads->OnInterstitialShowSucceeded -= displayed;
             outcome->closed = true;
-            out << "ads: interstitial " << placement << " closed ("
-                << (outcome->displayed ? "shown" : "failed") << ")\n";
+            out << InterstitialClosedLine(placement, outcome->displayed) << "\n";
         }));
     if (shown) {
         out_ << "ads: interstitial " << placement_ << " shown at frame " << frame << "\n";

@@ -272,5 +272,111 @@ TEST_F(HeadlessCardPickTest, AReadyOfferHasItsFirstCardPickedAndTold) {
     EXPECT_FALSE(app::PickFirstOfferedCard(out));
 }
 
+// The --runs job over the ends of runs: the interstitial after the run that opens the shop, then the
+// post-run offers, each told and closed through its close control; with --no-ads no interstitial.
+// Bounds a job that never ends; six runs end well before.
+constexpr int kSixRunsFrameLimit = 60 * 60 * 15;
+
+// What the job told after each run's menu line, until the menu was told shown again.
+struct RunEnd {
+    int run = 0;
+    bool shopOpened = false;
+    std::vector<std::string> interstitials;
+    std::vector<std::string> offers;
+};
+
+std::vector<RunEnd> RunEnds(const std::string& output) {
+    std::vector<RunEnd> ends;
+    bool shopOpened = false;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("progression: 1 unlocked", 0) == 0) shopOpened = true;
+        if (line.rfind("menu: ", 0) == 0) {
+            ends.push_back({static_cast<int>(ends.size()) + 1, shopOpened, {}, {}});
+            shopOpened = false;
+        } else if (ends.empty()) {
+            continue;
+        } else if (line.rfind("ads: interstitial ", 0) == 0) {
+            ends.back().interstitials.push_back(line);
+        } else if (line.rfind("offers: ", 0) == 0) {
+            ends.back().offers.push_back(line);
+        }
+    }
+    return ends;
+}
+
+// The post-run offers come in the chain's order, each at most once.
+void ExpectChainOrder(const RunEnd& end) {
+    const std::vector<std::string> chain = {
+        "offers: PopupRemoveAdsMainmenu shown", "offers: PopupStarterPackMainMenu shown",
+        "offers: PopupStageOfferMainMenu shown", "offers: PopupPiggyBankEnergy shown",
+        "offers: PopupGrowthFundStage shown"};
+    size_t last = 0;
+    for (const std::string& offer : end.offers) {
+        const auto at = std::find(chain.begin() + static_cast<std::ptrdiff_t>(last), chain.end(), offer);
+        ASSERT_NE(at, chain.end()) << "run " << end.run << ": " << offer << " out of the chain's order";
+        last = static_cast<size_t>(at - chain.begin()) + 1;
+    }
+}
+
+TEST(EndOfRunOffersOptionTest, TheRunThatOpensTheShopShowsTheInterstitialThenTheOffersInTheChainsOrder) {
+    engine::TestHost test;  // only for its temporary folder
+    const JobRun withAds = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (test.dataFolder() / "ads").string(),
+                                       "--seed 7 --runs 6 --log-level debug", kSixRunsFrameLimit);
+    ASSERT_EQ(withAds.exitCode, 0) << withAds.output;
+    const std::vector<RunEnd> ends = RunEnds(withAds.output);
+    ASSERT_EQ(ends.size(), 6u) << withAds.output;
+    const auto opening =
+        std::find_if(ends.begin(), ends.end(), [](const RunEnd& end) { return end.shopOpened; });
+    ASSERT_NE(opening, ends.end()) << "the shop opens within six runs:\n" << withAds.output;
+    for (const RunEnd& end : ends) {
+        SCOPED_TRACE("run " + std::to_string(end.run));
+        if (end.run < opening->run) {
+            EXPECT_TRUE(end.interstitials.empty());
+        }
+        for (const std::string& told : end.interstitials)
+            EXPECT_EQ(told, "ads: interstitial ad_inter closed (shown)");
+        ExpectChainOrder(end);
+        const bool removeAdsOffered =
+            std::count(end.offers.begin(), end.offers.end(), "offers: PopupRemoveAdsMainmenu shown") > 0;
+        if (removeAdsOffered) {
+            EXPECT_EQ(end.interstitials.size(), 1u) << "only after an interstitial";
+        }
+        if (end.run < 6) {
+            EXPECT_FALSE(end.offers.empty()) << "the starter pack at least";
+        }
+    }
+    EXPECT_EQ(opening->interstitials, std::vector<std::string>{"ads: interstitial ad_inter closed (shown)"});
+    const auto told = [&](const std::string& line) { return withAds.output.find(line); };
+    EXPECT_LT(told("ads: interstitial ad_inter closed (shown)"), told("offers: ")) << withAds.output;
+    const auto repeats =
+        std::count_if(ends.begin(), ends.end(), [](const RunEnd& end) { return !end.interstitials.empty(); });
+    EXPECT_GE(repeats, 2) << "a repeat within six runs (content: every 2 runs)";
+
+    const JobRun noAds = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (test.dataFolder() / "no-ads").string(),
+                                     "--seed 7 --runs 6 --no-ads --log-level debug", kSixRunsFrameLimit);
+    ASSERT_EQ(noAds.exitCode, 0) << noAds.output;
+    EXPECT_EQ(noAds.output.find("ads: interstitial"), std::string::npos) << noAds.output;
+    const std::vector<RunEnd> noAdsEnds = RunEnds(noAds.output);
+    ASSERT_EQ(noAdsEnds.size(), 6u) << noAds.output;
+    for (const RunEnd& end : noAdsEnds) {
+        SCOPED_TRACE("run " + std::to_string(end.run) + " without ads");
+        ExpectChainOrder(end);
+        EXPECT_EQ(std::count(end.offers.begin(), end.offers.end(), "offers: PopupRemoveAdsMainmenu shown"),
+                  0);
+        if (end.run < 6) {
+            EXPECT_FALSE(end.offers.empty());
+        }
+    }
+    // The runs play the same; only the daily remove-ads popup, after a shown interstitial, differs.
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const bool removeAdsOffered = std::count(ends[i].offers.begin(), ends[i].offers.end(),
+                                                 "offers: PopupRemoveAdsMainmenu shown") > 0;
+        if (!removeAdsOffered) {
+            EXPECT_EQ(noAdsEnds[i].offers, ends[i].offers) << "run " << i + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

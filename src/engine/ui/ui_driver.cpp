@@ -49,18 +49,27 @@ UiPress UiDriver::Press(std::string_view objectName) const {
     if (target == nullptr)
         return Failure(fmt::format(
             "no drawn object is named '{}' (missing, inactive or under a disabled canvas)", objectName));
-    const RectTransform* rect = target->GetComponent<RectTransform>();
+    return PressDrawn(state, *target);
+}
+
+UiPress UiDriver::Press(GameObject& target) const {
+    return PressDrawn(UiDrawState::Capture(UiDrawState::Detail::HitTestOnly), target);
+}
+
+UiPress UiDriver::PressDrawn(const UiDrawState& state, GameObject& target) const {
+    const std::string& objectName = target.name();
+    const RectTransform* rect = target.GetComponent<RectTransform>();
     if (rect == nullptr) return Failure(fmt::format("'{}' has no RectTransform to press", objectName));
     const Vector2 centre = rect->Placement().Center();
     const std::vector<const UiDrawItem*> hits = state.HitsAt(centre);
     const std::string where = fmt::format("({}, {})", centre.x, centre.y);
     if (hits.empty()) return Failure(fmt::format("nothing takes a press on '{}' at {}", objectName, where));
     const UiDrawItem& top = *hits.front();
-    if (!top.graphic->transform()->IsChildOf(target->transform())) {
+    if (!top.graphic->transform()->IsChildOf(target.transform())) {
         return {false, top.graphic->gameObject()->name(),
                 fmt::format("a press on '{}' at {} is taken by {}", objectName, where, Describe(top))};
     }
-    if (const Selectable* control = target->GetComponent<Selectable>();
+    if (const Selectable* control = target.GetComponent<Selectable>();
         control != nullptr && !control->IsInteractable())
         return Failure(fmt::format("'{}' is not interactable", objectName));
     if (!SendPress(centre)) return Failure("no host to press on");

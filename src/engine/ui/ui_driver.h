@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class GameObject;
+class UiDrawState;
+
 // What a press by UiDriver did. Converts to true when it reached its control; message says why not.
 struct UiPress {
     bool reached = false;
@@ -28,8 +31,13 @@ public:
     // and the answer says why, when no such object is drawn, when another control would take the press
     // (naming it), or when the object's control (a button, a toggle) is not interactable.
     UiPress Press(std::string_view objectName) const;
+    // As above, for that object itself (when its name is not unique).
+    UiPress Press(GameObject& target) const;
     // Presses whatever is on top at the point; reached when a graphic took it.
     UiPress PressAt(Vector2 screenPoint) const;
+
+private:
+    UiPress PressDrawn(const UiDrawState& state, GameObject& target) const;
 };
 
 }  // namespace engine
