@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/video/video_player.h"
 #include "equipment/equipment_item_view.h"
 #include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_reward_item_view.h"
@@ -131,6 +132,9 @@
 #include "screens/shop/store_item.h"
 #include "screens/shop/ui_shop_layer.h"
 #include "screens/shop/vip_element.h"
+#include "shop/deluxe_starter_pack/deluxe_starter_pack_day_view.h"
+#include "shop/deluxe_starter_pack/ui_item_deluxe_starter_pack.h"
+#include "shop/deluxe_starter_pack/ui_popup_deluxe_starter_pack.h"
 #include "shop/offers/pack_time_counter.h"
 #include "shop/offers/show_remove_ads_button.h"
 #include "shop/offers/show_starter_pack_button.h"
@@ -320,10 +324,11 @@ void ResolveAnimShowPopup(engine::Component& component, engine::GameObject& /*ro
 
 // A reward row made of named children: "Normal" holds "Icon", "Quantity", "FirstBonus", "SetBonus" and the
 // background images "Background"; "Slot" the reel. Missing children leave their part unset.
+template <class TItem>
 engine::Component* AddUIItemTemplateFromContent(engine::GameObject& object, const nlohmann::json& fields,
                                                 engine::json::FieldContext& context) {
     if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
-    auto* item = object.AddComponent<UIItemTemplate>();
+    auto* item = object.AddComponent<TItem>();
     if (item == nullptr) context.Fail("the component could not be added");
     return item;
 }
@@ -429,7 +434,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UISkillUpgradeItem>("UISkillUpgradeItem");
     types.Register<UIPopupRewardLayer>("UIPopupRewardLayer");
     types.Register<UIRewardItem>("UIRewardItem");
-    types.Register("UIItemTemplate", &AddUIItemTemplateFromContent, &ResolveUIItemTemplate);
+    types.Register("UIItemTemplate", &AddUIItemTemplateFromContent<UIItemTemplate>, &ResolveUIItemTemplate);
     types.Register<EquipmentItemView>("EquipmentItemView");
     types.Register<PetRewardItemView>("PetRewardItemView");
     types.Register<UICurrencyLayer>("UICurrencyLayer");
@@ -507,6 +512,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupStarterPack>("UIPopupStarterPack");
     types.Register<UIPopupStarterPackMainMenu>("UIPopupStarterPackMainMenu");
     types.Register("ShowStarterPackButton", &AddOpenButtonFromContent<ShowStarterPackButton>);
+
+    types.Register<engine::VideoPlayer>("VideoPlayer");
+    types.Register<UIPopupDeluxeStarterPack>("UIPopupDeluxeStarterPack");
+    types.Register<DeluxeStarterPackDayView>("DeluxeStarterPackDayView");
+    types.Register("UIItemDeluxeStarterPack", &AddUIItemTemplateFromContent<UIItemDeluxeStarterPack>,
+                   &ResolveUIItemTemplate);
 }
 
 }  // namespace game
