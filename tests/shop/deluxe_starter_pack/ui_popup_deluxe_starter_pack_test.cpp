@@ -47,8 +47,10 @@ protected:
             return testing::CatalogueEntry(category, kDeluxeProduct, IAPProductType::BundlePack);
         };
         SetNow(0, 12, 0);
+        DeluxeStarterPackService::Init();
     }
     ~DeluxeViewsTest() override {
+        DeluxeStarterPackService::Dispose();
         SaveFileWriter::Shared().Drain();
         GameEventBus::GetIAPProductByCategory = {};
     }
@@ -244,10 +246,10 @@ TEST_F(UIPopupDeluxeStarterPackTest, TheCountdownReadsHoursWithinADayAndWholeDay
 
 TEST_F(UIPopupDeluxeStarterPackTest, ThePreviewOpensLoopsAndCloses) {
     engine::VideoPlayer& video = *popup->previewVideo.Get();
-    engine::RenderTexture* texture = video.targetTexture();
-    ASSERT_NE(texture, nullptr);
     popup->previewButton->Press();
     EXPECT_TRUE(popup->previewObject->activeSelf());
+    engine::RenderTexture* texture = video.targetTexture();
+    ASSERT_NE(texture, nullptr) << "made when the player first wakes";
     EXPECT_TRUE(video.isPlaying());
     EXPECT_EQ(video.currentFrameArt(), "a");
     EXPECT_EQ(texture->clearCount(), 1) << "cleared before the first new picture";
