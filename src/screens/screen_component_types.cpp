@@ -73,6 +73,11 @@
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/mm_challenge.h"
 #include "screens/main_menu/mm_daily_gift_item.h"
+#include "screens/main_menu/offers/mm_offer_manager.h"
+#include "screens/main_menu/offers/mm_remove_ads_item.h"
+#include "screens/main_menu/offers/mm_stage_offer.h"
+#include "screens/main_menu/offers/mm_starter_pack.h"
+#include "screens/main_menu/offers/mm_starter_pack_item.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_campaign_element.h"
 #include "screens/main_menu/ui_campaign_manager.h"
@@ -389,6 +394,12 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIHeartLayer>("UIHeartLayer");
     types.Register<MMChallenge>("MMChallenge");
     types.Register<MMDailyGiftItem>("MMDailyGiftItem");
+    types.Register<MMPackBundleBase>("MMPackBundleBase");
+    types.Register<MMStarterPackItem>("MMStarterPackItem");
+    types.Register<MMRemoveAdsItem>("MMRemoveAdsItem");
+    types.Register<MMStageOffer>("MMStageOffer");
+    types.Register<MMStarterPack>("MMStarterPack");
+    types.Register<MMOfferManager>("MMOfferManager");
     types.Register("ShowDailyGiftButton", &AddOpenButtonFromContent<ShowDailyGiftButton>);
     types.Register("ShowProfileButton", &AddOpenButtonFromContent<ShowProfileButton>);
     types.Register("ShowSettingMainMenuButton", &AddOpenButtonFromContent<ShowSettingMainMenuButton>);
