@@ -73,6 +73,7 @@
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/mm_challenge.h"
 #include "screens/main_menu/mm_daily_gift_item.h"
+#include "screens/main_menu/offers/mm_deluxe_starter_pack.h"
 #include "screens/main_menu/offers/mm_offer_manager.h"
 #include "screens/main_menu/offers/mm_remove_ads_item.h"
 #include "screens/main_menu/offers/mm_stage_offer.h"
@@ -400,6 +401,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<MMStageOffer>("MMStageOffer");
     types.Register<MMStarterPack>("MMStarterPack");
     types.Register<MMOfferManager>("MMOfferManager");
+    types.Register<MMDeluxeStarterPack>("MMDeluxeStarterPack");
     types.Register("ShowDailyGiftButton", &AddOpenButtonFromContent<ShowDailyGiftButton>);
     types.Register("ShowProfileButton", &AddOpenButtonFromContent<ShowProfileButton>);
     types.Register("ShowSettingMainMenuButton", &AddOpenButtonFromContent<ShowSettingMainMenuButton>);
