@@ -82,6 +82,7 @@
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
+#include "shop/deluxe_starter_pack/ui_popup_deluxe_starter_pack.h"
 #include "shop/offers/offer_pack_manager.h"
 #include "shop/offers/pack_time_counter.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
@@ -333,6 +334,7 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupStarterPack, &AddLayerClass<UIPopupStarterPack>);
     LinkLayerClass(LayerType::PopupStarterPackMainMenu, &AddLayerClass<UIPopupStarterPackMainMenu>);
     LinkLayerClass(LayerType::SupportPackLayer, &AddLayerClass<UISupportPackLayer>);
+    LinkLayerClass(LayerType::PopupDeluxeStarterPack, &AddLayerClass<UIPopupDeluxeStarterPack>);
 }
 
 void LinkX2SpeedTracking() {

@@ -3,6 +3,7 @@
 #include "config/hero_config.h"
 #include "core/bottom_bar_tab_type.h"
 #include "engine/render/render_texture.h"
+#include "engine/video/video_player.h"
 #include "hero/player_control.h"
 #include "run/camera/camera_control.h"
 #include "run/gameplay_manager.h"
@@ -10,6 +11,8 @@
 namespace frontend {
 
 std::optional<std::string> PreviewArtOf(std::string_view textureName) {
+    if (const engine::VideoPlayer* video = engine::VideoPlayer::ShowingInto(textureName))
+        return std::string(video->currentFrameArt());
     const engine::Ref<game::CameraControl> camera = game::CameraControl::Instance();
     if (!camera || textureName.empty() || !camera->heroPreviewTexture ||
         camera->heroPreviewTexture->name() != textureName)

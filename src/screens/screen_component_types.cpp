@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/video/video_player.h"
 #include "equipment/equipment_item_view.h"
 #include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_reward_item_view.h"
@@ -72,6 +73,7 @@
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/mm_challenge.h"
 #include "screens/main_menu/mm_daily_gift_item.h"
+#include "screens/main_menu/offers/mm_deluxe_starter_pack.h"
 #include "screens/main_menu/offers/mm_offer_manager.h"
 #include "screens/main_menu/offers/mm_remove_ads_item.h"
 #include "screens/main_menu/offers/mm_stage_offer.h"
@@ -145,6 +147,9 @@
 #include "screens/shop/ui_shop_layer.h"
 #include "screens/shop/ui_support_pack_layer.h"
 #include "screens/shop/vip_element.h"
+#include "shop/deluxe_starter_pack/deluxe_starter_pack_day_view.h"
+#include "shop/deluxe_starter_pack/ui_item_deluxe_starter_pack.h"
+#include "shop/deluxe_starter_pack/ui_popup_deluxe_starter_pack.h"
 #include "shop/offers/pack_time_counter.h"
 #include "shop/offers/show_remove_ads_button.h"
 #include "shop/offers/show_starter_pack_button.h"
@@ -334,10 +339,11 @@ void ResolveAnimShowPopup(engine::Component& component, engine::GameObject& /*ro
 
 // A reward row made of named children: "Normal" holds "Icon", "Quantity", "FirstBonus", "SetBonus" and the
 // background images "Background"; "Slot" the reel. Missing children leave their part unset.
+template <class TItem>
 engine::Component* AddUIItemTemplateFromContent(engine::GameObject& object, const nlohmann::json& fields,
                                                 engine::json::FieldContext& context) {
     if (!fields.is_object() || !fields.empty()) context.Fail("takes no fields");
-    auto* item = object.AddComponent<UIItemTemplate>();
+    auto* item = object.AddComponent<TItem>();
     if (item == nullptr) context.Fail("the component could not be added");
     return item;
 }
@@ -404,6 +410,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<MMStageOffer>("MMStageOffer");
     types.Register<MMStarterPack>("MMStarterPack");
     types.Register<MMOfferManager>("MMOfferManager");
+    types.Register<MMDeluxeStarterPack>("MMDeluxeStarterPack");
     types.Register("ShowDailyGiftButton", &AddOpenButtonFromContent<ShowDailyGiftButton>);
     types.Register("ShowProfileButton", &AddOpenButtonFromContent<ShowProfileButton>);
     types.Register("ShowSettingMainMenuButton", &AddOpenButtonFromContent<ShowSettingMainMenuButton>);
@@ -449,7 +456,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UISkillUpgradeItem>("UISkillUpgradeItem");
     types.Register<UIPopupRewardLayer>("UIPopupRewardLayer");
     types.Register<UIRewardItem>("UIRewardItem");
-    types.Register("UIItemTemplate", &AddUIItemTemplateFromContent, &ResolveUIItemTemplate);
+    types.Register("UIItemTemplate", &AddUIItemTemplateFromContent<UIItemTemplate>, &ResolveUIItemTemplate);
     types.Register<EquipmentItemView>("EquipmentItemView");
     types.Register<PetRewardItemView>("PetRewardItemView");
     types.Register<UICurrencyLayer>("UICurrencyLayer");
@@ -537,6 +544,11 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
 
     types.Register<UISupportPackLayer>("UISupportPackLayer");
     types.Register<SupportPackBase>("SupportPackBase");
+    types.Register<engine::VideoPlayer>("VideoPlayer");
+    types.Register<UIPopupDeluxeStarterPack>("UIPopupDeluxeStarterPack");
+    types.Register<DeluxeStarterPackDayView>("DeluxeStarterPackDayView");
+    types.Register("UIItemDeluxeStarterPack", &AddUIItemTemplateFromContent<UIItemDeluxeStarterPack>,
+                   &ResolveUIItemTemplate);
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -83,6 +84,8 @@
 #include "screens/shop/shop_item_logic.h"
 #include "screens/shop/shop_starter_item.h"
 #include "screens/shop/ui_shop_layer.h"
+#include "shop/deluxe_starter_pack/ui_item_deluxe_starter_pack.h"
+#include "shop/deluxe_starter_pack/ui_popup_deluxe_starter_pack.h"
 #include "shop/offers/ui_popup_remove_ads.h"
 #include "shop/offers/ui_popup_remove_ads_mainmenu.h"
 #include "shop/offers/ui_popup_stage_offer_main_menu.h"
@@ -271,6 +274,31 @@ TEST_F(ShippedScreenTemplatesTest, TheOfferPopupsBuildWithTheirPieces) {
     EXPECT_NE(FindComponentByName<engine::Button>(*mainMenu, UIPopupRemoveAdsMainmenu::kBuyButtonName),
               nullptr);
     EXPECT_NE(FindComponentByName<engine::Text>(*mainMenu, UIPopupRemoveAdsMainmenu::kCostTextName), nullptr);
+}
+
+// The deluxe starter pack's popup: every reference, a tile per day of the shipped schedule, and the
+// preview's player drawing into the texture its picture shows.
+TEST_F(ShippedScreenTemplatesTest, TheDeluxeStarterPackPopupBuildsWithItsTilesAndPreview) {
+    ASSERT_TRUE(LoadShippedTemplates());
+    const auto* deluxe =
+        LayerFromTemplate(LayerType::PopupDeluxeStarterPack)->GetComponent<UIPopupDeluxeStarterPack>();
+    ASSERT_NE(deluxe, nullptr);
+    EXPECT_TRUE(deluxe->buyButton && deluxe->costText && deluxe->discountPercentText &&
+                deluxe->previewButton && deluxe->previewObject && deluxe->previewVideo &&
+                deluxe->claimButton && deluxe->comeBackTomorrowObject && deluxe->claimedObject &&
+                deluxe->nextDayTimeText && deluxe->purchaseDayText);
+    ASSERT_EQ(deluxe->dayViews.size(), 7u);
+    for (const auto& view : deluxe->dayViews) {
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->dayText && view->rewardHolder && view->claimedMark && view->claimableMark &&
+                    view->lockedMark && view->unclaimedMark && view->selectedObject);
+        EXPECT_NE(dynamic_cast<const UIItemDeluxeStarterPack*>(view->rewardTemplate.Get()), nullptr);
+    }
+    ASSERT_EQ(deluxe->previewCloseButtons.size(), 2u);
+    EXPECT_TRUE(deluxe->previewVideo->clip.IsPlayable());
+    const auto* picture = deluxe->previewVideo->gameObject()->GetComponent<engine::RawImage>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->texture(), deluxe->previewVideo->targetTextureName);
 }
 
 TEST_F(ShippedScreenTemplatesTest, TheEquipmentInfoPopupBuildsWithEveryReferenceSet) {
@@ -488,9 +516,8 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->name(), "PetChallengeLayer");
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
-    EXPECT_EQ(
-        ScreenTemplates::InstantiateLayer(*library, LayerType::PopupDeluxeStarterPack, holder->transform()),
-        nullptr)
+    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PopupGrowthFund, holder->transform()),
+              nullptr)
         << "a screen with no layout of its own and not in a run has none";
     engine::GameObject* petTab =
         ScreenTemplates::InstantiateLayer(*library, LayerType::PetLayer, holder->transform());
