@@ -51,15 +51,33 @@ protected:
         return parts;
     }
 
-    JobRun Press(const std::string& name, const std::string& controls) {
+    // A start drawing its frame 300 into NAME.png with its UI report in NAME.json.
+    JobRun Draw(const std::string& name, const std::string& arguments) {
         const std::filesystem::path shot = folder_ / (name + ".png");
         const std::filesystem::path report = folder_ / (name + ".json");
-        return RunOstivJob(Online(), Finished().string(),
-                           "--seed 7 --press " + controls + " --screenshot " + shot.string() +
-                               " --ui-report " + report.string(),
-                           300);
+        return RunOstivJob(
+            Online(), Finished().string(),
+            "--seed 7 " + arguments + " --screenshot " + shot.string() + " --ui-report " + report.string(),
+            300);
+    }
+    JobRun Press(const std::string& name, const std::string& controls) {
+        return Draw(name, "--press " + controls);
     }
 };
+
+TEST_F(DeluxeStarterPackOptionTest, TwoDaysLaterTheMenuOpensTheClaimPopupWithDaysOneToThreeClaimable) {
+    const JobRun later = Draw("later", "--clock-days 2");
+    EXPECT_EQ(later.exitCode, 0) << later.output;
+    for (const char* line :
+         {"deluxe: day 1 claimable\n", "deluxe: day 2 claimable\n", "deluxe: day 3 claimable\n"})
+        EXPECT_TRUE(later.Told(line)) << line << later.output;
+    const std::set<std::string> parts = DrawnDayParts(folder_ / "later.json");
+    for (int day = 1; day <= 7; ++day) {
+        const std::string tile = "Day" + std::to_string(day);
+        EXPECT_EQ(parts.contains(tile + "/ClaimableMark"), day <= 3) << tile;
+        EXPECT_EQ(parts.contains(tile + "/LockedMark"), day > 3) << tile;
+    }
+}
 
 TEST_F(DeluxeStarterPackOptionTest, TheMenuButtonOpensTheClaimPopupWithDayOneClaimableAndItsPreview) {
     const JobRun claim = Press("claim", "DeluxeStarterPackButton");
