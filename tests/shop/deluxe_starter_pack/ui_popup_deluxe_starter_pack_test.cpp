@@ -4,68 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "config/config_holder.h"
 #include "core/game_event_bus.h"
 #include "data/data_manager.h"
-#include "data/economy/economy_fixture.h"
-#include "data/save_file_writer.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
-#include "shop/deluxe_starter_pack/deluxe_starter_pack_collection.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_day_view.h"
+#include "shop/deluxe_starter_pack/deluxe_starter_pack_fixture.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_service.h"
 #include "shop/deluxe_starter_pack/ui_item_deluxe_starter_pack.h"
 #include "shop/deluxe_starter_pack/ui_popup_deluxe_starter_pack.h"
-#include "shop/offers/offer_pack_fixture.h"
 
 namespace game {
 namespace {
 
 using State = DeluxeStarterPackDayView::State;
-
-constexpr const char* kDeluxeProduct = "com.brackwell.ostiv.deluxe.1";
-
-// A loaded record, the pack's product and a schedule whose day d pays d x 100 gold; the clock at noon UTC
-// of day 0.
-class DeluxeViewsTest : public testing::EconomyTest {
-protected:
-    static constexpr int64_t kDay = DeluxeStarterPackService::kDaySeconds;
-    static constexpr std::chrono::sys_days kDayZero{std::chrono::year{2026} / 3 / 10};
-
-    explicit DeluxeViewsTest(int days) {
-        auto collection = std::make_shared<DeluxeStarterPackCollection>();
-        for (int day = 1; day <= days; ++day)
-            collection->dataGroups.push_back({day, {testing::Reward(RewardType::Gold, day * 100)}});
-        engine::GameObject::Create("config")->AddComponent<ConfigHolder>()->DeluxeStarterPackCollection =
-            collection;
-        GameEventBus::GetIAPProductByCategory = [](IAPCategory category) -> std::optional<IAPProduct> {
-            if (category != IAPCategory::DeluxeStarterPack) return std::nullopt;
-            return testing::CatalogueEntry(category, kDeluxeProduct, IAPProductType::BundlePack);
-        };
-        SetNow(0, 12, 0);
-        DeluxeStarterPackService::Init();
-    }
-    ~DeluxeViewsTest() override {
-        DeluxeStarterPackService::Dispose();
-        SaveFileWriter::Shared().Drain();
-        GameEventBus::GetIAPProductByCategory = {};
-    }
-
-    void SetNow(int day, int hour, int minute) {
-        using namespace std::chrono;
-        host_.clock().Set(kDayZero + days{day} + hours{hour} + minutes{minute});
-    }
-    // The store's grant of the pack: its transaction recorded, then the purchase event.
-    static void Purchase() {
-        DataManager::PlayerData->TransactionDataList->push_back(testing::PurchaseOf(kDeluxeProduct));
-        GameEventBus::OnPurchaseSuccess.Invoke(testing::CatalogueEntry(
-            IAPCategory::DeluxeStarterPack, kDeluxeProduct, IAPProductType::BundlePack));
-    }
-};
 
 engine::GameObject* AddPart(engine::GameObject& parent, const std::string& name) {
     engine::GameObject* child = engine::GameObject::Create(name);
@@ -91,9 +47,10 @@ DeluxeStarterPackDayView* AddDayTile(engine::GameObject& parent, int index) {
 
 // The popup made in code: the parts found by name are only named, the rest are set; a seven-day schedule
 // over `tiles` tiles. The clock starts at noon UTC of day 0.
-class UIPopupDeluxeStarterPackTest : public DeluxeViewsTest {
+class UIPopupDeluxeStarterPackTest : public testing::DeluxeStarterPackTest {
 protected:
-    explicit UIPopupDeluxeStarterPackTest(int days = 7, int tiles = 7) : DeluxeViewsTest(days) {
+    explicit UIPopupDeluxeStarterPackTest(int days = 7, int tiles = 7) : DeluxeStarterPackTest(days) {
+        DeluxeStarterPackService::Init();
         GameEventBus::OnBuyProduct = MulticastDelegate<std::string, std::string>::Handler::Closure(
             [this](std::string id, std::string where) { bought.push_back(id + " at " + where); });
         root = engine::GameObject::Create("PopupDeluxeStarterPack");
@@ -122,7 +79,10 @@ protected:
         root->SetActive(true);
         popup->InitData();
     }
-    ~UIPopupDeluxeStarterPackTest() override { GameEventBus::OnBuyProduct.Clear(); }
+    ~UIPopupDeluxeStarterPackTest() override {
+        GameEventBus::OnBuyProduct.Clear();
+        DeluxeStarterPackService::Dispose();
+    }
 
     DeluxeStarterPackDayView& Tile(int day) { return *popup->dayViews[static_cast<size_t>(day - 1)].Get(); }
     std::vector<State> TileStates() {
@@ -159,7 +119,8 @@ TEST_F(UIPopupDeluxeStarterPackTest, BeforePurchaseItSellsThePackWithEveryDayLoc
     EXPECT_EQ(popup->shownDay(), 1);
     EXPECT_EQ(TileStates(), std::vector<State>(7, State::Locked));
     popup->buyButton->Press();
-    EXPECT_EQ(bought, std::vector<std::string>{std::string(kDeluxeProduct) + " at deluxe_starter_pack"});
+    EXPECT_EQ(bought,
+              std::vector<std::string>{std::string(testing::kDeluxeProduct) + " at deluxe_starter_pack"});
 
     Purchase();
     bought.clear();
