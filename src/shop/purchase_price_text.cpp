@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <regex>
 
+#include "engine/scene/game_object.h"
+#include "engine/text/string_format.h"
+#include "engine/ui/text.h"
+
 namespace game {
 namespace {
 
@@ -16,6 +20,12 @@ std::string GroupThousands(std::string digits, char separator) {
 }
 
 }  // namespace
+
+void PurchasePriceText::ShowDiscountBadge(engine::Text& badge, const std::optional<IAPProduct>& product) {
+    const float rate = product ? product->SaleRate : 0.0f;
+    badge.gameObject()->SetActive(rate > 0.0f);
+    if (rate > 0.0f) badge.SetText(engine::Format("-{0:N0}%", rate));
+}
 
 std::string PurchasePriceText::SingleText(float value) {
     char text[32];

@@ -6,6 +6,10 @@
 #include "core/iap_product.h"
 #include "engine/services/store_service.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 // The price texts of a catalogue entry and, when the store returned it, its store product.
@@ -22,6 +26,10 @@ public:
     static std::string SalePrice(const IAPProduct* entry, const engine::StoreProduct* storeProduct);
     // The price before the discount in the store's price form, else the entry's undiscounted price and "$".
     static std::string OriginalPrice(const IAPProduct& entry, const engine::StoreProduct* storeProduct);
+
+    // An offer popup's discount badge: shown only for a sale rate above 0 (0 without a product), reading
+    // "-{0:N0}%".
+    static void ShowDiscountBadge(engine::Text& badge, const std::optional<IAPProduct>& product);
 
     // A single in its shortest round-trip form ("3.99", "5").
     static std::string SingleText(float value);

@@ -1,6 +1,5 @@
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_rules.h"
 
-#include <functional>
 #include <utility>
 
 #include "core/game_event_bus.h"
@@ -8,8 +7,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/completion_source.h"
-#include "engine/tasks/frame_waits.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_service.h"
+#include "shop/main_menu_offer_rules.h"
 #include "ui/layers/layer_group_events.h"
 #include "ui/layers/layer_manager.h"
 
@@ -138,11 +137,9 @@ void DeluxeStarterPackRules::OnBottomBarTabChanged(BottomBarTabType tab, bool /*
 }
 
 engine::Task<> DeluxeStarterPackRules::ShowOnHeroReturnAsync() {
-    const engine::Ref<LayerManager> layers = LayerManager::Instance();
-    if (!layers) co_return;
-    std::function<bool()> idle = [layers] { return !layers || !layers->IsShowing(); };
-    co_await engine::WaitUntil(std::move(idle));
-    if (layers) TryToShow(Trigger::HeroReturn);
+    engine::Task<bool> wait = MainMenuOfferRules::WaitForLayerQueue();
+    const bool idle = co_await std::move(wait);
+    if (idle) TryToShow(Trigger::HeroReturn);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "core/time/time_service.h"
 #include "engine/text/string_format.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_service.h"
+#include "shop/purchase_price_text.h"
 #include "ui/widgets/find_component_by_name.h"
 
 namespace game {
@@ -173,11 +174,8 @@ void UIPopupDeluxeStarterPack::RefreshPrice() {
     const auto& lookUpPrice = GameEventBus::GetProductPriceByProductCategory;
     const std::string price = lookUpPrice ? lookUpPrice(DeluxeStarterPackService::Category()) : std::string();
     if (!price.empty() && costText) costText->SetText(price);
-    if (!discountPercentText) return;
-    const std::optional<IAPProduct> product = DeluxeStarterPackService::Product();
-    const float rate = product ? product->SaleRate : 0.0f;
-    discountPercentText->gameObject()->SetActive(rate > 0.0f);
-    if (rate > 0.0f) discountPercentText->SetText(engine::Format("-{0:N0}%", rate));
+    if (discountPercentText)
+        PurchasePriceText::ShowDiscountBadge(*discountPercentText.Get(), DeluxeStarterPackService::Product());
 }
 
 void UIPopupDeluxeStarterPack::RefreshDays(bool purchased, int shownDay) {

@@ -8,10 +8,10 @@
 #include "data/data_manager.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/text/string_format.h"
 #include "shop/offers/popup_purchase_close.h"
 #include "shop/offers/stage_offer_config_so.h"
 #include "shop/offers/stage_offer_rules.h"
+#include "shop/purchase_price_text.h"
 
 namespace game {
 
@@ -126,10 +126,7 @@ void UIPopupStageOfferMainMenu::RefreshBackgrounds(int32_t stage) {
 }
 
 void UIPopupStageOfferMainMenu::RefreshDiscount(const std::optional<IAPProduct>& product) {
-    const float rate = product ? product->SaleRate : 0.0f;
-    if (!discountPercentText) return;
-    discountPercentText->gameObject()->SetActive(rate > 0.0f);
-    if (rate > 0.0f) discountPercentText->SetText(engine::Format("-{0:N0}%", rate));
+    if (discountPercentText) PurchasePriceText::ShowDiscountBadge(*discountPercentText.Get(), product);
 }
 
 void UIPopupStageOfferMainMenu::RefreshRewards(const std::optional<IAPProduct>& product) {
