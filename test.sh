@@ -57,7 +57,12 @@ configure_and_build() {
 run_tests() {
     local dir=$1 name=$2 filter=$3 log="$1/ctest.log" runs count
     (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600 "${@:4}") | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test' || true
-    grep -qE '^100% tests passed' "$log" || { echo "test.sh: failures in $dir"; exit 1; }
+    grep -qE '^100% tests passed' "$log" || {
+        # The failed assertions again, last, where a cut log still shows them.
+        grep -E -A 8 ': Failure$|^\[  FAILED  \]|Sanitizer|runtime error' "$log" | tail -n 60 || true
+        echo "test.sh: failures in $dir"
+        exit 1
+    }
     runs=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
     count=$("$dir/ostiv_tests" --gtest_filter="$filter" --gtest_list_tests | grep -c '^  ')
     tests=$((tests + count))

@@ -106,8 +106,8 @@ TEST(EventHttpClientTest, SilenceTimesOutAndAClosedPortGivesNoResponse) {
     EXPECT_TRUE(silent->TimedOut());
     EXPECT_FALSE(silent->HasResponse());
 
-    const std::string closed = fmt::format("http://127.0.0.1:{}/c", testing::UnusedLoopbackPort());
-    const auto refused = PostAndWait(client, closed, kSampleApiKey, false);
+    const testing::RefusingLoopbackPort closed;
+    const auto refused = PostAndWait(client, closed.Url("c"), kSampleApiKey, false);
     ASSERT_TRUE(refused.has_value());
     EXPECT_FALSE(refused->TimedOut());
     EXPECT_FALSE(refused->HasResponse());

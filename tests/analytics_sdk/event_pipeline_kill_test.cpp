@@ -236,7 +236,8 @@ TEST(EventPipelineKillTest, TheQueueStaysBoundedWithTheCollectorDown) {
     constexpr int64_t kQueueBytes = 50'000;  // binds before the event bound
     engine::testing::ScratchFolder folder;
     std::filesystem::create_directories(folder.Path() / "tallybin.db");
-    const std::string refusing = fmt::format("http://127.0.0.1:{}/c", testing::UnusedLoopbackPort());
+    const testing::RefusingLoopbackPort refusingPort;
+    const std::string refusing = refusingPort.Url("c");
     SdkChildProcess child({OSTIV_SDK_CHILD, "--dir", folder.Path().string(), "--endpoint", refusing, "--key",
                            kKillTestApiKey, "--count", std::to_string(kRecorded), "--every", "20",
                            "--upload-ms", "20", "--queue-events", std::to_string(kQueueEvents),

@@ -47,18 +47,27 @@ void LoopbackHttpServer::Hold(std::chrono::milliseconds hold) {
                            [this] { return stopping_; });
 }
 
-int UnusedLoopbackPort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (socket < 0) throw std::runtime_error("no socket");
+RefusingLoopbackPort::RefusingLoopbackPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (socket_ < 0) throw std::runtime_error("no socket");
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                       ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(socket);
-    if (!bound) throw std::runtime_error("no loopback port could be bound");
-    return ntohs(address.sin_port);
+    const bool bound = ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (!bound) {
+        ::close(socket_);
+        throw std::runtime_error("no loopback port could be bound");
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+RefusingLoopbackPort::~RefusingLoopbackPort() {
+    ::close(socket_);
+}
+
+std::string RefusingLoopbackPort::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
 }
 
 }  // namespace game::testing

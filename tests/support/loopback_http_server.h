@@ -45,7 +45,22 @@ private:
     bool stopping_ = false;
 };
 
-// A port on 127.0.0.1 that nothing listens on (it was bound and released).
-int UnusedLoopbackPort();
+// A port on 127.0.0.1 that refuses connections while this lives: it stays bound without listening, so
+// no other server can take it and no outgoing connection can pick it as its own port.
+class RefusingLoopbackPort {
+public:
+    RefusingLoopbackPort();
+    RefusingLoopbackPort(const RefusingLoopbackPort&) = delete;
+    RefusingLoopbackPort& operator=(const RefusingLoopbackPort&) = delete;
+    ~RefusingLoopbackPort();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>/<path>"
+    std::string Url(const std::string& path) const;
+
+private:
+    int socket_ = -1;
+    int port_ = -1;
+};
 
 }  // namespace game::testing

@@ -91,8 +91,8 @@ TEST_F(HttpClientTest, NoAnswerGivesStatusZeroWithAnError) {
         std::string url;
         double timeoutSeconds;
     };
-    const std::string refused =
-        "http://127.0.0.1:" + std::to_string(game::testing::UnusedLoopbackPort()) + "/x";
+    const game::testing::RefusingLoopbackPort refusing;
+    const std::string refused = refusing.Url("x");
     const Case cases[] = {
         {"time-out", server_.BaseUrl() + "hold", 0.3},         {"connection refused", refused, 5},
         {"scheme other than http", "file:///etc/hostname", 5}, {"malformed address", "http://", 5},
