@@ -11,13 +11,10 @@
 #include <utility>
 
 #include "account/game_server_settings.h"
-#include "app/game_setup.h"
+#include "app/game_launch.h"
 #include "app/headless_run.h"
 #include "app/purchase_script.h"
 #include "app/start_sequence.h"
-#include "config/remote_data/remote_data_manager.h"
-#include "config/remote_data/remote_data_settings.h"
-#include "core/scene/scene_name.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
 #include "data/save_file_writer.h"
@@ -26,7 +23,6 @@
 #include "engine/platform/device_clock.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/scratch_folder.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
 #include "engine/services/sandbox_analytics.h"
@@ -80,15 +76,7 @@ protected:
         PutEverySandboxOnItsWorker();
         ended_.reset();
         StartSequence::OnEnded = [this](StartEnd end) { ended_ = end; };
-        SetUpGame(OSTIV_CONTENT_DIR);
-        // The remote data site is not part of this test: its check ends at once.
-        RemoteDataManager::SetSettingsSource([] {
-            RemoteDataSettingsSO settings;
-            settings.Enabled = false;
-            return std::optional<RemoteDataSettingsSO>(settings);
-        });
-        engine::SceneManager::LoadSceneAsync(SceneNameText(SCENE_NAME::S_Loading),
-                                             engine::LoadSceneMode::Single);
+        SetUpAndLoadTheGame();
     }
 
     // Ends the running game as the main job does: the save written, then the host gone.

@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "account/game_server_fixture.h"
-#include "app/game_setup.h"
+#include "app/game_launch.h"
 #include "app/start_sequence.h"
 #include "config/game_config.h"
-#include "config/remote_data/remote_data_manager.h"
-#include "config/remote_data/remote_data_settings.h"
-#include "core/scene/scene_name.h"
 #include "data/data_manager.h"
 #include "data/local_database_manager.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_analytics.h"
 #include "ui/layers/layer_manager.h"
@@ -60,15 +56,7 @@ protected:
             milestones.push_back(milestone);
         };
         StartSequence::OnEnded = [this](StartEnd end) { ended = end; };
-        SetUpGame(OSTIV_CONTENT_DIR);
-        // The remote data site is not part of these tests: its check ends at once.
-        RemoteDataManager::SetSettingsSource([] {
-            RemoteDataSettingsSO settings;
-            settings.Enabled = false;
-            return std::optional<RemoteDataSettingsSO>(settings);
-        });
-        engine::SceneManager::LoadSceneAsync(SceneNameText(SCENE_NAME::S_Loading),
-                                             engine::LoadSceneMode::Single);
+        SetUpAndLoadTheGame();
     }
 
     // The id the game sends for this device; the load may wipe the stored copy, never the id itself.
