@@ -7,8 +7,10 @@
 #include <exception>
 
 #include "analytics_sdk/tallybin_tracker.h"
+#include "core/time/clock_rules.h"
 #include "core/time/energy_system_rules.h"
 #include "engine/net/network_reachability.h"
+#include "engine/platform/device_clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/text/date_time.h"
@@ -179,7 +181,8 @@ void TallybinManager::OnDestroy() {
 
 void TallybinManager::OnApplicationQuit() {
     if (!IsInstance()) return;
-    if (!TallybinTracker::Shutdown(std::chrono::steady_clock::now() + TallybinTracker::QuitShutdownBound))
+    if (!TallybinTracker::Shutdown(engine::RealDeviceClock::SystemMonotonicNow() +
+                                   TallybinTracker::QuitShutdownBound))
         engine::Log::Warning("tallybin: the event SDK's threads did not all end in time at quit");
 }
 
@@ -539,7 +542,7 @@ int TallybinManager::CountActiveDay() {
     int count = engine::PlayerPrefs::GetInt(ActiveDayKey, 0);
     const std::string lastDate = engine::PlayerPrefs::GetString(LastActiveTimeKey, "");
     const std::string today = EnergySystemRules::GetDateKey(engine::DateTime::Now());
-    if (lastDate != today) {
+    if (ClockRules::IsDailyResetDue(lastDate, today)) {
         ++count;
         engine::PlayerPrefs::SetInt(ActiveDayKey, count);
         engine::PlayerPrefs::SetString(LastActiveTimeKey, today);
