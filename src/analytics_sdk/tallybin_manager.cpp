@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "analytics_sdk/tallybin_tracker.h"
-#include "core/time/clock_rules.h"
 #include "core/time/energy_system_rules.h"
 #include "engine/net/network_reachability.h"
 #include "engine/platform/device_clock.h"
@@ -542,7 +541,7 @@ int TallybinManager::CountActiveDay() {
     int count = engine::PlayerPrefs::GetInt(ActiveDayKey, 0);
     const std::string lastDate = engine::PlayerPrefs::GetString(LastActiveTimeKey, "");
     const std::string today = EnergySystemRules::GetDateKey(engine::DateTime::Now());
-    if (ClockRules::IsDailyResetDue(lastDate, today)) {
+    if (lastDate != today) {
         ++count;
         engine::PlayerPrefs::SetInt(ActiveDayKey, count);
         engine::PlayerPrefs::SetString(LastActiveTimeKey, today);
