@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+
+#include "engine/platform/device_clock.h"
 
 namespace game {
 
@@ -14,28 +17,33 @@ public:
     virtual void Stop() = 0;
 };
 
-// Over the monotonic clock; runs from its creation. Not locked: the tracker calls it under its own lock.
+// Over the monotonic reading of the device clock installed at its creation; runs from then. Not locked: the
+// tracker calls it under its own lock.
 class StopwatchEngagementClock : public IEngagementClock {
 public:
-    StopwatchEngagementClock() : runningSince_(std::chrono::steady_clock::now()) {}
+    StopwatchEngagementClock() : clock_(engine::DeviceClock::Current()), runningSince_(Now()) {}
 
     int64_t ElapsedMilliseconds() const override {
         std::chrono::steady_clock::duration total = accumulated_;
-        if (running_) total += std::chrono::steady_clock::now() - runningSince_;
+        if (running_) total += Now() - runningSince_;
         return std::chrono::duration_cast<std::chrono::milliseconds>(total).count();
     }
     void Start() override {
         if (running_) return;
         running_ = true;
-        runningSince_ = std::chrono::steady_clock::now();
+        runningSince_ = Now();
     }
     void Stop() override {
         if (!running_) return;
-        accumulated_ += std::chrono::steady_clock::now() - runningSince_;
+        accumulated_ += Now() - runningSince_;
         running_ = false;
     }
 
 private:
+    std::chrono::steady_clock::time_point Now() const { return clock_->MonotonicNow(); }
+
+    std::shared_ptr<engine::DeviceClock> clock_;
+
     bool running_ = true;
     std::chrono::steady_clock::time_point runningSince_;
     std::chrono::steady_clock::duration accumulated_{0};

@@ -13,6 +13,7 @@
 
 #include "analytics_sdk/country_response_parser.h"
 #include "analytics_sdk/upload_outcome.h"
+#include "engine/platform/device_clock.h"
 #include "engine/platform/log.h"
 
 namespace game {
@@ -55,7 +56,7 @@ EventPipelineWorker::EventPipelineWorker(std::shared_ptr<BoundedEventBuffer> mem
     if (!options_.UnixMillis) {
         options_.UnixMillis = [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
+                       engine::DeviceClock::Current()->UtcNow().time_since_epoch())
                 .count();
         };
     }
@@ -133,10 +134,11 @@ bool EventPipelineWorker::Stop(std::chrono::steady_clock::time_point deadline) {
 // ---- The loop and its commands ----
 
 void EventPipelineWorker::Loop(std::stop_token stop) {
-    const auto origin = std::chrono::steady_clock::now();
+    // The loop's schedule is real time: it sleeps on a semaphore until a real deadline.
+    const auto origin = engine::RealDeviceClock::SystemMonotonicNow();
     auto elapsed = [origin] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                     origin);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            engine::RealDeviceClock::SystemMonotonicNow() - origin);
     };
     while (!stop.stop_requested()) {
         RunOnce(elapsed());

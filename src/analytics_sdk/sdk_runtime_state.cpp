@@ -13,6 +13,7 @@
 #include "analytics_sdk/analytics_property_contract.h"
 #include "analytics_sdk/sdk_diagnostics.h"
 #include "analytics_sdk/sqlite_store.h"
+#include "engine/platform/device_clock.h"
 #include "engine/platform/log.h"
 
 namespace game {
@@ -67,7 +68,7 @@ SdkRuntimeState::SdkRuntimeState(SdkRuntimeOptions options) : options_(std::move
 }
 
 SdkRuntimeState::~SdkRuntimeState() {
-    if (!IsShutDown()) Shutdown(std::chrono::steady_clock::now() + kImplicitShutdownBound);
+    if (!IsShutDown()) Shutdown(engine::RealDeviceClock::SystemMonotonicNow() + kImplicitShutdownBound);
 }
 
 std::string SdkRuntimeState::ApiEndpoint() const {

@@ -9,6 +9,7 @@
 #include "analytics_sdk/tallybin_tracker.h"
 #include "core/time/energy_system_rules.h"
 #include "engine/net/network_reachability.h"
+#include "engine/platform/device_clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/text/date_time.h"
@@ -179,7 +180,8 @@ void TallybinManager::OnDestroy() {
 
 void TallybinManager::OnApplicationQuit() {
     if (!IsInstance()) return;
-    if (!TallybinTracker::Shutdown(std::chrono::steady_clock::now() + TallybinTracker::QuitShutdownBound))
+    if (!TallybinTracker::Shutdown(engine::RealDeviceClock::SystemMonotonicNow() +
+                                   TallybinTracker::QuitShutdownBound))
         engine::Log::Warning("tallybin: the event SDK's threads did not all end in time at quit");
 }
 

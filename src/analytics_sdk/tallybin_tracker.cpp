@@ -73,7 +73,7 @@ SdkRuntimeState& TallybinTracker::RuntimeState() {
 void TallybinTracker::InstallRuntimeState(std::unique_ptr<SdkRuntimeState> state) {
     std::unique_ptr<SdkRuntimeState> former = std::move(InstalledSdkRuntimeState());
     InstalledSdkRuntimeState() = std::move(state);
-    if (former) former->Shutdown(std::chrono::steady_clock::now() + QuitShutdownBound);
+    if (former) former->Shutdown(engine::RealDeviceClock::SystemMonotonicNow() + QuitShutdownBound);
 }
 
 void TallybinTracker::Init(std::string_view apiEndpoint, std::string_view apiKey) {

@@ -161,6 +161,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string clockDays;
     auto* clockDaysOption = cli.add_option("--clock-days", clockDays,
                                            "Development: the device clock runs N days ahead of the real one");
+    std::string clock;
+    auto* clockOption = cli.add_option(
+        "--clock", clock,
+        "Development: the device clock starts at TIME (2027-01-05T07:59:00Z, or with an offset such as "
+        "+07:00 for the local zone) and moves with the frames");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check([](const std::string& level) {
             return engine::ParseLogLevel(level) ? std::string() : "unknown log level '" + level + "'";
@@ -185,6 +190,16 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return {std::nullopt, 2};
     }
     if (endScreenOption->count() > 0) options.endScreen = endScreen;
+    if (*clockOption) {
+        options.clock = ParseClockOption(clock);
+        if (!options.clock) {
+            std::cerr
+                << "ostiv: --clock takes a time such as 2027-01-05T07:59:00Z or 2027-01-05T07:59:00+07:00 "
+                   "(got '"
+                << clock << "')\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+    }
     for (const std::string& give : gives) {
         std::optional<game::RewardItem> reward = ParseGive(give);
         if (!reward) {

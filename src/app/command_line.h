@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/analytics_options.h"
+#include "app/clock_option.h"
 #include "core/reward_item.h"
 
 namespace app {
@@ -75,6 +76,8 @@ struct CommandLine {
     bool offline = false;
     // Development: the device clock runs this many days ahead of the real one (--clock-days N).
     std::optional<int32_t> clockDays;
+    // Development: the device clock starts at this time in this zone and moves with the frames (--clock).
+    std::optional<ClockOption> clock;
     // Where a PNG of the last frame stepped goes (needs frames).
     std::optional<std::filesystem::path> screenshot;
     // Development, with the screenshot: where the output pixels of each glyph in it are listed.

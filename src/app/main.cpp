@@ -34,6 +34,7 @@
 #include "config/remote_data/remote_data_manager.h"
 #include "core/game_event_bus.h"
 #include "core/scene/scene_name.h"
+#include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/frame_pacer.h"
@@ -344,10 +345,9 @@ int main(int argc, char** argv) {
     engine::HostOptions hostOptions;
     hostOptions.dataFolder = options.dataDir;
     hostOptions.seed = options.seed;
-    if (options.clockDays) {
-        hostOptions.clock =
-            std::make_shared<engine::ShiftedDeviceClock>(nullptr, std::chrono::days{*options.clockDays});
-    }
+    const app::JobClocks clocks = app::MakeJobClocks(options.clock, options.clockDays);
+    hostOptions.clock = clocks.device;
+    hostOptions.steppedClock = clocks.stepped;
     engine::Host host(std::move(hostOptions));
     app::BackKey back(host);
     app::ApplyAnalyticsSandboxValues(options.analyticsSandbox);
@@ -486,7 +486,11 @@ int main(int argc, char** argv) {
     int64_t stepped = 0;
     int exitCode = kExitOk;
     FramePicture picture{options};
-    if (!RunFrames(host, stepper, options, start, run, picture, stepped)) {
+    const bool framesRan = RunFrames(host, stepper, options, start, run, picture, stepped);
+    engine::Log::Debug("clock: {} UTC, local {}, after {} frames",
+                       game::DateTimeHelper::ToDefaultString(engine::DateTime::UtcNow()),
+                       game::DateTimeHelper::ToDefaultString(engine::DateTime::Now()), stepped);
+    if (!framesRan) {
         std::cout << "ostiv: the start did not finish within " << StartLimitSeconds()
                   << " s (last milestone: " << start.lastMilestone
                   << "); the save at quit is skipped, the player's record was not settled\n";

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/platform/device_clock.h"
+
 namespace engine {
 
 FramePacer::FramePacer(float targetSeconds, float maxStepSeconds, FramePacerClock clock)
     : target_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(targetSeconds))),
       maxStepSeconds_(maxStepSeconds),
       clock_(std::move(clock)) {
+    if (!clock_.now) clock_.now = [] { return RealDeviceClock::SystemMonotonicNow(); };
     if (!clock_.sleepUntil)
         clock_.sleepUntil = [](Clock::time_point due) { std::this_thread::sleep_until(due); };
     frameStart_ = clock_.now();

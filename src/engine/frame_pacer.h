@@ -13,9 +13,8 @@ struct PacedFrame {
 
 // The clock and the sleep a pacer uses; tests put in a fake pair.
 struct FramePacerClock {
-    std::function<std::chrono::steady_clock::time_point()> now = [] {
-        return std::chrono::steady_clock::now();
-    };
+    // None: the system's monotonic clock (a stepped device clock cannot pace the frames that step it).
+    std::function<std::chrono::steady_clock::time_point()> now;
     std::function<void(std::chrono::steady_clock::time_point)>
         sleepUntil;  // none: std::this_thread::sleep_until
 };

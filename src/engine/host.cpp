@@ -34,8 +34,7 @@ Host::Booted Host::Boot(HostOptions& options) {
     }
     PlayerPrefs::SetStore(options.preferences);
     DeviceClock::Install(options.clock);
-    DateTime::SetNowProvider([] { return DeviceClock::Current()->UtcNow(); },
-                             [] { return static_cast<int>(DeviceClock::Current()->UtcOffset().count()); });
+    DateTime::SetNowProvider(nullptr, nullptr);
     Random::Seed(options.seed ? *options.seed : RandomSource::FromEntropy().NextUInt64());
     StaticResets::RunAll();
     return {};
@@ -44,7 +43,8 @@ Host::Booted Host::Boot(HostOptions& options) {
 Host::Host(HostOptions options)
     : booted_(Boot(options)),
       tasks_(std::make_unique<TaskScheduler>()),
-      world_(std::move(options.firstSceneName), options.sceneLoadFrames) {
+      world_(std::move(options.firstSceneName), options.sceneLoadFrames),
+      steppedClock_(std::move(options.steppedClock)) {
     current = this;
     AddFrameService(tasks_.get());
     SetTimeScale(options.timeScale);
@@ -74,7 +74,13 @@ void Host::AdvanceTime(float dt, double realSeconds) {
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += dt;
+    // The clock moves by the difference of the rounded totals, so many short steps lose no time.
+    const auto total = [this] {
+        return std::chrono::nanoseconds(std::llround(time_.realtimeSinceStartup * 1e9));
+    };
+    const std::chrono::nanoseconds before = total();
     time_.realtimeSinceStartup += realSeconds;
+    if (steppedClock_) steppedClock_->Step(total() - before);
     ++time_.frameCount;
     world_.BeginFrame(time_.time);
 }

@@ -31,6 +31,9 @@ struct HostOptions {
     std::shared_ptr<PreferenceStore> preferences;
     // Device clock; none: the real one.
     std::shared_ptr<DeviceClock> clock;
+    // A clock moved by each frame's real seconds as the frame begins (tests, the development clock); it is
+    // usually `clock` or the base of it. None: the host moves no clock.
+    std::shared_ptr<FakeDeviceClock> steppedClock;
     // Seed of the shared random generator; none: from entropy.
     std::optional<uint64_t> seed;
 };
@@ -40,8 +43,9 @@ struct HostOptions {
 //
 // Step(dt) runs, in this order:
 //   1 time            FrameTime advances (scaled delta = dt * timeScale; realtimeSinceStartup by the real
-//                     seconds, which equal dt unless the caller measured them); the task scheduler opens
-//                     the frame, so a wait started anywhere in it counts from this frame
+//                     seconds, which equal dt unless the caller measured them), and the stepped clock by
+//                     the same real seconds; the task scheduler opens the frame, so a wait started
+//                     anywhere in it counts from this frame
 //   2 input           the input hooks, in the order added
 //   3 first frame     Start of behaviours that are live and have not started
 //   4 tasks           OnTaskPhase of every frame service, in registration order
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<TaskScheduler> tasks_;  // outlives the world's teardown
     World world_;
     FrameTime time_;
+    std::shared_ptr<FakeDeviceClock> steppedClock_;
     std::vector<std::function<void()>> inputHooks_;
     std::vector<FrameService*> services_;
     // The services a frame calls, copied from services_ (a service may add or remove services); kept

@@ -29,6 +29,7 @@ TestHost::TestHost(TestHostOptions options)
     hostOptions.dataFolder = dataFolder_;
     hostOptions.preferences = preferences_;
     hostOptions.clock = clock_;
+    hostOptions.steppedClock = clock_;
     hostOptions.seed = options.seed;
     host_ = std::make_unique<Host>(std::move(hostOptions));
 }

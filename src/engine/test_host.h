@@ -20,8 +20,9 @@ struct TestHostOptions {
     int sceneLoadFrames = 2;
 };
 
-// A host for tests: fixed frame step, fake clock, seeded random, a fresh temporary data folder and
-// in-memory preferences. The folder is removed when the test host goes.
+// A host for tests: fixed frame step, a fake clock that each frame steps by its time (both readings),
+// seeded random, a fresh temporary data folder and in-memory preferences. The folder is removed when the
+// test host goes.
 class TestHost {
 public:
     explicit TestHost(TestHostOptions options = {});

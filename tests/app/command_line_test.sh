@@ -32,6 +32,9 @@ for bad in "--clock-days -1" "--clock-days 36501"; do
 done
 grep -q -- "--clock-days takes at most 36500 days" "$data/out" || {
     echo "FAIL: no clear message for --clock-days 36501"; failures=$((failures + 1)); }
+expect_exit 2 --clock "2027-01-05 07:59:00"
+grep -q -- "--clock takes a time such as 2027-01-05T07:59:00Z" "$data/out" || {
+    echo "FAIL: no clear message for a malformed --clock"; failures=$((failures + 1)); }
 expect_exit 2 --runs 0
 grep -q -- "--runs needs 1 or more runs" "$data/out" || { echo "FAIL: no clear message for --runs 0"; failures=$((failures + 1)); }
 expect_exit 2 --screenshot "$data/shot.png"

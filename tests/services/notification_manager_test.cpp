@@ -169,7 +169,9 @@ TEST_F(NotificationManagerTest, ALaunchIsCountedAndPlannedOnlyThreeHoursAfterThe
         << "an unreadable record counts as the first launch; the disabled entry is skipped";
     EXPECT_FALSE(service_->sent.at(30800).repeatInterval) << "no weekly repeat";
     const std::string firstLogin = engine::PlayerPrefs::GetString(NotificationManager::LoginTimesKey);
-    ASSERT_EQ(NotificationManager::GetLoginTimes(), std::vector<DateTime>{DateTime(2026, 1, 5, 7, 0)});
+    // Counted at the launch's frame, the host's clock one frame past 07:00.
+    const std::chrono::system_clock::time_point launchedAt = host_.clock().UtcNow();
+    ASSERT_EQ(NotificationManager::GetLoginTimes(), std::vector<DateTime>{DateTime::Now()});
 
     const struct {
         std::chrono::minutes after;
@@ -177,13 +179,13 @@ TEST_F(NotificationManagerTest, ALaunchIsCountedAndPlannedOnlyThreeHoursAfterThe
     } cases[] = {{2h + 59min, false}, {3h, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after.count());
-        host_.clock().Set(LocalMonday(7h + c.after));
+        host_.clock().Set(launchedAt + c.after);
         service_->calls.clear();
         manager->RecordLogin();
         EXPECT_EQ(!service_->calls.empty(), c.counted);
     }
-    EXPECT_EQ(NotificationManager::GetLoginTimes(), std::vector<DateTime>{DateTime(2026, 1, 5, 10, 0)})
-        << "only the last counted launch is kept";
+    EXPECT_EQ(NotificationManager::GetLoginTimes(), std::vector<DateTime>{DateTime::Now()})
+        << "only the last counted launch, 3 h after the first, is kept";
     EXPECT_NE(engine::PlayerPrefs::GetString(NotificationManager::LoginTimesKey), firstLogin);
 }
 

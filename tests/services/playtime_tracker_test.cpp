@@ -51,7 +51,7 @@ TEST_F(PlaytimeTrackerTest, TimeInGameGoesOnWhereThePlayedTimeStops) {
              t.host_.clock().Advance(30s);
              t.host_.host().SetFocus(true);
          },
-         31, 1},
+         33, 1},  // the four frames without focus and 30 s more
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/time/clock_rules.h"
 #include "core/time/date_time_helper.h"
 #include "engine/text/culture.h"
 
@@ -29,7 +30,7 @@ std::string EnergySystemRules::GetDateKey(engine::DateTime dateTime) {
 }
 
 bool EnergySystemRules::ShouldResetDailyQuota(std::string_view savedDate, engine::DateTime localNow) {
-    return savedDate.empty() || savedDate != GetDateKey(localNow);
+    return ClockRules::IsDailyResetDue(savedDate, GetDateKey(localNow));
 }
 
 engine::TimeSpan EnergySystemRules::TimeUntilNextLocalDay(engine::DateTime localNow) {

@@ -17,7 +17,7 @@ public:
 
     // "yyyy-MM-dd" of the date part, invariant culture.
     static std::string GetDateKey(engine::DateTime dateTime);
-    // True when the saved key is empty or not today's key.
+    // True when today's key is a later day than the saved one, or the saved one is empty or unreadable.
     static bool ShouldResetDailyQuota(std::string_view savedDate, engine::DateTime localNow);
     static engine::TimeSpan TimeUntilNextLocalDay(engine::DateTime localNow);
 

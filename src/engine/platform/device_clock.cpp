@@ -34,6 +34,14 @@ DeviceClock::TimePoint RealDeviceClock::UtcNow() const {
     return std::chrono::system_clock::now();
 }
 
+DeviceClock::MonotonicPoint RealDeviceClock::MonotonicNow() const {
+    return SystemMonotonicNow();
+}
+
+DeviceClock::MonotonicPoint RealDeviceClock::SystemMonotonicNow() {
+    return std::chrono::steady_clock::now();
+}
+
 std::chrono::minutes RealDeviceClock::UtcOffset() const {
     // Picks up a zone change made while the game runs.
     ::tzset();
@@ -55,6 +63,15 @@ std::chrono::minutes ShiftedDeviceClock::UtcOffset() const {
     return base_->UtcOffset();
 }
 
+DeviceClock::MonotonicPoint ShiftedDeviceClock::MonotonicNow() const {
+    return base_->MonotonicNow();
+}
+
+std::chrono::minutes FakeTimeZone::OffsetAt(DeviceClock::TimePoint utc) const {
+    const bool daylight = daylightStart && daylightEnd && utc >= *daylightStart && utc < *daylightEnd;
+    return daylight ? standardOffset + daylightShift : standardOffset;
+}
+
 DeviceClock::TimePoint FakeDeviceClock::UtcNow() const {
     std::lock_guard lock(mutex_);
     return now_;
@@ -62,7 +79,23 @@ DeviceClock::TimePoint FakeDeviceClock::UtcNow() const {
 
 std::chrono::minutes FakeDeviceClock::UtcOffset() const {
     std::lock_guard lock(mutex_);
-    return offset_;
+    return zone_.OffsetAt(now_);
+}
+
+DeviceClock::MonotonicPoint FakeDeviceClock::MonotonicNow() const {
+    std::lock_guard lock(mutex_);
+    return monotonic_;
+}
+
+void FakeDeviceClock::Step(std::chrono::system_clock::duration step) {
+    std::lock_guard lock(mutex_);
+    now_ += step;
+    monotonic_ += std::chrono::duration_cast<MonotonicPoint::duration>(step);
+}
+
+void FakeDeviceClock::JumpDevice(std::chrono::system_clock::duration jump) {
+    std::lock_guard lock(mutex_);
+    now_ += jump;
 }
 
 void FakeDeviceClock::Set(TimePoint utc) {
@@ -71,13 +104,18 @@ void FakeDeviceClock::Set(TimePoint utc) {
 }
 
 void FakeDeviceClock::Advance(std::chrono::system_clock::duration step) {
-    std::lock_guard lock(mutex_);
-    now_ += step;
+    JumpDevice(step);
 }
 
 void FakeDeviceClock::SetUtcOffset(std::chrono::minutes offset) {
+    FakeTimeZone zone;
+    zone.standardOffset = offset;
+    SetZone(zone);
+}
+
+void FakeDeviceClock::SetZone(FakeTimeZone zone) {
     std::lock_guard lock(mutex_);
-    offset_ = offset;
+    zone_ = zone;
 }
 
 }  // namespace engine

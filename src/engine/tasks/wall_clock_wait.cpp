@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/device_clock.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
 
@@ -21,7 +22,7 @@ const StaticResetRegistration kWallClockWaitReset{"WallClock", [] { NowSource() 
 }  // namespace
 
 WallClock::Clock::time_point WallClock::Now() {
-    return NowSource() ? NowSource()() : Clock::now();
+    return NowSource() ? NowSource()() : RealDeviceClock::SystemMonotonicNow();
 }
 
 void WallClock::SetNowSource(std::function<Clock::time_point()> now) {

@@ -14,7 +14,9 @@
 namespace engine {
 
 // The monotonic clock that bounds waits on the outside world (servers, files, worker threads). Such a wait
-// runs on this clock in every mode: a fixed frame step speeds up the simulation, never the network.
+// runs on this clock in every mode: a fixed frame step speeds up the simulation, never the network. It is
+// the system's monotonic clock whatever device clock is installed: a stepped test or development clock
+// moves with the frames, and a bound on a server must not.
 class WallClock {
 public:
     using Clock = std::chrono::steady_clock;

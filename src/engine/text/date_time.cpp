@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/platform/device_clock.h"
+
 namespace engine {
 namespace {
 
@@ -103,12 +105,13 @@ void DateTime::SetNowProvider(std::function<std::chrono::system_clock::time_poin
 
 DateTime DateTime::UtcNow() {
     const Clock& clock = NowClock();
-    return FromTimePoint(clock.utc ? clock.utc() : std::chrono::system_clock::now());
+    return FromTimePoint(clock.utc ? clock.utc() : DeviceClock::Current()->UtcNow());
 }
 
 int DateTime::UtcOffsetMinutes() {
     const Clock& clock = NowClock();
-    return clock.offsetMinutes ? clock.offsetMinutes() : 0;
+    return clock.offsetMinutes ? clock.offsetMinutes()
+                               : static_cast<int>(DeviceClock::Current()->UtcOffset().count());
 }
 
 DateTime DateTime::Now() {

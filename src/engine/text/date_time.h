@@ -36,7 +36,8 @@ public:
     static int DaysInMonth(int year, int month);
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.ticks_, kind); }
 
-    // The clock behind UtcNow/Now/Today. Without a provider the system clock and a zero offset are used.
+    // The clock behind UtcNow/Now/Today. Without a provider the installed device clock and its zone are used;
+    // each host's boot clears the provider.
     static void SetNowProvider(std::function<std::chrono::system_clock::time_point()> utc,
                                std::function<int()> offsetMinutes);
     static DateTime UtcNow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/remote_data/remote_config_datas.h"
+#include "core/time/clock_rules.h"
 #include "core/time/energy_system_rules.h"
 #include "data/data_manager.h"
 
@@ -14,8 +15,10 @@ const PlayerData* EndGameQuotaPlayerData() {
     return DataManager::PlayerData ? &*DataManager::PlayerData : nullptr;
 }
 
+// The stored day's count still holds: today, or a later day of a clock since set back.
 bool IsQuotaDayToday(const PlayerData& data, engine::DateTime utcNow) {
-    return data.EndGameRewardedAdDateUtcString.value_or("") == EndGameRewardedAdQuota::GetUtcDateKey(utcNow);
+    return !ClockRules::IsDailyResetDue(data.EndGameRewardedAdDateUtcString.value_or(""),
+                                        EndGameRewardedAdQuota::GetUtcDateKey(utcNow));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "config/economy/free_reward_configs.h"
 #include "core/game_event_bus.h"
 #include "core/text/text_utility.h"
+#include "core/time/clock_rules.h"
 #include "core/time/energy_system_rules.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
@@ -44,16 +45,6 @@ int GemAdsCooldownHours() {
     return std::max(1, config ? config->AdsCooldownHours : kDefaultGemAdsCooldownHours);
 }
 
-// "yyyy-MM-dd": digits with dashes at 4 and 7.
-bool IsDateKey(const std::string& key) {
-    if (key.size() != 10) return false;
-    for (size_t i = 0; i < key.size(); ++i) {
-        const bool dash = i == 4 || i == 7;
-        if (dash ? key[i] != '-' : (key[i] < '0' || key[i] > '9')) return false;
-    }
-    return true;
-}
-
 void SetShown(const engine::ObjectLink<engine::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
@@ -63,8 +54,7 @@ void SetShown(const engine::ObjectLink<engine::Button>& button, bool shown) {
 bool ShopFreeRewardPacks::CanClaimFreeGem() {
     if (!DataManager::PlayerData || !FreeGemConfig()) return false;
     const std::string claimed = DataManager::PlayerData->GemFreeClaimDateString.value_or("");
-    // Date keys order as text; a later one is a clock set back since the claim.
-    return !IsDateKey(claimed) || claimed < GetLocalDateKey();
+    return ClockRules::IsDailyResetDue(claimed, GetLocalDateKey());
 }
 
 void ShopFreeRewardPacks::ResetGemAdsQuotaIfNeeded(PlayerData& record) {

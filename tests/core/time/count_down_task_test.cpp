@@ -46,11 +46,8 @@ protected:
                              engine::Action::Bind<&Screen::OnDone>(screen), source.Token(), format);
     }
 
-    // One second passes on the device clock and in game time.
-    void PassOneSecond() {
-        host.clock().Advance(1s);
-        host.Step(kFramesPerSecond);
-    }
+    // One second of frames, which the test host's clock follows.
+    void PassOneSecond() { host.Step(kFramesPerSecond); }
 
     engine::DateTime In(std::chrono::seconds seconds) const {
         return engine::DateTime::UtcNow().AddSeconds(static_cast<double>(seconds.count()));

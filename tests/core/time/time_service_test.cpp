@@ -45,9 +45,8 @@ struct EventLog {
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 };
 
-// One second passes on the device clock and in the frames.
+// One second of frames, which the test host's clock follows.
 void PassOneSecond(engine::TestHost& host) {
-    host.clock().Advance(1s);
     host.Step(kServiceFramesPerSecond);
 }
 

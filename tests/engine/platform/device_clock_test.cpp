@@ -44,6 +44,51 @@ TEST(DeviceClockTest, AShiftedClockRunsItsShiftAheadOfItsBaseInTheBasesZone) {
     EXPECT_LT(real.UtcNow(), now + days{4});
 }
 
+TEST(DeviceClockTest, StepMovesBothReadingsAndAJumpOnlyTheDate) {
+    const auto start = sys_days{year{2027} / 1 / 5} + hours{12};
+    auto clock = std::make_shared<FakeDeviceClock>(start);
+    const ShiftedDeviceClock shifted(clock, days{2});
+    const DeviceClock::MonotonicPoint monotonicStart = clock->MonotonicNow();
+    clock->Step(seconds{90});
+    EXPECT_EQ(clock->UtcNow(), start + seconds{90});
+    EXPECT_EQ(clock->MonotonicNow(), monotonicStart + seconds{90});
+    EXPECT_EQ(shifted.MonotonicNow(), monotonicStart + seconds{90});
+
+    clock->JumpDevice(-days{1});
+    EXPECT_EQ(clock->UtcNow(), start + seconds{90} - days{1});
+    EXPECT_EQ(clock->MonotonicNow(), monotonicStart + seconds{90});
+    clock->Set(start);
+    clock->Advance(hours{2});
+    EXPECT_EQ(clock->UtcNow(), start + hours{2});
+    EXPECT_EQ(clock->MonotonicNow(), monotonicStart + seconds{90});
+}
+
+// A zone of UTC-5 with an hour of daylight saving from 2027-03-14 07:00 UTC to 2027-11-07 06:00 UTC.
+TEST(DeviceClockTest, AFakeZoneKeepsDaylightSavingBetweenItsInstants) {
+    const sys_seconds daylightStart = sys_days{year{2027} / 3 / 14} + hours{7};
+    const sys_seconds daylightEnd = sys_days{year{2027} / 11 / 7} + hours{6};
+    FakeTimeZone zone;
+    zone.standardOffset = minutes{-300};
+    zone.daylightShift = minutes{60};
+    zone.daylightStart = daylightStart;
+    zone.daylightEnd = daylightEnd;
+    const struct {
+        sys_seconds utc;
+        int offset;
+    } cases[] = {{daylightStart - seconds{1}, -300},
+                 {daylightStart, -240},
+                 {daylightEnd - seconds{1}, -240},
+                 {daylightEnd, -300}};
+    FakeDeviceClock clock;
+    clock.SetZone(zone);
+    for (const auto& c : cases) {
+        clock.Set(c.utc);
+        EXPECT_EQ(clock.UtcOffset().count(), c.offset) << c.utc.time_since_epoch().count();
+    }
+    clock.SetUtcOffset(minutes{420});  // a fixed zone again
+    EXPECT_EQ(clock.UtcOffset().count(), 420);
+}
+
 // Restores TZ and the C library's zone state.
 class ZoneOverride {
 public:
