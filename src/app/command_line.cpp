@@ -158,6 +158,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Development: once the main menu shows, ask for an interstitial of PLACEMENT");
     cli.add_flag("--no-ads", options.noAds, "Run without ads (nothing shows, every request is refused)");
     cli.add_flag("--offline", options.offline, "Development: the device reports no network from the start");
+    std::string spin;
+    auto* spinOption = cli.add_option(
+        "--spin", spin, "Development: once the start has ended, spin the Lucky Spin wheel N times (lucky:N)");
     std::string clockDays;
     auto* clockDaysOption = cli.add_option("--clock-days", clockDays,
                                            "Development: the device clock runs N days ahead of the real one");
@@ -199,6 +202,17 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                 << clock << "')\nRun with --help for the options.\n";
             return {std::nullopt, 2};
         }
+    }
+    if (*spinOption) {
+        std::string count = spin.rfind("lucky:", 0) == 0 ? spin.substr(6) : std::string();
+        const bool digits =
+            !count.empty() && count.size() <= 6 && count.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoi(count) < 1) {
+            std::cerr << "ostiv: --spin takes lucky:N with N of 1 or more (got '" << spin
+                      << "')\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.luckySpins = std::stoi(count);
     }
     for (const std::string& give : gives) {
         std::optional<game::RewardItem> reward = ParseGive(give);

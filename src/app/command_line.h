@@ -74,6 +74,8 @@ struct CommandLine {
     bool noAds = false;
     // Development: the device reports no network from the start.
     bool offline = false;
+    // Development: once the start has ended, one Lucky Spin batch of this many spins (--spin lucky:N).
+    std::optional<int32_t> luckySpins;
     // Development: the device clock runs this many days ahead of the real one (--clock-days N).
     std::optional<int32_t> clockDays;
     // Development: the device clock starts at this time in this zone and moves with the frames (--clock).

@@ -26,6 +26,7 @@
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_store.h"
 #include "engine/text/localization.h"
+#include "events/lucky_spin/lucky_spin_config_so.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "offers/reward_convert/reward_convert_service.h"
@@ -121,6 +122,7 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
     holder.DeluxeStarterPackCollection =
         LoadContentObject<DeluxeStarterPackCollection>(contentFolder, "DeluxeStarterPackCollection");
     if (holder.DeluxeStarterPackCollection) holder.DeluxeStarterPackCollection->Validate();
+    holder.LuckySpinConfigSO = LoadContentObject<LuckySpinConfigSO>(contentFolder, "LuckySpinConfigSO");
 }
 
 // The project's named render layers ("Layers.json").

@@ -21,6 +21,7 @@
 #include "engine/platform/log.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/quick_merge_session.h"
+#include "events/lucky_spin/service/lucky_spin_runtime_setup.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
@@ -424,6 +425,7 @@ void LinkFeatures() {
     LinkPets();
     LinkPlaytimeTracker();
     LinkShopRows();
+    LuckySpinRuntimeSetup::Install();
 }
 
 }  // namespace game

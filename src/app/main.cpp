@@ -20,6 +20,7 @@
 #include "app/equipment_options.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/lucky_spin_script.h"
 #include "app/merge_report.h"
 #include "app/pet_options.h"
 #include "app/press_script.h"
@@ -147,6 +148,8 @@ public:
     std::optional<app::ShowInterstitialScript> interstitial;
     // Tells the purchases; buys and restores with --buy and --restore.
     std::optional<app::PurchaseScript> purchase;
+    // With --spin lucky:N.
+    std::optional<app::LuckySpinScript> luckySpin;
     // With --dev-tool: the tab the development tool opens on once the main menu shows.
     std::optional<std::string> devTool;
 
@@ -163,6 +166,7 @@ public:
         if (interstitial) interstitial->Update(stepped, start.ended == game::StartEnd::MainMenu);
         if (purchase) purchase->Update(start.ended && start.ended != game::StartEnd::Failed);
         deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
+        if (luckySpin) luckySpin->Update(start.ended && start.ended != game::StartEnd::Failed);
 #ifdef OSTIV_DEVELOPMENT_TOOL
         if (devTool && start.ended == game::StartEnd::MainMenu) {
             game::OpenDevelopmentToolTab(*devTool, std::cout);
@@ -197,6 +201,7 @@ public:
         if (press && !press->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         if (interstitial && !interstitial->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         if (purchase && !purchase->Done() && seenEnd_ != game::StartEnd::Failed) return false;
+        if (luckySpin && !luckySpin->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -411,6 +416,7 @@ int main(int argc, char** argv) {
         return kExitBadArguments;
     }
     run.devTool = options.devTool;
+    if (options.luckySpins) run.luckySpin.emplace(*options.luckySpins, std::cout);
 #endif
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "data/data_manager.h"
-#include "events/lucky_spin/lucky_spin_service.h"
+#include "events/lucky_spin/lucky_spin_runtime.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void LuckySpinTokenGrantLogicBase::Grant(const RewardItem& item, RewardGrantCont
     const int64_t tokens = static_cast<int64_t>(balance) + item.Quantity;
     balance = static_cast<int32_t>(std::clamp<int64_t>(tokens, 0, std::numeric_limits<int32_t>::max()));
     context.DeferUntilSaved(
-        engine::Action::Closure([token = type] { LuckySpinService::OnTokenAmountChanged.Invoke(token); }));
+        engine::Action::Closure([token = type] { LuckySpinRuntime::OnTokenAmountChanged.Invoke(token); }));
 }
 
 int32_t& SpinTokenGrantLogic::TokenBalance(LuckySpinSaveData& record) const {

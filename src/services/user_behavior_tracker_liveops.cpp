@@ -7,7 +7,8 @@
 #include "data/data_manager.h"
 #include "engine/platform/guid.h"
 #include "engine/time.h"
-#include "events/lucky_spin/lucky_spin_service.h"
+#include "events/lucky_spin/lucky_spin_runtime.h"
+#include "events/lucky_spin/service/lucky_spin_results.h"
 #include "services/tracking_event.h"
 #include "services/user_behavior_tracker.h"
 #include "services/user_behavior_tracker_state.h"
@@ -226,7 +227,7 @@ int UserBehaviorTracker::GetLuckySpinTokenBalance(RewardType tokenType) {
 void UserBehaviorTracker::SendLuckySpinLiveopsSpinTracking(const LuckySpinBatchResult& batch,
                                                            int pityBefore) {
     if (batch.Results.empty()) return;
-    const std::shared_ptr<const LuckyWheelConfig> wheel = LuckySpinService::CurrentWheel;
+    const LuckySpinWheelPtr wheel = LuckySpinRuntime::CurrentWheel();
     const int pityThreshold = wheel ? wheel->PityThreshold : 0;
     std::vector<std::string> slots;
     bool pityHit = false;
@@ -243,11 +244,12 @@ void UserBehaviorTracker::SendLuckySpinLiveopsSpinTracking(const LuckySpinBatchR
 }
 
 void UserBehaviorTracker::SendLuckySpinLiveopsMilestoneTracking(const std::string& milestoneId) {
-    const std::shared_ptr<const LuckyWheelConfig> wheel = LuckySpinService::CurrentWheel;
+    const LuckySpinWheelPtr wheel = LuckySpinRuntime::CurrentWheel();
     int index = 0;
     if (wheel) {
-        const auto found =
-            std::ranges::find(wheel->Milestones, milestoneId, &LuckySpinMilestoneConfig::MilestoneId);
+        const auto found = std::ranges::find_if(wheel->Milestones, [&](const auto& milestone) {
+            return milestone && milestone->MilestoneId == milestoneId;
+        });
         if (found != wheel->Milestones.end()) index = static_cast<int>(found - wheel->Milestones.begin()) + 1;
     }
     SendLiveopsMilestoneTracking(LiveopsTypeLuckySpin, index, true);
@@ -275,18 +277,19 @@ void UserBehaviorTracker::SendLuckySpinSpinEconomyTracking(const LuckySpinBatchR
                             "lucky_spin_spin");
     std::vector<RewardItem> rewards;
     for (const LuckySpinResult& result : batch.Results)
-        rewards.insert(rewards.end(), result.Rewards.begin(), result.Rewards.end());
+        for (const RewardItemPtr& reward : result.Rewards)
+            if (reward) rewards.push_back(*reward);
     SendLuckySpinTokenEarnTracking(&rewards, LuckySpinTokenEarn::Spin);
 }
 
 void UserBehaviorTracker::SendLuckySpinExchangeEconomyTracking(const std::string& offerId,
                                                                const std::vector<RewardItem>* rewards) {
-    const std::shared_ptr<const LuckyWheelConfig> wheel = LuckySpinService::CurrentWheel;
+    const LuckySpinWheelPtr wheel = LuckySpinRuntime::CurrentWheel();
     if (wheel) {
-        const auto offer =
-            std::ranges::find(wheel->ExchangeOffers, offerId, &LuckySpinExchangeOfferConfig::OfferId);
+        const auto offer = std::ranges::find_if(
+            wheel->ExchangeOffers, [&](const auto& entry) { return entry && entry->OfferId == offerId; });
         if (offer != wheel->ExchangeOffers.end())
-            SendResourceUseTracking("item", GetLuckySpinTokenName(wheel->ExchangeTokenType), offer->Cost,
+            SendResourceUseTracking("item", GetLuckySpinTokenName(wheel->ExchangeTokenType), (*offer)->Cost,
                                     GetLuckySpinTokenBalance(wheel->ExchangeTokenType),
                                     "lucky_spin_exchange");
     }

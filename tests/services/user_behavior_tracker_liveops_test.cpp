@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
-#include "events/lucky_spin/lucky_spin_service.h"
+#include "events/lucky_spin/lucky_spin_runtime.h"
+#include "events/lucky_spin/service/lucky_spin_results.h"
 #include "services/user_behavior_tracker.h"
 #include "services/user_behavior_tracker_fixture.h"
 
@@ -13,7 +15,13 @@ using Names = std::vector<std::string>;
 
 class UserBehaviorTrackerLiveopsTest : public UserBehaviorTrackerFixture {
 protected:
-    ~UserBehaviorTrackerLiveopsTest() override { LuckySpinService::CurrentWheel.reset(); }
+    ~UserBehaviorTrackerLiveopsTest() override { LuckySpinRuntime::WheelQuery = savedWheelQuery_; }
+
+    static void UseWheel(const std::shared_ptr<LuckySpinWheelSO>& wheel) {
+        LuckySpinRuntime::WheelQuery = [wheel] { return wheel; };
+    }
+
+    std::function<LuckySpinWheelPtr()> savedWheelQuery_ = LuckySpinRuntime::WheelQuery;
 
     // Real time passes without the game's frames counting it.
     void PassRealSeconds(float seconds) { host.host().Step(seconds, seconds); }
@@ -98,9 +106,9 @@ TEST(UserBehaviorTrackerSlotsTest, SlotResultsAreCutAtACommaWithinOneHundredChar
 }
 
 TEST_F(UserBehaviorTrackerLiveopsTest, ASpinIsAPityHitFromThresholdMinusOne) {
-    auto wheel = std::make_shared<LuckyWheelConfig>();
+    auto wheel = std::make_shared<LuckySpinWheelSO>();
     wheel->PityThreshold = 5;
-    LuckySpinService::CurrentWheel = wheel;
+    UseWheel(wheel);
     struct Case {
         int pityBefore;
         std::vector<LuckySpinResult> results;
@@ -125,9 +133,10 @@ TEST_F(UserBehaviorTrackerLiveopsTest, ASpinIsAPityHitFromThresholdMinusOne) {
 }
 
 TEST_F(UserBehaviorTrackerLiveopsTest, MilestoneIndexZeroSendsNothing) {
-    auto wheel = std::make_shared<LuckyWheelConfig>();
-    wheel->Milestones = {{"m1"}, {"m2"}};
-    LuckySpinService::CurrentWheel = wheel;
+    auto wheel = std::make_shared<LuckySpinWheelSO>();
+    wheel->Milestones = {LuckySpinMilestoneConfig{.MilestoneId = "m1"},
+                         LuckySpinMilestoneConfig{.MilestoneId = "m2"}};
+    UseWheel(wheel);
     UserBehaviorTracker::SendLiveopsMilestoneTracking("lucky_spin", 0, true);
     UserBehaviorTracker::SendLuckySpinLiveopsMilestoneTracking("m9");
     EXPECT_TRUE(EventsNamed("liveops_milestone").empty());

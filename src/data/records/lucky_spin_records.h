@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reward_item.h"
 #include "data/records/record_types.h"
 
 namespace game {
@@ -110,6 +111,15 @@ struct LuckySpinPendingRewardData {
     int32_t ItemId = 0;
     int32_t Quantity = 0;
     bool RequiresGrant = false;
+
+    // Kind, item id and quantity of the reward, not to be granted again.
+    static LuckySpinPendingRewardData FromRewardItem(const RewardItem& reward) {
+        return {static_cast<int32_t>(reward.RewardType), reward.ItemId, reward.Quantity, false};
+    }
+    // A pending reward keeps no rarity: the item comes back Common.
+    RewardItem ToRewardItem() const {
+        return RewardItem{static_cast<RewardType>(RewardTypeValue), ItemId, Quantity, RarityType::Common};
+    }
 
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>

@@ -10,7 +10,6 @@
 #include "events/carnival/carnival_service.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
-#include "events/lucky_spin/lucky_spin_service.h"
 #include "events/lucky_spin/lucky_spin_token_bar.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
@@ -278,8 +277,8 @@ void LayerManager::ShowLuckySpinShopLayer() {
     ShowLiveEventLayer(LayerType::LuckySpinShopLayer, [](LayerGroup* group) {
         std::vector<RewardType> tokens{RewardType::SpinToken, RewardType::Gem};
         // Between periods there is no wheel and so no exchange token.
-        if (LuckySpinService::CurrentWheel)
-            tokens.push_back(LuckySpinService::CurrentWheel->ExchangeTokenType);
+        if (const LuckySpinWheelPtr wheel = LuckySpinRuntime::CurrentWheel())
+            tokens.push_back(wheel->ExchangeTokenType);
         InitLuckySpinLayer(group, LayerType::LuckySpinShopLayer, std::move(tokens));
     });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "engine/test_host.h"
 #include "events/carnival/carnival_service.h"
 #include "events/fortune/fortune_runtime.h"
-#include "events/lucky_spin/lucky_spin_service.h"
+#include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/lucky_spin_token_bar.h"
 #include "support/counting_layers.h"
 #include "ui/layers/layer_manager.h"
@@ -24,6 +25,8 @@ constexpr int kLiveEventFramesPerGroup = 3;
 class LayerLiveEventsTest : public ::testing::Test {
 protected:
     LayerLiveEventsTest() {
+        // The screens' openers, not the Lucky Spin service, are under test here.
+        LuckySpinRuntime::Initialize = [] { return true; };
         engine::GameObject* object = engine::GameObject::Create("layers");
         object->AddComponent<engine::CanvasGroup>();
         layers = object->AddComponent<LayerManager>();
@@ -32,6 +35,8 @@ protected:
         host.Step(kLiveEventFramesPerGroup);
     }
     ~LayerLiveEventsTest() override {
+        LuckySpinRuntime::Initialize = savedLuckySpinInitialize_;
+        LuckySpinRuntime::WheelQuery = savedLuckySpinWheelQuery_;
         FortuneService::SetActive(FortuneType::Equipment, false);
         CarnivalService::SaveData() = {};
     }
@@ -44,6 +49,8 @@ protected:
         return tops;
     }
 
+    std::function<bool()> savedLuckySpinInitialize_ = LuckySpinRuntime::Initialize;
+    std::function<LuckySpinWheelPtr()> savedLuckySpinWheelQuery_ = LuckySpinRuntime::WheelQuery;
     engine::TestHost host;
     std::vector<LayerType> stackOrder{LayerType::MainMenuLayer,       LayerType::FortuneEquipmentLayer,
                                       LayerType::PopupConfirmLayer,   LayerType::LuckySpinLayer,
@@ -111,8 +118,9 @@ TEST_F(LayerLiveEventsTest, FortuneClosingWaitsUnderAForeignPopupAndRunsOnlyTheF
 }
 
 TEST_F(LayerLiveEventsTest, LuckySpinScreensCarryOneTokenBarEachWithTheirTokens) {
-    LuckySpinService::CurrentWheel =
-        std::make_shared<LuckyWheelConfig>(LuckyWheelConfig{.ExchangeTokenType = RewardType::EquipmentToken});
+    auto wheel = std::make_shared<LuckySpinWheelSO>();
+    wheel->ExchangeTokenType = RewardType::EquipmentToken;
+    LuckySpinRuntime::WheelQuery = [wheel] { return wheel; };
     auto tokens = [this](LayerType layerType) {
         LayerBase* layer = layers->GetLayerBase(layerType);
         EXPECT_NE(layer, nullptr);
@@ -136,7 +144,7 @@ TEST_F(LayerLiveEventsTest, LuckySpinScreensCarryOneTokenBarEachWithTheirTokens)
         layers->CloseAllLayerGroups();
         host.Step(2);
     }
-    LuckySpinService::CurrentWheel.reset();
+    LuckySpinRuntime::WheelQuery = [] { return LuckySpinWheelPtr{}; };
     layers->ShowLuckySpinShopLayer();
     host.Step(kLiveEventFramesPerGroup);
     EXPECT_EQ(tokens(LayerType::LuckySpinShopLayer),

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/records/player_data_codec.h"
+#include "support/ostiv_job.h"
+
+namespace game::testing {
+namespace {
+
+class LuckySpinOptionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-lucky-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    JobRun Run(const std::string& data, const std::string& arguments) const {
+        return RunOstivJob(
+            {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
+            (folder_ / data).string(), arguments, 300);
+    }
+    std::optional<PlayerData> SavedRecord(const std::string& data) const {
+        std::ifstream file(folder_ / data / "playerData_VQ.dat", std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                         std::istreambuf_iterator<char>()};
+        auto decoded = DecodePlayerData(bytes);
+        if (!decoded.Ok()) return std::nullopt;
+        return decoded.record;
+    }
+    // The job's lines that begin with "lucky spin: ", in order.
+    static std::vector<std::string> LuckyLines(const std::string& output) {
+        std::vector<std::string> lines;
+        size_t at = 0;
+        while ((at = output.find("lucky spin: ", at)) != std::string::npos) {
+            const size_t end = output.find('\n', at);
+            lines.push_back(output.substr(at, end - at));
+            at = end;
+        }
+        return lines;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(LuckySpinOptionTest, TenSpinsOfTwentyTokensLeaveTenAndTheSameSlotsOnAFreshFolder) {
+    const std::string arguments = "--seed 7 --give SpinToken:0:20 --spin lucky:10";
+    const JobRun first = Run("d", arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::vector<std::string> lines = LuckyLines(first.output);
+    ASSERT_EQ(lines.size(), 2u) << first.output;
+    EXPECT_EQ(lines[0].rfind("lucky spin: session 0:ember:", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("lucky spin: 10 spins ember_", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(", tokens 10"), std::string::npos) << lines[1];
+
+    const JobRun second = Run("d2", arguments);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const std::vector<std::string> again = LuckyLines(second.output);
+    ASSERT_EQ(again.size(), 2u) << second.output;
+    EXPECT_EQ(again[1], lines[1]) << "one seed, one draw";
+
+    const std::optional<PlayerData> saved = SavedRecord("d");
+    ASSERT_TRUE(saved && saved->LuckySpinData);
+    EXPECT_EQ(saved->LuckySpinData->TokenAmount, 10);
+    EXPECT_EQ(saved->LuckySpinData->CurrentSessionData->TotalSuccessfulSpins, 10);
+}
+
+TEST_F(LuckySpinOptionTest, AMalformedSpinOptionExitsTwo) {
+    for (const char* bad : {"lucky:0", "lucky:", "fortune:3", "lucky:x"}) {
+        const JobRun run = Run("bad", std::string("--spin ") + bad);
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_TRUE(run.Told("--spin takes lucky:N")) << bad << run.output;
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
