@@ -416,8 +416,8 @@ int main(int argc, char** argv) {
         return kExitBadArguments;
     }
     run.devTool = options.devTool;
-    if (options.luckySpins) run.luckySpin.emplace(*options.luckySpins, std::cout);
 #endif
+    if (options.luckySpins) run.luckySpin.emplace(*options.luckySpins, std::cout);
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";
         host.Quit();
