@@ -4,6 +4,7 @@
 #include "core/event_manager.h"
 #include "core/event_names.h"
 #include "core/game_event_bus.h"
+#include "core/time/clock_rules.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
 #include "data/event_payloads.h"
@@ -35,6 +36,18 @@ std::vector<CardType> ActiveKinds(int64_t now) {
     return active;
 }
 
+// A claim day later than today was stored by a clock that ran ahead: it counts as today, so the next real
+// day opens the claim again.
+void BringClaimDaysBackToToday() {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->CardPassLastClaimDays) return;
+    auto& claimDays = *DataManager::PlayerData->CardPassLastClaimDays;
+    const int64_t today = TimeService::TodayUtcSeconds();
+    std::vector<CardType> ahead;
+    for (const auto& [kind, day] : claimDays)
+        if (ClockRules::PastStampNotAfterNow(day, today) != day) ahead.push_back(kind);
+    for (CardType kind : ahead) claimDays.Set(kind, today);
+}
+
 }  // namespace
 
 void CardPassService::Init() {
@@ -61,6 +74,7 @@ void CardPassService::ForgetRecord() {
 }
 
 void CardPassService::CheckExpiredCards() {
+    BringClaimDaysBackToToday();
     const int64_t now = TimeService::NowSeconds();
     const std::vector<CardType> active = ActiveKinds(now);
     if (!recordSeen_) {

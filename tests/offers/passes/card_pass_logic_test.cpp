@@ -145,7 +145,9 @@ TEST_F(CardPassLogicTest, AClaimOnAClockRunAheadStrandsNothingOnceItIsSetRight) 
     SetUtc(kPassDayD + 5 * kPassDay + 3600);
     ClaimFree(CardType::GemCard);
     SetUtc(kPassDayD + 3600);
+    CardPassService::CheckExpiredCards();  // the second tick
     EXPECT_FALSE(CanClaim(CardType::GemCard)) << "the day of the set-back clock counts as claimed";
+    EXPECT_EQ(*LastClaimDay(CardType::GemCard), kPassDayD) << "brought back to today";
     SetUtc(kPassDayD + kPassDay);
     EXPECT_TRUE(CanClaim(CardType::GemCard)) << "the next real day opens";
 }
