@@ -44,7 +44,7 @@ const engine::StaticResetRegistration kCardPassBindingsReset{"CardPassService.Bi
                                                                  DailyClaimsUnderway().clear();
                                                              }};
 
-CardPackSO* Pack() {
+CardPackSO* ConfiguredCardPack() {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     return holder ? holder->CardPackSO.get() : nullptr;
 }
@@ -60,7 +60,7 @@ struct TakenDailyRewards {
 TakenDailyRewards TakeEveryDailyReward() {
     TakenDailyRewards taken;
     taken.day = CardBaseLogic::GetTodayUtcSeconds();
-    CardPackSO* pack = Pack();
+    CardPackSO* pack = ConfiguredCardPack();
     if (pack == nullptr) return taken;
     for (const std::shared_ptr<CardBaseSO>& card : pack->CardList) {
         if (!card) continue;
@@ -115,7 +115,7 @@ int64_t CardPassService::GetRemainingSeconds(CardType cardType) {
 }
 
 std::shared_ptr<CardModel> CardPassService::GetCardModel(CardType cardType) {
-    CardPackSO* pack = Pack();
+    CardPackSO* pack = ConfiguredCardPack();
     return pack ? pack->GetCardModel(cardType) : nullptr;
 }
 
@@ -150,7 +150,7 @@ double CardPassService::PetShopRewardMultiplier() {
 // ---- Purchases ----
 
 bool CardPassService::IsSilentRewardPurchase(IAPCategory category) {
-    CardPackSO* pack = Pack();
+    CardPackSO* pack = ConfiguredCardPack();
     const CardBaseSO* card = pack ? pack->GetCardByCategory(category) : nullptr;
     return dynamic_cast<const ChallengeCardSO*>(card) != nullptr ||
            dynamic_cast<const PetCardSO*>(card) != nullptr ||
@@ -167,7 +167,7 @@ void CardPassService::EnsurePurchaseHandler(CardType cardType, const std::string
 }
 
 void CardPassService::EnsurePurchaseHandlers() {
-    CardPackSO* pack = Pack();
+    CardPackSO* pack = ConfiguredCardPack();
     if (pack == nullptr || !GameEventBus::GetIAPProductByCategory) return;
     for (const std::shared_ptr<CardBaseSO>& card : pack->CardList) {
         if (!card) continue;
@@ -196,7 +196,7 @@ std::unique_ptr<CardBaseLogic> CardPassService::BuildLogic(CardType cardType) {
 // ---- The collective claims ----
 
 bool CardPassService::HasAnyClaimableCard() {
-    CardPackSO* pack = Pack();
+    CardPackSO* pack = ConfiguredCardPack();
     if (pack == nullptr) return false;
     return std::any_of(pack->CardList.begin(), pack->CardList.end(),
                        [](const std::shared_ptr<CardBaseSO>& card) {
@@ -207,7 +207,7 @@ bool CardPassService::HasAnyClaimableCard() {
 }
 
 engine::Action CardPassService::ClaimAllOnStartGame(engine::RectTransform* startRect) {
-    CardPackSO* pack = Pack();
+    CardPackSO* pack = ConfiguredCardPack();
     if (pack == nullptr) return {};
     auto shows = std::make_shared<std::vector<engine::Action>>();
     for (const std::shared_ptr<CardBaseSO>& card : pack->CardList) {
@@ -234,8 +234,9 @@ engine::Task<bool> CardPassService::ClaimAllDailyRewardsAsync() {
     DataManager::ClaimReward(
         taken->merged,
         [closed, taken](const RewardClaimOutcome& outcome) mutable {
+            // Granted claims ended the reservations with their marks; this ends every other.
+            for (CardType kind : taken->kinds) DailyRewardCardLogic::ReleaseDailyClaim(kind);
             if (!outcome.Granted) {
-                for (CardType kind : taken->kinds) DailyRewardCardLogic::ReleaseDailyClaim(kind);
                 engine::Log::Warning("The passes' daily rewards were not granted ({}); they stay claimable",
                                      outcome.Reason);
             }

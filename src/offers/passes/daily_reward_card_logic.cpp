@@ -62,8 +62,9 @@ void DailyRewardCardLogic::ClaimFree(engine::Action onDone) {
     const std::string source = TrackingSource();
     DataManager::ClaimReward(
         rewards,
-        [cardType, onDone](const RewardClaimOutcome& outcome) {
-            if (!outcome.Granted) ReleaseDailyClaim(cardType);
+        [cardType, onDone](const RewardClaimOutcome&) {
+            // Granted claims ended the reservation with their mark; this ends every other.
+            ReleaseDailyClaim(cardType);
             if (onDone) onDone();
         },
         source, RewardItemType::Other, source, std::nullopt,

@@ -43,7 +43,7 @@ protected:
 
 // ---- Purchases and the stack limit ----
 
-struct PurchaseCase {
+struct PassPurchaseCase {
     const char* name;
     int durationDays;
     int dayCap;
@@ -53,10 +53,10 @@ struct PurchaseCase {
     bool canBuyAgain;
 };
 
-class PassPurchaseTest : public CardPassLogicTest, public ::testing::WithParamInterface<PurchaseCase> {};
+class PassPurchaseTest : public CardPassLogicTest, public ::testing::WithParamInterface<PassPurchaseCase> {};
 
 TEST_P(PassPurchaseTest, APurchaseRunsFromTodaysUtcMidnightWithinTheDayCap) {
-    const PurchaseCase& row = GetParam();
+    const PassPurchaseCase& row = GetParam();
     auto energy = AddPass<EnergyCardSO>(CardType::EnergyCard);
     energy->durationDays = row.durationDays;
     energy->dayCap = row.dayCap;
@@ -74,10 +74,10 @@ TEST_P(PassPurchaseTest, APurchaseRunsFromTodaysUtcMidnightWithinTheDayCap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PassPurchaseTest,
-    ::testing::Values(PurchaseCase{"OneAtNoonEndsOnDayThirtyAtMidnight", 30, 60, 1, 30, true},
-                      PurchaseCase{"TheSecondAddsThirtyMoreAndTheThirdIsRefused", 30, 60, 2, 60, false},
-                      PurchaseCase{"ACapOfZeroNeverRefuses", 30, 0, 3, 90, true},
-                      PurchaseCase{"ZeroDaysAddsNothing", 0, 60, 1, std::nullopt, true}),
+    ::testing::Values(PassPurchaseCase{"OneAtNoonEndsOnDayThirtyAtMidnight", 30, 60, 1, 30, true},
+                      PassPurchaseCase{"TheSecondAddsThirtyMoreAndTheThirdIsRefused", 30, 60, 2, 60, false},
+                      PassPurchaseCase{"ACapOfZeroNeverRefuses", 30, 0, 3, 90, true},
+                      PassPurchaseCase{"ZeroDaysAddsNothing", 0, 60, 1, std::nullopt, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CardPassLogicTest, TheThirdPurchaseOpensOnceFewerThanFiftyNineWholeDaysRemain) {
@@ -177,17 +177,17 @@ TEST_F(CardPassLogicTest, ARefusedDailyGrantMarksNoDay) {
 
 // ---- Purchases that claim the day ----
 
-struct ClaimingPurchaseCase {
+struct ClaimingPassPurchaseCase {
     const char* name;
     CardType cardType;
     bool claimsToday;
 };
 
 class ClaimingPurchaseTest : public CardPassLogicTest,
-                             public ::testing::WithParamInterface<ClaimingPurchaseCase> {};
+                             public ::testing::WithParamInterface<ClaimingPassPurchaseCase> {};
 
 TEST_P(ClaimingPurchaseTest, ASpeedOrPetPurchaseClaimsTodayAGemPurchaseDoesNot) {
-    const ClaimingPurchaseCase& row = GetParam();
+    const ClaimingPassPurchaseCase& row = GetParam();
     RewardList* daily = nullptr;
     if (row.cardType == CardType::SpeedCard) daily = AddPass<SpeedCardSO>(row.cardType)->dailyRewards.get();
     if (row.cardType == CardType::PetCard) daily = AddPass<PetCardSO>(row.cardType)->dailyRewards.get();
@@ -203,9 +203,9 @@ TEST_P(ClaimingPurchaseTest, ASpeedOrPetPurchaseClaimsTodayAGemPurchaseDoesNot) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClaimingPurchaseTest,
-                         ::testing::Values(ClaimingPurchaseCase{"Speed", CardType::SpeedCard, true},
-                                           ClaimingPurchaseCase{"Pet", CardType::PetCard, true},
-                                           ClaimingPurchaseCase{"Gem", CardType::GemCard, false}),
+                         ::testing::Values(ClaimingPassPurchaseCase{"Speed", CardType::SpeedCard, true},
+                                           ClaimingPassPurchaseCase{"Pet", CardType::PetCard, true},
+                                           ClaimingPassPurchaseCase{"Gem", CardType::GemCard, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // ---- Run-start rewards and reward flights ----
