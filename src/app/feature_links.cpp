@@ -24,6 +24,7 @@
 #include "events/lucky_spin/service/lucky_spin_runtime_setup.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
+#include "offers/passes/card_pass_links.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/reward_convert/reward_convert_service.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
@@ -409,6 +410,14 @@ void LinkShopRows() {
     };
 }
 
+// The passes' run-start rewards are for campaign runs only.
+void LinkCardPasses() {
+    CardPassLinks::Get().IsCampaignRun = [] {
+        engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        return gameplay && gameplay->RunMode().type == RunModeType::Campaign;
+    };
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -426,6 +435,7 @@ void LinkFeatures() {
     LinkPlaytimeTracker();
     LinkShopRows();
     LuckySpinRuntimeSetup::Install();
+    LinkCardPasses();
 }
 
 }  // namespace game

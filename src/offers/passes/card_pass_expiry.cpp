@@ -3,6 +3,8 @@
 
 #include "core/event_manager.h"
 #include "core/event_names.h"
+#include "core/game_event_bus.h"
+#include "core/time/clock_rules.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
 #include "data/event_payloads.h"
@@ -16,7 +18,13 @@ namespace {
 const engine::StaticResetRegistration kCardPassExpiryReset{"CardPassService", [] {
                                                                CardPassService::Dispose();
                                                                CardPassService::OnCardPassChanged.Clear();
+                                                               CardPassService::OnPassExtended = {};
+                                                               CardPassService::OnDailyRewardsClaimed = {};
                                                            }};
+
+void BindPassProductsOnStoreInfo(std::string) {
+    CardPassService::EnsurePurchaseHandlers();
+}
 
 // The kinds whose pass ends after now.
 std::vector<CardType> ActiveKinds(int64_t now) {
@@ -28,18 +36,35 @@ std::vector<CardType> ActiveKinds(int64_t now) {
     return active;
 }
 
+// A claim day later than today was stored by a clock that ran ahead: it counts as today, so the next real
+// day opens the claim again.
+void BringClaimDaysBackToToday() {
+    if (!DataManager::PlayerData || !DataManager::PlayerData->CardPassLastClaimDays) return;
+    auto& claimDays = *DataManager::PlayerData->CardPassLastClaimDays;
+    const int64_t today = TimeService::TodayUtcSeconds();
+    std::vector<CardType> ahead;
+    for (const auto& [kind, day] : claimDays)
+        if (ClockRules::PastStampNotAfterNow(day, today) != day) ahead.push_back(kind);
+    for (CardType kind : ahead) claimDays.Set(kind, today);
+}
+
 }  // namespace
 
 void CardPassService::Init() {
     Dispose();
     TimeService::OnSecondTick.Add(engine::Action::Static<&CardPassService::CheckExpiredCards>());
     DataManager::OnValidatePlayerData += engine::Action::Static<&CardPassService::ForgetRecord>();
+    GameEventBus::OnReceivePackInfoFromStore +=
+        MulticastDelegate<std::string>::Handler::Static<&BindPassProductsOnStoreInfo>();
+    EnsurePurchaseHandlers();
     CheckExpiredCards();
 }
 
 void CardPassService::Dispose() {
     TimeService::OnSecondTick.Remove(engine::Action::Static<&CardPassService::CheckExpiredCards>());
     DataManager::OnValidatePlayerData -= engine::Action::Static<&CardPassService::ForgetRecord>();
+    GameEventBus::OnReceivePackInfoFromStore -=
+        MulticastDelegate<std::string>::Handler::Static<&BindPassProductsOnStoreInfo>();
     ForgetRecord();
 }
 
@@ -49,6 +74,7 @@ void CardPassService::ForgetRecord() {
 }
 
 void CardPassService::CheckExpiredCards() {
+    BringClaimDaysBackToToday();
     const int64_t now = TimeService::NowSeconds();
     const std::vector<CardType> active = ActiveKinds(now);
     if (!recordSeen_) {

@@ -1,0 +1,81 @@
+// The job's pass lines: the report itself, then a gem pass bought and its daily claim on later starts.
+#include "app/pass_report.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "offers/passes/card_pass_service.h"
+#include "support/ostiv_job.h"
+
+namespace app {
+namespace {
+
+TEST(PassReportTest, TellsEachPurchasesEndInUtcAndEachDailyClaimsSourceWhileItLives) {
+    std::ostringstream out;
+    {
+        PassReport report(out);
+        game::CardPassService::OnPassExtended(game::CardType::GemCard, 1'801'699'200);
+        game::CardPassService::OnDailyRewardsClaimed("card_daily");
+    }
+    EXPECT_EQ(out.str(), "pass: GemCard ends 2027-02-04 00:00:00\npass: daily card_daily\n");
+    EXPECT_FALSE(game::CardPassService::OnPassExtended) << "let go with the report";
+    EXPECT_EQ(PassReport::ExtendedLine(game::CardType::SpeedCard, -1), "pass: SpeedCard ends -1")
+        << "an end off the calendar is told as seconds";
+}
+
+class PassJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-pass-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // The sandbox store connects only with a network; nothing else here leaves the machine.
+    game::testing::JobRun Run(const std::string& arguments) const {
+        return game::testing::RunOstivJob(
+            {{"OSTIV_NETWORK", "online"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
+            (folder_ / "data").string(), arguments, 600);
+    }
+
+    std::filesystem::path folder_;
+};
+
+// Today's UTC midnight, 30 days on: where a gem pass bought today ends.
+std::string EndOfAPassBoughtToday() {
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const auto end = std::chrono::year_month_day(today + std::chrono::days(30));
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u 00:00:00", static_cast<int>(end.year()),
+                  static_cast<unsigned>(end.month()), static_cast<unsigned>(end.day()));
+    return text;
+}
+
+TEST_F(PassJobTest, AGemPassBoughtTodayEndsThirtyDaysOnAndItsDailyClaimComesTheNextDayNotOnASetBackClock) {
+    const game::testing::JobRun bought = Run("--buy com.brackwell.ostiv.card.2");
+    ASSERT_EQ(bought.exitCode, 0) << bought.output;
+    EXPECT_TRUE(bought.Told("purchase: com.brackwell.ostiv.card.2 granted, confirmed\n")) << bought.output;
+    EXPECT_TRUE(bought.Told("pass: GemCard ends " + EndOfAPassBoughtToday() + "\n")) << bought.output;
+    EXPECT_FALSE(bought.Told("pass: daily")) << "a gem pass's first daily reward waits for the player";
+
+    const game::testing::JobRun nextDay = Run("--clock-days 1");
+    ASSERT_EQ(nextDay.exitCode, 0) << nextDay.output;
+    EXPECT_TRUE(nextDay.Told("pass: daily card_gem\n")) << nextDay.output;
+
+    const game::testing::JobRun setBack = Run("");
+    ASSERT_EQ(setBack.exitCode, 0) << setBack.output;
+    EXPECT_FALSE(setBack.Told("pass: daily")) << setBack.output;
+}
+
+}  // namespace
+}  // namespace app
