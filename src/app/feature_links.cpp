@@ -23,6 +23,7 @@
 #include "equipment/quick_merge_session.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
+#include "offers/passes/card_pass_links.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/reward_convert/reward_convert_service.h"
 #include "offers/x2_speed/ui_popup_speed_card_layer.h"
@@ -408,6 +409,14 @@ void LinkShopRows() {
     };
 }
 
+// The passes' run-start rewards are for campaign runs only.
+void LinkCardPasses() {
+    CardPassLinks::Get().IsCampaignRun = [] {
+        engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        return gameplay && gameplay->RunMode().type == RunModeType::Campaign;
+    };
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -424,6 +433,7 @@ void LinkFeatures() {
     LinkPets();
     LinkPlaytimeTracker();
     LinkShopRows();
+    LinkCardPasses();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/merge_report.h"
+#include "app/pass_report.h"
 #include "app/pet_options.h"
 #include "app/press_script.h"
 #include "app/purchase_script.h"
@@ -130,6 +131,7 @@ public:
     app::RunReport report;
     app::MergeReport merges{std::cout};
     app::DeluxeReport deluxe{std::cout};
+    app::PassReport passes{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;

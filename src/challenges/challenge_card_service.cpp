@@ -1,24 +1,12 @@
 #include "challenges/challenge_card_service.h"
 
-#include <algorithm>
-#include <map>
-
-#include "core/time/time_service.h"
-#include "data/data_manager.h"
-#include "engine/platform/static_resets.h"
+#include "offers/passes/card_base_logic.h"
+#include "offers/passes/card_pass_service.h"
 
 namespace game {
 namespace {
 
-std::map<CardType, float>& Bonuses() {
-    static std::map<CardType, float> bonuses;
-    return bonuses;
-}
-
-const engine::StaticResetRegistration kChallengeCardServiceReset{"ChallengeCardService",
-                                                                 [] { Bonuses().clear(); }};
-
-CardType CardOf(ChallengeType type) {
+CardType ChallengeCardOf(ChallengeType type) {
     switch (type) {
         case ChallengeType::Energy:
             return CardType::EnergyChallengeCard;
@@ -31,28 +19,24 @@ CardType CardOf(ChallengeType type) {
     return CardType::None;
 }
 
-float ActiveBonus(CardType card, int64_t now) {
-    if (card == CardType::None || !DataManager::PlayerData || !DataManager::PlayerData->CardPassEndTimes)
-        return 0;
-    const int64_t* end = DataManager::PlayerData->CardPassEndTimes->Find(card);
-    if (end == nullptr || *end <= now) return 0;
-    const auto bonus = Bonuses().find(card);
-    return bonus == Bonuses().end() ? 0.0f : std::max(bonus->second, 0.0f);
+float DamageBonusOf(CardType cardType) {
+    const std::unique_ptr<ChallengeCardLogic> card = ChallengeCardService::GetCard(cardType);
+    return card ? card->DamageBonus() : 0.0f;
 }
 
 }  // namespace
 
+std::unique_ptr<ChallengeCardLogic> ChallengeCardService::GetCard(CardType cardType) {
+    std::unique_ptr<CardBaseLogic> logic = CardPassService::BuildLogic(cardType);
+    auto* challenge = dynamic_cast<ChallengeCardLogic*>(logic.get());
+    if (challenge == nullptr) return nullptr;
+    logic.release();
+    return std::unique_ptr<ChallengeCardLogic>(challenge);
+}
+
 float ChallengeCardService::GetDamageBonus(ChallengeType type) {
-    const int64_t now = TimeService::NowSeconds();
-    return ActiveBonus(CardOf(type), now) + ActiveBonus(CardType::AllChallengeCard, now);
-}
-
-void ChallengeCardService::SetDamageBonus(CardType card, float bonus) {
-    Bonuses()[card] = bonus;
-}
-
-void ChallengeCardService::ClearDamageBonuses() {
-    Bonuses().clear();
+    const CardType own = ChallengeCardOf(type);
+    return (own == CardType::None ? 0.0f : DamageBonusOf(own)) + DamageBonusOf(CardType::AllChallengeCard);
 }
 
 }  // namespace game

@@ -7,9 +7,9 @@
 
 namespace game {
 
-// Run-time model of the pet pass: its daily rewards and the food-shop multiplier while it is active.
+// Model of the pet pass: its daily rewards and the food-shop multiplier while it runs.
 struct PetCardModel : CardModel, IDailyRewardCard {
-    std::shared_ptr<RewardList> dailyRewards = std::make_shared<RewardList>();
+    SharedRewardList dailyRewards = std::make_shared<RewardList>();
     float shopRewardMultiplier = 1;
 
     const RewardList& DailyRewards() const override { return *dailyRewards; }
@@ -18,7 +18,7 @@ struct PetCardModel : CardModel, IDailyRewardCard {
 // Configuration of the pet pass.
 class PetCardSO : public CardBaseSO {
 public:
-    std::shared_ptr<RewardList> dailyRewards = std::make_shared<RewardList>();
+    SharedRewardList dailyRewards = std::make_shared<RewardList>();
     float shopRewardMultiplier = 2;
 
 protected:

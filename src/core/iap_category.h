@@ -5,7 +5,7 @@
 namespace game {
 
 // Store product categories: a product's place in the shop. The catalogue keys its products by them, and a
-// pass card names the category of the product that sells it. Values are stored in saves and content files.
+// pass card names the category of the product that sells it. Values are stored in content files.
 enum class IAPCategory : int32_t {
     None = 0,
     RemoveAds = 101,
@@ -24,13 +24,6 @@ enum class IAPCategory : int32_t {
     Gem2500 = 404,
     Gem6500 = 405,
     Gem14000 = 406,
-    EnergyCard = 501,
-    GemCard = 502,
-    EnergyChallengeCard = 503,
-    EquipmentChallengeCard = 504,
-    AllChallengeCard = 505,
-    PetCard = 506,
-    SpeedCard = 507,
     StageOffer = 601,
     StageOffer1 = 602,
     StageOffer2 = 603,
@@ -44,6 +37,20 @@ enum class IAPCategory : int32_t {
     StageOffer10 = 611,
     StageOffer11 = 612,
     StageOffer12 = 613,
+    EnergyCard = 701,
+    GemCard = 702,
+    EnergyChallengeCard = 703,
+    EquipmentChallengeCard = 704,
+    AllChallengeCard = 705,
+    PetCard = 706,
+    SpeedCard = 707,
+    PiggyBankEnergy = 801,
+    GrowthFundStage1 = 901,
+    GrowthFundStage2 = 902,
+    LuckySpinTokenSmall = 1400,
+    LuckySpinTokenMedium = 1401,
+    LuckySpinTokenLarge = 1402,
+    LuckySpinTokenMega = 1403,
     CarnivalPackDay1 = 1500,
     CarnivalPackDay2 = 1501,
     CarnivalPackDay3 = 1502,

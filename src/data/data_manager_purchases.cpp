@@ -95,7 +95,8 @@ bool IsSilentRewardPurchase(IAPCategory category) {
 void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& product,
                                        const IAPProduct* iapProduct, const std::string& receipt,
                                        const std::string& transactionId, RewardClaimDone onDone,
-                                       const std::string& placement, ClaimSaved onRecorded) {
+                                       const std::string& placement, ClaimSaved onRecorded,
+                                       RecordGrant alsoRecord) {
     const RewardClaimDone answer = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
     const ClaimSaved recorded = onRecorded ? std::move(onRecorded) : [](SaveWriteOutcome) {};
     const auto refuse = [&answer, &recorded](const std::string& reason) {
@@ -121,7 +122,11 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
     transaction.ProductId = product->definition->id;
     transaction.Receipt = receipt;
     transaction.TransactionId = transactionId;
-    RecordGrant recordGrant = RecordPurchase(std::move(transaction), *iapProduct);
+    RecordGrant recordGrant = [record = RecordPurchase(std::move(transaction), *iapProduct),
+                               also = std::move(alsoRecord)] {
+        record();
+        if (also) also();
+    };
     if (iapProduct->Rewards.empty()) {
         recordGrant();
         SavePlayerData(recorded).Forget();

@@ -433,9 +433,16 @@ void PurchaseManager::Grant(const engine::StoreProduct& product, const IAPProduc
         }
         progress->TryFinish();
     };
+    const auto grantActions = purchaseGrantActions_.find(productId);
+    RecordGrant alsoRecord;
+    if (grantActions != purchaseGrantActions_.end()) {
+        alsoRecord = [actions = grantActions->second] {
+            for (const engine::Action& action : actions) action();
+        };
+    }
     DataManager::OnBuyPurchaseSuccess(
         game::StoreProduct{game::StoreProduct::Definition{product.definition.id}}, &entry, receipt,
-        transactionId, onDone, placement, onRecorded);
+        transactionId, onDone, placement, onRecorded, std::move(alsoRecord));
 }
 
 void PurchaseManager::ConfirmOnceWritten(const std::string& productId, const std::string& transactionId) {
@@ -452,6 +459,13 @@ void PurchaseManager::ConfirmOnceWritten(const std::string& productId, const std
 }
 
 // ---- Completions and placements ----
+
+void PurchaseManager::RegisterPurchaseGrantAction(const std::string& productID,
+                                                  const engine::Action& action) {
+    if (!action || productID.empty()) return;
+    std::vector<engine::Action>& actions = purchaseGrantActions_[productID];
+    if (std::find(actions.begin(), actions.end(), action) == actions.end()) actions.push_back(action);
+}
 
 void PurchaseManager::RegisterActionRewardIAPComplete(const std::string& productID,
                                                       const engine::Action& action) {

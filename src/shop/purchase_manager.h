@@ -87,6 +87,13 @@ public:
     void BuyProduct(const std::string& productId, const std::string& placement);
     void RestorePurchases();
 
+    // Runs the action in the grant of every purchase of the product, after its rewards and its transaction
+    // record and before the save whose write allows the store's confirmation: what it changes is stored
+    // with the purchase, so a game stopped at any point grants it once. Not run for an order found granted
+    // already. The same action twice for an id is kept once; registrations last as long as the manager.
+    void RegisterPurchaseGrantAction(const std::string& productID, const engine::Action& action);
+    // Completion actions: run in registration order once the grant is written and its reward popup closed
+    // (the views refresh here).
     void RegisterActionRewardIAPComplete(const std::string& productID, const engine::Action& action);
     void UnRegisterActionRewardIAPComplete(const std::string& productID, const engine::Action& action);
     void OnPurchaseComplete(const std::string& productId);
@@ -153,6 +160,7 @@ private:
     std::map<std::string, std::string> placementByProductId_;
     std::map<std::string, engine::StoreProduct> storeProductById_;
     std::map<std::string, std::vector<engine::Action>> purchaseCompleteActions_;
+    std::map<std::string, std::vector<engine::Action>> purchaseGrantActions_;
     // Transactions granted in this process whose confirmation the store has not answered yet.
     std::map<std::string, std::string> awaitingConfirmation_;
 };

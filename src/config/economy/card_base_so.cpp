@@ -3,14 +3,18 @@
 namespace game {
 
 std::shared_ptr<CardModel> CardBaseSO::GetCardModel() {
-    if (model_) return model_;
-    model_ = CreateModel();
-    model_->cardType = cardType;
-    model_->category = category;
-    model_->timeRemaining = static_cast<int64_t>(durationDays) * 86'400;
-    model_->dayCap = dayCap;
-    model_->buffs = buffs;
-    return model_;
+    if (!cardModel_) cardModel_ = BuildModel();
+    return cardModel_;
+}
+
+std::shared_ptr<CardModel> CardBaseSO::BuildModel() const {
+    std::shared_ptr<CardModel> model = CreateModel();
+    model->cardType = cardType;
+    model->category = category;
+    model->timeRemaining = static_cast<int64_t>(durationDays) * 86'400;
+    model->dayCap = dayCap;
+    model->buffs = buffs ? buffs : std::make_shared<RewardList>();
+    return model;
 }
 
 }  // namespace game

@@ -2,12 +2,6 @@
 
 namespace game {
 
-std::shared_ptr<CardModel> SpeedCardSO::CreateModel() const {
-    auto model = std::make_shared<SpeedCardModel>();
-    model->dailyRewards = dailyRewards;
-    return model;
-}
-
 std::shared_ptr<CardModel> EnergyCardSO::CreateModel() const {
     return std::make_shared<EnergyCardModel>();
 }
@@ -16,6 +10,12 @@ std::shared_ptr<CardModel> GemCardSO::CreateModel() const {
     auto model = std::make_shared<GemCardModel>();
     model->dailyRewards = dailyRewards;
     model->playRewards = playRewards;
+    return model;
+}
+
+std::shared_ptr<CardModel> SpeedCardSO::CreateModel() const {
+    auto model = std::make_shared<SpeedCardModel>();
+    model->dailyRewards = dailyRewards;
     return model;
 }
 

@@ -5,32 +5,28 @@
 
 #include "config/economy/card_base_so.h"
 #include "config/economy/daily_reward_card.h"
+#include "config/economy/play_reward_card.h"
 #include "config/lazy_map.h"
 
 namespace game {
 
-struct SpeedCardModel : CardModel, IDailyRewardCard {
-    RewardList dailyRewards;
-
-    const RewardList& DailyRewards() const override { return dailyRewards; }
-};
 struct EnergyCardModel : CardModel {};
-struct GemCardModel : CardModel, IDailyRewardCard {
-    RewardList dailyRewards;
-    RewardList playRewards;
 
-    const RewardList& DailyRewards() const override { return dailyRewards; }
+struct GemCardModel : CardModel, IDailyRewardCard, IPlayRewardCard {
+    SharedRewardList dailyRewards = std::make_shared<RewardList>();
+    SharedRewardList playRewards = std::make_shared<RewardList>();
+
+    const RewardList& DailyRewards() const override { return *dailyRewards; }
+    const RewardList& PlayRewards() const override { return *playRewards; }
 };
 
-// The models share these lists with their card.
-class SpeedCardSO : public CardBaseSO {
-public:
-    RewardList dailyRewards;
+struct SpeedCardModel : CardModel, IDailyRewardCard {
+    SharedRewardList dailyRewards = std::make_shared<RewardList>();
 
-protected:
-    std::shared_ptr<CardModel> CreateModel() const override;
+    const RewardList& DailyRewards() const override { return *dailyRewards; }
 };
 
+// The models share these lists with their configuration.
 class EnergyCardSO : public CardBaseSO {
 protected:
     std::shared_ptr<CardModel> CreateModel() const override;
@@ -38,14 +34,23 @@ protected:
 
 class GemCardSO : public CardBaseSO {
 public:
-    RewardList dailyRewards;
-    RewardList playRewards;
+    SharedRewardList dailyRewards = std::make_shared<RewardList>();
+    SharedRewardList playRewards = std::make_shared<RewardList>();
 
 protected:
     std::shared_ptr<CardModel> CreateModel() const override;
 };
 
-// The pass cards. The map by card type is built on first read from the non-empty entries; the last wins.
+class SpeedCardSO : public CardBaseSO {
+public:
+    SharedRewardList dailyRewards = std::make_shared<RewardList>();
+
+protected:
+    std::shared_ptr<CardModel> CreateModel() const override;
+};
+
+// The pass configurations. The map by kind is built on first read from the non-empty entries; a later
+// entry of a kind replaces an earlier one.
 class CardPackSO {
 public:
     std::vector<std::shared_ptr<CardBaseSO>> CardList;
@@ -57,8 +62,9 @@ public:
 
     const PositionMap<CardType>& CardDictionary();
     CardBaseSO* GetCard(CardType cardType);
+    // The kind's cached model, or none.
     std::shared_ptr<CardModel> GetCardModel(CardType cardType);
-    // The first non-empty card of the list with that category.
+    // The first non-empty entry of the list with that category (not the map: the first wins here).
     CardBaseSO* GetCardByCategory(IAPCategory category) const;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// A pass card that grants rewards each day it is active.
+// A pass model whose reward can be claimed once per UTC day while the pass runs.
 class IDailyRewardCard {
 public:
     virtual ~IDailyRewardCard() = default;

@@ -1,5 +1,6 @@
 #include "config/economy/economy_json.h"
 
+#include "config/challenge_card_so.h"
 #include "config/pet_card_so.h"
 
 namespace engine::json {
@@ -14,12 +15,12 @@ void ValueReader<std::shared_ptr<game::CardBaseSO>>::Read(const nlohmann::json& 
     fields.Member("cardType", type);
     if (type == CardType::SpeedCard) {
         auto speed = std::make_shared<game::SpeedCardSO>();
-        fields.Member("dailyRewards", speed->dailyRewards);
+        fields.Member("dailyRewards", *speed->dailyRewards);
         card = speed;
     } else if (type == CardType::GemCard) {
         auto gem = std::make_shared<game::GemCardSO>();
-        fields.Member("dailyRewards", gem->dailyRewards);
-        fields.Member("playRewards", gem->playRewards);
+        fields.Member("dailyRewards", *gem->dailyRewards);
+        fields.Member("playRewards", *gem->playRewards);
         card = gem;
     } else if (type == CardType::PetCard) {
         auto pet = std::make_shared<game::PetCardSO>();
@@ -28,6 +29,13 @@ void ValueReader<std::shared_ptr<game::CardBaseSO>>::Read(const nlohmann::json& 
         card = pet;
     } else if (type == CardType::EnergyCard) {
         card = std::make_shared<game::EnergyCardSO>();
+    } else if (type == CardType::EnergyChallengeCard || type == CardType::EquipmentChallengeCard ||
+               type == CardType::AllChallengeCard) {
+        auto challenge = std::make_shared<game::ChallengeCardSO>();
+        fields.Member("challengeType", challenge->challengeType);
+        fields.Member("challengeDamageBonus", challenge->challengeDamageBonus);
+        fields.Member("challengeExtraDailyAttempts", challenge->challengeExtraDailyAttempts);
+        card = challenge;
     } else {
         card = std::make_shared<game::CardBaseSO>();
     }
@@ -35,7 +43,7 @@ void ValueReader<std::shared_ptr<game::CardBaseSO>>::Read(const nlohmann::json& 
     fields.Member("category", card->category);
     fields.Member("durationDays", card->durationDays);
     fields.Member("dayCap", card->dayCap);
-    fields.Member("buffs", card->buffs);
+    fields.Member("buffs", *card->buffs);
 }
 
 }  // namespace engine::json

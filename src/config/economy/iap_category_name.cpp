@@ -78,6 +78,20 @@ std::string IAPCategoryName(IAPCategory category) {
             return "StageOffer11";
         case IAPCategory::StageOffer12:
             return "StageOffer12";
+        case IAPCategory::PiggyBankEnergy:
+            return "PiggyBankEnergy";
+        case IAPCategory::GrowthFundStage1:
+            return "GrowthFundStage1";
+        case IAPCategory::GrowthFundStage2:
+            return "GrowthFundStage2";
+        case IAPCategory::LuckySpinTokenSmall:
+            return "LuckySpinTokenSmall";
+        case IAPCategory::LuckySpinTokenMedium:
+            return "LuckySpinTokenMedium";
+        case IAPCategory::LuckySpinTokenLarge:
+            return "LuckySpinTokenLarge";
+        case IAPCategory::LuckySpinTokenMega:
+            return "LuckySpinTokenMega";
         case IAPCategory::CarnivalPackDay1:
             return "CarnivalPackDay1";
         case IAPCategory::CarnivalPackDay2:

@@ -3,6 +3,7 @@
 
 #include "core/event_manager.h"
 #include "core/event_names.h"
+#include "core/game_event_bus.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
 #include "data/event_payloads.h"
@@ -16,7 +17,13 @@ namespace {
 const engine::StaticResetRegistration kCardPassExpiryReset{"CardPassService", [] {
                                                                CardPassService::Dispose();
                                                                CardPassService::OnCardPassChanged.Clear();
+                                                               CardPassService::OnPassExtended = {};
+                                                               CardPassService::OnDailyRewardsClaimed = {};
                                                            }};
+
+void BindPassProductsOnStoreInfo(std::string) {
+    CardPassService::EnsurePurchaseHandlers();
+}
 
 // The kinds whose pass ends after now.
 std::vector<CardType> ActiveKinds(int64_t now) {
@@ -34,12 +41,17 @@ void CardPassService::Init() {
     Dispose();
     TimeService::OnSecondTick.Add(engine::Action::Static<&CardPassService::CheckExpiredCards>());
     DataManager::OnValidatePlayerData += engine::Action::Static<&CardPassService::ForgetRecord>();
+    GameEventBus::OnReceivePackInfoFromStore +=
+        MulticastDelegate<std::string>::Handler::Static<&BindPassProductsOnStoreInfo>();
+    EnsurePurchaseHandlers();
     CheckExpiredCards();
 }
 
 void CardPassService::Dispose() {
     TimeService::OnSecondTick.Remove(engine::Action::Static<&CardPassService::CheckExpiredCards>());
     DataManager::OnValidatePlayerData -= engine::Action::Static<&CardPassService::ForgetRecord>();
+    GameEventBus::OnReceivePackInfoFromStore -=
+        MulticastDelegate<std::string>::Handler::Static<&BindPassProductsOnStoreInfo>();
     ForgetRecord();
 }
 

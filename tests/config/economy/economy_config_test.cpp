@@ -52,14 +52,16 @@ TEST(CardPackSOTest, CardsBuildTheirModelOnceAndShareTheirLists) {
     gem->cardType = CardType::GemCard;
     gem->category = IAPCategory::StarterPack;
     gem->durationDays = 2;
-    gem->dailyRewards.push_back(std::make_shared<RewardItem>());
+    gem->dailyRewards->push_back(std::make_shared<RewardItem>());
     pack.CardList = {nullptr, gem};
 
     auto model = std::dynamic_pointer_cast<GemCardModel>(pack.GetCardModel(CardType::GemCard));
     ASSERT_TRUE(model);
     EXPECT_EQ(model->timeRemaining, 2 * 86'400);
     EXPECT_EQ(model->dayCap, 60);
-    EXPECT_EQ(model->dailyRewards[0], gem->dailyRewards[0]);
+    EXPECT_EQ(model->dailyRewards, gem->dailyRewards) << "the same list";
+    gem->buffs->push_back(std::make_shared<RewardItem>(RewardItem{.RewardType = RewardType::EnergyCap}));
+    EXPECT_EQ(model->buffs->size(), 1u) << "a buff added after the build is seen through the model";
     EXPECT_EQ(pack.GetCardModel(CardType::GemCard), model);
     EXPECT_EQ(pack.GetCardByCategory(IAPCategory::StarterPack), gem.get());
     EXPECT_EQ(pack.GetCard(CardType::SpeedCard), nullptr);

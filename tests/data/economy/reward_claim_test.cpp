@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "config/challenge_card_so.h"
 #include "config/economy/card_pack_so.h"
 #include "data/economy/economy_fixture.h"
 #include "engine/platform/log.h"
@@ -287,7 +288,7 @@ TEST_F(DeferredClaimTest, TheTransactionAnswersWhatItGrantedOrWhyItRefused) {
 
 TEST_F(DeferredClaimTest, ASilentPassPurchaseAnswersThenRunsTheDeferredNoticeOnceSaved) {
     auto cards = std::make_shared<CardPackSO>();
-    auto card = std::make_shared<EnergyCardSO>();
+    auto card = std::make_shared<ChallengeCardSO>();
     card->cardType = CardType::EnergyChallengeCard;
     card->category = IAPCategory::DeluxeStarterPack;
     cards->CardList.push_back(card);

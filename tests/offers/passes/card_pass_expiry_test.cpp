@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "config/config_holder.h"
+#include "config/economy/card_base_so.h"
+#include "config/economy/card_pack_so.h"
 #include "core/event_manager.h"
 #include "core/event_names.h"
 #include "core/time/time_service.h"
@@ -10,6 +15,7 @@
 #include "data/event_payloads.h"
 #include "data/local_database_manager.h"
 #include "engine/delegate.h"
+#include "engine/scene/game_object.h"
 #include "engine/test_host.h"
 #include "offers/passes/card_pass_service.h"
 
@@ -64,6 +70,29 @@ TEST_F(CardPassExpiryTest, APassThatEndsWhileRunningIsAnnouncedOnce) {
     CardPassService::Init();
     Pass(4);
 
+    EXPECT_EQ(expired, std::vector<CardType>{CardType::GemCard});
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CardPassExpiryTest, TheBuffsOfTwoRunningPassesAddUpUntilOneEndsAndIsAnnounced) {
+    auto* config = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    config->CardPackSO = std::make_shared<CardPackSO>();
+    for (const auto& [kind, cap] : {std::pair{CardType::EnergyCard, 2}, std::pair{CardType::GemCard, 3}}) {
+        auto card = std::make_shared<CardBaseSO>();
+        card->cardType = kind;
+        card->buffs->push_back(std::make_shared<RewardItem>(RewardItem{RewardType::EnergyCap, 0, cap}));
+        card->buffs->push_back(std::make_shared<RewardItem>(RewardItem{RewardType::EnergyDeductTime, 0, 60}));
+        config->CardPackSO->CardList.push_back(card);
+    }
+    EndPass(CardType::EnergyCard, 100);
+    EndPass(CardType::GemCard, 2);
+    CardPassService::Init();
+    EXPECT_EQ(CardPassService::EnergyCapBonus(), 5);
+    EXPECT_EQ(CardPassService::EnergyRecoverTimeDeduction(), 120);
+
+    Pass(3);
+    EXPECT_EQ(CardPassService::EnergyCapBonus(), 2);
+    EXPECT_EQ(CardPassService::EnergyRecoverTimeDeduction(), 60);
     EXPECT_EQ(expired, std::vector<CardType>{CardType::GemCard});
     EXPECT_EQ(changes, 1);
 }

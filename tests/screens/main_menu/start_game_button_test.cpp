@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "config/economy/card_pack_so.h"
 #include "config/economy/heart_config_so.h"
 #include "config/stage_config.h"
 #include "config/stage_database.h"
@@ -26,6 +28,7 @@
 #include "hero/player_control.h"
 #include "offers/energy/heart_system.h"
 #include "offers/energy/piggy_bank_energy_fly_animator.h"
+#include "offers/passes/card_pass_links.h"
 #include "offers/passes/card_pass_service.h"
 #include "progression/progression_bar_service.h"
 #include "run/environment_control.h"
@@ -64,6 +67,18 @@ protected:
             engine::Localization::Main().SetTerm("en", term, text);
     }
     ~StartGameButtonTest() override { DataManager::PlayerData.reset(); }
+
+    // A running gem pass whose run-start reward is 10 gems.
+    static void RunGemPass() {
+        auto gem = std::make_shared<GemCardSO>();
+        gem->cardType = CardType::GemCard;
+        gem->playRewards->push_back(
+            std::make_shared<RewardItem>(RewardItem{.RewardType = RewardType::Gem, .Quantity = 10}));
+        ConfigHolder::Instance()->CardPackSO = std::make_shared<CardPackSO>();
+        ConfigHolder::Instance()->CardPackSO->CardList = {gem};
+        DataManager::PlayerData->CardPassEndTimes->Set(CardType::GemCard,
+                                                       CardPassService::NowSeconds() + 86'400);
+    }
 
     // A run manager with an arena and a hero template.
     GameplayManager* AddRunManager() {
@@ -219,11 +234,15 @@ TEST_F(StartGameButtonTest, AShortPressSendsOneNeedEventAndOffersEnergy) {
 TEST_F(StartGameButtonTest, CardPassRewardsShowAfterNineTenthsThenThePiggyFliesThenTheRunStarts) {
     GameplayManager* gameplay = AddRunManager();
     StartGameButton* start = AddButton();
+    RunGemPass();
+    const int gemsBefore = DataManager::GetResourceAmount(ResourceTypes::Gem);
     std::vector<std::string> steps;
-    CardPassService::StartGameClaims.push_back([&steps](engine::RectTransform* from) {
-        steps.push_back(from != nullptr ? "claimed from the button" : "claimed");
-        return engine::Action::Closure([&steps] { steps.push_back("rewards shown"); });
-    });
+    const auto gemsFly = ObjectActionManager<engine::RectTransform*>::Callback::Closure(
+        [&steps](int32_t, engine::RectTransform* from) {
+            steps.push_back(from != nullptr ? "gems fly from the button" : "gems fly");
+        });
+    ObjectActionManager<engine::RectTransform*>::Instance().Append(static_cast<int32_t>(RewardType::Gem),
+                                                                   gemsFly);
     engine::GameObject* piggy = engine::GameObject::Create("piggy");
     auto* animator = piggy->AddComponent<PiggyBankEnergyFlyAnimator>();
     animator->flyTemplate = engine::GameObject::Create("icon");
@@ -235,33 +254,37 @@ TEST_F(StartGameButtonTest, CardPassRewardsShowAfterNineTenthsThenThePiggyFliesT
         PiggyBankEnergyFlyAnimator::kEnergyFlyChannel, onFly);
 
     start->button->Press();
-    EXPECT_EQ(steps, std::vector<std::string>{"claimed from the button"});
+    EXPECT_EQ(steps, std::vector<std::string>{"gems fly from the button"});
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), gemsBefore + 10) << "granted at the press";
     EXPECT_TRUE(blocker->heldLockKeys().contains(StartGameButton::kStartFlowBlockerKey));
     host.Step(static_cast<int>(0.8f / host.frameSeconds()));
     EXPECT_EQ(steps.size(), 1u) << "not before 0.9 s";
-    ASSERT_TRUE(host.StepUntil([&] { return steps.size() >= 3; }, 30));
-    EXPECT_EQ(steps, (std::vector<std::string>{"claimed from the button", "rewards shown", "piggy fly"}));
+    ASSERT_TRUE(host.StepUntil([&] { return steps.size() >= 2; }, 30));
+    EXPECT_EQ(steps, (std::vector<std::string>{"gems fly from the button", "piggy fly"}));
     EXPECT_TRUE(blocker->IsLocked()) << "while the energy flies";
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
     ASSERT_TRUE(host.StepUntil([&] { return gameplay->CurrentState() == GameplayState::Loop; }, 40));
     EXPECT_FALSE(blocker->IsLocked());
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), gemsBefore + 10) << "once per run start";
     ObjectActionManager<engine::RectTransform*>::Instance().Remove(
         PiggyBankEnergyFlyAnimator::kEnergyFlyChannel, onFly);
+    ObjectActionManager<engine::RectTransform*>::Instance().Remove(static_cast<int32_t>(RewardType::Gem),
+                                                                   gemsFly);
 }
 
 TEST_F(StartGameButtonTest, AFailingStartFlowReleasesTheBlockerAndLeavesTheButtonPressable) {
     GameplayManager* gameplay = AddRunManager();
     StartGameButton* start = AddButton();
-    CardPassService::StartGameClaims.push_back([](engine::RectTransform*) {
-        return engine::Action::Closure([] { throw std::runtime_error("the rewards popup is gone"); });
-    });
+    RunGemPass();
+    const std::function<bool()> campaign = CardPassLinks::Get().IsCampaignRun;
+    CardPassLinks::Get().IsCampaignRun = []() -> bool { throw std::runtime_error("the run mode is gone"); };
     engine::LogCapture log;
 
     start->button->Press();
-    EXPECT_FALSE(start->button->interactable());
     ASSERT_TRUE(host.StepUntil([&] { return !blocker->IsLocked(); }, 120));
     host.Step();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the rewards popup is gone"));
+    CardPassLinks::Get().IsCampaignRun = campaign;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the run mode is gone"));
     EXPECT_TRUE(start->button->interactable()) << "refreshed";
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
 }

@@ -41,7 +41,7 @@ protected:
             auto card = std::make_shared<GemCardSO>();
             card->cardType = type;
             if (type == CardType::GemCard)
-                card->dailyRewards.push_back(
+                card->dailyRewards->push_back(
                     std::make_shared<RewardItem>(RewardItem{.RewardType = RewardType::Gem, .Quantity = 100}));
             holder->CardPackSO->CardList.push_back(card);
         }
