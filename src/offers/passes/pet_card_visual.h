@@ -1,36 +1,21 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/content/object_link.h"
-#include "engine/scene/behaviour.h"
-#include "engine/scene/game_object.h"
-#include "engine/ui/text.h"
+#include "offers/passes/card_base_visual.h"
 
 namespace game {
 
-// The pet card pass as the pet-card popup shows it: the active look while the pass runs, with its whole
-// days left (a started day counts), else the offer look. Every reference is optional.
-class PetCardVisual : public engine::Behaviour {
+// The pet pass card (the shop's and the pet screen's popup): its daily reward.
+class PetCardVisual : public CardBaseVisual {
 public:
-    static constexpr int64_t kSecondsPerDay = 86400;
-
-    engine::ObjectLink<engine::GameObject> activeNode;
-    engine::ObjectLink<engine::GameObject> inactiveNode;
-    engine::ObjectLink<engine::Text> daysLeftText;
+    engine::ObjectLink<UIItemTemplate> itemDailyReward;
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
-        v.Member("activeNode", self.activeNode);
-        v.Member("inactiveNode", self.inactiveNode);
-        v.Member("daysLeftText", self.daysLeftText);
+        CardBaseVisual::Describe(v, self);
+        v.Member("itemDailyReward", self.itemDailyReward);
     }
 
-    // Reads the pass from the save and redraws.
-    void UpdateVisual();
-    // Days left of the pet card at now (seconds), 0 when it is not running or there is no save.
-    static int DaysLeft(int64_t now);
-
+    void UpdateVisual() override;
     void OnCloned(const engine::CloneMap& clones) override;
 };
 
