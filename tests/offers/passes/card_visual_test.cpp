@@ -87,25 +87,27 @@ protected:
         card->buttonCannotPurchase = Node("CannotBuy", object)->AddComponent<engine::Button>();
         card->buttonClaim = Node("Claim", object)->AddComponent<engine::Button>();
         card->textName = Label("Name", object);
-        card->textsPurchase = {Label("Price", object)};
+        card->textsPurchase.resize(1);
+        card->textsPurchase[0] = Label("Price", object);
         card->objRemaining = Node("Remaining", object);
         card->textTimeRemaining = Label("RemainingText", card->objRemaining.Get());
-        card->textsActiveDays = {Label("ActiveDays", object)};
-        extend(*card, object);
+        card->textsActiveDays.resize(1);
+        card->textsActiveDays[0] = Label("ActiveDays", object);
+        AddOwnWidgets(*card, object);
         object->SetActive(true);
         host.Step();
         return *card;
     }
-    static void extend(GemCardVisual& card, engine::GameObject* object) {
+    static void AddOwnWidgets(GemCardVisual& card, engine::GameObject* object) {
         card.itemPurchaseReward = Item("PurchaseReward", object);
         card.itemDailyReward = Item("DailyReward", object);
         card.itemRewardsWhenPlay = Item("PlayReward", object);
     }
-    static void extend(ChallengeCardVisual& card, engine::GameObject* object) {
+    static void AddOwnWidgets(ChallengeCardVisual& card, engine::GameObject* object) {
         card.textDamageBonus = Label("DamageBonus", object);
         card.textExtraAttempts = Label("ExtraAttempts", object);
     }
-    static void extend(EnergyCardVisual& card, engine::GameObject* object) {
+    static void AddOwnWidgets(EnergyCardVisual& card, engine::GameObject* object) {
         card.itemCapCurrent = Item("CapCurrent", object);
         card.itemCapUpgraded = Item("CapUpgraded", object);
         card.itemRechargeCurrent = Item("RechargeCurrent", object);
@@ -182,7 +184,9 @@ TEST_F(CardVisualTest, OnlyWholeDaysLeftShowTheRemainingDays) {
         card.UpdateVisual();
         EXPECT_EQ(card.objRemaining->activeSelf(), c.shown);
         EXPECT_EQ(card.textTimeRemaining->gameObject()->activeSelf(), c.shown);
-        if (c.text) EXPECT_EQ(card.textTimeRemaining->text(), c.text);
+        if (c.text) {
+            EXPECT_EQ(card.textTimeRemaining->text(), c.text);
+        }
     }
 }
 
