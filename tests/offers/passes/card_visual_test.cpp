@@ -42,6 +42,14 @@ protected:
         config = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         config->CardPackSO = std::make_shared<CardPackSO>();
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+        UseTestCatalogue();
+        engine::Localization::Main().SetTerm("en", CardBaseVisual::RemainingDaysTerm, "{0} days left");
+        engine::Localization::Main().SetTerm("en", CardBaseVisual::ActiveDaysTerm, "{0} days per purchase");
+    }
+    ~CardVisualTest() override { DataManager::PlayerData.reset(); }
+
+    // Replaces the store's catalogue hooks (a purchase manager installs its own when it wakes).
+    static void UseTestCatalogue() {
         GameEventBus::GetIAPProductByCategory = [](IAPCategory category) -> std::optional<IAPProduct> {
             IAPProduct product;
             product.Category = category;
@@ -51,10 +59,7 @@ protected:
             return product;
         };
         GameEventBus::GetProductPriceByProductCategory = [](IAPCategory) { return std::string("$4.99"); };
-        engine::Localization::Main().SetTerm("en", CardBaseVisual::RemainingDaysTerm, "{0} days left");
-        engine::Localization::Main().SetTerm("en", CardBaseVisual::ActiveDaysTerm, "{0} days per purchase");
     }
-    ~CardVisualTest() override { DataManager::PlayerData.reset(); }
 
     static engine::GameObject* Node(const char* name, engine::GameObject* parent) {
         engine::GameObject* object = engine::GameObject::Create(name);
@@ -228,6 +233,7 @@ TEST_F(CardVisualTest, StoreInformationRedrawsOnlyTheCardOfItsProduct) {
 // known.
 TEST_F(CardVisualTest, ACompletedPurchaseOfItsProductRedrawsTheCard) {
     PurchaseManager* purchases = engine::GameObject::Create("purchases")->AddComponent<PurchaseManager>();
+    UseTestCatalogue();
     GemCardVisual& card = MakeCard<GemCardVisual>(GemCard());
     EXPECT_FALSE(card.objRemaining->activeSelf());
     EndsIn(CardType::GemCard, 30 * kCardDay);
