@@ -143,7 +143,7 @@ void LinkSaveHolder() {
         std::vector<ChestOpenResult> results;
         const bool opened = ChestShopService::TryOpenRewardChests(keyType, count, results);
         heldEquipment = std::any_of(results.begin(), results.end(),
-                                    [](const ChestOpenResult& chest) { return chest.EquipmentId != 0; });
+                                    [](const ChestOpenResult& chest) { return chest.IsEquipment(); });
         return opened;
     };
     links.ResourceEarned = [](const std::string& type, const std::string& name, int amount, int balance,

@@ -33,7 +33,7 @@ std::vector<ChestOpenResult> ChallengeChestRewards::Roll(KeyType keyType, int co
 
 void ChallengeChestRewards::AppendContents(const std::vector<ChestOpenResult>& chests, RewardList& results) {
     for (const ChestOpenResult& chest : chests) {
-        if (chest.EquipmentId >= 1)
+        if (chest.IsEquipment())
             results.push_back(MakeItem(RewardType::Equipment, chest.EquipmentId, 1, chest.Rarity));
         else
             results.push_back(MakeItem(RewardType::Ruby, 0, chest.RubyAmount, RarityType::Common));

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// One opened chest: an equipment piece of a rarity, or (EquipmentId 0) an amount of rubies.
+// One opened chest: an equipment piece of a rarity, or (EquipmentId 0, and every reader takes an id below 0
+// alike) an amount of rubies.
 struct ChestOpenResult {
     int32_t EquipmentId = 0;
     RarityType Rarity = RarityType::Common;

@@ -23,6 +23,12 @@
 #include "engine/ui/toggle.h"
 #include "engine/video/video_player.h"
 #include "equipment/equipment_item_view.h"
+#include "offers/passes/challenge_card_visual.h"
+#include "offers/passes/energy_card_visual.h"
+#include "offers/passes/gem_card_visual.h"
+#include "offers/passes/pet_card_visual.h"
+#include "offers/passes/speed_card_visual.h"
+#include "offers/x2_speed/ui_popup_speed_card_layer.h"
 #include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_reward_item_view.h"
 #include "reward_views/ui_item_template.h"
@@ -36,7 +42,6 @@
 #include "screens/common/currency_bars/ui_ruby_layer.h"
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "screens/common/in_app_review_manager.h"
-#include "screens/common/pet_card_visual.h"
 #include "screens/common/show_layer_animator.h"
 #include "screens/common/ui_maintain_internet_layer.h"
 #include "screens/common/ui_popup_buy_energy_layer.h"
@@ -447,6 +452,11 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupBuyEnergyLayer>("UIPopupBuyEnergyLayer");
     types.Register<UIPopupPetCardLayer>("UIPopupPetCardLayer");
     types.Register<PetCardVisual>("PetCardVisual");
+    types.Register<EnergyCardVisual>("EnergyCardVisual");
+    types.Register<GemCardVisual>("GemCardVisual");
+    types.Register<SpeedCardVisual>("SpeedCardVisual");
+    types.Register<ChallengeCardVisual>("ChallengeCardVisual");
+    types.Register<UIPopupSpeedCardLayer>("UIPopupSpeedCardLayer");
     types.Register<UIPopupConfirmLayer>("UIPopupConfirmLayer");
     types.Register<UINewSkillUnlockedLayer>("UINewSkillUnlockedLayer");
     types.Register<UIPopupFeedbackLayer>("UIPopupFeedbackLayer");

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kDefaultRecoveryCap = 5;
 constexpr int kDefaultUnlockClaimedWins = 5;
+constexpr int kDefaultRecoverTime = 1800;
+constexpr int kShortestRecoverTime = 60;
 
 constexpr const char* kRewardedEnergySource = "ads_energy";
 
@@ -41,6 +43,14 @@ int HeartSystem::BaseRecoveryCap() const {
 
 int HeartSystem::RecoveryCap() const {
     return BaseRecoveryCap() + std::max(0, EnergyPassBonus);
+}
+
+int HeartSystem::BaseRecoverTime() const {
+    return HeartConfig ? std::max(1, HeartConfig->RecoverTime) : kDefaultRecoverTime;
+}
+
+int HeartSystem::ApplyRecoverTimeDeduction(int deductionSeconds) const {
+    return std::max(kShortestRecoverTime, BaseRecoverTime() - std::max(0, deductionSeconds));
 }
 
 int HeartSystem::EnergyHardCap() const {

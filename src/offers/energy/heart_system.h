@@ -28,6 +28,11 @@ public:
     int BaseRecoveryCap() const;
     // The base recovery cap plus the pass bonus.
     int RecoveryCap() const;
+    // Seconds per regained point before pass deductions: max(1, RecoverTime); 1800 without a configuration.
+    int BaseRecoverTime() const;
+    // The interval a pass deduction of that many seconds would give: never below 60, a negative deduction
+    // taking nothing off.
+    int ApplyRecoverTimeDeduction(int deductionSeconds) const;
     // 999 without a configuration; otherwise the larger of the configured cap and the recovery cap.
     int EnergyHardCap() const;
     // max(1, the configured count); 5 without a configuration.

@@ -2,7 +2,7 @@
 
 #include "engine/content/object_link.h"
 #include "engine/ui/button.h"
-#include "screens/common/pet_card_visual.h"
+#include "offers/passes/pet_card_visual.h"
 #include "ui/layers/layer_base.h"
 
 namespace game {

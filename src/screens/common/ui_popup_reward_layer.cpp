@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 
-// A chest result names an equipment piece, or (id 0) rubies.
-bool IsEquipmentChestResult(const ChestOpenResult& result) {
-    return result.EquipmentId != 0;
-}
-
 // The first node of that exact name below root, depth first, hidden nodes included.
 engine::GameObject* FindRewardPopupNode(const engine::Transform& root, std::string_view name) {
     for (int i = 0; i < root.childCount(); ++i) {
@@ -70,7 +65,7 @@ RewardPopupContent SortRewardPopupContent(std::vector<RewardItem> rows, const Ch
     int rubies = 0;
     if (chests) {
         for (const ChestOpenResult& result : *chests) {
-            if (IsEquipmentChestResult(result)) {
+            if (result.IsEquipment()) {
                 content.equipment.push_back(
                     RewardItem{RewardType::Equipment, result.EquipmentId, 1, result.Rarity});
             } else {

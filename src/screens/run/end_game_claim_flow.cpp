@@ -94,8 +94,7 @@ std::vector<KeyType> EndGameClaimFlow::OpenCollectedKeyChests(const CombatStats*
         if (key.Count() < 1) continue;
         auto results = std::make_shared<std::vector<ChestOpenResult>>();
         if (!ChestShopService::TryOpenRewardChests(key.KeyType(), key.Count(), *results)) continue;
-        if (std::ranges::any_of(*results,
-                                [](const ChestOpenResult& result) { return result.EquipmentId > 0; }))
+        if (std::ranges::any_of(*results, [](const ChestOpenResult& result) { return result.IsEquipment(); }))
             EquipmentItemView::NotifyEquipmentChanged();
         opened.push_back(key.KeyType());
         batches.emplace_back(key.KeyType(), std::move(results), false);

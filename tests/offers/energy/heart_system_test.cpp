@@ -96,5 +96,22 @@ TEST_F(HeartSystemTest, CompletedRunsCountUpToTheUnlockWins) {
     EXPECT_EQ(DataManager::PlayerData->EnergyClaimedWinCount, 2);
 }
 
+TEST_F(HeartSystemTest, APassDeductionShortensTheIntervalToNoLessThanAMinute) {
+    hearts->HeartConfig->RecoverTime = 360;
+    const struct {
+        int deduction;
+        int interval;
+    } cases[] = {{120, 240}, {0, 360}, {-50, 360}, {340, 60}, {1000, 60}};
+    EXPECT_EQ(hearts->BaseRecoverTime(), 360);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deduction);
+        EXPECT_EQ(hearts->ApplyRecoverTimeDeduction(c.deduction), c.interval);
+    }
+    hearts->HeartConfig->RecoverTime = 0;
+    EXPECT_EQ(hearts->BaseRecoverTime(), 1) << "at least a second";
+    hearts->HeartConfig.reset();
+    EXPECT_EQ(hearts->BaseRecoverTime(), 1800) << "no configuration";
+}
+
 }  // namespace
 }  // namespace game
