@@ -21,6 +21,7 @@
 #include "engine/platform/log.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/quick_merge_session.h"
+#include "events/carnival/service/carnival_service.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
@@ -424,6 +425,8 @@ void LinkFeatures() {
     LinkPets();
     LinkPlaytimeTracker();
     LinkShopRows();
+    // The screens below the carnival service read it through the runtime.
+    CarnivalService::LinkRuntimeStatus();
 }
 
 }  // namespace game
