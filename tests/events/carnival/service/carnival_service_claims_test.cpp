@@ -157,6 +157,19 @@ TEST_F(CarnivalClaimsTest, ARefusedGrantClaimsNothing) {
     }
 }
 
+// The device clock set back before the start: still day 1, and what was claimed stays claimed.
+TEST_F(CarnivalClaimsTest, ASetBackClockOffersNothingClaimedAgain) {
+    ASSERT_EQ(Task("ready"), CarnivalError::None);
+    ASSERT_EQ(Pack("free"), CarnivalError::None);
+    now_ = At(1);
+    EXPECT_EQ(Service().CurrentDay(), 1);
+    EXPECT_EQ(Task("ready"), CarnivalError::TaskAlreadyClaimed);
+    EXPECT_EQ(Pack("free"), CarnivalError::PackLimitReached);
+    EXPECT_FALSE(Service().HasClaimableTask(1));
+    EXPECT_FALSE(Service().HasFreePack(1));
+    EXPECT_EQ(Gold(), 110);
+}
+
 TEST_F(CarnivalClaimsTest, StorePurchasesCountTheirPack) {
     EXPECT_FALSE(Service().RecordIapPurchase(IAPCategory::CarnivalPackDay2)) << "no pack of that category";
     EXPECT_FALSE(Service().RecordIapPurchase(IAPCategory::None));
