@@ -8,7 +8,6 @@
 #include "config/config_holder.h"
 #include "engine/test_host.h"
 #include "events/carnival/carnival_runtime.h"
-#include "events/carnival/carnival_service.h"
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_database_so.h"
 #include "skills/heroes/engetsu_skill.h"
@@ -19,7 +18,7 @@ namespace {
 class HeroUnlockRulesTest : public ::testing::Test {
 protected:
     ~HeroUnlockRulesTest() override {
-        CarnivalService::SaveData() = {};
+        CarnivalRuntime::StatusSource = nullptr;
         CarnivalRuntime::Bridge = nullptr;
     }
 };
@@ -30,13 +29,13 @@ TEST_F(HeroUnlockRulesTest, HowEachKindOfHeroIsObtained) {
     struct Row {
         HeroUnlockType unlock;
         IAPCategory pack;
-        CarnivalScreenState carnival;
+        CarnivalStatus carnival;
         bool carnivalServiceRuns;
         bool gems, carnivalOffer, viaPack;
     };
-    const CarnivalScreenState none{};
-    const CarnivalScreenState running{.IsRunning = true};
-    const CarnivalScreenState settled{.IsRunning = true, .Settled = true};
+    const CarnivalStatus none{};
+    const CarnivalStatus running{.Running = true, .Ongoing = true};
+    const CarnivalStatus settled{.SummaryPending = true};
     const Row rows[] = {
         {HeroUnlockType::Gem, IAPCategory::None, running, true, true, false, false},
         {HeroUnlockType::Carnival, IAPCategory::None, none, false, true, false, false},
@@ -49,9 +48,9 @@ TEST_F(HeroUnlockRulesTest, HowEachKindOfHeroIsObtained) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message()
-                     << static_cast<int>(row.unlock) << " running " << row.carnival.IsRunning << " settled "
-                     << row.carnival.Settled << " service " << row.carnivalServiceRuns);
-        CarnivalService::SaveData() = row.carnival;
+                     << static_cast<int>(row.unlock) << " running " << row.carnival.Running << " ongoing "
+                     << row.carnival.Ongoing << " service " << row.carnivalServiceRuns);
+        CarnivalRuntime::StatusSource = [&row] { return row.carnival; };
         CarnivalRuntime::Bridge =
             row.carnivalServiceRuns ? CarnivalRuntime::EventBridge([](CarnivalTaskType, int) {}) : nullptr;
         const HeroConfig hero(HeroData{.HeroID = 7, .UnlockType = row.unlock, .UnlockPack = row.pack});

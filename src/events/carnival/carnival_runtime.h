@@ -1,10 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "events/carnival/carnival_task_type.h"
 
 namespace game {
+
+class CarnivalService;
+
+// What the floors below the carnival service read of it.
+struct CarnivalStatus {
+    // Started and not settled.
+    bool Running = false;
+    // A save record that is not settled (also before the event started for the player).
+    bool Ongoing = false;
+    // Settled, with its end-of-event summary not shown yet.
+    bool SummaryPending = false;
+};
 
 // Entry of the carnival event for progress that does not travel on the event bus.
 class CarnivalRuntime {
@@ -12,6 +25,12 @@ public:
     using EventBridge = std::function<void(CarnivalTaskType, int)>;
 
     CarnivalRuntime() = delete;
+
+    // The carnival's service (events/carnival/service/carnival_service.h); null while none is set up.
+    static inline std::shared_ptr<CarnivalService> Service;
+    // Reads Service's status; wired by the service's own floor (unset: no carnival).
+    static inline std::function<CarnivalStatus()> StatusSource;
+    static CarnivalStatus Status() { return StatusSource ? StatusSource() : CarnivalStatus{}; }
 
     // The running carnival's receiver of task progress; empty while no carnival runs.
     static inline EventBridge Bridge;
@@ -21,8 +40,8 @@ public:
     // False when the services could not be set up.
     static bool TryInitialize() { return !Initialize || Initialize(); }
 
-    // A carnival is under way: its save says it runs and it is not settled yet.
-    static bool IsEventOngoing();
+    // A carnival is under way: its save record exists and is not settled.
+    static bool IsEventOngoing() { return Status().Ongoing; }
     // The carnival's services run (they receive task progress).
     static bool IsEventRunning() { return static_cast<bool>(Bridge); }
 

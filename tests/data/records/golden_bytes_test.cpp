@@ -83,6 +83,19 @@ OrderedMap<CardType, int64_t> TwoCardPasses() {
     return map;
 }
 
+// Started at 2027-01-04 00:00 UTC, not settled, summary shown; one entry in each list.
+CarnivalSaveData SampleCarnival() {
+    CarnivalSaveData carnival;
+    carnival.HasStarted = true;
+    carnival.StartDayTimestamp = 1799020800;
+    carnival.SummaryShown = true;
+    carnival.Tasks = std::vector<Nested<CarnivalTaskSave>>{CarnivalTaskSave{"t1", 5, true}};
+    carnival.ClaimedMilestones = std::vector<int32_t>{10};
+    carnival.Packs = std::vector<Nested<CarnivalPackSave>>{CarnivalPackSave{"p1", 2}};
+    carnival.SummaryRewards = std::vector<Nested<CarnivalRewardSave>>{CarnivalRewardSave{1, 0, 250}};
+    return carnival;
+}
+
 std::vector<GoldenCase> GoldenCases() {
     return {
         ValueCase<Text>("text abc", "abc", "FC FF FF FF 03 00 00 00 61 62 63"),
@@ -135,6 +148,18 @@ std::vector<GoldenCase> GoldenCases() {
         RecordCase("BoosterData", BoosterData{3}, "01 03 00 00 00"),
         RecordCase("TransactionData", TransactionData{"p", "t", "", true},
                    "04 FE FF FF FF 01 00 00 00 70 FE FF FF FF 01 00 00 00 74 00 00 00 00 01"),
+        RecordCase("CarnivalTaskSave", CarnivalTaskSave{"t1", 5, true},
+                   "03 FD FF FF FF 02 00 00 00 74 31 05 00 00 00 01"),
+        RecordCase("CarnivalPackSave", CarnivalPackSave{"p1", 2},
+                   "02 FD FF FF FF 02 00 00 00 70 31 02 00 00 00"),
+        RecordCase("CarnivalRewardSave", CarnivalRewardSave{1, 0, 250},
+                   "03 01 00 00 00 00 00 00 00 FA 00 00 00"),
+        RecordCase("CarnivalSaveData", SampleCarnival(),
+                   "08 01 00 E1 3A 6B 00 00 00 00 00 01 "
+                   "01 00 00 00 03 FD FF FF FF 02 00 00 00 74 31 05 00 00 00 01 "
+                   "01 00 00 00 0A 00 00 00 "
+                   "01 00 00 00 02 FD FF FF FF 02 00 00 00 70 31 02 00 00 00 "
+                   "01 00 00 00 03 01 00 00 00 00 00 00 00 FA 00 00 00"),
         ValueCase<Nested<TransactionData>>(
             "TransactionData before its granted mark", TransactionData{"p", "t", "", false},
             "03 FE FF FF FF 01 00 00 00 70 FE FF FF FF 01 00 00 00 74 00 00 00 00", false),

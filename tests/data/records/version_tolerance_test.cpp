@@ -73,6 +73,13 @@ TEST(VersionToleranceTest, PlainRecordWithMoreMembersThanKnownFails) {
     const auto result = DecodePlayerData(cases[0].bytes);
     EXPECT_EQ(result.error->code, DecodeErrorCode::InvalidMemberCount);
     EXPECT_FALSE(result.record.has_value());
+    // A record type that names itself is named in the error, with the counts.
+    const auto carnival = Decode<CarnivalSaveData>(cases[1].bytes);
+    ASSERT_FALSE(carnival.Ok());
+    EXPECT_EQ(carnival.error->code, DecodeErrorCode::InvalidMemberCount);
+    EXPECT_NE(carnival.error->message.find("CarnivalSaveData: expected at most 8, found 9"),
+              std::string::npos)
+        << carnival.error->message;
 }
 
 // Reads a record that a newer version wrote with one more member and checks that exactly its bytes are

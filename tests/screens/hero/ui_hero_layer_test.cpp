@@ -15,7 +15,7 @@
 #include "data/economy/economy_fixture.h"
 #include "engine/content/template_library.h"
 #include "engine/text/localization.h"
-#include "events/carnival/carnival_service.h"
+#include "events/carnival/carnival_runtime.h"
 #include "screens/hero/hero_roster_grid.h"
 #include "screens/hero/hero_screen_texts.h"
 #include "screens/notify/hero_notify_logic.h"
@@ -172,11 +172,9 @@ class UIHeroLayerButtonsTest : public UIHeroLayerTest,
 TEST_P(UIHeroLayerButtonsTest, TheDetailShowsTheActionOfTheHerosState) {
     ASSERT_NE(screen, nullptr);
     const HeroActionButtonCase& row = GetParam();
-    const CarnivalScreenState savedCarnival = CarnivalService::SaveData();
     if (row.carnivalRunning) {
         CarnivalRuntime::Bridge = [](CarnivalTaskType, int) {};
-        CarnivalService::SaveData().IsRunning = true;
-        CarnivalService::SaveData().Settled = false;
+        CarnivalRuntime::StatusSource = [] { return CarnivalStatus{.Running = true, .Ongoing = true}; };
     }
     // Hero 3 owned but without a template: his select button cannot be pressed.
     DataManager::PlayerData->HeroMasteryDataList->push_back(HeroMasteryData{.HeroID = 3, .LevelMastery = 1});
@@ -196,7 +194,7 @@ TEST_P(UIHeroLayerButtonsTest, TheDetailShowsTheActionOfTheHerosState) {
     if (row.buy) {
         EXPECT_EQ(screen->buyButtonCostText->text(), "70");
     }
-    CarnivalService::SaveData() = savedCarnival;
+    CarnivalRuntime::StatusSource = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(HeroStates, UIHeroLayerButtonsTest,

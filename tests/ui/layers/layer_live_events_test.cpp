@@ -8,7 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
-#include "events/carnival/carnival_service.h"
+#include "events/carnival/carnival_runtime.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/lucky_spin_token_bar.h"
@@ -38,7 +38,7 @@ protected:
         LuckySpinRuntime::Initialize = savedLuckySpinInitialize_;
         LuckySpinRuntime::WheelQuery = savedLuckySpinWheelQuery_;
         FortuneService::SetActive(FortuneType::Equipment, false);
-        CarnivalService::SaveData() = {};
+        CarnivalRuntime::StatusSource = nullptr;
     }
     // Which of the screens in stackOrder are stacked, in that order.
     std::vector<LayerType> Stack() const {
@@ -168,13 +168,13 @@ TEST_F(LayerLiveEventsTest, TheLuckySpinChangeOverClosesShopThenQuestsDownToTheW
 }
 
 TEST_F(LayerLiveEventsTest, TheCarnivalOpensOnlyWhileRunningOrUnsummarisedAndItsCloseWaitsAtMost120Ticks) {
-    CarnivalService::SaveData() = {.IsRunning = false, .Settled = true, .SummaryShown = true};
+    CarnivalRuntime::StatusSource = [] { return CarnivalStatus{}; };  // settled, its summary shown
     layers->ShowCarnivalLayer();
     host.Step(kLiveEventFramesPerGroup);
     EXPECT_EQ(layers->ShowingGroupCount(), 1);
     layers->CloseCarnivalGroup();  // no description yet: nothing to close
 
-    CarnivalService::SaveData() = {.IsRunning = true, .Settled = false, .SummaryShown = false};
+    CarnivalRuntime::StatusSource = [] { return CarnivalStatus{.Running = true, .Ongoing = true}; };
     layers->ShowPopupConfirmLayer({});
     layers->ShowCarnivalLayer();
     layers->CloseCarnivalGroup();  // still queued behind the popup
