@@ -21,6 +21,7 @@
 #include "engine/platform/log.h"
 #include "equipment/equipment_item_view.h"
 #include "equipment/quick_merge_session.h"
+#include "events/carnival/service/carnival_runtime_links.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_service.h"
@@ -424,6 +425,8 @@ void LinkFeatures() {
     LinkPets();
     LinkPlaytimeTracker();
     LinkShopRows();
+    // The floors below the carnival's service reach it through CarnivalRuntime.
+    CarnivalRuntimeLinks::Install();
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/frame_waits.h"
 #include "events/carnival/carnival_runtime.h"
-#include "events/carnival/carnival_service.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/lucky_spin_service.h"
@@ -305,8 +304,8 @@ bool LayerManager::TryPrepareLuckySpinSessionChange() {
 
 void LayerManager::ShowCarnivalLayer() {
     if (!CarnivalRuntime::TryInitialize()) return;
-    const CarnivalScreenState& save = CarnivalService::SaveData();
-    if (!save.IsRunning && !(save.Settled && !save.SummaryShown)) return;
+    const CarnivalStatus status = CarnivalRuntime::Status();
+    if (!status.Running && !status.SummaryPending) return;
     ShowLayerGroupDataPtr& cache = cachedGroups_[CacheKey(LayerType::CarnivalLayer)];
     if (!cache)
         cache =

@@ -7,10 +7,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
-#include "events/carnival/carnival_service.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/lucky_spin/lucky_spin_service.h"
 #include "events/lucky_spin/lucky_spin_token_bar.h"
+#include "support/carnival_status_stand_in.h"
 #include "support/counting_layers.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -31,10 +31,7 @@ protected:
         layers->ShowMainMenuLayer();
         host.Step(kLiveEventFramesPerGroup);
     }
-    ~LayerLiveEventsTest() override {
-        FortuneService::SetActive(FortuneType::Equipment, false);
-        CarnivalService::SaveData() = {};
-    }
+    ~LayerLiveEventsTest() override { FortuneService::SetActive(FortuneType::Equipment, false); }
     // Which of the screens in stackOrder are stacked, in that order.
     std::vector<LayerType> Stack() const {
         std::vector<LayerType> tops;
@@ -160,13 +157,13 @@ TEST_F(LayerLiveEventsTest, TheLuckySpinChangeOverClosesShopThenQuestsDownToTheW
 }
 
 TEST_F(LayerLiveEventsTest, TheCarnivalOpensOnlyWhileRunningOrUnsummarisedAndItsCloseWaitsAtMost120Ticks) {
-    CarnivalService::SaveData() = {.IsRunning = false, .Settled = true, .SummaryShown = true};
+    testing::CarnivalStatusStandIn carnival(CarnivalStatus{.Running = false, .SummaryPending = false});
     layers->ShowCarnivalLayer();
     host.Step(kLiveEventFramesPerGroup);
     EXPECT_EQ(layers->ShowingGroupCount(), 1);
     layers->CloseCarnivalGroup();  // no description yet: nothing to close
 
-    CarnivalService::SaveData() = {.IsRunning = true, .Settled = false, .SummaryShown = false};
+    carnival.Set({.Running = true, .Ongoing = true});
     layers->ShowPopupConfirmLayer({});
     layers->ShowCarnivalLayer();
     layers->CloseCarnivalGroup();  // still queued behind the popup

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "events/carnival/carnival_runtime.h"
+#include "events/carnival/service/carnival_runtime_links.h"
+
+namespace game::testing {
+
+// While it lives, CarnivalRuntime answers with the status set here and TryInitialize succeeds, without a
+// service; the runtime's own links come back after.
+class CarnivalStatusStandIn {
+public:
+    explicit CarnivalStatusStandIn(CarnivalStatus status = {})
+        : status_(std::make_shared<CarnivalStatus>(status)) {
+        CarnivalRuntime::Link(
+            {.Initialize = [] { return true; }, .Status = [status = status_] { return *status; }});
+    }
+    ~CarnivalStatusStandIn() { CarnivalRuntimeLinks::Install(); }
+    CarnivalStatusStandIn(const CarnivalStatusStandIn&) = delete;
+    CarnivalStatusStandIn& operator=(const CarnivalStatusStandIn&) = delete;
+
+    void Set(CarnivalStatus status) { *status_ = status; }
+
+private:
+    std::shared_ptr<CarnivalStatus> status_;
+};
+
+}  // namespace game::testing
