@@ -26,6 +26,7 @@
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_store.h"
 #include "engine/text/localization.h"
+#include "events/carnival/carnival_config_so.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "offers/reward_convert/reward_convert_service.h"
@@ -176,6 +177,10 @@ void LoadChallengeContent(ConfigHolder& holder, const std::filesystem::path& con
     holder.ChallengeDatabase = ChallengeDatabaseSO::Load(contentFolder);
 }
 
+void LoadCarnivalContent(ConfigHolder& holder, const std::filesystem::path& contentFolder) {
+    holder.CarnivalConfigSO = LoadContentObject<CarnivalConfigSO>(contentFolder, "CarnivalConfigSO");
+}
+
 LoadedContent& LoadedContent::Current() {
     static LoadedContent content;
     return content;
@@ -213,6 +218,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
         LoadEconomyContent(*holder, contentFolder);
         LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
+        LoadCarnivalContent(*holder, contentFolder);
         const std::shared_ptr<engine::TemplateLibrary> arena = loaded.ArenaTemplates;
         LoadEquipmentContent(*holder, contentFolder, [arena](std::string_view name) {
             return arena ? arena->FindMesh(name) : nullptr;

@@ -38,6 +38,9 @@ void LoadHeroContent(ConfigHolder& holder, const std::filesystem::path& contentF
 // Fills the holder's challenge database from the content folder's "*ChallengeConfig.json" files.
 void LoadChallengeContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
 
+// Fills the holder's carnival configuration from "CarnivalConfigSO.json"; unset when it is missing or unfit.
+void LoadCarnivalContent(ConfigHolder& holder, const std::filesystem::path& contentFolder);
+
 // The configuration loaded at the game's set-up for the objects that hold it but are made later or
 // elsewhere (the screen manager, the arena, the combat view, the daily gift); each is null when its file is
 // missing or unfit. Main thread; replaced by every LoadGameContent.

@@ -28,12 +28,14 @@ protected:
     }
 
     JobRun Run(const std::string& arguments) const {
-        return RunOstivJob({{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
-                           (folder_ / "data").string(), "--seed 7 " + arguments, std::nullopt);
+        return RunOstivJob(
+            {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
+            (folder_ / "data").string(), "--seed 7 " + arguments, std::nullopt);
     }
     PlayerData SavedRecord() const {
         std::ifstream file(folder_ / "data" / "playerData_VQ.dat", std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                         std::istreambuf_iterator<char>()};
         auto decoded = DecodePlayerData(bytes);
         EXPECT_TRUE(decoded.Ok());
         return decoded.record.value_or(PlayerData{});

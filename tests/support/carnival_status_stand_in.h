@@ -4,6 +4,7 @@
 
 #include "events/carnival/carnival_runtime.h"
 #include "events/carnival/service/carnival_runtime_links.h"
+#include "events/carnival/service/carnival_service.h"
 
 namespace game::testing {
 
@@ -13,10 +14,13 @@ class CarnivalStatusStandIn {
 public:
     explicit CarnivalStatusStandIn(CarnivalStatus status = {})
         : status_(std::make_shared<CarnivalStatus>(status)) {
-        CarnivalRuntime::Link(
-            {.Initialize = [] { return true; }, .Status = [status = status_] { return *status; }});
+        CarnivalRuntime::Link({.Initialize = [] { return true; }, .Clear = {}, .FlushProgress = {}});
+        CarnivalRuntime::StatusSource = [status = status_] { return *status; };
     }
-    ~CarnivalStatusStandIn() { CarnivalRuntimeLinks::Install(); }
+    ~CarnivalStatusStandIn() {
+        CarnivalService::LinkRuntimeStatus();
+        CarnivalRuntimeLinks::Install();
+    }
     CarnivalStatusStandIn(const CarnivalStatusStandIn&) = delete;
     CarnivalStatusStandIn& operator=(const CarnivalStatusStandIn&) = delete;
 

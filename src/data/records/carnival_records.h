@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/reward_item.h"
+#include "core/reward_type.h"
 #include "data/records/record_types.h"
 
 namespace game {
@@ -13,6 +15,7 @@ struct CarnivalTaskSave {
     bool Claimed = false;
 
     static constexpr RecordForm kForm = RecordForm::Plain;
+    static constexpr const char* kTypeName = "CarnivalTaskSave";
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("TaskId", self.TaskId);
@@ -27,6 +30,7 @@ struct CarnivalPackSave {
     int32_t PurchaseCount = 0;
 
     static constexpr RecordForm kForm = RecordForm::Plain;
+    static constexpr const char* kTypeName = "CarnivalPackSave";
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("PackId", self.PackId);
@@ -35,12 +39,28 @@ struct CarnivalPackSave {
     bool operator==(const CarnivalPackSave&) const = default;
 };
 
+// A reward kept for the end-of-event summary: its type, item and quantity (the rarity is not kept).
 struct CarnivalRewardSave {
     int32_t RewardTypeValue = 0;
     int32_t ItemId = 0;
     int32_t Quantity = 0;
 
+    CarnivalRewardSave() = default;
+    CarnivalRewardSave(int32_t rewardTypeValue, int32_t itemId, int32_t quantity)
+        : RewardTypeValue(rewardTypeValue), ItemId(itemId), Quantity(quantity) {}
+    explicit CarnivalRewardSave(const RewardItem& reward)
+        : RewardTypeValue(static_cast<int32_t>(reward.RewardType)),
+          ItemId(reward.ItemId),
+          Quantity(reward.Quantity) {}
+
+    // A new reward of the kept values, of the default rarity.
+    RewardItem ToRewardItem() const {
+        return RewardItem{static_cast<RewardType>(RewardTypeValue), ItemId, Quantity,
+                          RewardItem{}.RarityType};
+    }
+
     static constexpr RecordForm kForm = RecordForm::Plain;
+    static constexpr const char* kTypeName = "CarnivalRewardSave";
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("RewardTypeValue", self.RewardTypeValue);
@@ -61,6 +81,7 @@ struct CarnivalSaveData {
     List<Nested<CarnivalRewardSave>> SummaryRewards = std::vector<Nested<CarnivalRewardSave>>{};
 
     static constexpr RecordForm kForm = RecordForm::Plain;
+    static constexpr const char* kTypeName = "CarnivalSaveData";
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("HasStarted", self.HasStarted);

@@ -323,6 +323,16 @@ void WriteRecord(ByteWriter& out, const R* record) {
     }
 }
 
+// " of <name>" for a record type that names itself (kTypeName), else empty.
+template <Record R>
+std::string RecordTypeLabel() {
+    if constexpr (requires { R::kTypeName; }) {
+        return std::string(" of ") + R::kTypeName;
+    } else {
+        return {};
+    }
+}
+
 template <Record R>
 void ReadRecord(ByteReader& in, std::optional<R>& result) {
     const uint8_t header = in.ReadByte();
@@ -335,9 +345,9 @@ void ReadRecord(ByteReader& in, std::optional<R>& result) {
     R record;
     if constexpr (R::kForm == RecordForm::Plain) {
         if (header > known) {
-            ByteReader::Fail(DecodeErrorCode::InvalidMemberCount, "invalid member count: expected at most " +
-                                                                      std::to_string(known) + ", found " +
-                                                                      std::to_string(header));
+            ByteReader::Fail(DecodeErrorCode::InvalidMemberCount,
+                             "invalid member count" + RecordTypeLabel<R>() + ": expected at most " +
+                                 std::to_string(known) + ", found " + std::to_string(header));
         }
         PlainMemberReader reader(in, header);
         R::Describe(reader, record);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "events/carnival/carnival_task_type.h"
 
@@ -30,7 +31,6 @@ public:
         std::function<bool()> Initialize;
         std::function<void()> Clear;
         std::function<void()> FlushProgress;
-        std::function<CarnivalStatus()> Status;
     };
 
     CarnivalRuntime() = delete;
@@ -40,6 +40,8 @@ public:
     static inline std::shared_ptr<CarnivalService> Service;
     // The event bridge's receiver of relative progress; empty while no bridge exists.
     static inline EventBridge Bridge;
+    // Reads Service's status; wired by the service's own floor (unset: no carnival).
+    static inline std::function<CarnivalStatus()> StatusSource;
 
     static void Link(Links links) { links_ = std::move(links); }
 
@@ -58,7 +60,7 @@ public:
     static void FlushProgress() {
         if (links_.FlushProgress) links_.FlushProgress();
     }
-    static CarnivalStatus Status() { return links_.Status ? links_.Status() : CarnivalStatus{}; }
+    static CarnivalStatus Status() { return StatusSource ? StatusSource() : CarnivalStatus{}; }
     // A service exists and the event runs.
     static bool IsEventRunning() { return Status().Running; }
     // A service exists and its record is not settled (true also before the event started for the player).

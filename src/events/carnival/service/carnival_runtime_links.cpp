@@ -36,8 +36,7 @@ void ReportToCurrentBridge(CarnivalTaskType type, int amount) {
 }  // namespace
 
 void CarnivalRuntimeLinks::Install() {
-    CarnivalRuntime::Link(
-        {.Initialize = &TryInitialize, .Clear = &Clear, .FlushProgress = &FlushProgress, .Status = &Status});
+    CarnivalRuntime::Link({.Initialize = &TryInitialize, .Clear = &Clear, .FlushProgress = &FlushProgress});
 }
 
 bool CarnivalRuntimeLinks::TryInitialize() {
@@ -82,10 +81,6 @@ void CarnivalRuntimeLinks::Clear() {
 
 void CarnivalRuntimeLinks::FlushProgress() {
     if (CarnivalEventBridge* bridge = CurrentCarnivalBridge().get()) bridge->FlushPendingSave();
-}
-
-CarnivalStatus CarnivalRuntimeLinks::Status() {
-    return CarnivalRuntime::Service ? CarnivalRuntime::Service->Status() : CarnivalStatus{};
 }
 
 CarnivalEventBridge* CarnivalRuntimeLinks::EventBridge() {

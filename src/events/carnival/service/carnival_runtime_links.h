@@ -20,7 +20,6 @@ public:
     // Unsubscribes the bridge (writing its pending save) and stops the service; both forgotten.
     static void Clear();
     static void FlushProgress();
-    static CarnivalStatus Status();
 
     // The current bridge; null while none exists.
     static CarnivalEventBridge* EventBridge();

@@ -22,8 +22,10 @@ class CarnivalRuntimeTest : public testing::EconomyTest {
 protected:
     CarnivalRuntimeTest() {
         DataManager::PlayerData->CompletedRunCount = 5;
-        config->Packs.push_back(std::make_shared<CarnivalPackConfig>(
-            CarnivalPackConfig{.PackId = "store1", .IapCategory = IAPCategory::CarnivalPackDay1}));
+        auto storePack = std::make_shared<CarnivalPackConfig>();
+        storePack->PackId = "store1";
+        storePack->IapCategory = IAPCategory::CarnivalPackDay1;
+        config->Packs.push_back(storePack);
         holder->CarnivalConfigSO = config;
         CarnivalRuntimeLinks::SaveRequest = [this] { ++saves; };
     }
@@ -116,9 +118,12 @@ TEST_F(CarnivalRuntimeTest, PausingOrQuittingInsideTheQuietPeriodSavesAtOnceAndO
 TEST_F(CarnivalRuntimeTest, AStorePurchaseCountsOnlyTheCarnivalPackOfItsCategory) {
     CarnivalRuntimeBootstrap::Create();
     ASSERT_TRUE(CarnivalRuntime::IsEventRunning());
-    GameEventBus::OnPurchaseSuccess.Invoke(IAPProduct{.Category = IAPCategory::StarterPack});
+    IAPProduct product;
+    product.Category = IAPCategory::StarterPack;
+    GameEventBus::OnPurchaseSuccess.Invoke(product);
     EXPECT_EQ(CarnivalRuntime::Service->GetPackCount("store1"), 0);
-    GameEventBus::OnPurchaseSuccess.Invoke(IAPProduct{.Category = IAPCategory::CarnivalPackDay1});
+    product.Category = IAPCategory::CarnivalPackDay1;
+    GameEventBus::OnPurchaseSuccess.Invoke(product);
     EXPECT_EQ(CarnivalRuntime::Service->GetPackCount("store1"), 1);
 }
 

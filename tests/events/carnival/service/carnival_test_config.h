@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/event_manager.h"
 #include "core/event_names.h"
@@ -47,8 +49,13 @@ private:
     });
 };
 
+}  // namespace game::testing
+
+namespace game {
+
+// Found by argument lookup, as the vectors of the tests compare them.
 inline bool operator==(const CarnivalQuestProgressEvent& a, const CarnivalQuestProgressEvent& b) {
     return a.Type == b.Type && a.Amount == b.Amount && a.IsAbsolute == b.IsAbsolute && a.Level == b.Level;
 }
 
-}  // namespace game::testing
+}  // namespace game
