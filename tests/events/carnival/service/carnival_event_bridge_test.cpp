@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/economy/economy_fixture.h"
+#include "events/carnival/carnival_runtime.h"
 #include "events/carnival/service/carnival_service.h"
 #include "events/carnival/service/carnival_test_config.h"
 
@@ -18,12 +19,15 @@ class CarnivalEventBridgeTest : public testing::EconomyTest {
 protected:
     CarnivalEventBridgeTest() {
         DataManager::PlayerData->CompletedRunCount = 5;
+        // The slot-level logic reads its tasks from the runtime's service.
+        CarnivalRuntime::Service = service;
         service->Start();
         bridge.Subscribe();
     }
     ~CarnivalEventBridgeTest() override {
         bridge.Unsubscribe();
         service->Stop();
+        CarnivalRuntime::Service.reset();
     }
 
     int Progress(const char* taskId) const { return service->GetTaskSave(taskId)->Progress; }
