@@ -22,6 +22,7 @@
 #include "equipment/equipment_item_view.h"
 #include "equipment/quick_merge_session.h"
 #include "events/lucky_spin/service/lucky_spin_runtime_setup.h"
+#include "events/carnival/service/carnival_runtime_links.h"
 #include "events/carnival/service/carnival_service.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
@@ -439,6 +440,8 @@ void LinkFeatures() {
     LinkCardPasses();
     // The screens below the carnival service read it through the runtime.
     CarnivalService::LinkRuntimeStatus();
+    // The floors below the carnival's service reach it through CarnivalRuntime.
+    CarnivalRuntimeLinks::Install();
 }
 
 }  // namespace game

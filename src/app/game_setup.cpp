@@ -47,6 +47,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "events/carnival/service/carnival_runtime_bootstrap.h"
 #include "pets/combat/pet_templates.h"
 #include "roguelike/roguelike_offer_system.h"
 #include "roguelike/roguelike_system.h"
@@ -154,6 +155,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto* slider = bar->AddComponent<SliderValidator>();
     screen->AddComponent<UILoadingLayer>()->progressSlider = slider;
     engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
+    CarnivalRuntimeBootstrap::Create();
 }
 
 std::set<LayerType> OpenedLayerTypes() {

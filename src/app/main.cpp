@@ -15,6 +15,7 @@
 #include "app/account_command.h"
 #include "app/audio_choice.h"
 #include "app/back_key.h"
+#include "app/carnival_report.h"
 #include "app/command_line.h"
 #include "app/deluxe_report.h"
 #include "app/equipment_options.h"
@@ -517,6 +518,8 @@ int main(int argc, char** argv) {
         if (exitCode == kExitOk && (run.startRefused || (run.click && !run.click->Started())))
             exitCode = kExitRunNotStarted;
         if (run.press && run.press->NotFound()) exitCode = kExitBadArguments;
+        // Before the quit save, which then holds the carnival's pending progress.
+        app::ReportCarnivalAtQuit(std::cout);
         const int saved = SaveOnQuit(stepper);
         if (exitCode == kExitOk) exitCode = saved;
     }

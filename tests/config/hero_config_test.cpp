@@ -11,48 +11,39 @@
 #include "skills/framework/base_abilities.h"
 #include "skills/framework/skill_database_so.h"
 #include "skills/heroes/engetsu_skill.h"
+#include "support/carnival_status_stand_in.h"
 
 namespace game {
 namespace {
 
-class HeroUnlockRulesTest : public ::testing::Test {
-protected:
-    ~HeroUnlockRulesTest() override {
-        CarnivalRuntime::StatusSource = nullptr;
-        CarnivalRuntime::Bridge = nullptr;
-    }
-};
-
 // A Carnival hero is bought with gems only once no carnival is under way; while the carnival runs, the hero
 // screen sends the player to it instead.
-TEST_F(HeroUnlockRulesTest, HowEachKindOfHeroIsObtained) {
+TEST(HeroUnlockRulesTest, HowEachKindOfHeroIsObtained) {
     struct Row {
         HeroUnlockType unlock;
         IAPCategory pack;
         CarnivalStatus carnival;
-        bool carnivalServiceRuns;
         bool gems, carnivalOffer, viaPack;
     };
     const CarnivalStatus none{};
     const CarnivalStatus running{.Running = true, .Ongoing = true};
+    const CarnivalStatus notStartedYet{.Ongoing = true};
     const CarnivalStatus settled{.SummaryPending = true};
     const Row rows[] = {
-        {HeroUnlockType::Gem, IAPCategory::None, running, true, true, false, false},
-        {HeroUnlockType::Carnival, IAPCategory::None, none, false, true, false, false},
-        {HeroUnlockType::Carnival, IAPCategory::None, running, true, false, true, false},
-        {HeroUnlockType::Carnival, IAPCategory::None, running, false, false, false, false},
-        {HeroUnlockType::Carnival, IAPCategory::None, settled, true, true, true, false},
-        {HeroUnlockType::IAP, IAPCategory::StarterPack, none, false, false, false, true},
-        {HeroUnlockType::IAP, IAPCategory::None, none, false, false, false, false},
-        {HeroUnlockType::Unavailable, IAPCategory::StarterPack, none, true, false, false, false},
+        {HeroUnlockType::Gem, IAPCategory::None, running, true, false, false},
+        {HeroUnlockType::Carnival, IAPCategory::None, none, true, false, false},
+        {HeroUnlockType::Carnival, IAPCategory::None, running, false, true, false},
+        {HeroUnlockType::Carnival, IAPCategory::None, notStartedYet, false, false, false},
+        {HeroUnlockType::Carnival, IAPCategory::None, settled, true, false, false},
+        {HeroUnlockType::IAP, IAPCategory::StarterPack, none, false, false, true},
+        {HeroUnlockType::IAP, IAPCategory::None, none, false, false, false},
+        {HeroUnlockType::Unavailable, IAPCategory::StarterPack, running, false, false, false},
     };
+    testing::CarnivalStatusStandIn carnival;
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message()
-                     << static_cast<int>(row.unlock) << " running " << row.carnival.Running << " ongoing "
-                     << row.carnival.Ongoing << " service " << row.carnivalServiceRuns);
-        CarnivalRuntime::StatusSource = [&row] { return row.carnival; };
-        CarnivalRuntime::Bridge =
-            row.carnivalServiceRuns ? CarnivalRuntime::EventBridge([](CarnivalTaskType, int) {}) : nullptr;
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(row.unlock) << " running "
+                                          << row.carnival.Running << " ongoing " << row.carnival.Ongoing);
+        carnival.Set(row.carnival);
         const HeroConfig hero(HeroData{.HeroID = 7, .UnlockType = row.unlock, .UnlockPack = row.pack});
         EXPECT_EQ(hero.CanBuyWithGem(), row.gems);
         EXPECT_EQ(hero.CanGoToCarnival(), row.carnivalOffer);

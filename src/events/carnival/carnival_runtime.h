@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "events/carnival/carnival_task_type.h"
 
@@ -19,36 +20,54 @@ struct CarnivalStatus {
     bool SummaryPending = false;
 };
 
-// Entry of the carnival event for progress that does not travel on the event bus.
+// The carnival's process-wide entry: its one service, and where the rest of the game reports progress. The
+// runtime itself lives on the service's floor (events/carnival/service/carnival_runtime_links.h), which
+// installs its links at set-up; without them every entry does nothing and the flags read false. Main thread.
 class CarnivalRuntime {
 public:
     using EventBridge = std::function<void(CarnivalTaskType, int)>;
 
+    struct Links {
+        std::function<bool()> Initialize;
+        std::function<void()> Clear;
+        std::function<void()> FlushProgress;
+    };
+
     CarnivalRuntime() = delete;
 
-    // The carnival's service (events/carnival/service/carnival_service.h); null while none is set up.
+    // The current service (events/carnival/service/carnival_service.h); null while none is set up. Written
+    // only by the runtime.
     static inline std::shared_ptr<CarnivalService> Service;
+    // The event bridge's receiver of relative progress; empty while no bridge exists.
+    static inline EventBridge Bridge;
     // Reads Service's status; wired by the service's own floor (unset: no carnival).
     static inline std::function<CarnivalStatus()> StatusSource;
-    static CarnivalStatus Status() { return StatusSource ? StatusSource() : CarnivalStatus{}; }
 
-    // The running carnival's receiver of task progress; empty while no carnival runs.
-    static inline EventBridge Bridge;
+    static void Link(Links links) { links_ = std::move(links); }
 
-    // Sets the carnival services up once; unset: nothing to set up.
-    static inline std::function<bool()> Initialize;
-    // False when the services could not be set up.
-    static bool TryInitialize() { return !Initialize || Initialize(); }
-
-    // A carnival is under way: its save record exists and is not settled.
-    static bool IsEventOngoing() { return Status().Ongoing; }
-    // The carnival's services run (they receive task progress).
-    static bool IsEventRunning() { return static_cast<bool>(Bridge); }
-
-    // Adds the amount to the running carnival's tasks of that type; nothing when none runs.
+    // Makes sure the service exists for the current configuration, refreshes it and re-syncs the logics;
+    // true when the refresh succeeded.
+    static bool TryInitialize() { return links_.Initialize && links_.Initialize(); }
+    // Drops the bridge and the service.
+    static void Clear() {
+        if (links_.Clear) links_.Clear();
+    }
+    // Relative progress from outside the quest logics; dropped while no bridge exists.
     static void Report(CarnivalTaskType type, int amount) {
         if (Bridge) Bridge(type, amount);
     }
+    // Writes a pending delayed save now.
+    static void FlushProgress() {
+        if (links_.FlushProgress) links_.FlushProgress();
+    }
+    static CarnivalStatus Status() { return StatusSource ? StatusSource() : CarnivalStatus{}; }
+    // A service exists and the event runs.
+    static bool IsEventRunning() { return Status().Running; }
+    // A service exists and its record is not settled (true also before the event started for the player).
+    static bool IsEventOngoing() { return Status().Ongoing; }
+
+private:
+    static inline Links links_;
 };
 
 }  // namespace game

@@ -15,11 +15,11 @@
 #include "data/economy/economy_fixture.h"
 #include "engine/content/template_library.h"
 #include "engine/text/localization.h"
-#include "events/carnival/carnival_runtime.h"
 #include "screens/hero/hero_roster_grid.h"
 #include "screens/hero/hero_screen_texts.h"
 #include "screens/notify/hero_notify_logic.h"
 #include "screens/screen_component_types.h"
+#include "support/carnival_status_stand_in.h"
 #include "support/layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/screen_layer_factory.h"
@@ -172,10 +172,8 @@ class UIHeroLayerButtonsTest : public UIHeroLayerTest,
 TEST_P(UIHeroLayerButtonsTest, TheDetailShowsTheActionOfTheHerosState) {
     ASSERT_NE(screen, nullptr);
     const HeroActionButtonCase& row = GetParam();
-    if (row.carnivalRunning) {
-        CarnivalRuntime::Bridge = [](CarnivalTaskType, int) {};
-        CarnivalRuntime::StatusSource = [] { return CarnivalStatus{.Running = true, .Ongoing = true}; };
-    }
+    testing::CarnivalStatusStandIn carnival;
+    if (row.carnivalRunning) carnival.Set({.Running = true, .Ongoing = true});
     // Hero 3 owned but without a template: his select button cannot be pressed.
     DataManager::PlayerData->HeroMasteryDataList->push_back(HeroMasteryData{.HeroID = 3, .LevelMastery = 1});
     screen->InitData();
@@ -194,7 +192,6 @@ TEST_P(UIHeroLayerButtonsTest, TheDetailShowsTheActionOfTheHerosState) {
     if (row.buy) {
         EXPECT_EQ(screen->buyButtonCostText->text(), "70");
     }
-    CarnivalRuntime::StatusSource = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(HeroStates, UIHeroLayerButtonsTest,

@@ -8,10 +8,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/test_host.h"
-#include "events/carnival/carnival_runtime.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/lucky_spin_token_bar.h"
+#include "support/carnival_status_stand_in.h"
 #include "support/counting_layers.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -38,7 +38,6 @@ protected:
         LuckySpinRuntime::Initialize = savedLuckySpinInitialize_;
         LuckySpinRuntime::WheelQuery = savedLuckySpinWheelQuery_;
         FortuneService::SetActive(FortuneType::Equipment, false);
-        CarnivalRuntime::StatusSource = nullptr;
     }
     // Which of the screens in stackOrder are stacked, in that order.
     std::vector<LayerType> Stack() const {
@@ -168,13 +167,13 @@ TEST_F(LayerLiveEventsTest, TheLuckySpinChangeOverClosesShopThenQuestsDownToTheW
 }
 
 TEST_F(LayerLiveEventsTest, TheCarnivalOpensOnlyWhileRunningOrUnsummarisedAndItsCloseWaitsAtMost120Ticks) {
-    CarnivalRuntime::StatusSource = [] { return CarnivalStatus{}; };  // settled, its summary shown
+    testing::CarnivalStatusStandIn carnival(CarnivalStatus{.Running = false, .SummaryPending = false});
     layers->ShowCarnivalLayer();
     host.Step(kLiveEventFramesPerGroup);
     EXPECT_EQ(layers->ShowingGroupCount(), 1);
     layers->CloseCarnivalGroup();  // no description yet: nothing to close
 
-    CarnivalRuntime::StatusSource = [] { return CarnivalStatus{.Running = true, .Ongoing = true}; };
+    carnival.Set({.Running = true, .Ongoing = true});
     layers->ShowPopupConfirmLayer({});
     layers->ShowCarnivalLayer();
     layers->CloseCarnivalGroup();  // still queued behind the popup
