@@ -8,6 +8,14 @@ void ByteReader::Fail(DecodeErrorCode code, const std::string& message) {
     throw DecodeFailure(DecodeError{code, message});
 }
 
+void ByteReader::FailMemberCount(const char* recordType, int known, int found) {
+    std::string message = "invalid member count";
+    if (recordType != nullptr) message.append(" of ").append(recordType);
+    message.append(": expected at most ").append(std::to_string(known));
+    message.append(", found ").append(std::to_string(found));
+    Fail(DecodeErrorCode::InvalidMemberCount, message);
+}
+
 void ByteReader::Require(size_t count) const {
     if (count > Remaining()) Fail(DecodeErrorCode::Truncated, "data ends before the value is complete");
 }

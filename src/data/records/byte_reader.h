@@ -24,6 +24,8 @@ public:
         : data_(data), memoryLeft_(memoryBudget) {}
 
     [[noreturn]] static void Fail(DecodeErrorCode code, const std::string& message);
+    // A record with more members than its type knows; recordType names it in the message (may be null).
+    [[noreturn]] static void FailMemberCount(const char* recordType, int known, int found);
 
     size_t Remaining() const { return data_.size() - position_; }
     uint8_t ReadByte();

@@ -323,13 +323,13 @@ void WriteRecord(ByteWriter& out, const R* record) {
     }
 }
 
-// " of <name>" for a record type that names itself (kTypeName), else empty.
+// The name of a record type that names itself (kTypeName), else null.
 template <Record R>
-std::string RecordTypeLabel() {
+constexpr const char* RecordTypeName() {
     if constexpr (requires { R::kTypeName; }) {
-        return std::string(" of ") + R::kTypeName;
+        return R::kTypeName;
     } else {
-        return {};
+        return nullptr;
     }
 }
 
@@ -345,9 +345,7 @@ void ReadRecord(ByteReader& in, std::optional<R>& result) {
     R record;
     if constexpr (R::kForm == RecordForm::Plain) {
         if (header > known) {
-            ByteReader::Fail(DecodeErrorCode::InvalidMemberCount,
-                             "invalid member count" + RecordTypeLabel<R>() + ": expected at most " +
-                                 std::to_string(known) + ", found " + std::to_string(header));
+            ByteReader::FailMemberCount(RecordTypeName<R>(), known, header);
         }
         PlainMemberReader reader(in, header);
         R::Describe(reader, record);
