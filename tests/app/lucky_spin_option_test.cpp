@@ -55,12 +55,15 @@ protected:
 };
 
 TEST_F(LuckySpinOptionTest, TenSpinsOfTwentyTokensLeaveTenAndTheSameSlotsOnAFreshFolder) {
-    const std::string arguments = "--seed 7 --give SpinToken:0:20 --spin lucky:10";
+    const std::string arguments =
+        "--seed 7 --clock 2027-01-05T08:00:00Z --give SpinToken:0:20 --spin lucky:10";
     const JobRun first = Run("d", arguments);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<std::string> lines = LuckyLines(first.output);
     ASSERT_EQ(lines.size(), 2u) << first.output;
-    EXPECT_EQ(lines[0].rfind("lucky spin: session 0:ember:", 0), 0u) << lines[0];
+    // The session begins when the start has ended, within the job's first minute on its clock.
+    EXPECT_EQ(lines[0].rfind("lucky spin: session 0:ember:17991360", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" ends 2027-01-08 08:00:"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1].rfind("lucky spin: 10 spins ember_", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find(", tokens 10"), std::string::npos) << lines[1];
 

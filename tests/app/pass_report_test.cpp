@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -51,28 +50,19 @@ protected:
     std::filesystem::path folder_;
 };
 
-// Today's UTC midnight, 30 days on: where a gem pass bought today ends.
-std::string EndOfAPassBoughtToday() {
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const auto end = std::chrono::year_month_day(today + std::chrono::days(30));
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u 00:00:00", static_cast<int>(end.year()),
-                  static_cast<unsigned>(end.month()), static_cast<unsigned>(end.day()));
-    return text;
-}
-
-TEST_F(PassJobTest, AGemPassBoughtTodayEndsThirtyDaysOnAndItsDailyClaimComesTheNextDayNotOnASetBackClock) {
-    const game::testing::JobRun bought = Run("--buy com.brackwell.ostiv.card.2");
+TEST_F(PassJobTest,
+       AGemPassBoughtAtNoonEndsThirtyMidnightsOnAndItsDailyClaimComesTheNextDayNotOnASetBackClock) {
+    const game::testing::JobRun bought = Run("--clock 2027-01-05T12:00:00Z --buy com.brackwell.ostiv.card.2");
     ASSERT_EQ(bought.exitCode, 0) << bought.output;
     EXPECT_TRUE(bought.Told("purchase: com.brackwell.ostiv.card.2 granted, confirmed\n")) << bought.output;
-    EXPECT_TRUE(bought.Told("pass: GemCard ends " + EndOfAPassBoughtToday() + "\n")) << bought.output;
+    EXPECT_TRUE(bought.Told("pass: GemCard ends 2027-02-04 00:00:00\n")) << bought.output;
     EXPECT_FALSE(bought.Told("pass: daily")) << "a gem pass's first daily reward waits for the player";
 
-    const game::testing::JobRun nextDay = Run("--clock-days 1");
+    const game::testing::JobRun nextDay = Run("--clock 2027-01-06T00:00:10Z");
     ASSERT_EQ(nextDay.exitCode, 0) << nextDay.output;
     EXPECT_TRUE(nextDay.Told("pass: daily card_gem\n")) << nextDay.output;
 
-    const game::testing::JobRun setBack = Run("");
+    const game::testing::JobRun setBack = Run("--clock 2027-01-05T13:00:00Z");
     ASSERT_EQ(setBack.exitCode, 0) << setBack.output;
     EXPECT_FALSE(setBack.Told("pass: daily")) << setBack.output;
 }
