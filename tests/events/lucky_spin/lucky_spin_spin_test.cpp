@@ -85,6 +85,19 @@ TEST_F(LuckySpinSpinTest, UnfitWheelsRefuseWithInvalidConfigAndChangeNothing) {
     EXPECT_EQ(saves, 0);
 }
 
+TEST_F(LuckySpinSpinTest, ASpinWhoseRewardsTheRewardPathRefusesSpendsNothing) {
+    auto wheel = LuckySpinTestWheel("w1");
+    for (std::optional<LuckySpinSlotConfig>& slot : wheel->Slots)
+        slot->Rewards = {testing::Reward(RewardType::Equipment, 1, 1001)};
+    UseWheel(wheel);
+    StartSession();
+    GiveTokens(5);
+    const LuckySpinSaveData before = Data();
+    EXPECT_EQ(Service().SpinOne().Error, LuckySpinError::InvalidConfig);
+    EXPECT_EQ(Data(), before);
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(LuckySpinSpinTest, TheTokenPriceDecidesWhetherABatchSpins) {
     struct Case {
         const char* label;

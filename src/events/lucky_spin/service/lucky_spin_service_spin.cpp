@@ -137,6 +137,13 @@ LuckySpinBatchResult LuckySpinService::Spin(int32_t count, bool deferRewardNotif
         result.PityCountAfterSpin = miss;
         results.push_back(std::move(result));
     }
+    // Nothing is spent on rewards the reward path cannot take (an equipment it refuses, a pet change under
+    // way).
+    RewardList owed;
+    for (const LuckySpinResult& result : results)
+        owed.insert(owed.end(), result.Rewards.begin(), result.Rewards.end());
+    if (!CanGrant(owed)) return Fail(std::move(batch), LuckySpinError::InvalidConfig);
+
     data.TokenAmount -= static_cast<int32_t>(cost);
     pity->ConsecutiveMissCount = miss;
     data.CurrentSessionData->TotalSuccessfulSpins += count;
