@@ -170,6 +170,12 @@ const RewardItem* CardBaseVisual::FirstReward(const RewardList& rewards) {
     return nullptr;
 }
 
+void CardBaseVisual::ShowPurchaseReward(const engine::ObjectLink<UIItemTemplate>& widget,
+                                        const RewardItemSO* catalogue) const {
+    const std::optional<IAPProduct>* product = Product();
+    ShowReward(widget, product && *product ? FirstReward((*product)->Rewards) : nullptr, catalogue);
+}
+
 void CardBaseVisual::ShowReward(const engine::ObjectLink<UIItemTemplate>& widget, const RewardItem* reward,
                                 const RewardItemSO* catalogue) {
     if (!widget) return;

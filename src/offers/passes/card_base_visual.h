@@ -94,6 +94,9 @@ protected:
     // Hides the widget without a reward, else shows and draws it.
     static void ShowReward(const engine::ObjectLink<UIItemTemplate>& widget, const RewardItem* reward,
                            const RewardItemSO* catalogue);
+    // Shows the first reward of the logic's product in the widget (hidden without one).
+    void ShowPurchaseReward(const engine::ObjectLink<UIItemTemplate>& widget,
+                            const RewardItemSO* catalogue) const;
     // The configuration holder's reward-item catalogue, or none.
     static const RewardItemSO* RewardCatalogue();
     // The logic's model, or none.

@@ -12,9 +12,7 @@ namespace game {
 void ChallengeCardVisual::UpdateVisual() {
     CardBaseVisual::UpdateVisual();
     if (!logic()) return;
-    const std::optional<IAPProduct>* product = Product();
-    ShowReward(itemPurchaseReward, product && *product ? FirstReward((*product)->Rewards) : nullptr,
-               RewardCatalogue());
+    ShowPurchaseReward(itemPurchaseReward, RewardCatalogue());
     const auto* buff = dynamic_cast<const IChallengeBuffCard*>(Model());
     const int percent = buff ? static_cast<int>(std::lrint(buff->DamageBonus() * 100.0f)) : 0;
     if (textDamageBonus) {

@@ -26,9 +26,7 @@ void EnergyCardVisual::UpdateVisual() {
     CardBaseVisual::UpdateVisual();
     if (!logic()) return;
     const RewardItemSO* catalogue = RewardCatalogue();
-    const std::optional<IAPProduct>* product = Product();
-    ShowReward(itemPurchaseReward, product && *product ? FirstReward((*product)->Rewards) : nullptr,
-               catalogue);
+    ShowPurchaseReward(itemPurchaseReward, catalogue);
     const engine::Ref<HeartSystem> hearts = HeartSystem::Instance();
     if (!hearts) return;
     const CardModel* model = Model();

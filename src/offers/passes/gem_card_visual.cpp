@@ -8,9 +8,7 @@ void GemCardVisual::UpdateVisual() {
     CardBaseVisual::UpdateVisual();
     if (!logic()) return;
     const RewardItemSO* catalogue = RewardCatalogue();
-    const std::optional<IAPProduct>* product = Product();
-    ShowReward(itemPurchaseReward, product && *product ? FirstReward((*product)->Rewards) : nullptr,
-               catalogue);
+    ShowPurchaseReward(itemPurchaseReward, catalogue);
     ShowReward(itemDailyReward, FirstDailyReward(), catalogue);
     const auto* play = dynamic_cast<const IPlayRewardCard*>(Model());
     ShowReward(itemRewardsWhenPlay, play ? FirstReward(play->PlayRewards()) : nullptr, catalogue);
