@@ -1,44 +1,28 @@
 // The job's carnival line at quit: the event starts after the fifth completed run, counts the runs after it,
 // and settles once, when a start finds it ended.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
-#include "data/records/player_data_codec.h"
+#include "engine/platform/scratch_folder.h"
 #include "support/ostiv_job.h"
+#include "support/saved_player_data.h"
 
 namespace game::testing {
 namespace {
 
 class CarnivalJobTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-carnival-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     JobRun Run(const std::string& arguments) const {
         return RunOstivJob(
-            {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
-            (folder_ / "data").string(), "--seed 7 " + arguments, std::nullopt);
+            {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_.Path() / "none").string()}},
+            (folder_.Path() / "data").string(), "--seed 7 " + arguments, std::nullopt);
     }
     PlayerData SavedRecord() const {
-        std::ifstream file(folder_ / "data" / "playerData_VQ.dat", std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()};
-        auto decoded = DecodePlayerData(bytes);
-        EXPECT_TRUE(decoded.Ok());
-        return decoded.record.value_or(PlayerData{});
+        const std::optional<PlayerData> saved = SavedPlayerData(folder_.Path() / "data");
+        EXPECT_TRUE(saved);
+        return saved.value_or(PlayerData{});
     }
     // The saved progress of the carnival's kill task.
     static int KillProgress(const PlayerData& record) {
@@ -49,7 +33,7 @@ protected:
     }
 
     static constexpr const char* kKillTask = "carnival_d1_kill_enemies";
-    std::filesystem::path folder_;
+    engine::testing::ScratchFolder folder_;
 };
 
 TEST_F(CarnivalJobTest, FiveRunsStartTheCarnivalTheNextRunCountsAndAClockFifteenDaysAheadSettlesItOnce) {

@@ -2,7 +2,6 @@
 #include "app/clock_option.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "engine/platform/scratch_folder.h"
 #include "support/ostiv_job.h"
 
 namespace app {
@@ -80,14 +80,10 @@ TEST(ClockOptionTest, TheClockDaysShiftTheGivenClockAndTheFramesStepIt) {
 }
 
 TEST(ClockOptionTest, AJobOfSixHundredFixedFramesMovesItsClockTenSeconds) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-clock-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const engine::testing::ScratchFolder folder;
     const game::testing::JobRun run =
-        game::testing::RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (folder / "data").string(),
+        game::testing::RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (folder.Path() / "data").string(),
                                    "--clock 2027-01-05T07:59:00+07:00 --clock-days 1 --log-level debug", 600);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Told("clock: 2027-01-06 00:59:10 UTC, local 2027-01-06 07:59:10, after 600 frames"))
         << run.output;

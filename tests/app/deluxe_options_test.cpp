@@ -1,10 +1,10 @@
 // The job's deluxe starter pack lines: a purchase and a later start on a clock days ahead.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/scratch_folder.h"
 #include "support/ostiv_job.h"
 
 namespace game::testing {
@@ -12,24 +12,14 @@ namespace {
 
 class DeluxeOptionsBinaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-deluxe-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     // The sandbox store connects only with a network; nothing else here leaves the machine.
     JobRun Run(const std::string& arguments, int frames) const {
         return RunOstivJob(
-            {{"OSTIV_NETWORK", "online"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
-            (folder_ / "data").string(), arguments, frames);
+            {{"OSTIV_NETWORK", "online"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_.Path() / "none").string()}},
+            (folder_.Path() / "data").string(), arguments, frames);
     }
 
-    std::filesystem::path folder_;
+    engine::testing::ScratchFolder folder_;
 };
 
 TEST_F(DeluxeOptionsBinaryTest, ThePurchaseUnlocksDayOneAndAClockTwoDaysAheadUnlocksDaysTwoAndThree) {

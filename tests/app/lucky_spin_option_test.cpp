@@ -2,42 +2,26 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/records/player_data_codec.h"
+#include "engine/platform/scratch_folder.h"
 #include "support/ostiv_job.h"
+#include "support/saved_player_data.h"
 
 namespace game::testing {
 namespace {
 
 class LuckySpinOptionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-lucky-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     JobRun Run(const std::string& data, const std::string& arguments) const {
         return RunOstivJob(
-            {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
-            (folder_ / data).string(), arguments, 300);
+            {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_.Path() / "none").string()}},
+            (folder_.Path() / data).string(), arguments, 300);
     }
     std::optional<PlayerData> SavedRecord(const std::string& data) const {
-        std::ifstream file(folder_ / data / "playerData_VQ.dat", std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()};
-        auto decoded = DecodePlayerData(bytes);
-        if (!decoded.Ok()) return std::nullopt;
-        return decoded.record;
+        return SavedPlayerData(folder_.Path() / data);
     }
     // The job's lines that begin with "lucky spin: ", in order.
     static std::vector<std::string> LuckyLines(const std::string& output) {
@@ -51,7 +35,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path folder_;
+    engine::testing::ScratchFolder folder_;
 };
 
 TEST_F(LuckySpinOptionTest, TenSpinsOfTwentyTokensLeaveTenAndTheSameSlotsOnAFreshFolder) {

@@ -2,13 +2,13 @@
 #include "app/pass_report.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "engine/platform/scratch_folder.h"
 #include "offers/passes/card_pass_service.h"
 #include "support/ostiv_job.h"
 
@@ -30,24 +30,14 @@ TEST(PassReportTest, TellsEachPurchasesEndInUtcAndEachDailyClaimsSourceWhileItLi
 
 class PassJobTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ostiv-pass-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     // The sandbox store connects only with a network; nothing else here leaves the machine.
     game::testing::JobRun Run(const std::string& arguments) const {
         return game::testing::RunOstivJob(
-            {{"OSTIV_NETWORK", "online"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
-            (folder_ / "data").string(), arguments, 600);
+            {{"OSTIV_NETWORK", "online"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_.Path() / "none").string()}},
+            (folder_.Path() / "data").string(), arguments, 600);
     }
 
-    std::filesystem::path folder_;
+    engine::testing::ScratchFolder folder_;
 };
 
 TEST_F(PassJobTest,

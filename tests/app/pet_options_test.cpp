@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -15,8 +13,8 @@
 
 #include "config/pet_database_loading.h"
 #include "config/pet_database_so.h"
-#include "data/records/player_data_codec.h"
 #include "support/ostiv_job.h"
+#include "support/saved_player_data.h"
 
 namespace game {
 namespace {
@@ -60,12 +58,9 @@ protected:
     }
 
     PetSaveData SavedPets() const {
-        std::ifstream file(folder_ / "data" / "playerData_VQ.dat", std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()};
-        auto decoded = DecodePlayerData(bytes);
-        EXPECT_TRUE(decoded.Ok());
-        return decoded.record && decoded.record->PetData ? *decoded.record->PetData : PetSaveData{};
+        const std::optional<PlayerData> saved = testing::SavedPlayerData(folder_ / "data");
+        EXPECT_TRUE(saved);
+        return saved && saved->PetData ? *saved->PetData : PetSaveData{};
     }
     // Shards by pet id of the saved pet records.
     std::map<int32_t, int32_t> SavedShards() const {

@@ -2,14 +2,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "data/records/player_data_codec.h"
 #include "support/ostiv_job.h"
+#include "support/saved_player_data.h"
 
 namespace game::testing {
 namespace {
@@ -34,12 +31,9 @@ protected:
     }
 
     PlayerData SavedRecord() const {
-        std::ifstream file(folder_ / "data" / "playerData_VQ.dat", std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()};
-        auto decoded = DecodePlayerData(bytes);
-        EXPECT_TRUE(decoded.Ok());
-        return decoded.record.value_or(PlayerData{});
+        const std::optional<PlayerData> saved = SavedPlayerData(folder_ / "data");
+        EXPECT_TRUE(saved);
+        return saved.value_or(PlayerData{});
     }
 
     std::filesystem::path folder_;
