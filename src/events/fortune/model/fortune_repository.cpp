@@ -27,7 +27,9 @@ FortuneStateSaveData* FortuneRepository::GetOrCreateState(FortuneType type) cons
     OrderedMap<int32_t, Nested<FortuneStateSaveData>>& states = *data->StateByType;
     const int32_t key = static_cast<int32_t>(type);
     Nested<FortuneStateSaveData>* found = states.Find(key);
-    if (found == nullptr || !*found) found = &states.Set(key, FortuneStateSaveData{});
+    if (found == nullptr) found = &states.Set(key, std::nullopt);
+    // Made in place: GCC 12 at -O3 warns falsely on moving a new state into the entry.
+    if (!*found) found->emplace();
     EnsureCollections(&**found);
     return &**found;
 }
