@@ -1,12 +1,13 @@
 #include "challenges/challenge_card_service.h"
 
+#include <algorithm>
+
 #include "offers/passes/card_base_logic.h"
 #include "offers/passes/card_pass_service.h"
 
 namespace game {
-namespace {
 
-CardType ChallengeCardOf(ChallengeType type) {
+CardType ChallengeCardService::GetCardType(ChallengeType type) {
     switch (type) {
         case ChallengeType::Energy:
             return CardType::EnergyChallengeCard;
@@ -19,14 +20,8 @@ CardType ChallengeCardOf(ChallengeType type) {
     return CardType::None;
 }
 
-float DamageBonusOf(CardType cardType) {
-    const std::unique_ptr<ChallengeCardLogic> card = ChallengeCardService::GetCard(cardType);
-    return card ? card->DamageBonus() : 0.0f;
-}
-
-}  // namespace
-
 std::unique_ptr<ChallengeCardLogic> ChallengeCardService::GetCard(CardType cardType) {
+    if (cardType == CardType::None) return nullptr;
     std::unique_ptr<CardBaseLogic> logic = CardPassService::BuildLogic(cardType);
     auto* challenge = dynamic_cast<ChallengeCardLogic*>(logic.get());
     if (challenge == nullptr) return nullptr;
@@ -34,9 +29,31 @@ std::unique_ptr<ChallengeCardLogic> ChallengeCardService::GetCard(CardType cardT
     return std::unique_ptr<ChallengeCardLogic>(challenge);
 }
 
+float ChallengeCardService::GetCardDamageBonus(CardType cardType) {
+    const std::unique_ptr<ChallengeCardLogic> card = GetCard(cardType);
+    return card ? std::max(card->DamageBonus(), 0.0f) : 0.0f;
+}
+
 float ChallengeCardService::GetDamageBonus(ChallengeType type) {
-    const CardType own = ChallengeCardOf(type);
-    return (own == CardType::None ? 0.0f : DamageBonusOf(own)) + DamageBonusOf(CardType::AllChallengeCard);
+    return GetCardDamageBonus(GetCardType(type)) + GetCardDamageBonus(CardType::AllChallengeCard);
+}
+
+int32_t ChallengeCardService::GetCardExtraDailyAttempts(CardType cardType) {
+    const std::unique_ptr<ChallengeCardLogic> card = GetCard(cardType);
+    return card ? std::max(card->ExtraDailyAttempts(), 0) : 0;
+}
+
+int32_t ChallengeCardService::GetExtraDailyAttempts(ChallengeType type) {
+    return GetCardExtraDailyAttempts(GetCardType(type)) +
+           GetCardExtraDailyAttempts(CardType::AllChallengeCard);
+}
+
+int64_t ChallengeCardService::GetCardEndTime(CardType cardType) {
+    return cardType == CardType::None ? 0 : CardPassService::GetEndTimeSeconds(cardType);
+}
+
+int64_t ChallengeCardService::GetCardEndTimeSeconds(ChallengeType type) {
+    return std::max(GetCardEndTime(GetCardType(type)), GetCardEndTime(CardType::AllChallengeCard));
 }
 
 }  // namespace game

@@ -1,27 +1,36 @@
 #include "challenges/challenge_config_so.h"
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
+#include <optional>
+#include <string_view>
 
+#include "challenges/challenge_config_kinds.h"
 #include "config/builtin/config_json.h"
 #include "config/content_object.h"
 #include "config/stage_config.h"
 #include "engine/platform/log.h"
 
 namespace game {
+namespace {
 
-RewardItem ChallengeRewardEntry::ToRewardItem() const {
-    RewardItem item;
-    item.RewardType = RewardType;
-    item.ItemId = ItemId;
-    // nearbyint rounds halves to even in the default rounding mode; the bound keeps the cast defined.
-    const float rounded = std::nearbyint(Amount);
-    item.Quantity = std::isfinite(rounded) ? static_cast<int32_t>(std::clamp(rounded, -2.0e9f, 2.0e9f)) : 0;
-    item.RarityType =
-        RewardType == RewardType::RarityShard ? static_cast<RarityType>(ItemId) : RarityType::Common;
-    return item;
+using ChallengeConfigLoader = std::shared_ptr<ChallengeConfigSO> (*)(const std::filesystem::path&,
+                                                                     const std::string&);
+
+template <class Kind>
+std::shared_ptr<ChallengeConfigSO> LoadChallengeKind(const std::filesystem::path& folder,
+                                                     const std::string& name) {
+    return LoadContentObject<Kind>(folder, name);
 }
+
+// The kind a configuration file's name gives ("<Kind>ChallengeConfig"); none for another name.
+ChallengeConfigLoader ChallengeKindOfFile(std::string_view name) {
+    if (name == "EnergyChallengeConfig") return LoadChallengeKind<EnergyChallengeConfigSO>;
+    if (name == "EquipmentChallengeConfig") return LoadChallengeKind<EquipmentChallengeConfigSO>;
+    if (name == "PetChallengeConfig") return LoadChallengeKind<PetChallengeConfigSO>;
+    return nullptr;
+}
+
+}  // namespace
 
 bool ChallengeConfigSO::TryGetDifficulty(int32_t difficulty, const ChallengeDifficultyConfig*& entry) const {
     entry = nullptr;
@@ -36,8 +45,14 @@ bool ChallengeConfigSO::TryGetDifficulty(int32_t difficulty, const ChallengeDiff
 
 std::shared_ptr<ChallengeConfigSO> ChallengeConfigSO::Load(const std::filesystem::path& folder,
                                                            const std::string& name) {
-    std::shared_ptr<ChallengeConfigSO> config = LoadContentObject<ChallengeConfigSO>(folder, name);
+    const ChallengeConfigLoader load = ChallengeKindOfFile(name);
+    if (load == nullptr) {
+        engine::Log::Error("Challenge {}: no challenge kind has that name; it is left out", name);
+        return nullptr;
+    }
+    std::shared_ptr<ChallengeConfigSO> config = load(folder, name);
     if (!config) return nullptr;
+    config->OnValidate();
     for (ChallengeDifficultyConfig& difficulty : config->Difficulties) {
         const std::optional<nlohmann::json> json = ReadContentJson(folder / (difficulty.Stage + ".json"));
         if (!json) continue;

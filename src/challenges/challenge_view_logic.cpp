@@ -15,12 +15,12 @@ const ChallengeDifficultyConfig* ChallengeViewLogicBase::Difficulty(int32_t diff
 
 const std::vector<ChallengeRewardEntry>& ChallengeViewLogicBase::GetRewards(int32_t difficulty) const {
     const ChallengeDifficultyConfig* entry = Difficulty(difficulty);
-    return entry ? entry->Rewards : kNoRewards;
+    return entry ? entry->RepeatableRewards : kNoRewards;
 }
 
 const std::vector<ChallengeRewardEntry>& ChallengeViewLogicBase::GetBonusRewards(int32_t difficulty) const {
     const ChallengeDifficultyConfig* entry = Difficulty(difficulty);
-    return entry ? entry->BonusRewards : kNoRewards;
+    return entry ? entry->FirstClearBonusRewards : kNoRewards;
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ struct ContentCase {
     const char* file;
     ChallengeType type;
     bool drops;
+    bool heroAttacks;
 };
 
 class ChallengeContentTest : public ::testing::TestWithParam<ContentCase> {};
@@ -29,17 +30,20 @@ bool HasReward(const std::vector<ChallengeRewardEntry>& rewards, RewardType type
     });
 }
 
-// Each challenge has three or more rungs, each with its own stage of 101 or more ending in a Boss wave,
-// chests of both keys, pet shards and a first-clear bonus, and pre-run rounds.
+// Each challenge has five rungs, each with its own stage of 101 or more ending in a Boss wave, silver
+// chests, pet shards and a first-clear bonus, gold chests on the top rungs, pre-run rounds and three
+// attempts a day.
 TEST_P(ChallengeContentTest, EveryRungHasItsStageAndRewards) {
     const auto config = ChallengeConfigSO::Load(OSTIV_CONTENT_DIR, GetParam().file);
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->ChallengeType, GetParam().type);
     EXPECT_EQ(config->EnemyDropsEnabled, GetParam().drops);
+    EXPECT_EQ(config->HeroAttacksEnabled, GetParam().heroAttacks);
     EXPECT_GE(config->PreRunUpgradeRounds, 1);
-    ASSERT_GE(config->Difficulties.size(), 3u);
+    ASSERT_TRUE(config->Attempts);
+    EXPECT_EQ(config->Attempts->DailyRecoveryCap, 3);
+    ASSERT_EQ(config->MaxDifficulty(), 5);
     static std::set<int32_t> stageIds;
-    bool goldChest = false;
     for (size_t rung = 0; rung < config->Difficulties.size(); ++rung) {
         const ChallengeDifficultyConfig& entry = config->Difficulties[rung];
         SCOPED_TRACE(entry.Stage);
@@ -49,21 +53,22 @@ TEST_P(ChallengeContentTest, EveryRungHasItsStageAndRewards) {
         EXPECT_TRUE(stageIds.insert(entry.StageConfig->StageID).second) << "a stage serves two rungs";
         ASSERT_FALSE(entry.StageConfig->StageEnemyConfigs.empty());
         EXPECT_EQ(entry.StageConfig->StageEnemyConfigs.back()->WaveType, WaveType::Boss);
-        EXPECT_TRUE(HasReward(entry.Rewards, RewardType::Chest, 0));
-        EXPECT_TRUE(HasReward(entry.Rewards, RewardType::Shard));
-        EXPECT_FALSE(entry.BonusRewards.empty());
-        goldChest = goldChest || HasReward(entry.Rewards, RewardType::Chest, 1) ||
-                    HasReward(entry.BonusRewards, RewardType::Chest, 1);
+        EXPECT_TRUE(HasReward(entry.RepeatableRewards, RewardType::Chest, 0));
+        EXPECT_TRUE(HasReward(entry.RepeatableRewards, RewardType::Shard));
+        EXPECT_FALSE(entry.FirstClearBonusRewards.empty());
+        if (rung >= 3) {
+            EXPECT_TRUE(HasReward(entry.RepeatableRewards, RewardType::Chest, 1))
+                << "no gold chest on a top rung";
+        }
     }
-    EXPECT_TRUE(goldChest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeContentTest,
-                         ::testing::Values(ContentCase{"EnergyChallengeConfig", ChallengeType::Energy, false},
-                                           ContentCase{"EquipmentChallengeConfig", ChallengeType::Equipment,
-                                                       true},
-                                           ContentCase{"PetChallengeConfig", ChallengeType::Pet, true}),
-                         [](const auto& param) { return std::string(param.param.file); });
+INSTANTIATE_TEST_SUITE_P(
+    Challenges, ChallengeContentTest,
+    ::testing::Values(ContentCase{"EnergyChallengeConfig", ChallengeType::Energy, true, true},
+                      ContentCase{"EquipmentChallengeConfig", ChallengeType::Equipment, false, true},
+                      ContentCase{"PetChallengeConfig", ChallengeType::Pet, true, false}),
+    [](const auto& param) { return std::string(param.param.file); });
 
 // The game's content loading gives the holder every challenge, each found by its type.
 TEST(ChallengeDatabaseContentTest, TheGamesContentLoadsEveryChallengeIntoTheHolder) {

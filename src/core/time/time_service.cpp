@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/time/time_remaining.h"
+#include "engine/platform/device_clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
@@ -61,6 +62,11 @@ bool TimeService::IsRunning() {
 
 engine::DateTime TimeService::LocalNow() {
     return engine::DateTime::Now();
+}
+
+engine::DateTime TimeService::LocalToUniversal(engine::DateTime local) {
+    const auto wall = engine::DateTime::SpecifyKind(local, engine::DateTimeKind::Utc).ToTimePoint();
+    return engine::DateTime::FromTimePoint(engine::DeviceClock::Current()->LocalToUtc(wall));
 }
 
 int64_t TimeService::NowSeconds() {

@@ -29,6 +29,9 @@ public:
     static bool IsRunning();
 
     static engine::DateTime LocalNow();
+    // The UTC instant of a local wall time in the device's zone: a time the zone skips gives the first
+    // instant after the gap, a time it shows twice the earlier instant.
+    static engine::DateTime LocalToUniversal(engine::DateTime local);
     // Unix seconds of now, UTC, whole seconds.
     static int64_t NowSeconds();
     // Unix seconds of 00:00 UTC of today's UTC date.

@@ -24,6 +24,17 @@ struct ChallengeProgressData {
     int32_t CurrentDifficulty() const {
         return std::max(static_cast<int32_t>(static_cast<uint32_t>(HighestClearedDifficulty) + 1u), 1);
     }
+    // The rung's first-clear bonus is still to be granted.
+    bool IsFirstClear(int32_t difficulty) const {
+        return !BonusClaimedDifficulties ||
+               std::find(BonusClaimedDifficulties->begin(), BonusClaimedDifficulties->end(), difficulty) ==
+                   BonusClaimedDifficulties->end();
+    }
+    // Notes the rung's bonus as granted, once.
+    void MarkBonusClaimed(int32_t difficulty) {
+        if (!BonusClaimedDifficulties) BonusClaimedDifficulties.emplace();
+        if (IsFirstClear(difficulty)) BonusClaimedDifficulties->push_back(difficulty);
+    }
 
     static constexpr RecordForm kForm = RecordForm::Plain;
     template <typename V, typename Self>

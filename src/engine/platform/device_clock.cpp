@@ -1,5 +1,6 @@
 #include "engine/platform/device_clock.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -16,7 +17,35 @@ InstalledClock& Installed() {
     return installed;
 }
 
+// Zones differ from UTC by at most a day either way: every instant that can show a wall time lies
+// within a day of it.
+constexpr std::chrono::hours kWidestOffset{24};
+
 }  // namespace
+
+DeviceClock::TimePoint DeviceClock::LocalToUtc(TimePoint local) const {
+    // Around one offset change the offsets a day before and a day after are those of either side.
+    const std::chrono::minutes before = UtcOffsetAt(local - kWidestOffset);
+    const std::chrono::minutes after = UtcOffsetAt(local + kWidestOffset);
+    const TimePoint early = local - std::max(before, after);
+    const TimePoint late = local - std::min(before, after);
+    // The earlier instant that shows the wall time wins (an overlap shows it twice).
+    if (UtcOffsetAt(early) == std::max(before, after)) return early;
+    if (UtcOffsetAt(late) == std::min(before, after)) return late;
+    // A gap: the wall clock jumped over the time between late and early's readings. The change lies in
+    // (early, late]; the first instant whose offset is the later side's is the end of the gap.
+    auto low = std::chrono::floor<std::chrono::seconds>(early);
+    auto high = std::chrono::ceil<std::chrono::seconds>(late);
+    while (high - low > std::chrono::seconds{1}) {
+        const auto middle = low + (high - low) / 2;
+        if (UtcOffsetAt(middle) == after) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    return high;
+}
 
 std::shared_ptr<DeviceClock> DeviceClock::Current() {
     auto& installed = Installed();
@@ -42,12 +71,12 @@ DeviceClock::MonotonicPoint RealDeviceClock::SystemMonotonicNow() {
     return std::chrono::steady_clock::now();
 }
 
-std::chrono::minutes RealDeviceClock::UtcOffset() const {
+std::chrono::minutes RealDeviceClock::UtcOffsetAt(TimePoint utc) const {
     // Picks up a zone change made while the game runs.
     ::tzset();
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::time_t instant = std::chrono::floor<std::chrono::seconds>(utc).time_since_epoch().count();
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return std::chrono::minutes{0};
+    if (localtime_r(&instant, &local) == nullptr) return std::chrono::minutes{0};
     return std::chrono::minutes{local.tm_gmtoff / 60};
 }
 
@@ -59,8 +88,8 @@ DeviceClock::TimePoint ShiftedDeviceClock::UtcNow() const {
     return base_->UtcNow() + shift_;
 }
 
-std::chrono::minutes ShiftedDeviceClock::UtcOffset() const {
-    return base_->UtcOffset();
+std::chrono::minutes ShiftedDeviceClock::UtcOffsetAt(TimePoint utc) const {
+    return base_->UtcOffsetAt(utc);
 }
 
 DeviceClock::MonotonicPoint ShiftedDeviceClock::MonotonicNow() const {
@@ -77,9 +106,9 @@ DeviceClock::TimePoint FakeDeviceClock::UtcNow() const {
     return now_;
 }
 
-std::chrono::minutes FakeDeviceClock::UtcOffset() const {
+std::chrono::minutes FakeDeviceClock::UtcOffsetAt(TimePoint utc) const {
     std::lock_guard lock(mutex_);
-    return zone_.OffsetAt(now_);
+    return zone_.OffsetAt(utc);
 }
 
 DeviceClock::MonotonicPoint FakeDeviceClock::MonotonicNow() const {

@@ -17,11 +17,20 @@ public:
 
     virtual ~DeviceClock() = default;
     virtual TimePoint UtcNow() const = 0;
-    // Offset of the device's local zone from UTC at the current time.
-    virtual std::chrono::minutes UtcOffset() const = 0;
+    // Offset of the device's local zone from UTC at the UTC instant.
+    virtual std::chrono::minutes UtcOffsetAt(TimePoint utc) const = 0;
     // Real time since some start; a change of the device's date or zone never moves it.
     virtual MonotonicPoint MonotonicNow() const = 0;
-    TimePoint LocalNow() const { return UtcNow() + UtcOffset(); }
+
+    // Offset of the device's local zone from UTC at the current time.
+    std::chrono::minutes UtcOffset() const { return UtcOffsetAt(UtcNow()); }
+    TimePoint LocalNow() const { return UtcToLocal(UtcNow()); }
+
+    // Local wall times are time points that read the wall clock's date and time as if they were UTC.
+    TimePoint UtcToLocal(TimePoint utc) const { return utc + UtcOffsetAt(utc); }
+    // The instant a local wall time names. A time the zone skips (a gap, clocks set forward) gives the
+    // first instant after the gap; a time it shows twice (an overlap, clocks set back) the earlier one.
+    TimePoint LocalToUtc(TimePoint local) const;
 
     // The installed clock; the real one until another is installed.
     static std::shared_ptr<DeviceClock> Current();
@@ -33,7 +42,7 @@ public:
 class RealDeviceClock : public DeviceClock {
 public:
     TimePoint UtcNow() const override;
-    std::chrono::minutes UtcOffset() const override;
+    std::chrono::minutes UtcOffsetAt(TimePoint utc) const override;
     MonotonicPoint MonotonicNow() const override;
 
     // The system's monotonic clock, whatever clock is installed: for bounds that must end in real time.
@@ -48,7 +57,7 @@ public:
     ShiftedDeviceClock(std::shared_ptr<DeviceClock> base, std::chrono::system_clock::duration shift);
 
     TimePoint UtcNow() const override;
-    std::chrono::minutes UtcOffset() const override;
+    std::chrono::minutes UtcOffsetAt(TimePoint utc) const override;
     MonotonicPoint MonotonicNow() const override;
 
 private:
@@ -77,7 +86,7 @@ public:
     }
 
     TimePoint UtcNow() const override;
-    std::chrono::minutes UtcOffset() const override;
+    std::chrono::minutes UtcOffsetAt(TimePoint utc) const override;
     MonotonicPoint MonotonicNow() const override;
 
     // Time passes: both readings move.

@@ -119,7 +119,7 @@ bool ChallengeRunModeBase::HeroAttacks() {
 }
 
 bool ChallengeRunModeBase::GrantsFirstClearBonus() const {
-    return isFirstClear_ && config_ && ChallengeProgressService::IsFirstClear(*config_, difficulty_);
+    return isFirstClear_ && config_ && ChallengeProgressService::IsFirstClear(config_.get(), difficulty_);
 }
 
 void ChallengeRunModeBase::AppendRewards(bool firstClear, RewardList& items, RolledChestMap& chests,
@@ -171,14 +171,14 @@ void ChallengeRunModeBase::GetRolledChestBatches(std::vector<RolledChestBatch>* 
 void ChallengeRunModeBase::OnRunClaimed(bool isLoss) {
     if (isLoss || !config_) return;
     // The start checked the attempts; a won run is never taken back for a refused spend.
-    if (!ChallengeProgressService::TrySpendAttempt(*config_, difficulty_, false))
+    if (!ChallengeProgressService::TrySpendAttempt(config_.get(), difficulty_, false))
         engine::Log::Warning("Challenge {} difficulty {}: no attempt could be spent; the claim goes on",
                              ChallengeTypeName(ChallengeType()), difficulty_);
     const bool bonusGranted = GrantsFirstClearBonus();
     claimRewards_.clear();
     GetEndGameRewards(false, &claimRewards_);
     GetEndGameFirstClearRewards(false, &claimRewards_);
-    ChallengeProgressService::RecordClear(*config_, difficulty_, bonusGranted);
+    ChallengeProgressService::RecordClear(config_.get(), difficulty_, bonusGranted);
     const std::string source = ChallengeTypeName(ChallengeType()) + "_challenge";
     if (!claimRewards_.empty()) {
         const engine::Action after =

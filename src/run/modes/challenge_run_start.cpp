@@ -6,23 +6,11 @@
 #include "challenges/challenge_config_so.h"
 #include "challenges/challenge_progress_service.h"
 #include "challenges/challenge_type_name.h"
-#include "data/data_manager.h"
 #include "engine/platform/log.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/run_mode_factory.h"
 
 namespace game {
-namespace {
-
-// A capped challenge needs an attempt left; the claim spends it.
-bool HasAttemptLeft(const ChallengeConfigSO& config) {
-    if (config.DailyAttemptLimit <= 0) return true;
-    if (!DataManager::PlayerData || !DataManager::PlayerData->ChallengeProgressList) return false;
-    const auto* progress = DataManager::PlayerData->ChallengeProgressList->Find(config.ChallengeType);
-    return progress != nullptr && *progress && (*progress)->AttemptsRemaining > 0;
-}
-
-}  // namespace
 
 bool StartChallengeRun(GameplayManager& gameplay, std::shared_ptr<const ChallengeConfigSO> config,
                        int32_t difficulty) {
@@ -30,11 +18,12 @@ bool StartChallengeRun(GameplayManager& gameplay, std::shared_ptr<const Challeng
     std::unique_ptr<RunModeBase> made = RunModeFactory::Get(static_cast<RunModeType>(config->ChallengeType));
     auto* mode = dynamic_cast<ChallengeRunModeBase*>(made.get());
     if (mode == nullptr) return false;
-    const bool firstClear = ChallengeProgressService::IsFirstClear(*config, difficulty);
+    const bool firstClear = ChallengeProgressService::IsFirstClear(config.get(), difficulty);
     mode->SetUpData(config, difficulty, firstClear, false);
     const std::string name = ChallengeTypeName(config->ChallengeType);
-    if (!mode->ResolveStage() || mode->Difficulty() > ChallengeProgressService::CurrentDifficulty(*config) ||
-        !HasAttemptLeft(*config)) {
+    if (!mode->ResolveStage() ||
+        !ChallengeProgressService::IsDifficultyUnlocked(config.get(), mode->Difficulty()) ||
+        !ChallengeProgressService::CanStartRun(config.get())) {
         engine::Log::Warning("Challenge {} difficulty {} cannot start: no stage, locked or no attempt left",
                              name, mode->Difficulty());
         return false;

@@ -187,5 +187,33 @@ TEST(VersionToleranceTest, ChallengeDifficultyIsRecomputedNotRead) {
     EXPECT_EQ(Encode(*decoded.record)[bytes.size() - 4], 5);
 }
 
+// Nine members in declaration order, the computed difficulty last; six (an older record) read the rest at
+// zero; ten are refused.
+TEST(VersionToleranceTest, ChallengeProgressIsStoredAsNineMembers) {
+    ChallengeProgressData challenge;
+    challenge.ChallengeType = ChallengeType::Energy;
+    challenge.HighestClearedDifficulty = 4;
+    challenge.BonusClaimedDifficulties = std::vector<int32_t>{1, 3};
+    challenge.AttemptsRemaining = 2;
+    challenge.LastDailyRecoveryUnixMs = 0x0102030405060708;
+    challenge.ExtraAttemptsUsedToday = 1;
+    challenge.CardAttemptsCreditedEndTimeSeconds = 0x11223344;
+    EXPECT_EQ(Encode(challenge), FromHex("09 02000000 04000000 02000000 01000000 03000000 02000000"
+                                         " 0807060504030201 01000000 00000000 4433221100000000 05000000"));
+    challenge.CardAttemptsGranted = 7;
+    const auto older = Decode<ChallengeProgressData>(testing::EncodePlainPrefix(challenge, 6));
+    ASSERT_TRUE(older.Ok());
+    EXPECT_EQ(older.record->ExtraAttemptsUsedToday, 1);
+    EXPECT_EQ(older.record->CardAttemptsGranted, 0);
+    EXPECT_EQ(older.record->CardAttemptsCreditedEndTimeSeconds, 0);
+    EXPECT_EQ(older.record->CurrentDifficulty(), 5);
+    std::vector<uint8_t> grown = Encode(challenge);
+    ++grown[0];
+    grown.insert(grown.end(), {0, 0, 0, 0});
+    const auto refused = Decode<ChallengeProgressData>(grown);
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.error->code, DecodeErrorCode::InvalidMemberCount);
+}
+
 }  // namespace
 }  // namespace game

@@ -122,5 +122,54 @@ TEST(DeviceClockTest, RealClockOffsetFollowsTheZone) {
     }
 }
 
+// The wall times of the daylight-saving changes of UTC-5 (summer UTC-4) in 2027: 02:00 to 03:00 on 14 March
+// does not exist, 01:00 to 02:00 on 7 November comes twice. The fake zone and the system's zone database
+// answer alike.
+TEST(DeviceClockTest, LocalWallTimesMapToOneInstantAcrossTheChanges) {
+    FakeTimeZone zone;
+    zone.standardOffset = minutes{-300};
+    zone.daylightShift = minutes{60};
+    zone.daylightStart = sys_days{year{2027} / 3 / 14} + hours{7};
+    zone.daylightEnd = sys_days{year{2027} / 11 / 7} + hours{6};
+    auto fake = std::make_shared<FakeDeviceClock>();
+    fake->SetZone(zone);
+    const ZoneOverride newYork("EST5EDT,M3.2.0,M11.1.0");
+    const RealDeviceClock real;
+
+    const sys_days march = sys_days{year{2027} / 3 / 14};
+    const sys_days november = sys_days{year{2027} / 11 / 7};
+    const struct {
+        const char* name;
+        DeviceClock::TimePoint local;
+        DeviceClock::TimePoint utc;
+        bool shown = true;  // the instant reads the wall time back
+    } cases[] = {
+        {"before the gap", march + hours{1} + minutes{30}, march + hours{6} + minutes{30}},
+        {"the gap's first minute", march + hours{2}, march + hours{7}, false},
+        {"inside the gap", march + hours{2} + minutes{30}, march + hours{7}, false},
+        {"the gap's last second", march + hours{2} + minutes{59} + seconds{59}, march + hours{7}, false},
+        {"after the gap", march + hours{3} + minutes{30}, march + hours{7} + minutes{30}},
+        {"before the overlap", november + minutes{59}, november + hours{4} + minutes{59}},
+        {"the overlap's start", november + hours{1}, november + hours{5}},
+        {"inside the overlap", november + hours{1} + minutes{30}, november + hours{5} + minutes{30}},
+        {"after the overlap", november + hours{2}, november + hours{7}},
+        {"summer", sys_days{year{2027} / 7 / 1} + hours{12}, sys_days{year{2027} / 7 / 1} + hours{16}},
+        {"winter", sys_days{year{2027} / 1 / 5} + hours{5}, sys_days{year{2027} / 1 / 5} + hours{10}},
+    };
+    for (const DeviceClock* clock :
+         {static_cast<const DeviceClock*>(fake.get()), static_cast<const DeviceClock*>(&real)}) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(clock->LocalToUtc(c.local), c.utc) << c.name;
+            if (c.shown) {
+                EXPECT_EQ(clock->UtcToLocal(c.utc), c.local) << c.name << ": and back";
+            }
+        }
+        // The repeated hour's second pass reads the same wall time as the first.
+        EXPECT_EQ(clock->UtcToLocal(november + hours{6} + minutes{30}), november + hours{1} + minutes{30});
+    }
+    fake->SetUtcOffset(minutes{420});
+    EXPECT_EQ(fake->LocalToUtc(march + hours{8}), march + hours{1});
+}
+
 }  // namespace
 }  // namespace engine

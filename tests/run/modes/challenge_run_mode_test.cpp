@@ -218,12 +218,12 @@ protected:
         }
         config->ChallengeType = ChallengeType::Energy;
         ChallengeDifficultyConfig rung = Rung(1);
-        rung.Rewards = {{RewardType::Gem, 0, 20},
-                        {RewardType::Chest, 0, 2},
-                        {RewardType::Chest, 1, 1},
-                        {RewardType::Shard, 7, 3},
-                        {RewardType::Gold, 0, 0}};
-        rung.BonusRewards = {{RewardType::Gem, 0, 100}, {RewardType::Chest, 1, 1}};
+        rung.RepeatableRewards = {{RewardType::Gem, 20, 0},
+                                  {RewardType::Chest, 2, 0},
+                                  {RewardType::Chest, 1, 1},
+                                  {RewardType::Shard, 3, 7},
+                                  {RewardType::Gold, 0, 0}};
+        rung.FirstClearBonusRewards = {{RewardType::Gem, 100, 0}, {RewardType::Chest, 1, 1}};
         config->Difficulties.push_back(rung);
     }
 
@@ -294,7 +294,7 @@ TEST_F(ChallengeRewardsTest, TheClaimGrantsWhatWasShownAndTheBonusOnce) {
     lost.GetEndGameFirstClearRewards(true, &none);
     lost.OnRunClaimed(true);
     EXPECT_TRUE(none.empty());
-    EXPECT_TRUE(ChallengeProgressService::IsFirstClear(*config, 1));
+    EXPECT_TRUE(ChallengeProgressService::IsFirstClear(config.get(), 1));
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 0);
 
     EnergyChallengeRunMode& won = Run(true);
@@ -312,7 +312,7 @@ TEST_F(ChallengeRewardsTest, TheClaimGrantsWhatWasShownAndTheBonusOnce) {
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Ruby), rubies);
     EXPECT_EQ(static_cast<int>(DataManager::PlayerData->EquipmentOwnedList->size()), equipment);
     EXPECT_EQ(OpenedChestTypes(), (std::vector<std::string>{"Silver", "Silver", "Gold", "Gold"}));
-    EXPECT_FALSE(ChallengeProgressService::IsFirstClear(*config, 1));
+    EXPECT_FALSE(ChallengeProgressService::IsFirstClear(config.get(), 1));
 
     EnergyChallengeRunMode& next = Run(true);
     RewardList bonus;
@@ -324,12 +324,12 @@ TEST_F(ChallengeRewardsTest, TheClaimGrantsWhatWasShownAndTheBonusOnce) {
 
 // The start checked the attempts: a refused spend at the claim is logged and the won run is still granted.
 TEST_F(ChallengeRewardsTest, ARefusedAttemptSpendIsLoggedAndTheClaimGoesOn) {
-    config->DailyAttemptLimit = 3;
+    ChallengeProgressService::GetProgress(config.get())->AttemptsRemaining = 0;
     engine::LogCapture log;
     Run(false).OnRunClaimed(false);
     EXPECT_TRUE(log.Contains("no attempt could be spent")) << "the refusal went unnoticed";
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 20);
-    EXPECT_EQ(ChallengeProgressService::CurrentDifficulty(*config), 2);
+    EXPECT_EQ(ChallengeProgressService::GetHighestClearedDifficulty(config.get()), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "challenges/challenge_config_so.h"
+#include "challenges/challenge_progress_service.h"
 #include "run/modes/challenge_run_modes.h"
 #include "run/run_start_fixture.h"
 
@@ -38,7 +39,8 @@ TEST_F(ChallengeRunStartTest, AnUnlockedRungStartsItsStageInAChallengeMode) {
 struct RefusedCase {
     const char* name;
     int32_t difficulty;
-    int32_t dailyLimit;
+    // Attempts the record holds; below 0: as a new record has them.
+    int32_t attempts;
 };
 
 class ChallengeRunRefusalTest : public ChallengeRunStartTest,
@@ -46,15 +48,16 @@ class ChallengeRunRefusalTest : public ChallengeRunStartTest,
 
 // A locked rung, a rung without entry, or no attempt left: no run, and the campaign mode again.
 TEST_P(ChallengeRunRefusalTest, LeavesTheMenuAndTheCampaign) {
-    config->DailyAttemptLimit = GetParam().dailyLimit;
+    if (GetParam().attempts >= 0)
+        ChallengeProgressService::GetProgress(config.get())->AttemptsRemaining = GetParam().attempts;
     EXPECT_FALSE(StartChallengeRun(*gameplay, config, GetParam().difficulty));
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::MainMenu);
     EXPECT_EQ(gameplay->RunMode().type, RunModeType::Campaign);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChallengeRunRefusalTest,
-                         ::testing::Values(RefusedCase{"Locked", 2, 0}, RefusedCase{"NoEntry", 5, 0},
-                                           RefusedCase{"NoAttemptLeft", 1, 3}),
+                         ::testing::Values(RefusedCase{"Locked", 2, -1}, RefusedCase{"NoEntry", 5, -1},
+                                           RefusedCase{"NoAttemptLeft", 1, 0}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
