@@ -9,7 +9,7 @@
 #include "core/event_names.h"
 #include "data/event_payloads.h"
 #include "engine/object.h"
-#include "offers/growth_fund_stage_model.h"
+#include "offers/growth_fund/growth_fund_stage_model.h"
 
 namespace game {
 namespace {
@@ -108,7 +108,7 @@ TEST_F(EventManagerTest, PayloadReadsByExactType) {
                            }));
     EventManager::EmitData(
         EventName::PurchaseGrowthSuccess,
-        GrowthFundStageModel{2, IAPCategory::None, {{5, GrowthFundStageCondition::Stage, 9, 0}}});
+        GrowthFundStageModel{2, IAPCategory::None, {{5, GrowthFundStageCondition::Stage, 9, 0, {}, {}}}});
     EXPECT_EQ(stage.idGrowth, 2);
     ASSERT_EQ(stage.perGrowth.size(), 1u);
     EXPECT_EQ(stage.perGrowth[0].conditionValue, 9);
