@@ -27,6 +27,7 @@
 #include "engine/services/sandbox_store.h"
 #include "engine/text/localization.h"
 #include "events/carnival/carnival_config_so.h"
+#include "events/fortune/fortune_config_so.h"
 #include "events/lucky_spin/lucky_spin_config_so.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
@@ -124,6 +125,7 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
         LoadContentObject<DeluxeStarterPackCollection>(contentFolder, "DeluxeStarterPackCollection");
     if (holder.DeluxeStarterPackCollection) holder.DeluxeStarterPackCollection->Validate();
     holder.LuckySpinConfigSO = LoadContentObject<LuckySpinConfigSO>(contentFolder, "LuckySpinConfigSO");
+    holder.FortuneConfigSO = LoadContentObject<FortuneConfigSO>(contentFolder, "FortuneConfigSO");
 }
 
 // The project's named render layers ("Layers.json").

@@ -9,6 +9,7 @@
 #include "core/iap_category.h"
 #include "core/reward_item.h"
 #include "core/reward_type.h"
+#include "events/event_theme_color.h"
 
 namespace game {
 
@@ -48,20 +49,7 @@ enum class LuckySpinExchangeLayout : int32_t {
 // Sprites are named by their art id; an empty name draws none.
 using LuckySpinSprite = std::string;
 
-struct LuckySpinThemeColor {
-    float r = 0.25f;
-    float g = 0.35f;
-    float b = 0.8f;
-    float a = 1.0f;
-
-    template <typename V, typename Self>
-    static void Describe(V& v, Self& self) {
-        v.Member("r", self.r);
-        v.Member("g", self.g);
-        v.Member("b", self.b);
-        v.Member("a", self.a);
-    }
-};
+using LuckySpinThemeColor = EventThemeColor;
 
 struct LuckySpinSlotConfig {
     std::string SlotId = {};
