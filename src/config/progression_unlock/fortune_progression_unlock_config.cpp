@@ -1,6 +1,7 @@
 #include "config/progression_unlock/fortune_progression_unlock_config.h"
 
 #include "config/progression_unlock/progression_unlock_links.h"
+#include "core/fortune_type_name.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ std::string FortuneProgressionUnlockConfig::LegacyTargetKey() const {
 }
 
 std::string FortuneProgressionUnlockConfig::DescribeTarget() const {
-    return "Fortune (" + std::to_string(static_cast<int32_t>(Fortune)) + ")";
+    return "Fortune (" + FortuneTypeName(Fortune) + ")";
 }
 
 bool FortuneProgressionUnlockConfig::IsTargetUnlocked(const ProgressionMilestoneConfig& milestone) const {

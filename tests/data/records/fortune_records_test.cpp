@@ -84,7 +84,10 @@ TEST(FortuneRecordsTest, TheFourRecordsWriteTheirGoldenBytes) {
     ExpectFortuneGolden(
         "save", SampleFortuneSave(),
         prefix + " 02 00 00 00 01 00 00 00 " + kStateHex + " 02 00 00 00 FF " + "01 00 00 00 " + kPendingHex);
-    ExpectFortuneGolden("absent save", std::optional<FortuneSaveData>{}, "FF");
+    EXPECT_EQ(Encode(std::optional<FortuneSaveData>{}), FromHex("FF")) << "an absent record";
+    const auto absent = Decode<FortuneSaveData>(FromHex("FF"));
+    ASSERT_TRUE(absent.Ok());
+    EXPECT_FALSE(absent.record.has_value());
 }
 
 // A record that claims one member more than it has fails the read.
