@@ -104,8 +104,9 @@ protected:
         return *service_;
     }
     static FortuneSaveData& Data() { return *DataManager::PlayerData->FortuneData; }
+    // The wheel's state record, made when missing.
     static FortuneStateSaveData& State(FortuneType type) {
-        return **Data().StateByType->Find(static_cast<int32_t>(type));
+        return *FortuneRepository().GetOrCreateState(type);
     }
     // Opens (or closes) the wheel's progression milestone, without the progression event.
     static void SetUnlocked(FortuneType type, bool unlocked) {

@@ -85,7 +85,7 @@ TEST_F(FortuneSpinTest, AChanceSpecialResetsPityUnforcedAndTheRollPicksTheFirstS
     WheelData().Slots[2]->Weight = 2.0f;
     GiveTokens(2);
     Equipment().PityCount = 30;
-    rolls = {0.2, 0.95};  // 1.8 of 9: slot 2; 8.55 of 9: slot 7, the special one
+    rolls = {0.25, 0.95};  // 2.25 of 9: slot 2 (sums 1, 2, 4); 8.55 of 9: slot 7, the special one
     const FortuneBatchResult batch = Service().Spin(FortuneType::Equipment, 2, false);
     ASSERT_TRUE(batch.Success);
     EXPECT_EQ(batch.Results[0].SlotIndex, 2);
