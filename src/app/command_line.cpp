@@ -160,7 +160,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--offline", options.offline, "Development: the device reports no network from the start");
     std::string spin;
     auto* spinOption = cli.add_option(
-        "--spin", spin, "Development: once the start has ended, spin the Lucky Spin wheel N times (lucky:N)");
+        "--spin", spin,
+        "Development: once the start has ended, spin the Lucky Spin wheel N times (lucky:N); once the main "
+        "menu shows, the running Fortune wheel (fortune:N)");
     std::string clockDays;
     auto* clockDaysOption = cli.add_option("--clock-days", clockDays,
                                            "Development: the device clock runs N days ahead of the real one");
@@ -204,15 +206,17 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         }
     }
     if (*spinOption) {
-        std::string count = spin.rfind("lucky:", 0) == 0 ? spin.substr(6) : std::string();
+        const bool lucky = spin.rfind("lucky:", 0) == 0;
+        const bool fortune = spin.rfind("fortune:", 0) == 0;
+        std::string count = lucky ? spin.substr(6) : fortune ? spin.substr(8) : std::string();
         const bool digits =
             !count.empty() && count.size() <= 6 && count.find_first_not_of("0123456789") == std::string::npos;
         if (!digits || std::stoi(count) < 1) {
-            std::cerr << "ostiv: --spin takes lucky:N with N of 1 or more (got '" << spin
+            std::cerr << "ostiv: --spin takes lucky:N or fortune:N with N of 1 or more (got '" << spin
                       << "')\nRun with --help for the options.\n";
             return {std::nullopt, 2};
         }
-        options.luckySpins = std::stoi(count);
+        (lucky ? options.luckySpins : options.fortuneSpins) = std::stoi(count);
     }
     for (const std::string& give : gives) {
         std::optional<game::RewardItem> reward = ParseGive(give);

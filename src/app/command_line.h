@@ -76,6 +76,9 @@ struct CommandLine {
     bool offline = false;
     // Development: once the start has ended, one Lucky Spin batch of this many spins (--spin lucky:N).
     std::optional<int32_t> luckySpins;
+    // Development: once the main menu shows, one batch of this many spins of the running Fortune wheel
+    // (--spin fortune:N).
+    std::optional<int32_t> fortuneSpins;
     // Development: the device clock runs this many days ahead of the real one (--clock-days N).
     std::optional<int32_t> clockDays;
     // Development: the device clock starts at this time in this zone and moves with the frames (--clock).

@@ -23,6 +23,7 @@
 #include "equipment/quick_merge_session.h"
 #include "events/carnival/service/carnival_runtime_links.h"
 #include "events/carnival/service/carnival_service.h"
+#include "events/fortune/service/fortune_runtime_links.h"
 #include "events/lucky_spin/service/lucky_spin_runtime_setup.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
@@ -442,6 +443,8 @@ void LinkFeatures() {
     CarnivalService::LinkRuntimeStatus();
     // The floors below the carnival's service reach it through CarnivalRuntime.
     CarnivalRuntimeLinks::Install();
+    // The screens and the main-menu rules reach the Fortune service through FortuneRuntime.
+    FortuneRuntimeLinks::Install();
 }
 
 }  // namespace game

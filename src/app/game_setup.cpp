@@ -48,6 +48,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "events/carnival/service/carnival_runtime_bootstrap.h"
+#include "events/fortune/service/fortune_runtime_bootstrap.h"
 #include "pets/combat/pet_templates.h"
 #include "roguelike/roguelike_offer_system.h"
 #include "roguelike/roguelike_system.h"
@@ -156,6 +157,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     screen->AddComponent<UILoadingLayer>()->progressSlider = slider;
     engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
     CarnivalRuntimeBootstrap::Create();
+    FortuneRuntimeBootstrap::Create();
 }
 
 std::set<LayerType> OpenedLayerTypes() {

@@ -19,6 +19,7 @@
 #include "app/command_line.h"
 #include "app/deluxe_report.h"
 #include "app/equipment_options.h"
+#include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/lucky_spin_script.h"
@@ -153,6 +154,8 @@ public:
     std::optional<app::PurchaseScript> purchase;
     // With --spin lucky:N.
     std::optional<app::LuckySpinScript> luckySpin;
+    // With --spin fortune:N.
+    std::optional<app::FortuneSpinScript> fortuneSpin;
     // With --dev-tool: the tab the development tool opens on once the main menu shows.
     std::optional<std::string> devTool;
 
@@ -170,6 +173,7 @@ public:
         if (purchase) purchase->Update(start.ended && start.ended != game::StartEnd::Failed);
         deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
         if (luckySpin) luckySpin->Update(start.ended && start.ended != game::StartEnd::Failed);
+        if (fortuneSpin) fortuneSpin->Update(start.ended == game::StartEnd::MainMenu);
 #ifdef OSTIV_DEVELOPMENT_TOOL
         if (devTool && start.ended == game::StartEnd::MainMenu) {
             game::OpenDevelopmentToolTab(*devTool, std::cout);
@@ -205,6 +209,7 @@ public:
         if (interstitial && !interstitial->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         if (purchase && !purchase->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         if (luckySpin && !luckySpin->Done() && seenEnd_ != game::StartEnd::Failed) return false;
+        if (fortuneSpin && !fortuneSpin->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -421,6 +426,7 @@ int main(int argc, char** argv) {
     run.devTool = options.devTool;
 #endif
     if (options.luckySpins) run.luckySpin.emplace(*options.luckySpins, std::cout);
+    if (options.fortuneSpins) run.fortuneSpin.emplace(*options.fortuneSpins, std::cout);
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";
         host.Quit();

@@ -64,7 +64,7 @@ TEST_F(LuckySpinOptionTest, TenSpinsOfTwentyTokensLeaveTenAndTheSameSlotsOnAFres
 }
 
 TEST_F(LuckySpinOptionTest, AMalformedSpinOptionExitsTwo) {
-    for (const char* bad : {"lucky:0", "lucky:", "fortune:3", "lucky:x"}) {
+    for (const char* bad : {"lucky:0", "lucky:", "fortune:0", "wheel:3", "lucky:x"}) {
         const JobRun run = Run("bad", std::string("--spin ") + bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_TRUE(run.Told("--spin takes lucky:N")) << bad << run.output;

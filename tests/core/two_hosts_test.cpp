@@ -19,6 +19,7 @@
 #include "engine/test_host.h"
 #include "equipment/equipment_item_view.h"
 #include "events/fortune/fortune_runtime.h"
+#include "events/fortune/service/fortune_service.h"
 #include "progression/hero_progression_service.h"
 #include "progression/main_menu_upgrade_manager.h"
 #include "ui/events/entry_checks.h"
@@ -91,7 +92,7 @@ void MarkProcessState() {
     checks->AddComponent<CheckShowRatingApp>()->Play();
     checks->AddComponent<CheckGameUpdate>()->Play();
     CheckShowRestorePack::CachedEvents.emplace_back([](std::function<void()> done) { done(); });
-    FortuneService::SetActive(FortuneType::Equipment, true);
+    FortuneRuntime::Service = std::make_shared<FortuneService>(nullptr, FortuneRepository{});
 }
 
 TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
@@ -109,7 +110,7 @@ TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
         MarkProcessState();
         ASSERT_EQ(CheckShowRatingApp::shownThisSession(), 1);
         ASSERT_TRUE(CheckGameUpdate::ShownThisRun());
-        ASSERT_TRUE(FortuneService::IsActive(FortuneType::Equipment));
+        ASSERT_NE(FortuneRuntime::Service, nullptr);
     }
 
     engine::TestHost second;
@@ -125,7 +126,7 @@ TEST(TwoHostsTest, SecondBootSeesNoHandlerSlotOrCacheOfTheFirst) {
     EXPECT_EQ(CheckShowRatingApp::shownThisSession(), 0);
     EXPECT_FALSE(CheckGameUpdate::ShownThisRun());
     EXPECT_TRUE(CheckShowRestorePack::CachedEvents.empty());
-    EXPECT_FALSE(FortuneService::IsActive(FortuneType::Equipment));
+    EXPECT_EQ(FortuneRuntime::Service, nullptr);
     EXPECT_FALSE(BootManager::Instance());
     const std::shared_ptr<BootModuleBase> secondModule = Cache::GetModule(1);
     ASSERT_NE(secondModule, nullptr);

@@ -72,12 +72,17 @@ protected:
         host.Step(4);
         ASSERT_TRUE(layers->IsTopLayer(LayerType::MainMenuLayer));
         Script(Opening{});
-        FortuneRuntime::Initialize = [this] {
-            Ask("fortune");
-            return false;
-        };
+        FortuneRuntime::Link({.Initialize =
+                                  [this] {
+                                      Ask("fortune");
+                                      return false;
+                                  },
+                              .Clear = {},
+                              .IsActive = {}});
     }
-    void TearDown() override { FortuneRuntime::Initialize = nullptr; }
+    void TearDown() override { FortuneRuntime::Link(savedFortuneLinks_); }
+
+    FortuneRuntime::Links savedFortuneLinks_ = FortuneRuntime::CurrentLinks();
 
     // The starter pack's main-menu popup now fails its set-up.
     void AddFailingStarterPopup() {

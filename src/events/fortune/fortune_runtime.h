@@ -1,44 +1,52 @@
 #pragma once
 
 #include <functional>
-#include <set>
+#include <memory>
+#include <utility>
 
 #include "core/fortune_type.h"
-#include "engine/platform/static_resets.h"
 
 namespace game {
 
-// Entry of the fortune events: whether their services could be set up, and which types are running.
+class FortuneService;
+
+// The static access point through which screens, the main-menu rules and the development tool reach the
+// game's one Fortune service. The service lives on a higher floor: its runtime links
+// (events/fortune/service/fortune_runtime_links.h) install the entries below at set-up; without them
+// TryInitialize answers true, IsActive false and Clear only forgets the service. Main thread only.
 class FortuneRuntime {
 public:
+    struct Links {
+        std::function<bool()> Initialize;
+        std::function<void()> Clear;
+        std::function<bool(FortuneType)> IsActive;
+    };
+
     FortuneRuntime() = delete;
 
-    // Sets the fortune services up once; unset: nothing to set up.
-    static inline std::function<bool()> Initialize;
+    // The current service; null before a TryInitialize that found a save and an enabled configuration,
+    // and after Clear. Written only by the runtime links.
+    static inline std::shared_ptr<FortuneService> Service;
 
-    // False when the services could not be set up.
-    static bool TryInitialize() { return !Initialize || Initialize(); }
-};
+    static void Link(Links links) { links_ = std::move(links); }
+    static const Links& CurrentLinks() { return links_; }
 
-// The fortune events' state.
-class FortuneService {
-public:
-    FortuneService() = delete;
-
-    static bool IsActive(FortuneType type) { return activeTypes_.contains(type); }
-    static void SetActive(FortuneType type, bool active) {
-        if (active) {
-            activeTypes_.insert(type);
+    // Builds the service when missing (or made for another configuration) and starts it; false without a
+    // save or configuration, when the event is switched off or its rotation is unusable.
+    static bool TryInitialize() { return !links_.Initialize || links_.Initialize(); }
+    // Stops the service and forgets it.
+    static void Clear() {
+        if (links_.Clear) {
+            links_.Clear();
         } else {
-            activeTypes_.erase(type);
+            Service.reset();
         }
     }
+    // The wheel of the type is the current, running one (its schedule brought up to now first).
+    static bool IsActive(FortuneType type) { return links_.IsActive && links_.IsActive(type); }
 
 private:
-    static inline std::set<FortuneType> activeTypes_;
-    // No event runs at boot.
-    static inline const engine::StaticResetRegistration resetAtBoot_{"FortuneService.activeTypes",
-                                                                     [] { activeTypes_.clear(); }};
+    static inline Links links_;
 };
 
 }  // namespace game

@@ -122,7 +122,7 @@ bool LayerManager::ShowFortuneShopLayer(FortuneType type, bool ignoreActive) {
 bool LayerManager::ShowFortuneScreen(LayerType layerType, FortuneType type, bool ignoreActive) {
     if (!FortuneRuntime::TryInitialize() || layerType == LayerType::None) return false;
     if (!layerReferenceSO || layerReferenceSO->GetLayerBase(layerType) == nullptr) return false;
-    if (!ignoreActive && !FortuneService::IsActive(type)) {
+    if (!ignoreActive && !FortuneRuntime::IsActive(type)) {
         ShowPopupFeedbackLayer("This event has ended", "");
         return true;
     }

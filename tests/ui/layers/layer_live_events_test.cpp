@@ -27,6 +27,10 @@ protected:
     LayerLiveEventsTest() {
         // The screens' openers, not the Lucky Spin service, are under test here.
         LuckySpinRuntime::Initialize = [] { return true; };
+        // Nor the Fortune service: the test says which wheel runs.
+        FortuneRuntime::Link({.Initialize = [] { return true; },
+                              .Clear = {},
+                              .IsActive = [this](FortuneType type) { return type == activeFortune; }});
         engine::GameObject* object = engine::GameObject::Create("layers");
         object->AddComponent<engine::CanvasGroup>();
         layers = object->AddComponent<LayerManager>();
@@ -37,7 +41,7 @@ protected:
     ~LayerLiveEventsTest() override {
         LuckySpinRuntime::Initialize = savedLuckySpinInitialize_;
         LuckySpinRuntime::WheelQuery = savedLuckySpinWheelQuery_;
-        FortuneService::SetActive(FortuneType::Equipment, false);
+        FortuneRuntime::Link(savedFortuneLinks_);
     }
     // Which of the screens in stackOrder are stacked, in that order.
     std::vector<LayerType> Stack() const {
@@ -50,6 +54,8 @@ protected:
 
     std::function<bool()> savedLuckySpinInitialize_ = LuckySpinRuntime::Initialize;
     std::function<LuckySpinWheelPtr()> savedLuckySpinWheelQuery_ = LuckySpinRuntime::WheelQuery;
+    FortuneRuntime::Links savedFortuneLinks_ = FortuneRuntime::CurrentLinks();
+    FortuneType activeFortune = FortuneType::None;
     engine::TestHost host;
     std::vector<LayerType> stackOrder{LayerType::MainMenuLayer,       LayerType::FortuneEquipmentLayer,
                                       LayerType::PopupConfirmLayer,   LayerType::LuckySpinLayer,
@@ -80,7 +86,7 @@ TEST_F(LayerLiveEventsTest, AnEndedFortuneShowsItsNoticeAndTheShopVariantAnswers
         {FortuneType::Equipment, true, true, LayerType::FortuneEquipmentShopLayer},
     };
     for (const Case& c : cases) {
-        FortuneService::SetActive(c.type, c.active);
+        activeFortune = c.active ? c.type : FortuneType::None;
         const int before = layers->ShowingGroupCount();
         EXPECT_EQ(layers->ShowFortuneShopLayer(c.type), c.answer);
         host.Step(kLiveEventFramesPerGroup);
@@ -98,7 +104,7 @@ TEST_F(LayerLiveEventsTest, AnEndedFortuneShowsItsNoticeAndTheShopVariantAnswers
 }
 
 TEST_F(LayerLiveEventsTest, FortuneClosingWaitsUnderAForeignPopupAndRunsOnlyTheFirstCompletion) {
-    FortuneService::SetActive(FortuneType::Equipment, true);
+    activeFortune = FortuneType::Equipment;
     layers->ShowFortuneLayer(FortuneType::Equipment);
     host.Step(kLiveEventFramesPerGroup);
     layers->ShowPopupConfirmLayer({});
@@ -191,7 +197,7 @@ TEST_F(LayerLiveEventsTest, TheCarnivalOpensOnlyWhileRunningOrUnsummarisedAndIts
 }
 
 TEST_F(LayerLiveEventsTest, QuestTargetsOpenTheirScreenAfterTheFortuneClosesOrShowWhyNot) {
-    FortuneService::SetActive(FortuneType::Equipment, true);
+    activeFortune = FortuneType::Equipment;
     struct Case {
         FortuneQuestType quest;
         BottomBarTabType tab;

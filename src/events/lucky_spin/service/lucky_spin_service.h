@@ -8,6 +8,7 @@
 
 #include "core/reward_item.h"
 #include "data/records/lucky_spin_records.h"
+#include "data/silent_reward_grant.h"
 #include "engine/delegate.h"
 #include "events/lucky_spin/lucky_spin_config_so.h"
 #include "events/lucky_spin/service/lucky_spin_repository.h"
@@ -83,11 +84,7 @@ public:
     static int32_t ChooseSlot(const LuckySpinWheelSO& wheel, int32_t miss, double value);
 
 private:
-    // A grant through the reward path: refused (nothing granted, nothing changed) or the held-back action.
-    struct Grant {
-        bool refused = false;
-        engine::Action action;
-    };
+    using Grant = SilentRewardGrant;
 
     int64_t Now() const;
     void InitializeFirstSession(LuckySpinSaveData& data, int64_t now);
@@ -99,11 +96,10 @@ private:
     bool RefreshDailyShop(LuckySpinSaveData& data, int64_t now);
     bool EnsureSessionQuests(LuckySpinSaveData& data);
     int32_t ResolveSlotIndex(const LuckySpinWheelSO& wheel, int32_t miss);
-    static RewardList CloneRewards(const RewardList& rewards);
-    static RewardItemPtr CloneReward(const RewardItem& reward);
-    // Shards resolved, then one reward transaction; holdBack returns the notifications instead of running
-    // them.
-    static Grant GrantRewards(RewardList& rewards, const std::string& source, bool holdBack);
+    static RewardList CloneRewards(const RewardList& rewards) { return CloneRewardList(rewards); }
+    static Grant GrantRewards(RewardList& rewards, const std::string& source, bool holdBack) {
+        return GrantRewardsSilently(rewards, source, "LuckySpin", holdBack);
+    }
     static bool CanGrant(const RewardList& rewards);
     void RaiseDataChanged() const;
 

@@ -1,5 +1,5 @@
-// The Lucky Spin service's spin: the wheel check, the weighted slot choice with the pity guarantee, the
-// bookkeeping of a batch and the reward grant that every claim of the service shares.
+// The Lucky Spin service's spin: the wheel check, the weighted slot choice with the pity guarantee and the
+// bookkeeping of a batch.
 #include <cctype>
 #include <cstdint>
 
@@ -22,15 +22,6 @@ LuckySpinBatchResult Fail(LuckySpinBatchResult batch, LuckySpinError error) {
     batch.Success = false;
     batch.Error = error;
     return batch;
-}
-
-engine::Action Chain(engine::Action first, engine::Action second) {
-    if (!first) return second;
-    if (!second) return first;
-    return engine::Action::Closure([first, second] {
-        first();
-        second();
-    });
 }
 
 }  // namespace
@@ -152,8 +143,8 @@ LuckySpinBatchResult LuckySpinService::Spin(int32_t count, bool deferRewardNotif
     if (deferRewardNotifications) GameEventBus::OnLuckySpinTokenChanged.Invoke();
     for (LuckySpinResult& result : results) {
         batch.RewardChangedAction =
-            Chain(batch.RewardChangedAction,
-                  GrantRewards(result.Rewards, "lucky_spin", deferRewardNotifications).action);
+            ChainActions(batch.RewardChangedAction,
+                         GrantRewards(result.Rewards, "lucky_spin", deferRewardNotifications).action);
     }
     batch.Results = std::move(results);
     batch.Success = true;
@@ -185,52 +176,8 @@ int32_t LuckySpinService::GetGuaranteedIn() {
     return std::max(1, wheel->PityThreshold - GetPityCount(wheel->WheelId));
 }
 
-RewardItemPtr LuckySpinService::CloneReward(const RewardItem& reward) {
-    return std::make_shared<RewardItem>(reward);
-}
-
-RewardList LuckySpinService::CloneRewards(const RewardList& rewards) {
-    RewardList copies;
-    copies.reserve(rewards.size());
-    for (const RewardItemPtr& reward : rewards)
-        if (reward) copies.push_back(CloneReward(*reward));
-    return copies;
-}
-
 bool LuckySpinService::CanGrant(const RewardList& rewards) {
     return rewards.empty() || DataManager::CanClaimRewards(rewards);
-}
-
-LuckySpinService::Grant LuckySpinService::GrantRewards(RewardList& rewards, const std::string& source,
-                                                       bool holdBack) {
-    if (rewards.empty()) return {};
-    DataManager::ResolveShardRewards(rewards, "LuckySpin");
-    struct Handover {
-        bool returned = false;
-        bool finished = false;
-        bool granted = false;
-        engine::Action deferred;
-    };
-    auto handover = std::make_shared<Handover>();
-    DataManager::ClaimWithoutPopup(
-        rewards, source, "", source,
-        [handover](const RewardClaimOutcome& outcome, const engine::Action& deferred) {
-            // A grant held for a pet change runs its own notifications.
-            if (handover->returned) {
-                if (deferred) deferred();
-                return;
-            }
-            handover->finished = true;
-            handover->granted = outcome.Granted;
-            handover->deferred = deferred;
-        });
-    handover->returned = true;
-    if (handover->finished && !handover->granted) return Grant{true, {}};
-    if (!holdBack && handover->deferred) {
-        handover->deferred();
-        return {};
-    }
-    return Grant{false, handover->deferred};
 }
 
 }  // namespace game

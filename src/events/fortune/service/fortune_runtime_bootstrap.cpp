@@ -1,0 +1,46 @@
+#include "events/fortune/service/fortune_runtime_bootstrap.h"
+
+#include "data/data_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "events/fortune/fortune_runtime.h"
+
+namespace game {
+
+void FortuneRuntimeBootstrap::Create() {
+    if (Instance()) return;
+    engine::GameObject* object = engine::GameObject::Create(ObjectName);
+    engine::SceneManager::DontDestroyOnLoad(object);
+    object->AddComponent<FortuneRuntimeBootstrap>();
+}
+
+void FortuneRuntimeBootstrap::Awake() {
+    MonoSingleton::Awake();
+    if (!IsInstance()) return;
+    subscribed_ = true;
+    DataManager::OnValidatePlayerData +=
+        engine::Action::Bind<&FortuneRuntimeBootstrap::OnPlayerDataValidated>(this);
+    FortuneRuntime::TryInitialize();
+}
+
+void FortuneRuntimeBootstrap::OnDestroy() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    DataManager::OnValidatePlayerData -=
+        engine::Action::Bind<&FortuneRuntimeBootstrap::OnPlayerDataValidated>(this);
+    FortuneRuntime::Clear();
+}
+
+void FortuneRuntimeBootstrap::OnApplicationFocus(bool focused) {
+    if (focused) FortuneRuntime::TryInitialize();
+}
+
+void FortuneRuntimeBootstrap::OnApplicationPause(bool paused) {
+    if (!paused) FortuneRuntime::TryInitialize();
+}
+
+void FortuneRuntimeBootstrap::OnPlayerDataValidated() {
+    FortuneRuntime::TryInitialize();
+}
+
+}  // namespace game

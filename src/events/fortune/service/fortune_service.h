@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/fortune_type.h"
+#include "core/reward_item.h"
+#include "data/records/fortune_records.h"
+#include "data/records/resource_data.h"
+#include "data/silent_reward_grant.h"
+#include "engine/delegate.h"
+#include "engine/text/date_time.h"
+#include "events/fortune/fortune_config_so.h"
+#include "events/fortune/model/fortune_base_logic.h"
+#include "events/fortune/model/fortune_repository.h"
+#include "events/fortune/model/fortune_unlock_service.h"
+#include "events/fortune/service/fortune_results.h"
+
+namespace game {
+
+// The Fortune event: which wheel runs now, when its session ends and what happens when it ends (settled,
+// reset, the next unlocked wheel of the rotation begun), the spin tokens, spins with pity and the
+// milestones. Sessions change only inside Sync, which the second tick, progression changes, Start and every
+// claim and spin call. Main thread only.
+class FortuneService {
+public:
+    // Now, in whole Unix seconds (UTC).
+    using Clock = std::function<int64_t()>;
+    // Uniform in [0, 1).
+    using RandomValue = std::function<double()>;
+
+    // Second ticks between start attempts while no session is current.
+    static constexpr int IdleRetryTicks = 60;
+
+    // A null clock reads the device clock; a null random source draws from the game's shared seeded one.
+    // The service is unavailable when the rotation cannot be turned into logics.
+    FortuneService(std::shared_ptr<const FortuneConfigSO> config, FortuneRepository repository,
+                   Clock clock = {}, RandomValue random = {});
+    ~FortuneService();
+    FortuneService(const FortuneService&) = delete;
+    FortuneService& operator=(const FortuneService&) = delete;
+
+    // --- queries ---
+    const std::shared_ptr<const FortuneConfigSO>& Config() const { return config_; }
+    FortuneSaveData* SaveData() const { return repository_.GetSaveData(); }
+    bool IsAvailable() const { return available_; }
+    bool IsRunning() const { return running_; }
+    // None without a save record or a current session.
+    FortuneType CurrentType() const;
+    FortuneBaseLogic* GetLogic(FortuneType type) const;
+    FortuneBaseLogic* CurrentLogic() const { return GetLogic(CurrentType()); }
+    const FortuneSO* GetData(FortuneType type) const;
+    const FortuneSO* CurrentData() const { return GetData(CurrentType()); }
+    // The current wheel's state record; null for None.
+    FortuneStateSaveData* CurrentState() const;
+    bool IsUnlocked(FortuneType type) const;
+    // The clock plus DebugOffsetSeconds.
+    engine::DateTime UtcNow() const;
+    int64_t Now() const;
+    // 0 without a save record, when unavailable or without a current session.
+    int64_t GetRemainingSeconds() const;
+    // Syncs first; then whether the type is the current wheel with time left.
+    bool IsActive(FortuneType type);
+
+    // Seconds added to the clock; 0 outside debugging.
+    int64_t DebugOffsetSeconds = 0;
+
+    // --- lifecycle ---
+    // Listens to the second tick and to progression changes, then syncs; on a running service only syncs.
+    void Start();
+    void Stop();
+    // Brings the schedule up to now; false without a save record or when unavailable.
+    bool Sync();
+    void OnSecondTick();
+
+    // --- tokens ---
+    int32_t GetSpinTokenAmount() const;
+    // 0 for a type without a logic.
+    int32_t GetExchangeTokenAmount(FortuneType type) const;
+    bool AddSpinToken(int32_t amount);
+    bool AddExchangeToken(FortuneType type, int32_t amount);
+    bool TryConsumeSpinToken(int32_t amount);
+    bool TryConsumeExchangeToken(FortuneType type, int32_t amount);
+
+    // --- spins and milestones ---
+    FortuneBatchResult Spin(FortuneType type, int32_t count, bool deferRewardNotifications);
+    int32_t GetTotalSpins(FortuneType type) const;
+    int32_t GetPityCount(FortuneType type) const;
+    // Spins within which the special slot is certain; 0 without the wheel's configuration.
+    int32_t GetGuaranteedIn(FortuneType type) const;
+    bool IsMilestoneClaimed(FortuneType type, const std::string& milestoneId) const;
+    bool HasClaimableMilestone(FortuneType type) const;
+    // Claims every reached milestone at once; rewards gets their copies in list order, rewardChangedAction
+    // the held-back notifications.
+    FortuneError ClaimMilestone(FortuneType type, const std::string& milestoneId, RewardList& rewards,
+                                engine::Action& rewardChangedAction);
+
+    // --- debug operations (development tool) ---
+    void DebugAddSpins(FortuneType type, int32_t amount);
+    void DebugAddDays(int32_t days);
+    void DebugExpireNow();
+    void DebugResetClock();
+    bool DebugSwitchTo(FortuneType type);
+    // Resets the type's state as a session end does, without settlement.
+    void DebugResetFortune(FortuneType type);
+    void DebugCommitData();
+    std::string DebugStatus() const;
+
+    // --- shared helpers ---
+    static RewardList CloneRewards(const RewardList& rewards) { return CloneRewardList(rewards); }
+    // Shards resolved, then one grant through the reward path; defer hands the notifications back.
+    static SilentRewardGrant GrantRewards(RewardList& rewards, const std::string& sourceTag, bool defer);
+    // Data, slots, exactly one special slot, every slot set with a positive weight and rewards.
+    static bool ValidateData(const FortuneSO* wheel);
+    // The slot of the next draw after `pity` misses: the special one from PityThreshold - 1 on (nothing
+    // drawn), else by weight. The wheel must pass ValidateData.
+    int32_t ResolveSlotIndex(const FortuneSO& wheel, int32_t pity);
+
+private:
+    bool BuildLogics();
+    bool IsCurrentLocked(const FortuneSaveData& data) const;
+    bool Begin(FortuneSaveData& data, int64_t now);
+    void Rollover(FortuneSaveData& data, int64_t now);
+    void SkipFullCycles(FortuneSaveData& data, int64_t now);
+    void Advance(FortuneSaveData& data);
+    void EndCurrent(FortuneSaveData& data);
+    // Saves, announces the unlock and the ended sessions, then the current wheel.
+    void CommitChange();
+    bool PullFarFutureSessionBack(FortuneSaveData& data, int64_t now);
+    void SafeSync();
+    void HandleProgressionChanged();
+    const FortuneScheduleEntry* CurrentEntry(const FortuneSaveData& data) const;
+    FortuneStateSaveData* ExistingState(FortuneType type) const;
+    bool ChangeToken(ResourceTypes resource, int32_t amount);
+    bool TryConsumeToken(ResourceTypes resource, int32_t amount);
+    void TrackSpin(const FortuneSO& wheel, const std::vector<FortuneSpinResult>& draws, int32_t oldTotal,
+                   int32_t newTotal) const;
+    void SettleMilestones(FortuneSaveData& data, FortuneType type);
+    void RaiseDataChanged() const;
+
+    std::shared_ptr<const FortuneConfigSO> config_;
+    FortuneRepository repository_;
+    Clock clock_;
+    std::map<FortuneType, std::unique_ptr<FortuneBaseLogic>> logics_;
+    std::vector<FortuneType> endedTypes_;
+    std::optional<FortuneUnlockService> unlockService_;
+    bool running_ = false;
+    int idleTicks_ = 0;
+    bool available_ = false;
+    bool forced_ = false;
+    RandomValue random_;
+};
+
+}  // namespace game
