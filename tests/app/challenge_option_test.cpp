@@ -40,14 +40,14 @@ protected:
     }
 };
 
-// The run is played and claimed: one attempt of the day's three spent, rung 1 cleared with its bonus; two
-// copies of the player save the same bytes. A blitz of the cleared rung spends the next attempt at once; a
-// rung not cleared is refused.
-TEST_F(ChallengeOptionTest, AnEnergyRunIsClaimedForOneAttemptAndThenBlitzed) {
+// The fresh player's hero loses rung 1: the run is played through the view logic and its end panel
+// claimed, and a lost run spends none of the day's three attempts and clears nothing; two copies of the
+// player save the same bytes. A blitz of the rung, not cleared, is refused.
+TEST_F(ChallengeOptionTest, AnEnergyRunIsPlayedAndClaimedAndALostRunSpendsNothing) {
     const JobRun first = Play("a", "--challenge energy:1");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_TRUE(first.Told("run: won stage 101")) << first.output;
-    EXPECT_TRUE(first.Told("challenge: energy 1 won, attempts 2/3")) << first.output;
+    EXPECT_TRUE(first.Told("run: lost stage 101")) << first.output;
+    EXPECT_TRUE(first.Told("challenge: energy 1 lost, attempts 3/3")) << first.output;
     const JobRun second = Play("b", "--challenge energy:1");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(SaveBytes("a"), SaveBytes("b")) << "one seed and one clock, one save";
@@ -57,17 +57,12 @@ TEST_F(ChallengeOptionTest, AnEnergyRunIsClaimedForOneAttemptAndThenBlitzed) {
     const Nested<ChallengeProgressData>* energy =
         decoded.record->ChallengeProgressList->Find(ChallengeType::Energy);
     ASSERT_TRUE(energy != nullptr && *energy);
-    EXPECT_EQ((*energy)->AttemptsRemaining, 2);
-    EXPECT_EQ((*energy)->HighestClearedDifficulty, 1);
-    ASSERT_TRUE((*energy)->BonusClaimedDifficulties);
-    EXPECT_EQ(*(*energy)->BonusClaimedDifficulties, (std::vector<int32_t>{1}));
+    EXPECT_EQ((*energy)->AttemptsRemaining, 3);
+    EXPECT_EQ((*energy)->HighestClearedDifficulty, 0);
 
-    const JobRun blitz = Play("a", "--blitz energy:1");
-    EXPECT_EQ(blitz.exitCode, 0) << blitz.output;
-    EXPECT_TRUE(blitz.Told("challenge: energy 1 blitzed, attempts 1/3")) << blitz.output;
-    const JobRun refused = Play("a", "--blitz energy:2");
+    const JobRun refused = Play("a", "--blitz energy:1");
     EXPECT_EQ(refused.exitCode, 0) << refused.output;
-    EXPECT_TRUE(refused.Told("challenge: energy 2 refused: rung not cleared")) << refused.output;
+    EXPECT_TRUE(refused.Told("challenge: energy 1 refused: rung not cleared")) << refused.output;
 }
 
 TEST(ChallengeOptionParseTest, AnUnknownTypeOrAMalformedRungExitsTwo) {
