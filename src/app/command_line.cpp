@@ -163,6 +163,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         "--spin", spin,
         "Development: once the start has ended, spin the Lucky Spin wheel N times (lucky:N); once the main "
         "menu shows, the running Fortune wheel (fortune:N)");
+    std::string challenge;
+    auto* challengeOption = cli.add_option(
+        "--challenge", challenge,
+        "Development: once the main menu shows, play and claim rung D of a challenge (energy:D, equipment:D, "
+        "pet:D)");
+    std::string blitz;
+    auto* blitzOption = cli.add_option("--blitz", blitz,
+                                       "Development: once the main menu shows, blitz rung D of a challenge");
     std::string clockDays;
     auto* clockDaysOption = cli.add_option("--clock-days", clockDays,
                                            "Development: the device clock runs N days ahead of the real one");
@@ -217,6 +225,17 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         (lucky ? options.luckySpins : options.fortuneSpins) = std::stoi(count);
+    }
+    if (*challengeOption || *blitzOption) {
+        const bool isBlitz = !*challengeOption;
+        const std::string& text = isBlitz ? blitz : challenge;
+        options.challenge = ParseChallengeOption(text, isBlitz);
+        if (!options.challenge || (*challengeOption && *blitzOption)) {
+            std::cerr << "ostiv: --challenge and --blitz take one TYPE:D (energy, equipment or pet, D of 1 "
+                         "or more; got '"
+                      << text << "')\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
     }
     for (const std::string& give : gives) {
         std::optional<game::RewardItem> reward = ParseGive(give);

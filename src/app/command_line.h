@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/analytics_options.h"
+#include "app/challenge_script.h"
 #include "app/clock_option.h"
 #include "core/reward_item.h"
 
@@ -79,6 +80,9 @@ struct CommandLine {
     // Development: once the main menu shows, one batch of this many spins of the running Fortune wheel
     // (--spin fortune:N).
     std::optional<int32_t> fortuneSpins;
+    // Development: once the main menu shows, a played run (--challenge TYPE:D) or a blitz (--blitz TYPE:D)
+    // of the challenge's rung through its view logic.
+    std::optional<ChallengeOption> challenge;
     // Development: the device clock runs this many days ahead of the real one (--clock-days N).
     std::optional<int32_t> clockDays;
     // Development: the device clock starts at this time in this zone and moves with the frames (--clock).

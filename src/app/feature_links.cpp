@@ -8,6 +8,7 @@
 #include "account/account_cloud_save.h"
 #include "app/content_loading.h"
 #include "app/pet_links.h"
+#include "challenges/challenge_run_links.h"
 #include "config/config_holder.h"
 #include "config/economy/daily_rewards.h"
 #include "config/level_config.h"
@@ -40,6 +41,7 @@
 #include "progression/progression_bar_service.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/challenge_run_mode_base.h"
+#include "run/modes/challenge_run_start.h"
 #include "run/modes/run_mode_base.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
@@ -421,6 +423,14 @@ void LinkCardPasses() {
     };
 }
 
+// The challenge views start their played runs through the run manager.
+void LinkChallengeRuns() {
+    ChallengeRunLinks::Get().StartRun = [](const ChallengeRunRequest& request) {
+        const engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        return gameplay && StartChallengeRun(*gameplay, request);
+    };
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -445,6 +455,7 @@ void LinkFeatures() {
     CarnivalRuntimeLinks::Install();
     // The screens and the main-menu rules reach the Fortune service through FortuneRuntime.
     FortuneRuntimeLinks::Install();
+    LinkChallengeRuns();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "app/audio_choice.h"
 #include "app/back_key.h"
 #include "app/carnival_report.h"
+#include "app/challenge_script.h"
 #include "app/command_line.h"
 #include "app/deluxe_report.h"
 #include "app/equipment_options.h"
@@ -156,6 +157,8 @@ public:
     std::optional<app::LuckySpinScript> luckySpin;
     // With --spin fortune:N.
     std::optional<app::FortuneSpinScript> fortuneSpin;
+    // With --challenge or --blitz.
+    std::optional<app::ChallengeScript> challenge;
     // With --dev-tool: the tab the development tool opens on once the main menu shows.
     std::optional<std::string> devTool;
 
@@ -174,6 +177,7 @@ public:
         deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
         if (luckySpin) luckySpin->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (fortuneSpin) fortuneSpin->Update(start.ended == game::StartEnd::MainMenu);
+        if (challenge) challenge->Update(start.ended == game::StartEnd::MainMenu);
 #ifdef OSTIV_DEVELOPMENT_TOOL
         if (devTool && start.ended == game::StartEnd::MainMenu) {
             game::OpenDevelopmentToolTab(*devTool, std::cout);
@@ -197,7 +201,8 @@ public:
     bool Done() const {
         if (account && !account->Done() && seenEnd_ && seenEnd_ != game::StartEnd::Failed) return false;
         return report.RunEnded() || report.Failed() || startRefused || (click && click->Failed()) ||
-               (account && account->Done()) || (press && press->NotFound());
+               (account && account->Done()) || (press && press->NotFound()) ||
+               (challenge && challenge->Refused());
     }
 
     // The start left no run to play (the main menu with none asked for, the energy offer, an error) and
@@ -210,6 +215,7 @@ public:
         if (purchase && !purchase->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         if (luckySpin && !luckySpin->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         if (fortuneSpin && !fortuneSpin->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
+        if (challenge && !challenge->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -427,6 +433,11 @@ int main(int argc, char** argv) {
 #endif
     if (options.luckySpins) run.luckySpin.emplace(*options.luckySpins, std::cout);
     if (options.fortuneSpins) run.fortuneSpin.emplace(*options.fortuneSpins, std::cout);
+    if (options.challenge) {
+        run.challenge.emplace(*options.challenge, std::cout);
+        // A played run ends the job once it is claimed.
+        run.runAsked = run.runAsked || !options.challenge->blitz;
+    }
     if (options.hero && !app::HeroExists(*options.hero)) {
         std::cout << "ostiv: --hero " << *options.hero << ": no such hero\n";
         host.Quit();

@@ -124,15 +124,13 @@ bool ChallengeRunModeBase::GrantsFirstClearBonus() const {
 
 void ChallengeRunModeBase::AppendRewards(bool firstClear, RewardList& items, RolledChestMap& chests,
                                          std::optional<RewardList>& resolvedShards, RewardList& results) {
-    std::unique_ptr<ChallengeViewLogicBase> view = ChallengeViewLogicFactory::Get(ChallengeType());
+    std::unique_ptr<ChallengeViewLogicBase> view = ChallengeViewFactory::Get(ChallengeType());
     if (!view) return;
     view->SetUpData(config_);
     items.clear();
-    for (const ChallengeRewardEntry& entry :
-         firstClear ? view->GetBonusRewards(difficulty_) : view->GetRewards(difficulty_)) {
-        if (entry.RewardType == RewardType::None || !(entry.Amount > 0)) continue;
-        items.push_back(std::make_shared<RewardItem>(entry.ToRewardItem()));
-    }
+    for (const ChallengeRewardEntry* entry :
+         firstClear ? view->GetBonusRewards(difficulty_) : view->GetRewards(difficulty_))
+        items.push_back(std::make_shared<RewardItem>(entry->ToRewardItem()));
     // Pet shards become concrete pets once per run; every later request reuses them.
     if (!resolvedShards && HoldsShardReward(items)) {
         RewardList resolved;
@@ -142,7 +140,7 @@ void ChallengeRunModeBase::AppendRewards(bool firstClear, RewardList& items, Rol
         else
             engine::Log::Warning("Challenge rewards: the pet shards stay unresolved: {}", error);
     }
-    ChallengeChestRewards::Resolve(resolvedShards ? *resolvedShards : items, results, chests);
+    ChallengeChestRewards::Resolve(resolvedShards ? *resolvedShards : items, results, &chests);
 }
 
 void ChallengeRunModeBase::GetEndGameRewards(bool isLoss, RewardList* results) {
@@ -170,24 +168,39 @@ void ChallengeRunModeBase::GetRolledChestBatches(std::vector<RolledChestBatch>* 
 
 void ChallengeRunModeBase::OnRunClaimed(bool isLoss) {
     if (isLoss || !config_) return;
-    // The start checked the attempts; a won run is never taken back for a refused spend.
-    if (!ChallengeProgressService::TrySpendAttempt(config_.get(), difficulty_, false))
-        engine::Log::Warning("Challenge {} difficulty {}: no attempt could be spent; the claim goes on",
-                             ChallengeTypeName(ChallengeType()), difficulty_);
     const bool bonusGranted = GrantsFirstClearBonus();
     claimRewards_.clear();
     GetEndGameRewards(false, &claimRewards_);
     GetEndGameFirstClearRewards(false, &claimRewards_);
-    ChallengeProgressService::RecordClear(config_.get(), difficulty_, bonusGranted);
-    const std::string source = ChallengeTypeName(ChallengeType()) + "_challenge";
-    if (!claimRewards_.empty()) {
-        const engine::Action after =
-            DataManager::OnClaimReward(RewardList(claimRewards_), source, "", source);
-        if (after) after();
-        TrackOpenedChests(rolledChests_);
-        TrackOpenedChests(firstClearRolledChests_);
+    const std::string name = ChallengeTypeName(ChallengeType());
+    // The attempt and the clear are recorded with the grant and saved with it.
+    const auto record = [config = config_, difficulty = difficulty_, bonusGranted, name] {
+        // The start checked the attempts; a won run is never taken back for a refused spend.
+        if (!ChallengeProgressService::TrySpendAttempt(config.get(), difficulty, false))
+            engine::Log::Warning("Challenge {} difficulty {}: no attempt could be spent; the claim goes on",
+                                 name, difficulty);
+        ChallengeProgressService::RecordClear(config.get(), difficulty, bonusGranted);
+    };
+    if (claimRewards_.empty()) {
+        record();
+        return;
     }
-    DataManager::SavePlayerData().Forget();
+    const std::string source = name + "_challenge";
+    DataManager::ClaimWithoutPopup(
+        RewardList(claimRewards_), source, "", source,
+        [rolled = rolledChests_, firstClearRolled = firstClearRolledChests_, name, difficulty = difficulty_](
+            const RewardClaimOutcome& outcome, const engine::Action& deferred) {
+            if (!outcome.Granted) {
+                engine::Log::Error(
+                    "Challenge {} difficulty {}: the rewards were refused ({}); no attempt is spent", name,
+                    difficulty, outcome.Reason);
+                return;
+            }
+            if (deferred) deferred();
+            TrackOpenedChests(rolled);
+            TrackOpenedChests(firstClearRolled);
+        },
+        record);
 }
 
 void ChallengeRunModeBase::ShowReturnScreen() {

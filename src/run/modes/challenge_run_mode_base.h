@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "challenges/challenge_chest_rewards.h"
+#include "challenges/rolled_chest_batch.h"
 #include "events/carnival/challenge_type.h"
-#include "run/modes/rolled_chest_batch.h"
 #include "run/modes/run_mode_base.h"
 
 namespace game {

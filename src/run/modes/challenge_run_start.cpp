@@ -1,10 +1,9 @@
 #include "run/modes/challenge_run_start.h"
 
-#include <string>
+#include <memory>
 #include <utility>
 
 #include "challenges/challenge_config_so.h"
-#include "challenges/challenge_progress_service.h"
 #include "challenges/challenge_type_name.h"
 #include "engine/platform/log.h"
 #include "run/gameplay_manager.h"
@@ -12,25 +11,28 @@
 
 namespace game {
 
-bool StartChallengeRun(GameplayManager& gameplay, std::shared_ptr<const ChallengeConfigSO> config,
-                       int32_t difficulty) {
-    if (!config) return false;
-    std::unique_ptr<RunModeBase> made = RunModeFactory::Get(static_cast<RunModeType>(config->ChallengeType));
+bool StartChallengeRun(GameplayManager& gameplay, const ChallengeRunRequest& request) {
+    if (!request.Config) return false;
+    const GameplayState state = gameplay.CurrentState();
+    if (state != GameplayState::MainMenu && state != GameplayState::EndGame) {
+        // The run in progress keeps its own mode.
+        engine::Log::Warning("Challenge run: not started while a run is in progress");
+        return false;
+    }
+    std::unique_ptr<RunModeBase> made = RunModeFactory::Get(static_cast<RunModeType>(request.RunModeType));
     auto* mode = dynamic_cast<ChallengeRunModeBase*>(made.get());
     if (mode == nullptr) return false;
-    const bool firstClear = ChallengeProgressService::IsFirstClear(config.get(), difficulty);
-    mode->SetUpData(config, difficulty, firstClear, false);
-    const std::string name = ChallengeTypeName(config->ChallengeType);
-    if (!mode->ResolveStage() ||
-        !ChallengeProgressService::IsDifficultyUnlocked(config.get(), mode->Difficulty()) ||
-        !ChallengeProgressService::CanStartRun(config.get())) {
-        engine::Log::Warning("Challenge {} difficulty {} cannot start: no stage, locked or no attempt left",
-                             name, mode->Difficulty());
+    mode->SetUpData(request.Config, request.Difficulty, request.IsFirstClear, false);
+    const std::string name = ChallengeTypeName(request.Config->ChallengeType);
+    if (!mode->ResolveStage()) {
+        engine::Log::Warning("Challenge {} difficulty {}: no stage to play", name, mode->Difficulty());
         return false;
     }
     gameplay.SetRunMode(std::move(made));
-    if (gameplay.StartNewRun("challenge")) return true;
+    if (gameplay.StartNewRun(request.PlayType)) return true;
     gameplay.SetRunMode(nullptr);
+    engine::Log::Warning("Challenge {} difficulty {}: the run manager refused the start", name,
+                         request.Difficulty);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analytics_sdk/tallybin_manager.h"
+#include "challenges/rolled_chest_reveal.h"
 #include "config/config_holder.h"
 #include "config/level_config.h"
 #include "core/state/game_state_manager.h"
@@ -26,9 +27,7 @@
 #include "services/end_game_interstitial_rules.h"
 #include "services/user_behavior_tracker.h"
 #include "shop/chest_shop_service.h"
-#include "ui/layers/layer_group.h"
 #include "ui/layers/layer_manager.h"
-#include "ui/layers/popup_reward_layer_data.h"
 
 namespace game {
 
@@ -114,45 +113,8 @@ void EndGameClaimFlow::AdvanceToNextStage() {
 }
 
 engine::Task<> EndGameClaimFlow::ShowRolledChestPopupsAsync(std::vector<RolledChestBatch> batches) {
-    auto results = std::make_shared<std::vector<ChestOpenResult>>();
-    std::vector<KeyType> keyTypes;
-    for (const RolledChestBatch& batch : batches) {
-        if (!batch.Results) continue;
-        for (const ChestOpenResult& result : *batch.Results) {
-            results->push_back(result);
-            keyTypes.push_back(batch.KeyType);
-        }
-    }
-    const engine::Ref<LayerManager> layers = LayerManager::Instance();
-    if (results->empty() || !layers) co_return;
     auto done = std::make_shared<bool>(false);
-    const auto showSummary = [results, done] {
-        const engine::Ref<LayerManager> summaryLayers = LayerManager::Instance();
-        if (!summaryLayers) {
-            *done = true;
-            return;
-        }
-        PopupRewardLayerData summary;
-        summary.ChestRewards = std::make_shared<const std::vector<ChestOpenResult>>(*results);
-        summary.CloseAction = engine::Action::Closure([done] { *done = true; });
-        summaryLayers->ShowPopupRewardLayer(std::move(summary), [done](LayerGroup* group) {
-            LayerBase* popup = nullptr;
-            if (group == nullptr || !group->GetLayerBase(LayerType::PopupRewardLayer, popup)) *done = true;
-        });
-    };
-    layers->ShowPopupOpenChessEquipment(
-        results, keyTypes, engine::Delegate<bool>::Closure([done, showSummary](bool wasSkipped) {
-            if (wasSkipped) {
-                showSummary();
-            } else {
-                *done = true;
-            }
-        }),
-        [done](LayerGroup* group) {
-            LayerBase* popup = nullptr;
-            if (group == nullptr || !group->GetLayerBase(LayerType::PopupOpenChessEquipment, popup))
-                *done = true;
-        });
+    ShowRolledChestPopups(batches, engine::Action::Closure([done] { *done = true; }));
     co_await WaitUntilClaimStepDone(done);
 }
 

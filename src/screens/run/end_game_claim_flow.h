@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "challenges/rolled_chest_batch.h"
 #include "core/multicast_delegate.h"
 #include "data/records/key_type.h"
 #include "engine/delegate.h"
 #include "engine/tasks/task.h"
 #include "progression/end_game/end_game_reward_plan.h"
-#include "run/modes/rolled_chest_batch.h"
 
 namespace game {
 

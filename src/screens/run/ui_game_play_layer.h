@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/rolled_chest_batch.h"
 #include "config/progression_unlock/unlock_flags.h"
 #include "core/progression_bar_snapshot.h"
 #include "engine/content/object_link.h"
@@ -15,7 +16,6 @@
 #include "engine/tasks/task.h"
 #include "progression/end_game/end_game_reward_plan.h"
 #include "progression/progression_bar_service.h"
-#include "run/modes/rolled_chest_batch.h"
 #include "ui/layers/layer_base.h"
 
 namespace engine {

@@ -296,6 +296,7 @@ TEST_F(ChallengeRewardsTest, TheClaimGrantsWhatWasShownAndTheBonusOnce) {
     EXPECT_TRUE(none.empty());
     EXPECT_TRUE(ChallengeProgressService::IsFirstClear(config.get(), 1));
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 0);
+    EXPECT_EQ(ChallengeProgressService::GetAttemptsRemaining(config.get()), 3) << "a lost run costs nothing";
 
     EnergyChallengeRunMode& won = Run(true);
     RewardList shown;
@@ -313,6 +314,8 @@ TEST_F(ChallengeRewardsTest, TheClaimGrantsWhatWasShownAndTheBonusOnce) {
     EXPECT_EQ(static_cast<int>(DataManager::PlayerData->EquipmentOwnedList->size()), equipment);
     EXPECT_EQ(OpenedChestTypes(), (std::vector<std::string>{"Silver", "Silver", "Gold", "Gold"}));
     EXPECT_FALSE(ChallengeProgressService::IsFirstClear(config.get(), 1));
+    EXPECT_EQ(ChallengeProgressService::GetAttemptsRemaining(config.get()), 2) << "one attempt per claim";
+    EXPECT_EQ(ChallengeProgressService::GetHighestClearedDifficulty(config.get()), 1);
 
     EnergyChallengeRunMode& next = Run(true);
     RewardList bonus;
@@ -320,6 +323,7 @@ TEST_F(ChallengeRewardsTest, TheClaimGrantsWhatWasShownAndTheBonusOnce) {
     EXPECT_TRUE(bonus.empty());
     next.OnRunClaimed(false);
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 140);
+    EXPECT_EQ(ChallengeProgressService::GetAttemptsRemaining(config.get()), 1);
 }
 
 // The start checked the attempts: a refused spend at the claim is logged and the won run is still granted.
@@ -330,6 +334,19 @@ TEST_F(ChallengeRewardsTest, ARefusedAttemptSpendIsLoggedAndTheClaimGoesOn) {
     EXPECT_TRUE(log.Contains("no attempt could be spent")) << "the refusal went unnoticed";
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 20);
     EXPECT_EQ(ChallengeProgressService::GetHighestClearedDifficulty(config.get()), 1);
+}
+
+// Rewards the reward path refuses (chests that can no longer open stay closed): the claim grants nothing,
+// and with it spends no attempt and records no clear.
+TEST_F(ChallengeRewardsTest, ARefusedGrantSpendsNothingAndRecordsNoClear) {
+    ConfigHolder::Instance()->ChestConfigSO.reset();
+    engine::LogCapture log;
+    Run(true).OnRunClaimed(false);
+    EXPECT_TRUE(log.Contains("the rewards were refused")) << "the refusal went unnoticed";
+    EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), 0);
+    EXPECT_EQ(ChallengeProgressService::GetAttemptsRemaining(config.get()), 3);
+    EXPECT_EQ(ChallengeProgressService::GetHighestClearedDifficulty(config.get()), 0);
+    EXPECT_TRUE(ChallengeProgressService::IsFirstClear(config.get(), 1));
 }
 
 }  // namespace
