@@ -123,6 +123,10 @@ void HeartSystem::OnValidatePlayerData() {
     UpdateCoolDownHeart();
 }
 
+void HeartSystem::FillOnceUnlocked() {
+    if (ProgressionBarService::InitializeHeartEnergyFromProgression()) SaveEnergyData();
+}
+
 void HeartSystem::OnCardPassChanged() {
     if (!DataManager::PlayerData || IsLockHeartSystem()) return;
     UpdateHeartRecover();
@@ -168,7 +172,11 @@ int HeartSystem::MultiplierTierCount() const {
 // ---- Lock, spending and tiers ----
 
 bool HeartSystem::IsLockHeartSystem() {
-    return !DataManager::PlayerData || !ProgressionBarService::IsLayerUnlocked(LayerType::HeartLayer);
+    if (!DataManager::PlayerData || !ProgressionBarService::IsLayerUnlocked(LayerType::HeartLayer))
+        return true;
+    // Energy found unlocked has had its first fill, whichever path opened the shop.
+    FillOnceUnlocked();
+    return false;
 }
 
 bool HeartSystem::IsHeartFull() const {

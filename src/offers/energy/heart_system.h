@@ -60,7 +60,8 @@ public:
     int MultiplierTierCount() const;
     static constexpr bool IsMultiRewardEnabled() { return true; }
 
-    // Without a save record, or until the progression unlocks the energy screen.
+    // Without a save record, or until the progression unlocks the energy screen. Once unlocked, the
+    // progression's one-time fill to the base cap is given first, when no path has given it yet.
     static bool IsLockHeartSystem();
     // The balance is at or above the recovery cap; false without a save record.
     bool IsHeartFull() const;
@@ -128,6 +129,9 @@ public:
     void OnValidatePlayerData();
 
 private:
+    // The progression's one-time fill to the base cap, for a save whose shop a repair opened (completed
+    // stages) without it; saved when it filled.
+    static void FillOnceUnlocked();
     void OnCardPassChanged();
     // Regenerated points since the clock; the clock moves on by whole intervals.
     int CalculateHeartRecover();

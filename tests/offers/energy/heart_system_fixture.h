@@ -54,9 +54,10 @@ protected:
         HeartSystem::OnHeartCoolDownAction -= countDown_;
     }
 
-    // The shop, and with it energy, unlocked, at that balance.
+    // The shop, and with it energy, unlocked (its first fill given), at that balance.
     static void Unlock(int balance) {
         DataManager::PlayerData->CompletedRunCount = 1000;
+        DataManager::PlayerData->HasInitializedHeartFromProgression = true;
         DataManager::PlayerData->CurrentHeart = balance;
     }
     static int Balance() { return DataManager::PlayerData->CurrentHeart; }

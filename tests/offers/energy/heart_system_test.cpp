@@ -156,6 +156,24 @@ TEST_F(HeartSystemTest, TheFirstFillSetsABalanceAboveTheCapDownThroughTheAnnounc
     EXPECT_FALSE(ProgressionBarService::InitializeHeartEnergyFromProgression()) << "once per player";
 }
 
+TEST_F(HeartSystemTest, ASaveWhoseShopARepairOpenedIsFilledOnceWhenEnergyIsFoundUnlocked) {
+    DataManager::PlayerData->CompletedRunCount = ProgressionBarService::GetShopUnlockCompletedRuns();
+    hearts->OnValidatePlayerData();
+    EXPECT_EQ(Balance(), 5);
+    EXPECT_TRUE(DataManager::PlayerData->HasInitializedHeartFromProgression);
+
+    DataManager::PlayerData->HasInitializedHeartFromProgression = false;
+    DataManager::PlayerData->CurrentHeart = 0;
+    int cost = -1;
+    float multiplier = 0;
+    EXPECT_TRUE(hearts->TryPrepareNewRun(cost, multiplier));
+    EXPECT_EQ(cost, 1);
+    EXPECT_EQ(Balance(), 5);
+    ASSERT_TRUE(hearts->TrySpendEnergy(cost));
+    EXPECT_TRUE(hearts->TryPrepareNewRun(cost, multiplier));
+    EXPECT_EQ(Balance(), 4) << "once per player";
+}
+
 TEST_F(HeartSystemTest, CompletedRunsCountUpToTheUnlockWinsAndOldSavesAreMigrated) {
     hearts->HeartConfig->EnergyUnlockClaimedWins = 2;
     for (int run = 0; run < 3; ++run) hearts->RecordCompletedRun();
