@@ -49,6 +49,7 @@
 #include "engine/ui/slider.h"
 #include "events/carnival/service/carnival_runtime_bootstrap.h"
 #include "events/fortune/service/fortune_runtime_bootstrap.h"
+#include "offers/energy/heart_system.h"
 #include "pets/combat/pet_templates.h"
 #include "roguelike/roguelike_offer_system.h"
 #include "roguelike/roguelike_system.h"
@@ -135,6 +136,9 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     root->AddComponent<NotificationManager>()->SetNotificationSchedule(
         LoadContentObject<NotificationScheduleSO>(contentFolder, "NotificationScheduleSO"));
     root->AddComponent<PurchaseManager>();
+    // After the notification manager, whose full-energy reminder it cancels; its configuration follows with
+    // the game's content.
+    root->AddComponent<HeartSystem>();
     auto* tallybin = root->AddComponent<TallybinManager>();
     tallybin->Configuration = app::TallybinSettings::Read();
     tallybin->SaveFacts = &app::TallybinSettings::ReadSaveFacts;

@@ -19,6 +19,7 @@
 #include "app/challenge_script.h"
 #include "app/command_line.h"
 #include "app/deluxe_report.h"
+#include "app/energy_report.h"
 #include "app/equipment_options.h"
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
@@ -137,6 +138,7 @@ public:
     app::MergeReport merges{std::cout};
     app::DeluxeReport deluxe{std::cout};
     app::PassReport passes{std::cout};
+    app::EnergyReport energy{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;
@@ -175,6 +177,7 @@ public:
         if (interstitial) interstitial->Update(stepped, start.ended == game::StartEnd::MainMenu);
         if (purchase) purchase->Update(start.ended && start.ended != game::StartEnd::Failed);
         deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
+        energy.Update();
         if (luckySpin) luckySpin->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (fortuneSpin) fortuneSpin->Update(start.ended == game::StartEnd::MainMenu);
         if (challenge) challenge->Update(start.ended == game::StartEnd::MainMenu);
@@ -537,6 +540,7 @@ int main(int argc, char** argv) {
         if (run.press && run.press->NotFound()) exitCode = kExitBadArguments;
         // Before the quit save, which then holds the carnival's pending progress.
         app::ReportCarnivalAtQuit(std::cout);
+        run.energy.TellAtQuit();
         const int saved = SaveOnQuit(stepper);
         if (exitCode == kExitOk) exitCode = saved;
     }

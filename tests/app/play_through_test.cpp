@@ -65,13 +65,13 @@ protected:
         GameServerSettings::Install(GameServerSettings::FromEnvironment());
     }
 
-    // Starts the game on the folder, as a launch of the app does.
-    void Launch() {
+    // Starts the game on the folder, as a launch of the app does, `later` after noon of 2027-01-05.
+    void Launch(std::chrono::hours later = std::chrono::hours{0}) {
         engine::HostOptions options;
         options.dataFolder = folder_.Path();
         options.seed = 7;
         options.clock = std::make_shared<engine::FakeDeviceClock>(
-            std::chrono::sys_days{std::chrono::year{2027} / 1 / 5} + std::chrono::hours{12});
+            std::chrono::sys_days{std::chrono::year{2027} / 1 / 5} + std::chrono::hours{12} + later);
         host_ = std::make_unique<engine::Host>(std::move(options));
         PutEverySandboxOnItsWorker();
         ended_.reset();
@@ -174,8 +174,9 @@ TEST_F(PlayThroughTest, ThreadsAPlayerPlaysBuysAndComesBackWithEveryServiceOnIts
     const std::string pending = Store().Pending().front().info->transactionId;
     Quit();
 
+    // Back two hours later: the five runs after the first spent the energy, and four points came back.
     out_.str("");
-    Launch();
+    Launch(std::chrono::hours{2});
     {
         app::PurchaseScript purchase(std::nullopt, false, false, out_);
         ASSERT_TRUE(PlayUntil(nullptr, &purchase, [&] { return StartEnded() && Store().Pending().empty(); }))

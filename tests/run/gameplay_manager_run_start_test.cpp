@@ -28,6 +28,7 @@ protected:
         auto* hearts = engine::GameObject::Create("hearts")->AddComponent<HeartSystem>();
         hearts->HeartConfig = std::make_shared<HeartConfigSO>();
         DataManager::PlayerData->CompletedRunCount = 1000;  // the shop, and with it energy, is unlocked
+        DataManager::PlayerData->HasInitializedHeartFromProgression = true;
         DataManager::PlayerData->CurrentHeart = balance;
         return hearts;
     }

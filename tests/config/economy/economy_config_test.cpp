@@ -188,7 +188,10 @@ TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheSetUp
     ASSERT_TRUE(hearts);
     const auto& tiers = hearts->EnergyMultiplierTiers;
     ASSERT_FALSE(tiers.empty());
-    EXPECT_GE(hearts->MaxHeart, tiers.back().RequiredEnergy / 4) << "the top tier is within reach";
+    EXPECT_EQ(hearts->MaxHeart, 5);
+    EXPECT_EQ(hearts->RecoverTime, 1800);
+    EXPECT_EQ(tiers.size(), 5u);
+    EXPECT_GE(hearts->EnergyHardCap, tiers.back().RequiredEnergy) << "grants can reach the top tier";
 
     const auto& gift = LoadedContent::Current().DailyGift;
     ASSERT_TRUE(gift);

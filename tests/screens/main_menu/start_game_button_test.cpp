@@ -91,11 +91,13 @@ protected:
         return gameplay;
     }
 
-    // The energy system with the default tiers, unlocked (the shop's completed runs reached).
+    // The energy system with the default tiers, unlocked (the shop's completed runs reached, its first fill
+    // given).
     void UnlockEnergy(int selectedTier, int balance) {
         auto* hearts = engine::GameObject::Create("hearts")->AddComponent<HeartSystem>();
         hearts->HeartConfig = std::make_shared<HeartConfigSO>();
         DataManager::PlayerData->CompletedRunCount = ProgressionBarService::GetShopUnlockCompletedRuns();
+        DataManager::PlayerData->HasInitializedHeartFromProgression = true;
         DataManager::PlayerData->SelectedEnergyMultiplierTier = selectedTier;
         DataManager::PlayerData->CurrentHeart = balance;
     }
