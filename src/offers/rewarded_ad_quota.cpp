@@ -1,6 +1,7 @@
 #include "offers/rewarded_ad_quota.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/time/date_time_helper.h"
 #include "core/time/energy_system_rules.h"
@@ -9,13 +10,22 @@ namespace game {
 
 bool RewardedAdQuota::RestartIfDue(int cooldownHours, engine::DateTime utcNow, engine::DateTime localNow) {
     const int hours = std::max(1, cooldownHours);
+    const bool movedBack = MoveCooldownStartNotAfter(utcNow);
     const bool due = HasCooldownStart(cooldownStart)
                          ? EnergySystemRules::HasRewardedAdCooldownExpired(*cooldownStart, hours, utcNow)
                          : EnergySystemRules::ShouldResetDailyQuota(dateKey.value_or(""), localNow);
-    if (!due) return false;
+    if (!due) return movedBack;
     dateKey = EnergySystemRules::GetDateKey(localNow);
     count = 0;
     cooldownStart = "";
+    return true;
+}
+
+bool RewardedAdQuota::MoveCooldownStartNotAfter(engine::DateTime utcNow) {
+    if (!HasCooldownStart(cooldownStart)) return false;
+    const std::optional<engine::DateTime> start = DateTimeHelper::TryParseDefaultDateTime(*cooldownStart);
+    if (!start || *start <= utcNow) return false;
+    cooldownStart = DateTimeHelper::ToDefaultString(utcNow);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "offers/energy/heart_system.h"
 #include "progression/progression_bar_service.h"
 #include "progression/progression_bar_state.h"
-#include "services/analytics_service_manager.h"
 
 namespace game {
 namespace {
@@ -113,10 +112,10 @@ bool ProgressionBarService::InitializeHeartEnergyFromProgression() {
     const engine::Ref<HeartSystem>& hearts = HeartSystem::Instance();
     const int balance = hearts ? hearts->BaseRecoveryCap() : std::max(player.MaxHeart, 1);
     player.HasInitializedHeartFromProgression = true;
-    player.CurrentHeart = balance;
     player.MaxHeart = std::max(balance, player.MaxHeart);
-    AnalyticsServiceManager::UpdateEnergyBalanceUserProperty(balance);
-    DataManager::NotifyHeartDataChanged();
+    // Through the one balance change: analytics, the heart-changed notification, and "DeductEnergy" when
+    // a balance above the cap is set down to it.
+    DataManager::ChangeHeart(balance - player.CurrentHeart, IsSave::No);
     return true;
 }
 

@@ -10,8 +10,10 @@
 namespace game {
 namespace {
 
-// Start plus at least one hour, or the calendar's end when that lies beyond it.
-engine::DateTime CooldownEnd(engine::DateTime start, int cooldownHours) {
+// Start plus at least one hour, or the calendar's end when that lies beyond it. A start ahead of now (a
+// clock set back) counts as now.
+engine::DateTime CooldownEnd(engine::DateTime start, int cooldownHours, engine::DateTime utcNow) {
+    start = std::min(start, utcNow);
     const int64_t hours = std::max(1, cooldownHours);
     const int64_t room = engine::DateTime::MaxTicks - start.Ticks();
     if (hours > room / engine::TimeSpan::TicksPerHour) return engine::DateTime::MaxValue();
@@ -41,7 +43,7 @@ bool EnergySystemRules::HasRewardedAdCooldownExpired(std::string_view cooldownSt
                                                      engine::DateTime utcNow) {
     const engine::DateTime start = DateTimeHelper::ToDefaultDateTime(cooldownStartTime);
     if (start <= DateTimeHelper::MinDateTime()) return true;
-    const engine::DateTime end = CooldownEnd(start, cooldownHours);
+    const engine::DateTime end = CooldownEnd(start, cooldownHours, utcNow);
     return end < engine::DateTime::MaxValue() && utcNow >= end;
 }
 
@@ -50,8 +52,7 @@ engine::TimeSpan EnergySystemRules::TimeUntilRewardedAdCooldownEnds(std::string_
                                                                     engine::DateTime utcNow) {
     const engine::DateTime start = DateTimeHelper::ToDefaultDateTime(cooldownStartTime);
     if (start <= DateTimeHelper::MinDateTime()) return engine::TimeSpan::Zero();
-    const float seconds = static_cast<float>((CooldownEnd(start, cooldownHours) - utcNow).TotalSeconds());
-    return engine::TimeSpan::FromSeconds(std::max(0.0f, seconds));
+    return std::max(engine::TimeSpan::Zero(), CooldownEnd(start, cooldownHours, utcNow) - utcNow);
 }
 
 int EnergySystemRules::ClampStoredEnergy(int currentEnergy, int delta, int hardCap) {
@@ -59,20 +60,24 @@ int EnergySystemRules::ClampStoredEnergy(int currentEnergy, int delta, int hardC
     return static_cast<int>(std::clamp<int64_t>(sum, 0, std::max(1, hardCap)));
 }
 
-int EnergySystemRules::CalculateNaturalRecovery(int currentEnergy, int recoveryCap, int elapsedSeconds,
+int EnergySystemRules::CalculateNaturalRecovery(int currentEnergy, int recoveryCap, int64_t elapsedSeconds,
                                                 int intervalSeconds) {
     const int64_t missing = static_cast<int64_t>(recoveryCap) - currentEnergy;
     if (missing <= 0 || intervalSeconds < 1) return 0;
-    return ClampToInt(std::min<int64_t>(std::max(0, elapsedSeconds / intervalSeconds), missing));
+    return ClampToInt(std::min<int64_t>(std::max<int64_t>(0, elapsedSeconds / intervalSeconds), missing));
 }
 
 int EnergySystemRules::CalculateSecondsUntilFull(int currentEnergy, int recoveryCap, int intervalSeconds,
-                                                 int elapsedSecondsInCurrentInterval) {
+                                                 int64_t elapsedSecondsInCurrentInterval) {
     if (currentEnergy >= recoveryCap) return 0;
     const int64_t interval = std::max(1, intervalSeconds);
     const int64_t missing = static_cast<int64_t>(recoveryCap) - currentEnergy;
     const int64_t elapsed = std::clamp<int64_t>(elapsedSecondsInCurrentInterval, 0, interval - 1);
     return ClampToInt(interval * missing - elapsed);
+}
+
+int64_t EnergySystemRules::ElapsedWholeSeconds(engine::DateTime from, engine::DateTime to) {
+    return std::max<int64_t>(0, (to - from).Ticks() / engine::TimeSpan::TicksPerSecond);
 }
 
 int EnergySystemRules::MigrateClaimedWinCount(int claimedWins, int levelProgress, int unlockWins) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 namespace game {
@@ -22,10 +23,21 @@ TEST(EnergySystemRulesTest, EnergyArithmetic) {
         EXPECT_EQ(EnergySystemRules::ClampStoredEnergy(c.current, c.delta, c.cap), c.expected)
             << c.current << " + " << c.delta;
     }
+    // 2027 to 2100: more seconds than 32 bits hold.
+    constexpr int64_t kSeventyThreeYears = 2'303'337'600;
     const struct {
-        int current, cap, elapsed, interval, expected;
-    } recoveries[] = {{3, 5, 3599, 1800, 1}, {3, 5, -10, 1800, 0}, {3, 5, 99999, 1800, 2},
-                      {5, 5, 99999, 1, 0},   {3, 5, 99999, 0, 0},  {kIntMin, kIntMax, kIntMax, 1, kIntMax}};
+        int current, cap;
+        int64_t elapsed;
+        int interval, expected;
+    } recoveries[] = {{3, 5, 3599, 1800, 1},
+                      {3, 5, -10, 1800, 0},
+                      {3, 5, 99999, 1800, 2},
+                      {5, 5, 99999, 1, 0},
+                      {3, 5, 99999, 0, 0},
+                      {kIntMin, kIntMax, kIntMax, 1, kIntMax},
+                      {2, 5, kSeventyThreeYears, 1800, 3},
+                      {0, kIntMax, kSeventyThreeYears, 1, kIntMax},
+                      {0, 5, -kSeventyThreeYears, 60, 0}};
     for (const auto& r : recoveries) {
         EXPECT_EQ(EnergySystemRules::CalculateNaturalRecovery(r.current, r.cap, r.elapsed, r.interval),
                   r.expected)
@@ -43,6 +55,14 @@ TEST(EnergySystemRulesTest, EnergyArithmetic) {
                   u.expected)
             << u.current << "/" << u.cap;
     }
+    EXPECT_EQ(EnergySystemRules::CalculateSecondsUntilFull(2, 5, 1800, 400), 5000);
+    EXPECT_EQ(EnergySystemRules::CalculateSecondsUntilFull(2, 5, 1800, kSeventyThreeYears), 3601)
+        << "at most the running interval less a second";
+    const DateTime from(2027, 1, 5, 8, 0, 0);
+    EXPECT_EQ(EnergySystemRules::ElapsedWholeSeconds(from, DateTime(2100, 1, 1)),
+              kSeventyThreeYears - 28'800);
+    EXPECT_EQ(EnergySystemRules::ElapsedWholeSeconds(from, from.AddMilliseconds(1999)), 1);
+    EXPECT_EQ(EnergySystemRules::ElapsedWholeSeconds(from, from.AddHours(-1)), 0) << "never negative";
     EXPECT_EQ(EnergySystemRules::MigrateClaimedWinCount(0, 10, 3), 3);
     EXPECT_EQ(EnergySystemRules::MigrateClaimedWinCount(0, 2, 3), 1);
     EXPECT_EQ(EnergySystemRules::MigrateClaimedWinCount(0, 10, 0), 1);
@@ -89,6 +109,7 @@ TEST(EnergySystemRulesTest, RewardedAdCooldownLastsAtLeastAnHour) {
         {start, 4, at.AddHours(3), false, TimeSpan::FromHours(1)},
         {start, 4, at.AddHours(9), true, TimeSpan::Zero()},
         {start, kIntMax, at.AddYears(7000), false, DateTime::MaxValue() - at.AddYears(7000)},
+        {start, 4, at.AddDays(-1), false, TimeSpan::FromHours(4)},  // a start ahead counts as now
     };
     for (const auto& row : rows) {
         EXPECT_EQ(EnergySystemRules::HasRewardedAdCooldownExpired(row.start, row.hours, row.now), row.expired)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "config/economy/card_pack_so.h"
 #include "core/event_manager.h"
 #include "core/event_names.h"
 #include "core/game_event_bus.h"
 #include "data/economy/economy_fixture.h"
 #include "data/event_payloads.h"
+#include "offers/passes/card_pass_service.h"
 
 namespace game {
 namespace {
@@ -50,7 +52,15 @@ TEST_F(EnergyTest, TheEnergySystemSetsTheCaps) {
     hearts->HeartConfig = std::make_shared<HeartConfigSO>();
     hearts->HeartConfig->EnergyHardCap = 50;
     hearts->HeartConfig->MaxHeart = 20;
-    hearts->EnergyPassBonus = 40;
+    // A running energy pass adds 40 to the recovery cap.
+    auto* config = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
+    config->CardPackSO = std::make_shared<CardPackSO>();
+    auto pass = std::make_shared<CardBaseSO>();
+    pass->cardType = CardType::EnergyCard;
+    pass->buffs->push_back(testing::Reward(RewardType::EnergyCap, 40));
+    config->CardPackSO->CardList.push_back(pass);
+    DataManager::PlayerData->CardPassEndTimes->Set(CardType::EnergyCard,
+                                                   CardPassService::NowSeconds() + 3600);
     host_.Step();
     DataManager::PlayerData->CurrentHeart = 10;
     DataManager::AddEnergy(100, IsSave::No, ActiveEvent::No);
