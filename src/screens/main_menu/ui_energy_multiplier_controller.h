@@ -72,7 +72,11 @@ public:
 
     int settledTier() const { return settledTier_; }
     bool arrived() const { return arrived_; }
-    const std::vector<engine::Ref<MainmenuRewardMultiplierPoint>>& points() const { return points_; }
+    // Found when first asked for when this has not woken yet.
+    const std::vector<engine::Ref<MainmenuRewardMultiplierPoint>>& points() {
+        if (points_.empty()) CollectPoints();
+        return points_;
+    }
 
     void Awake() override;
     void OnEnable() override;
