@@ -31,6 +31,7 @@
 #include "app/press_script.h"
 #include "app/purchase_script.h"
 #include "app/show_interstitial_script.h"
+#include "app/x2_fund_report.h"
 #ifdef OSTIV_DEVELOPMENT_TOOL
 #include "development_tool/development_tool_installer.h"
 #endif
@@ -139,6 +140,7 @@ public:
     app::DeluxeReport deluxe{std::cout};
     app::PassReport passes{std::cout};
     app::EnergyReport energy{std::cout};
+    app::X2FundReport x2Fund{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;

@@ -35,6 +35,7 @@
 #include "offers/growth_fund/growth_fund_stage_service.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/piggy_bank/piggy_bank_energy_service.h"
+#include "offers/x2_speed/x2_speed_service.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/mobile_gameplay_prewarm.h"
@@ -538,6 +539,7 @@ engine::Task<void> StartSequence::OnLoadSMainComplete() {
     const std::shared_ptr<StartSequence> self = shared_from_this();
     if (lifetimeToken.IsCancellationRequested()) co_return;
     Note("scene S_Main loaded");
+    RunStep("X2SpeedSync", [] { X2SpeedService::RegisterSync(); });
     RunStep("LoadMap", [] {
         engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
         if (gameplay && gameplay->environmentControl)

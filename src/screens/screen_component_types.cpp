@@ -73,11 +73,14 @@
 #include "screens/hero/ui_hero_skill_item.h"
 #include "screens/hero/ui_hero_stat_item.h"
 #include "screens/hero/ui_select_hero_item.h"
+#include "screens/main_menu/consume_heart_anim.h"
 #include "screens/main_menu/difficult_warning_animation.h"
+#include "screens/main_menu/heart_fly_animator.h"
 #include "screens/main_menu/main_menu_open_buttons.h"
 #include "screens/main_menu/mainmenu_reward_multiplier_point.h"
 #include "screens/main_menu/mm_challenge.h"
 #include "screens/main_menu/mm_daily_gift_item.h"
+#include "screens/main_menu/off_heart_listener.h"
 #include "screens/main_menu/offers/mm_deluxe_starter_pack.h"
 #include "screens/main_menu/offers/mm_offer_manager.h"
 #include "screens/main_menu/offers/mm_remove_ads_item.h"
@@ -407,6 +410,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UICampaignManager>("UICampaignManager");
     types.Register<UICampaignElement>("UICampaignElement");
     types.Register<UIHeartLayer>("UIHeartLayer");
+    types.Register<ConsumeHeartAnim>("ConsumeHeartAnim");
+    types.Register<HeartFlyAnimator>("HeartFlyAnimator");
+    types.Register<OffHeartListener>("OffHeartListener");
+    types.Register<HeartRelativePack>("HeartRelativePack");
     types.Register<MMChallenge>("MMChallenge");
     types.Register<MMDailyGiftItem>("MMDailyGiftItem");
     types.Register<MMPackBundleBase>("MMPackBundleBase");

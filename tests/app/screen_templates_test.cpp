@@ -543,8 +543,8 @@ TEST_F(ShippedScreenTemplatesTest, TheMenuTheBarAndTheLockedPopupBuildWithTheirP
                     (*card)->levelProgressSlider && (*card)->levelProgressSlider->filterImg)
             << (*card)->gameObject()->name();
     }
-    EXPECT_EQ(menu->energyMultiplierController->points.size(), 5u);
-    for (const auto& point : menu->energyMultiplierController->points)
+    EXPECT_EQ(menu->energyMultiplierController->points().size(), 5u);
+    for (const auto& point : menu->energyMultiplierController->points())
         EXPECT_TRUE(point && point->rewardMultiplierText && point->selected && point->unselected &&
                     point->passed);
     const auto* strip = menuObject->GetComponentInChildren<UICampaignManager>(true);

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, StartUpFailureTest,
                                            "StageOfferRules", "SignInProviders", "Purchases", "Analytics",
                                            "EventSdk", "LocalLoginStep", "ApplyServerSave", "SaveConflict",
                                            "SaveChoice", "CoreRemoteData", "LoadMainScene", "LoginTracking",
-                                           "StageConfig", "Prewarm", "LoadMap", "SpawnPlayer",
+                                           "StageConfig", "Prewarm", "X2SpeedSync", "LoadMap", "SpawnPlayer",
                                            "ShowMainMenu"));
 
 TEST_F(StartUpTest, FailureToStartTheFirstRunFallsBackToTheMainMenu) {

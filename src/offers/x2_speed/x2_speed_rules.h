@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/date_time.h"
+
 namespace game {
 
-// The double-speed fund's arithmetic; all times are Unix seconds.
+// The double-speed fund's arithmetic; all times are Unix seconds. Sums and differences saturate at the
+// 64-bit range instead of wrapping.
 class X2SpeedRules {
 public:
     X2SpeedRules() = delete;
@@ -24,6 +27,10 @@ public:
     static int64_t AddSeconds(int64_t endTimeSeconds, int64_t nowSeconds, int64_t seconds);
     // "mm:ss" with whole minutes (two hours read "120:00"); negative as "00:00".
     static std::string FormatMmSs(int64_t seconds);
+    // The account was created on an earlier calendar day than the release date (both known).
+    static bool IsLegacyPlayer(bool releaseDateEnabled, engine::DateTime releaseDate, bool createTimeKnown,
+                               engine::DateTime createTime);
+    static bool ShouldGrantStarter(bool alreadyGranted, bool x2Unlocked);
 };
 
 }  // namespace game

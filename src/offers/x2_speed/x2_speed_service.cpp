@@ -1,13 +1,19 @@
 #include "offers/x2_speed/x2_speed_service.h"
 
+#include <limits>
+#include <optional>
+
 #include "config/config_holder.h"
 #include "config/presentation/game_feel_config_so.h"
 #include "config/progression_unlock/unlock_flags.h"
+#include "config/remote_data/remote_config_datas.h"
+#include "config/remote_data/user_segment.h"
 #include "core/time/time_service.h"
 #include "data/data_manager.h"
 #include "data/records/card_type.h"
-#include "engine/platform/player_prefs.h"
 #include "engine/platform/static_resets.h"
+#include "offers/passes/card_pass_service.h"
+#include "offers/x2_speed/x2_speed_clock.h"
 #include "offers/x2_speed/x2_speed_rules.h"
 #include "progression/progression_bar_service.h"
 #include "services/x2_speed_tracking.h"
@@ -19,16 +25,40 @@ const engine::StaticResetRegistration kX2SpeedServiceReset{"X2SpeedService", &X2
 
 constexpr float kDefaultSpeedFactor = 2;
 constexpr const char* kStarterFundSource = "unlock";
+constexpr const char* kLegacyFundSource = "legacy";
 
 const GameFeelConfigSO* X2GameFeel() {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     return holder && holder->GameFeelConfig ? holder->GameFeelConfig.get() : nullptr;
 }
 
-int64_t SpeedCardEndSeconds(const PlayerData& record) {
-    if (!record.CardPassEndTimes) return 0;
-    const int64_t* end = record.CardPassEndTimes->Find(CardType::SpeedCard);
-    return end != nullptr ? *end : 0;
+// The speed card's end on the fund's clock: the card service keeps it on the device's.
+int64_t SpeedCardEndOnFundClock(int64_t fundNow) {
+    const int64_t end = CardPassService::GetEndTimeSeconds(CardType::SpeedCard);
+    if (end < 1) return 0;
+    const int64_t offset = fundNow - CardPassService::NowSeconds();
+    int64_t shifted = 0;
+    if (__builtin_add_overflow(end, offset, &shifted)) return std::numeric_limits<int64_t>::max();
+    return shifted;
+}
+
+// "legacy" for an account created before the release date (the remote one, else the configured one).
+std::string StarterFundSource(const PlayerData& record) {
+    engine::DateTime release;
+    bool hasRelease = RemoteConfigDatas::TryGetX2TimedReleaseDate(release);
+    if (!hasRelease) {
+        const GameFeelConfigSO* feel = X2GameFeel();
+        const std::optional<engine::DateTime> configured =
+            feel ? feel->X2TimedReleaseDate.TryGetDate() : std::nullopt;
+        hasRelease = configured.has_value();
+        if (configured) release = *configured;
+    }
+    const std::optional<engine::DateTime> created =
+        UserSegmentConfig::TryParseCreateTime(record.CreateTimeString.value_or(""));
+    return X2SpeedRules::IsLegacyPlayer(hasRelease, release, created.has_value(),
+                                        created.value_or(engine::DateTime()))
+               ? kLegacyFundSource
+               : kStarterFundSource;
 }
 
 void SaveX2Fund() {
@@ -38,7 +68,7 @@ void SaveX2Fund() {
 }  // namespace
 
 int64_t X2SpeedService::NowSeconds() {
-    return TimeService::NowSeconds();
+    return X2SpeedClock::NowSeconds();
 }
 
 void X2SpeedService::Sync() {
@@ -46,7 +76,8 @@ void X2SpeedService::Sync() {
     PlayerData& record = *DataManager::PlayerData;
     int64_t end = record.X2SpeedEndTimeSeconds;
     int64_t frozenSince = record.X2SpeedFrozenSinceSeconds;
-    X2SpeedRules::Reconcile(end, frozenSince, NowSeconds(), SpeedCardEndSeconds(record));
+    const int64_t now = NowSeconds();
+    X2SpeedRules::Reconcile(end, frozenSince, now, SpeedCardEndOnFundClock(now));
     if (end == record.X2SpeedEndTimeSeconds && frozenSince == record.X2SpeedFrozenSinceSeconds) return;
     record.X2SpeedEndTimeSeconds = end;
     record.X2SpeedFrozenSinceSeconds = frozenSince;
@@ -54,7 +85,7 @@ void X2SpeedService::Sync() {
 }
 
 bool X2SpeedService::IsVip() {
-    return DataManager::PlayerData && SpeedCardEndSeconds(*DataManager::PlayerData) > NowSeconds();
+    return DataManager::PlayerData && CardPassService::IsCardActive(CardType::SpeedCard);
 }
 
 int64_t X2SpeedService::BalanceSeconds() {
@@ -120,12 +151,8 @@ float X2SpeedService::RunSpeedFactor() {
 }
 
 float X2SpeedService::ResolveSpeedFactor() {
-    if (engine::PlayerPrefs::GetInt("x2_speed_ab_enabled", 0) == 1) {
-        const float remote = engine::PlayerPrefs::GetFloat("x2_speed_factor", 1.5f);
-        if (remote >= 1 && remote <= 3) return remote;
-    }
     const GameFeelConfigSO* feel = X2GameFeel();
-    return feel ? feel->SpeedX2Multiplier : kDefaultSpeedFactor;
+    return RemoteConfigDatas::ResolveX2SpeedFactor(feel ? feel->SpeedX2Multiplier : kDefaultSpeedFactor);
 }
 
 std::string X2SpeedService::CurrentFundSource() {
@@ -138,15 +165,34 @@ std::string X2SpeedService::CurrentFundSource() {
 bool X2SpeedService::TryGrantStarter() {
     if (!DataManager::PlayerData) return false;
     PlayerData& record = *DataManager::PlayerData;
-    if (record.X2SpeedStarterGranted || !ProgressionBarService::IsGameSpeedUnlocked(GameSpeedOption::X2))
+    if (!X2SpeedRules::ShouldGrantStarter(record.X2SpeedStarterGranted,
+                                          ProgressionBarService::IsGameSpeedUnlocked(GameSpeedOption::X2)))
         return false;
     record.X2SpeedStarterGranted = true;
     record.X2SpeedStarterPending = true;
-    record.X2SpeedFundSource = kStarterFundSource;
+    const std::string source = StarterFundSource(record);
+    record.X2SpeedFundSource = source;
     SaveX2Fund();
-    X2SpeedTracking::Unlock(kStarterFundSource, int64_t{StarterMinutes()} * 60);
+    X2SpeedTracking::Unlock(source, int64_t{StarterMinutes()} * 60);
     OnChanged.Invoke();
     return true;
+}
+
+void X2SpeedService::NotifyClockChanged() {
+    Sync();
+    OnChanged.Invoke();
+}
+
+void X2SpeedService::RegisterSync() {
+    const engine::Action tick = engine::Action::Static<&X2SpeedClock::OnSecondTick>();
+    const engine::Action sync = engine::Action::Static<&X2SpeedService::Sync>();
+    TimeService::OnSecondTick.Remove(tick);
+    TimeService::OnSecondTick.Remove(sync);
+    CardPassService::OnCardPassChanged -= sync;
+    TimeService::OnSecondTick.Add(tick);
+    TimeService::OnSecondTick.Add(sync);
+    CardPassService::OnCardPassChanged += sync;
+    X2SpeedClock::Refresh();
 }
 
 }  // namespace game

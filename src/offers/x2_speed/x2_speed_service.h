@@ -7,9 +7,9 @@
 
 namespace game {
 
-// The double-speed fund: a wall-clock end time in the save, frozen while the speed card runs, a one-time
-// starter grant that starts counting on first use, and the run's speed factor. Without a save every query
-// reads 0 or false and every command does nothing. Main thread only.
+// The double-speed fund: an end time in the save on the fund's own clock (X2SpeedClock), frozen while the
+// speed card runs, a one-time starter grant that starts counting on first use, and the run's speed factor.
+// Without a save every query reads 0 or false and every command does nothing. Main thread only.
 class X2SpeedService {
 public:
     X2SpeedService() = delete;
@@ -38,8 +38,14 @@ public:
     static float RunSpeedFactor();
     // "vip" while the speed card runs, else the stored source ("unlock" when none).
     static std::string CurrentFundSource();
-    // Once per player, when double speed is unlocked: the starter is granted and pending.
+    // Once per player, when double speed is unlocked: the starter is granted and pending, its source
+    // "legacy" for an account created before the release date, else "unlock".
     static bool TryGrantStarter();
+    // The fund's clock was set by a time source: Sync, then OnChanged.
+    static void NotifyClockChanged();
+    // Once the first scene has loaded: the clock's tick and Sync on the one-second tick, Sync on every
+    // pass change (never twice), then a clock refresh.
+    static void RegisterSync();
 
     // Forgets the captured factor and the listeners.
     static void ResetOnPlay();

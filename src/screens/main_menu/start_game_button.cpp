@@ -19,6 +19,7 @@
 #include "offers/passes/card_pass_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/main_menu/ui_energy_multiplier_controller.h"
 #include "services/user_behavior_tracker.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/ui_full_screen_blocker.h"
@@ -180,6 +181,7 @@ engine::Task<> StartGameButton::StartGameFlowAsync(bool canStart) {
             if (self) co_await PlayPiggyBankEnergyFlyAsync();
         }
         started = TryStartGame();
+        if (started) UIEnergyMultiplierController::NotifyRunStarted();
     } catch (const std::exception& failure) {
         engine::Log::Error("StartGameButton: the run start failed: {}", failure.what());
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 
 #include "config/presentation/game_feel_config_so.h"
@@ -27,6 +28,44 @@ TEST(X2SpeedRulesTest, FormatMmSsCountsWholeMinutesBeyondAnHour) {
     }
 }
 
+struct X2AddCase {
+    int64_t end;
+    int64_t now;
+    int64_t seconds;
+    int64_t extended;
+};
+
+TEST(X2SpeedRulesTest, AddedTimeExtendsFromTheLaterOfNowAndTheEndAndSaturates) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const X2AddCase cases[] = {
+        {100, 500, 60, 560},      {900, 500, 60, 960},      {900, 500, -60, 900},
+        {kMax - 10, 0, 60, kMax}, {kMax, kMax, kMax, kMax}, {0, kMax - 1, 2, kMax},
+    };
+    for (const X2AddCase& c : cases) {
+        EXPECT_EQ(X2SpeedRules::AddSeconds(c.end, c.now, c.seconds), c.extended) << c.end << " " << c.now;
+    }
+    EXPECT_EQ(X2SpeedRules::RemainingSeconds(kMax, -10), kMax);
+    EXPECT_EQ(X2SpeedRules::RemainingSeconds(std::numeric_limits<int64_t>::min(), 10), 0);
+    int64_t end = kMax;
+    int64_t frozenSince = 1;
+    X2SpeedRules::Reconcile(end, frozenSince, 1000, 500);
+    EXPECT_EQ(end, kMax) << "a frozen remainder restarted at the card's end saturates";
+    EXPECT_EQ(frozenSince, 0);
+}
+
+TEST(X2SpeedRulesTest, OnlyAnAccountMadeOnAnEarlierDayThanTheReleaseIsLegacy) {
+    const engine::DateTime release = engine::DateTime::FromUnixSeconds(1780272000);  // 2026-06-01 00:00
+    const engine::DateTime dayBefore = engine::DateTime::FromUnixSeconds(1780272000 - 60);
+    const engine::DateTime sameDay = engine::DateTime::FromUnixSeconds(1780272000 + 23 * 3600);
+    EXPECT_TRUE(X2SpeedRules::IsLegacyPlayer(true, release, true, dayBefore));
+    EXPECT_FALSE(X2SpeedRules::IsLegacyPlayer(true, release, true, sameDay));
+    EXPECT_FALSE(X2SpeedRules::IsLegacyPlayer(false, release, true, dayBefore));
+    EXPECT_FALSE(X2SpeedRules::IsLegacyPlayer(true, release, false, dayBefore));
+    EXPECT_TRUE(X2SpeedRules::ShouldGrantStarter(false, true));
+    EXPECT_FALSE(X2SpeedRules::ShouldGrantStarter(true, true));
+    EXPECT_FALSE(X2SpeedRules::ShouldGrantStarter(false, false));
+}
+
 // A new account with double speed unlocked by its milestone and a game-feel configuration.
 class X2SpeedServiceTest : public testing::ProgressionBarFixture {
 protected:
@@ -44,7 +83,8 @@ protected:
     }
 
     void UnlockDoubleSpeed() { Player().UnlockedProgressionMilestoneIds = {3}; }
-    void Pass(int seconds) { host.clock().Advance(std::chrono::seconds(seconds)); }
+    // Real time passes: the fund's clock runs on the monotonic reading.
+    void Pass(int seconds) { host.clock().Step(std::chrono::seconds(seconds)); }
     void SetSpeedCardEnd(int64_t inSeconds) {
         Player().CardPassEndTimes->Set(CardType::SpeedCard, TimeService::NowSeconds() + inSeconds);
     }
@@ -102,6 +142,34 @@ TEST_F(X2SpeedServiceTest, TheSpeedCardFreezesTheFundUntilItEnds) {
     // The fund restarted at the card's end, 100 s ago, with the 600 s it had.
     EXPECT_EQ(X2SpeedService::BalanceSeconds(), 500);
     EXPECT_EQ(Player().X2SpeedFrozenSinceSeconds, 0);
+}
+
+struct StarterSourceCase {
+    const char* remoteRelease;
+    bool configuredRelease;  // 2026-06-01
+    const char* createTime;
+    const char* source;
+};
+
+TEST_F(X2SpeedServiceTest, TheStarterIsLegacyForAccountsMadeBeforeTheReleaseDate) {
+    const StarterSourceCase cases[] = {
+        {"", false, "2020-01-01 00:00:00", "unlock"},
+        {"2026-06-01", false, "2026-05-31 23:59:59", "legacy"},
+        {" 2026-06-01 ", false, "2026-06-01 00:00:00", "unlock"},
+        {"", true, "2026-05-31 10:00:00", "legacy"},
+        {"2026-6-1", true, "2026-05-31 10:00:00", "legacy"},
+        {"2026-05-01", true, "2026-05-31 10:00:00", "unlock"},
+        {"2026-06-01", false, "31/05/2026", "unlock"},
+    };
+    UnlockDoubleSpeed();
+    for (const StarterSourceCase& c : cases) {
+        engine::PlayerPrefs::SetString("x2_timed_release_date", c.remoteRelease);
+        holder->GameFeelConfig->X2TimedReleaseDate = {c.configuredRelease, 2026, 6, 1};
+        Player().CreateTimeString = c.createTime;
+        Player().X2SpeedStarterGranted = false;
+        ASSERT_TRUE(X2SpeedService::TryGrantStarter());
+        EXPECT_EQ(X2SpeedService::CurrentFundSource(), c.source) << c.remoteRelease << " " << c.createTime;
+    }
 }
 
 TEST_F(X2SpeedServiceTest, TheRunKeepsTheFactorItCapturedAndBadRemoteFactorsFallBack) {

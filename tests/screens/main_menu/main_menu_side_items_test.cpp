@@ -9,9 +9,7 @@
 #include "data/local_database_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
-#include "engine/ui/text.h"
 #include "screens/main_menu/mm_daily_gift_item.h"
-#include "screens/main_menu/ui_heart_layer.h"
 
 namespace game {
 namespace {
@@ -60,20 +58,6 @@ TEST_F(MainMenuSideItemsTest, WithoutAGiftConfigurationTheItemShowsFromStage1) {
     ConfigHolder::Instance()->DailyGiftConfigSO.reset();
     DataManager::PlayerData->LevelDisplay = 1;
     EXPECT_TRUE(gift->CheckRequire());
-}
-
-TEST(UIHeartLayerTest, WritesTheBalanceWhenSetUpAndEmptyWithoutASave) {
-    engine::TestHost host;
-    DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
-    DataManager::PlayerData->CurrentHeart = 34;
-    engine::GameObject* object = engine::GameObject::Create("hearts");
-    auto* bar = object->AddComponent<UIHeartLayer>();
-    bar->heartText = object->AddComponent<engine::Text>();
-    bar->InitData();
-    EXPECT_EQ(bar->heartText->text(), "34");
-    DataManager::PlayerData.reset();
-    bar->UpdateHeartText();
-    EXPECT_EQ(bar->heartText->text(), "");
 }
 
 }  // namespace

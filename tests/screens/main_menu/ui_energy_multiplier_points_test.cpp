@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "offers/energy/heart_system.h"
+#include "progression/progression_bar_service.h"
 #include "screens/main_menu/ui_energy_multiplier_controller.h"
 
 namespace game {
@@ -23,16 +24,18 @@ engine::GameObject* AddPointNode(engine::GameObject& parent, const char* name) {
     return node;
 }
 
-// Four points under a selector; the heart system has three tiers (x1 for 1, x1.5 for 2, x2 for 4).
+// Four points under a selector; energy is unlocked and has three tiers (x1 for 1, x1.5 for 2, x2 for 4).
 class UIEnergyMultiplierPointsTest : public ::testing::Test {
 protected:
     UIEnergyMultiplierPointsTest() {
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
+        DataManager::PlayerData->CompletedRunCount = ProgressionBarService::GetShopUnlockCompletedRuns();
         auto* hearts = engine::GameObject::Create("hearts")->AddComponent<HeartSystem>();
         hearts->HeartConfig = std::make_shared<HeartConfigSO>();
         hearts->HeartConfig->EnergyMultiplierTiers = {{1, 1.0f, 0}, {2, 1.5f, 0}, {4, 2.0f, 0}};
-        selector = engine::GameObject::Create("selector")->AddComponent<UIEnergyMultiplierController>();
-        for (int index = 0; index < 4; ++index) selector->points.emplace_back() = AddPoint();
+        engine::GameObject* object = engine::GameObject::Create("selector");
+        for (int index = 0; index < 4; ++index) AddPoint()->gameObject()->SetParent(object, false);
+        selector = object->AddComponent<UIEnergyMultiplierController>();
     }
     ~UIEnergyMultiplierPointsTest() override { DataManager::PlayerData.reset(); }
 
@@ -48,7 +51,9 @@ protected:
         point->energyGroup = AddPointNode(*object, "energyGroup")->GetComponent<engine::RectTransform>();
         return point;
     }
-    const MainmenuRewardMultiplierPoint& Point(size_t index) const { return *selector->points[index].Get(); }
+    const MainmenuRewardMultiplierPoint& Point(size_t index) const {
+        return *selector->points()[index].Get();
+    }
     static float RewardScale(const MainmenuRewardMultiplierPoint& point) {
         return point.rewardMultiplierText->transform()->localScale().x;
     }
@@ -60,6 +65,7 @@ protected:
 TEST_F(UIEnergyMultiplierPointsTest, EachTierShowsItsMultiplierCostAndWhetherItIsChosenOrPassed) {
     DataManager::PlayerData->SelectedEnergyMultiplierTier = 1;
     selector->Refresh();
+    host.Step(static_cast<int>(0.3f / host.frameSeconds()) + 2);  // the selector woke at tier 0: it animates
     struct Expected {
         const char* reward;
         const char* energy;
@@ -85,15 +91,15 @@ TEST_F(UIEnergyMultiplierPointsTest, EachTierShowsItsMultiplierCostAndWhetherItI
 
 TEST_F(UIEnergyMultiplierPointsTest, AStoredIndexPastTheTiersChoosesTheLastOne) {
     DataManager::PlayerData->SelectedEnergyMultiplierTier = 7;
-    selector->UpdatePoints(false);
+    selector->Refresh();
     EXPECT_TRUE(Point(2).selected->activeSelf());
     EXPECT_TRUE(Point(1).passed->activeSelf());
 }
 
 TEST_F(UIEnergyMultiplierPointsTest, ASmoothChoiceGrowsTheNewPointAndShrinksTheOldOneOverAQuarterSecond) {
-    selector->UpdatePoints(false);
+    selector->Refresh();
     DataManager::PlayerData->SelectedEnergyMultiplierTier = 2;
-    selector->UpdatePoints(true);
+    selector->Refresh();
     EXPECT_FLOAT_EQ(RewardScale(Point(2)), 1.0f) << "the tween starts from the current scale";
     EXPECT_FLOAT_EQ(Point(2).selected->transform()->localScale().x, 0.5f) << "the dot pops in";
     host.Step(static_cast<int>(0.3f / host.frameSeconds()) + 2);

@@ -161,7 +161,8 @@ protected:
         host.Step();
     }
     void AddFund(int64_t seconds) { X2SpeedService::AddSeconds(seconds, "ad"); }
-    void PassSeconds(int seconds) { host.clock().Advance(std::chrono::seconds(seconds)); }
+    // Real time passes (both readings of the clock).
+    void PassSeconds(int seconds) { host.clock().Step(std::chrono::seconds(seconds)); }
     int EventCount(const std::string& name, const std::string& key = {},
                    const std::string& value = {}) const {
         int count = 0;

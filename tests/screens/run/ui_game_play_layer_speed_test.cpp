@@ -4,6 +4,7 @@
 
 #include "core/text/text_utility.h"
 #include "engine/scene/destroy.h"
+#include "offers/passes/card_pass_service.h"
 #include "offers/x2_speed/x2_speed_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/run/ui_game_play_layer_fixture.h"
@@ -68,7 +69,7 @@ TEST_F(UIGamePlaySpeedTest, TheSpeedCardEndingKeepsDoubleSpeedOnlyWithFundLeft) 
         Player().X2SpeedEndTimeSeconds = 0;
         Player().X2SpeedFrozenSinceSeconds = 0;
         AddFund(c.fund);
-        Player().CardPassEndTimes->Set(CardType::SpeedCard, X2SpeedService::NowSeconds() + 10);
+        Player().CardPassEndTimes->Set(CardType::SpeedCard, CardPassService::NowSeconds() + 10);
         ShowHud();
         hud->SetGameplaySpeed(GameSpeedOption::X2, "manual");
         ASSERT_TRUE(hud->IsSpeedOn());
@@ -147,7 +148,7 @@ TEST_F(UIGamePlaySpeedTest, TheSpeedCardPopupsCloseFinishesTheOfferAndTriesDoubl
     ASSERT_NE(popup, nullptr);
     popup->data().OnSpeedCard();
     host.Step(testing::kHudPopupFrames);
-    Player().CardPassEndTimes->Set(CardType::SpeedCard, X2SpeedService::NowSeconds() + 600);  // bought
+    Player().CardPassEndTimes->Set(CardType::SpeedCard, CardPassService::NowSeconds() + 600);  // bought
     layers->CloseLastLayerGroup();
     host.Step(testing::kHudPopupFrames);
     EXPECT_FALSE(hud->IsX2OfferOpen());
