@@ -11,6 +11,9 @@ struct PlayerData;
 // Sync, and after every chest opening, equip, merge and upgrade.
 class EquipmentStateQuestLogicBase : public CarnivalQuestLogicBase {
 public:
+    // A logic dropped while started leaves no listener behind on the bus.
+    ~EquipmentStateQuestLogicBase() override { Stop(); }
+
     // Owned items of at least that rarity (a missing list counts 0).
     static int CountOwnedAtLeast(const PlayerData& playerData, RarityType minRarity);
 

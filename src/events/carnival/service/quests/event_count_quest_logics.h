@@ -19,6 +19,9 @@ public:
     // The energy an energy deduction removed.
     static int EnergyRemoved(std::string_view eventName);
 
+    // A logic dropped while started leaves no listener behind on the bus.
+    ~EventCountQuestLogic() override { Stop(); }
+
     std::string_view EventName() const { return eventName_; }
 
 protected:

@@ -98,6 +98,16 @@ TEST_F(CarnivalQuestLogicTest, TheFactoryHasALogicForEveryCountedTypeAndNoneForT
     second->Stop();  // never started: nothing
 }
 
+// A started logic dropped without a Stop leaves no listener on the bus to be called after it is gone.
+TEST_F(CarnivalQuestLogicTest, ADroppedStartedLogicIsNoLongerHeard) {
+    for (CarnivalTaskType type : {CarnivalTaskType::UpgradeEquipment, CarnivalTaskType::SlotTotalLevel}) {
+        CarnivalQuestFactory::Get(type)->Start();
+        WearSlotsAt({4});
+        EventManager::Emit(EventName::EquipmentUpgraded);
+        EXPECT_TRUE(recorder.reports.empty()) << static_cast<int>(type);
+    }
+}
+
 // The state logics measure the record and report it as absolute progress at level 0, never a 0.
 TEST_F(CarnivalQuestLogicTest, OwnedRarityAndSlotLevelsAreMeasuredAfterEachEquipmentChange) {
     Own({RarityType::Epic, RarityType::Rare, RarityType::Epic, RarityType::Rare, RarityType::Rare,
