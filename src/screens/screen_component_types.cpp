@@ -23,6 +23,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/video/video_player.h"
 #include "equipment/equipment_item_view.h"
+#include "offers/growth_fund/growth_fund_gem_fly_animator.h"
 #include "offers/passes/challenge_card_visual.h"
 #include "offers/passes/energy_card_visual.h"
 #include "offers/passes/gem_card_visual.h"
@@ -559,6 +560,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<DeluxeStarterPackDayView>("DeluxeStarterPackDayView");
     types.Register("UIItemDeluxeStarterPack", &AddUIItemTemplateFromContent<UIItemDeluxeStarterPack>,
                    &ResolveUIItemTemplate);
+
+    types.Register<GrowthFundGemFlyAnimator>("GrowthFundGemFlyAnimator");
 }
 
 }  // namespace game

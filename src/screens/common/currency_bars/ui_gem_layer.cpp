@@ -4,7 +4,7 @@
 #include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
 #include "engine/text/number_format.h"
-#include "offers/growth_fund_gem_fly_animator.h"
+#include "offers/growth_fund/growth_fund_gem_fly_animator.h"
 #include "progression/progression_bar_service.h"
 #include "reward_views/fly/reward_flight_channel.h"
 #include "screens/common/currency_bars/ui_gem_game_play_layer.h"
