@@ -30,6 +30,7 @@
 #include "events/lucky_spin/lucky_spin_config_so.h"
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
+#include "offers/growth_fund/growth_fund_stage_model.h"
 #include "offers/reward_convert/reward_convert_service.h"
 #include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
@@ -115,6 +116,8 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
         LoadContentObject<RewardConvertCollection>(contentFolder, "RewardConvertCollection");
     if (holder.RewardConvertCollection)
         RewardConvertService::ValidateCollection(*holder.RewardConvertCollection);
+    holder.GrowthFundStageCollection =
+        LoadContentObject<GrowthFundStageCollection>(contentFolder, "GrowthFundStageCollection");
     holder.EndGameInterstitialConfigSO =
         LoadContentObject<EndGameInterstitialConfigSO>(contentFolder, "EndGameInterstitialConfigSO");
     holder.MediationAdsConfigSO =

@@ -2,6 +2,7 @@
 
 #include "config/config_holder.h"
 #include "config/presentation/game_feel_config_so.h"
+#include "offers/growth_fund/growth_fund_notify_logic.h"
 #include "screens/notify/free_gold_notify_logic.h"
 #include "screens/notify/hero_equipment_notify_logic_base.h"
 #include "screens/notify/hero_notify_logic.h"
@@ -44,6 +45,8 @@ void LinkNotify() {
     NotifyFactory::Register<ShopNotifyLogic>();
     NotifyFactory::Register<ShopPremiumNotifyLogic>();
     NotifyFactory::Register<ShopOffersNotifyLogic>();
+    NotifyFactory::Register<GrowthFundNotifyLogic>();
+    NotifyFactory::Register<GrowthFundStageNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);
 }
 

@@ -32,6 +32,7 @@
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/wall_clock_wait.h"
+#include "offers/growth_fund/growth_fund_stage_service.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/piggy_bank/piggy_bank_energy_service.h"
 #include "run/environment_control.h"
@@ -269,6 +270,7 @@ engine::Task<void> StartSequence::RunAsync() {
         DeluxeStarterPackService::Init();
     });
     RunStep("StageOfferRules", [] { StageOfferRules::Init(); });
+    RunStep("GrowthFundStageService", [] { GrowthFundStageService::Init(); });
     isNewPlayer = saveLoaded_ && !DataManager::ExistPlayerData;
     RunStep("SignInProviders",
             [] { AccountLinkManager::Register(std::make_shared<GooglePlayGamesAuthProvider>(), nullptr); });

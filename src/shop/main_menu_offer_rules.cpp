@@ -12,7 +12,7 @@
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
 #include "events/fortune/fortune_runtime.h"
-#include "offers/growth_fund_stage_rules.h"
+#include "offers/growth_fund/growth_fund_stage_rules.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_rules.h"

@@ -9,7 +9,7 @@
 #include "core/event_names.h"
 #include "data/event_payloads.h"
 #include "engine/object.h"
-#include "offers/growth_fund_stage_model.h"
+#include "offers/growth_fund/growth_fund_stage_model.h"
 
 namespace game {
 namespace {
