@@ -52,8 +52,6 @@ protected:
 };
 
 TEST_F(GrowthFundJobTest, ClaimAllTakesTheReachedFreeRewardsAndAfterThePurchaseThePaidOnes) {
-    GTEST_SKIP() << "no progression milestone opens the fund yet: the layer written into the save does not "
-                    "keep the menu's fund button drawn";
     OpenFundAfterThreeStages();
     const std::filesystem::path free = CopyOfPlayer("free");
     const std::filesystem::path shot = folder_ / "fund.png";
