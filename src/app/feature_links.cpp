@@ -67,6 +67,8 @@
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
+#include "screens/growth_fund/ui_growth_fund_stage.h"
+#include "screens/growth_fund/ui_popup_growth_fund.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/pets/ui_pet_infor_layer.h"
@@ -342,6 +344,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupStarterPackMainMenu, &AddLayerClass<UIPopupStarterPackMainMenu>);
     LinkLayerClass(LayerType::SupportPackLayer, &AddLayerClass<UISupportPackLayer>);
     LinkLayerClass(LayerType::PopupDeluxeStarterPack, &AddLayerClass<UIPopupDeluxeStarterPack>);
+
+    LinkLayerClass(LayerType::PopupGrowthFundStage, &AddLayerClass<UIGrowthFundStage>);
+    LinkLayerClass(LayerType::PopupGrowthFund, &AddLayerClass<UIPopupGrowthFund>);
 }
 
 void LinkX2SpeedTracking() {

@@ -1,7 +1,7 @@
 // Sections:
 // - readers of the components a template cannot fill by their fields alone: the image slider, the image
 //   state handle, the toggle effector, the open buttons, the components reset after reading, the badge,
-//   the localised label, the popup's pop-in and the reward row
+//   the localised label, the popup's pop-in, the reward row and the growth fund's reward cell
 // - RegisterScreenComponentTypes: every screen component under its template name
 #include "screens/screen_component_types.h"
 
@@ -23,6 +23,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/video/video_player.h"
 #include "equipment/equipment_item_view.h"
+#include "offers/growth_fund/growth_fund_gem_fly_animator.h"
 #include "offers/passes/challenge_card_visual.h"
 #include "offers/passes/energy_card_visual.h"
 #include "offers/passes/gem_card_visual.h"
@@ -67,6 +68,11 @@
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
+#include "screens/growth_fund/growth_fund_view.h"
+#include "screens/growth_fund/per_growth_visual.h"
+#include "screens/growth_fund/ui_growth_fund_stage.h"
+#include "screens/growth_fund/ui_item_growth_fund.h"
+#include "screens/growth_fund/ui_popup_growth_fund.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
 #include "screens/hero/ui_hero_mastery_item.h"
@@ -82,6 +88,7 @@
 #include "screens/main_menu/mm_daily_gift_item.h"
 #include "screens/main_menu/off_heart_listener.h"
 #include "screens/main_menu/offers/mm_deluxe_starter_pack.h"
+#include "screens/main_menu/offers/mm_growth_fund_stage.h"
 #include "screens/main_menu/offers/mm_offer_manager.h"
 #include "screens/main_menu/offers/mm_remove_ads_item.h"
 #include "screens/main_menu/offers/mm_stage_offer.h"
@@ -375,6 +382,24 @@ void ResolveUIItemTemplate(engine::Component& component, engine::GameObject& /*r
         item.backgroundImages = {background->GetComponent<engine::Image>()};
 }
 
+// A growth fund reward cell: its own fields as described, the reward parts found by name.
+engine::Component* AddUIItemGrowthFundFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                                  engine::json::FieldContext& context) {
+    if (!fields.is_object()) context.Fail("expected an object");
+    auto* item = object.AddComponent<UIItemGrowthFund>();
+    if (item == nullptr) context.Fail("the component could not be added");
+    engine::ComponentTypes::RefuseUnknownFields(*item, fields, context);
+    engine::json::FieldReader<nlohmann::json> reader(fields, context);
+    UIItemGrowthFund::Describe(reader, *item);
+    return item;
+}
+
+void ResolveUIItemGrowthFund(engine::Component& component, engine::GameObject& root,
+                             engine::json::FieldContext& context) {
+    ResolveUIItemTemplate(component, root, context);
+    engine::ComponentTypes::ResolveDescribedLinks<UIItemGrowthFund>(component, root, context);
+}
+
 }  // namespace
 
 void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
@@ -566,6 +591,14 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<DeluxeStarterPackDayView>("DeluxeStarterPackDayView");
     types.Register("UIItemDeluxeStarterPack", &AddUIItemTemplateFromContent<UIItemDeluxeStarterPack>,
                    &ResolveUIItemTemplate);
+
+    types.Register<GrowthFundGemFlyAnimator>("GrowthFundGemFlyAnimator");
+    types.Register<UIGrowthFundStage>("UIGrowthFundStage");
+    types.Register<PerGrowthVisual>("PerGrowthVisual");
+    types.Register("UIItemGrowthFund", &AddUIItemGrowthFundFromContent, &ResolveUIItemGrowthFund);
+    types.Register<UIPopupGrowthFund>("UIPopupGrowthFund");
+    types.Register<GrowthFundView>("GrowthFundView");
+    types.Register<MMGrowthFundStage>("MMGrowthFundStage");
 }
 
 }  // namespace game

@@ -1,0 +1,167 @@
+#include "offers/growth_fund/growth_fund_gem_fly_animator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/reward_type.h"
+#include "engine/platform/random.h"
+#include "engine/platform/static_resets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tweener.h"
+#include "reward_views/fly/reward_flight_channel.h"
+#include "ui/layers/popup_reward_layer.h"
+
+namespace game {
+
+namespace {
+
+const engine::StaticResetRegistration kGrowthFundGemFlyReset{
+    "GrowthFundGemFlyAnimator", [] { GrowthFundGemFlyAnimator::EndGemFlyScope(); }};
+
+RewardFlightChannel::Callback OwnFlightHandler(GrowthFundGemFlyAnimator* animator) {
+    return RewardFlightChannel::Callback::Bind<&GrowthFundGemFlyAnimator::OnFlyRequested>(animator);
+}
+
+RewardFlightChannel::Callback RewardGemFlightHandler(GrowthFundGemFlyAnimator* animator) {
+    return RewardFlightChannel::Callback::Bind<&GrowthFundGemFlyAnimator::OnRewardGemFlyRequested>(animator);
+}
+
+}  // namespace
+
+GrowthFundGemFlyAnimator::GrowthFundGemFlyAnimator(const GrowthFundGemFlyAnimator& other)
+    : engine::Behaviour(other),
+      flyIconTemplate(other.flyIconTemplate),
+      endRectTransform(other.endRectTransform),
+      canvasParent(other.canvasParent),
+      flyCount(other.flyCount),
+      flyDuration(other.flyDuration),
+      randomDelay(other.randomDelay),
+      scaleStart(other.scaleStart),
+      scaleEnd(other.scaleEnd) {}
+
+bool GrowthFundGemFlyAnimator::CanPlay() {
+    return activeAnimator_ && activeAnimator_->isActiveAndEnabled() && activeAnimator_->flyIconTemplate;
+}
+
+bool GrowthFundGemFlyAnimator::BeginGemFlyScope() {
+    const bool canPlay = CanPlay();
+    if (canPlay) gemFlyScope_ = true;
+    return canPlay;
+}
+
+void GrowthFundGemFlyAnimator::Play(engine::RectTransform* start, std::function<void()> landed) {
+    if (!engine::IsAlive(start) || !CanPlay()) {
+        if (landed) landed();
+        return;
+    }
+    if (landed) activeAnimator_->landedCallbacks_.push_back(std::move(landed));
+    RewardFlightChannel::Instance().Bind(FlyKey, start);
+}
+
+void GrowthFundGemFlyAnimator::Awake() {
+    activeAnimator_ = this;
+    if (!endRectTransform) endRectTransform = gameObject()->GetComponent<engine::RectTransform>();
+    if (!canvasParent) canvasParent = gameObject()->GetComponentInParent<engine::Canvas>(true);
+    RewardFlightChannel::Instance().Append(FlyKey, OwnFlightHandler(this));
+    RewardFlightChannel::Instance().Append(static_cast<int32_t>(RewardType::Gem),
+                                           RewardGemFlightHandler(this));
+}
+
+void GrowthFundGemFlyAnimator::OnDestroy() {
+    if (activeAnimator_.Raw() == this) activeAnimator_ = {};
+    RewardFlightChannel::Instance().Remove(FlyKey, OwnFlightHandler(this));
+    RewardFlightChannel::Instance().Remove(static_cast<int32_t>(RewardType::Gem),
+                                           RewardGemFlightHandler(this));
+    EndGemFlyScope();
+    FlushLanded();
+}
+
+void GrowthFundGemFlyAnimator::OnCloned(const engine::CloneMap& clones) {
+    engine::Behaviour::OnCloned(clones);
+    flyIconTemplate.Remap(clones);
+    endRectTransform.Remap(clones);
+    canvasParent.Remap(clones);
+}
+
+void GrowthFundGemFlyAnimator::OnFlyRequested(int32_t /*key*/, engine::RectTransform* start) {
+    PlayAnim(start);
+}
+
+void GrowthFundGemFlyAnimator::OnRewardGemFlyRequested(int32_t /*key*/, engine::RectTransform* start) {
+    if (!IsGemFlyScopeActive() || !engine::IsAlive(start)) return;
+    PopupRewardLayerBase::NotifyRewardFlightStarted(start, flyDuration + randomDelay);
+    PlayAnim(start);
+}
+
+void GrowthFundGemFlyAnimator::PlayAnim(engine::RectTransform* start) {
+    if (!engine::IsAlive(start) || !flyIconTemplate || !endRectTransform) {
+        FlushLanded();
+        return;
+    }
+    if (!iconPool_)
+        iconPool_ = std::make_unique<MonoPool<engine::RectTransform>>(flyIconTemplate.Get(), transform());
+    iconPool_->BeginSetup();
+    if (canvasParent && !sortingRaised_) {
+        savedSortingOrder_ = canvasParent->sortingOrder();
+        canvasParent->SetSortingOrder(kFlightSortingOrder);
+        sortingRaised_ = true;
+    }
+    const bool burst = flyCount >= 2;
+    const int icons = burst ? flyCount : 1;
+    iconsInFlight_ += icons;
+    const engine::Vector3 from = start->transform()->position();
+    const engine::Vector3 fallbackEnd = endRectTransform->transform()->position();
+    const engine::Ref<engine::RectTransform> landing(endRectTransform.Get());
+    for (int i = 0; i < icons; ++i) {
+        engine::RectTransform* icon = iconPool_->Get(true);
+        if (icon == nullptr) {
+            Land();
+            continue;
+        }
+        icon->transform()->SetPosition(from);
+        icon->transform()->SetLocalScale(engine::Vector3{scaleStart});
+        const engine::Ref<engine::RectTransform> flying(icon);
+        const float delay = burst ? engine::Random::Range(0.0f, std::max(randomDelay, 0.0f)) : 0.0f;
+        engine::Tweener::To(
+            [] { return 0.0f; },
+            [flying, landing, from, fallbackEnd, startScale = scaleStart, endScale = scaleEnd](float value) {
+                if (!flying) return;
+                const float p = std::clamp(value, 0.0f, 1.0f);
+                const engine::Vector3 end = landing ? landing->transform()->position() : fallbackEnd;
+                flying->transform()->SetPosition(from + (end - from) * p);
+                flying->transform()->SetLocalScale(engine::Vector3{startScale + (endScale - startScale) * p});
+            },
+            1.0f, flyDuration)
+            .SetEase(engine::Ease::InOutCubic)
+            .SetDelay(delay)
+            .SetLink(this)
+            .OnComplete([this, flying] { OnIconLanded(flying.Get()); });
+    }
+    iconPool_->EndSetup();
+}
+
+void GrowthFundGemFlyAnimator::OnIconLanded(engine::RectTransform* icon) {
+    if (engine::IsAlive(icon)) icon->gameObject()->SetActive(false);
+    Land();
+}
+
+void GrowthFundGemFlyAnimator::Land() {
+    if (--iconsInFlight_ > 0) return;
+    iconsInFlight_ = 0;
+    if (sortingRaised_) {
+        if (canvasParent) canvasParent->SetSortingOrder(savedSortingOrder_);
+        sortingRaised_ = false;
+    }
+    FlushLanded();
+}
+
+void GrowthFundGemFlyAnimator::FlushLanded() {
+    std::vector<std::function<void()>> landed = std::move(landedCallbacks_);
+    landedCallbacks_.clear();
+    for (std::function<void()>& action : landed) {
+        if (action) action();
+    }
+}
+
+}  // namespace game
