@@ -1,3 +1,7 @@
+// The headless job's run report and its helpers:
+// - RunReport: the run's lines, the end panel's claim (the panel, a stand-alone end screen, a screen above
+//   the panel, the chest reveal), the menu's offer, a start from the menu and the per-frame update;
+// - the stage, hero, skill and card helpers the job's options use.
 #include "app/headless_run.h"
 
 #include <fmt/format.h>
@@ -32,6 +36,7 @@
 #include "screens/end_game/end_screen_choice.h"
 #include "screens/end_game/ui_end_game_layer.h"
 #include "screens/end_game/ui_keep_playing_layer.h"
+#include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
 #include "screens/run/ui_game_play_layer.h"
@@ -252,6 +257,20 @@ bool RunReport::UpdateAbovePanel(int64_t frame, const game::EndScreenChoice::Abo
     return true;
 }
 
+// A claim's chest reveal waits for a tap once its last chest has opened; the job gives it.
+void RunReport::TapFinishedChestReveal() {
+    const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
+    if (!layers || layers->IsShowing() ||
+        !layers->GetShowingLayerTypes().contains(game::LayerType::PopupOpenChessEquipment))
+        return;
+    const auto* reveal = dynamic_cast<const game::UIPopupOpenChessEquipment*>(
+        layers->GetLayerBase(game::LayerType::PopupOpenChessEquipment));
+    if (reveal == nullptr || reveal->isSequenceRunning()) return;
+    const engine::Button* tap = reveal->tapToContinueButton.Get();
+    if (tap != nullptr && tap->gameObject()->activeInHierarchy())
+        engine::UiDriver().Press(tap->gameObject()->name());
+}
+
 // In the menu loop the run's first offer is told, and its card taken from the next frame on.
 void RunReport::UpdateOffer(int64_t frame) {
     if (menuLoop_ && !cardsTold_) {
@@ -335,6 +354,7 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         claimPending_ = false;
         claimed_ = true;
     }
+    if (claimed_ && state != game::GameplayState::MainMenu) TapFinishedChestReveal();
     if (claimed_ && state == game::GameplayState::MainMenu) {
         const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
         if (layers && layers->IsShowing()) return;

@@ -68,6 +68,7 @@ private:
     void OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& report);
     void ClaimEndPanel(int64_t frame);
     void ClaimEndScreen(int64_t frame, game::LayerType screenType);
+    void TapFinishedChestReveal();
     // True while the screen above the panel holds the job's attention.
     bool UpdateAbovePanel(int64_t frame, const game::EndScreenChoice::AbovePanelScreen& screen);
     void UpdateOffer(int64_t frame);

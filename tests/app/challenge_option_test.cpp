@@ -21,6 +21,13 @@ protected:
         ReturningPlayerJobTest::SetUp();
         const JobRun first = RunOstivJob(Offline(), Finished().string(), "--seed 7", std::nullopt);
         ASSERT_TRUE(first.Told("menu: stage")) << first.output;
+        // A legendary piece in each of the six slots: the hero that wins rung 1.
+        for (const char* item : {"1001", "1002", "1003", "1004", "1005", "1006"}) {
+            const std::string dress =
+                std::string("--seed 7 --give Equipment:") + item + ":1:4 --equip " + item;
+            const JobRun dressed = RunOstivJob(Offline(), Finished().string(), dress, std::nullopt);
+            ASSERT_TRUE(dressed.Told("wears owner")) << dressed.output;
+        }
     }
 
     std::filesystem::path Finished() const { return folder_ / "finished"; }
@@ -40,14 +47,14 @@ protected:
     }
 };
 
-// The fresh player's hero loses rung 1: the run is played through the view logic and its end panel
-// claimed, and a lost run spends none of the day's three attempts and clears nothing; two copies of the
-// player save the same bytes. A blitz of the rung, not cleared, is refused.
-TEST_F(ChallengeOptionTest, AnEnergyRunIsPlayedAndClaimedAndALostRunSpendsNothing) {
+// A dressed player plays rung 1 through the view logic and claims the won run: one of the day's three
+// attempts is spent and the rung is cleared; two copies of the player save the same bytes. The cleared rung
+// is then blitzed, the next one is not.
+TEST_F(ChallengeOptionTest, AWonEnergyRunIsClaimedForOneAttemptAndItsRungCanThenBeBlitzed) {
     const JobRun first = Play("a", "--challenge energy:1");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_TRUE(first.Told("run: lost stage 101")) << first.output;
-    EXPECT_TRUE(first.Told("challenge: energy 1 lost, attempts 3/3")) << first.output;
+    EXPECT_TRUE(first.Told("run: won stage 101")) << first.output;
+    EXPECT_TRUE(first.Told("challenge: energy 1 won, attempts 2/3")) << first.output;
     const JobRun second = Play("b", "--challenge energy:1");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(SaveBytes("a"), SaveBytes("b")) << "one seed and one clock, one save";
@@ -57,12 +64,15 @@ TEST_F(ChallengeOptionTest, AnEnergyRunIsPlayedAndClaimedAndALostRunSpendsNothin
     const Nested<ChallengeProgressData>* energy =
         decoded.record->ChallengeProgressList->Find(ChallengeType::Energy);
     ASSERT_TRUE(energy != nullptr && *energy);
-    EXPECT_EQ((*energy)->AttemptsRemaining, 3);
-    EXPECT_EQ((*energy)->HighestClearedDifficulty, 0);
+    EXPECT_EQ((*energy)->AttemptsRemaining, 2);
+    EXPECT_EQ((*energy)->HighestClearedDifficulty, 1);
 
-    const JobRun refused = Play("a", "--blitz energy:1");
+    const JobRun blitzed = Play("a", "--blitz energy:1");
+    EXPECT_EQ(blitzed.exitCode, 0) << blitzed.output;
+    EXPECT_TRUE(blitzed.Told("challenge: energy 1 blitzed, attempts 1/3")) << blitzed.output;
+    const JobRun refused = Play("a", "--blitz energy:2");
     EXPECT_EQ(refused.exitCode, 0) << refused.output;
-    EXPECT_TRUE(refused.Told("challenge: energy 1 refused: rung not cleared")) << refused.output;
+    EXPECT_TRUE(refused.Told("challenge: energy 2 refused: rung not cleared")) << refused.output;
 }
 
 TEST(ChallengeOptionParseTest, AnUnknownTypeOrAMalformedRungExitsTwo) {
