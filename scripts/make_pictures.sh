@@ -19,13 +19,17 @@ if [ -n "$reports" ]; then mkdir -p "$reports"; fi
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
+# Every job runs on the development clock from one start, stepped with its frames, so the timers the
+# pictures show (energy countdowns, the double-speed fund) do not follow the wall clock.
+clock=(--clock 2027-01-05T08:00:00Z)
+
 # picture NAME DATA-FOLDER ARGUMENTS...: one seeded frame of the job into $out/NAME.png.
 picture() {
     local name="$1" folder="$2"
     shift 2
     local report=()
     if [ -n "$reports" ]; then report=(--ui-report "$reports/$name.json"); fi
-    "$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$folder" \
+    "$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$folder" \
         --screenshot "$out/$name.png" "${report[@]}" "$@" >/dev/null
     echo "make_pictures: $out/$name.png"
 }
@@ -35,7 +39,7 @@ picture run "$data/new" --stage 1 --pet 1 --frames 900
 # The same player at stage 1's boss wave: the boss on the field with its health bar.
 picture boss "$data/boss" --frames 3600
 # A returning player (the save of a finished first run) on the main menu.
-"$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/returning" >/dev/null
+"$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/returning" >/dev/null
 cp -r "$data/returning" "$data/equipment"
 picture main_menu "$data/returning" --frames 120
 # That player's equipment tab: items 1001 and 1003 given and 1001 worn, then 1003's card pressed and worn
@@ -60,9 +64,9 @@ picture menu "$data/bars" --frames 120
 # button began with the HUD, the level-up cards, the end panel and the menu after the claim, each at the
 # frame the loop job tells for its first run (the cards 84 frames later, once they have flown in), drawn on a
 # copy of the data folder as it was before that job.
-"$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/loop" >/dev/null
+"$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/loop" >/dev/null
 cp -r "$data/loop" "$data/loop-told"
-told="$("$OSTIV" --headless --fixed-step --seed 7 --log-level error --data-dir "$data/loop-told" --runs 2)"
+told="$("$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/loop-told" --runs 2)"
 for step in "menu shown:loop-menu:0" "run started:loop-run:0" "cards shown:loop-cards:84" \
             "end panel ready:loop-end-panel:0" "claimed:loop-claimed:0"; do
     settle="${step##*:}"
