@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/economy/chest_config_so.h"
+#include "challenges/challenge_test_chests.h"
 #include "data/economy/economy_fixture.h"
 
 namespace game {
@@ -24,15 +24,7 @@ class ChallengeChestRewardsTest : public testing::EconomyTest {
 protected:
     ChallengeChestRewardsTest() {
         ConfigHolder& holder = HolderWithEquipment({1});
-        holder.ChestConfigSO = std::make_shared<ChestConfigSO>();
-        ChestTypeConfig silver;
-        silver.KeyType = KeyType::Silver;
-        silver.RubyMin = 7;
-        silver.RubyMax = 7;
-        silver.Drops = {{ChestDropKind::Ruby, RarityType::Common, 1}};
-        ChestTypeConfig gold;
-        gold.KeyType = KeyType::Gold;
-        holder.ChestConfigSO->ChestTypes = {silver, gold};
+        testing::InstallRubyAndLockedChests(holder);
     }
 
     const RewardItem ruby{RewardType::Ruby, 0, 7, RarityType::Common};

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "challenges/challenge_progress_service.h"
-#include "config/economy/chest_config_so.h"
+#include "challenges/challenge_test_chests.h"
 #include "data/economy/economy_fixture.h"
 #include "data/records/challenge_progress_data.h"
 #include "engine/text/localization.h"
@@ -162,15 +162,7 @@ class ChallengeBlitzTest : public testing::EconomyTest {
 protected:
     ChallengeBlitzTest() {
         ConfigHolder& holder = HolderWithEquipment({1});
-        holder.ChestConfigSO = std::make_shared<ChestConfigSO>();
-        ChestTypeConfig silver;
-        silver.KeyType = KeyType::Silver;
-        silver.RubyMin = 7;
-        silver.RubyMax = 7;
-        silver.Drops = {{ChestDropKind::Ruby, RarityType::Common, 1}};
-        ChestTypeConfig gold;
-        gold.KeyType = KeyType::Gold;
-        holder.ChestConfigSO->ChestTypes = {silver, gold};
+        testing::InstallRubyAndLockedChests(holder);
 
         catalogue->Add(LayerType::MainMenuLayer,
                        [](engine::GameObject& object, LayerType type) -> LayerBase* {
