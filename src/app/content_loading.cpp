@@ -32,6 +32,7 @@
 #include "hero/hero_templates.h"
 #include "offers/energy/heart_system.h"
 #include "offers/growth_fund/growth_fund_stage_model.h"
+#include "offers/piggy_bank/piggy_bank_model.h"
 #include "offers/reward_convert/reward_convert_service.h"
 #include "progression/end_game_interstitial_config_so.h"
 #include "run/environment_control.h"
@@ -119,6 +120,8 @@ void LoadEconomyContent(ConfigHolder& holder, const std::filesystem::path& conte
         RewardConvertService::ValidateCollection(*holder.RewardConvertCollection);
     holder.GrowthFundStageCollection =
         LoadContentObject<GrowthFundStageCollection>(contentFolder, "GrowthFundStageCollection");
+    holder.PiggyBankEnergyCollection =
+        LoadContentObject<PiggyBankEnergyCollection>(contentFolder, "PiggyBankEnergyCollection");
     holder.EndGameInterstitialConfigSO =
         LoadContentObject<EndGameInterstitialConfigSO>(contentFolder, "EndGameInterstitialConfigSO");
     holder.MediationAdsConfigSO =

@@ -76,6 +76,7 @@
 #include "screens/pets/ui_pet_summon_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/pets/ui_popup_open_egg_pet.h"
+#include "screens/piggy_bank/ui_popup_piggy_bank_energy_main_menu.h"
 #include "screens/profile/ui_popup_edit_nick_name.h"
 #include "screens/profile/ui_popup_profile_layer.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer.h"
@@ -347,6 +348,7 @@ void LinkScreenLayerClasses() {
 
     LinkLayerClass(LayerType::PopupGrowthFundStage, &AddLayerClass<UIGrowthFundStage>);
     LinkLayerClass(LayerType::PopupGrowthFund, &AddLayerClass<UIPopupGrowthFund>);
+    LinkLayerClass(LayerType::PopupPiggyBankEnergy, &AddLayerClass<UIPopupPiggyBankEnergyMainMenu>);
 }
 
 void LinkX2SpeedTracking() {

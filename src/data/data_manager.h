@@ -209,11 +209,12 @@ public:
     // onRecorded is told once how the local write of that save ended; a refused claim records nothing and
     // is told Refused, as is a transaction id already in the record or one whose claim is under way.
     // alsoRecord runs in that claim after the transaction is recorded and before the save, so what it
-    // changes is stored with the purchase or not at all.
+    // changes is stored with the purchase or not at all. An empty source names the purchase's own.
     static void OnBuyPurchaseSuccess(const std::optional<StoreProduct>& product, const IAPProduct* iapProduct,
                                      const std::string& receipt, const std::string& transactionId,
                                      RewardClaimDone onDone, const std::string& placement,
-                                     ClaimSaved onRecorded = {}, RecordGrant alsoRecord = {});
+                                     ClaimSaved onRecorded = {}, RecordGrant alsoRecord = {},
+                                     const std::string& source = {});
     // Whether the record holds a transaction of this id.
     static bool HasTransaction(const std::string& transactionId);
     static const std::set<std::string>& ProductIDPurchased();

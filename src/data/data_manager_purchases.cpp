@@ -96,7 +96,7 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
                                        const IAPProduct* iapProduct, const std::string& receipt,
                                        const std::string& transactionId, RewardClaimDone onDone,
                                        const std::string& placement, ClaimSaved onRecorded,
-                                       RecordGrant alsoRecord) {
+                                       RecordGrant alsoRecord, const std::string& source) {
     const RewardClaimDone answer = onDone ? std::move(onDone) : [](const RewardClaimOutcome&) {};
     const ClaimSaved recorded = onRecorded ? std::move(onRecorded) : [](SaveWriteOutcome) {};
     const auto refuse = [&answer, &recorded](const std::string& reason) {
@@ -141,10 +141,12 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
         if (!outcome.Granted) recorded(SaveWriteOutcome::Refused);
         answer(outcome);
     };
-    const std::string source = placement == "carnival" ? "carnival_pack" : "purchase_iap";
+    const std::string claimSource = !source.empty()           ? source
+                                    : placement == "carnival" ? "carnival_pack"
+                                                              : "purchase_iap";
     if (IsSilentRewardPurchase(iapProduct->Category)) {
         ClaimWithoutPopup(
-            iapProduct->Rewards, source, iapProduct->ProductID, placement,
+            iapProduct->Rewards, claimSource, iapProduct->ProductID, placement,
             [done](const RewardClaimOutcome& outcome, const engine::Action& deferred) {
                 deferred();
                 done(outcome);
@@ -153,7 +155,7 @@ void DataManager::OnBuyPurchaseSuccess(const std::optional<StoreProduct>& produc
         return;
     }
     bool isGold = IAPCategoryName(iapProduct->Category).find("Gold") != std::string::npos;
-    ClaimReward(iapProduct->Rewards, done, source,
+    ClaimReward(iapProduct->Rewards, done, claimSource,
                 isGold ? RewardItemType::GoldPack : RewardItemType::BundlePack, placement, std::nullopt,
                 std::move(recordGrant), recorded);
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/video/video_player.h"
 #include "equipment/equipment_item_view.h"
+#include "offers/energy/piggy_bank_energy_fly_animator.h"
 #include "offers/growth_fund/growth_fund_gem_fly_animator.h"
 #include "offers/passes/challenge_card_visual.h"
 #include "offers/passes/energy_card_visual.h"
@@ -90,6 +91,7 @@
 #include "screens/main_menu/offers/mm_deluxe_starter_pack.h"
 #include "screens/main_menu/offers/mm_growth_fund_stage.h"
 #include "screens/main_menu/offers/mm_offer_manager.h"
+#include "screens/main_menu/offers/mm_piggy_bank_energy.h"
 #include "screens/main_menu/offers/mm_remove_ads_item.h"
 #include "screens/main_menu/offers/mm_stage_offer.h"
 #include "screens/main_menu/offers/mm_starter_pack.h"
@@ -114,6 +116,7 @@
 #include "screens/pets/ui_pet_summon_layer.h"
 #include "screens/pets/ui_pet_tut_layer.h"
 #include "screens/pets/ui_popup_open_egg_pet.h"
+#include "screens/piggy_bank/ui_popup_piggy_bank_energy_main_menu.h"
 #include "screens/profile/profile_buttons.h"
 #include "screens/profile/profile_item_cell.h"
 #include "screens/profile/profile_item_panel.h"
@@ -599,6 +602,10 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupGrowthFund>("UIPopupGrowthFund");
     types.Register<GrowthFundView>("GrowthFundView");
     types.Register<MMGrowthFundStage>("MMGrowthFundStage");
+
+    types.Register<UIPopupPiggyBankEnergyMainMenu>("UIPopupPiggyBankEnergyMainMenu");
+    types.Register<MMPiggyBankEnergy>("MMPiggyBankEnergy");
+    types.Register<PiggyBankEnergyFlyAnimator>("PiggyBankEnergyFlyAnimator");
 }
 
 }  // namespace game

@@ -434,15 +434,24 @@ void PurchaseManager::Grant(const engine::StoreProduct& product, const IAPProduc
         progress->TryFinish();
     };
     const auto grantActions = purchaseGrantActions_.find(productId);
+    std::vector<engine::Action> actions;
+    if (grantActions != purchaseGrantActions_.end()) actions = grantActions->second;
+    IAPProduct paid = entry;
+    PurchasePayout payout;
+    if (const auto found = purchasePayouts_.find(productId); found != purchasePayouts_.end() && found->second)
+        payout = found->second();
+    paid.Rewards.insert(paid.Rewards.end(), payout.Rewards.begin(), payout.Rewards.end());
     RecordGrant alsoRecord;
-    if (grantActions != purchaseGrantActions_.end()) {
-        alsoRecord = [actions = grantActions->second] {
+    if (!actions.empty() || payout.Record) {
+        alsoRecord = [actions = std::move(actions), record = std::move(payout.Record)] {
             for (const engine::Action& action : actions) action();
+            if (record) record();
         };
     }
     DataManager::OnBuyPurchaseSuccess(
-        game::StoreProduct{game::StoreProduct::Definition{product.definition.id}}, &entry, receipt,
-        transactionId, onDone, placement, onRecorded, std::move(alsoRecord));
+        game::StoreProduct{game::StoreProduct::Definition{product.definition.id}}, &paid, receipt,
+        transactionId, onDone, payout.Placement.empty() ? placement : payout.Placement, onRecorded,
+        std::move(alsoRecord), payout.Source);
 }
 
 void PurchaseManager::ConfirmOnceWritten(const std::string& productId, const std::string& transactionId) {
@@ -465,6 +474,11 @@ void PurchaseManager::RegisterPurchaseGrantAction(const std::string& productID,
     if (!action || productID.empty()) return;
     std::vector<engine::Action>& actions = purchaseGrantActions_[productID];
     if (std::find(actions.begin(), actions.end(), action) == actions.end()) actions.push_back(action);
+}
+
+void PurchaseManager::RegisterPurchasePayout(const std::string& productID, PurchasePayoutSource payout) {
+    if (!payout || productID.empty()) return;
+    purchasePayouts_[productID] = std::move(payout);
 }
 
 void PurchaseManager::RegisterActionRewardIAPComplete(const std::string& productID,

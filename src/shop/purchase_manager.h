@@ -12,6 +12,7 @@
 
 #include "core/iap_product.h"
 #include "core/mono_singleton.h"
+#include "core/reward_item.h"
 #include "data/reward_transaction.h"
 #include "engine/delegate.h"
 #include "engine/services/store_service.h"
@@ -23,6 +24,17 @@ class TaskScheduler;
 }
 
 namespace game {
+
+// What a product adds to each purchase of it, asked at the grant: rewards granted in the purchase's own
+// claim beside the catalogue's (shown in its one popup), what that claim records with them, and the
+// claim's source and placement when not empty.
+struct PurchasePayout {
+    RewardList Rewards;
+    RecordGrant Record;
+    std::string Source;
+    std::string Placement;
+};
+using PurchasePayoutSource = std::function<PurchasePayout()>;
 
 // What became of a purchase or a restore, for the development options and tests.
 struct PurchaseNotice {
@@ -92,6 +104,9 @@ public:
     // with the purchase, so a game stopped at any point grants it once. Not run for an order found granted
     // already. The same action twice for an id is kept once; registrations last as long as the manager.
     void RegisterPurchaseGrantAction(const std::string& productID, const engine::Action& action);
+    // The product's payout, asked in the grant of every purchase of it (not for an order found granted
+    // already); one for each id, a later one replaces it, and it lasts as long as the manager.
+    void RegisterPurchasePayout(const std::string& productID, PurchasePayoutSource payout);
     // Completion actions: run in registration order once the grant is written and its reward popup closed
     // (the views refresh here).
     void RegisterActionRewardIAPComplete(const std::string& productID, const engine::Action& action);
@@ -161,6 +176,7 @@ private:
     std::map<std::string, engine::StoreProduct> storeProductById_;
     std::map<std::string, std::vector<engine::Action>> purchaseCompleteActions_;
     std::map<std::string, std::vector<engine::Action>> purchaseGrantActions_;
+    std::map<std::string, PurchasePayoutSource> purchasePayouts_;
     // Transactions granted in this process whose confirmation the store has not answered yet.
     std::map<std::string, std::string> awaitingConfirmation_;
 };

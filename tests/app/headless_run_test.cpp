@@ -352,6 +352,9 @@ TEST(EndOfRunOffersOptionTest, TheRunThatOpensTheShopShowsTheInterstitialThenThe
     const auto repeats =
         std::count_if(ends.begin(), ends.end(), [](const RunEnd& end) { return !end.interstitials.empty(); });
     EXPECT_GE(repeats, 2) << "a repeat within six runs (content: every 2 runs)";
+    // Two points an energy on the first tier (content), counted from the shop's opening on.
+    EXPECT_NE(told("piggy: 2/300 tier 1\n"), std::string::npos) << withAds.output;
+    EXPECT_NE(told("piggy: 10/300 tier 1\n"), std::string::npos) << withAds.output;
 
     const JobRun noAds = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (test.dataFolder() / "no-ads").string(),
                                      "--seed 7 --runs 6 --no-ads --log-level debug", kSixRunsFrameLimit);

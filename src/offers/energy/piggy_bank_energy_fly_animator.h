@@ -1,39 +1,97 @@
 #pragma once
 
-#include "core/mono_singleton.h"
+#include <cstdint>
+#include <memory>
+
+#include "core/pool/mono_pool.h"
 #include "engine/content/object_link.h"
-#include "engine/scene/game_object.h"
+#include "engine/object.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
-class RectTransform;
+class ScrollRect;
 }
 
 namespace game {
 
-// Flies energy icons into the piggy bank when a run starts. The piggy bank's counter listens on
-// kEnergyFlyChannel and flies the icons itself from the rectangle bound there. Main thread only.
-class PiggyBankEnergyFlyAnimator : public MonoSingleton<PiggyBankEnergyFlyAnimator> {
-public:
-    static constexpr int kEnergyFlyChannel = 1001;
+class CollapsibleScrollView;
 
-    engine::ObjectLink<engine::GameObject> flyTemplate;
+// Flies piggy icons from the start button into the piggy bank's main-menu button when a run starts and
+// the bank still fills. Placed on the button; the last one created plays. Its requests come on FlyKey of
+// the rectangle action registry. The canvas is lifted to 900 from the first take-off until the last icon
+// has landed. When the button is scrolled out of its list's view and the list is collapsed, the icons
+// land on the list's toggle. Main thread only.
+//
+// Caller contract: when CanPlay, block input, Play, wait TotalFlyDuration of ActiveAnimator, unblock.
+class PiggyBankEnergyFlyAnimator : public engine::Behaviour {
+public:
+    static constexpr int32_t FlyKey = 1001;
+    static constexpr int kFlightSortingOrder = 900;
+
+    engine::ObjectLink<engine::RectTransform> flyIconTemplate;
+    // Landing point; this object's rectangle when unset.
+    engine::ObjectLink<engine::RectTransform> endRectTransform;
+    // Raised during a flight; the nearest canvas above when unset.
+    engine::ObjectLink<engine::Canvas> canvasParent;
+    // Icons per flight; values below 1 count as 1.
+    int flyCount = 1;
     // Seconds one icon flies.
     float flyDuration = 0.8f;
-    // Longest random delay of an icon when more than one flies.
-    float randomDelay = 0.2f;
-    int flyIconCount = 1;
-    // The piggy bank is unlocked, has a collection and is not full; set by the piggy bank. The game has no
-    // piggy bank yet, so it stays false and no fly plays.
-    bool piggyBankCollecting = false;
+    // Upper bound of each icon's random start delay when two or more fly.
+    float randomDelay = 0.15f;
+    float scaleStart = 1.2f;
+    float scaleEnd = 0.7f;
 
-    // An animator exists, is active, has its fly template and the piggy bank collects.
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("flyIconTemplate", self.flyIconTemplate);
+        v.Member("endRectTransform", self.endRectTransform);
+        v.Member("canvasParent", self.canvasParent);
+        v.Member("flyCount", self.flyCount);
+        v.Member("flyDuration", self.flyDuration);
+        v.Member("randomDelay", self.randomDelay);
+        v.Member("scaleStart", self.scaleStart);
+        v.Member("scaleEnd", self.scaleEnd);
+    }
+
+    // The last animator created and alive, or none.
+    static const engine::Ref<PiggyBankEnergyFlyAnimator>& ActiveAnimator() { return activeAnimator_; }
+    // An active, enabled animator with its icon template, and an unlocked, configured bank that is not
+    // full (a full bank no longer fills).
     static bool CanPlay();
-    // Binds the fly channel with the start rectangle when it can play.
-    void Play(engine::RectTransform* start) const;
-    // The fly's length, its random delay included when more than one icon flies.
-    float TotalFlyDuration() const { return flyDuration + (flyIconCount > 1 ? randomDelay : 0.0f); }
+    // Binds FlyKey with start on the registry when start exists and CanPlay.
+    static void Play(engine::RectTransform* start);
+    float TotalFlyDuration() const { return flyCount < 2 ? flyDuration : flyDuration + randomDelay; }
 
-    void OnCloned(const engine::CloneMap& clones) override { flyTemplate.Remap(clones); }
+    void OnFlyRequested(int32_t key, engine::RectTransform* start);
+    void PlayAnim(engine::RectTransform* start);
+    // endRectTransform, or the collapsed list's toggle while the landing point is out of view.
+    engine::RectTransform* ResolveTarget() const;
+    // The landing point's centre lies in the parent scroll view's viewport; true without one.
+    bool IsEndVisible() const;
+    void OnIconLanded(engine::RectTransform* icon);
+
+    int iconsInFlight() const { return iconsInFlight_; }
+    bool sortingRaised() const { return sortingRaised_; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+
+    PiggyBankEnergyFlyAnimator() = default;
+    PiggyBankEnergyFlyAnimator(const PiggyBankEnergyFlyAnimator& other);
+
+private:
+    static inline engine::Ref<PiggyBankEnergyFlyAnimator> activeAnimator_;
+
+    engine::Ref<engine::ScrollRect> parentScroll_;
+    engine::Ref<CollapsibleScrollView> parentCollapsible_;
+    std::unique_ptr<MonoPool<engine::RectTransform>> iconPool_;
+    int savedSortingOrder_ = 0;
+    bool sortingRaised_ = false;
+    int iconsInFlight_ = 0;
 };
 
 }  // namespace game

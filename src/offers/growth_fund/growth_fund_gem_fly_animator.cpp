@@ -8,7 +8,7 @@
 #include "engine/platform/static_resets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/tween/tweener.h"
+#include "reward_views/fly/fly_item_flight.h"
 #include "reward_views/fly/reward_flight_channel.h"
 #include "ui/layers/popup_reward_layer.h"
 
@@ -113,30 +113,20 @@ void GrowthFundGemFlyAnimator::PlayAnim(engine::RectTransform* start) {
     const engine::Vector3 from = start->transform()->position();
     const engine::Vector3 fallbackEnd = endRectTransform->transform()->position();
     const engine::Ref<engine::RectTransform> landing(endRectTransform.Get());
+    FlyItemPath path;
+    path.scaleStart = scaleStart;
+    path.scaleEnd = scaleEnd;
+    path.duration = flyDuration;
     for (int i = 0; i < icons; ++i) {
         engine::RectTransform* icon = iconPool_->Get(true);
         if (icon == nullptr) {
             Land();
             continue;
         }
-        icon->transform()->SetPosition(from);
-        icon->transform()->SetLocalScale(engine::Vector3{scaleStart});
+        path.delay = burst ? engine::Random::Range(0.0f, std::max(randomDelay, 0.0f)) : 0.0f;
         const engine::Ref<engine::RectTransform> flying(icon);
-        const float delay = burst ? engine::Random::Range(0.0f, std::max(randomDelay, 0.0f)) : 0.0f;
-        engine::Tweener::To(
-            [] { return 0.0f; },
-            [flying, landing, from, fallbackEnd, startScale = scaleStart, endScale = scaleEnd](float value) {
-                if (!flying) return;
-                const float p = std::clamp(value, 0.0f, 1.0f);
-                const engine::Vector3 end = landing ? landing->transform()->position() : fallbackEnd;
-                flying->transform()->SetPosition(from + (end - from) * p);
-                flying->transform()->SetLocalScale(engine::Vector3{startScale + (endScale - startScale) * p});
-            },
-            1.0f, flyDuration)
-            .SetEase(engine::Ease::InOutCubic)
-            .SetDelay(delay)
-            .SetLink(this)
-            .OnComplete([this, flying] { OnIconLanded(flying.Get()); });
+        StartTrackingItemFlight(icon, from, landing, fallbackEnd, path, this,
+                                [this, flying] { OnIconLanded(flying.Get()); });
     }
     iconPool_->EndSetup();
 }

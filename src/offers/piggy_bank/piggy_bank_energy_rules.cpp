@@ -1,6 +1,8 @@
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
 
+#include "data/data_manager.h"
 #include "engine/platform/static_resets.h"
+#include "offers/piggy_bank/piggy_bank_energy_service.h"
 #include "ui/layers/layer_manager.h"
 
 namespace game {
@@ -30,9 +32,20 @@ void PiggyBankEnergyRules::ResetSection() {
 
 bool PiggyBankEnergyRules::TryToShow() {
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
-    if (!layers || !layers->IsTopLayer(LayerType::MainMenuLayer) || ShownInSection()) return false;
-    // The piggy bank's unlock and configuration do not exist yet: it counts as locked and never opens.
-    return false;
+    if (!layers || !layers->IsTopLayer(LayerType::MainMenuLayer) || !PiggyBankEnergyService::IsUnlocked() ||
+        PiggyBankEnergyService::Collection() == nullptr || ShownInSection())
+        return false;
+    PlayerData* data = PiggyBankEnergyService::Data();
+    if (data != nullptr && !data->PiggyBankEnergyHasShownUnlockPopup) {
+        // The first check after the unlock opens it, whatever the fill.
+        data->PiggyBankEnergyHasShownUnlockPopup = true;
+        DataManager::SavePlayerData().Forget();
+    } else if (!PiggyBankEnergyService::IsFullProgress()) {
+        return false;
+    }
+    MarkShownInSection();
+    layers->ShowPopupPiggyBankEnergy();
+    return true;
 }
 
 }  // namespace game

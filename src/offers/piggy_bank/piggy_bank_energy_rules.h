@@ -13,8 +13,9 @@ public:
     static void MarkShownInSection();
     // A run starts: a new section begins.
     static void ResetSection();
-    // Opens the popup when the main menu is on top and the piggy bank is unlocked, configured and not yet
-    // shown in this section; true when it opened.
+    // Opens the popup when the main menu is on top, the piggy bank is unlocked and configured, it was not
+    // shown in this section, and it is either the first check since the unlock (whatever the fill) or the
+    // bank is full; true when it opened.
     static bool TryToShow();
 };
 

@@ -29,4 +29,12 @@ struct FlyItemPath {
 engine::Tween StartItemFlight(engine::RectTransform* item, const FlyItemPath& path,
                               const engine::Object* owner, std::function<void()> onLanded);
 
+// As StartItemFlight, in world positions from `from` towards the target's position at each step (fallbackEnd
+// once the target is gone), so a landing place that moves meanwhile is still met; the path gives the scales,
+// duration and delay (its screen points are not used).
+engine::Tween StartTrackingItemFlight(engine::RectTransform* item, engine::Vector3 from,
+                                      engine::Ref<engine::RectTransform> target, engine::Vector3 fallbackEnd,
+                                      const FlyItemPath& path, const engine::Object* owner,
+                                      std::function<void()> onLanded);
+
 }  // namespace game

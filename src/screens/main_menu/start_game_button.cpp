@@ -203,10 +203,9 @@ engine::Task<> StartGameButton::PlayCardPassRewardAsync() {
 
 engine::Task<> StartGameButton::PlayPiggyBankEnergyFlyAsync() {
     if (!PiggyBankEnergyFlyAnimator::CanPlay()) co_return;
-    const engine::Ref<PiggyBankEnergyFlyAnimator> animator = PiggyBankEnergyFlyAnimator::Instance();
     UIFullScreenBlocker::ScopedLock blocked(kStartFlowBlockerKey);
-    const float duration = animator->TotalFlyDuration();
-    animator->Play(gameObject()->GetComponent<engine::RectTransform>());
+    const float duration = PiggyBankEnergyFlyAnimator::ActiveAnimator()->TotalFlyDuration();
+    PiggyBankEnergyFlyAnimator::Play(gameObject()->GetComponent<engine::RectTransform>());
     co_await engine::Delay(duration);
 }
 

@@ -30,6 +30,7 @@
 #include "offers/energy/piggy_bank_energy_fly_animator.h"
 #include "offers/passes/card_pass_links.h"
 #include "offers/passes/card_pass_service.h"
+#include "offers/piggy_bank/piggy_bank_model.h"
 #include "progression/progression_bar_service.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
@@ -245,15 +246,21 @@ TEST_F(StartGameButtonTest, CardPassRewardsShowAfterNineTenthsThenThePiggyFliesT
         });
     ObjectActionManager<engine::RectTransform*>::Instance().Append(static_cast<int32_t>(RewardType::Gem),
                                                                    gemsFly);
+    // An unlocked bank that still fills.
+    DataManager::PlayerData->UnlockedProgressionLayers->push_back(LayerType::ShopLayer);
+    ConfigHolder::Instance()->PiggyBankEnergyCollection = std::make_shared<PiggyBankEnergyCollection>();
+    ConfigHolder::Instance()->PiggyBankEnergyCollection->dataGroups = {PiggyBankModel{1, 2, 100, 300, {}}};
     engine::GameObject* piggy = engine::GameObject::Create("piggy");
+    piggy->AddComponent<engine::RectTransform>();
+    engine::GameObject* icon = engine::GameObject::Create("icon");
+    icon->SetParent(piggy, false);
+    icon->SetActive(false);
     auto* animator = piggy->AddComponent<PiggyBankEnergyFlyAnimator>();
-    animator->flyTemplate = engine::GameObject::Create("icon");
+    animator->flyIconTemplate = icon->AddComponent<engine::RectTransform>();
     animator->flyDuration = 0.5f;
-    animator->piggyBankCollecting = true;
     const auto onFly = ObjectActionManager<engine::RectTransform*>::Callback::Closure(
         [&steps](int32_t, engine::RectTransform*) { steps.push_back("piggy fly"); });
-    ObjectActionManager<engine::RectTransform*>::Instance().Append(
-        PiggyBankEnergyFlyAnimator::kEnergyFlyChannel, onFly);
+    ObjectActionManager<engine::RectTransform*>::Instance().Append(PiggyBankEnergyFlyAnimator::FlyKey, onFly);
 
     start->button->Press();
     EXPECT_EQ(steps, std::vector<std::string>{"gems fly from the button"});
@@ -268,8 +275,7 @@ TEST_F(StartGameButtonTest, CardPassRewardsShowAfterNineTenthsThenThePiggyFliesT
     ASSERT_TRUE(host.StepUntil([&] { return gameplay->CurrentState() == GameplayState::Loop; }, 40));
     EXPECT_FALSE(blocker->IsLocked());
     EXPECT_EQ(DataManager::GetResourceAmount(ResourceTypes::Gem), gemsBefore + 10) << "once per run start";
-    ObjectActionManager<engine::RectTransform*>::Instance().Remove(
-        PiggyBankEnergyFlyAnimator::kEnergyFlyChannel, onFly);
+    ObjectActionManager<engine::RectTransform*>::Instance().Remove(PiggyBankEnergyFlyAnimator::FlyKey, onFly);
     ObjectActionManager<engine::RectTransform*>::Instance().Remove(static_cast<int32_t>(RewardType::Gem),
                                                                    gemsFly);
 }
