@@ -80,6 +80,7 @@
 #include "screens/hero/ui_hero_skill_item.h"
 #include "screens/hero/ui_hero_stat_item.h"
 #include "screens/hero/ui_select_hero_item.h"
+#include "screens/lucky_spin/lucky_spin_component_types.h"
 #include "screens/main_menu/consume_heart_anim.h"
 #include "screens/main_menu/difficult_warning_animation.h"
 #include "screens/main_menu/heart_fly_animator.h"
@@ -407,6 +408,7 @@ void ResolveUIItemGrowthFund(engine::Component& component, engine::GameObject& r
 
 void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     engine::RegisterUIComponentTypes(types);
+    RegisterLuckySpinComponentTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register<SafeAreaUIAdjuster>("SafeAreaUIAdjuster");
     types.Register<UICombatStatsController>("UICombatStatsController");

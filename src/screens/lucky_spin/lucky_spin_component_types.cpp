@@ -1,0 +1,20 @@
+#include "screens/lucky_spin/lucky_spin_component_types.h"
+
+#include "engine/content/component_types.h"
+#include "screens/lucky_spin/ui_lucky_spin_chance_item.h"
+#include "screens/lucky_spin/ui_lucky_spin_milestone_item.h"
+#include "screens/lucky_spin/ui_lucky_spin_milestone_scroll.h"
+#include "screens/lucky_spin/ui_lucky_spin_slot_view.h"
+#include "screens/lucky_spin/ui_lucky_spin_wheel_view.h"
+
+namespace game {
+
+void RegisterLuckySpinComponentTypes(engine::ComponentTypes& types) {
+    types.Register<UILuckySpinWheelView>("UILuckySpinWheelView");
+    types.Register<UILuckySpinSlotView>("UILuckySpinSlotView");
+    types.Register<UILuckySpinChanceItem>("UILuckySpinChanceItem");
+    types.Register<UILuckySpinMilestoneScroll>("UILuckySpinMilestoneScroll");
+    types.Register<UILuckySpinMilestoneItem>("UILuckySpinMilestoneItem");
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "screens/lucky_spin/lucky_spin_ui_utility.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/config_holder.h"
+#include "engine/text/string_format.h"
+#include "reward_views/ui_item_template.h"
+#include "ui/layers/layer_manager.h"
+#include "ui/layers/popup_reward_layer_data.h"
+
+namespace game {
+namespace {
+
+const RewardItem* FirstPresent(const RewardList& rewards) {
+    const auto found = std::find_if(rewards.begin(), rewards.end(), [](const RewardItemPtr& r) { return r; });
+    return found == rewards.end() ? nullptr : found->get();
+}
+
+const RewardItemSO* Catalogue() {
+    const engine::Ref<ConfigHolder>& holder = ConfigHolder::Instance();
+    return holder ? holder->RewardItemSO.get() : nullptr;
+}
+
+}  // namespace
+
+Sprite LuckySpinUIUtility::GetRewardIcon(const RewardList& rewards) {
+    const RewardItem* reward = FirstPresent(rewards);
+    return reward == nullptr ? Sprite{} : UIItemTemplate::GetIcon(reward, Catalogue());
+}
+
+Sprite LuckySpinUIUtility::GetRewardBackground(const RewardList& rewards) {
+    const RewardItem* reward = FirstPresent(rewards);
+    return reward == nullptr ? Sprite{} : UIItemTemplate::GetBackground(reward, Catalogue());
+}
+
+std::string LuckySpinUIUtility::FormatDuration(int64_t seconds) {
+    const int64_t total = std::max<int64_t>(0, seconds);
+    constexpr int64_t kDay = 86400;
+    if (total >= kDay)
+        return engine::Format("{0}d {1:00}h {2:00}m", total / kDay, total % kDay / 3600, total % 3600 / 60);
+    return engine::Format("{0:00}:{1:00}:{2:00}", total / 3600, total % 3600 / 60, total % 60);
+}
+
+void LuckySpinUIUtility::ShowFeedback(const std::string& message) {
+    if (const engine::Ref<LayerManager>& layers = LayerManager::Instance())
+        layers->ShowPopupFeedbackLayer(message, "");
+}
+
+void LuckySpinUIUtility::ShowError(LuckySpinError error) {
+    if (error != LuckySpinError::None) ShowFeedback(LuckySpinErrorName(error));
+}
+
+void LuckySpinUIUtility::ShowGrantedRewards(const RewardList& rewards, engine::Action rewardChangedAction) {
+    const engine::Ref<LayerManager>& layers = LayerManager::Instance();
+    if (rewards.empty() || !layers) {
+        if (!rewardChangedAction.IsEmpty()) rewardChangedAction();
+        return;
+    }
+    PopupRewardLayerData data;
+    data.RewardItems = rewards;
+    data.CloseAction = std::move(rewardChangedAction);
+    layers->ShowPopupRewardLayer(std::move(data));
+}
+
+}  // namespace game
