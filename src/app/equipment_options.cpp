@@ -66,17 +66,17 @@ std::optional<int32_t> ParseGiveMember(std::string_view text, const std::array<s
     return value;
 }
 
-std::string_view GiveRewardTypeName(game::RewardType type) {
-    const auto value = static_cast<size_t>(type);
-    return value < kGiveRewardTypeNames.size() ? kGiveRewardTypeNames[value] : "Unknown";
-}
-
 std::shared_ptr<game::EquipmentDatabaseSO> HolderEquipmentDatabase() {
     const engine::Ref<game::ConfigHolder> holder = game::ConfigHolder::Instance();
     return holder ? holder->EquipmentDatabase : nullptr;
 }
 
 }  // namespace
+
+std::string_view GiveRewardTypeName(game::RewardType type) {
+    const auto value = static_cast<size_t>(type);
+    return value < kGiveRewardTypeNames.size() ? kGiveRewardTypeNames[value] : "Unknown";
+}
 
 std::optional<game::RewardItem> ParseGive(std::string_view text) {
     std::vector<std::string_view> parts;

@@ -13,6 +13,9 @@ namespace app {
 // Development: one --give TYPE:ID:QTY[:RARITY] reward; the type and rarity by member name or value.
 std::optional<game::RewardItem> ParseGive(std::string_view text);
 
+// The reward type's member name ("Unknown" past the list).
+std::string_view GiveRewardTypeName(game::RewardType type);
+
 // Whether the id names something to give: a catalogue item for equipment, anything for other types.
 bool GiveTargetExists(const game::RewardItem& reward);
 // Whether the equipment catalogue holds the id.

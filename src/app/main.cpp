@@ -21,6 +21,7 @@
 #include "app/deluxe_report.h"
 #include "app/energy_report.h"
 #include "app/equipment_options.h"
+#include "app/fortune_quest_report.h"
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
@@ -141,6 +142,7 @@ public:
     app::PassReport passes{std::cout};
     app::EnergyReport energy{std::cout};
     app::X2FundReport x2Fund{std::cout};
+    app::FortuneQuestReport fortuneQuests{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "core/game_event_bus.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
 #include "events/fortune/fortune_runtime.h"
+#include "events/fortune/service/fortune_service.h"
 #include "offers/growth_fund/growth_fund_stage_rules.h"
 #include "offers/passes/card_pass_service.h"
 #include "offers/piggy_bank/piggy_bank_energy_rules.h"
@@ -268,7 +270,11 @@ engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
     engine::Task<bool> wait = WaitForLayerQueue();
     const bool idle = co_await std::move(wait);
     if (!idle || !IsMenuOnTopForOffers() || !FortuneRuntime::TryInitialize()) co_return;
-    // The fortune events have no quests yet, so there are no quest rewards to claim.
+    // A copy: the service outlives the claim's popup even when the runtime is cleared meanwhile.
+    const std::shared_ptr<FortuneService> service = FortuneRuntime::Service;
+    if (!service) co_return;
+    engine::Task<bool> claim = service->ClaimPendingQuestRewardsAsync();
+    (void)co_await std::move(claim);
 }
 
 engine::Task<bool> MainMenuOfferRules::WaitForLayerQueue() {

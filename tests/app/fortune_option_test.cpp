@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(FortuneOptionTest, TenSpinsOfTheEquipmentWheelThenTheNextSessionOwesItsTenSpinMilestone) {
+TEST_F(FortuneOptionTest, TenSpinsOfTheEquipmentWheelThenTheNextSessionHandsItsTenSpinMilestoneOutOnce) {
     const std::filesystem::path data = CopyOfPlayer("d");
     const JobRun first = RunOstivJob(Offline(), data.string(),
                                      "--seed 7 --clock 2027-01-05T15:00:00Z --give FortuneSpinToken:0:10 "
@@ -73,25 +73,45 @@ TEST_F(FortuneOptionTest, TenSpinsOfTheEquipmentWheelThenTheNextSessionOwesItsTe
                                      "--spin fortune:10");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(FortuneLines(again.output), lines) << "one seed, one draw";
+    const std::optional<PlayerData> spun = SavedPlayerData(data);
+    ASSERT_TRUE(spun && spun->GameResources);
+    const int32_t tokens = spun->GameResources->GetResource(ResourceTypes::FortuneEquipmentToken);
 
-    const JobRun next =
-        RunOstivJob(Offline(), data.string(), "--seed 7 --clock 2027-01-08T00:00:05Z --spin fortune:1");
+    const JobRun next = RunOstivJob(Offline(), data.string(),
+                                    "--seed 7 --clock 2027-01-08T00:00:05Z --spin fortune:1", std::nullopt);
     ASSERT_EQ(next.exitCode, 0) << next.output;
     const std::vector<std::string> later = FortuneLines(next.output);
-    ASSERT_EQ(later.size(), 2u) << next.output;
-    EXPECT_EQ(later[0], "fortune: Equipment session 1 ends 2027-01-11 00:00:00");
-    EXPECT_EQ(later[1], "fortune: refused NotEnoughToken");
-
+    EXPECT_EQ(std::count(later.begin(), later.end(), "fortune: Equipment session 1 ends 2027-01-11 00:00:00"),
+              1)
+        << next.output;
+    EXPECT_EQ(std::count(later.begin(), later.end(), "fortune: refused NotEnoughToken"), 1) << next.output;
+    EXPECT_EQ(std::count(later.begin(), later.end(), "fortune: pending FortuneEquipmentToken x10 granted"), 1)
+        << "the 10-spin milestone left unclaimed, handed out on the main menu\n"
+        << next.output;
     const std::optional<PlayerData> saved = SavedPlayerData(data);
     ASSERT_TRUE(saved && saved->FortuneData && saved->FortuneData->PendingQuestRewards);
-    const std::vector<Nested<FortunePendingRewardSaveData>>& pending =
-        *saved->FortuneData->PendingQuestRewards;
-    ASSERT_FALSE(pending.empty());
-    for (const Nested<FortunePendingRewardSaveData>& reward : pending) {
-        ASSERT_TRUE(reward);
-        EXPECT_EQ(reward->FortuneTypeId, 1);
-        EXPECT_EQ(reward->QuestId, Text{kTenSpinMilestoneId}) << "only the 10-spin milestone was reached";
-    }
+    EXPECT_TRUE(saved->FortuneData->PendingQuestRewards->empty());
+    ASSERT_TRUE(saved->GameResources);
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::FortuneEquipmentToken), tokens + 10);
+
+    const JobRun last =
+        RunOstivJob(Offline(), data.string(), "--seed 7 --clock 2027-01-08T01:00:00Z", std::nullopt);
+    ASSERT_EQ(last.exitCode, 0) << last.output;
+    EXPECT_EQ(last.output.find("fortune: pending "), std::string::npos) << last.output;
+}
+
+TEST_F(FortuneOptionTest, ARunWhileTheEquipmentWheelRunsAdvancesItsKillQuest) {
+    const JobRun run = RunOstivJob(Offline(), CopyOfPlayer("d").string(),
+                                   "--seed 7 --clock 2027-01-05T15:00:00Z --runs 1", std::nullopt);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = FortuneLines(run.output);
+    const auto kills = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("fortune: quest eq_kill_enemies ", 0) == 0;
+    });
+    ASSERT_NE(kills, lines.end()) << run.output;
+    EXPECT_TRUE(kills->ends_with("/300")) << *kills;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "fortune: quest eq_complete_run 1/5"), lines.end())
+        << run.output;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "events/fortune/fortune_runtime.h"
+#include "events/fortune/service/fortune_service.h"
 
 namespace game {
 
@@ -36,7 +37,11 @@ void FortuneRuntimeBootstrap::OnApplicationFocus(bool focused) {
 }
 
 void FortuneRuntimeBootstrap::OnApplicationPause(bool paused) {
-    if (!paused) FortuneRuntime::TryInitialize();
+    if (!paused) {
+        FortuneRuntime::TryInitialize();
+    } else if (FortuneRuntime::Service) {
+        FortuneRuntime::Service->FlushQuestProgress();
+    }
 }
 
 void FortuneRuntimeBootstrap::OnPlayerDataValidated() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,14 +15,19 @@
 #include "data/records/resource_data.h"
 #include "data/silent_reward_grant.h"
 #include "engine/delegate.h"
+#include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
 #include "events/fortune/fortune_config_so.h"
+#include "events/fortune/fortune_quest_so.h"
+#include "events/fortune/fortune_quest_type.h"
 #include "events/fortune/model/fortune_base_logic.h"
 #include "events/fortune/model/fortune_repository.h"
 #include "events/fortune/model/fortune_unlock_service.h"
 #include "events/fortune/service/fortune_results.h"
 
 namespace game {
+
+class FortuneQuestTracker;
 
 // The Fortune event: which wheel runs now, when its session ends and what happens when it ends (settled,
 // reset, the next unlocked wheel of the rotation begun), the spin tokens, spins with pity and the
@@ -154,6 +160,63 @@ private:
     bool available_ = false;
     bool forced_ = false;
     RandomValue random_;
+
+    // --- quests and pending rewards (fortune_service_quests.cpp) ---
+public:
+    // Told of every quest advanced by play: its id, its new progress and its target.
+    static inline std::function<void(const std::string& questId, int32_t progress, int32_t target)>
+        OnQuestProgressed;
+    // Told of the ended sessions' rewards, merged, as they are granted (before the grant's save).
+    static inline std::function<void(const RewardList& rewards)> OnPendingRewardsGranted;
+
+    // None of the queries checks that the wheel runs.
+    const FortuneQuestSO* GetQuestData(FortuneType type) const;
+    // Null without the wheel's quest list.
+    const std::vector<std::optional<FortuneQuestConfig>>* GetQuests(FortuneType type) const;
+    // At least 1.
+    static int32_t GetQuestTarget(const FortuneQuestConfig& quest);
+    // The stored progress capped at the target; 0 without a state, a quest, an id or progress.
+    int32_t GetQuestProgress(FortuneType type, const FortuneQuestConfig* quest) const;
+    bool IsQuestCompleted(FortuneType type, const FortuneQuestConfig* quest) const;
+    bool IsQuestClaimed(FortuneType type, const std::string& questId) const;
+    bool HasClaimableQuest(FortuneType type) const;
+    bool HasPendingQuestRewards() const;
+
+    // Advances every unclaimed, unfinished quest of the kind on the running wheel while its time lasts
+    // (the schedule is not synced here), each capped at its target; true when any progress changed. Only a
+    // completion raises the data event; the tracker saves.
+    bool AddQuestProgress(FortuneQuestType questType, int32_t amount);
+    // The finished quest's rewards granted, the notifications held back in rewardChangedAction; a claim
+    // the reward path would refuse marks nothing (InvalidConfig).
+    FortuneError ClaimQuest(FortuneType type, const std::string& questId, RewardList& rewards,
+                            engine::Action& rewardChangedAction);
+    // Every finished, unclaimed quest in one grant; QuestNotReady when there is none.
+    FortuneError ClaimAllQuests(FortuneType type, RewardList& rewards, engine::Action& rewardChangedAction);
+    // The first `count` pending rewards of the loaded record merged (equipment never merges) and removed
+    // from the list, without a save of their own: the grant they go to saves the shorter list with them.
+    static RewardList TakePendingQuestRewards(size_t count = std::numeric_limits<size_t>::max());
+    // Hands the ended sessions' rewards out in one reward popup; true once they are granted (the popup
+    // closed), false for none or when the reward path refuses them (the list then stays whole).
+    engine::Task<bool> ClaimPendingQuestRewardsAsync();
+    // Writes the tracker's pending save now (the application is paused).
+    void FlushQuestProgress();
+    // Null before the first start and after a stop.
+    const FortuneQuestTracker* QuestTracker() const { return questTracker_.get(); }
+    // Every unclaimed quest of the wheel set to its target; no analytics.
+    void DebugCompleteQuests(FortuneType type);
+
+private:
+    // The ending wheel's finished, unclaimed quests appended to the pending rewards.
+    void SettleQuests(FortuneSaveData& data, FortuneType type);
+    // Makes the tracker when missing and binds it to the running wheel.
+    void RebindQuestTracker();
+    // Stops the tracker listening, writes its pending save and drops it.
+    void StopQuestTracker();
+    // Marks the quests claimed and grants their rewards in one grant; nothing marked when refused.
+    FortuneError ClaimQuestList(FortuneType type, const std::vector<const FortuneQuestConfig*>& quests,
+                                RewardList& rewards, engine::Action& rewardChangedAction);
+
+    std::unique_ptr<FortuneQuestTracker> questTracker_;
 };
 
 }  // namespace game

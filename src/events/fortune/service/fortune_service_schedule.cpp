@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/scene/guarded_call.h"
 #include "events/fortune/model/fortune_factory.h"
+#include "events/fortune/service/fortune_quest_tracker.h"
 #include "events/fortune/service/fortune_service.h"
 #include "services/user_behavior_tracker.h"
 
@@ -96,6 +97,7 @@ void FortuneService::Start() {
     if (!available_) return;
     if (running_) {
         Sync();
+        RebindQuestTracker();
         return;
     }
     idleTicks_ = 0;
@@ -103,6 +105,7 @@ void FortuneService::Start() {
     GameEventBus::OnProgressionFeatureAccessChanged +=
         engine::Action::Bind<&FortuneService::HandleProgressionChanged>(this);
     TimeService::OnSecondTick.Add(engine::Action::Bind<&FortuneService::OnSecondTick>(this));
+    RebindQuestTracker();
     SafeSync();
 }
 
@@ -112,6 +115,7 @@ void FortuneService::Stop() {
     GameEventBus::OnProgressionFeatureAccessChanged -=
         engine::Action::Bind<&FortuneService::HandleProgressionChanged>(this);
     TimeService::OnSecondTick.Remove(engine::Action::Bind<&FortuneService::OnSecondTick>(this));
+    StopQuestTracker();
 }
 
 void FortuneService::SafeSync() {
@@ -229,6 +233,7 @@ void FortuneService::Advance(FortuneSaveData& data) {
 void FortuneService::EndCurrent(FortuneSaveData& data) {
     const FortuneScheduleEntry* entry = CurrentEntry(data);
     const FortuneType type = entry != nullptr ? entry->Type : FortuneType::None;
+    SettleQuests(data, type);
     SettleMilestones(data, type);
     if (FortuneBaseLogic* logic = GetLogic(type)) logic->ResetData(repository_.GetOrCreateState(type));
     endedTypes_.push_back(type);
@@ -238,6 +243,7 @@ void FortuneService::CommitChange() {
     repository_.Save();
     const FortuneType current = CurrentType();
     UserBehaviorTracker::SendLiveopsUnlockTracking(UserBehaviorTracker::GetLiveopsType(current), false);
+    RebindQuestTracker();
     const std::vector<FortuneType> ended = std::move(endedTypes_);
     endedTypes_.clear();
     for (FortuneType type : ended) GameEventBus::OnFortuneEnded.Invoke(type);
