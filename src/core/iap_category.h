@@ -58,6 +58,12 @@ enum class IAPCategory : int32_t {
     CarnivalPackDay5 = 1504,
     CarnivalPackDay6 = 1505,
     CarnivalPackDay7 = 1506,
+    FortuneEquipmentTokenSmall = 1600,
+    FortuneEquipmentTokenMedium = 1601,
+    FortuneEquipmentTokenLarge = 1602,
+    FortunePetTokenSmall = 1610,
+    FortunePetTokenMedium = 1611,
+    FortunePetTokenLarge = 1612,
 };
 
 }  // namespace game

@@ -69,6 +69,8 @@
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
+#include "screens/fortune/mm_fortune_button.h"
+#include "screens/fortune/ui_fortune_limit_button.h"
 #include "screens/growth_fund/growth_fund_view.h"
 #include "screens/growth_fund/per_growth_visual.h"
 #include "screens/growth_fund/ui_growth_fund_stage.h"
@@ -608,6 +610,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupPiggyBankEnergyMainMenu>("UIPopupPiggyBankEnergyMainMenu");
     types.Register<MMPiggyBankEnergy>("MMPiggyBankEnergy");
     types.Register<PiggyBankEnergyFlyAnimator>("PiggyBankEnergyFlyAnimator");
+    types.Register<MMFortuneButton>("MMFortuneButton");
+    types.Register<UIFortuneLimitButton>("UIFortuneLimitButton");
 }
 
 }  // namespace game

@@ -106,6 +106,18 @@ std::string IAPCategoryName(IAPCategory category) {
             return "CarnivalPackDay6";
         case IAPCategory::CarnivalPackDay7:
             return "CarnivalPackDay7";
+        case IAPCategory::FortuneEquipmentTokenSmall:
+            return "FortuneEquipmentTokenSmall";
+        case IAPCategory::FortuneEquipmentTokenMedium:
+            return "FortuneEquipmentTokenMedium";
+        case IAPCategory::FortuneEquipmentTokenLarge:
+            return "FortuneEquipmentTokenLarge";
+        case IAPCategory::FortunePetTokenSmall:
+            return "FortunePetTokenSmall";
+        case IAPCategory::FortunePetTokenMedium:
+            return "FortunePetTokenMedium";
+        case IAPCategory::FortunePetTokenLarge:
+            return "FortunePetTokenLarge";
     }
     return std::to_string(static_cast<int32_t>(category));
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "config/content_object.h"
+#include "config/economy/iap_product_so.h"
 #include "events/fortune/fortune_config_so.h"
 
 namespace game {
@@ -169,6 +171,32 @@ TEST(FortuneConfigTest, TheShippedConfigurationRunsTwoFitWheelsForThreeDaysEach)
     }
     EXPECT_EQ(config->EquipmentFortune->Type(), FortuneType::Equipment);
     EXPECT_EQ(config->PetFortune->Type(), FortuneType::Pet);
+}
+
+// Each wheel's shop sells packages of its own, each a spin-token product of the store catalogue.
+TEST(FortuneConfigTest, TheShippedShopsSellTheirOwnSpinTokenPackages) {
+    const auto config = LoadContentObject<FortuneConfigSO>(OSTIV_CONTENT_DIR, "FortuneConfigSO");
+    const auto catalogue = LoadContentObject<IAPProductSO>(OSTIV_CONTENT_DIR, "IAPProductSO");
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(catalogue, nullptr);
+    std::set<IAPCategory> categories;
+    for (const FortuneShopSO* shop : {static_cast<const FortuneShopSO*>(config->EquipmentFortuneShop.get()),
+                                      static_cast<const FortuneShopSO*>(config->PetFortuneShop.get())}) {
+        ASSERT_NE(shop, nullptr);
+        ASSERT_NE(shop->Data(), nullptr);
+        SCOPED_TRACE(shop->Data()->ShopId);
+        EXPECT_GT(shop->Data()->FreeTokenAmount, 0);
+        EXPECT_GT(shop->Data()->GemCost, 0);
+        ASSERT_FALSE(shop->Data()->IapPackages.empty());
+        for (const auto& package : shop->Data()->IapPackages) {
+            ASSERT_TRUE(package.has_value());
+            EXPECT_TRUE(categories.insert(package->Category).second) << "one wheel per category";
+            const IAPProduct* product = catalogue->GetIAPProductByCategory(package->Category);
+            ASSERT_NE(product, nullptr) << package->PackageId;
+            ASSERT_FALSE(product->Rewards.empty());
+            EXPECT_EQ(product->Rewards[0]->RewardType, RewardType::FortuneSpinToken);
+        }
+    }
 }
 
 }  // namespace

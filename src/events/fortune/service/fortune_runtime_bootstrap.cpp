@@ -1,12 +1,24 @@
 #include "events/fortune/service/fortune_runtime_bootstrap.h"
 
+#include <string>
+
+#include "core/game_event_bus.h"
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "events/fortune/fortune_runtime.h"
+#include "events/fortune/service/fortune_runtime_links.h"
 #include "events/fortune/service/fortune_service.h"
 
 namespace game {
+namespace {
+
+// The catalogue may arrive after the service starts.
+void BindPackagesOnStoreInfo(std::string) {
+    FortuneRuntimeLinks::BindPackagePurchases();
+}
+
+}  // namespace
 
 void FortuneRuntimeBootstrap::Create() {
     if (Instance()) return;
@@ -21,6 +33,8 @@ void FortuneRuntimeBootstrap::Awake() {
     subscribed_ = true;
     DataManager::OnValidatePlayerData +=
         engine::Action::Bind<&FortuneRuntimeBootstrap::OnPlayerDataValidated>(this);
+    GameEventBus::OnReceivePackInfoFromStore +=
+        MulticastDelegate<std::string>::Handler::Static<&BindPackagesOnStoreInfo>();
     FortuneRuntime::TryInitialize();
 }
 
@@ -29,6 +43,8 @@ void FortuneRuntimeBootstrap::OnDestroy() {
     subscribed_ = false;
     DataManager::OnValidatePlayerData -=
         engine::Action::Bind<&FortuneRuntimeBootstrap::OnPlayerDataValidated>(this);
+    GameEventBus::OnReceivePackInfoFromStore -=
+        MulticastDelegate<std::string>::Handler::Static<&BindPackagesOnStoreInfo>();
     FortuneRuntime::Clear();
 }
 

@@ -22,6 +22,9 @@ public:
     static void Clear();
     // False without a service.
     static bool IsActive(FortuneType type);
+    // Makes the purchase of every package of the configuration's shops count for the running service in
+    // the purchase's own grant; each product is bound once per boot. Nothing before the catalogue is known.
+    static void BindPackagePurchases();
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/fortune_type.h"
+#include "core/iap_category.h"
+#include "core/iap_product.h"
 #include "core/reward_item.h"
 #include "data/records/fortune_records.h"
 #include "data/records/resource_data.h"
@@ -105,6 +107,54 @@ public:
     // the held-back notifications.
     FortuneError ClaimMilestone(FortuneType type, const std::string& milestoneId, RewardList& rewards,
                                 engine::Action& rewardChangedAction);
+
+    // --- token shop, exchange and packages ---
+    // The wheel's shop, or its first record; null without them.
+    const FortuneShopSO* GetShopData(FortuneType type) const;
+    const FortuneShopData* Shop(FortuneType type) const;
+    bool HasShop(FortuneType type) const { return Shop(type) != nullptr; }
+    // The wheel's counters of today's UTC day; they restart only when today is a later day than the stored
+    // one, so a clock set back reopens nothing. The restart is saved with the next save. Null for None or
+    // without a save record.
+    FortuneDailyShopSaveData* GetDailyShop(FortuneType type);
+    // 00:00 UTC of the day after UtcNow.
+    engine::DateTime GetNextDailyReset() const;
+    // A missing shop counts as limit 0.
+    int32_t GetFreeRemaining(FortuneType type);
+    int32_t GetRewardedAdRemaining(FortuneType type);
+    int32_t GetGemPurchaseRemaining(FortuneType type);
+    bool HasFreeShopClaim(FortuneType type);
+    // On any refusal nothing changes, rewards is empty and rewardChangedAction unset.
+    FortuneError ClaimDailyFree(FortuneType type, RewardList& rewards, engine::Action& rewardChangedAction);
+    // The day's free claims come first.
+    FortuneError CanClaimRewardedAd(FortuneType type);
+    // Called once the ad has rewarded the player.
+    FortuneError GrantRewardedAd(FortuneType type, RewardList& rewards, engine::Action& rewardChangedAction);
+    FortuneError CanBuyGemTokens(FortuneType type);
+    // rewardChangedAction also announces the gem change.
+    FortuneError BuyGemTokens(FortuneType type, RewardList& rewards, engine::Action& rewardChangedAction);
+    int32_t GetExchangePurchaseCount(FortuneType type, const std::string& offerId) const;
+    // Purchases of an offer are counted, not limited.
+    FortuneError CanExchange(FortuneType type, const std::string& offerId);
+    FortuneError Exchange(FortuneType type, const std::string& offerId, RewardList& rewards,
+                          engine::Action& rewardChangedAction);
+    const LuckySpinIapPackageConfig* GetIapPackage(FortuneType type, IAPCategory category) const;
+    // This session's purchases of the category.
+    int32_t GetIapPurchaseCount(FortuneType type, IAPCategory category) const;
+    // A limit below 1 sells without end.
+    bool CanPurchase(FortuneType type, IAPCategory category);
+    // Counts a purchase of a package of the current wheel's shop. Runs inside the purchase's grant, whose
+    // save stores the count with the purchase.
+    void HandlePurchaseSuccess(const IAPProduct* product);
+    bool HasOpenedBanner(FortuneType type) const;
+    // Saves only the first time in a session.
+    void MarkBannerOpened(FortuneType type);
+    // Something waits to be taken: enough spin tokens for a spin (whichever wheel runs), a reached
+    // milestone or the day's free claim.
+    bool HasClaimableReward(FortuneType type);
+    // Saves and announces the data change.
+    void CommitShop();
+    static RewardItemPtr SpinTokenReward(int32_t amount);
 
     // --- debug operations (development tool) ---
     void DebugAddSpins(FortuneType type, int32_t amount);
