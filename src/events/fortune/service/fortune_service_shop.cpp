@@ -256,7 +256,8 @@ void FortuneService::MarkBannerOpened(FortuneType type) {
 
 bool FortuneService::HasClaimableReward(FortuneType type) {
     const int32_t spinCost = config_ ? std::max(1, config_->SingleSpinCost) : 1;
-    return GetSpinTokenAmount() >= spinCost || HasClaimableMilestone(type) || HasFreeShopClaim(type);
+    return GetSpinTokenAmount() >= spinCost || HasClaimableQuest(type) || HasClaimableMilestone(type) ||
+           HasFreeShopClaim(type);
 }
 
 }  // namespace game

@@ -61,6 +61,8 @@ TEST_F(FortuneServiceQuestsTest, ProgressAdvancesEveryQuestOfTheKindAndOnlyAComp
         << "a target below 1 is 1";
     EXPECT_TRUE(Service().HasClaimableQuest(FortuneType::Equipment));
     EXPECT_FALSE(Service().HasClaimableQuest(FortuneType::Pet));
+    EXPECT_TRUE(Service().HasClaimableReward(FortuneType::Equipment))
+        << "a finished quest, without tokens or shop";
 
     now = Data().SessionEndTimestamp;
     EXPECT_FALSE(Service().AddQuestProgress(FortuneQuestType::KillEnemies, 1)) << "the time is up, unsynced";
