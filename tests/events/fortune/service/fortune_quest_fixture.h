@@ -23,7 +23,10 @@ protected:
         config->PetFortuneQuest = std::make_shared<PetFortuneQuestSO>();
         config->PetFortuneQuest->Records = {FortuneTestQuest("pet_kills", FortuneQuestType::KillEnemies, 5)};
     }
-    ~FortuneQuestTest() override { FortuneService::OnQuestProgressed = {}; }
+    ~FortuneQuestTest() override {
+        FortuneService::OnQuestProgressed = {};
+        FortuneService::OnPendingRewardsGranted = {};
+    }
 
     void SetQuests(std::vector<FortuneQuestConfig> quests) {
         equipmentQuests->Records.assign(quests.begin(), quests.end());

@@ -172,7 +172,6 @@ TEST_F(FortuneServiceQuestsTest, ThePendingHandOutGrantsOnceAndSavesTheEmptiedLi
     EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::Gold), Gold()) << "granted in the same save";
     EXPECT_FALSE(AwaitOnHost(host_, Service().ClaimPendingQuestRewardsAsync()));
     EXPECT_EQ(told.size(), 1u);
-    FortuneService::OnPendingRewardsGranted = {};
 }
 
 // F5: a hand-out the reward path refuses keeps every pending reward.
