@@ -45,7 +45,7 @@ TEST_F(PiggyBankTest, SpentEnergyFillsTheBankUpToItsMaximumAndAFullBankNeitherCh
 
 TEST_F(PiggyBankTest, NothingCountsWhileTheShopIsLockedOrForNothingSpent) {
     PiggyBankEnergyService::Init();
-    Record().UnlockedProgressionLayers->clear();
+    LockShop();
     SpendEnergy(60);
     EXPECT_EQ(PiggyBankEnergyService::CurrentPoint(), 0) << "the shop is locked";
     UnlockShop();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PayoutCase{"Half", 150, 1000, {500}}, PayoutCase{"OneShort", 299, 1000, {997}},
                       PayoutCase{"Whole", 300, 1000, {1000}}, PayoutCase{"OneAtHalfIsDropped", 150, 1, {}},
                       PayoutCase{"ThreeAtHalfRoundsToTwo", 150, 3, {2}}, PayoutCase{"Empty", 0, 1000, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PiggyBankTest, AClaimBelowTheMinimumFailsAndAFullClaimEmptiesOntoTheNextTierUpToTheLast) {
     Fill(99);
