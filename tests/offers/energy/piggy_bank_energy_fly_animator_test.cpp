@@ -78,7 +78,7 @@ TEST_F(PiggyBankFlyTest, NoIconsFlyForALockedOrFullBankOrWithoutAnAnimator) {
     EXPECT_FALSE(PiggyBankEnergyFlyAnimator::CanPlay()) << "no animator";
     PiggyBankEnergyFlyAnimator* animator = MakeAnimator(root, {300, 600}, 1);
     EXPECT_FLOAT_EQ(animator->TotalFlyDuration(), 0.8f) << "one icon has no delay";
-    Record().UnlockedProgressionLayers->clear();
+    LockShop();
     EXPECT_FALSE(PiggyBankEnergyFlyAnimator::CanPlay()) << "the shop is locked";
     PiggyBankEnergyFlyAnimator::Play(start);
     EXPECT_EQ(animator->iconsInFlight(), 0);

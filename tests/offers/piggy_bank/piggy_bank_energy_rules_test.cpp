@@ -70,7 +70,7 @@ TEST_F(PiggyBankEnergyRulesTest, OpensFirstAfterTheUnlockEvenEmptyThenOnlyWhenFu
 }
 
 TEST_F(PiggyBankEnergyRulesTest, ALockedOrUnconfiguredBankStaysClosed) {
-    Record().UnlockedProgressionLayers->clear();
+    LockShop();
     EXPECT_FALSE(PiggyBankEnergyRules::TryToShow()) << "the shop is locked";
     EXPECT_FALSE(Record().PiggyBankEnergyHasShownUnlockPopup) << "the unlock showing is kept for later";
     UnlockShop();

@@ -45,7 +45,7 @@ TEST_F(PiggyBankTest, SpentEnergyFillsTheBankUpToItsMaximumAndAFullBankNeitherCh
 
 TEST_F(PiggyBankTest, NothingCountsWhileTheShopIsLockedOrForNothingSpent) {
     PiggyBankEnergyService::Init();
-    Record().UnlockedProgressionLayers->clear();
+    LockShop();
     SpendEnergy(60);
     EXPECT_EQ(PiggyBankEnergyService::CurrentPoint(), 0) << "the shop is locked";
     UnlockShop();

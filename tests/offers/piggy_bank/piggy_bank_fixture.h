@@ -10,6 +10,7 @@
 #include "data/economy/economy_fixture.h"
 #include "data/local_database_manager.h"
 #include "offers/piggy_bank/piggy_bank_energy_service.h"
+#include "progression/progression_bar_service.h"
 
 namespace game::testing {
 
@@ -42,7 +43,11 @@ protected:
     }
 
     static PlayerData& Record() { return *DataManager::PlayerData; }
-    static void UnlockShop() { Record().UnlockedProgressionLayers->push_back(LayerType::ShopLayer); }
+    // The shop opens with enough completed runs.
+    static void UnlockShop() {
+        Record().CompletedRunCount = ProgressionBarService::GetShopUnlockCompletedRuns();
+    }
+    static void LockShop() { Record().CompletedRunCount = 0; }
     // The bank at the points on the tier.
     static void Fill(int32_t points, int32_t tierId = 1) {
         Record().PiggyBankEnergyCurrentTierId = tierId;

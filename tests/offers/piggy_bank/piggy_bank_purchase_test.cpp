@@ -20,6 +20,7 @@
 #include "engine/services/outside_services.h"
 #include "offers/piggy_bank/piggy_bank_energy_service.h"
 #include "offers/piggy_bank/piggy_bank_fixture.h"
+#include "progression/progression_bar_service.h"
 #include "shop/purchase_manager.h"
 #include "shop/restarted_game_fixture.h"
 
@@ -38,9 +39,7 @@ protected:
         engine::OutsideServices::Install(sandbox_);
         notices_.clear();
         DataManager::InitData();
-        List<LayerType>& unlocked = DataManager::PlayerData->UnlockedProgressionLayers;
-        if (std::find(unlocked->begin(), unlocked->end(), LayerType::ShopLayer) == unlocked->end())
-            unlocked->push_back(LayerType::ShopLayer);
+        DataManager::PlayerData->CompletedRunCount = ProgressionBarService::GetShopUnlockCompletedRuns();
         engine::GameObject::Create("state")->AddComponent<GameStateManager>()->SetGameState(
             GameState::MainMenu);
         auto* config = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();

@@ -247,7 +247,7 @@ TEST_F(StartGameButtonTest, CardPassRewardsShowAfterNineTenthsThenThePiggyFliesT
     ObjectActionManager<engine::RectTransform*>::Instance().Append(static_cast<int32_t>(RewardType::Gem),
                                                                    gemsFly);
     // An unlocked bank that still fills.
-    DataManager::PlayerData->UnlockedProgressionLayers->push_back(LayerType::ShopLayer);
+    DataManager::PlayerData->CompletedRunCount = ProgressionBarService::GetShopUnlockCompletedRuns();
     ConfigHolder::Instance()->PiggyBankEnergyCollection = std::make_shared<PiggyBankEnergyCollection>();
     ConfigHolder::Instance()->PiggyBankEnergyCollection->dataGroups = {PiggyBankModel{1, 2, 100, 300, {}}};
     engine::GameObject* piggy = engine::GameObject::Create("piggy");

@@ -170,7 +170,7 @@ TEST_F(PiggyBankPopupTest, TwoPressesSendOnePurchase) {
 
 // The main-menu button: hidden while the shop is locked, otherwise the points, fill and picture.
 TEST_F(PiggyBankPopupTest, TheMenuButtonFollowsTheUnlockAndTheFill) {
-    Record().UnlockedProgressionLayers->clear();
+    LockShop();
     engine::GameObject* object = Node("PiggyBankButton", nullptr);
     object->AddComponent<engine::Button>();
     engine::Text* points = Label("Points", object);
