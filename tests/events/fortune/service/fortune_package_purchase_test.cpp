@@ -75,6 +75,7 @@ protected:
         purchases_->StartInitIAPProduct();
         ASSERT_TRUE(
             StepUntil([this] { return purchases_->IsStoreInitialized() && !sandbox_->Products().empty(); }));
+        Settle();
         FortuneRuntimeLinks::Install();
         ASSERT_TRUE(FortuneRuntime::TryInitialize());
         ASSERT_TRUE(FortuneRuntime::IsActive(FortuneType::Equipment));
