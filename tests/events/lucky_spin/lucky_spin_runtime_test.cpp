@@ -9,7 +9,7 @@
 #include "engine/text/date_time.h"
 #include "events/lucky_spin/lucky_spin_fixture.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
-#include "events/lucky_spin/service/lucky_spin_runtime_setup.h"
+#include "events/lucky_spin/service/lucky_spin_runtime_links.h"
 
 namespace game {
 namespace {
