@@ -76,8 +76,8 @@ TEST_F(LuckySpinOptionTest, TenSpinsOfTwentyTokensLeaveTenAndTheSameSlotsOnAFres
 // the job ends; a bought package is counted against its limit and its tokens saved.
 TEST_F(LuckySpinOptionTest, ARunAdvancesTheKillQuestAndAPackageCountsAgainstItsLimit) {
     const std::string clock = " --clock 2027-01-05T08:00:00Z";
-    // A new player's start on seed 1 draws the kill quest among the session's four (seed 7 does not).
-    const JobRun drawn = Play("d", "--fixed-step --seed 1" + clock);
+    // A new player's start on seed 4 draws the kill quest among the session's four.
+    const JobRun drawn = Play("d", "--fixed-step --seed 4" + clock);
     ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
     std::optional<PlayerData> saved = SavedRecord("d");
     ASSERT_TRUE(saved && saved->LuckySpinData);

@@ -4,6 +4,7 @@
 
 #include "config/config_holder.h"
 #include "data/data_manager.h"
+#include "engine/platform/random.h"
 #include "engine/platform/static_resets.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/service/lucky_spin_quest_event_bridge.h"
@@ -15,6 +16,17 @@ namespace {
 std::unique_ptr<LuckySpinQuestEventBridge>& CurrentBridge() {
     static std::unique_ptr<LuckySpinQuestEventBridge> bridge;
     return bridge;
+}
+
+// Told apart from the game's other draws of the same seed.
+constexpr uint64_t kLuckySpinStream = 0x4c75636b795370ULL;
+
+// A generator of the service's own, so its draws (the quests at each session's start, the spins) leave the
+// game's shared sequence as it stands; seeded from a copy of that sequence, so a seeded game draws the same.
+LuckySpinService::RandomValue OwnRandom() {
+    engine::RandomSource copy = engine::Random::Shared();
+    auto source = std::make_shared<engine::RandomSource>(copy.NextUInt64() ^ kLuckySpinStream);
+    return [source] { return source->NextDouble(); };
 }
 
 // A new boot starts without a bridge; a pending save of the former boot's record is not written.
@@ -49,7 +61,8 @@ bool LuckySpinRuntimeLinks::TryInitialize() {
     if (service && service->Config() == config) return service->EnsureCurrentSession(true);
     std::unique_ptr<LuckySpinQuestEventBridge>& bridge = CurrentBridge();
     if (bridge) bridge->Unsubscribe();
-    service = std::make_shared<LuckySpinService>(config, LuckySpinRepository{});
+    service = std::make_shared<LuckySpinService>(config, LuckySpinRepository{}, LuckySpinService::Clock{},
+                                                 OwnRandom());
     LuckySpinRuntime::SetService(service);
     bridge = std::make_unique<LuckySpinQuestEventBridge>(service);
     bridge->Subscribe();
