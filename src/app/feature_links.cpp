@@ -25,7 +25,7 @@
 #include "events/carnival/service/carnival_runtime_links.h"
 #include "events/carnival/service/carnival_service.h"
 #include "events/fortune/service/fortune_runtime_links.h"
-#include "events/lucky_spin/service/lucky_spin_runtime_setup.h"
+#include "events/lucky_spin/service/lucky_spin_runtime_links.h"
 #include "hero/combat_stats.h"
 #include "offers/energy/heart_system.h"
 #include "offers/passes/card_pass_links.h"
@@ -454,7 +454,8 @@ void LinkFeatures() {
     LinkPets();
     LinkPlaytimeTracker();
     LinkShopRows();
-    LuckySpinRuntimeSetup::Install();
+    // The screens and listeners reach the Lucky Spin service through LuckySpinRuntime.
+    LuckySpinRuntimeLinks::Install();
     LinkCardPasses();
     // The screens below the carnival service read it through the runtime.
     CarnivalService::LinkRuntimeStatus();

@@ -49,6 +49,7 @@
 #include "engine/ui/slider.h"
 #include "events/carnival/service/carnival_runtime_bootstrap.h"
 #include "events/fortune/service/fortune_runtime_bootstrap.h"
+#include "events/lucky_spin/service/lucky_spin_runtime_bootstrap.h"
 #include "offers/energy/heart_system.h"
 #include "pets/combat/pet_templates.h"
 #include "roguelike/roguelike_offer_system.h"
@@ -162,6 +163,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::GameObject::Create("LMotionWarmUpController", &scene)->AddComponent<LMotionWarmUpController>();
     CarnivalRuntimeBootstrap::Create();
     FortuneRuntimeBootstrap::Create();
+    LuckySpinRuntimeBootstrap::Create();
 }
 
 std::set<LayerType> OpenedLayerTypes() {

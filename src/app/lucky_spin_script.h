@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <ostream>
+#include <string>
+
+#include "core/iap_product.h"
+#include "engine/delegate.h"
 
 namespace app {
 
@@ -21,6 +26,32 @@ private:
     int32_t count_;
     std::ostream& out_;
     bool done_ = false;
+};
+
+// In every job: tells each change of a session quest's progress ("lucky spin: quest ID P/T") and each
+// bought Lucky Spin package with its count in the session ("lucky spin: package CATEGORY N/LIMIT", LIMIT 0
+// for no limit). Main thread; lives while the job steps frames.
+class LuckySpinReport {
+public:
+    explicit LuckySpinReport(std::ostream& out);
+    ~LuckySpinReport();
+    LuckySpinReport(const LuckySpinReport&) = delete;
+    LuckySpinReport& operator=(const LuckySpinReport&) = delete;
+
+    // Once per stepped frame: a session seen for the first time is taken as it stands, untold.
+    void Update();
+    // The quest bridge holds a delayed save not written yet.
+    static bool SavePending();
+
+private:
+    void OnDataChanged();
+    void OnPurchaseSuccess(game::IAPProduct product);
+    // The current session's quest progress by quest id; false without a service.
+    bool ReadProgress(std::string& sessionId, std::map<std::string, int32_t>& progress) const;
+
+    std::ostream& out_;
+    std::string sessionId_;
+    std::map<std::string, int32_t> progress_;
 };
 
 }  // namespace app

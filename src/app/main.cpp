@@ -128,6 +128,8 @@ struct StartWatch {
 // with the layer queue idle, or at the latest after the limit.
 constexpr int64_t kScreensSettleFrames = 2;
 constexpr int64_t kScreensSettleFrameLimit = 600;
+// Frames a job whose run ended waits at most for the Lucky Spin quests' delayed save.
+constexpr int64_t kQuestSaveHoldFrameLimit = 600;
 
 // The runs the job plays: told as they go; with --stage, the start button is pressed once the start has
 // left the player in the main menu; with --runs, each run the start did not begin is started from the menu.
@@ -143,6 +145,7 @@ public:
     app::EnergyReport energy{std::cout};
     app::X2FundReport x2Fund{std::cout};
     app::FortuneQuestReport fortuneQuests{std::cout};
+    app::LuckySpinReport luckySpinReport{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;
@@ -182,6 +185,8 @@ public:
         if (purchase) purchase->Update(start.ended && start.ended != game::StartEnd::Failed);
         deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
         energy.Update();
+        luckySpinReport.Update();
+        if (report.RunEnded() && app::LuckySpinReport::SavePending()) ++framesHoldingQuestSave_;
         if (luckySpin) luckySpin->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (fortuneSpin) fortuneSpin->Update(start.ended == game::StartEnd::MainMenu);
         if (challenge) challenge->Update(start.ended == game::StartEnd::MainMenu);
@@ -206,6 +211,10 @@ public:
     // The run has ended, or none will start; an account command asked for has told its result (its
     // answer may come after the first run's end, however fast the frames are stepped).
     bool Done() const {
+        // A run's quest progress is written by its delayed save, a few seconds of game time later.
+        if (report.RunEnded() && app::LuckySpinReport::SavePending() &&
+            framesHoldingQuestSave_ < kQuestSaveHoldFrameLimit)
+            return false;
         if (account && !account->Done() && seenEnd_ && seenEnd_ != game::StartEnd::Failed) return false;
         return report.RunEnded() || report.Failed() || startRefused || (click && click->Failed()) ||
                (account && account->Done()) || (press && press->NotFound()) ||
@@ -243,6 +252,7 @@ public:
 private:
     std::optional<game::StartEnd> seenEnd_;
     int64_t framesSinceEnd_ = 0;
+    int64_t framesHoldingQuestSave_ = 0;
 };
 
 // With --screenshot: the picture of frame N of --frames N, whatever is on screen then (the loading screen

@@ -8,22 +8,28 @@ namespace game {
 
 struct LuckySpinSaveData;
 
-// Adds lucky-spin tokens to their balance in the record; the token change is told once the claim is saved.
+// Lands a Lucky Spin token reward in the record's Lucky Spin part (made when missing); the kind's change
+// and OnLuckySpinDataChanged are told once the claim is saved. A quantity of 0 or less does nothing.
 class LuckySpinTokenGrantLogicBase : public RewardGrantLogic {
 public:
     void Grant(const RewardItem& item, RewardGrantContext& context) final;
 
 protected:
     using RewardGrantLogic::RewardGrantLogic;
-    virtual int32_t& TokenBalance(LuckySpinSaveData& record) const = 0;
+    virtual void Add(LuckySpinSaveData& record, int32_t amount) const = 0;
+    virtual void NotifyChanged() const = 0;
 };
 
 class SpinTokenGrantLogic : public LuckySpinTokenGrantLogicBase {
 public:
     SpinTokenGrantLogic() : LuckySpinTokenGrantLogicBase(RewardType::SpinToken) {}
 
+    // The sum, capped at the largest int32; no lower cap.
+    static int32_t SafeAdd(int32_t value, int32_t amount);
+
 protected:
-    int32_t& TokenBalance(LuckySpinSaveData& record) const override;
+    void Add(LuckySpinSaveData& record, int32_t amount) const override;
+    void NotifyChanged() const override;
 };
 
 class EquipmentTokenGrantLogic : public LuckySpinTokenGrantLogicBase {
@@ -31,7 +37,8 @@ public:
     EquipmentTokenGrantLogic() : LuckySpinTokenGrantLogicBase(RewardType::EquipmentToken) {}
 
 protected:
-    int32_t& TokenBalance(LuckySpinSaveData& record) const override;
+    void Add(LuckySpinSaveData& record, int32_t amount) const override;
+    void NotifyChanged() const override;
 };
 
 class PetTokenGrantLogic : public LuckySpinTokenGrantLogicBase {
@@ -39,7 +46,8 @@ public:
     PetTokenGrantLogic() : LuckySpinTokenGrantLogicBase(RewardType::PetToken) {}
 
 protected:
-    int32_t& TokenBalance(LuckySpinSaveData& record) const override;
+    void Add(LuckySpinSaveData& record, int32_t amount) const override;
+    void NotifyChanged() const override;
 };
 
 }  // namespace game

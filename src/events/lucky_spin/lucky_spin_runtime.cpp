@@ -5,11 +5,9 @@
 namespace game {
 namespace {
 
-const engine::StaticResetRegistration kResetLuckySpinRuntime{
-    "LuckySpinRuntime", [] {
-        LuckySpinRuntime::Clear();
-        LuckySpinRuntime::OnTokenAmountChanged.Clear();
-    }};
+// A new boot starts without a Lucky Spin service; the links stay as the set-up installed them.
+const engine::StaticResetRegistration kResetLuckySpinRuntime{"LuckySpinRuntime",
+                                                             [] { LuckySpinRuntime::SetService(nullptr); }};
 
 }  // namespace
 }  // namespace game

@@ -4,8 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/action_sealed.h"
-#include "core/reward_type.h"
 #include "events/lucky_spin/lucky_spin_config_so.h"
 
 namespace game {
@@ -13,33 +11,51 @@ namespace game {
 class LuckySpinService;
 
 // The static access point through which screens and listeners reach the game's one Lucky Spin service. The
-// service itself lives on a higher floor: its set-up (LuckySpinRuntimeSetup) installs the hooks below and
-// is the only caller of SetService. Main thread only.
+// service and its quest bridge live on a higher floor: the runtime links
+// (events/lucky_spin/service/lucky_spin_runtime_links.h) install the entries below at set-up and are the
+// only callers of SetService; without them TryInitialize answers true and Clear only forgets the service.
+// Main thread only.
 class LuckySpinRuntime {
 public:
+    struct Links {
+        std::function<bool()> Initialize;
+        std::function<void()> Clear;
+        std::function<void()> FlushQuestProgress;
+    };
+
     LuckySpinRuntime() = delete;
 
     static constexpr bool FeatureEnabled = true;
 
-    // Raised with the token type after a token balance changed.
-    static inline ActionSealed<RewardType> OnTokenAmountChanged;
-
-    // Builds the service when missing and brings its session up to date; unset: nothing to set up.
-    static inline std::function<bool()> Initialize;
     // The current session's wheel of the running service; unset: none.
     static inline std::function<LuckySpinWheelPtr()> WheelQuery;
 
-    // False when the services could not be set up.
-    static bool TryInitialize() { return !Initialize || Initialize(); }
+    static void Link(Links links) { links_ = std::move(links); }
+    static const Links& CurrentLinks() { return links_; }
+
+    // Makes sure a service exists for the current configuration and brings its session up to date; false
+    // when the services could not be set up.
+    static bool TryInitialize() { return !links_.Initialize || links_.Initialize(); }
     // The service the runtime built; null before a successful TryInitialize and after Clear.
     static const std::shared_ptr<LuckySpinService>& Service() { return service_; }
     // The current session's wheel; null without a service or between wheels.
     static LuckySpinWheelPtr CurrentWheel() { return WheelQuery ? WheelQuery() : nullptr; }
-    // Forgets the service.
-    static void Clear() { service_.reset(); }
+    // Unsubscribes the quest bridge (writing its pending save), then forgets it and the service.
+    static void Clear() {
+        if (links_.Clear) {
+            links_.Clear();
+        } else {
+            service_.reset();
+        }
+    }
+    // Writes the quest bridge's pending delayed save now; nothing without a bridge.
+    static void FlushQuestProgress() {
+        if (links_.FlushQuestProgress) links_.FlushQuestProgress();
+    }
     static void SetService(std::shared_ptr<LuckySpinService> service) { service_ = std::move(service); }
 
 private:
+    static inline Links links_;
     static inline std::shared_ptr<LuckySpinService> service_;
 };
 

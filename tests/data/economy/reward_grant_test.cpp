@@ -15,7 +15,6 @@
 #include "data/reward_grant_factory.h"
 #include "engine/platform/player_prefs.h"
 #include "equipment/equipment_item_view.h"
-#include "events/lucky_spin/lucky_spin_runtime.h"
 #include "hero/combat_stats.h"
 #include "offers/reward_convert/reward_convert_service.h"
 
@@ -158,8 +157,7 @@ TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
     };
     GameEventBus::OnGemChange += note("gem");
     GameEventBus::OnGoldChange += note("gold");
-    LuckySpinRuntime::OnTokenAmountChanged.Register(
-        ActionSealed<RewardType>::Handler::Closure([&notices](RewardType) { notices.push_back("spin"); }));
+    GameEventBus::OnLuckySpinTokenChanged += note("spin");
     PetSystem::Changed.Register(ActionSealed<>::Handler::Closure([&notices] { notices.push_back("pets"); }));
     GameEventBus::OnFortuneDataChanged += note("fortune");
 
@@ -182,7 +180,7 @@ TEST_F(RewardGrantTest, ChangeNoticesWaitForTheSaveAndRunInRewardOrder) {
     GameEventBus::OnFortuneDataChanged.Clear();
     GameEventBus::OnGemChange.Clear();
     GameEventBus::OnGoldChange.Clear();
-    LuckySpinRuntime::OnTokenAmountChanged.Clear();
+    GameEventBus::OnLuckySpinTokenChanged.Clear();
     PetSystem::Changed.Clear();
 }
 

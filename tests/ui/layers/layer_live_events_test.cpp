@@ -26,7 +26,7 @@ class LayerLiveEventsTest : public ::testing::Test {
 protected:
     LayerLiveEventsTest() {
         // The screens' openers, not the Lucky Spin service, are under test here.
-        LuckySpinRuntime::Initialize = [] { return true; };
+        LuckySpinRuntime::Link({.Initialize = [] { return true; }, .Clear = {}, .FlushQuestProgress = {}});
         // Nor the Fortune service: the test says which wheel runs.
         FortuneRuntime::Link({.Initialize = [] { return true; },
                               .Clear = {},
@@ -39,7 +39,7 @@ protected:
         host.Step(kLiveEventFramesPerGroup);
     }
     ~LayerLiveEventsTest() override {
-        LuckySpinRuntime::Initialize = savedLuckySpinInitialize_;
+        LuckySpinRuntime::Link(savedLuckySpinLinks_);
         LuckySpinRuntime::WheelQuery = savedLuckySpinWheelQuery_;
         FortuneRuntime::Link(savedFortuneLinks_);
     }
@@ -52,7 +52,7 @@ protected:
         return tops;
     }
 
-    std::function<bool()> savedLuckySpinInitialize_ = LuckySpinRuntime::Initialize;
+    LuckySpinRuntime::Links savedLuckySpinLinks_ = LuckySpinRuntime::CurrentLinks();
     std::function<LuckySpinWheelPtr()> savedLuckySpinWheelQuery_ = LuckySpinRuntime::WheelQuery;
     FortuneRuntime::Links savedFortuneLinks_ = FortuneRuntime::CurrentLinks();
     FortuneType activeFortune = FortuneType::None;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/iap_category.h"
 #include "core/reward_item.h"
 #include "data/records/lucky_spin_records.h"
 #include "data/silent_reward_grant.h"
@@ -17,8 +18,9 @@
 namespace game {
 
 // All rules of the Lucky Spin event over its configuration and the save: back-to-back sessions on a fixed
-// grid (each on the next wheel of the rotation), spins with pity, milestones, session quests and the debug
-// operations. Nothing runs on a timer: every operation first brings the session up to now. Main thread only.
+// grid (each on the next wheel of the rotation), spins with pity, milestones, session quests, the token
+// sources with the store packages and the exchange shop, and the debug operations. Nothing runs on a timer:
+// every operation first brings the session up to now. Main thread only.
 class LuckySpinService {
 public:
     // Now, in whole Unix seconds (UTC).
@@ -66,6 +68,34 @@ public:
     bool UpdateQuestProgress(LuckySpinQuestType type, int32_t amount);
     LuckySpinQuestProgressSaveData& GetOrCreateQuestProgress(const std::string& questId);
 
+    // Token sources, store packages and the exchange shop. The claims' out rewards start empty and the out
+    // action empty; on success they hold what was granted and its held-back notifications.
+    LuckySpinError ClaimDailyFree(RewardList& rewards, engine::Action& action);
+    // DailyFreeRequired until the day's free claims are used.
+    LuckySpinError CanClaimRewardedAd();
+    // After the ad was watched to the end.
+    LuckySpinError GrantRewardedAd(RewardList& rewards, engine::Action& action);
+    LuckySpinError CanBuyGemTokens();
+    // The gems are taken at once; the action also raises OnGemChange.
+    LuckySpinError BuyGemTokens(RewardList& rewards, engine::Action& action);
+    // The package of the category may still be bought in this session.
+    bool CanPurchase(IAPCategory category);
+    // Counts one purchase of the category's package in the session, whatever its limit.
+    void RecordIapPurchase(IAPCategory category);
+    // The spin-token balance moved by amount (never below 0 nor past the largest int32).
+    void AddToken(int32_t amount, bool save);
+    static bool IsExchangeToken(RewardType type) {
+        return type == RewardType::EquipmentToken || type == RewardType::PetToken;
+    }
+    int32_t GetExchangeTokenAmount(RewardType type) const;
+    int32_t GetExchangePurchaseCount(const std::string& offerId) const;
+    // Purchases of the category's package in the session; 0 without a record.
+    int32_t GetIapPurchaseCount(IAPCategory category) const;
+    LuckySpinError CanExchange(const std::string& wheelId, const std::string& offerId);
+    // InvalidConfig, keeping the tokens, when the reward path cannot take the offer's rewards.
+    LuckySpinError Exchange(const std::string& wheelId, const std::string& offerId, RewardList& rewards,
+                            engine::Action& action);
+
     // Debug operations: each sets reason to "" first, and to a fixed English text when it refuses.
     bool TrySetRemainingSecondsForDebug(int64_t remainingSeconds, std::string& reason);
     bool TryAddTokensForDebug(RewardType type, int32_t amount, std::string& reason);
@@ -94,6 +124,10 @@ private:
     void AdvanceSession(LuckySpinSaveData& data);
     void CreateCurrentSession(LuckySpinSaveData& data);
     bool RefreshDailyShop(LuckySpinSaveData& data, int64_t now);
+    // Grants the spin tokens of a token source, held back; undo puts the source's counters back when the
+    // reward path refuses.
+    LuckySpinError GrantSourceTokens(int32_t quantity, const char* source, RewardList& rewards,
+                                     engine::Action& action, const std::function<void()>& undo);
     bool EnsureSessionQuests(LuckySpinSaveData& data);
     int32_t ResolveSlotIndex(const LuckySpinWheelSO& wheel, int32_t miss);
     static RewardList CloneRewards(const RewardList& rewards) { return CloneRewardList(rewards); }
