@@ -77,9 +77,9 @@ void UIDailyGiftItem::OnLanguageChanged(std::string) {
 
 void UIDailyGiftItem::CreatePools() {
     if (!rewardPool_ && rewardItemPF)
-        rewardPool_ = std::make_unique<MonoPool<UIRewardItem>>(rewardItemPF.Get(), rewardItemParent.Get());
+        rewardPool_ = std::make_shared<MonoPool<UIRewardItem>>(rewardItemPF.Get(), rewardItemParent.Get());
     if (!plusPool_ && plusGO)
-        plusPool_ = std::make_unique<MonoPool<engine::Image>>(plusGO.Get(), rewardItemParent.Get());
+        plusPool_ = std::make_shared<MonoPool<engine::Image>>(plusGO.Get(), rewardItemParent.Get());
 }
 
 void UIDailyGiftItem::Awake() {

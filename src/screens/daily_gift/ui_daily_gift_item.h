@@ -63,8 +63,8 @@ private:
     void CreatePools();
     void SetupRewards(const DailyReward& dailyReward);
 
-    std::unique_ptr<MonoPool<UIRewardItem>> rewardPool_;
-    std::unique_ptr<MonoPool<engine::Image>> plusPool_;
+    std::shared_ptr<MonoPool<UIRewardItem>> rewardPool_;
+    std::shared_ptr<MonoPool<engine::Image>> plusPool_;
     std::optional<DailyReward> day_;
 };
 

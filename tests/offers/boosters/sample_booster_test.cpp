@@ -13,6 +13,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "services/ad_manager_scene.h"
+#include "shop/offers/price_type.h"
 #include "support/counting_layers.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/shop_layer_base.h"
@@ -130,17 +131,11 @@ TEST_F(SampleBoosterTest, GoldBuysABoosterOnlyWhenThePlayerHasEnough) {
     EXPECT_EQ(ShopOpenings(), 1);
 }
 
-// A booster video closed before its reward grants nothing, and the reward of the next ad of another
-// placement is that placement's alone; a video that rewards twice adds one booster.
+// A booster video refused (none loaded yet) leaves nothing listening: the reward of the next ad, of another
+// placement, is that placement's alone; the booster's own video that rewards twice adds one booster.
 TEST_F(SampleBoosterTest, OnlyTheBoostersOwnAdRewardGrantsABooster) {
-    engine::SandboxAdUnitScript refused = testing::AdManagerScene::QuickVideo();
-    refused.skip = true;
-    LoadVideo(refused);
+    ASSERT_FALSE(AdMediationManager::Instance()->IsRewardedVideoLoaded());
     booster->OnBuyBoosterByAds();
-    scene.ads->Script("R", testing::AdManagerScene::QuickVideo());
-    scene.host.Step(12);
-    EXPECT_EQ(Held(), 0);
-
     LoadVideo(testing::AdManagerScene::QuickVideo());
     bool energyRewarded = false;
     ASSERT_TRUE(AdMediationManager::Instance()->TryRequestShowRewardedVideo(

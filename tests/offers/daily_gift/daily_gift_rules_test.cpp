@@ -39,7 +39,9 @@ TEST(DailyGiftRulesTest, TheGiftIsDueTwentyFourHoursAfterTheLastClaim) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DailyGiftRules::CanClaimToday(c.record, c.now), c.due);
-        if (!c.due) EXPECT_EQ(DailyGiftRules::GetNextClaimTime(c.record, c.now), c.next);
+        if (!c.due) {
+            EXPECT_EQ(DailyGiftRules::GetNextClaimTime(c.record, c.now), c.next);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen.h"
+#include "screens/common/ui_popup_reward_layer.h"
 #include "support/shipped_layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
 
@@ -73,11 +74,13 @@ protected:
         host.Step(kFrames);
         return dynamic_cast<UIPopupDailyGift*>(layers->GetLayerBase(LayerType::PopupDailyGift));
     }
-    // Closes the reward popup on top, which runs the claim's completion.
+    // Presses the reward popup's claim, whose close runs the claim's completion.
     void CloseRewardPopup() {
         ASSERT_TRUE(layers->IsTopLayer(LayerType::PopupRewardLayer));
-        layers->CloseLastLayerGroup();
-        host.Step(kFrames);
+        auto* rewards = dynamic_cast<UIPopupRewardLayer*>(layers->GetLayerBase(LayerType::PopupRewardLayer));
+        ASSERT_TRUE(rewards != nullptr && !rewards->closeButtons.empty());
+        rewards->closeButtons.back()->Press();
+        host.Step(120);
     }
     static int Gems() { return DataManager::GetResourceAmount(ResourceTypes::Gem); }
     static DailyGiftSaveData& Record() { return *DataManager::PlayerData->DailyGiftData; }
@@ -129,7 +132,7 @@ TEST_F(UIPopupDailyGiftTest, TheFirstClaimIsOpenAtOnceAndTheNextIsDueTwentyFourH
     EXPECT_TRUE(Shown(popup->dailyGiftItemList[0]->claimedGO));
     EXPECT_FALSE(Shown(popup->dailyGiftItemList[1]->claimedGO));
     EXPECT_EQ(popup->GetNextClaimTime(), engine::DateTime(2027, 1, 6, 10, 0, 0));
-    EXPECT_EQ(popup->cooldownText->text(), "1:00:00:00");
+    EXPECT_EQ(popup->cooldownText->text(), "1:00:00:00") << "the countdown, once the popup is shown again";
 }
 
 // A second tap, a tap on the popup under the reward popup and an ad reward after a plain claim give one
