@@ -203,6 +203,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     loaded.HeartConfig = LoadContentObject<HeartConfigSO>(contentFolder, "HeartConfigSO");
     if (loaded.HeartConfig) loaded.HeartConfig->RejectUnpayableTierCosts();
     loaded.DailyGift = LoadContentObject<DailyGiftConfigSO>(contentFolder, "DailyGiftConfigSO");
+    loaded.SampleBooster = LoadContentObject<BoosterDataSO>(contentFolder, "BoosterDataSO");
     loaded.HeroTakeDamageVfx =
         LoadContentObject<HeroTakeDamageVfxConfigSO>(contentFolder, "HeroTakeDamageVfxConfigSO");
     loaded.HeroHealthFeedback =
@@ -226,6 +227,7 @@ void LoadGameContent(const std::filesystem::path& contentFolder) {
     engine::Ref<ConfigHolder> holder = ConfigHolder::Instance();
     if (holder) {
         LoadEconomyContent(*holder, contentFolder);
+        holder->DailyGiftConfigSO = loaded.DailyGift;
         LoadHeroContent(*holder, contentFolder, loaded.SkillTemplates.get());
         LoadChallengeContent(*holder, contentFolder);
         LoadCarnivalContent(*holder, contentFolder);

@@ -11,6 +11,7 @@
 #include "config/presentation/hero_feedback_configs.h"
 #include "config/presentation/hero_mastery_upgrade_visual_config_so.h"
 #include "config/presentation/layer_reference_so.h"
+#include "offers/boosters/booster_data_so.h"
 #include "roguelike/roguelike_config_so.h"
 #include "roguelike/stat_upgrade_database_so.h"
 #include "roguelike/stat_upgrade_scenario_config_so.h"
@@ -48,6 +49,8 @@ struct LoadedContent {
     std::shared_ptr<IAPProductSO> IAPProducts;
     std::shared_ptr<HeartConfigSO> HeartConfig;
     std::shared_ptr<DailyGiftConfigSO> DailyGift;
+    // The sample booster's price, unlock level and icon ("BoosterDataSO.json").
+    std::shared_ptr<BoosterDataSO> SampleBooster;
     std::shared_ptr<HeroTakeDamageVfxConfigSO> HeroTakeDamageVfx;
     std::shared_ptr<HeroHealthFeedbackConfigSO> HeroHealthFeedback;
     // The hero screen's icons of the mastery step kinds.

@@ -57,6 +57,7 @@
 #include "screens/common/ui_popup_pet_card_layer.h"
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
+#include "screens/daily_gift/ui_popup_daily_gift.h"
 #include "screens/end_game/end_screen_choice.h"
 #include "screens/end_game/ui_end_game_layer.h"
 #include "screens/end_game/ui_keep_playing_layer.h"
@@ -349,6 +350,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupGrowthFundStage, &AddLayerClass<UIGrowthFundStage>);
     LinkLayerClass(LayerType::PopupGrowthFund, &AddLayerClass<UIPopupGrowthFund>);
     LinkLayerClass(LayerType::PopupPiggyBankEnergy, &AddLayerClass<UIPopupPiggyBankEnergyMainMenu>);
+
+    LinkLayerClass(LayerType::PopupDailyGift, &AddLayerClass<UIPopupDailyGift>);
 }
 
 void LinkX2SpeedTracking() {

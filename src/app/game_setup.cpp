@@ -50,6 +50,7 @@
 #include "events/carnival/service/carnival_runtime_bootstrap.h"
 #include "events/fortune/service/fortune_runtime_bootstrap.h"
 #include "events/lucky_spin/service/lucky_spin_runtime_bootstrap.h"
+#include "offers/boosters/sample_booster.h"
 #include "offers/energy/heart_system.h"
 #include "pets/combat/pet_templates.h"
 #include "roguelike/roguelike_offer_system.h"
@@ -62,6 +63,7 @@
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
 #include "run/states/main_menu_state.h"
+#include "screens/daily_gift/ui_popup_daily_gift.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/main_menu/start_game_button.h"
 #include "screens/main_menu/ui_main_menu_layer.h"
@@ -204,6 +206,10 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
             heroScreen->masteryUpgradeVisualConfig = LoadedContent::Current().HeroMasteryUpgradeVisuals;
         if (auto* supportPacks = object->GetComponent<UISupportPackLayer>())
             supportPacks->supportPackConfig = LoadedContent::Current().SupportPackConfig;
+        if (auto* dailyGift = object->GetComponent<UIPopupDailyGift>())
+            dailyGift->dailyGiftConfig = LoadedContent::Current().DailyGift;
+        for (SampleBooster* booster : object->GetComponentsInChildren<SampleBooster>(true))
+            booster->BoosterData = LoadedContent::Current().SampleBooster;
         // The main menu is placed in the scene instead; the templates sit under an inactive object and
         // never wake.
         // A template's own screen class serves every layer type made from it.

@@ -23,6 +23,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/video/video_player.h"
 #include "equipment/equipment_item_view.h"
+#include "offers/boosters/sample_booster.h"
 #include "offers/energy/piggy_bank_energy_fly_animator.h"
 #include "offers/growth_fund/growth_fund_gem_fly_animator.h"
 #include "offers/passes/challenge_card_visual.h"
@@ -51,6 +52,8 @@
 #include "screens/common/ui_popup_rating_layer.h"
 #include "screens/common/ui_popup_reward_layer.h"
 #include "screens/common/ui_reward_item.h"
+#include "screens/daily_gift/ui_daily_gift_item.h"
+#include "screens/daily_gift/ui_popup_daily_gift.h"
 #include "screens/end_game/bonus_slide_panel.h"
 #include "screens/end_game/lose_panel.h"
 #include "screens/end_game/ui_end_game_layer.h"
@@ -612,6 +615,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PiggyBankEnergyFlyAnimator>("PiggyBankEnergyFlyAnimator");
     types.Register<MMFortuneButton>("MMFortuneButton");
     types.Register<UIFortuneLimitButton>("UIFortuneLimitButton");
+    types.Register<UIPopupDailyGift>("UIPopupDailyGift");
+    types.Register<UIDailyGiftItem>("UIDailyGiftItem");
+    types.Register<SampleBooster>("SampleBooster");
 }
 
 }  // namespace game

@@ -516,7 +516,7 @@ TEST_F(ShippedScreenTemplatesTest, TheChallengeScreensTakeTheHudsLayout) {
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->name(), "PetChallengeLayer");
     EXPECT_NE(FindNode(*pet, "ProgressionKillBar"), nullptr);
-    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::PopupDailyGift, holder->transform()),
+    EXPECT_EQ(ScreenTemplates::InstantiateLayer(*library, LayerType::CheckUpdateLayer, holder->transform()),
               nullptr)
         << "a screen with no layout of its own and not in a run has none";
     engine::GameObject* petTab =

@@ -11,6 +11,7 @@ struct BoosterData {
     int32_t SampleBooster = 0;
 
     static constexpr RecordForm kForm = RecordForm::Plain;
+    static constexpr const char* kTypeName = "BoosterData";
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("SampleBooster", self.SampleBooster);
@@ -26,6 +27,7 @@ struct DailyGiftSaveData {
     Text LastClaimDailyGiftTimeString = "";
 
     static constexpr RecordForm kForm = RecordForm::Plain;
+    static constexpr const char* kTypeName = "DailyGiftSaveData";
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
         v.Member("WeekId", self.WeekId);

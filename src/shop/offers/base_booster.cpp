@@ -10,4 +10,11 @@ void BaseBooster::Awake() {
     }
 }
 
+void BaseBooster::OnCloned(const engine::CloneMap& clones) {
+    button.Remap(clones);
+    boosterLockGO.Remap(clones);
+    boosterGO.Remap(clones);
+    boosterLockText.Remap(clones);
+}
+
 }  // namespace game

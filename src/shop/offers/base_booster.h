@@ -22,6 +22,7 @@ public:
 
     // With a button, adds OnButtonClick as its click listener.
     void Awake() override;
+    void OnCloned(const engine::CloneMap& clones) override;
 
     virtual void ChangeLockStateBooster() = 0;
     virtual void OnButtonClick() = 0;

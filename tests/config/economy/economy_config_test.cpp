@@ -195,8 +195,8 @@ TEST_F(GameSetUpContentTest, TheHolderHasTheCardsChestsAndFreeRewardsAndTheSetUp
 
     const auto& gift = LoadedContent::Current().DailyGift;
     ASSERT_TRUE(gift);
-    ASSERT_FALSE(gift->WeeklyRewards.empty());
-    EXPECT_EQ(gift->WeeklyRewards[0].DailyRewards.size(), 7u);
+    ASSERT_FALSE(gift->weeklyRewards.empty());
+    EXPECT_EQ(gift->weeklyRewards[0].DailyRewards.size(), 7u);
     ASSERT_TRUE(LoadedContent::Current().HeroTakeDamageVfx);
     EXPECT_EQ(LoadedContent::Current().HeroTakeDamageVfx->PlayerDamageFlashColor(), Color(1, 0, 0, 1));
     EXPECT_TRUE(LoadedContent::Current().HeroHealthFeedback);
