@@ -1,3 +1,8 @@
+// Sections:
+// - life cycle: subscriptions, InitData, show and hide, the header's second counted by frames, pause
+// - refresh: the header, the day buttons, the tabs and their badges
+// - milestones: the track, a chest's claim or tooltip
+// - hero preview, summary, analytics
 #include "screens/carnival/ui_carnival_layer.h"
 
 #include <algorithm>
