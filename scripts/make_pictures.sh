@@ -83,3 +83,7 @@ for step in "menu shown:loop-menu:0" "run started:loop-run:0" "cards shown:loop-
 done
 # The hero tab of the player the loop job left (its two runs unlocked the hero screen).
 picture hero "$data/loop-told" --press HeroButton --frames 300
+# A player after the five runs that start the carnival, its menu button pressed: the carnival on day 1.
+"$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/carnival" \
+    --runs 5 >/dev/null
+picture carnival "$data/carnival" --press MMCarnivalButton --frames 600

@@ -43,6 +43,7 @@
 #include "run/modes/challenge_run_mode_base.h"
 #include "run/modes/challenge_run_start.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/carnival/ui_carnival_layer.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
@@ -350,8 +351,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupGrowthFundStage, &AddLayerClass<UIGrowthFundStage>);
     LinkLayerClass(LayerType::PopupGrowthFund, &AddLayerClass<UIPopupGrowthFund>);
     LinkLayerClass(LayerType::PopupPiggyBankEnergy, &AddLayerClass<UIPopupPiggyBankEnergyMainMenu>);
-
     LinkLayerClass(LayerType::PopupDailyGift, &AddLayerClass<UIPopupDailyGift>);
+    LinkLayerClass(LayerType::CarnivalLayer, &AddLayerClass<UICarnivalLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -176,7 +176,8 @@ std::set<LayerType> OpenedLayerTypes() {
                               LayerType::NewFeatureUnlockRequireLayer,
                               LayerType::NavigationBarLayer,
                               LayerType::EggLayer,
-                              LayerType::FoodLayer};
+                              LayerType::FoodLayer,
+                              LayerType::CarnivalLayer};
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

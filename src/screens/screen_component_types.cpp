@@ -35,6 +35,7 @@
 #include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_reward_item_view.h"
 #include "reward_views/ui_item_template.h"
+#include "screens/carnival/carnival_component_types.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
@@ -414,6 +415,7 @@ void ResolveUIItemGrowthFund(engine::Component& component, engine::GameObject& r
 void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     engine::RegisterUIComponentTypes(types);
     RegisterLuckySpinComponentTypes(types);
+    RegisterCarnivalComponentTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register<SafeAreaUIAdjuster>("SafeAreaUIAdjuster");
     types.Register<UICombatStatsController>("UICombatStatsController");
