@@ -83,3 +83,8 @@ for step in "menu shown:loop-menu:0" "run started:loop-run:0" "cards shown:loop-
 done
 # The hero tab of the player the loop job left (its two runs unlocked the hero screen).
 picture hero "$data/loop-told" --press HeroButton --frames 300
+# The challenge list of a player after five runs (the challenge screen unlocked on the way), opened from
+# the menu's challenge button.
+"$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/challenges" --runs 5 \
+    >/dev/null
+picture challenges "$data/challenges" --press MMChallenge --frames 600

@@ -3,6 +3,7 @@
 #include "config/config_holder.h"
 #include "config/presentation/game_feel_config_so.h"
 #include "offers/growth_fund/growth_fund_notify_logic.h"
+#include "screens/challenges/challenge_notify_logic.h"
 #include "screens/notify/free_gold_notify_logic.h"
 #include "screens/notify/hero_equipment_notify_logic_base.h"
 #include "screens/notify/hero_notify_logic.h"
@@ -47,6 +48,10 @@ void LinkNotify() {
     NotifyFactory::Register<ShopOffersNotifyLogic>();
     NotifyFactory::Register<GrowthFundNotifyLogic>();
     NotifyFactory::Register<GrowthFundStageNotifyLogic>();
+    NotifyFactory::Register<ChallengeNotifyLogic>();
+    NotifyFactory::Register<ChallengeEnergyNotifyLogic>();
+    NotifyFactory::Register<ChallengeEquipmentNotifyLogic>();
+    NotifyFactory::Register<ChallengePetNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);
 }
 
