@@ -46,7 +46,7 @@ TEST(ChallengeScreenJobTest, AfterFiveRunsTheMenuButtonOpensTheChallengeListDraw
         ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
         EXPECT_TRUE(drawn.Told("press: MMChallenge at frame")) << drawn.output;
         const std::string elements = FileText(report);
-        EXPECT_NE(elements.find("/ChallengeLayer(Clone)/Unlocked/Viewport/Content/ChallengeCard"),
+        EXPECT_NE(elements.find("/ChallengeLayer(Clone)/UnlockedFace/Viewport/Content/ChallengeCard"),
                   std::string::npos)
             << "the cards are drawn";
         EXPECT_NE(elements.find("ComingSoon"), std::string::npos);
