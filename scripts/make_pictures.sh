@@ -87,3 +87,8 @@ picture hero "$data/loop-told" --press HeroButton --frames 300
 "$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/carnival" \
     --runs 5 >/dev/null
 picture carnival "$data/carnival" --press MMCarnivalButton --frames 600
+# The challenge list of a player after five runs (the challenge screen unlocked on the way), opened from
+# the menu's challenge button.
+"$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/challenges" --runs 5 \
+    >/dev/null
+picture challenges "$data/challenges" --press MMChallenge --frames 600

@@ -44,6 +44,9 @@
 #include "run/modes/challenge_run_start.h"
 #include "run/modes/run_mode_base.h"
 #include "screens/carnival/ui_carnival_layer.h"
+#include "screens/challenges/ui_challenge_game_play_layer.h"
+#include "screens/challenges/ui_challenge_layer.h"
+#include "screens/challenges/ui_popup_challenge_detail.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
@@ -295,11 +298,14 @@ void LinkEntryChecks() {
     };
 }
 
-// The screens above the layer floor: the in-run HUD also serves the challenge runs until theirs come.
+// The screens above the layer floor.
 void LinkScreenLayerClasses() {
-    for (LayerType layerType : {LayerType::GamePlayLayer, LayerType::EnergyChallengeLayer,
-                                LayerType::EquipmentChallengeLayer, LayerType::PetChallengeLayer})
-        LinkLayerClass(layerType, &AddLayerClass<UIGamePlayLayer>);
+    LinkLayerClass(LayerType::GamePlayLayer, &AddLayerClass<UIGamePlayLayer>);
+    for (LayerType layerType :
+         {LayerType::EnergyChallengeLayer, LayerType::EquipmentChallengeLayer, LayerType::PetChallengeLayer})
+        LinkLayerClass(layerType, &AddLayerClass<UIChallengeGamePlayLayer>);
+    LinkLayerClass(LayerType::ChallengeLayer, &AddLayerClass<UIChallengeLayer>);
+    LinkLayerClass(LayerType::ChallengeDetailLayer, &AddLayerClass<UIPopupChallengeDetail>);
     LinkLayerClass(LayerType::PopupSpeedCardLayer, &AddLayerClass<UIPopupSpeedCardLayer>);
     LinkLayerClass(LayerType::WingameLayer, &AddLayerClass<UIWingameLayer>);
     LinkLayerClass(LayerType::LosegameLayer, &AddLayerClass<UILosegameLayer>);

@@ -63,6 +63,8 @@
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
 #include "run/states/main_menu_state.h"
+#include "screens/challenges/ui_challenge_game_play_layer.h"
+#include "screens/challenges/ui_challenge_layer.h"
 #include "screens/daily_gift/ui_popup_daily_gift.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/main_menu/start_game_button.h"
@@ -211,6 +213,12 @@ std::vector<LayerReferenceData> BuildLayerTemplates(engine::Scene& scene) {
             dailyGift->dailyGiftConfig = LoadedContent::Current().DailyGift;
         for (SampleBooster* booster : object->GetComponentsInChildren<SampleBooster>(true))
             booster->BoosterData = LoadedContent::Current().SampleBooster;
+        if (auto* challenges = object->GetComponent<UIChallengeLayer>();
+            challenges && ConfigHolder::Instance())
+            challenges->challengeDatabase = ConfigHolder::Instance()->ChallengeDatabase;
+        // The challenge runs' screens are the campaign HUD's template with the challenge HUD.
+        if (layerType != LayerType::GamePlayLayer && GameplayLayerTypes::Contains(layerType))
+            UIChallengeGamePlayLayer::AdoptCampaignHud(*object);
         // The main menu is placed in the scene instead; the templates sit under an inactive object and
         // never wake.
         // A template's own screen class serves every layer type made from it.

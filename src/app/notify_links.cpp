@@ -4,6 +4,7 @@
 #include "config/presentation/game_feel_config_so.h"
 #include "offers/growth_fund/growth_fund_notify_logic.h"
 #include "screens/carnival/carnival_notify_logic.h"
+#include "screens/challenges/challenge_notify_logic.h"
 #include "screens/notify/free_gold_notify_logic.h"
 #include "screens/notify/hero_equipment_notify_logic_base.h"
 #include "screens/notify/hero_notify_logic.h"
@@ -49,6 +50,10 @@ void LinkNotify() {
     NotifyFactory::Register<GrowthFundNotifyLogic>();
     NotifyFactory::Register<GrowthFundStageNotifyLogic>();
     NotifyFactory::Register<CarnivalNotifyLogic>();
+    NotifyFactory::Register<ChallengeNotifyLogic>();
+    NotifyFactory::Register<ChallengeEnergyNotifyLogic>();
+    NotifyFactory::Register<ChallengeEquipmentNotifyLogic>();
+    NotifyFactory::Register<ChallengePetNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);
 }
 

@@ -13,13 +13,14 @@ class ChallengeCardText {
 public:
     ChallengeCardText() = delete;
 
-    // The localised format of the term with the percent ({0}) and the localised name of the challenge
-    // mode ({1}): the buff's own, else the configuration's; "challenge_mode_none" (every mode) without
-    // either.
-    static std::string BuildDamageBonusLine(const std::string& term, const ChallengeConfigSO* challengeConfig,
-                                            ChallengeType challengeType, int percent);
-    // The name term of a mode: "challenge_mode_" and its lower-case name.
-    static std::string ModeNameTerm(ChallengeType challengeType);
+    // "+{0}%" of the percent; with a term, the localised term with the challenge's name ({0}) and that
+    // text ({1}).
+    static std::string BuildDamageBonusLine(const std::string& term, const ChallengeConfigSO* config,
+                                            ChallengeType fallbackType, int percent);
+    // The localised detail name of the configuration; without one, "all_challenge" for None (the
+    // all-challenges card), else the detail name of that type's configuration in the challenge database
+    // (empty without one).
+    static std::string GetChallengeName(const ChallengeConfigSO* config, ChallengeType fallbackType);
 };
 
 }  // namespace game

@@ -36,6 +36,7 @@
 #include "pets/pet_reward_item_view.h"
 #include "reward_views/ui_item_template.h"
 #include "screens/carnival/carnival_component_types.h"
+#include "screens/challenges/challenge_component_types.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
 #include "screens/common/currency_bars/ui_currency_layer.h"
 #include "screens/common/currency_bars/ui_diamond_layer.h"
@@ -373,6 +374,8 @@ engine::Component* AddUIItemTemplateFromContent(engine::GameObject& object, cons
     return item;
 }
 
+}  // namespace
+
 void ResolveUIItemTemplate(engine::Component& component, engine::GameObject& /*root*/,
                            engine::json::FieldContext& /*context*/) {
     auto& item = static_cast<UIItemTemplate&>(component);
@@ -391,6 +394,8 @@ void ResolveUIItemTemplate(engine::Component& component, engine::GameObject& /*r
     if (engine::GameObject* background = part("Normal/Background"))
         item.backgroundImages = {background->GetComponent<engine::Image>()};
 }
+
+namespace {
 
 // A growth fund reward cell: its own fields as described, the reward parts found by name.
 engine::Component* AddUIItemGrowthFundFromContent(engine::GameObject& object, const nlohmann::json& fields,
@@ -620,6 +625,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UIPopupDailyGift>("UIPopupDailyGift");
     types.Register<UIDailyGiftItem>("UIDailyGiftItem");
     types.Register<SampleBooster>("SampleBooster");
+    RegisterChallengeComponentTypes(types);
 }
 
 }  // namespace game

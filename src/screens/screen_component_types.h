@@ -1,8 +1,13 @@
 #pragma once
 
 namespace engine {
+class Component;
 class ComponentTypes;
+class GameObject;
+namespace json {
+class FieldContext;
 }
+}  // namespace engine
 
 namespace game {
 
@@ -13,5 +18,9 @@ namespace game {
 //   "UIAbilityHUDController": "slots", links to its slots in display order
 //   "UIAbilitySlot": its parts as links, "tooltipDirection" (0 up, 1 down, 2 left, 3 right)
 void RegisterScreenComponentTypes(engine::ComponentTypes& types);
+// Finds a reward cell's parts by their names: "Normal" holds "Icon", "Quantity", "FirstBonus", "SetBonus"
+// and the background image "Background"; "Slot" the reel.
+void ResolveUIItemTemplate(engine::Component& component, engine::GameObject& root,
+                           engine::json::FieldContext& context);
 
 }  // namespace game

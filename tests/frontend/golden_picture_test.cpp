@@ -129,7 +129,7 @@ protected:
 constexpr const char* kReadmePictures[] = {
     "run",      "boss",       "main_menu",      "run-bars",     "menu",      "loop-menu",
     "loop-run", "loop-cards", "loop-end-panel", "loop-claimed", "equipment", "pets",
-    "settings", "hero",       "reward",         "carnival"};
+    "settings", "hero",       "reward",         "carnival",     "challenges"};
 
 std::string PictureBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

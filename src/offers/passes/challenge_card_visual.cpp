@@ -3,32 +3,48 @@
 #include <cmath>
 
 #include "challenges/challenge_card_text.h"
-#include "config/economy/challenge_buff_card.h"
 #include "core/text/text_utility.h"
+#include "engine/scene/game_object.h"
 #include "engine/text/string_format.h"
 
 namespace game {
 
 void ChallengeCardVisual::UpdateVisual() {
     CardBaseVisual::UpdateVisual();
-    if (!logic()) return;
+    UpdatePurchaseRewardItem();
+    UpdateDamageBonusText();
+    UpdateExtraAttemptsText();
+}
+
+void ChallengeCardVisual::UpdatePurchaseRewardItem() {
     ShowPurchaseReward(itemPurchaseReward, RewardCatalogue());
-    const auto* buff = dynamic_cast<const IChallengeBuffCard*>(Model());
+}
+
+void ShowChallengeDamageBonusLine(engine::Text* text, const std::string& term,
+                                  const ChallengeConfigSO* config, const IChallengeBuffCard* buff,
+                                  ChallengeType fallbackType) {
+    if (text == nullptr) return;
     const int percent = buff ? static_cast<int>(std::lrint(buff->DamageBonus() * 100.0f)) : 0;
-    if (textDamageBonus) {
-        textDamageBonus->gameObject()->SetActive(percent > 0);
-        if (percent > 0)
-            textDamageBonus->SetText(ChallengeCardText::BuildDamageBonusLine(
-                damageBonusTerm, challengeConfig.get(), buff->ChallengeType(), percent));
-    }
+    text->gameObject()->SetActive(percent > 0);
+    if (percent > 0)
+        text->SetText(ChallengeCardText::BuildDamageBonusLine(term, config, fallbackType, percent));
+}
+
+void ChallengeCardVisual::UpdateDamageBonusText() {
+    const IChallengeBuffCard* buff = Buff();
+    ShowChallengeDamageBonusLine(textDamageBonus.Get(), damageBonusTerm, challengeConfig.get(), buff,
+                                 buff ? buff->ChallengeType() : ChallengeType::None);
+}
+
+void ChallengeCardVisual::UpdateExtraAttemptsText() {
+    if (!textExtraAttempts) return;
+    const IChallengeBuffCard* buff = Buff();
     const int attempts = buff ? buff->ExtraDailyAttempts() : 0;
-    if (textExtraAttempts) {
-        textExtraAttempts->gameObject()->SetActive(attempts > 0);
-        if (attempts > 0)
-            textExtraAttempts->SetText(extraAttemptsTerm.empty()
-                                           ? engine::Format(engine::Culture::Current(), "+{0}", attempts)
-                                           : TextUtility::GetI2Format(extraAttemptsTerm, attempts));
-    }
+    textExtraAttempts->gameObject()->SetActive(attempts > 0);
+    if (attempts > 0)
+        textExtraAttempts->SetText(extraAttemptsTerm.empty()
+                                       ? engine::Format("+{0}", attempts)
+                                       : TextUtility::GetI2Format(extraAttemptsTerm, attempts));
 }
 
 void ChallengeCardVisual::OnCloned(const engine::CloneMap& clones) {

@@ -9,6 +9,7 @@
 #include "core/text/text_utility.h"
 #include "engine/platform/log.h"
 #include "engine/scene/guarded_call.h"
+#include "ui/layers/challenge_detail_popup_base.h"
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -22,7 +23,6 @@
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
-#include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 
 namespace game {
@@ -551,9 +551,9 @@ void LayerManager::ShowPopupEquipmentInfor(EquipmentItemInfoPopupData data, Laye
 void LayerManager::ShowChallengeDetailLayer(std::shared_ptr<const ChallengeConfigSO> config,
                                             LayerGroupCallback onDone) {
     Open("ShowChallengeDetailLayer",
-         {.setUp = SetUpLayer<UIPopupChallengeDetail>(
+         {.setUp = SetUpLayer<ChallengeDetailPopupBase>(
               LayerType::ChallengeDetailLayer,
-              [config = std::move(config)](UIPopupChallengeDetail& popup) { popup.InitData(config); }),
+              [config = std::move(config)](ChallengeDetailPopupBase& popup) { popup.InitData(config); }),
           .done = std::move(onDone)});
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/game_object.h"
+#include "ui/layers/challenge_detail_popup_base.h"
 #include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/open_chest_popup_base.h"
@@ -17,7 +18,6 @@
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
-#include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
@@ -53,7 +53,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
         case LayerType::AccountSync:
             return object.AddComponent<UIAccountSync>();
         case LayerType::ChallengeDetailLayer:
-            return object.AddComponent<UIPopupChallengeDetail>();
+            return object.AddComponent<ChallengeDetailPopupBase>();
         case LayerType::CheckUpdateLayer:
             return object.AddComponent<UICheckUpdateLayer>();
         case LayerType::EndGameLayer:

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "challenges/challenge_card_text.h"
+#include "challenges/challenge_database_so.h"
 #include "config/challenge_card_so.h"
 #include "config/config_holder.h"
 #include "config/economy/card_pack_so.h"
@@ -22,6 +24,7 @@
 #include "offers/passes/card_base_logic.h"
 #include "offers/passes/challenge_card_visual.h"
 #include "offers/passes/energy_card_visual.h"
+#include "offers/passes/energy_challenge_card_visual.h"
 #include "offers/passes/gem_card_visual.h"
 #include "shop/purchase_manager.h"
 
@@ -109,8 +112,12 @@ protected:
         card.itemRewardsWhenPlay = Item("PlayReward", object);
     }
     static void AddOwnWidgets(ChallengeCardVisual& card, engine::GameObject* object) {
+        card.itemPurchaseReward = Item("PurchaseReward", object);
         card.textDamageBonus = Label("DamageBonus", object);
         card.textExtraAttempts = Label("ExtraAttempts", object);
+    }
+    static void AddOwnWidgets(EnergyChallengeCardVisual& card, engine::GameObject* object) {
+        card.textBonus = Label("Bonus", object);
     }
     static void AddOwnWidgets(EnergyCardVisual& card, engine::GameObject* object) {
         card.itemCapCurrent = Item("CapCurrent", object);
@@ -278,9 +285,9 @@ TEST_F(CardVisualTest, ACardWithoutLogicStaysAsAuthored) {
 }
 
 // The challenge card's lines show only what the pass gives: a damage bonus in whole percent (rounded half to
-// even) naming its mode, and extra attempts as "+N" or through the card's own term.
+// even) naming its challenge, and extra attempts as "+N" or through the card's own term.
 TEST_F(CardVisualTest, TheChallengeCardShowsItsBonusLinesOnlyWhenThePassGivesThem) {
-    engine::Localization::Main().SetTerm("en", "damage_in_challenge", "+{0}% damage in {1}");
+    engine::Localization::Main().SetTerm("en", "damage_in_challenge", "{1} damage in {0}");
     engine::Localization::Main().SetTerm("en", "challenge_mode_energy", "the energy challenge");
     engine::Localization::Main().SetTerm("en", "extra_tries", "{0} more tries");
     auto challenge = std::make_shared<ChallengeCardSO>();
@@ -289,23 +296,82 @@ TEST_F(CardVisualTest, TheChallengeCardShowsItsBonusLinesOnlyWhenThePassGivesThe
     challenge->challengeType = ChallengeType::Energy;
     challenge->challengeDamageBonus = 0.125f;
     challenge->challengeExtraDailyAttempts = 2;
-    ChallengeCardVisual& card = MakeCard<ChallengeCardVisual>(challenge);
+    auto energy = std::make_shared<ChallengeConfigSO>();
+    energy->DisplayDetailNameKey = "challenge_mode_energy";
+    ChallengeCardVisual& card = MakeCard<EquipmentChallengeCardVisual>(challenge);
+    card.challengeConfig = energy;
+    card.UpdateVisual();
     ASSERT_TRUE(card.textDamageBonus->gameObject()->activeSelf());
     EXPECT_EQ(card.textDamageBonus->text(), "+12% damage in the energy challenge");
     ASSERT_TRUE(card.textExtraAttempts->gameObject()->activeSelf());
     EXPECT_EQ(card.textExtraAttempts->text(), "+2");
     card.extraAttemptsTerm = "extra_tries";
+    card.damageBonusTerm = "";
     card.UpdateVisual();
     EXPECT_EQ(card.textExtraAttempts->text(), "2 more tries");
+    EXPECT_EQ(card.textDamageBonus->text(), "+12%") << "no term: the percent alone";
 
     auto none = std::make_shared<ChallengeCardSO>();
     none->cardType = CardType::AllChallengeCard;
     none->category = IAPCategory::AllChallengeCard;
     none->challengeDamageBonus = 0.004f;
     none->challengeExtraDailyAttempts = -1;
-    ChallengeCardVisual& plain = MakeCard<ChallengeCardVisual>(none);
+    ChallengeCardVisual& plain = MakeCard<AllChallengeCardVisual>(none);
     EXPECT_FALSE(plain.textDamageBonus->gameObject()->activeSelf()) << "0.4 % rounds to 0";
     EXPECT_FALSE(plain.textExtraAttempts->gameObject()->activeSelf());
+}
+
+// Without an authored configuration the all-challenges card names every challenge, a one-challenge card the
+// detail name of that challenge's configuration in the database.
+TEST_F(CardVisualTest, TheBonusLineNamesTheChallengeWithoutAnAuthoredConfiguration) {
+    engine::Localization::Main().SetTerm("en", "all_challenge", "every challenge");
+    engine::Localization::Main().SetTerm("en", "detail_energy", "the energy challenge");
+    EXPECT_EQ(ChallengeCardText::BuildDamageBonusLine("x", nullptr, ChallengeType::None, 20), "x");
+    engine::Localization::Main().SetTerm("en", "x", "{1} in {0}");
+    EXPECT_EQ(ChallengeCardText::BuildDamageBonusLine("x", nullptr, ChallengeType::None, 20),
+              "+20% in every challenge");
+    EXPECT_EQ(ChallengeCardText::GetChallengeName(nullptr, ChallengeType::Energy), "") << "no database";
+    config->ChallengeDatabase = std::make_shared<ChallengeDatabaseSO>();
+    auto energy = std::make_shared<ChallengeConfigSO>();
+    energy->ChallengeType = ChallengeType::Energy;
+    energy->DisplayDetailNameKey = "detail_energy";
+    config->ChallengeDatabase->Challenges = {energy};
+    EXPECT_EQ(ChallengeCardText::GetChallengeName(nullptr, ChallengeType::Energy), "the energy challenge");
+}
+
+// The energy challenge card's bonus line, its buffs and its queries; a product whose list starts with an
+// empty entry shows its second reward, an empty list hides the purchase reward.
+TEST_F(CardVisualTest, TheEnergyChallengeCardShowsItsBonusAndAnswersItsQueries) {
+    engine::Localization::Main().SetTerm("en", "damage_in_challenge", "{1} damage in {0}");
+    auto challenge = std::make_shared<ChallengeCardSO>();
+    challenge->cardType = CardType::EnergyChallengeCard;
+    challenge->category = IAPCategory::EnergyChallengeCard;
+    challenge->challengeType = ChallengeType::Energy;
+    challenge->challengeDamageBonus = 0.2f;
+    *challenge->buffs = {CardVisualReward(RewardType::EnergyCap, 10)};
+    EnergyChallengeCardVisual& card = MakeCard<EnergyChallengeCardVisual>(challenge);
+    ASSERT_TRUE(card.textBonus->gameObject()->activeSelf());
+    EXPECT_EQ(card.textBonus->text().substr(0, 4), "+20%");
+    ASSERT_EQ(card.Buffs().size(), 1u);
+    const RewardList rewards{nullptr, CardVisualReward(RewardType::Gold, 7)};
+    ASSERT_NE(EnergyChallengeCardVisual::GetFirstReward(rewards), nullptr);
+    EXPECT_EQ(EnergyChallengeCardVisual::GetFirstReward(rewards)->Quantity, 7);
+    EXPECT_EQ(EnergyChallengeCardVisual::GetFirstReward({}), nullptr);
+    const struct {
+        int seconds;
+        int minutes;
+    } cases[] = {{0, 1}, {90, 2}, {150, 2}, {210, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EnergyChallengeCardVisual::ToMinutes(c.seconds), c.minutes) << c.seconds;
+
+    GameEventBus::GetIAPProductByCategory = [](IAPCategory category) -> std::optional<IAPProduct> {
+        IAPProduct product;
+        product.Category = category;
+        product.ProductID = "card.empty";
+        return product;
+    };
+    ChallengeCardVisual& empty = MakeCard<ChallengeCardVisual>(challenge);
+    EXPECT_FALSE(empty.itemPurchaseReward->gameObject()->activeSelf());
 }
 
 }  // namespace

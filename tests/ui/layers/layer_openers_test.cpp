@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/challenge_config_so.h"
 #include "core/game_event_bus.h"
 #include "core/reward_item.h"
 #include "data/records/equipment_records.h"
@@ -21,6 +22,7 @@
 #include "screens/common/currency_bars/ui_shard_layer.h"
 #include "skills/framework/base_abilities.h"
 #include "support/layer_catalogue.h"
+#include "ui/layers/challenge_detail_popup_base.h"
 #include "ui/layers/equipment_info_popup_base.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
@@ -39,7 +41,6 @@
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_new_feature_unlock_require_layer.h"
 #include "ui/layers/ui_new_skill_unlocked_layer.h"
-#include "ui/layers/ui_popup_challenge_detail.h"
 #include "ui/layers/ui_popup_confirm_layer.h"
 #include "ui/layers/ui_popup_offer_layer.h"
 #include "ui/layers/ui_popup_x2_ad_layer.h"
@@ -408,9 +409,9 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
     ASSERT_NE(newSkill, nullptr);
     EXPECT_EQ(newSkill->skill().get(), skill.get());
 
-    const auto challenge = Handle<ChallengeConfigSO>(anchor);
+    const auto challenge = std::make_shared<const ChallengeConfigSO>();
     layers->ShowChallengeDetailLayer(challenge);
-    auto* detail = screen.operator()<UIPopupChallengeDetail>(LayerType::ChallengeDetailLayer);
+    auto* detail = screen.operator()<ChallengeDetailPopupBase>(LayerType::ChallengeDetailLayer);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->config(), challenge);
 
