@@ -34,7 +34,7 @@ const std::unordered_map<std::string, IAPTrackingCatalog::Entry>& TrackingCatalo
             {"com.brackwell.ostiv.energy.1", {energy, "10 Energy"}},
             {"com.brackwell.ostiv.energy.2", {energy, "40 Energy"}},
             {"com.brackwell.ostiv.energy.4", {energy, "120 Energy"}},
-            {"com.brackwell.ostiv.piggy.bank.1", {energy, "Piggy Bank Energy"}},
+            {"com.brackwell.ostiv.piggybank.1", {energy, "Piggy Bank Energy"}},
             {"com.brackwell.ostiv.gem.1", {gem, "600 Gems"}},
             {"com.brackwell.ostiv.gem.2", {gem, "3000 Gems"}},
             {"com.brackwell.ostiv.gem.4", {gem, "12000 Gems"}},

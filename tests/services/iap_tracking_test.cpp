@@ -32,7 +32,7 @@ TEST(IAPTrackingCatalogTest, NamesAndCategoriesWithTheContentNameOrTheIdOutsideI
         {"com.brackwell.ostiv.ads.1", "iap_removeads", "Remove Ads", "Bundle"},
         {"com.brackwell.ostiv.stage.pack.2", "", "Stage 1 Offer", "Bundle"},
         {"com.brackwell.ostiv.stage.pack.13", "", "Stage 12 Offer", "Bundle"},
-        {"com.brackwell.ostiv.piggy.bank.1", "", "Piggy Bank Energy", "Energy"},
+        {"com.brackwell.ostiv.piggybank.1", "", "Piggy Bank Energy", "Energy"},
         {"com.brackwell.ostiv.gem.4", "", "12000 Gems", "Gem"},
         {"com.brackwell.ostiv.pet.card", "", "Pet Card", "Premium Card"},
         {"com.brackwell.ostiv.growth.fund.stage.1", "", "Stage Fund", std::nullopt},

@@ -27,7 +27,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kPiggyProductId = "com.brackwell.ostiv.piggy.bank.1";
+constexpr const char* kPiggyProductId = "com.brackwell.ostiv.piggybank.1";
 
 class PiggyBankPurchaseTest : public testing::RestartedGameTest {
 protected:
