@@ -41,9 +41,10 @@ std::string Masked(std::string text, const fs::path& dataDir, const std::string&
     return std::regex_replace(text, kTimeOfDay, "<time>");
 }
 
-// Members named as clock readings ("UpdatedAt", "CreateTimeString", "SessionStartTimestamp", ...).
+// Members named as clock readings ("UpdatedAt", "CreateTimeString", "SessionStartTimestamp", ...), and the
+// Lucky Spin's session ids, which hold their session's start.
 void MaskClockReadings(nlohmann::json& value) {
-    static const std::regex kClockName("Time|Date|UnixMs|At$");
+    static const std::regex kClockName("Time|Date|UnixMs|At$|SessionId$");
     if (value.is_array()) {
         for (nlohmann::json& item : value) MaskClockReadings(item);
         return;
