@@ -38,10 +38,11 @@ picture() {
 picture run "$data/new" --stage 1 --pet 1 --frames 900
 # The same player at stage 1's boss wave: the boss on the field with its health bar.
 picture boss "$data/boss" --frames 3600
-# A returning player (the save of a finished first run) on the main menu.
+# A returning player (the save of a finished first run) on the main menu: the launch's popups (the daily
+# gift) closed by a press of the home tab the menu already shows, the menu's chain of offers shows its first.
 "$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/returning" >/dev/null
 cp -r "$data/returning" "$data/equipment"
-picture main_menu "$data/returning" --frames 120
+picture main_menu "$data/returning" --press HomeButton --frames 240
 # That player's equipment tab: items 1001 and 1003 given and 1001 worn, then 1003's card pressed and worn
 # from its info popup, the card's flight landed.
 picture equipment "$data/equipment" --give Equipment:1001:1 --give Equipment:1003:1 --equip 1001 \
@@ -56,10 +57,10 @@ picture reward "$data/reward" --pet 1 --give Shard:2:100 --press PetButton,Pet_2
 # That player's settings, opened from the menu's gear button.
 cp -r "$data/returning" "$data/settings"
 picture settings "$data/settings" --press ShowSettingMainMenuButton --frames 400
-# A new player's run with the in-run gold bar, then the main menu the same data folder returns to, with
-# the gold, heart and gem bars showing what the run left saved.
+# A new player's run with the in-run gold bar, then the main menu the same data folder returns to (the daily
+# gift closed as above), with the gold, heart and gem bars showing what the run left saved.
 picture run-bars "$data/bars" --frames 600
-picture menu "$data/bars" --frames 120
+picture menu "$data/bars" --press HomeButton --frames 240
 # The whole loop of a returning player (the save of a finished first run): the main menu, the run its start
 # button began with the HUD, the level-up cards, the end panel and the menu after the claim, each at the
 # frame the loop job tells for its first run (the cards 84 frames later, once they have flown in), drawn on a

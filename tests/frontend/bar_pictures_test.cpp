@@ -59,6 +59,9 @@ std::string ReadSaveBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The script's menu jobs close the launch's popups (the daily gift) by pressing the home tab the menu shows.
+constexpr const char* kLaunchPopupsClosed = " --press HomeButton";
+
 class BarPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,12 +75,14 @@ protected:
     }
 
     // One seeded job of the script's on the data folder; its picture, or none (with the failure told).
-    std::optional<PixelImage> Picture(const fs::path& data, const std::string& name, int frames) {
+    std::optional<PixelImage> Picture(const fs::path& data, const std::string& name, int frames,
+                                      const std::string& extra = "") {
         const fs::path shot = folder_ / (name + ".png");
         last_ = game::testing::RunOstivJob({{"OSTIV_NETWORK", "offline"},
                                             {"DISPLAY", ""},
                                             {"OSTIV_REMOTE_DATA_ROOT", (folder_ / "none").string()}},
-                                           data.string(), "--seed 7 --screenshot " + shot.string(), frames);
+                                           data.string(), "--seed 7 --screenshot " + shot.string() + extra,
+                                           frames);
         EXPECT_EQ(last_.exitCode, 0) << last_.output;
         return ReadPng(shot);
     }
@@ -113,14 +118,14 @@ TEST_F(BarPicturesTest, TheRunShowsItsGoldBarAndTheMenuTheSavedBalances) {
     const std::optional<PixelImage> run = Picture(data, "run-bars", 600);
     ASSERT_TRUE(run);
     EXPECT_TRUE(last_.Told("first run started")) << last_.output;
-    const std::optional<PixelImage> menu = Picture(data, "menu", 120);
+    const std::optional<PixelImage> menu = Picture(data, "menu", 240, kLaunchPopupsClosed);
     ASSERT_TRUE(menu);
     EXPECT_TRUE(last_.Told("main menu shown")) << last_.output;
 
     const fs::path richer = folder_ / "richer";
     fs::copy(data, richer, fs::copy_options::recursive);
     SaveBalances(richer, 1'234'567, 4'321);
-    const std::optional<PixelImage> richerMenu = Picture(richer, "richer-menu", 120);
+    const std::optional<PixelImage> richerMenu = Picture(richer, "richer-menu", 240, kLaunchPopupsClosed);
     ASSERT_TRUE(richerMenu);
 
     ASSERT_GT(FigurePixels(*run, RightPart(kRunGoldFigure)), 20) << "the in-run gold bar shows a figure";
