@@ -1,3 +1,5 @@
+// Index: the long-lived managers; the loading scene; the layer templates (the opened types, each template's
+// links); the main scene (entry checks, the main menu, the scene's objects); SetUpGame.
 #include "app/game_setup.h"
 
 #include <memory>
