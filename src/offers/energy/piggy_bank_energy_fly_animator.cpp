@@ -74,13 +74,8 @@ void PiggyBankEnergyFlyAnimator::PlayAnim(engine::RectTransform* start) {
     if (!iconPool_)
         iconPool_ = std::make_unique<MonoPool<engine::RectTransform>>(flyIconTemplate.Get(), transform());
     iconPool_->BeginSetup();
-    if (canvasParent && !sortingRaised_) {
-        savedSortingOrder_ = canvasParent->sortingOrder();
-        canvasParent->SetSortingOrder(kFlightSortingOrder);
-        sortingRaised_ = true;
-    }
     const int icons = std::max(1, flyCount);
-    iconsInFlight_ += icons;
+    raise_.Launch(canvasParent.Get(), icons);
     const engine::Vector3 from = start->transform()->position();
     const engine::Ref<engine::RectTransform> target(ResolveTarget());
     const engine::Vector3 fallbackEnd = target ? target->transform()->position() : from;
@@ -121,12 +116,8 @@ bool PiggyBankEnergyFlyAnimator::IsEndVisible() const {
 
 void PiggyBankEnergyFlyAnimator::OnIconLanded(engine::RectTransform* icon) {
     if (engine::IsAlive(icon)) icon->gameObject()->SetActive(false);
-    if (--iconsInFlight_ > 0) return;
-    iconsInFlight_ = 0;
-    if (sortingRaised_) {
-        if (canvasParent) canvasParent->SetSortingOrder(savedSortingOrder_);
-        sortingRaised_ = false;
-    }
+    if (!raise_.Land()) return;
+    raise_.RestoreNow(canvasParent.Get());
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "reward_views/fly/canvas_order_raise.h"
 
 namespace engine {
 class ScrollRect;
@@ -28,7 +29,7 @@ class CollapsibleScrollView;
 class PiggyBankEnergyFlyAnimator : public engine::Behaviour {
 public:
     static constexpr int32_t FlyKey = 1001;
-    static constexpr int kFlightSortingOrder = 900;
+    static constexpr int kFlightSortingOrder = CanvasOrderRaise::kFlightSortingOrder;
 
     engine::ObjectLink<engine::RectTransform> flyIconTemplate;
     // Landing point; this object's rectangle when unset.
@@ -73,8 +74,8 @@ public:
     bool IsEndVisible() const;
     void OnIconLanded(engine::RectTransform* icon);
 
-    int iconsInFlight() const { return iconsInFlight_; }
-    bool sortingRaised() const { return sortingRaised_; }
+    int iconsInFlight() const { return raise_.itemsInFlight(); }
+    bool sortingRaised() const { return raise_.hasSavedSortingOrder(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -89,9 +90,7 @@ private:
     engine::Ref<engine::ScrollRect> parentScroll_;
     engine::Ref<CollapsibleScrollView> parentCollapsible_;
     std::unique_ptr<MonoPool<engine::RectTransform>> iconPool_;
-    int savedSortingOrder_ = 0;
-    bool sortingRaised_ = false;
-    int iconsInFlight_ = 0;
+    CanvasOrderRaise raise_;
 };
 
 }  // namespace game

@@ -102,14 +102,9 @@ void GrowthFundGemFlyAnimator::PlayAnim(engine::RectTransform* start) {
     if (!iconPool_)
         iconPool_ = std::make_unique<MonoPool<engine::RectTransform>>(flyIconTemplate.Get(), transform());
     iconPool_->BeginSetup();
-    if (canvasParent && !sortingRaised_) {
-        savedSortingOrder_ = canvasParent->sortingOrder();
-        canvasParent->SetSortingOrder(kFlightSortingOrder);
-        sortingRaised_ = true;
-    }
     const bool burst = flyCount >= 2;
     const int icons = burst ? flyCount : 1;
-    iconsInFlight_ += icons;
+    raise_.Launch(canvasParent.Get(), icons);
     const engine::Vector3 from = start->transform()->position();
     const engine::Vector3 fallbackEnd = endRectTransform->transform()->position();
     const engine::Ref<engine::RectTransform> landing(endRectTransform.Get());
@@ -137,12 +132,8 @@ void GrowthFundGemFlyAnimator::OnIconLanded(engine::RectTransform* icon) {
 }
 
 void GrowthFundGemFlyAnimator::Land() {
-    if (--iconsInFlight_ > 0) return;
-    iconsInFlight_ = 0;
-    if (sortingRaised_) {
-        if (canvasParent) canvasParent->SetSortingOrder(savedSortingOrder_);
-        sortingRaised_ = false;
-    }
+    if (!raise_.Land()) return;
+    raise_.RestoreNow(canvasParent.Get());
     FlushLanded();
 }
 

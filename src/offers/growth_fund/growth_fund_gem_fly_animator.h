@@ -11,6 +11,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "reward_views/fly/canvas_order_raise.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ namespace game {
 class GrowthFundGemFlyAnimator : public engine::Behaviour {
 public:
     static constexpr int32_t FlyKey = 1002;
-    static constexpr int kFlightSortingOrder = 900;
+    static constexpr int kFlightSortingOrder = CanvasOrderRaise::kFlightSortingOrder;
 
     engine::ObjectLink<engine::RectTransform> flyIconTemplate;
     // Landing point; this object's rectangle when unset.
@@ -70,8 +71,8 @@ public:
     // Runs and forgets the landed callbacks.
     void FlushLanded();
 
-    int iconsInFlight() const { return iconsInFlight_; }
-    bool sortingRaised() const { return sortingRaised_; }
+    int iconsInFlight() const { return raise_.itemsInFlight(); }
+    bool sortingRaised() const { return raise_.hasSavedSortingOrder(); }
     // The icon clones made so far.
     int iconPoolSize() const { return iconPool_ ? static_cast<int>(iconPool_->Holder().size()) : 0; }
 
@@ -89,9 +90,7 @@ private:
     static inline engine::Ref<GrowthFundGemFlyAnimator> activeAnimator_;
 
     std::unique_ptr<MonoPool<engine::RectTransform>> iconPool_;
-    int savedSortingOrder_ = 0;
-    bool sortingRaised_ = false;
-    int iconsInFlight_ = 0;
+    CanvasOrderRaise raise_;
     std::vector<std::function<void()>> landedCallbacks_;
 };
 

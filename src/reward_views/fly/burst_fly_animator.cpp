@@ -65,7 +65,7 @@ void BurstFlyAnimator::PlayAnim() {
     itemPool_->BeginSetup();
     const engine::Vector2 from = engine::RectTransformUtility::PivotScreenPosition(*startRectTransform);
     const int items = std::max(count, 1);
-    raise_->Launch(*canvasParent, items);
+    raise_->Launch(canvasParent.Get(), items);
     std::erase_if(flights_, [](const engine::Tween& flight) { return !flight.IsActive(); });
     const engine::RectTransform* landing = LandingPlace();
     for (int i = 0; i < items; ++i) {

@@ -7,15 +7,16 @@
 
 namespace game {
 
-void CanvasOrderRaise::Launch(engine::Canvas& canvas, int items) {
+void CanvasOrderRaise::Launch(engine::Canvas* canvas, int items) {
     ++playVersion_;
+    itemsInFlight_ += items;
+    if (canvas == nullptr) return;
     if (!hasSavedSortingOrder_) {
-        savedSortingOrder_ = canvas.sortingOrder();
+        savedSortingOrder_ = canvas->sortingOrder();
         hasSavedSortingOrder_ = true;
     }
     // A canvas already above the flights keeps its own order.
-    canvas.SetSortingOrder(std::max(kFlightSortingOrder, savedSortingOrder_));
-    itemsInFlight_ += items;
+    canvas->SetSortingOrder(std::max(kFlightSortingOrder, savedSortingOrder_));
 }
 
 bool CanvasOrderRaise::Land() {

@@ -18,8 +18,9 @@ class CanvasOrderRaise {
 public:
     static constexpr int kFlightSortingOrder = 900;
 
-    // Saves the order unless a save is pending, raises the canvas and counts the items launched.
-    void Launch(engine::Canvas& canvas, int items);
+    // Saves the order unless a save is pending, raises the canvas and counts the items launched; without a
+    // canvas it only counts them.
+    void Launch(engine::Canvas* canvas, int items);
     // One item landed (or will never land); true when none is left in flight.
     bool Land();
     // After delay seconds of the owner's scaled time (dropped when the owner is destroyed): puts the

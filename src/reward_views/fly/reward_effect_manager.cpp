@@ -65,7 +65,7 @@ void RewardEffectManager::PlayAnim(int32_t rewardType, engine::RectTransform* st
     engine::RectTransform* item = row->_objectPool->Get(true);
     if (item != nullptr) {
         engine::Canvas* canvas = row->canvasParent.Get();
-        if (canvas != nullptr) row->_canvasRaise->Launch(*canvas, 1);
+        if (canvas != nullptr) row->_canvasRaise->Launch(canvas, 1);
         PopupRewardLayerBase::NotifyRewardFlightStarted(start, PopupRewardLayerBase::DefaultFlightDuration);
         const FlyItemPath path{
             .from = row->_startPos,

@@ -57,7 +57,7 @@ void HeartFlyAnimator::PlayAnim() {
     if (!IsShown(endRectTransform.Get())) return;
     const int version = ++version_;
     PopupRewardLayerBase::NotifyRewardFlightStarted(startRectTransform.Get(), kReportedFlightSeconds);
-    raise_->Launch(*canvasParent.Get(), 1);
+    raise_->Launch(canvasParent.Get(), 1);
     if (!pool_) pool_ = std::make_shared<MonoPool<engine::RectTransform>>(heartTemplate.Get(), transform());
     pool_->BeginSetup();
     engine::RectTransform* heart = pool_->Get(true, transform());

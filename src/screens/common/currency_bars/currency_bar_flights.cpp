@@ -52,7 +52,7 @@ engine::RectTransform* CurrencyBarFlights::TakeIcon(LayerBase& bar) {
 void CurrencyBarFlights::Launch(LayerBase& bar, engine::RectTransform* icon,
                                 const engine::RectTransform& source, std::function<void()> onLanded) {
     if (!barCanvas_ || !flyTarget_ || !engine::IsAlive(icon)) return;
-    raise_->Launch(*barCanvas_, 1);
+    raise_->Launch(barCanvas_.Get(), 1);
     icon->gameObject()->SetActive(true);
     const FlyItemPath path{
         .from = engine::RectTransformUtility::PivotScreenPosition(source),
