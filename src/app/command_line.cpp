@@ -96,8 +96,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         "--store-lose-confirm", options.storeLoseConfirm,
         "Development: the sandbox store loses every confirmation, as in a crash right after the save");
 #ifdef OSTIV_DEVELOPMENT_TOOL
-    cli.add_option("--dev-tool", options.devTool,
-                   "Development: once the main menu shows, open the development tool on tab TAB");
+    cli.add_option(
+        "--dev-tool", options.devTool,
+        "Development: once the main menu shows (with --stage: at the run's first Loop frame), open "
+        "the development tool on tab TAB; --press then presses the tool's buttons");
 #endif
     cli.add_flag("--validate-content", options.validateContent,
                  "Development: check the equipment content, print the result and quit");

@@ -43,7 +43,8 @@ struct CommandLine {
     std::optional<std::string> buy;
     bool restore = false;
     bool storeLoseConfirm = false;
-    // Development builds: once the main menu shows, the development tool opens on this tab (--dev-tool TAB).
+    // Development builds: once the main menu shows (with --stage: at the run's first Loop frame), the
+    // development tool opens on this tab (--dev-tool TAB) and --press names its buttons.
     std::optional<std::string> devTool;
     // Development: check the content and quit (exit 0 when it passes, 1 otherwise).
     bool validateContent = false;

@@ -35,6 +35,7 @@
 #include "app/x2_fund_report.h"
 #ifdef OSTIV_DEVELOPMENT_TOOL
 #include "development_tool/development_tool_installer.h"
+#include "development_tool/development_tool_script.h"
 #endif
 #include "app/sdk_state_report.h"
 #include "app/start_click_script.h"
@@ -168,8 +169,11 @@ public:
     std::optional<app::FortuneSpinScript> fortuneSpin;
     // With --challenge or --blitz.
     std::optional<app::ChallengeScript> challenge;
-    // With --dev-tool: the tab the development tool opens on once the main menu shows.
-    std::optional<std::string> devTool;
+#ifdef OSTIV_DEVELOPMENT_TOOL
+    // With --dev-tool: the tool opens on its tab (at the menu, or with --stage in the run) and --press
+    // presses its buttons.
+    std::optional<game::DevelopmentToolScript> devTool;
+#endif
 
     void Update(const StartWatch& start, int64_t stepped) {
         report.Update(stepped, start.ended && start.ended != game::StartEnd::Failed);
@@ -191,10 +195,7 @@ public:
         if (fortuneSpin) fortuneSpin->Update(start.ended == game::StartEnd::MainMenu);
         if (challenge) challenge->Update(start.ended == game::StartEnd::MainMenu);
 #ifdef OSTIV_DEVELOPMENT_TOOL
-        if (devTool && start.ended == game::StartEnd::MainMenu) {
-            game::OpenDevelopmentToolTab(*devTool, std::cout);
-            devTool.reset();
-        }
+        if (devTool) devTool->Update(stepped, start.ended == game::StartEnd::MainMenu);
 #endif
         if (skillsPending) {
             const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
@@ -218,7 +219,7 @@ public:
         if (account && !account->Done() && seenEnd_ && seenEnd_ != game::StartEnd::Failed) return false;
         return report.RunEnded() || report.Failed() || startRefused || (click && click->Failed()) ||
                (account && account->Done()) || (press && press->NotFound()) ||
-               (challenge && challenge->Refused());
+               (challenge && challenge->Refused()) || DevToolNotFound();
     }
 
     // The start left no run to play (the main menu with none asked for, the energy offer, an error) and
@@ -232,6 +233,9 @@ public:
         if (luckySpin && !luckySpin->Done() && seenEnd_ != game::StartEnd::Failed) return false;
         if (fortuneSpin && !fortuneSpin->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
         if (challenge && !challenge->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
+#ifdef OSTIV_DEVELOPMENT_TOOL
+        if (devTool && !devTool->Done() && seenEnd_ == game::StartEnd::MainMenu) return false;
+#endif
         switch (*seenEnd_) {
             case game::StartEnd::MainMenu:
                 if (runAsked) return false;
@@ -247,6 +251,15 @@ public:
         if (framesSinceEnd_ >= kScreensSettleFrameLimit) return true;
         const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
         return framesSinceEnd_ >= kScreensSettleFrames && (!layers || !layers->IsShowing());
+    }
+
+    // A --press name the development tool has no button for.
+    bool DevToolNotFound() const {
+#ifdef OSTIV_DEVELOPMENT_TOOL
+        return devTool && devTool->NotFound();
+#else
+        return false;
+#endif
     }
 
 private:
@@ -446,7 +459,11 @@ int main(int argc, char** argv) {
         host.Shutdown();
         return kExitBadArguments;
     }
-    run.devTool = options.devTool;
+    if (options.devTool) {
+        // The presses are the tool's.
+        run.devTool.emplace(*options.devTool, options.stage.has_value(), options.press, std::cout);
+        run.press.reset();
+    }
 #endif
     if (options.luckySpins) run.luckySpin.emplace(*options.luckySpins, std::cout);
     if (options.fortuneSpins) run.fortuneSpin.emplace(*options.fortuneSpins, std::cout);
@@ -551,7 +568,7 @@ int main(int argc, char** argv) {
         }
         if (exitCode == kExitOk && (run.startRefused || (run.click && !run.click->Started())))
             exitCode = kExitRunNotStarted;
-        if (run.press && run.press->NotFound()) exitCode = kExitBadArguments;
+        if ((run.press && run.press->NotFound()) || run.DevToolNotFound()) exitCode = kExitBadArguments;
         // Before the quit save, which then holds the carnival's pending progress.
         app::ReportCarnivalAtQuit(std::cout);
         run.energy.TellAtQuit();

@@ -15,6 +15,7 @@
 #include "engine/tasks/task.h"
 #include "engine/text/date_time.h"
 #include "engine/text/label_layout.h"
+#include "run/gameplay_manager.h"
 
 namespace engine {
 class Button;
@@ -154,6 +155,21 @@ public:
     engine::Task<void> ConfirmRemoveAccount();
     engine::Task<void> SetNativeStatusForDevelopment(bool native);
 
+    // ---- Test combat and Creative tabs (the running game, never the save) ----
+    static constexpr engine::Vector4 kChosenPresetColour{0.18f, 0.48f, 0.34f, 1.0f};
+    static constexpr engine::Vector4 kOtherPresetColour{0.27f, 0.34f, 0.45f, 1.0f};
+    // 0 (shown "PAUSE"), 0.5, 1, 2, 4, 8.
+    static const std::vector<float>& TimeScalePresets();
+    // "PAUSE" for 0, else "x" and the value with at most two decimals ("x0.5", "x2").
+    static std::string TimeScalePresetLabel(float preset);
+    // The working values of the tab, kept until the process ends.
+    int ChangeStageId() const { return changeStageId_; }
+    int BossEnemyId() const { return bossEnemyId_; }
+    const std::vector<GameplayManager::BotTestEntry>& BotEntries() const { return botEntries_; }
+    // Forces the running stage's outcome as F1 (win) or F3 (lose) do; on success the editor hides so that
+    // the end of the run shows.
+    void TriggerEndGameForDevelopment(bool win);
+
     // The process's quit step after an account removal; the host's Quit unless replaced (tests).
     static inline std::function<void()> QuitApplication;
 
@@ -201,6 +217,21 @@ private:
     void CreateSkillsTab();
     void CreateCreateDateControls();
     void CreateNativeStatusControl();
+    void CreateTestCombatTab();
+    void CreateTimeScaleTestControls();
+    void CreateTimeScalePresetRow();
+    void CreateChangeStageTestControls();
+    void CreateBotTestControls();
+    void CreateBossTestControls();
+    void CreateRoguelikeTestControls();
+    void CreateDamageBlockTestControls();
+    void CreateAutoPlayTestControls();
+    void CreateEndGameTriggerControls();
+    void CreateCreativeTab();
+    void CreateGamePlayUiVisibilityControl();
+    void ChangeStageForDevelopment(const std::string& typed);
+    // The run manager's answer as the status, behind the prefix when it refused.
+    void ReportRunTest(bool accepted, const std::string& message, const char* refusalPrefix);
 
     static inline engine::Ref<DevelopmentToolController> instance_;
     static inline int tapCount_ = 0;
@@ -221,6 +252,11 @@ private:
     std::shared_ptr<engine::Font> font_;
     std::string currentTab_;
     std::vector<DevelopmentToolControl> controls_;
+
+    // Test combat working values.
+    int changeStageId_ = 1;
+    int bossEnemyId_ = 8;
+    std::vector<GameplayManager::BotTestEntry> botEntries_{GameplayManager::BotTestEntry{}};
 
     // The rows of the tab shown: inputs parsed at SAVE, and the commits of nested records' value rows.
     SaveRecordEditor editor_;

@@ -2,11 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "config/config_holder.h"
@@ -15,6 +11,7 @@
 #include "core/utils/gp_utitlities.h"
 #include "data/data_manager.h"
 #include "development_tool/development_tool_controller.h"
+#include "development_tool/development_tool_number_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -54,26 +51,6 @@ engine::Transform* HeroTabRow(DevelopmentToolController& tool, const std::string
     layout->SetPadding(padding);
     layout->SetSpacing(14);
     return row;
-}
-
-// Invariant floating point with surrounding white space, a sign, a decimal point and an exponent.
-std::optional<float> ParseStatText(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const auto first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-    if (text.front() == '+') text.remove_prefix(1);
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::string StatText(float value) {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
 }  // namespace
@@ -166,7 +143,7 @@ void DevelopmentToolController::CreateSkillsTab() {
         engine::Text* text =
             CreateText(row,
                        fmt::format("{}\n<size=62%><color=#C4D2E3>Cooldown: {}s</color></size>", skill->Name,
-                                   StatText(std::round(skill->SkillCoolDown * 10.0f) / 10.0f)),
+                                   DevelopmentFloatText(std::round(skill->SkillCoolDown * 10.0f) / 10.0f)),
                        38, engine::TextAlignment::MiddleLeft);
         SizeElement(text->gameObject(), 0, 0);
         const char* label = attached && live ? "REMOVE" : (attached ? "REPAIR" : "ATTACH");
@@ -224,7 +201,8 @@ void DevelopmentToolController::CreateCombatStatRow(const CombatStats& stats, St
     row->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()->SetSpacing(14);
     engine::Text* text = CreateText(row, label, 33, engine::TextAlignment::MiddleLeft);
     SizeElement(text->gameObject(), 350, 0);
-    engine::InputField* input = CreateInput(row, StatText(stats.GetStatCurrentValue(stat)), false);
+    engine::InputField* input =
+        CreateInput(row, DevelopmentFloatText(stats.GetStatCurrentValue(stat)), false);
     input->textComponent->SetFontSize(32);
     SizeElement(input->gameObject(), 0, 0);
     // The stats of the hero the row was built for; none once he is gone.
@@ -232,10 +210,10 @@ void DevelopmentToolController::CreateCombatStatRow(const CombatStats& stats, St
     input->onEndEdit().AddListener(engine::Delegate<const std::string&>::Closure(
         input, [this, hero, stat, input](const std::string& typed) {
             CombatStats* live = hero ? hero->GetCombatStats() : nullptr;
-            const std::optional<float> value = ParseStatText(typed);
+            const std::optional<float> value = ParseDevelopmentFloat(typed);
             if (live == nullptr || !value) return;
             live->SetStatValue(stat, *value);
-            input->SetTextWithoutNotify(StatText(live->GetStatCurrentValue(stat)));
+            input->SetTextWithoutNotify(DevelopmentFloatText(live->GetStatCurrentValue(stat)));
             SetStatus("Đã áp dụng chỉ số cho run hiện tại.");
         }));
 }

@@ -4,12 +4,16 @@
 
 #include "data/data_manager.h"
 #include "development_tool/development_tool_controller.h"
+#include "development_tool/editor_shot_cut.h"
 #include "devtools/version_tap_hook.h"
+#include "engine/host.h"
 
 namespace game {
 
 void InstallDevelopmentTool() {
     VersionTapHook::Install(&DevelopmentToolController::BindVersionTap);
+    // The testers' keys listen from the start on; the listener survives every scene change.
+    if (engine::Host::Current() != nullptr) EditorShotCut::Init();
 }
 
 bool IsDevelopmentToolTab(const std::string& tab) {

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Development builds: makes the settings screens' version labels count taps for the development tool.
+// Development builds: makes the settings screens' version labels count taps for the development tool, and
+// starts the testers' keys (EditorShotCut).
 void InstallDevelopmentTool();
 
 // Development: opens the editor on that tab (--dev-tool TAB); false, with the reason told, for an unknown tab

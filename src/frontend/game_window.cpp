@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -22,6 +23,46 @@
 #include "frontend/viewport.h"
 
 namespace frontend {
+namespace {
+
+// The engine's key for an SDL key; none for a key the engine does not tell apart.
+std::optional<engine::KeyCode> EngineKey(SDL_Keycode key) {
+    using engine::KeyCode;
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 struct GameWindow::State {
     engine::Host* host = nullptr;
@@ -114,15 +155,24 @@ struct GameWindow::State {
                 host->Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) host->SetFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    host->SetFocus(false);
+                    engine::Input::ReleaseAllKeys();
+                }
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) host->SetFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE) engine::UIInput::MouseLeft();
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) break;
+                if (const std::optional<engine::KeyCode> key = EngineKey(event.key.keysym.sym))
+                    engine::Input::RecordKeyDown(*key);
                 if (event.key.keysym.sym == SDLK_F12) WriteScreenshot();
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                     engine::Input::RecordBackPressed();
+                break;
+            case SDL_KEYUP:
+                if (const std::optional<engine::KeyCode> key = EngineKey(event.key.keysym.sym))
+                    engine::Input::RecordKeyUp(*key);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 // Touches arrive as finger events; SDL's mouse copies of them are left out.

@@ -62,7 +62,7 @@ std::string GameplayManager::ValidateBotEntries(const std::vector<BotTestEntry>&
     for (const BotTestEntry& entry : entries) {
         if (entry.EnemyCount <= 0) return "Every bot entry needs a quantity greater than zero.";
         if (!holder || !holder->GetEnemyConfig(entry.EnemyID) || !holder->GetEnemyPrefab(entry.EnemyID))
-            return fmt::format("Enemy {} has no template or configuration.", entry.EnemyID);
+            return fmt::format("Enemy ID {} has no prefab or config.", entry.EnemyID);
     }
     return {};
 }

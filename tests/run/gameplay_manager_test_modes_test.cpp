@@ -124,16 +124,15 @@ TEST_P(InvalidBotEntriesTest, RefuseWithoutClearingAnything) {
     EXPECT_EQ(scene.registry->EnemyRemain, 2) << "a bot spawned after the refusal";
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, InvalidBotEntriesTest,
-                         ::testing::Values(InvalidEntriesCase{"Empty", {}, "Add at least one bot entry."},
-                                           InvalidEntriesCase{
-                                               "ZeroQuantity",
-                                               {{kWalkerId, 2}, {kWalkerId, 0}},
-                                               "Every bot entry needs a quantity greater than zero."},
-                                           InvalidEntriesCase{"UnknownEnemy",
-                                                              {{kWalkerId, 1}, {99, 1}},
-                                                              "Enemy 99 has no template or configuration."}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, InvalidBotEntriesTest,
+    ::testing::Values(InvalidEntriesCase{"Empty", {}, "Add at least one bot entry."},
+                      InvalidEntriesCase{"ZeroQuantity",
+                                         {{kWalkerId, 2}, {kWalkerId, 0}},
+                                         "Every bot entry needs a quantity greater than zero."},
+                      InvalidEntriesCase{
+                          "UnknownEnemy", {{kWalkerId, 1}, {99, 1}}, "Enemy ID 99 has no prefab or config."}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // The bot test clears the run, spawns only the bots, ends its mode once they are gone and the run goes on.
 TEST_F(TestModesTest, BotTestReplacesTheWavesUntilItsBotsAreGone) {

@@ -1,8 +1,11 @@
 #include "engine/input/input.h"
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "engine/host.h"
 #include "engine/host_service.h"
 #include "engine/time.h"
 
@@ -23,6 +26,7 @@ struct FramePresses {
             mouse.reset();
             back = false;
             released.reset();
+            keysDown.reset();
         }
         return *this;
     }
@@ -32,7 +36,35 @@ struct FramePresses {
     std::optional<Vector2> mouse;
     bool back = false;
     std::optional<Vector2> released;
+    std::bitset<kKeyCodeCount> keysDown;
 };
+
+// The keys held on one host, and those injected for its next input phase.
+struct KeyboardState {
+    explicit KeyboardState(Host& host) {
+        host.AddInputHook([&host] {
+            if (Host::Current() != &host) return;
+            KeyboardState* keys = PerHost<KeyboardState>::Find();
+            if (keys == nullptr) return;
+            std::vector<std::pair<KeyCode, bool>> due;
+            due.swap(keys->queued);
+            for (const auto& [key, down] : due) {
+                if (down) {
+                    Input::RecordKeyDown(key);
+                } else {
+                    Input::RecordKeyUp(key);
+                }
+            }
+        });
+    }
+
+    std::bitset<kKeyCodeCount> held;
+    std::vector<std::pair<KeyCode, bool>> queued;
+};
+
+bool IsKey(KeyCode key) {
+    return static_cast<size_t>(key) < kKeyCodeCount;
+}
 
 }  // namespace
 
@@ -76,6 +108,43 @@ void Input::RecordMouseButtonDown(Vector2 screenPoint) {
 
 void Input::RecordBackPressed() {
     if (FramePresses* presses = PerHost<FramePresses>::Get()) presses->ForThisFrame().back = true;
+}
+
+bool Input::GetKey(KeyCode key) {
+    const KeyboardState* keys = PerHost<KeyboardState>::Find();
+    return keys != nullptr && IsKey(key) && keys->held.test(static_cast<size_t>(key));
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    FramePresses* presses = PerHost<FramePresses>::Find();
+    return presses != nullptr && IsKey(key) &&
+           presses->ForThisFrame().keysDown.test(static_cast<size_t>(key));
+}
+
+void Input::RecordKeyDown(KeyCode key) {
+    if (!IsKey(key)) return;
+    KeyboardState* keys = PerHost<KeyboardState>::Get();
+    FramePresses* presses = PerHost<FramePresses>::Get();
+    if (keys == nullptr || presses == nullptr) return;
+    keys->held.set(static_cast<size_t>(key));
+    presses->ForThisFrame().keysDown.set(static_cast<size_t>(key));
+}
+
+void Input::RecordKeyUp(KeyCode key) {
+    if (!IsKey(key)) return;
+    if (KeyboardState* keys = PerHost<KeyboardState>::Get()) keys->held.reset(static_cast<size_t>(key));
+}
+
+void Input::ReleaseAllKeys() {
+    if (KeyboardState* keys = PerHost<KeyboardState>::Find()) keys->held.reset();
+}
+
+void Input::QueueKeyDown(KeyCode key) {
+    if (KeyboardState* keys = PerHost<KeyboardState>::Get()) keys->queued.emplace_back(key, true);
+}
+
+void Input::QueueKeyUp(KeyCode key) {
+    if (KeyboardState* keys = PerHost<KeyboardState>::Get()) keys->queued.emplace_back(key, false);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/key_code.h"
 #include "engine/platform/math.h"
 
 namespace engine {
@@ -41,6 +42,19 @@ public:
     static void RecordMouseButtonDown(Vector2 screenPoint);
     static void RecordBackPressed();
     static void RecordPointerReleased(Vector2 screenPoint);
+
+    // Keys. A key is held from the frame its press is recorded until its release is; it reads as down for
+    // the rest of the frame its press was recorded in. False without a host.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    // Feeds for the input phase (the window's events): they count in the frame that records them.
+    static void RecordKeyDown(KeyCode key);
+    static void RecordKeyUp(KeyCode key);
+    // Every key counts as released (the window lost the focus, so their releases go elsewhere).
+    static void ReleaseAllKeys();
+    // Injected keys (tests, scripts): recorded in the current host's next input phase, in order.
+    static void QueueKeyDown(KeyCode key);
+    static void QueueKeyUp(KeyCode key);
 };
 
 }  // namespace engine

@@ -53,6 +53,22 @@ void Camera::SetPixelRect(Rect rect) {
     if (finite && rect.width > 0 && rect.height > 0) pixelRect_ = rect;
 }
 
+Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
+    const Rect view = pixelRect();
+    const Transform* node = transform();
+    const Quaternion rotation = node->rotation();
+    // -1 to 1 across the pixel rectangle.
+    const Vector2 ndc = (screenPoint - view.min()) / view.size() * 2.0f - Vector2(1.0f);
+    const float aspect = view.width / view.height;
+    if (orthographic) {
+        const Vector3 offset{ndc.x * orthographicSize * aspect, ndc.y * orthographicSize, 0.0f};
+        return {node->position() + rotation * offset, rotation * VectorMath::Forward};
+    }
+    const float tanHalfHeight = std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f);
+    return {node->position(),
+            rotation * Vector3{ndc.x * tanHalfHeight * aspect, ndc.y * tanHalfHeight, 1.0f}};
+}
+
 std::optional<Vector2> Camera::ScreenToCanvasSpace(Vector2 screenPoint) const {
     const Rect view = pixelRect();
     if (view.width <= 0 || view.height <= 0) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/math.h"
+#include "engine/platform/ray.h"
 #include "engine/render/volume.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/rect.h"
@@ -52,6 +53,10 @@ public:
     // The point, in the screen-sized space its canvases are laid out in, that shows at screenPoint.
     // None when the pixel rectangle no longer has area.
     std::optional<Vector2> ScreenToCanvasSpace(Vector2 screenPoint) const;
+    // The ray into the world that shows at screenPoint (pixels, y up) as the camera's pose, field of view
+    // and pixel rectangle stand now: from the camera's position for a perspective camera, from the point
+    // on its plane for an orthographic one. View space is x right, y up, z along the camera's facing.
+    Ray ScreenPointToRay(Vector2 screenPoint) const;
 
     bool orthographic = false;
     // Half the view's height in world units, for an orthographic camera.

@@ -23,6 +23,8 @@ class UIRaycaster {
 public:
     // Top-most first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    // The same into a caller's list (emptied first), so a caller asking every frame reuses its storage.
+    static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results);
     // The top-most graphic, or nullptr.
     static Graphic* RaycastTop(Vector2 screenPoint);
 };

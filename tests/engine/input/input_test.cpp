@@ -61,5 +61,30 @@ TEST(InputTest, AReleaseReadsWithItsPointForItsFrameOnly) {
     EXPECT_FALSE(Input::PointerReleasedThisFrame());
 }
 
+// A queued key is held from the input phase that records it until its release; it reads as down in that
+// frame only. Keys a lost focus leaves pressed count as released.
+TEST(InputTest, KeysAreHeldUntilReleasedAndDownInTheirFirstFrameOnly) {
+    TestHost host;
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftAlt));
+    Input::QueueKeyDown(KeyCode::LeftAlt);
+    Input::QueueKeyDown(KeyCode::Alpha2);
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftAlt));  // queued, not recorded yet
+    host.Step();
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftAlt));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftAlt));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha2));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Alpha3));
+
+    Input::QueueKeyUp(KeyCode::Alpha2);
+    host.Step();
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftAlt));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftAlt));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Alpha2));
+
+    Input::ReleaseAllKeys();
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftAlt));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Count)) << "not a key";
+}
+
 }  // namespace
 }  // namespace engine
