@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "development_tool/debug_console_options.h"
 #include "development_tool/development_tool_controller.h"
 #include "devtools/version_tap_hook.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void InstallDevelopmentTool() {
     VersionTapHook::Install(&DevelopmentToolController::BindVersionTap);
+    DebugConsoleOptions::Register();
 }
 
 bool IsDevelopmentToolTab(const std::string& tab) {
