@@ -277,6 +277,9 @@ void DevelopmentToolController::SelectTab(const std::string& tab) {
     const bool recordTab =
         tab == "Profile" || tab == "Progress" || tab == "Resources" || tab == "Gameplay" || tab == "Other";
     if (tab == "Profile") CreateCreateDateControls();
+    if (tab == "Resources") CreatePiggyBankEnergySection();
+    if (tab == "Resources") CreateGrowthFundStageSection();
+    if (tab == "Challenge") CreateChallengeTab();
     if (tab == "Other") CreateNativeStatusControl();
     if (tab == "Hero") CreateHeroTab();
     if (tab == "Skills") CreateSkillsTab();
@@ -286,7 +289,8 @@ void DevelopmentToolController::SelectTab(const std::string& tab) {
         for (const SaveMemberDescriptor* member : SaveRecordEditor::GetFieldsForTab(tab))
             CreateFieldRow(*member);
     }
-    if (!recordTab && tab != "Hero" && tab != "Skills" && tab != "TestCombat" && tab != "Creative")
+    if (!recordTab && tab != "Hero" && tab != "Skills" && tab != "TestCombat" && tab != "Creative" &&
+        tab != "Challenge")
         CreateReadOnlyRow(Content(), tab, "Tab này chưa có trong bản build này.");
     if (titleText_) titleText_->SetText("DEVELOPMENT TOOL  /  " + tab);
 }

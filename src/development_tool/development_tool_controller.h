@@ -29,6 +29,9 @@ class Transform;
 namespace game {
 
 class BaseAbilities;
+class ChallengeConfigSO;
+struct ChallengeProgressData;
+enum class ChallengeType : int32_t;
 class CombatStats;
 enum class StatsType : int32_t;
 class HeroConfig;
@@ -169,6 +172,32 @@ public:
     // Forces the running stage's outcome as F1 (win) or F3 (lose) do; on success the editor hides so that
     // the end of the run shows.
     void TriggerEndGameForDevelopment(bool win);
+    // ---- Blocks of the Challenge and Resources tabs ----
+    // A coloured block of the content with a vertical layout, at least minHeight high.
+    engine::Transform* CreateSectionBlock(const std::string& name, float minHeight);
+    // A row of buttons inside a block.
+    static engine::Transform* CreateBlockButtonRow(engine::Transform* block, const std::string& name);
+
+    // ---- Challenge tab: each mode's stored progress ----
+    void CreateChallengeTab();
+    void CreateChallengeModeControls(ChallengeType type);
+    // The reset service's database, else a challenge view's, else the configuration holder's; none.
+    static std::shared_ptr<const ChallengeConfigSO> FindChallengeConfig(ChallengeType type);
+    // The progress service's record with a configuration; without one the stored record, made when missing
+    // (saved with the next save). None without a save record.
+    static ChallengeProgressData* GetOrCreateChallengeProgress(ChallengeType type,
+                                                               const ChallengeConfigSO* config);
+    // Runs the change on the record, saves it, reports it and rebuilds the tab.
+    void ApplyChallengeChange(ChallengeType type, const ChallengeConfigSO* config,
+                              const std::function<void(ChallengeProgressData&)>& change);
+    void AddChallengeAttempts(ChallengeType type, const ChallengeConfigSO* config, int amount);
+    void SetChallengeAttempts(ChallengeType type, const ChallengeConfigSO* config, int amount);
+
+    // ---- Resources tab: the energy piggy bank and the growth fund ----
+    void CreatePiggyBankEnergySection();
+    void CreateGrowthFundStageSection();
+    // Runs a piggy-bank change, reports the points before and after (or why they did not move) and rebuilds.
+    void ApplyPiggyBankEnergyChange(const std::function<void()>& change);
 
     // The process's quit step after an account removal; the host's Quit unless replaced (tests).
     static inline std::function<void()> QuitApplication;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "development_tool/debug_console_options.h"
 #include "development_tool/development_tool_controller.h"
 #include "development_tool/editor_shot_cut.h"
 #include "devtools/version_tap_hook.h"
@@ -14,6 +15,7 @@ void InstallDevelopmentTool() {
     VersionTapHook::Install(&DevelopmentToolController::BindVersionTap);
     // The testers' keys listen from the start on; the listener survives every scene change.
     if (engine::Host::Current() != nullptr) EditorShotCut::Init();
+    DebugConsoleOptions::Register();
 }
 
 bool IsDevelopmentToolTab(const std::string& tab) {

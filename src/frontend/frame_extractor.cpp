@@ -4,6 +4,7 @@
 
 #include "engine/ui/screen.h"
 #include "frontend/ad_placeholder.h"
+#include "frontend/debug_console_page.h"
 #include "frontend/payment_sheet.h"
 
 namespace frontend {
@@ -28,6 +29,7 @@ const DrawList& FrameExtractor::Build() {
     ui_.Extract(list_);
     AddAdPlaceholder(list_);
     AddPaymentSheet(list_);
+    AddDebugConsolePage(list_, textures_, outputScale_);
     // The display's notches hide what lies under them, as on the phone.
     for (const engine::Rect& cutout : engine::Screen::cutouts()) {
         const std::array<engine::Vector2, 4> corners{

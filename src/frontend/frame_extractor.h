@@ -32,6 +32,7 @@ public:
     void SetOutputScale(float outputPixelsPerScreenPixel) {
         arena_.SetOutputScale(outputPixelsPerScreenPixel);
         if (outputPixelsPerScreenPixel > 0) ui_.SetOutputScale(outputPixelsPerScreenPixel);
+        if (outputPixelsPerScreenPixel > 0) outputScale_ = outputPixelsPerScreenPixel;
     }
 
     TextureStore& textures() { return textures_; }
@@ -46,6 +47,7 @@ private:
     ArenaExtractor arena_;
     UiExtractor ui_;
     DrawList list_;
+    float outputScale_ = 1;
 };
 
 }  // namespace frontend

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/debug_console/debug_console.h"
 #include "engine/host.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
 #include "frontend/ad_placeholder.h"
+#include "frontend/debug_console_page.h"
 #include "frontend/frame_extractor.h"
 #include "frontend/payment_sheet.h"
 #include "frontend/pixel_image.h"
@@ -140,12 +142,13 @@ struct GameWindow::State {
         if (WritePicture(file)) engine::Log::Info("Screenshot written to {}", file.string());
     }
 
-    // Whether the ad or the payment sheet on screen took a press at that window point.
+    // Whether an overlay on screen (the debug console page, the ad, the payment sheet) took a press there.
     bool AdTakes(Sint32 x, Sint32 y, bool released) {
         return OverlayTakesPress(ToScreen(static_cast<float>(x), static_cast<float>(y)), released);
     }
     static bool OverlayTakesPress(engine::Vector2 at, bool released) {
-        return AdPlaceholderTakesPress(at, engine::Screen::size(), released) ||
+        return DebugConsolePageTakesPress(at, engine::Screen::size(), released) ||
+               AdPlaceholderTakesPress(at, engine::Screen::size(), released) ||
                PaymentSheetTakesPress(at, engine::Screen::size(), released);
     }
 
@@ -167,6 +170,8 @@ struct GameWindow::State {
                 if (const std::optional<engine::KeyCode> key = EngineKey(event.key.keysym.sym))
                     engine::Input::RecordKeyDown(*key);
                 if (event.key.keysym.sym == SDLK_F12) WriteScreenshot();
+                if (event.key.keysym.sym == SDLK_BACKQUOTE)
+                    engine::DebugConsole::SetPageOpen(!engine::DebugConsole::IsPageOpen());
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                     engine::Input::RecordBackPressed();
                 break;
