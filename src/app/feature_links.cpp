@@ -76,6 +76,8 @@
 #include "screens/growth_fund/ui_popup_growth_fund.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/lucky_spin/ui_lucky_spin_quest_layer.h"
+#include "screens/lucky_spin/ui_lucky_spin_shop_layer.h"
 #include "screens/pets/ui_pet_infor_layer.h"
 #include "screens/pets/ui_pet_layer.h"
 #include "screens/pets/ui_pet_summon_layer.h"
@@ -359,6 +361,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupPiggyBankEnergy, &AddLayerClass<UIPopupPiggyBankEnergyMainMenu>);
     LinkLayerClass(LayerType::PopupDailyGift, &AddLayerClass<UIPopupDailyGift>);
     LinkLayerClass(LayerType::CarnivalLayer, &AddLayerClass<UICarnivalLayer>);
+    LinkLayerClass(LayerType::LuckySpinShopLayer, &AddLayerClass<UILuckySpinShopLayer>);
+    LinkLayerClass(LayerType::LuckySpinQuestLayer, &AddLayerClass<UILuckySpinQuestLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -186,6 +186,8 @@ std::set<LayerType> OpenedLayerTypes() {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);
     }
+    // The Lucky Spin shop and quests, opened by the layer manager's live-event openers.
+    types.insert({LayerType::LuckySpinShopLayer, LayerType::LuckySpinQuestLayer});
     types.erase(LayerType::MainMenuLayer);
     return types;
 }

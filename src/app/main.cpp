@@ -25,6 +25,7 @@
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/lucky_spin_quest_claim_report.h"
 #include "app/lucky_spin_script.h"
 #include "app/merge_report.h"
 #include "app/pass_report.h"
@@ -147,6 +148,7 @@ public:
     app::X2FundReport x2Fund{std::cout};
     app::FortuneQuestReport fortuneQuests{std::cout};
     app::LuckySpinReport luckySpinReport{std::cout};
+    app::LuckySpinQuestClaimReport luckySpinQuestClaims{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;
@@ -190,6 +192,7 @@ public:
         deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
         energy.Update();
         luckySpinReport.Update();
+        luckySpinQuestClaims.Update();
         if (report.RunEnded() && app::LuckySpinReport::SavePending()) ++framesHoldingQuestSave_;
         if (luckySpin) luckySpin->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (fortuneSpin) fortuneSpin->Update(start.ended == game::StartEnd::MainMenu);

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sliced_filled_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/video/video_player.h"
@@ -199,6 +200,7 @@
 #include "ui/widgets/animations/equip_selected_anim_controller.h"
 #include "ui/widgets/animations/toggle_effector.h"
 #include "ui/widgets/bars/image_slider.h"
+#include "ui/widgets/bars/sliced_image_slider.h"
 #include "ui/widgets/buttons/close_last_group_layer_button.h"
 #include "ui/widgets/i2_tmp_localization.h"
 #include "ui/widgets/safe_area/safe_area_ui_adjuster.h"
@@ -215,6 +217,35 @@ engine::Component* AddImageSliderFromContent(engine::GameObject& object, const n
     if (image == nullptr) context.Fail("needs an Image before it on its object");
     auto* slider = object.AddComponent<ImageSlider>();
     if (slider == nullptr) context.Fail("the component could not be added");
+    slider->filterImg = image;
+    return slider;
+}
+
+// A bar of a nine-sliced image that fills rightwards: "sprite" and "color" of the image it adds.
+struct SlicedImageSliderFields {
+    std::string sprite;
+    engine::Vector4 color{1.0f};
+
+    template <typename V, typename Self>
+    static void Describe(V& v, Self& self) {
+        v.Member("sprite", self.sprite);
+        v.Member("color", self.color);
+    }
+};
+
+engine::Component* AddSlicedImageSliderFromContent(engine::GameObject& object, const nlohmann::json& fields,
+                                                   engine::json::FieldContext& context) {
+    if (!fields.is_object()) context.Fail("expected an object");
+    SlicedImageSliderFields read;
+    engine::ComponentTypes::RefuseUnknownFields(read, fields, context);
+    engine::json::FieldReader<nlohmann::json> reader(fields, context);
+    SlicedImageSliderFields::Describe(reader, read);
+    auto* image = object.AddComponent<engine::SlicedFilledImage>();
+    auto* slider = object.AddComponent<SlicedImageSlider>();
+    if (image == nullptr || slider == nullptr) context.Fail("the component could not be added");
+    image->SetSprite(read.sprite);
+    image->SetColor(read.color);
+    image->SetRaycastTarget(false);
     slider->filterImg = image;
     return slider;
 }
@@ -422,6 +453,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     RegisterLuckySpinComponentTypes(types);
     RegisterCarnivalComponentTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);
+    types.Register("SlicedImageSlider", &AddSlicedImageSliderFromContent);
     types.Register<SafeAreaUIAdjuster>("SafeAreaUIAdjuster");
     types.Register<UICombatStatsController>("UICombatStatsController");
     types.Register<UIGamePlayLayer>("UIGamePlayLayer");

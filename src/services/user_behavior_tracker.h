@@ -249,6 +249,8 @@ public:
     static void SendLuckySpinSpinEconomyTracking(const LuckySpinBatchResult& batch, int tokensBefore);
     static void SendLuckySpinExchangeEconomyTracking(const std::string& offerId,
                                                      const std::vector<RewardItem>* rewards);
+    // The gem purchase of spin tokens: the configured gem cost spent, from gemsBefore to the balance now.
+    static void SendLuckySpinGemSpendTracking(int gemsBefore);
 
     // Purchases (user_behavior_tracker_iap.cpp). Nothing reaches any sink for an internal tester.
     using ReceiptAndroid = game::ReceiptAndroid;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "data/data_manager.h"
 #include "engine/platform/guid.h"
 #include "engine/time.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/service/lucky_spin_results.h"
+#include "events/lucky_spin/service/lucky_spin_service.h"
 #include "services/tracking_event.h"
 #include "services/user_behavior_tracker.h"
 #include "services/user_behavior_tracker_state.h"
@@ -294,6 +296,14 @@ void UserBehaviorTracker::SendLuckySpinExchangeEconomyTracking(const std::string
                                     "lucky_spin_exchange");
     }
     SendLuckySpinTokenEarnTracking(rewards, LuckySpinTokenEarn::Exchange);
+}
+
+void UserBehaviorTracker::SendLuckySpinGemSpendTracking(int gemsBefore) {
+    const std::shared_ptr<LuckySpinService>& service = LuckySpinRuntime::Service();
+    if (!service || !service->Config()) return;
+    SendSpendVirtualCurrencyTracking("Gem", service->Config()->GemPurchase.GemCost, gemsBefore,
+                                     DataManager::GetResourceAmount(ResourceTypes::Gem),
+                                     "lucky_spin_buy_token", "spin_token");
 }
 
 }  // namespace game

@@ -2,8 +2,13 @@
 
 #include "engine/content/component_types.h"
 #include "screens/lucky_spin/ui_lucky_spin_chance_item.h"
+#include "screens/lucky_spin/ui_lucky_spin_exchange_item.h"
+#include "screens/lucky_spin/ui_lucky_spin_iap_item.h"
 #include "screens/lucky_spin/ui_lucky_spin_milestone_item.h"
 #include "screens/lucky_spin/ui_lucky_spin_milestone_scroll.h"
+#include "screens/lucky_spin/ui_lucky_spin_quest_item.h"
+#include "screens/lucky_spin/ui_lucky_spin_quest_layer.h"
+#include "screens/lucky_spin/ui_lucky_spin_shop_layer.h"
 #include "screens/lucky_spin/ui_lucky_spin_slot_view.h"
 #include "screens/lucky_spin/ui_lucky_spin_wheel_view.h"
 
@@ -15,6 +20,11 @@ void RegisterLuckySpinComponentTypes(engine::ComponentTypes& types) {
     types.Register<UILuckySpinChanceItem>("UILuckySpinChanceItem");
     types.Register<UILuckySpinMilestoneScroll>("UILuckySpinMilestoneScroll");
     types.Register<UILuckySpinMilestoneItem>("UILuckySpinMilestoneItem");
+    types.Register<UILuckySpinShopLayer>("UILuckySpinShopLayer");
+    types.Register<UILuckySpinIapItem>("UILuckySpinIapItem");
+    types.Register<UILuckySpinExchangeItem>("UILuckySpinExchangeItem");
+    types.Register<UILuckySpinQuestLayer>("UILuckySpinQuestLayer");
+    types.Register<UILuckySpinQuestItem>("UILuckySpinQuestItem");
 }
 
 }  // namespace game
