@@ -72,6 +72,7 @@
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
+#include "screens/fortune/ui_fortune_layer.h"
 #include "screens/growth_fund/ui_growth_fund_stage.h"
 #include "screens/growth_fund/ui_popup_growth_fund.h"
 #include "screens/hero/ui_hero_layer.h"
@@ -363,6 +364,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::CarnivalLayer, &AddLayerClass<UICarnivalLayer>);
     LinkLayerClass(LayerType::LuckySpinShopLayer, &AddLayerClass<UILuckySpinShopLayer>);
     LinkLayerClass(LayerType::LuckySpinQuestLayer, &AddLayerClass<UILuckySpinQuestLayer>);
+    LinkLayerClass(LayerType::FortuneEquipmentLayer, &AddLayerClass<UIEquipmentFortuneLayer>);
+    LinkLayerClass(LayerType::FortunePetLayer, &AddLayerClass<UIPetFortuneLayer>);
 }
 
 void LinkX2SpeedTracking() {

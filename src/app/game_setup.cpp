@@ -182,6 +182,8 @@ std::set<LayerType> OpenedLayerTypes() {
                               LayerType::EggLayer,
                               LayerType::FoodLayer,
                               LayerType::CarnivalLayer};
+    // The Fortune main screens, each opened with the currency header.
+    types.insert({LayerType::FortuneEquipmentLayer, LayerType::FortunePetLayer, LayerType::SpinFortuneLayer});
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

@@ -22,6 +22,7 @@
 #include "app/energy_report.h"
 #include "app/equipment_options.h"
 #include "app/fortune_quest_report.h"
+#include "app/fortune_screen_report.h"
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
@@ -147,6 +148,7 @@ public:
     app::EnergyReport energy{std::cout};
     app::X2FundReport x2Fund{std::cout};
     app::FortuneQuestReport fortuneQuests{std::cout};
+    app::FortuneScreenReport fortuneScreens{std::cout};
     app::LuckySpinReport luckySpinReport{std::cout};
     app::LuckySpinQuestClaimReport luckySpinQuestClaims{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.

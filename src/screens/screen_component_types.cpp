@@ -75,6 +75,7 @@
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
+#include "screens/fortune/fortune_main_screen_types.h"
 #include "screens/fortune/mm_fortune_button.h"
 #include "screens/fortune/ui_fortune_limit_button.h"
 #include "screens/growth_fund/growth_fund_view.h"
@@ -452,6 +453,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     engine::RegisterUIComponentTypes(types);
     RegisterLuckySpinComponentTypes(types);
     RegisterCarnivalComponentTypes(types);
+    RegisterFortuneMainScreenTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register("SlicedImageSlider", &AddSlicedImageSliderFromContent);
     types.Register<SafeAreaUIAdjuster>("SafeAreaUIAdjuster");

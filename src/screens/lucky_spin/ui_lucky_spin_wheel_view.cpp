@@ -1,7 +1,6 @@
 #include "screens/lucky_spin/ui_lucky_spin_wheel_view.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -11,24 +10,17 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/text/string_format.h"
 #include "engine/time.h"
 #include "events/lucky_spin/service/lucky_spin_service.h"
 #include "screens/lucky_spin/lucky_spin_ui_utility.h"
+#include "screens/lucky_spin/wheel_view_shared.h"
 #include "services/user_behavior_tracker.h"
 #include "ui/layers/ui_full_screen_blocker.h"
 
 namespace game {
 namespace {
 
-// a reduced into [0, 360) by floor modulo, clamped against rounding.
-float WrapDegrees(float a) {
-    return std::clamp(a - 360.0f * std::floor(a / 360.0f), 0.0f, 360.0f);
-}
-
-std::string CostText(int64_t tokens) {
-    return engine::Format("<sprite name=spintoken>x{0}", tokens);
-}
+using Shared = WheelViewShared;
 
 engine::Vector4 ThemeColorOf(const LuckySpinThemeColor& color) {
     return {color.r, color.g, color.b, color.a};
@@ -67,14 +59,7 @@ void UILuckySpinWheelView::OnCloned(const engine::CloneMap& clones) {
 }
 
 void UILuckySpinWheelView::EnsureSkipToggleHitArea() {
-    if (!skipAnimationToggle) return;
-    engine::GameObject* object = skipAnimationToggle->gameObject();
-    engine::Image* hitArea = object->GetComponent<engine::Image>();
-    if (hitArea == nullptr) {
-        hitArea = object->AddComponent<engine::Image>();
-        hitArea->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    }
-    hitArea->SetRaycastTarget(true);
+    Shared::EnsureToggleHitArea(skipAnimationToggle.Get());
 }
 
 void UILuckySpinWheelView::SpinMulti() {
@@ -91,8 +76,8 @@ void UILuckySpinWheelView::Refresh(const LuckySpinWheelSO& wheel) {
     const std::shared_ptr<const LuckySpinConfigSO> config = service_ ? service_->Config() : nullptr;
     const int64_t single = config ? config->SingleSpinCost : 1;
     const int64_t multi = config ? config->MultiSpinCount : kDefaultMultiSpinCount;
-    if (spinOneCostText) spinOneCostText->SetText(CostText(single));
-    if (spinTenCostText) spinTenCostText->SetText(CostText(single * multi));
+    if (spinOneCostText) spinOneCostText->SetText(Shared::SpinCostText(single));
+    if (spinTenCostText) spinTenCostText->SetText(Shared::SpinCostText(single * multi));
     if (wheelFrame) {
         wheelFrame->SetSprite(wheel.WheelFrame);
         wheelFrame->SetColor(wheel.WheelFrame.empty() ? ThemeColorOf(wheel.ThemeColor)
@@ -122,11 +107,12 @@ int UILuckySpinWheelView::SlotCount() const {
 float UILuckySpinWheelView::GetSlotAlignment(int slotIndex) const {
     const int n = SlotCount();
     if (n < 1) return firstSlotAngle;
-    return WrapDegrees(firstSlotAngle + 360.0f / static_cast<float>(n) * static_cast<float>(slotIndex));
+    return Shared::WrapDegrees(firstSlotAngle +
+                               360.0f / static_cast<float>(n) * static_cast<float>(slotIndex));
 }
 
 float UILuckySpinWheelView::GetAnimatedWheelAngle(float startAngle, int slotIndex, float progress) const {
-    const float delta = WrapDegrees(GetSlotAlignment(slotIndex) - startAngle);
+    const float delta = Shared::WrapDegrees(GetSlotAlignment(slotIndex) - startAngle);
     const float end = startAngle + static_cast<float>(std::max(0, fullRotations)) * 360.0f + delta;
     const float eased = engine::EvaluateEase(spinEase, std::clamp(progress, 0.0f, 1.0f));
     return startAngle + eased * (end - startAngle);

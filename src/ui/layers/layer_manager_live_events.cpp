@@ -61,6 +61,16 @@ FortuneScreens FortuneScreensOf(FortuneType type) {
     }
 }
 
+// The screen first, then the currency header told which wheel it shows (whatever class the header's
+// template carries).
+void InitFortuneGroup(LayerGroup* group, LayerType layerType, FortuneType type) {
+    InitPlain(group, layerType);
+    LayerBase* header = nullptr;
+    if (group == nullptr || !group->GetLayerBase(LayerType::SpinFortuneLayer, header)) return;
+    if (auto* fortuneHeader = dynamic_cast<UISpinFortuneLayer*>(header)) fortuneHeader->SetFortuneType(type);
+    header->InitData();
+}
+
 }  // namespace
 
 LayerType LayerManager::GetFortuneBannerLayerType(FortuneType type) {
@@ -132,17 +142,8 @@ bool LayerManager::ShowFortuneScreen(LayerType layerType, FortuneType type, bool
         if (layerReferenceSO->GetLayerBase(LayerType::SpinFortuneLayer) != nullptr)
             cache->AddLayer(LayerType::SpinFortuneLayer);
     }
-    Enqueue({cache,
-             [layerType, type](LayerGroup* group) {
-                 InitPlain(group, layerType);
-                 LayerBase* wheel = nullptr;
-                 if (group == nullptr || !group->GetLayerBase(LayerType::SpinFortuneLayer, wheel)) return;
-                 if (typeid(*wheel) == typeid(UISpinFortuneLayer))
-                     static_cast<UISpinFortuneLayer*>(wheel)->SetFortuneType(type);
-                 wheel->InitData();
-             },
-             {},
-             {}});
+    Enqueue(
+        {cache, [layerType, type](LayerGroup* group) { InitFortuneGroup(group, layerType, type); }, {}, {}});
     return true;
 }
 
