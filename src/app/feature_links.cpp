@@ -72,6 +72,8 @@
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
+#include "screens/fortune/ui_fortune_banner_layer.h"
+#include "screens/fortune/ui_spin_fortune_layer.h"
 #include "screens/growth_fund/ui_growth_fund_stage.h"
 #include "screens/growth_fund/ui_popup_growth_fund.h"
 #include "screens/hero/ui_hero_layer.h"
@@ -359,6 +361,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupPiggyBankEnergy, &AddLayerClass<UIPopupPiggyBankEnergyMainMenu>);
     LinkLayerClass(LayerType::PopupDailyGift, &AddLayerClass<UIPopupDailyGift>);
     LinkLayerClass(LayerType::CarnivalLayer, &AddLayerClass<UICarnivalLayer>);
+    LinkLayerClass(LayerType::SpinFortuneLayer, &AddLayerClass<UISpinFortuneLayer>);
+    LinkLayerClass(LayerType::FortuneEquipmentBannerLayer, &AddLayerClass<UIEquipmentFortuneBannerLayer>);
+    LinkLayerClass(LayerType::FortunePetBannerLayer, &AddLayerClass<UIPetFortuneBannerLayer>);
 }
 
 void LinkX2SpeedTracking() {

@@ -181,7 +181,10 @@ std::set<LayerType> OpenedLayerTypes() {
                               LayerType::NavigationBarLayer,
                               LayerType::EggLayer,
                               LayerType::FoodLayer,
-                              LayerType::CarnivalLayer};
+                              LayerType::CarnivalLayer,
+                              LayerType::SpinFortuneLayer,
+                              LayerType::FortuneEquipmentBannerLayer,
+                              LayerType::FortunePetBannerLayer};
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

@@ -135,11 +135,11 @@ bool LayerManager::ShowFortuneScreen(LayerType layerType, FortuneType type, bool
     Enqueue({cache,
              [layerType, type](LayerGroup* group) {
                  InitPlain(group, layerType);
-                 LayerBase* wheel = nullptr;
-                 if (group == nullptr || !group->GetLayerBase(LayerType::SpinFortuneLayer, wheel)) return;
-                 if (typeid(*wheel) == typeid(UISpinFortuneLayer))
-                     static_cast<UISpinFortuneLayer*>(wheel)->SetFortuneType(type);
-                 wheel->InitData();
+                 LayerBase* header = nullptr;
+                 if (group == nullptr || !group->GetLayerBase(LayerType::SpinFortuneLayer, header)) return;
+                 if (auto* fortuneHeader = dynamic_cast<SpinFortuneLayerBase*>(header))
+                     fortuneHeader->SetFortuneType(type);
+                 header->InitData();
              },
              {},
              {}});
