@@ -63,7 +63,14 @@ void UISpinFortuneLayer::InitData() {
 
 void UISpinFortuneLayer::ShowLayerAsync() {
     SpinFortuneLayerBase::ShowLayerAsync();
+    TakeFlightOwnership();
     Refresh();
+}
+
+void UISpinFortuneLayer::OnStackClear() {
+    SpinFortuneLayerBase::OnStackClear();
+    ReleaseGemFlyOwnership();
+    StopFlights();
 }
 
 void UISpinFortuneLayer::Refresh() {
@@ -121,9 +128,7 @@ void UISpinFortuneLayer::PlayEnergyFly(int32_t /*key*/, engine::RectTransform* s
 
 void UISpinFortuneLayer::PlayTransientBarFly(engine::RectTransform* source, engine::RectTransform* target,
                                              TransientBar& bar, CurrencyBarFlights& pool) {
-    if (!isActiveAndEnabled() || !engine::IsAlive(source) || !engine::IsAlive(target) ||
-        bar.root() == nullptr)
-        return;
+    if (!IsShown() || !engine::IsAlive(source) || !engine::IsAlive(target) || bar.root() == nullptr) return;
     bar.SetVisible(true);
     const engine::Ref<ConfigHolder>& config = ConfigHolder::Instance();
     const GameFeelConfigSO* feel = config ? config->GameFeelConfig.get() : nullptr;
@@ -139,7 +144,7 @@ void UISpinFortuneLayer::PlayTransientBarFly(engine::RectTransform* source, engi
 
 bool UISpinFortuneLayer::PlayRewardFly(engine::RectTransform* source, engine::RectTransform* target,
                                        CurrencyBarFlights& pool, std::function<void()> onLanded) {
-    if (!isActiveAndEnabled() || !engine::IsAlive(source) || !engine::IsAlive(target)) return false;
+    if (!IsShown() || !engine::IsAlive(source) || !engine::IsAlive(target)) return false;
     if (!pool.TryGetElements(*this, target) || !pool.TargetShown()) return false;
     engine::RectTransform* fly = pool.GetAvailable();
     if (fly == nullptr) fly = CreateFly(target, pool);
@@ -170,14 +175,7 @@ void UISpinFortuneLayer::Awake() {
 }
 
 void UISpinFortuneLayer::OnEnable() {
-    if (gemRewardTarget && !gemFlyOwner_) {
-        gemFlyOwner_ = true;
-        ++UIGemLayer::ExternalFlyOwnerCount;
-    }
-    if (energyRewardTarget && !energyFlyOwner_) {
-        energyFlyOwner_ = true;
-        ++HeartFlyAnimator::ExternalFlyOwnerCount;
-    }
+    TakeFlightOwnership();
     gemBar_.SetVisible(false);
     energyBar_.SetVisible(false);
     Refresh();
@@ -214,6 +212,21 @@ void UISpinFortuneLayer::OnCloned(const engine::CloneMap& clones) {
     MakeFlightPools();
     gemFlyOwner_ = false;
     energyFlyOwner_ = false;
+}
+
+bool UISpinFortuneLayer::IsShown() const {
+    return isActiveAndEnabled() && IsActive();
+}
+
+void UISpinFortuneLayer::TakeFlightOwnership() {
+    if (gemRewardTarget && !gemFlyOwner_) {
+        gemFlyOwner_ = true;
+        ++UIGemLayer::ExternalFlyOwnerCount;
+    }
+    if (energyRewardTarget && !energyFlyOwner_) {
+        energyFlyOwner_ = true;
+        ++HeartFlyAnimator::ExternalFlyOwnerCount;
+    }
 }
 
 void UISpinFortuneLayer::StopFlights() {

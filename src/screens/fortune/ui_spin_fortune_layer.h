@@ -21,9 +21,9 @@ namespace game {
 // energy. The reward popup's gem, spin-token and energy rewards fly onto it (reward flight keys 8, 27 and
 // 7): a copy of the counter's icon flies from the reward, one pool of copies per counter, the canvas at
 // order 900 until one second after the last landing. The gem and energy counters show only while
-// something flies onto them and fade out after the game feel's hold. While enabled it owns the gem and
-// energy flights, so the menu's gem bar and energy bar fly none of their own. Disabled, every flight stops
-// where it is, unlanded. Main thread only.
+// something flies onto them and fade out after the game feel's hold. While shown it owns the gem and
+// energy flights, so the menu's gem bar and energy bar fly none of their own; closed (its last group gone)
+// or disabled it gives them back and every flight stops where it is, unlanded. Main thread only.
 class UISpinFortuneLayer : public SpinFortuneLayerBase {
 public:
     static constexpr float kFlightSeconds = CurrencyBarFlights::kFlightSeconds;
@@ -61,6 +61,7 @@ public:
     using LayerBase::InitData;
     void InitData() override;
     void ShowLayerAsync() override;
+    void OnStackClear() override;
 
     // Every counter from the balances.
     void Refresh();
@@ -80,7 +81,7 @@ public:
     // of the last icon in the air, or at once when the flight cannot start.
     void PlayTransientBarFly(engine::RectTransform* source, engine::RectTransform* target, TransientBar& bar,
                              CurrencyBarFlights& pool);
-    // False when the header is inactive, source or target is missing or hidden, or no icon can be made;
+    // False when the header is not shown, source or target is missing or hidden, or no icon can be made;
     // then the popup plays its own flight. A landing redraws the counters, then runs onLanded.
     bool PlayRewardFly(engine::RectTransform* source, engine::RectTransform* target, CurrencyBarFlights& pool,
                        std::function<void()> onLanded);
@@ -100,6 +101,9 @@ public:
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
+    // Enabled and on the layer stack.
+    bool IsShown() const;
+    void TakeFlightOwnership();
     // Stops every flight and hides the flying counters.
     void StopFlights();
     void MakeFlightPools();

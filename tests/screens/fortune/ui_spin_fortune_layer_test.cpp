@@ -174,6 +174,30 @@ TEST_F(SpinFortuneHeaderTest, EnableDisableAndDestroyLeaveTheOwnerCountsWhereThe
     HeartFlyAnimator::ExternalFlyOwnerCount = 0;
 }
 
+// A closed header stays enabled under the layer manager: it gives the flights back, so the menu's bars fly
+// them again, and takes them anew when it shows.
+TEST_F(SpinFortuneHeaderTest, AClosedHeaderFliesNothingAndGivesTheFlightsBack) {
+    UISpinFortuneLayer* header = MakeHeader();
+    Dispatch(RewardType::Gem, Source());
+    scene.host.Step(2);
+    header->CloseLayerAsync(true);
+    EXPECT_TRUE(header->isActiveAndEnabled());
+    EXPECT_EQ(UIGemLayer::ExternalFlyOwnerCount, 0);
+    EXPECT_EQ(HeartFlyAnimator::ExternalFlyOwnerCount, 0);
+    EXPECT_FALSE(GemCounter(header)->activeSelf());
+    EXPECT_FLOAT_EQ(Dispatch(RewardType::FortuneSpinToken, Source()),
+                    PopupRewardLayerBase::DefaultFlightDuration)
+        << "the popup flies it itself";
+
+    header->SetSortOrder(CurrencyBarScene::kBarOrder, true);
+    header->ShowLayerAsync();
+    EXPECT_EQ(UIGemLayer::ExternalFlyOwnerCount, 1);
+    EXPECT_EQ(HeartFlyAnimator::ExternalFlyOwnerCount, 1);
+    EXPECT_FLOAT_EQ(Dispatch(RewardType::FortuneSpinToken, Source()), UISpinFortuneLayer::kFlightSeconds);
+    engine::DestroyImmediate(header->gameObject());
+    EXPECT_EQ(UIGemLayer::ExternalFlyOwnerCount, 0);
+}
+
 // A counter's show and hide, each request superseding the ones before it.
 TEST_F(SpinFortuneHeaderTest, ATransientBarHidesOnlyForItsLatestRequest) {
     struct Case {
