@@ -72,7 +72,9 @@
 #include "screens/equipment/ui_popup_equipment_infor.h"
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
+#include "screens/fortune/ui_fortune_banner_layer.h"
 #include "screens/fortune/ui_fortune_layer.h"
+#include "screens/fortune/ui_spin_fortune_layer.h"
 #include "screens/growth_fund/ui_growth_fund_stage.h"
 #include "screens/growth_fund/ui_popup_growth_fund.h"
 #include "screens/hero/ui_hero_layer.h"
@@ -366,6 +368,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::LuckySpinQuestLayer, &AddLayerClass<UILuckySpinQuestLayer>);
     LinkLayerClass(LayerType::FortuneEquipmentLayer, &AddLayerClass<UIEquipmentFortuneLayer>);
     LinkLayerClass(LayerType::FortunePetLayer, &AddLayerClass<UIPetFortuneLayer>);
+    LinkLayerClass(LayerType::SpinFortuneLayer, &AddLayerClass<UISpinFortuneLayer>);
+    LinkLayerClass(LayerType::FortuneEquipmentBannerLayer, &AddLayerClass<UIEquipmentFortuneBannerLayer>);
+    LinkLayerClass(LayerType::FortunePetBannerLayer, &AddLayerClass<UIPetFortuneBannerLayer>);
 }
 
 void LinkX2SpeedTracking() {

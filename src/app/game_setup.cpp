@@ -184,6 +184,8 @@ std::set<LayerType> OpenedLayerTypes() {
                               LayerType::CarnivalLayer};
     // The Fortune main screens, each opened with the currency header.
     types.insert({LayerType::FortuneEquipmentLayer, LayerType::FortunePetLayer, LayerType::SpinFortuneLayer});
+    // The running fortune's banners, shown by the menu's offer chain.
+    types.insert({LayerType::FortuneEquipmentBannerLayer, LayerType::FortunePetBannerLayer});
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

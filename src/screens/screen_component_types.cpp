@@ -77,7 +77,9 @@
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/fortune/fortune_main_screen_types.h"
 #include "screens/fortune/mm_fortune_button.h"
+#include "screens/fortune/ui_fortune_banner_layer.h"
 #include "screens/fortune/ui_fortune_limit_button.h"
+#include "screens/fortune/ui_spin_fortune_layer.h"
 #include "screens/growth_fund/growth_fund_view.h"
 #include "screens/growth_fund/per_growth_visual.h"
 #include "screens/growth_fund/ui_growth_fund_stage.h"
@@ -656,6 +658,9 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PiggyBankEnergyFlyAnimator>("PiggyBankEnergyFlyAnimator");
     types.Register<MMFortuneButton>("MMFortuneButton");
     types.Register<UIFortuneLimitButton>("UIFortuneLimitButton");
+    types.Register<UISpinFortuneLayer>("UISpinFortuneLayer");
+    types.Register<UIEquipmentFortuneBannerLayer>("UIEquipmentFortuneBannerLayer");
+    types.Register<UIPetFortuneBannerLayer>("UIPetFortuneBannerLayer");
     types.Register<UIPopupDailyGift>("UIPopupDailyGift");
     types.Register<UIDailyGiftItem>("UIDailyGiftItem");
     types.Register<SampleBooster>("SampleBooster");

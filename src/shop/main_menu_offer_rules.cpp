@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/static_resets.h"
 #include "engine/tasks/frame_waits.h"
+#include "events/fortune/fortune_banner_day.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/fortune/service/fortune_service.h"
 #include "offers/growth_fund/growth_fund_stage_rules.h"
@@ -57,7 +58,7 @@ void ContinueAfter(OfferWait wait) {
             ShowGrowthFundAsync().Forget();
             return;
         case OfferWait::FortuneQuest:
-            MainMenuOfferRules::ClaimFortuneQuestRewardsAsync().Forget();
+            MainMenuOfferRules::ShowFortuneStepsAsync().Forget();
             return;
         case OfferWait::Deluxe:
             ShowDeluxeAsync().Forget();
@@ -190,6 +191,18 @@ bool IsMenuOnTopForOffers() {
     return layers && layers->IsTopLayer(LayerType::MainMenuLayer);
 }
 
+// The running fortune's banner when it has not shown yet this local day.
+bool ShowRunningFortuneBanner() {
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    if (!layers || !FortuneRuntime::TryInitialize()) return false;
+    const std::shared_ptr<FortuneService> service = FortuneRuntime::Service;
+    const FortuneType type = service ? service->CurrentType() : FortuneType::None;
+    if (type == FortuneType::None || !FortuneRuntime::IsActive(type) || !FortuneBannerDay::CanShowToday(type))
+        return false;
+    layers->ShowFortuneBannerLayer(type);
+    return true;
+}
+
 void ResetOfferWaits() {
     for (LayerType& layer : OfferWaitLayers()) layer = LayerType::None;
     MainMenuOfferRules::Rules = MainMenuOfferRules::FeatureRules::Game();
@@ -213,6 +226,7 @@ MainMenuOfferRules::FeatureRules MainMenuOfferRules::FeatureRules::Game() {
     rules.ShowPiggyBank = &PiggyBankEnergyRules::TryToShow;
     rules.ShowGrowthFund = &GrowthFundStageRules::TryToShow;
     rules.ShowDeluxe = [] { return DeluxeStarterPackRules::TryToShow(); };
+    rules.ShowFortuneBanner = &ShowRunningFortuneBanner;
     return rules;
 }
 
@@ -262,8 +276,15 @@ void MainMenuOfferRules::TryShowDeluxeThenFortune() {
     if (AsksOfferRule(Rules.ShowDeluxe)) {
         ShowFortuneQuestRewardsAfterPopupClosed(LayerType::PopupDeluxeStarterPack);
     } else {
-        ClaimFortuneQuestRewardsAsync().Forget();
+        ShowFortuneStepsAsync().Forget();
     }
+}
+
+engine::Task<void> MainMenuOfferRules::ShowFortuneStepsAsync() {
+    engine::Task<void> rewards = ClaimFortuneQuestRewardsAsync();
+    co_await std::move(rewards);
+    engine::Task<void> banner = ShowFortuneBannerAsync();
+    co_await std::move(banner);
 }
 
 engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
@@ -275,6 +296,12 @@ engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
     if (!service) co_return;
     engine::Task<bool> claim = service->ClaimPendingQuestRewardsAsync();
     (void)co_await std::move(claim);
+}
+
+engine::Task<void> MainMenuOfferRules::ShowFortuneBannerAsync() {
+    engine::Task<bool> wait = WaitForLayerQueue();
+    const bool idle = co_await std::move(wait);
+    if (idle && IsMenuOnTopForOffers()) (void)AsksOfferRule(Rules.ShowFortuneBanner);
 }
 
 engine::Task<bool> MainMenuOfferRules::WaitForLayerQueue() {

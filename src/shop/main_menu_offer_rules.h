@@ -31,6 +31,8 @@ public:
         std::function<bool()> ShowPiggyBank;
         std::function<bool()> ShowGrowthFund;
         std::function<bool()> ShowDeluxe;
+        // Last of all: the running fortune's banner, once a local day.
+        std::function<bool()> ShowFortuneBanner;
 
         static FeatureRules Game();
     };
@@ -49,8 +51,11 @@ public:
     static void TryShowPiggyBankThenGrowthFund();
     static void TryShowGrowthFundThenDeluxe();
     static void TryShowDeluxeThenFortune();
-    // The last step, once the queue is idle.
+    // The fortune steps, once the queue is idle: the quest rewards, then the banner.
+    static engine::Task<void> ShowFortuneStepsAsync();
     static engine::Task<void> ClaimFortuneQuestRewardsAsync();
+    // The running fortune's banner, once a local day.
+    static engine::Task<void> ShowFortuneBannerAsync();
 
     // Waits until the layer manager shows nothing queued; false when there is none (or it went).
     static engine::Task<bool> WaitForLayerQueue();

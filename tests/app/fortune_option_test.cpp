@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/local_database_manager.h"
@@ -37,13 +38,15 @@ protected:
             .write(reinterpret_cast<const char*>(encoded.data()),
                    static_cast<std::streamsize>(encoded.size()));
     }
-    // The job's lines that begin with "fortune: ", in order.
-    static std::vector<std::string> FortuneLines(const std::string& output) {
+    // The job's lines that begin with "fortune: ", in order; the banner's line, which comes with the menu's
+    // offers whenever the job reaches them, only when asked for.
+    static std::vector<std::string> FortuneLines(const std::string& output, bool withBanner = false) {
         std::vector<std::string> lines;
         size_t at = 0;
         while ((at = output.find("fortune: ", at)) != std::string::npos) {
             const size_t end = output.find('\n', at);
-            lines.push_back(output.substr(at, end - at));
+            std::string line = output.substr(at, end - at);
+            if (withBanner || !line.starts_with("fortune: banner ")) lines.push_back(std::move(line));
             at = end;
         }
         return lines;
@@ -112,6 +115,30 @@ TEST_F(FortuneOptionTest, ARunWhileTheEquipmentWheelRunsAdvancesItsKillQuest) {
     EXPECT_TRUE(kills->ends_with("/300")) << *kills;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "fortune: quest eq_complete_run 1/5"), lines.end())
         << run.output;
+}
+
+// The menu's offers introduce the running wheel by its banner once a local day: the first start shows it,
+// a second start that day does not, and the next local day shows it again.
+TEST_F(FortuneOptionTest, TheMenuShowsTheRunningWheelsBannerOnceALocalDay) {
+    const std::filesystem::path data = CopyOfPlayer("d");
+    const std::string presses = " --seed 7 --press FortuneEquipmentButton";
+    struct Start {
+        const char* clock;
+        int banners;
+    };
+    for (const Start& start : {Start{"2027-01-05T15:00:00+07:00", 1}, Start{"2027-01-05T23:30:00+07:00", 0},
+                               Start{"2027-01-06T09:00:00+07:00", 1}}) {
+        SCOPED_TRACE(start.clock);
+        const JobRun job =
+            RunOstivJob(Offline(), data.string(), std::string("--clock ") + start.clock + presses, 600);
+        ASSERT_EQ(job.exitCode, 0) << job.output;
+        const std::vector<std::string> lines = FortuneLines(job.output, true);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "fortune: banner Equipment"), start.banners)
+            << job.output;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "fortune: banner Pet"), 0) << job.output;
+        EXPECT_NE(job.output.find("press: FortuneEquipmentButton at frame "), std::string::npos)
+            << job.output;
+    }
 }
 
 }  // namespace

@@ -154,13 +154,17 @@ protected:
             if (opening.deluxe) layers->ShowPopupDeluxeStarterPack();
             return opening.deluxe;
         };
+        rules.ShowFortuneBanner = [this] {
+            Ask("fortune banner");
+            return false;
+        };
     }
 
-    // The player closes each popup a few frames after it shows, until the fortune step was asked.
+    // The player closes each popup a few frames after it shows, until the fortune banner's step was asked.
     void CloseEachPopupUntilTheEnd() {
         const bool ended = host.StepUntil(
             [this] {
-                const bool fortuneAsked = !asked.empty() && asked.back().starts_with("fortune");
+                const bool fortuneAsked = !asked.empty() && asked.back().starts_with("fortune banner");
                 if (layers->IsShowing() || layers->IsTopLayer(LayerType::MainMenuLayer)) return fortuneAsked;
                 closed.push_back(layers->TopLayerGroup()->LayerTypes.front());
                 layers->CloseLastLayerGroup();
@@ -193,7 +197,8 @@ TEST_F(MainMenuOfferSeriesTest, AtLaunchEveryPopupOpensInTurnAfterThePreviousClo
                                          "piggy bank",
                                          "growth fund",
                                          "deluxe",
-                                         "fortune"};
+                                         "fortune",
+                                         "fortune banner"};
     EXPECT_EQ(asked, order) << "each rule is asked once, with the menu on top and the queue idle";
     const std::vector<LayerType> popups{
         LayerType::PopupDailyGift,           LayerType::PopupDeluxeStarterPack,
@@ -230,33 +235,36 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {},
                    {"skip growth fund", "arm deluxe at launch", "card pass", "deluxe claim",
-                    "starter (shown before)", "stage", "piggy bank", "growth fund", "deluxe", "fortune"},
+                    "starter (shown before)", "stage", "piggy bank", "growth fund", "deluxe", "fortune",
+                    "fortune banner"},
                    {}},
         // A return neither skips the growth fund nor arms the deluxe offer's launch trigger.
         SeriesCase{"ReturnWithEveryRuleDeclining",
                    false,
                    {},
                    {"arm deluxe for nothing", "card pass", "deluxe claim", "starter", "stage", "piggy bank",
-                    "growth fund", "deluxe", "fortune"},
+                    "growth fund", "deluxe", "fortune", "fortune banner"},
                    {}},
         // The stage offer is asked again once the starter pack's popup has gone, and opens then.
         SeriesCase{"StarterThenStage",
                    false,
                    {.starter = true, .stage = true},
                    {"arm deluxe for nothing", "card pass", "deluxe claim", "starter", "stage", "piggy bank",
-                    "growth fund", "deluxe", "fortune"},
+                    "growth fund", "deluxe", "fortune", "fortune banner"},
                    {LayerType::PopupStarterPackMainMenu, LayerType::PopupStageOfferMainMenu}},
         SeriesCase{"StageWithoutStarter",
                    true,
                    {.stage = true, .growthFund = true},
                    {"skip growth fund", "arm deluxe at launch", "card pass", "deluxe claim",
-                    "starter (shown before)", "stage", "piggy bank", "growth fund", "deluxe", "fortune"},
+                    "starter (shown before)", "stage", "piggy bank", "growth fund", "deluxe", "fortune",
+                    "fortune banner"},
                    {LayerType::PopupStageOfferMainMenu, LayerType::PopupGrowthFundStage}},
         SeriesCase{"ClaimsOnly",
                    true,
                    {.cardPass = true, .deluxeClaim = true},
                    {"skip growth fund", "arm deluxe at launch", "card pass", "deluxe claim",
-                    "starter (shown before)", "stage", "piggy bank", "growth fund", "deluxe", "fortune"},
+                    "starter (shown before)", "stage", "piggy bank", "growth fund", "deluxe", "fortune",
+                    "fortune banner"},
                    {LayerType::PopupDailyGift, LayerType::PopupDeluxeStarterPack}}),
     [](const ::testing::TestParamInfo<SeriesCase>& row) { return row.param.name; });
 
@@ -285,7 +293,8 @@ TEST_F(MainMenuOfferSeriesTest, ReArmingReplacesTheAwaitedLayerAndItsCloseContin
         layers->CloseLastLayerGroup();
         host.Step(5);
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"stage", "piggy bank", "growth fund", "deluxe", "fortune"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"stage", "piggy bank", "growth fund", "deluxe", "fortune",
+                                               "fortune banner"}));
 }
 
 // A popup whose request the layer manager drops never closes; the series goes on as if it had.
@@ -296,9 +305,9 @@ TEST_F(MainMenuOfferSeriesTest, APopupWhoseRequestIsDroppedCountsAsClosed) {
     Script(opening);
     MainMenuOfferRules::TryToShowWhenMainMenuReady(false);
     CloseEachPopupUntilTheEnd();
-    EXPECT_EQ(asked,
-              (std::vector<std::string>{"arm deluxe for nothing", "card pass", "deluxe claim", "starter",
-                                        "stage", "piggy bank", "growth fund", "deluxe", "fortune"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"arm deluxe for nothing", "card pass", "deluxe claim",
+                                               "starter", "stage", "piggy bank", "growth fund", "deluxe",
+                                               "fortune", "fortune banner"}));
     EXPECT_TRUE(closed.empty());
 }
 

@@ -67,7 +67,8 @@ void InitFortuneGroup(LayerGroup* group, LayerType layerType, FortuneType type) 
     InitPlain(group, layerType);
     LayerBase* header = nullptr;
     if (group == nullptr || !group->GetLayerBase(LayerType::SpinFortuneLayer, header)) return;
-    if (auto* fortuneHeader = dynamic_cast<UISpinFortuneLayer*>(header)) fortuneHeader->SetFortuneType(type);
+    if (auto* fortuneHeader = dynamic_cast<SpinFortuneLayerBase*>(header))
+        fortuneHeader->SetFortuneType(type);
     header->InitData();
 }
 

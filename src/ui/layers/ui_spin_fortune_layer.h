@@ -5,15 +5,17 @@
 
 namespace game {
 
-// The wheel shared by both fortune events' screens; it spins for the type it was given.
-class UISpinFortuneLayer : public LayerBase {
+// The currency header of the fortune screens as the layer manager knows it: each group it shows hands
+// the header that group's fortune before its InitData. The header itself is a screen
+// (screens/fortune/ui_spin_fortune_layer.h).
+class SpinFortuneLayerBase : public LayerBase {
 public:
-    UISpinFortuneLayer() : LayerBase(LayerType::SpinFortuneLayer) {}
+    SpinFortuneLayerBase() : LayerBase(LayerType::SpinFortuneLayer) {}
 
-    void SetFortuneType(FortuneType type) { fortuneType_ = type; }
+    virtual void SetFortuneType(FortuneType type) { fortuneType_ = type; }
     FortuneType fortuneType() const { return fortuneType_; }
 
-private:
+protected:
     FortuneType fortuneType_ = FortuneType::None;
 };
 

@@ -26,7 +26,7 @@ public:
 };
 
 // A header of a class of its own, as the screens floor may give it.
-class JournalHeader : public UISpinFortuneLayer {
+class JournalHeader : public SpinFortuneLayerBase {
 public:
     void InitData() override {
         journal->push_back("header " + std::to_string(static_cast<int>(fortuneType())));

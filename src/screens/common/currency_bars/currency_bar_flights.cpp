@@ -40,6 +40,14 @@ engine::RectTransform* CurrencyBarFlights::Create(LayerBase& bar, const engine::
     return fly;
 }
 
+int CurrencyBarFlights::flyingCount() const {
+    int flying = 0;
+    for (const engine::Ref<engine::RectTransform>& fly : pool_) {
+        if (fly && fly->gameObject()->activeSelf()) ++flying;
+    }
+    return flying;
+}
+
 bool CurrencyBarFlights::TargetShown() const {
     return flyTarget_ && flyTarget_->gameObject()->activeInHierarchy();
 }

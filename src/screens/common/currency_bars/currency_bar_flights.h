@@ -29,6 +29,9 @@ public:
 
     // iconName: the name of the pooled icons' nodes.
     explicit CurrencyBarFlights(std::string iconName) : iconName_(std::move(iconName)) {}
+    // Flights onto several targets of one canvas share its raise, so the order saved is the canvas's own.
+    CurrencyBarFlights(std::string iconName, std::shared_ptr<CanvasOrderRaise> raise)
+        : iconName_(std::move(iconName)), raise_(std::move(raise)) {}
     // Names the icons made from now on.
     void SetIconName(std::string iconName) { iconName_ = std::move(iconName); }
 
@@ -54,6 +57,8 @@ public:
     void Forget();
 
     int poolSize() const { return static_cast<int>(pool_.size()); }
+    // The icons in the air (a landed icon is hidden before its landing callback runs).
+    int flyingCount() const;
 
 private:
     std::string iconName_;
