@@ -43,6 +43,7 @@
 #include "run/modes/challenge_run_mode_base.h"
 #include "run/modes/challenge_run_start.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/account/ui_account_sync.h"
 #include "screens/carnival/ui_carnival_layer.h"
 #include "screens/challenges/ui_challenge_game_play_layer.h"
 #include "screens/challenges/ui_challenge_layer.h"
@@ -93,6 +94,8 @@
 #include "screens/shop/ui_shop_layer.h"
 #include "screens/shop/ui_support_pack_layer.h"
 #include "services/analytics_service_manager.h"
+#include "services/banner/ui_banner_ads_layer.h"
+#include "services/banner/ui_banner_separate_ads.h"
 #include "services/playtime_tracker.h"
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
@@ -359,6 +362,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::PopupPiggyBankEnergy, &AddLayerClass<UIPopupPiggyBankEnergyMainMenu>);
     LinkLayerClass(LayerType::PopupDailyGift, &AddLayerClass<UIPopupDailyGift>);
     LinkLayerClass(LayerType::CarnivalLayer, &AddLayerClass<UICarnivalLayer>);
+    LinkLayerClass(LayerType::AccountSync, &AddLayerClass<UIAccountSync>);
+    LinkLayerClass(LayerType::BannerAdsLayer, &AddLayerClass<UIBannerAdsLayer>);
+    LinkLayerClass(LayerType::BannerSeparateAds, &AddLayerClass<UIBannerSeparateAds>);
 }
 
 void LinkX2SpeedTracking() {

@@ -80,6 +80,7 @@
 #include "services/playtime_tracker.h"
 #include "services/service_manager.h"
 #include "services/social_sdk_manager.h"
+#include "services/uninstall_survey/uninstall_survey_manager.h"
 #include "shop/offers/offer_pack_manager.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
@@ -153,6 +154,8 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     root->AddComponent<ContentUpdateChecker>();
     root->AddComponent<ContentServices>();
     root->AddComponent<NotifyHub>();
+    // An object of its own: the native side addresses the survey's outcomes to its name.
+    engine::GameObject::Create("UninstallSurveyManager")->AddComponent<UninstallSurveyManager>();
     // Last: it wires the managers above to one another when it wakes.
     root->AddComponent<ServiceManager>();
 }
