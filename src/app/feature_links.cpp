@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "account/account_cloud_save.h"
+#include "account/account_sync_links.h"
 #include "app/content_loading.h"
+#include "app/game_reloader.h"
 #include "app/pet_links.h"
 #include "challenges/challenge_run_links.h"
 #include "config/config_holder.h"
@@ -454,6 +456,12 @@ void LinkChallengeRuns() {
     };
 }
 
+// The account flow restarts the game after the local save was replaced or wiped.
+void LinkGameReload() {
+    AccountSyncLinks::Get().ReloadGame = [] { GameReloader::ReloadAsync().Forget(); };
+    AccountSyncLinks::Get().IsGameReloading = &GameReloader::IsReloading;
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -480,6 +488,7 @@ void LinkFeatures() {
     // The screens and the main-menu rules reach the Fortune service through FortuneRuntime.
     FortuneRuntimeLinks::Install();
     LinkChallengeRuns();
+    LinkGameReload();
 }
 
 }  // namespace game

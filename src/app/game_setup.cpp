@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/account_link_manager.h"
+#include "account/account_sync_flow.h"
 #include "account/request_response_handler.h"
 #include "analytics_sdk/tallybin_manager.h"
 #include "app/check_game_update.h"
@@ -399,6 +400,8 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     CreateLongLivedManagers(content->builtIn, contentFolder);
     LoadGameContent(contentFolder);
     AccountLinkManager::Init();
+    // Before the first scene: the cloud-save loops live until the application quits.
+    AccountSyncFlow::Init();
 
     UseConfigHolderEnemiesForValidation();
     RequestResponseHandler::SetDeviceIdSource(&GameConfig::DeviceId);
