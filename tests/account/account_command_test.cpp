@@ -92,9 +92,9 @@ TEST_F(AccountCommandTest, LinkThenConflictThenTakeOverOnASecondDevice) {
     EXPECT_EQ(installed->GoogleId, kCommandAccountId);
 }
 
-// Two devices on one account: the start after the other device played offers both saves, and nothing is
+// Two devices on one account: each start after the other device played offers both saves, and nothing is
 // replaced until the player chose.
-TEST_F(AccountCommandTest, AnotherDevicesProgressIsOfferedAsAChoiceAndNothingIsReplacedUnasked) {
+TEST_F(AccountCommandTest, AnotherDevicesProgressIsOfferedAsAChoiceOnEachDeviceInTurn) {
     constexpr const char* kChoiceShown = "account: the account's server save was changed on another device";
     ASSERT_TRUE(RunAccount("a", "link").Told("account: Success 204"));
     ASSERT_TRUE(RunAccount("b", "take").Told("account: Success 200"));
@@ -118,6 +118,14 @@ TEST_F(AccountCommandTest, AnotherDevicesProgressIsOfferedAsAChoiceAndNothingIsR
     ASSERT_TRUE(aAfter.has_value());
     EXPECT_EQ(aAfter->DeviceId, aBefore->DeviceId);
     EXPECT_EQ(aAfter->LevelDisplay, aBefore->LevelDisplay);
+
+    // This device's data is kept: it goes to the account, and the other device is asked in turn.
+    const JobRun kept = Run("a", "--press cancelButton", std::nullopt);
+    EXPECT_TRUE(kept.Told("press: cancelButton at frame")) << kept.output;
+    EXPECT_EQ(AccountSave()->DeviceId, aBefore->DeviceId);
+    const JobRun turned = Run("b", "", 300);
+    EXPECT_TRUE(turned.Told(kChoiceShown)) << turned.output;
+    EXPECT_EQ(AccountSave()->DeviceId, aBefore->DeviceId);
 }
 
 // A server slower than the first run: the job waits for the link's answer instead of ending with the run.

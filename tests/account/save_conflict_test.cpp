@@ -339,6 +339,20 @@ TEST_F(SaveChoiceTest, AnOfflineStartWithAnOpenChoiceStartsNormallyAndKeepsTheMa
     EXPECT_FALSE(AccountSyncFlow::IsChoicePending());
 }
 
+// A server that never answers holds the start no longer than its request limits.
+TEST_F(SaveChoiceTest, AStartAgainstASilentServerGoesOnWithinTheRequestLimits) {
+    AccountSyncFlow::SetUseServerOnOpenFlag();
+    PutServerSave(ForeignSaveJson());
+    server_.SetAnswer(testing::LoopbackGameServer::Answer::HoldPastTimeOut);
+    // Each step ends by its request's own time-out, well within the awaiting's wall-clock patience.
+    EXPECT_FALSE(Await(AccountSyncFlow::TryApplyServerSaveOnOpenAsync()));
+    Await(AccountSyncFlow::CheckSaveConflictAsync());
+    EXPECT_TRUE(Await(AccountSyncFlow::WaitForSaveChoiceAsync({})));
+
+    EXPECT_TRUE(AskedAtNextStart());
+    EXPECT_FALSE(AccountSyncFlow::IsChoicePending());
+}
+
 TEST_F(SaveChoiceTest, AFailedKeepLocalUploadTellsThePlayerAndClosesTheChoice) {
     MakeChoicePending();
     server_.SetAnswer(testing::LoopbackGameServer::Answer::ServerError500);
@@ -358,6 +372,8 @@ TEST_F(SaveChoiceTest, TheLastThreeReplacedSaveFilesAreKept) {
         DataManager::InitData();
         DataManager::PlayerData->DeviceId = kDeviceId;
         engine::PlayerPrefs::SetInt(DataManager::InitDataLocalKey, 1);
+        // The load's own repairs may save; the next check waits for that upload to end.
+        ASSERT_TRUE(StepUntilOrWallClockLimit(host_, [] { return !AccountSyncFlow::IsUploadRunning(); }));
     }
     EXPECT_EQ(reloads, 5);
     EXPECT_EQ(KeptFiles(), 3);
