@@ -160,10 +160,6 @@ bool AccountSyncFlow::IsChoicePending() {
     return AccountSyncState::Get().choicePending;
 }
 
-bool AccountSyncFlow::IsChoicePopupShown() {
-    return AccountSyncState::Get().choicePopupShown;
-}
-
 int AccountSyncFlow::ChoiceVersion() {
     return AccountSyncState::Get().choiceVersion;
 }

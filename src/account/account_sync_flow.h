@@ -108,7 +108,6 @@ public:
     static void SetUseServerOnOpenFlag();
     static void ClearUseServerOnOpenFlag();
     static bool IsChoicePending();
-    static bool IsChoicePopupShown();
     static int ChoiceVersion();
 
     // ---- Start-up, in this order ----
