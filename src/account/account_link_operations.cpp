@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "account/account_link_manager.h"
 #include "account/account_sync_flow.h"
@@ -65,6 +69,34 @@ engine::Task<void> SaveForLink(engine::Task<void> save, const char* step) {
     }
 }
 
+constexpr size_t kReplacedSaveFilesKept = 3;
+
+// The kept copies beside the save file, by the UTC milliseconds of their names, newest first; only the last
+// few are kept. A copy that cannot be removed is logged and stays.
+void PruneReplacedSaveFiles(const std::filesystem::path& main) {
+    const std::string prefix = main.filename().string() + ".replaced-";
+    std::vector<std::pair<int64_t, std::filesystem::path>> kept;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(main.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        int64_t stamp = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        auto [end, parsed] = std::from_chars(first, last, stamp);
+        if (parsed != std::errc() || end != last) continue;
+        kept.emplace_back(stamp, entry.path());
+    }
+    if (kept.size() <= kReplacedSaveFilesKept) return;
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = kReplacedSaveFilesKept; i < kept.size(); ++i) {
+        std::filesystem::remove(kept[i].second, error);
+        if (error)
+            engine::Log::Warning("account: an old kept save {} could not be removed ({})",
+                                 kept[i].second.filename().string(), error.message());
+    }
+}
+
 // Copies the local save file beside it before a server save replaces it; false when it exists and could
 // not be copied.
 bool KeepReplacedSaveFile() {
@@ -79,6 +111,7 @@ bool KeepReplacedSaveFile() {
                            kept.filename().string(), error.message());
         return false;
     }
+    PruneReplacedSaveFiles(main);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "account/account_sync_text.h"
 
-#include "account/account_sync_flow.h"
 #include "core/text/text_utility.h"
 #include "engine/text/culture.h"
 #include "engine/text/format_error.h"
@@ -59,14 +58,6 @@ std::string AccountSyncText::SaveChoiceDescription(ExternalAuthProvider provider
                   "The cloud save of your {0} account was updated from another device. Which data do you "
                   "want to use?",
                   ProviderName(provider));
-}
-
-std::string AccountSyncText::SaveChoiceTimeoutWarning() {
-    return Format(
-        "ui_account_save_choice_timeout",
-        "If you do not choose within {0} seconds, this device's local data will be deleted and this "
-        "device will be unlinked. The cloud save is kept.",
-        AccountSyncFlow::kConflictChoiceTimeoutSeconds);
 }
 
 std::string AccountSyncText::UseCloud() {

@@ -34,7 +34,6 @@ public:
 
     static std::string SaveChoiceTitle();
     static std::string SaveChoiceDescription(ExternalAuthProvider provider);
-    static std::string SaveChoiceTimeoutWarning();
     static std::string UseCloud();
     static std::string KeepThisDevice();
     static std::string Title(ExternalAuthProvider provider);

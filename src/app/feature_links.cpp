@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "account/account_cloud_save.h"
+#include "account/account_sync_links.h"
 #include "app/content_loading.h"
+#include "app/game_reloader.h"
 #include "app/pet_links.h"
 #include "challenges/challenge_run_links.h"
 #include "config/config_holder.h"
@@ -43,6 +45,7 @@
 #include "run/modes/challenge_run_mode_base.h"
 #include "run/modes/challenge_run_start.h"
 #include "run/modes/run_mode_base.h"
+#include "screens/account/ui_account_sync.h"
 #include "screens/carnival/ui_carnival_layer.h"
 #include "screens/challenges/ui_challenge_game_play_layer.h"
 #include "screens/challenges/ui_challenge_layer.h"
@@ -98,6 +101,8 @@
 #include "screens/shop/ui_shop_layer.h"
 #include "screens/shop/ui_support_pack_layer.h"
 #include "services/analytics_service_manager.h"
+#include "services/banner/ui_banner_ads_layer.h"
+#include "services/banner/ui_banner_separate_ads.h"
 #include "services/playtime_tracker.h"
 #include "services/user_behavior_tracker.h"
 #include "services/x2_speed_tracking.h"
@@ -371,6 +376,9 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::SpinFortuneLayer, &AddLayerClass<UISpinFortuneLayer>);
     LinkLayerClass(LayerType::FortuneEquipmentBannerLayer, &AddLayerClass<UIEquipmentFortuneBannerLayer>);
     LinkLayerClass(LayerType::FortunePetBannerLayer, &AddLayerClass<UIPetFortuneBannerLayer>);
+    LinkLayerClass(LayerType::AccountSync, &AddLayerClass<UIAccountSync>);
+    LinkLayerClass(LayerType::BannerAdsLayer, &AddLayerClass<UIBannerAdsLayer>);
+    LinkLayerClass(LayerType::BannerSeparateAds, &AddLayerClass<UIBannerSeparateAds>);
 }
 
 void LinkX2SpeedTracking() {
@@ -460,6 +468,12 @@ void LinkChallengeRuns() {
     };
 }
 
+// The account flow restarts the game after the local save was replaced or wiped.
+void LinkGameReload() {
+    AccountSyncLinks::Get().ReloadGame = [] { GameReloader::ReloadAsync().Forget(); };
+    AccountSyncLinks::Get().IsGameReloading = &GameReloader::IsReloading;
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -486,6 +500,7 @@ void LinkFeatures() {
     // The screens and the main-menu rules reach the Fortune service through FortuneRuntime.
     FortuneRuntimeLinks::Install();
     LinkChallengeRuns();
+    LinkGameReload();
 }
 
 }  // namespace game

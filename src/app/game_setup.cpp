@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/account_link_manager.h"
+#include "account/account_sync_flow.h"
 #include "account/request_response_handler.h"
 #include "analytics_sdk/tallybin_manager.h"
 #include "app/check_game_update.h"
@@ -80,6 +81,7 @@
 #include "services/playtime_tracker.h"
 #include "services/service_manager.h"
 #include "services/social_sdk_manager.h"
+#include "services/uninstall_survey/uninstall_survey_manager.h"
 #include "shop/offers/offer_pack_manager.h"
 #include "shop/purchase_manager.h"
 #include "skills/framework/abilities_manager.h"
@@ -153,6 +155,8 @@ void CreateLongLivedManagers(const BuiltInContent& content, const std::filesyste
     root->AddComponent<ContentUpdateChecker>();
     root->AddComponent<ContentServices>();
     root->AddComponent<NotifyHub>();
+    // An object of its own: the native side addresses the survey's outcomes to its name.
+    engine::GameObject::Create("UninstallSurveyManager")->AddComponent<UninstallSurveyManager>();
     // Last: it wires the managers above to one another when it wakes.
     root->AddComponent<ServiceManager>();
 }
@@ -402,6 +406,8 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     CreateLongLivedManagers(content->builtIn, contentFolder);
     LoadGameContent(contentFolder);
     AccountLinkManager::Init();
+    // Before the first scene: the cloud-save loops live until the application quits.
+    AccountSyncFlow::Init();
 
     UseConfigHolderEnemiesForValidation();
     RequestResponseHandler::SetDeviceIdSource(&GameConfig::DeviceId);

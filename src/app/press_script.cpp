@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <utility>
 
 #include "app/content_loading.h"
@@ -25,6 +26,18 @@ const engine::GameObject* FindCarrierInTree(const engine::Transform& at, const e
             return found;
     }
     return nullptr;
+}
+
+// The popup on top holds the active control of that name: it is pressed there, not closed.
+bool TopPopupHolds(const game::LayerManager& layers, const std::string& name) {
+    const game::ShowLayerGroupDataPtr top = layers.TopLayerGroup();
+    const engine::GameObject* target = engine::GameObject::Find(name);
+    if (!top || target == nullptr || !target->activeInHierarchy()) return false;
+    for (game::LayerType layerType : top->LayerTypes) {
+        const game::LayerBase* layer = layers.GetLayerBase(layerType);
+        if (layer != nullptr && target->transform()->IsChildOf(layer->transform())) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -59,7 +72,7 @@ void PressScript::Update(int64_t frame, bool menuShown) {
             menuShownAt_ = frame;
             return;
         }
-        if (layers->HasPopupGroupOnTop()) {
+        if (layers->HasPopupGroupOnTop() && !TopPopupHolds(*layers, names_[next_])) {
             layers->CloseLastLayerGroup();
             menuShownAt_ = frame;
             return;

@@ -14,10 +14,10 @@ class GameObject;
 namespace app {
 
 // Development: presses named controls through the UI driver, in the given order, the first one
-// kFramesBetweenPresses frames after the main menu shows (the entry checks' popups over it closed), the next
-// ones kFramesBetweenPresses frames apart, and tells each ("press: NAME at frame F", or why it missed). A
-// name no object has may name a screen component's type: its first active carrier is pressed. Main thread
-// only; lives while the job steps frames.
+// kFramesBetweenPresses frames after the main menu shows (the entry checks' popups over it closed, unless the
+// popup on top holds the first control), the next ones kFramesBetweenPresses frames apart, and tells each
+// ("press: NAME at frame F", or why it missed). A name no object has may name a screen component's type: its
+// first active carrier is pressed. Main thread only; lives while the job steps frames.
 class PressScript {
 public:
     static constexpr int64_t kFramesBetweenPresses = 30;

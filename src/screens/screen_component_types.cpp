@@ -36,6 +36,7 @@
 #include "offers/x2_speed/ui_popup_x2_ad_layer.h"
 #include "pets/pet_reward_item_view.h"
 #include "reward_views/ui_item_template.h"
+#include "screens/account/account_component_types.h"
 #include "screens/carnival/carnival_component_types.h"
 #include "screens/challenges/challenge_component_types.h"
 #include "screens/common/currency_bars/ui_currency_in_game_layer.h"
@@ -177,6 +178,7 @@
 #include "screens/shop/ui_shop_layer.h"
 #include "screens/shop/ui_support_pack_layer.h"
 #include "screens/shop/vip_element.h"
+#include "services/banner/banner_component_types.h"
 #include "shop/deluxe_starter_pack/deluxe_starter_pack_day_view.h"
 #include "shop/deluxe_starter_pack/ui_item_deluxe_starter_pack.h"
 #include "shop/deluxe_starter_pack/ui_popup_deluxe_starter_pack.h"
@@ -456,6 +458,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     RegisterLuckySpinComponentTypes(types);
     RegisterCarnivalComponentTypes(types);
     RegisterFortuneMainScreenTypes(types);
+    RegisterAccountComponentTypes(types);
+    RegisterBannerComponentTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);
     types.Register("SlicedImageSlider", &AddSlicedImageSliderFromContent);
     types.Register<SafeAreaUIAdjuster>("SafeAreaUIAdjuster");

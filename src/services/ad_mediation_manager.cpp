@@ -93,6 +93,11 @@ void AdMediationManager::Reset() {
     held.reset();
 }
 
+void AdMediationManager::Install(std::shared_ptr<BaseAdManager> manager) {
+    Reset();
+    HeldAdManager() = std::move(manager);
+}
+
 void AdMediationManager::SetUserIdOfInstance(const std::string& userId) {
     Instance()->SetUserId(userId);
 }

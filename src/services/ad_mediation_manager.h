@@ -44,6 +44,9 @@ public:
     static void InitializeInstance();
     // Disposes the held manager and empties the slot; the next Instance() makes a new one.
     static void Reset();
+    // Holds this manager in place of the one the facade makes (a platform's own, a test's); the one held
+    // before is disposed. Null empties the slot.
+    static void Install(std::shared_ptr<BaseAdManager> manager);
     static void SetUserIdOfInstance(const std::string& userId);
     // Empties the slot without disposing (every boot).
     static void ResetStatics();

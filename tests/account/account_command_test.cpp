@@ -37,13 +37,23 @@ protected:
     }
 
     JobRun RunAccount(const std::string& dataDir, const std::string& action) const {
+        return Run(dataDir, "--account " + action + " --account-id " + kCommandAccountId, std::nullopt);
+    }
+
+    JobRun Run(const std::string& dataDir, const std::string& arguments, std::optional<int> frames) const {
         const JobEnvironment environment{{"OSTIV_REMOTE_DATA_ROOT", (folder_ / "no-remote-data").string()},
                                          {"OSTIV_NETWORK", "online"},
                                          {"OSTIV_GAME_SERVER_URL", server_.BaseUrl()},
                                          {"OSTIV_GAME_SERVER_API_KEY", kCommandApiKey},
                                          {"OSTIV_ACCOUNT_REMOVAL_KEY", kCommandRemovalKey}};
-        return RunOstivJob(environment, (folder_ / dataDir).string(),
-                           "--account " + action + " --account-id " + kCommandAccountId, std::nullopt);
+        return RunOstivJob(environment, (folder_ / dataDir).string(), arguments, frames);
+    }
+
+    // The account's save on the server.
+    std::optional<PlayerData> AccountSave() const {
+        const auto account = server_.AccountSaveOf(ExternalAuthProvider::Google, kCommandAccountId);
+        if (!account) return std::nullopt;
+        return PlayerDataFromJson(account->json);
     }
 
     // The save file of a data folder as the next start would load it.
@@ -80,6 +90,42 @@ TEST_F(AccountCommandTest, LinkThenConflictThenTakeOverOnASecondDevice) {
     EXPECT_EQ(installed->DeviceId, accountSave.DeviceId);
     EXPECT_EQ(installed->UpdatedAt, accountSave.UpdatedAt);
     EXPECT_EQ(installed->GoogleId, kCommandAccountId);
+}
+
+// Two devices on one account: each start after the other device played offers both saves, and nothing is
+// replaced until the player chose.
+TEST_F(AccountCommandTest, AnotherDevicesProgressIsOfferedAsAChoiceOnEachDeviceInTurn) {
+    constexpr const char* kChoiceShown = "account: the account's server save was changed on another device";
+    ASSERT_TRUE(RunAccount("a", "link").Told("account: Success 204"));
+    ASSERT_TRUE(RunAccount("b", "take").Told("account: Success 200"));
+    const JobRun played = Run("b", "--runs 1", std::nullopt);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_FALSE(played.Told(kChoiceShown)) << played.output;
+    const std::optional<PlayerData> fromB = AccountSave();
+    ASSERT_TRUE(fromB.has_value());
+    const std::optional<PlayerData> aBefore = SaveFileOf("a");
+    ASSERT_TRUE(aBefore.has_value());
+    ASSERT_NE(fromB->DeviceId, aBefore->DeviceId);
+
+    const std::filesystem::path picture = folder_ / "choice.png";
+    const JobRun asked = Run("a", "--screenshot " + picture.string(), 300);
+    EXPECT_EQ(asked.exitCode, 0) << asked.output;
+    EXPECT_TRUE(asked.Told(kChoiceShown)) << asked.output;
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    // Quit without a choice: both saves stay as they were.
+    EXPECT_EQ(AccountSave()->UpdatedAt, fromB->UpdatedAt);
+    const std::optional<PlayerData> aAfter = SaveFileOf("a");
+    ASSERT_TRUE(aAfter.has_value());
+    EXPECT_EQ(aAfter->DeviceId, aBefore->DeviceId);
+    EXPECT_EQ(aAfter->LevelDisplay, aBefore->LevelDisplay);
+
+    // This device's data is kept: it goes to the account, and the other device is asked in turn.
+    const JobRun kept = Run("a", "--press cancelButton", std::nullopt);
+    EXPECT_TRUE(kept.Told("press: cancelButton at frame")) << kept.output;
+    EXPECT_EQ(AccountSave()->DeviceId, aBefore->DeviceId);
+    const JobRun turned = Run("b", "", 300);
+    EXPECT_TRUE(turned.Told(kChoiceShown)) << turned.output;
+    EXPECT_EQ(AccountSave()->DeviceId, aBefore->DeviceId);
 }
 
 // A server slower than the first run: the job waits for the link's answer instead of ending with the run.

@@ -54,10 +54,6 @@ TEST_F(AccountSyncTextTest, LocalisedTextsWinOnlyWhenTheyAreRealTranslations) {
 TEST_F(AccountSyncTextTest, FallbacksNameTheProviderAndItsFailureTerms) {
     EXPECT_EQ(AccountSyncText::ConflictContent(kTextGameCenter),
               "This Game Center account already has saved progress. Which data do you want to use?");
-    EXPECT_EQ(
-        AccountSyncText::SaveChoiceTimeoutWarning(),
-        "If you do not choose within 120 seconds, this device's local data will be deleted and this device "
-        "will be unlinked. The cloud save is kept.");
     EXPECT_EQ(AccountSyncText::CardGem(40), "Gem: 40");
     EXPECT_EQ(AccountSyncText::UnlinkNo(), "No");
 

@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "account/account_sync_flow.h"
 #include "app/download_data_manager.h"
+#include "app/game_reloader.h"
 #include "app/start_up_fixture.h"
 #include "app/ui_loading_layer.h"
 #include "config/remote_data/app_identity.h"
+#include "core/time/time_service.h"
 #include "data/json/player_data_json.h"
+#include "data/local_database_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/scene/game_object.h"
+#include "engine/time.h"
 #include "support/loopback_remote_data_site.h"
 
 namespace game::testing {
@@ -200,6 +205,40 @@ TEST_F(StartUpTest, TheCoreRemoteDataIsWaitedForInWallClockTimeWhateverTheStep) 
     EXPECT_TRUE(Reached("remote data: Updated to v2"));
     StartSequence::CoreRemoteDataWaitSeconds = 3;
     AppIdentity::SetVersion(AppIdentity::kDefaultVersion);
+}
+
+// A returning player's game, started offline, reloaded after its save on disk was replaced.
+TEST_F(StartUpTest, AReloadRunsTheStartAgainOnTheSaveOnDisk) {
+    GiveDeviceASave(3);
+    Start(false);
+    ASSERT_EQ(ended, StartEnd::MainMenu);
+    ASSERT_EQ(DataManager::PlayerData->LevelDisplay, 3);
+
+    std::optional<PlayerData> replaced = LocalDatabaseManager::LoadPlayerData();
+    replaced->LevelDisplay = 7;
+    Await(LocalDatabaseManager::SavePlayerData(*replaced));
+    DownloadDataManager::ServerPlayerData = *replaced;
+    engine::Time::SetTimeScale(0.0f);
+    const int versionBefore = AccountSyncFlow::ChoiceVersion();
+    ended.reset();
+    milestones.clear();
+
+    engine::Task<void> reload = GameReloader::ReloadAsync();
+    EXPECT_TRUE(GameReloader::IsReloading());
+    // A second request while one runs does nothing.
+    EXPECT_TRUE(GameReloader::ReloadAsync().IsCompleted());
+    EXPECT_FALSE(TimeService::IsRunning());
+    EXPECT_FALSE(DownloadDataManager::ServerPlayerData.has_value());
+    EXPECT_GT(AccountSyncFlow::ChoiceVersion(), versionBefore);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    ASSERT_TRUE(StepUntilOrWallClockLimit(host_, [this] { return ended.has_value(); }))
+        << ::testing::PrintToString(milestones);
+    EXPECT_TRUE(reload.IsCompleted());
+    EXPECT_FALSE(GameReloader::IsReloading());
+    EXPECT_EQ(ended, StartEnd::MainMenu);
+    EXPECT_EQ(DataManager::PlayerData->LevelDisplay, 7);
+    EXPECT_TRUE(TimeService::IsRunning());
 }
 
 }  // namespace

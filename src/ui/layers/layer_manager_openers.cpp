@@ -195,9 +195,9 @@ void LayerManager::ShowPopupConfirmLayer(PopupConfirmLayerData data, LayerGroupC
 
 void LayerManager::ShowAccountSyncLayer(AccountSyncLayerData data, LayerGroupCallback onDone) {
     Open("ShowAccountSyncLayer",
-         {.setUp = SetUpLayer<UIAccountSync>(
+         {.setUp = SetUpLayer<AccountSyncLayerBase>(
               LayerType::AccountSync,
-              [data = std::move(data)](UIAccountSync& popup) { popup.InitData(data); }),
+              [data = std::move(data)](AccountSyncLayerBase& popup) { popup.InitData(data); }),
           .done = std::move(onDone)});
 }
 

@@ -51,7 +51,7 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
     }
     switch (layerType) {
         case LayerType::AccountSync:
-            return object.AddComponent<UIAccountSync>();
+            return object.AddComponent<AccountSyncLayerBase>();
         case LayerType::ChallengeDetailLayer:
             return object.AddComponent<ChallengeDetailPopupBase>();
         case LayerType::CheckUpdateLayer:

@@ -37,16 +37,17 @@ struct AccountSyncLayerData {
     engine::Action OnDismissed{};
 };
 
-// The save-conflict popup.
-class UIAccountSync : public LayerBase {
+// The save-conflict popup as the layer manager knows it: it is handed its data when it is set up. The
+// popup itself (UIAccountSync) stands above this floor and is linked for the layer type at set-up.
+class AccountSyncLayerBase : public LayerBase {
 public:
-    UIAccountSync() : LayerBase(LayerType::AccountSync) {}
+    AccountSyncLayerBase() : LayerBase(LayerType::AccountSync) {}
 
     using LayerBase::InitData;
-    void InitData(AccountSyncLayerData data) { data_ = std::move(data); }
+    virtual void InitData(AccountSyncLayerData data) { data_ = std::move(data); }
     const AccountSyncLayerData& data() const { return data_; }
 
-private:
+protected:
     AccountSyncLayerData data_;
 };
 

@@ -377,7 +377,7 @@ TEST_F(LayerOpenersTest, DataOpenersHandTheirDataToTheirScreens) {
 
     const auto local = Handle<RemotePlayerSummary>(anchor);
     layers->ShowAccountSyncLayer({.Mode = AccountSyncMode::Overwritten, .Title = "Account", .Local = local});
-    auto* account = screen.operator()<UIAccountSync>(LayerType::AccountSync);
+    auto* account = screen.operator()<AccountSyncLayerBase>(LayerType::AccountSync);
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->data().Mode, AccountSyncMode::Overwritten);
     EXPECT_EQ(account->data().Title, "Account");
