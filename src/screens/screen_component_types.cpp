@@ -526,6 +526,8 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<UISettingLanguageLayer>("UISettingLanguageLayer");
     RegisterResetAfterReading<SettingMusicButton, engine::Button>(types, "SettingMusicButton");
     RegisterResetAfterReading<SettingSoundFxButton, engine::Button>(types, "SettingSoundFxButton");
+    RegisterResetAfterReading<SettingExternalAccountButton, engine::Button>(types,
+                                                                            "SettingExternalAccountButton");
     types.Register("SettingLanguageButton", &AddOpenButtonFromContent<SettingLanguageButton>);
     types.Register("SendSupportButton", &AddOpenButtonFromContent<SendSupportButton>);
     types.Register("ReturnMainMenuButton", &AddOpenButtonFromContent<ReturnMainMenuButton>);
