@@ -91,7 +91,6 @@
 #include "ui/layers/layer_opener_table.h"
 #include "ui/layers/layer_type_name.h"
 #include "ui/layers/screen_layer_factory.h"
-#include "ui/layers/ui_lucky_spin_layer.h"
 #include "ui/layers/ui_spin_fortune_layer.h"
 #include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
@@ -181,7 +180,11 @@ std::set<LayerType> OpenedLayerTypes() {
                               LayerType::NavigationBarLayer,
                               LayerType::EggLayer,
                               LayerType::FoodLayer,
-                              LayerType::CarnivalLayer};
+                              LayerType::CarnivalLayer,
+                              LayerType::LuckySpinLayer,
+                              LayerType::LuckySpinShopLayer,
+                              LayerType::LuckySpinQuestLayer,
+                              LayerType::LuckySpinBannerLayer};
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

@@ -25,6 +25,7 @@
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/lucky_spin_screen_report.h"
 #include "app/lucky_spin_script.h"
 #include "app/merge_report.h"
 #include "app/pass_report.h"
@@ -146,6 +147,7 @@ public:
     app::X2FundReport x2Fund{std::cout};
     app::FortuneQuestReport fortuneQuests{std::cout};
     app::LuckySpinReport luckySpinReport{std::cout};
+    app::LuckySpinScreenReport luckySpinScreens{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;

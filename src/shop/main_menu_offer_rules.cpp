@@ -57,7 +57,7 @@ void ContinueAfter(OfferWait wait) {
             ShowGrowthFundAsync().Forget();
             return;
         case OfferWait::FortuneQuest:
-            MainMenuOfferRules::ClaimFortuneQuestRewardsAsync().Forget();
+            MainMenuOfferRules::ShowLastStepsAsync().Forget();
             return;
         case OfferWait::Deluxe:
             ShowDeluxeAsync().Forget();
@@ -262,8 +262,15 @@ void MainMenuOfferRules::TryShowDeluxeThenFortune() {
     if (AsksOfferRule(Rules.ShowDeluxe)) {
         ShowFortuneQuestRewardsAfterPopupClosed(LayerType::PopupDeluxeStarterPack);
     } else {
-        ClaimFortuneQuestRewardsAsync().Forget();
+        ShowLastStepsAsync().Forget();
     }
+}
+
+engine::Task<void> MainMenuOfferRules::ShowLastStepsAsync() {
+    engine::Task<void> rewards = ClaimFortuneQuestRewardsAsync();
+    co_await std::move(rewards);
+    engine::Task<void> banner = ShowLuckySpinBannerAsync();
+    co_await std::move(banner);
 }
 
 engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
@@ -275,6 +282,14 @@ engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
     if (!service) co_return;
     engine::Task<bool> claim = service->ClaimPendingQuestRewardsAsync();
     (void)co_await std::move(claim);
+}
+
+engine::Task<void> MainMenuOfferRules::ShowLuckySpinBannerAsync() {
+    // The menu is up a frame before its banner: the arrival is told with the menu on top.
+    co_await engine::NextFrame();
+    engine::Task<bool> wait = WaitForLayerQueue();
+    const bool idle = co_await std::move(wait);
+    if (idle && IsMenuOnTopForOffers()) (void)AsksOfferRule(Rules.ShowLuckySpinBanner);
 }
 
 engine::Task<bool> MainMenuOfferRules::WaitForLayerQueue() {

@@ -9,9 +9,10 @@ namespace game {
 
 // The offers and reward popups that open by themselves on arriving at the main menu, one after another:
 // card-pass daily rewards, deluxe starter pack claim, starter pack, stage offer, piggy bank, growth fund,
-// deluxe starter pack offer, fortune quest rewards. Each popup opens once the one before it has closed (a
-// popup that could not open counts as closed) and the screen queue is idle; a rule that declines passes
-// on at once. Every operation returns at once; the series runs on the main loop. Main thread only.
+// deluxe starter pack offer, fortune quest rewards, the Lucky Spin banner. Each popup opens once the one
+// before it has closed (a popup that could not open counts as closed) and the screen queue is idle; a rule
+// that declines passes on at once. Every operation returns at once; the series runs on the main loop. Main
+// thread only.
 class MainMenuOfferRules {
 public:
     MainMenuOfferRules() = delete;
@@ -31,6 +32,8 @@ public:
         std::function<bool()> ShowPiggyBank;
         std::function<bool()> ShowGrowthFund;
         std::function<bool()> ShowDeluxe;
+        // The Lucky Spin banner, at most once a local day; the screens' set-up links it (empty in Game()).
+        std::function<bool()> ShowLuckySpinBanner;
 
         static FeatureRules Game();
     };
@@ -49,8 +52,13 @@ public:
     static void TryShowPiggyBankThenGrowthFund();
     static void TryShowGrowthFundThenDeluxe();
     static void TryShowDeluxeThenFortune();
-    // The last step, once the queue is idle.
+    // The steps after the deluxe starter pack offer: the fortune quest rewards, then the banner.
+    static engine::Task<void> ShowLastStepsAsync();
+    // Once the queue is idle.
     static engine::Task<void> ClaimFortuneQuestRewardsAsync();
+    // The last step: the Lucky Spin banner, a frame after the menu arrived, with the menu on top once the
+    // queue is idle.
+    static engine::Task<void> ShowLuckySpinBannerAsync();
 
     // Waits until the layer manager shows nothing queued; false when there is none (or it went).
     static engine::Task<bool> WaitForLayerQueue();

@@ -16,10 +16,10 @@
 namespace game {
 
 // One milestone of the session strip: locked (progress "7/10", button off), claimable (red dot, green
-// "claim", button on) or claimed (indicator, faded icon, no state text). Main thread only.
+// "Claim", button on) or claimed (indicator, faded icon, no state text). Main thread only.
 class UILuckySpinMilestoneItem : public engine::Behaviour, public IMilestoneItem {
 public:
-    static constexpr const char* ClaimTerm = "claim";
+    static constexpr const char* ClaimTerm = "ui_lucky_spin_claim";
     static constexpr engine::Vector4 kClaimableColor{0.0f, 1.0f, 0.0f, 1.0f};
     static constexpr engine::Vector4 kClaimedIconColor{1.0f, 1.0f, 1.0f, 0.45f};
 

@@ -14,6 +14,7 @@
 #include "engine/text/string_format.h"
 #include "engine/time.h"
 #include "events/lucky_spin/service/lucky_spin_service.h"
+#include "screens/lucky_spin/lucky_spin_grant_report.h"
 #include "screens/lucky_spin/lucky_spin_ui_utility.h"
 #include "services/user_behavior_tracker.h"
 #include "ui/layers/ui_full_screen_blocker.h"
@@ -204,6 +205,7 @@ engine::Task<> UILuckySpinWheelView::RunSpin(int count) {
             LuckySpinUIUtility::ShowError(batch.Error);
         co_return;
     }
+    LuckySpinGrantReport::TellSpun(batch);
     UserBehaviorTracker::SendLuckySpinLiveopsSpinTracking(batch, pityBefore);
     UserBehaviorTracker::SendLuckySpinSpinEconomyTracking(batch, tokensBefore);
     if (!batch.Results.empty()) {
