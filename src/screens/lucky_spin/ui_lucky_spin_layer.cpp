@@ -101,7 +101,7 @@ void UILuckySpinLayer::InitData() {
     StopRewardPresentation();
     sessionChangePending_ = false;
     service_->EnsureCurrentSession(true);
-    shownSessionId_ = service_->SaveData()->CurrentSessionId.value_or("");
+    shownSessionId_ = CurrentSessionId();
     if (badges_.empty()) CollectBadges();
     for (const auto& badge : badges_)
         if (badge) badge->Refresh();
@@ -121,7 +121,7 @@ bool UILuckySpinLayer::EnsureService() {
     if (wheelView) wheelView->Initialize(service_);
     if (panels) panels->Initialize(service_);
     service_->EnsureCurrentSession(true);
-    shownSessionId_ = service_->SaveData()->CurrentSessionId.value_or("");
+    shownSessionId_ = CurrentSessionId();
     return true;
 }
 
@@ -148,6 +148,11 @@ void UILuckySpinLayer::OpenQuest() {
 
 void UILuckySpinLayer::OpenShop() {
     if (panels) panels->OpenShop();
+}
+
+std::string UILuckySpinLayer::CurrentSessionId() const {
+    const LuckySpinSaveData* data = service_ ? service_->SaveData() : nullptr;
+    return data != nullptr ? data->CurrentSessionId.value_or("") : std::string{};
 }
 
 int UILuckySpinLayer::TokenBalance() const {
@@ -225,7 +230,7 @@ void UILuckySpinLayer::OnCountdownComplete() {
 
 void UILuckySpinLayer::HandleSessionChanged() {
     if (!service_ || sessionChangePending_ || !IsActive()) return;
-    if (service_->SaveData()->CurrentSessionId.value_or("") == shownSessionId_) return;
+    if (CurrentSessionId() == shownSessionId_) return;
     sessionChangePending_ = true;
     StopCountdown();
     if (panels) panels->ClosePanels();
@@ -243,7 +248,7 @@ void UILuckySpinLayer::ShowPendingSessionRewardsWhenReady() {
 
 void UILuckySpinLayer::RefreshSessionWheel() {
     if (!sessionChangePending_) return;
-    shownSessionId_ = service_->SaveData()->CurrentSessionId.value_or("");
+    shownSessionId_ = CurrentSessionId();
     sessionChangePending_ = false;
     if (wheelView) wheelView->BindWheelAngle();
     Refresh();

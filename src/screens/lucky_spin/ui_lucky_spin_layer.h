@@ -102,6 +102,8 @@ private:
     void OpenInfo();
     void OpenQuest();
     void CollectBadges();
+    // Empty without save data.
+    std::string CurrentSessionId() const;
     int TokenBalance() const;
     bool IsSpinning() const { return wheelView && wheelView->IsSpinning(); }
 

@@ -92,9 +92,9 @@ protected:
     }
     ~LuckySpinScreenTest() override {
         LuckySpinRuntime::Link(savedLinks_);
-        LuckySpinRuntime::WheelQuery = {};
-        LuckySpinRuntime::ConfigQuery = {};
-        LuckySpinRuntime::BalanceQuery = {};
+        LuckySpinRuntime::WheelQuery = savedWheelQuery_;
+        LuckySpinRuntime::ConfigQuery = savedConfigQuery_;
+        LuckySpinRuntime::BalanceQuery = savedBalanceQuery_;
         LuckySpinRuntime::SetService(nullptr);
     }
 
@@ -124,6 +124,10 @@ protected:
 
 private:
     LuckySpinRuntime::Links savedLinks_ = LuckySpinRuntime::CurrentLinks();
+    std::function<LuckySpinWheelPtr()> savedWheelQuery_ = LuckySpinRuntime::WheelQuery;
+    std::function<std::shared_ptr<const LuckySpinConfigSO>()> savedConfigQuery_ =
+        LuckySpinRuntime::ConfigQuery;
+    std::function<int64_t(RewardType)> savedBalanceQuery_ = LuckySpinRuntime::BalanceQuery;
 };
 
 }  // namespace game::testing
