@@ -82,6 +82,8 @@
 #include "screens/growth_fund/ui_popup_growth_fund.h"
 #include "screens/hero/ui_hero_layer.h"
 #include "screens/hero/ui_hero_layer_tut_layer.h"
+#include "screens/lucky_spin/ui_lucky_spin_banner_layer.h"
+#include "screens/lucky_spin/ui_lucky_spin_layer.h"
 #include "screens/lucky_spin/ui_lucky_spin_quest_layer.h"
 #include "screens/lucky_spin/ui_lucky_spin_shop_layer.h"
 #include "screens/pets/ui_pet_infor_layer.h"
@@ -108,6 +110,7 @@
 #include "services/x2_speed_tracking.h"
 #include "shop/chest_shop_service.h"
 #include "shop/deluxe_starter_pack/ui_popup_deluxe_starter_pack.h"
+#include "shop/main_menu_offer_rules.h"
 #include "shop/offers/offer_pack_manager.h"
 #include "shop/offers/pack_time_counter.h"
 #include "shop/offers/ui_popup_offer_ui_core_layer.h"
@@ -474,6 +477,13 @@ void LinkGameReload() {
     AccountSyncLinks::Get().IsGameReloading = &GameReloader::IsReloading;
 }
 
+// The Lucky Spin screens above the layer floor, and its banner as the main menu's last offer.
+void LinkLuckySpinScreens() {
+    LinkLayerClass(LayerType::LuckySpinLayer, &AddLayerClass<UILuckySpinLayer>);
+    LinkLayerClass(LayerType::LuckySpinBannerLayer, &AddLayerClass<UILuckySpinBannerLayer>);
+    MainMenuOfferRules::Rules.ShowLuckySpinBanner = &UILuckySpinBannerLayer::TryShowToday;
+}
+
 }  // namespace
 
 void LinkFeatures() {
@@ -492,6 +502,7 @@ void LinkFeatures() {
     LinkShopRows();
     // The screens and listeners reach the Lucky Spin service through LuckySpinRuntime.
     LuckySpinRuntimeLinks::Install();
+    LinkLuckySpinScreens();
     LinkCardPasses();
     // The screens below the carnival service read it through the runtime.
     CarnivalService::LinkRuntimeStatus();

@@ -93,7 +93,6 @@
 #include "ui/layers/layer_opener_table.h"
 #include "ui/layers/layer_type_name.h"
 #include "ui/layers/screen_layer_factory.h"
-#include "ui/layers/ui_lucky_spin_layer.h"
 #include "ui/layers/ui_spin_fortune_layer.h"
 #include "ui/notify/notify_hub.h"
 #include "ui/widgets/lmotion_warm_up_controller.h"
@@ -185,7 +184,11 @@ std::set<LayerType> OpenedLayerTypes() {
                               LayerType::NavigationBarLayer,
                               LayerType::EggLayer,
                               LayerType::FoodLayer,
-                              LayerType::CarnivalLayer};
+                              LayerType::CarnivalLayer,
+                              LayerType::LuckySpinLayer,
+                              LayerType::LuckySpinShopLayer,
+                              LayerType::LuckySpinQuestLayer,
+                              LayerType::LuckySpinBannerLayer};
     // The Fortune main screens, each opened with the currency header.
     types.insert({LayerType::FortuneEquipmentLayer, LayerType::FortunePetLayer, LayerType::SpinFortuneLayer});
     // The running fortune's banners, shown by the menu's offer chain.
@@ -194,8 +197,6 @@ std::set<LayerType> OpenedLayerTypes() {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);
     }
-    // The Lucky Spin shop and quests, opened by the layer manager's live-event openers.
-    types.insert({LayerType::LuckySpinShopLayer, LayerType::LuckySpinQuestLayer});
     types.erase(LayerType::MainMenuLayer);
     return types;
 }

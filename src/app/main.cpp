@@ -27,6 +27,7 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/lucky_spin_quest_claim_report.h"
+#include "app/lucky_spin_screen_report.h"
 #include "app/lucky_spin_script.h"
 #include "app/merge_report.h"
 #include "app/pass_report.h"
@@ -151,6 +152,7 @@ public:
     app::FortuneScreenReport fortuneScreens{std::cout};
     app::LuckySpinReport luckySpinReport{std::cout};
     app::LuckySpinQuestClaimReport luckySpinQuestClaims{std::cout};
+    app::LuckySpinScreenReport luckySpinScreens{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
     bool startPending = false;

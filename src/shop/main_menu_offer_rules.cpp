@@ -30,7 +30,15 @@ namespace game {
 namespace {
 
 // The continuations waiting for a popup's group to close, each with its awaited layer.
-enum class OfferWait : std::size_t { StageOffer, PiggyBank, GrowthFund, FortuneQuest, Deluxe, Count };
+enum class OfferWait : std::size_t {
+    StageOffer,
+    PiggyBank,
+    GrowthFund,
+    FortuneQuest,
+    Deluxe,
+    LuckySpinBanner,
+    Count
+};
 
 std::array<LayerType, static_cast<std::size_t>(OfferWait::Count)>& OfferWaitLayers() {
     static std::array<LayerType, static_cast<std::size_t>(OfferWait::Count)> layers{};
@@ -58,10 +66,13 @@ void ContinueAfter(OfferWait wait) {
             ShowGrowthFundAsync().Forget();
             return;
         case OfferWait::FortuneQuest:
-            MainMenuOfferRules::ShowFortuneStepsAsync().Forget();
+            MainMenuOfferRules::ShowLastStepsAsync().Forget();
             return;
         case OfferWait::Deluxe:
             ShowDeluxeAsync().Forget();
+            return;
+        case OfferWait::LuckySpinBanner:
+            MainMenuOfferRules::ShowFortuneBannerAsync().Forget();
             return;
         case OfferWait::Count:
             return;
@@ -256,6 +267,10 @@ void MainMenuOfferRules::ShowFortuneQuestRewardsAfterPopupClosed(LayerType popup
     ArmOfferWait<OfferWait::FortuneQuest>(popupLayer);
 }
 
+void MainMenuOfferRules::ShowFortuneBannerAfterPopupClosed(LayerType popupLayer) {
+    ArmOfferWait<OfferWait::LuckySpinBanner>(popupLayer);
+}
+
 void MainMenuOfferRules::TryShowPiggyBankThenGrowthFund() {
     if (AsksOfferRule(Rules.ShowPiggyBank)) {
         ShowGrowthFundAfterPopupClosed(LayerType::PopupPiggyBankEnergy);
@@ -276,13 +291,18 @@ void MainMenuOfferRules::TryShowDeluxeThenFortune() {
     if (AsksOfferRule(Rules.ShowDeluxe)) {
         ShowFortuneQuestRewardsAfterPopupClosed(LayerType::PopupDeluxeStarterPack);
     } else {
-        ShowFortuneStepsAsync().Forget();
+        ShowLastStepsAsync().Forget();
     }
 }
 
-engine::Task<void> MainMenuOfferRules::ShowFortuneStepsAsync() {
+engine::Task<void> MainMenuOfferRules::ShowLastStepsAsync() {
     engine::Task<void> rewards = ClaimFortuneQuestRewardsAsync();
     co_await std::move(rewards);
+    engine::Task<bool> luckySpin = ShowLuckySpinBannerAsync();
+    if (co_await std::move(luckySpin)) {
+        ShowFortuneBannerAfterPopupClosed(LayerType::LuckySpinBannerLayer);
+        co_return;
+    }
     engine::Task<void> banner = ShowFortuneBannerAsync();
     co_await std::move(banner);
 }
@@ -296,6 +316,14 @@ engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
     if (!service) co_return;
     engine::Task<bool> claim = service->ClaimPendingQuestRewardsAsync();
     (void)co_await std::move(claim);
+}
+
+engine::Task<bool> MainMenuOfferRules::ShowLuckySpinBannerAsync() {
+    // The menu is up a frame before its banner: the arrival is told with the menu on top.
+    co_await engine::NextFrame();
+    engine::Task<bool> wait = WaitForLayerQueue();
+    const bool idle = co_await std::move(wait);
+    co_return idle&& IsMenuOnTopForOffers() && AsksOfferRule(Rules.ShowLuckySpinBanner);
 }
 
 engine::Task<void> MainMenuOfferRules::ShowFortuneBannerAsync() {

@@ -9,9 +9,10 @@ namespace game {
 
 // The offers and reward popups that open by themselves on arriving at the main menu, one after another:
 // card-pass daily rewards, deluxe starter pack claim, starter pack, stage offer, piggy bank, growth fund,
-// deluxe starter pack offer, fortune quest rewards. Each popup opens once the one before it has closed (a
-// popup that could not open counts as closed) and the screen queue is idle; a rule that declines passes
-// on at once. Every operation returns at once; the series runs on the main loop. Main thread only.
+// deluxe starter pack offer, fortune quest rewards, the Lucky Spin banner. Each popup opens once the one
+// before it has closed (a popup that could not open counts as closed) and the screen queue is idle; a rule
+// that declines passes on at once. Every operation returns at once; the series runs on the main loop. Main
+// thread only.
 class MainMenuOfferRules {
 public:
     MainMenuOfferRules() = delete;
@@ -31,6 +32,8 @@ public:
         std::function<bool()> ShowPiggyBank;
         std::function<bool()> ShowGrowthFund;
         std::function<bool()> ShowDeluxe;
+        // The Lucky Spin banner, at most once a local day; the screens' set-up links it (empty in Game()).
+        std::function<bool()> ShowLuckySpinBanner;
         // Last of all: the running fortune's banner, once a local day.
         std::function<bool()> ShowFortuneBanner;
 
@@ -47,14 +50,20 @@ public:
     static void ShowGrowthFundAfterPopupClosed(LayerType popupLayer);
     static void ShowDeluxeAfterPopupClosed(LayerType popupLayer);
     static void ShowFortuneQuestRewardsAfterPopupClosed(LayerType popupLayer);
+    static void ShowFortuneBannerAfterPopupClosed(LayerType popupLayer);
     // The steps from the piggy bank, the growth fund and the deluxe starter pack offer on, at once.
     static void TryShowPiggyBankThenGrowthFund();
     static void TryShowGrowthFundThenDeluxe();
     static void TryShowDeluxeThenFortune();
-    // The fortune steps, once the queue is idle: the quest rewards, then the banner.
-    static engine::Task<void> ShowFortuneStepsAsync();
+    // The steps after the deluxe starter pack offer: the fortune quest rewards, the Lucky Spin banner, then
+    // (once that banner closes, if it showed) the fortune's banner.
+    static engine::Task<void> ShowLastStepsAsync();
+    // Once the queue is idle.
     static engine::Task<void> ClaimFortuneQuestRewardsAsync();
-    // The running fortune's banner, once a local day.
+    // The Lucky Spin banner, a frame after the menu arrived, with the menu on top once the queue is idle;
+    // true when it showed.
+    static engine::Task<bool> ShowLuckySpinBannerAsync();
+    // Last of all: the running fortune's banner, once a local day.
     static engine::Task<void> ShowFortuneBannerAsync();
 
     // Waits until the layer manager shows nothing queued; false when there is none (or it went).

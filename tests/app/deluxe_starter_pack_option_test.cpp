@@ -51,14 +51,15 @@ protected:
         return parts;
     }
 
-    // A start drawing its frame 300 into NAME.png with its UI report in NAME.json.
+    // A start drawing its frame 400 (the menu's launch popups closed first) into NAME.png with its UI report
+    // in NAME.json.
     JobRun Draw(const std::string& name, const std::string& arguments) {
         const std::filesystem::path shot = folder_ / (name + ".png");
         const std::filesystem::path report = folder_ / (name + ".json");
         return RunOstivJob(
             Online(), Finished().string(),
             "--seed 7 " + arguments + " --screenshot " + shot.string() + " --ui-report " + report.string(),
-            300);
+            400);
     }
     JobRun Press(const std::string& name, const std::string& controls) {
         return Draw(name, "--press " + controls);

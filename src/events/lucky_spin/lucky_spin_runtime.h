@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "core/reward_type.h"
 #include "events/lucky_spin/lucky_spin_config_so.h"
 
 namespace game {
@@ -29,6 +31,10 @@ public:
 
     // The current session's wheel of the running service; unset: none.
     static inline std::function<LuckySpinWheelPtr()> WheelQuery;
+    // The running service's configuration; unset: none.
+    static inline std::function<std::shared_ptr<const LuckySpinConfigSO>()> ConfigQuery;
+    // A balance the Lucky Spin screens show (spin tokens, the exchange tokens, gems); unset: 0.
+    static inline std::function<int64_t(RewardType)> BalanceQuery;
 
     static void Link(Links links) { links_ = std::move(links); }
     static const Links& CurrentLinks() { return links_; }
@@ -40,6 +46,9 @@ public:
     static const std::shared_ptr<LuckySpinService>& Service() { return service_; }
     // The current session's wheel; null without a service or between wheels.
     static LuckySpinWheelPtr CurrentWheel() { return WheelQuery ? WheelQuery() : nullptr; }
+    // The running service's configuration; null without a service.
+    static std::shared_ptr<const LuckySpinConfigSO> Config() { return ConfigQuery ? ConfigQuery() : nullptr; }
+    static int64_t Balance(RewardType type) { return BalanceQuery ? BalanceQuery(type) : 0; }
     // Unsubscribes the quest bridge (writing its pending save), then forgets it and the service.
     static void Clear() {
         if (links_.Clear) {

@@ -87,7 +87,7 @@ void EndGameScreenLayer::BindButtons() {
 void EndGameScreenLayer::RefreshTexts() {
     if (engine::Text* text = titleText.Get()) text->SetText(TextUtility::GetI2(TitleTerm()));
     if (engine::Text* text = continueButtonText.Get()) text->SetText(TextUtility::GetI2("continue"));
-    if (engine::Text* text = x2ButtonText.Get()) text->SetText(TextUtility::GetI2("claim"));
+    if (engine::Text* text = x2ButtonText.Get()) text->SetText(TextUtility::GetI2("claim_x2"));
 }
 
 void EndGameScreenLayer::OnNormalClaimButtonClick() {

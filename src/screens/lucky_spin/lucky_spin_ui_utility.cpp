@@ -63,4 +63,11 @@ void LuckySpinUIUtility::ShowGrantedRewards(const RewardList& rewards, engine::A
     layers->ShowPopupRewardLayer(std::move(data));
 }
 
+std::vector<RewardItem> LuckySpinUIUtility::RewardValues(const RewardList& rewards) {
+    std::vector<RewardItem> values;
+    for (const RewardItemPtr& reward : rewards)
+        if (reward) values.push_back(*reward);
+    return values;
+}
+
 }  // namespace game

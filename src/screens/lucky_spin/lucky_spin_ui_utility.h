@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/sprite.h"
 #include "core/reward_item.h"
@@ -30,6 +31,8 @@ public:
     // otherwise (nothing to show, no layer manager) rewardChangedAction runs at once. Either way it runs
     // exactly once.
     static void ShowGrantedRewards(const RewardList& rewards, engine::Action rewardChangedAction);
+    // Copies of the list's present entries, as the analytics take them.
+    static std::vector<RewardItem> RewardValues(const RewardList& rewards);
 };
 
 }  // namespace game

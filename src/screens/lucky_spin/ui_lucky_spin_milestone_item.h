@@ -16,7 +16,7 @@
 namespace game {
 
 // One milestone of the session strip: locked (progress "7/10", button off), claimable (red dot, green
-// "claim", button on) or claimed (indicator, faded icon, no state text). Main thread only.
+// "Claim", button on) or claimed (indicator, faded icon, no state text). Main thread only.
 class UILuckySpinMilestoneItem : public engine::Behaviour, public IMilestoneItem {
 public:
     static constexpr const char* ClaimTerm = "claim";

@@ -12,6 +12,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/time.h"
 #include "events/lucky_spin/service/lucky_spin_service.h"
+#include "screens/lucky_spin/lucky_spin_grant_report.h"
 #include "screens/lucky_spin/lucky_spin_ui_utility.h"
 #include "screens/lucky_spin/wheel_view_shared.h"
 #include "services/user_behavior_tracker.h"
@@ -190,6 +191,7 @@ engine::Task<> UILuckySpinWheelView::RunSpin(int count) {
             LuckySpinUIUtility::ShowError(batch.Error);
         co_return;
     }
+    LuckySpinGrantReport::TellSpun(batch);
     UserBehaviorTracker::SendLuckySpinLiveopsSpinTracking(batch, pityBefore);
     UserBehaviorTracker::SendLuckySpinSpinEconomyTracking(batch, tokensBefore);
     if (!batch.Results.empty()) {

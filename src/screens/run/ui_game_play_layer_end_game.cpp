@@ -380,7 +380,7 @@ void UIGamePlayLayer::RefreshEndGameLocalizedTexts() {
     if (collectText) collectText->SetText(TextUtility::GetI2("ui_ingame_progression"));
     if (collectRewardText) collectRewardText->SetText(TextUtility::GetI2("reward"));
     if (continueButtonText) continueButtonText->SetText(TextUtility::GetI2("continue"));
-    if (adsX2RewardButtonText) adsX2RewardButtonText->SetText(TextUtility::GetI2("claim"));
+    if (adsX2RewardButtonText) adsX2RewardButtonText->SetText(TextUtility::GetI2("claim_x2"));
 }
 
 }  // namespace game

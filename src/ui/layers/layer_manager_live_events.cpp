@@ -13,7 +13,7 @@
 #include "ui/layers/layer_group_builder.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/layer_opener_links.h"
-#include "ui/layers/ui_lucky_spin_layer.h"
+#include "ui/layers/lucky_spin_layer_base.h"
 #include "ui/layers/ui_navigation_bar_layer.h"
 #include "ui/layers/ui_spin_fortune_layer.h"
 
@@ -258,9 +258,10 @@ void LayerManager::ShowLuckySpinLayer(LayerGroupCallback onDone) {
              },
              [onDone = std::move(onDone)](LayerGroup* group) {
                  LayerBase* wheel = nullptr;
-                 if (group != nullptr && group->GetLayerBase(LayerType::LuckySpinLayer, wheel) &&
-                     typeid(*wheel) == typeid(UILuckySpinLayer))
-                     static_cast<UILuckySpinLayer*>(wheel)->ShowPendingSessionRewardsWhenReady();
+                 if (group != nullptr && group->GetLayerBase(LayerType::LuckySpinLayer, wheel)) {
+                     if (auto* screen = dynamic_cast<LuckySpinLayerBase*>(wheel))
+                         screen->ShowPendingSessionRewardsWhenReady();
+                 }
                  if (onDone) onDone(group);
              },
              {}});

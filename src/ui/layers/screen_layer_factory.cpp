@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "ui/layers/challenge_detail_popup_base.h"
 #include "ui/layers/equipment_info_popup_base.h"
+#include "ui/layers/lucky_spin_layer_base.h"
 #include "ui/layers/merge_item_success_popup_base.h"
 #include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/open_egg_popup_base.h"
@@ -60,6 +61,8 @@ LayerBase* AddLayerOfType(engine::GameObject& object, LayerType layerType) {
             return object.AddComponent<EndGameLayerBase>();
         case LayerType::KeepPlayingLayer:
             return object.AddComponent<KeepPlayingLayerBase>();
+        case LayerType::LuckySpinLayer:
+            return object.AddComponent<LuckySpinLayerBase>();
         case LayerType::NavigationBarLayer:
             return object.AddComponent<UINavigationBarLayer>();
         case LayerType::NewFeatureUnlockRequireLayer:

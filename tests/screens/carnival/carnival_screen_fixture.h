@@ -24,21 +24,13 @@
 #include "screens/carnival/ui_carnival_layer.h"
 #include "support/counting_layers.h"
 #include "support/layer_catalogue.h"
+#include "support/recording_reward_popup.h"
 #include "support/shipped_layer_catalogue.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/popup_reward_layer.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 
 namespace game::testing {
-
-// A reward popup that keeps what it was given; copies share the list.
-class RecordingRewardPopup : public PopupRewardLayerBase {
-public:
-    using PopupRewardLayerBase::InitData;
-    void InitData(PopupRewardLayerData data) override { shown->push_back(std::move(data)); }
-    std::shared_ptr<std::vector<PopupRewardLayerData>> shown =
-        std::make_shared<std::vector<PopupRewardLayerData>>();
-};
 
 // The shipped carnival and feedback templates, a recording reward popup and plain layers for the screens
 // the carnival leads to.

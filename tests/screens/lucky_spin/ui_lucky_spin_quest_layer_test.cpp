@@ -12,7 +12,7 @@
 #include "core/game_event_bus.h"
 #include "core/text/text_utility.h"
 #include "engine/ui/scroll_rect.h"
-#include "screens/lucky_spin/lucky_spin_screen_fixture.h"
+#include "screens/lucky_spin/lucky_spin_shop_screen_fixture.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ LuckySpinQuestConfig Quest(const std::string& id, int sortOrder, int target = 10
     return quest;
 }
 
-class UILuckySpinQuestLayerTest : public testing::LuckySpinScreenTest {
+class UILuckySpinQuestLayerTest : public testing::LuckySpinPopupScreenTest {
 protected:
     UILuckySpinQuestLayerTest() {
         config->RotationOrder = {LuckySpinTestWheel("w1"), LuckySpinTestWheel("w2")};

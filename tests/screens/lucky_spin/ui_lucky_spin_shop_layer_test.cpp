@@ -13,7 +13,7 @@
 #include "core/game_event_bus.h"
 #include "core/time/date_time_helper.h"
 #include "data/data_manager.h"
-#include "screens/lucky_spin/lucky_spin_screen_fixture.h"
+#include "screens/lucky_spin/lucky_spin_shop_screen_fixture.h"
 #include "services/ad_manager_scene.h"
 #include "support/counting_layers.h"
 
@@ -32,7 +32,7 @@ LuckySpinExchangeOfferConfig Offer(const std::string& id, LuckySpinExchangeLayou
     return offer;
 }
 
-class UILuckySpinShopLayerTest : public testing::LuckySpinScreenTest {
+class UILuckySpinShopLayerTest : public testing::LuckySpinPopupScreenTest {
 protected:
     UILuckySpinShopLayerTest() {
         auto wheel = LuckySpinTestWheel("w1");

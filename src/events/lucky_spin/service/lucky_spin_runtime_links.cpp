@@ -46,6 +46,27 @@ void LuckySpinRuntimeLinks::Install() {
         const std::shared_ptr<LuckySpinService>& service = LuckySpinRuntime::Service();
         return service ? service->CurrentWheel() : nullptr;
     };
+    LuckySpinRuntime::ConfigQuery = []() -> std::shared_ptr<const LuckySpinConfigSO> {
+        const std::shared_ptr<LuckySpinService>& service = LuckySpinRuntime::Service();
+        return service ? service->Config() : nullptr;
+    };
+    LuckySpinRuntime::BalanceQuery = [](RewardType type) -> int64_t {
+        const std::shared_ptr<LuckySpinService>& service = LuckySpinRuntime::Service();
+        return service ? Balance(*service, type) : 0;
+    };
+}
+
+int64_t LuckySpinRuntimeLinks::Balance(const LuckySpinService& service, RewardType type) {
+    switch (type) {
+        case RewardType::SpinToken: {
+            const LuckySpinSaveData* data = service.SaveData();
+            return data != nullptr ? data->TokenAmount : 0;
+        }
+        case RewardType::Gem:
+            return DataManager::GetResourceAmount(ResourceTypes::Gem);
+        default:
+            return service.GetExchangeTokenAmount(type);
+    }
 }
 
 bool LuckySpinRuntimeLinks::TryInitialize() {

@@ -61,6 +61,8 @@ public:
     LuckySpinError ClaimMilestone(const std::string& milestoneId, RewardList& rewards);
     LuckySpinError ClaimMilestone(const std::string& milestoneId, RewardList& rewards,
                                   engine::Action& action);
+    // The session's claims hold the milestone's id.
+    static bool IsMilestoneClaimed(const LuckySpinSessionSaveData& session, const std::string& milestoneId);
     std::vector<const LuckySpinQuestConfig*> SessionQuests() const;
     bool HasClaimableQuest();
     LuckySpinError ClaimQuest(const std::string& questId, RewardList& rewards);

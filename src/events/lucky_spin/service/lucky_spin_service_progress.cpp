@@ -22,6 +22,11 @@ LuckySpinError LuckySpinService::ClaimMilestone(const std::string& milestoneId, 
     return error;
 }
 
+bool LuckySpinService::IsMilestoneClaimed(const LuckySpinSessionSaveData& session,
+                                          const std::string& milestoneId) {
+    return session.ClaimedMilestoneIds && Holds(*session.ClaimedMilestoneIds, milestoneId);
+}
+
 LuckySpinError LuckySpinService::ClaimMilestone(const std::string& milestoneId, RewardList& rewards,
                                                 engine::Action& action) {
     action = {};
