@@ -30,15 +30,7 @@ namespace game {
 namespace {
 
 // The continuations waiting for a popup's group to close, each with its awaited layer.
-enum class OfferWait : std::size_t {
-    StageOffer,
-    PiggyBank,
-    GrowthFund,
-    FortuneQuest,
-    Deluxe,
-    LuckySpinBanner,
-    Count
-};
+enum class OfferWait : std::size_t { StageOffer, PiggyBank, GrowthFund, FortuneQuest, Deluxe, Count };
 
 std::array<LayerType, static_cast<std::size_t>(OfferWait::Count)>& OfferWaitLayers() {
     static std::array<LayerType, static_cast<std::size_t>(OfferWait::Count)> layers{};
@@ -70,9 +62,6 @@ void ContinueAfter(OfferWait wait) {
             return;
         case OfferWait::Deluxe:
             ShowDeluxeAsync().Forget();
-            return;
-        case OfferWait::LuckySpinBanner:
-            MainMenuOfferRules::ShowFortuneBannerAsync().Forget();
             return;
         case OfferWait::Count:
             return;
@@ -267,10 +256,6 @@ void MainMenuOfferRules::ShowFortuneQuestRewardsAfterPopupClosed(LayerType popup
     ArmOfferWait<OfferWait::FortuneQuest>(popupLayer);
 }
 
-void MainMenuOfferRules::ShowFortuneBannerAfterPopupClosed(LayerType popupLayer) {
-    ArmOfferWait<OfferWait::LuckySpinBanner>(popupLayer);
-}
-
 void MainMenuOfferRules::TryShowPiggyBankThenGrowthFund() {
     if (AsksOfferRule(Rules.ShowPiggyBank)) {
         ShowGrowthFundAfterPopupClosed(LayerType::PopupPiggyBankEnergy);
@@ -298,13 +283,10 @@ void MainMenuOfferRules::TryShowDeluxeThenFortune() {
 engine::Task<void> MainMenuOfferRules::ShowLastStepsAsync() {
     engine::Task<void> rewards = ClaimFortuneQuestRewardsAsync();
     co_await std::move(rewards);
-    engine::Task<bool> luckySpin = ShowLuckySpinBannerAsync();
-    if (co_await std::move(luckySpin)) {
-        ShowFortuneBannerAfterPopupClosed(LayerType::LuckySpinBannerLayer);
-        co_return;
-    }
-    engine::Task<void> banner = ShowFortuneBannerAsync();
-    co_await std::move(banner);
+    engine::Task<void> fortune = ShowFortuneBannerAsync();
+    co_await std::move(fortune);
+    engine::Task<void> luckySpin = ShowLuckySpinBannerAsync();
+    co_await std::move(luckySpin);
 }
 
 engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
@@ -318,12 +300,12 @@ engine::Task<void> MainMenuOfferRules::ClaimFortuneQuestRewardsAsync() {
     (void)co_await std::move(claim);
 }
 
-engine::Task<bool> MainMenuOfferRules::ShowLuckySpinBannerAsync() {
+engine::Task<void> MainMenuOfferRules::ShowLuckySpinBannerAsync() {
     // The menu is up a frame before its banner: the arrival is told with the menu on top.
     co_await engine::NextFrame();
     engine::Task<bool> wait = WaitForLayerQueue();
     const bool idle = co_await std::move(wait);
-    co_return idle&& IsMenuOnTopForOffers() && AsksOfferRule(Rules.ShowLuckySpinBanner);
+    if (idle && IsMenuOnTopForOffers()) (void)AsksOfferRule(Rules.ShowLuckySpinBanner);
 }
 
 engine::Task<void> MainMenuOfferRules::ShowFortuneBannerAsync() {

@@ -32,10 +32,11 @@ public:
         std::function<bool()> ShowPiggyBank;
         std::function<bool()> ShowGrowthFund;
         std::function<bool()> ShowDeluxe;
-        // The Lucky Spin banner, at most once a local day; the screens' set-up links it (empty in Game()).
-        std::function<bool()> ShowLuckySpinBanner;
-        // Last of all: the running fortune's banner, once a local day.
+        // The running fortune's banner, once a local day.
         std::function<bool()> ShowFortuneBanner;
+        // Last of all: the Lucky Spin banner, at most once a local day; the screens' set-up links it (empty
+        // in Game()).
+        std::function<bool()> ShowLuckySpinBanner;
 
         static FeatureRules Game();
     };
@@ -50,21 +51,20 @@ public:
     static void ShowGrowthFundAfterPopupClosed(LayerType popupLayer);
     static void ShowDeluxeAfterPopupClosed(LayerType popupLayer);
     static void ShowFortuneQuestRewardsAfterPopupClosed(LayerType popupLayer);
-    static void ShowFortuneBannerAfterPopupClosed(LayerType popupLayer);
     // The steps from the piggy bank, the growth fund and the deluxe starter pack offer on, at once.
     static void TryShowPiggyBankThenGrowthFund();
     static void TryShowGrowthFundThenDeluxe();
     static void TryShowDeluxeThenFortune();
-    // The steps after the deluxe starter pack offer: the fortune quest rewards, the Lucky Spin banner, then
-    // (once that banner closes, if it showed) the fortune's banner.
+    // The steps after the deluxe starter pack offer: the fortune quest rewards, the running fortune's banner,
+    // then the Lucky Spin banner (each once a local day; a banner still open keeps the next for a later
+    // start).
     static engine::Task<void> ShowLastStepsAsync();
     // Once the queue is idle.
     static engine::Task<void> ClaimFortuneQuestRewardsAsync();
-    // The Lucky Spin banner, a frame after the menu arrived, with the menu on top once the queue is idle;
-    // true when it showed.
-    static engine::Task<bool> ShowLuckySpinBannerAsync();
-    // Last of all: the running fortune's banner, once a local day.
+    // With the menu on top once the queue is idle.
     static engine::Task<void> ShowFortuneBannerAsync();
+    // A frame after the menu arrived, with the menu on top once the queue is idle.
+    static engine::Task<void> ShowLuckySpinBannerAsync();
 
     // Waits until the layer manager shows nothing queued; false when there is none (or it went).
     static engine::Task<bool> WaitForLayerQueue();

@@ -8,6 +8,14 @@
 
 namespace game::testing {
 
+// A node with a rectangle under parent (none: a root).
+inline engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->AddComponent<engine::RectTransform>();
+    object->SetParent(parent, false);
+    return object;
+}
+
 // A node under parent with a 40 x 40 rectangle at `at` (anchored position).
 inline engine::GameObject* Child(const std::string& name, engine::GameObject* parent, engine::Vector2 at) {
     engine::GameObject* object = engine::GameObject::Create(name);

@@ -18,6 +18,7 @@
 #include "screens/fortune/mm_fortune_button.h"
 #include "screens/fortune/ui_fortune_limit_button.h"
 #include "support/counting_layers.h"
+#include "support/ui_nodes.h"
 #include "ui/layers/layer_manager.h"
 
 namespace game {
@@ -26,12 +27,7 @@ namespace {
 using testing::kFortuneDay;
 using testing::kFortuneDayD;
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    object->AddComponent<engine::RectTransform>();
-    object->SetParent(parent, false);
-    return object;
-}
+using testing::Child;
 
 engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text) {
     engine::Text* label = Child(parent, name)->AddComponent<engine::Text>();

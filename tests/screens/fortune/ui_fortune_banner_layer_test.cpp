@@ -18,6 +18,7 @@
 #include "events/fortune/service/fortune_service_fixture.h"
 #include "screens/fortune/ui_fortune_banner_layer.h"
 #include "support/counting_layers.h"
+#include "support/ui_nodes.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/ui_popup_feedback_layer.h"
 
@@ -29,12 +30,7 @@ using namespace std::chrono_literals;
 constexpr int kFramesPerGroup = 3;
 constexpr const char* kEquipmentDayKey = "FortuneBanner.LastShownLocalDay.Equipment";
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    object->AddComponent<engine::RectTransform>();
-    object->SetParent(parent, false);
-    return object;
-}
+using testing::Child;
 
 // A device whose local zone is UTC+7, at the local time given.
 std::shared_ptr<engine::FakeDeviceClock> LocalClockAt(int year, int month, int day, int hour, int minute) {
