@@ -374,6 +374,9 @@ TEST_F(SaveChoiceTest, TheLastThreeReplacedSaveFilesAreKept) {
         engine::PlayerPrefs::SetInt(DataManager::InitDataLocalKey, 1);
         // The load's own repairs may save; the next check waits for that upload to end.
         ASSERT_TRUE(StepUntilOrWallClockLimit(host_, [] { return !AccountSyncFlow::IsUploadRunning(); }));
+        // As the reload does: the sync state starts afresh, so the next check asks the server whenever that
+        // upload ended.
+        AccountSyncFlow::ResetState();
     }
     EXPECT_EQ(reloads, 5);
     EXPECT_EQ(KeptFiles(), 3);
