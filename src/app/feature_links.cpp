@@ -1,3 +1,7 @@
+// Index: the save holder, analytics and energy links; configuration and button feel; the screen openers and
+// entry checks; the screens' layer classes; the trackers (double speed, play time, behaviour, equipment); the
+// end screen, shop rows, card passes and challenge runs; the game reload; the Lucky Spin screens;
+// LinkFeatures.
 #include "app/feature_links.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Index: exit codes and the frame stepper; the start and run watches; the frame picture; the save at quit;
+// the pet option's steps; the screen report; main (arguments, start-up, the development jobs, the frames, the
+// picture, the quit).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Index: the tab list and the instance; the version taps and the access code; the editor panel and its tabs
+// (SelectTab); the status line and button presses; the rows' discarding; the save-record failure text.
 #include "development_tool/development_tool_controller.h"
 
 #include <algorithm>

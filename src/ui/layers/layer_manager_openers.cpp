@@ -1,3 +1,9 @@
+// Index: the group helpers (exact layer, layer of a class, plain set-up); Open by name; the menu, shop and
+// feedback popups; the confirm, account, notify and banner openers; the reward popup; the settings screens;
+// the remove-ads and starter-pack popups; the run's screens (gameplay, end game, keep playing, pre-lose,
+// offers, win and lose); the hero, pet and currency screens; the menu's offer popups; the tutorials; the
+// equipment, challenge, chest and merge popups; the piggy bank, deluxe pack and growth fund; the pet screens;
+// the double-speed popups.
 #include <memory>
 #include <optional>
 #include <typeinfo>
