@@ -29,7 +29,6 @@
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
-#include "app/lucky_spin_quest_claim_report.h"
 #include "app/lucky_spin_screen_report.h"
 #include "app/lucky_spin_script.h"
 #include "app/merge_report.h"
@@ -154,7 +153,6 @@ public:
     app::FortuneQuestReport fortuneQuests{std::cout};
     app::FortuneScreenReport fortuneScreens{std::cout};
     app::LuckySpinReport luckySpinReport{std::cout};
-    app::LuckySpinQuestClaimReport luckySpinQuestClaims{std::cout};
     app::LuckySpinScreenReport luckySpinScreens{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
     bool runAsked = false;
@@ -199,7 +197,6 @@ public:
         deluxe.Update(start.ended && start.ended != game::StartEnd::Failed);
         energy.Update();
         luckySpinReport.Update();
-        luckySpinQuestClaims.Update();
         if (report.RunEnded() && app::LuckySpinReport::SavePending()) ++framesHoldingQuestSave_;
         if (luckySpin) luckySpin->Update(start.ended && start.ended != game::StartEnd::Failed);
         if (fortuneSpin) fortuneSpin->Update(start.ended == game::StartEnd::MainMenu);

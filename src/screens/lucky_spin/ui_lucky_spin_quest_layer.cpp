@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/service/lucky_spin_service.h"
+#include "screens/lucky_spin/lucky_spin_grant_report.h"
 #include "screens/lucky_spin/lucky_spin_reward_values.h"
 #include "screens/lucky_spin/lucky_spin_ui_utility.h"
 #include "services/user_behavior_tracker.h"
@@ -229,6 +230,7 @@ void UILuckySpinQuestLayer::ClaimQuest(const std::string& questId) {
                                                       true);
         const std::vector<RewardItem> values = LuckySpinRewardValues(rewards);
         UserBehaviorTracker::SendLuckySpinTokenEarnTracking(&values, LuckySpinTokenEarn::Quest);
+        LuckySpinGrantReport::TellClaimed("quest", questId);
         LuckySpinUIUtility::ShowGrantedRewards(rewards, std::move(action));
     }
     Refresh();

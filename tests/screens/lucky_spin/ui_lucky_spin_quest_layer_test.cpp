@@ -12,6 +12,7 @@
 #include "core/game_event_bus.h"
 #include "core/text/text_utility.h"
 #include "engine/ui/scroll_rect.h"
+#include "screens/lucky_spin/lucky_spin_grant_report.h"
 #include "screens/lucky_spin/lucky_spin_shop_screen_fixture.h"
 
 namespace game {
@@ -147,6 +148,10 @@ TEST_F(UILuckySpinQuestLayerTest, ClaimingAFinishedQuestGrantsItAndMovesItLast) 
     SetProgress("a", 10);
     ASSERT_NE(OpenQuests(), nullptr);
     ASSERT_EQ(ShownIds(), (std::vector<std::string>{"a", "b"}));
+    std::vector<std::string> told;
+    LuckySpinGrantReport::Claimed = [&told](std::string_view kind, const std::string& id) {
+        told.push_back(std::string(kind) + " " + id);
+    };
     quests->Rows()[0]->claimButton->Press();
     host_.Step(2);
     EXPECT_EQ(Data().TokenAmount, 1);
@@ -156,6 +161,8 @@ TEST_F(UILuckySpinQuestLayerTest, ClaimingAFinishedQuestGrantsItAndMovesItLast) 
     quests->ClaimQuest("b");
     host_.Step(2);
     EXPECT_EQ(scene.Feedback(), "QuestNotReady");
+    EXPECT_EQ(told, std::vector<std::string>{"quest a"}) << "each claim told once, a refusal not at all";
+    LuckySpinGrantReport::Claimed = {};
 }
 
 TEST_F(UILuckySpinQuestLayerTest, TheScreenOpensWithTheFirstClaimableRowAtTheTopOfTheView) {
