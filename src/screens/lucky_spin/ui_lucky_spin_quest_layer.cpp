@@ -218,8 +218,10 @@ void UILuckySpinQuestLayer::StopCountdown(std::shared_ptr<engine::CancellationTo
 
 // --- Claims ---
 
-void UILuckySpinQuestLayer::ClaimQuest(const std::string& questId) {
+void UILuckySpinQuestLayer::ClaimQuest(const std::string& questIdToClaim) {
     if (!service_) return;
+    // A copy: the claim's data change rebinds the rows, and a row's own id may be what was passed.
+    const std::string questId = questIdToClaim;
     RewardList rewards;
     engine::Action action;
     const LuckySpinError error = service_->ClaimQuest(questId, rewards, action);
