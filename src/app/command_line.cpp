@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 #include "app/equipment_options.h"
 #include "engine/platform/data_folder.h"
@@ -101,8 +103,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         "Development: once the main menu shows (with --stage: at the run's first Loop frame), open "
         "the development tool on tab TAB; --press then presses the tool's buttons");
 #endif
-    cli.add_flag("--validate-content", options.validateContent,
-                 "Development: check the equipment content, print the result and quit");
+    std::string validateFolder;
+    auto* validateOption =
+        cli.add_option(
+               "--validate-content", validateFolder,
+               "Development: check the content (of folder DIR when given), print every finding and quit")
+            ->expected(0, 1);
     cli.add_flag("--skills", options.skills,
                  "Development: attach the hero's own skills when a run first loops");
     cli.add_flag("--window", options.window,
@@ -306,6 +312,16 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         options.windowPicture = std::filesystem::path(windowPicture);
+    }
+    options.validateContent = validateOption->count() > 0;
+    if (!validateFolder.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(validateFolder, error)) {
+            std::cerr << "ostiv: --validate-content: no content folder '" << validateFolder
+                      << "'\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.validateContentFolder = std::filesystem::path(validateFolder);
     }
     options.dataDir = dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(dataDir);
     return {options, 0};

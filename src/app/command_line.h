@@ -46,8 +46,10 @@ struct CommandLine {
     // Development builds: once the main menu shows (with --stage: at the run's first Loop frame), the
     // development tool opens on this tab (--dev-tool TAB) and --press names its buttons.
     std::optional<std::string> devTool;
-    // Development: check the content and quit (exit 0 when it passes, 1 otherwise).
+    // Development: check the content and quit (exit 0 when it passes, 1 otherwise); the content of
+    // validateContentFolder in place of the shipped one when given (--validate-content DIR).
     bool validateContent = false;
+    std::optional<std::filesystem::path> validateContentFolder;
     // Development: the hero's own skills are attached when a run first loops.
     bool skills = false;
     // Shows the game in a desktop window (needs a display).

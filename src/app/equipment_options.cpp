@@ -157,19 +157,22 @@ void WearNewestEquipment(int32_t equipmentId, std::ostream& out) {
 
 int ValidateEquipmentContent(std::ostream& out) {
     const engine::Ref<game::ConfigHolder> holder = game::ConfigHolder::Instance();
-    game::EquipmentCatalogValidator::Report report =
-        holder ? game::EquipmentCatalogValidator::Validate(holder->EquipmentDatabase.get(),
-                                                           holder->EquipmentRarityConfig.get(),
-                                                           holder->EquipmentProgressionConfig.get())
-               : game::EquipmentCatalogValidator::Validate(nullptr, nullptr, nullptr);
+    game::EquipmentCatalogValidationReport report =
+        holder ? game::EquipmentCatalogValidator::Validate(
+                     holder->EquipmentDatabase.get(), holder->EquipmentRarityConfig.get(),
+                     holder->EquipmentProgressionConfig.get(), holder->EquipmentSetConfig.get(),
+                     holder->EquipmentVisualConfig.get())
+               : game::EquipmentCatalogValidator::Validate(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (holder) {
         for (std::string& error : game::FindFractionalCriticalChances(holder->PlayerDefaultConfig.get(),
                                                                       holder->HeroDatabase.get()))
-            report.errors.push_back(std::move(error));
+            report.Add(game::EquipmentCatalogValidationSeverity::Error, std::move(error));
     }
-    for (const std::string& warning : report.warnings) out << "content: warning: " << warning << "\n";
-    for (const std::string& error : report.errors) out << "content: error: " << error << "\n";
-    if (!report.Ok()) return 1;
+    for (const game::EquipmentCatalogValidationIssue& issue : report.Issues()) {
+        const bool error = issue.Severity() == game::EquipmentCatalogValidationSeverity::Error;
+        out << (error ? "content: error: " : "content: warning: ") << issue.Message() << "\n";
+    }
+    if (!report.IsValid()) return 1;
     out << "content: equipment ok\n";
     return 0;
 }

@@ -29,7 +29,8 @@ void ClaimGivenRewards(const std::vector<game::RewardItem>& rewards, std::ostrea
 void WearNewestEquipment(int32_t equipmentId, std::ostream& out);
 
 // Checks the loaded equipment configuration and the base critical chances (percent, never a fraction): prints
-// "content: equipment ok" (and each warning), or each error; 0 when it passes, 1 otherwise.
+// each finding in the order found ("content: error: ..." or "content: warning: ..."), then "content:
+// equipment ok" when none is an error; 0 when it passes, 1 otherwise.
 int ValidateEquipmentContent(std::ostream& out);
 
 }  // namespace app

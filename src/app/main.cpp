@@ -441,7 +441,7 @@ int main(int argc, char** argv) {
         std::cout << "start-up: " << milestone << std::endl;
     };
     game::StartSequence::OnEnded = [&start](game::StartEnd end) { start.ended = end; };
-    game::SetUpGame(OSTIV_CONTENT_DIR);
+    game::SetUpGame(options.validateContentFolder.value_or(OSTIV_CONTENT_DIR));
     RunWatch run(options);
     if (options.clickStart) run.click.emplace(*window, std::cout);
     run.runAsked = options.stage.has_value() || options.runs.has_value() || options.clickStart;

@@ -31,6 +31,8 @@ struct EquipmentStatBonus {
 struct EquipmentConfigSO {
     static constexpr int kSubStatCount = 5;
 
+    // The configuration object's own name, used in validation messages.
+    std::string name{};
     int Id = 0;
     // Localisation keys.
     std::string DisplayName{};
@@ -43,6 +45,7 @@ struct EquipmentConfigSO {
 
     template <typename V, typename Self>
     static void Describe(V& v, Self& self) {
+        v.Member("name", self.name);
         v.Member("Id", self.Id);
         v.Member("DisplayName", self.DisplayName);
         v.Member("Description", self.Description);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/ostiv_job.h"
@@ -81,9 +84,30 @@ TEST_F(EquipmentOptionsBinaryTest, ContentValidatesAndUnknownIdsExitTwo) {
     EXPECT_EQ(validated.exitCode, 0) << validated.output;
     EXPECT_TRUE(validated.Told("content: equipment ok")) << validated.output;
     EXPECT_TRUE(validated.Told("content: pets ok")) << validated.output;
+    EXPECT_FALSE(validated.Told("content: error: ")) << validated.output;
+    EXPECT_FALSE(validated.Told("content: warning: Equipment")) << validated.output;
     EXPECT_EQ(Run("--equip 4242").exitCode, 2);
     EXPECT_EQ(Run("--give Equipment:4242:1").exitCode, 2);
     EXPECT_EQ(Run("--give Equipment:1003").exitCode, 2);
+}
+
+// A copy of the shipped content whose Fortune set asks for five pieces fails, naming the set; a folder that
+// does not exist is refused.
+TEST_F(EquipmentOptionsBinaryTest, AContentCopyWithABrokenSetFailsNamingIt) {
+    const std::filesystem::path copy = folder_ / "content";
+    std::filesystem::copy(OSTIV_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
+    const std::filesystem::path sets = copy / "EquipmentSetConfig.json";
+    nlohmann::json document = nlohmann::json::parse(std::ifstream(sets));
+    for (nlohmann::json& definition : document["setDefinitions"])
+        if (definition["SetType"] == 3) definition["RequiredPieces"] = 5;
+    std::ofstream(sets) << document.dump(2);
+
+    const JobRun broken = Run("--validate-content " + copy.string(), std::nullopt);
+    EXPECT_EQ(broken.exitCode, 1) << broken.output;
+    EXPECT_TRUE(broken.Told("content: error: Set Fortune must require exactly 4 pieces per SDD.\n"))
+        << broken.output;
+    EXPECT_FALSE(broken.Told("content: equipment ok")) << broken.output;
+    EXPECT_EQ(Run("--validate-content " + (folder_ / "none").string(), std::nullopt).exitCode, 2);
 }
 
 }  // namespace
