@@ -68,7 +68,7 @@ Group* AddLayout(engine::GameObject* object, engine::RectOffset padding, float s
 const std::vector<std::string>& DevelopmentToolController::TabNames() {
     static const std::vector<std::string> tabs = {
         "Profile",  "Progress", "Resources", "Gameplay", "Hero",     "Challenge", "TestCombat",
-        "Creative", "Skills",   "Fortune",   "Remote",   "Carnival", "Other"};
+        "Creative", "Skills",   "Fortune",   "Remote",   "Carnival", "Other",     "Spawn"};
     return tabs;
 }
 
@@ -223,10 +223,14 @@ void DevelopmentToolController::BuildEditorPanel() {
     AddLayout<engine::HorizontalLayoutGroup>(tabs, Padding(16, 16, 8, 8), 2, engine::TextAnchor::MiddleCenter,
                                              false, false);
     tabBar_ = tabs->transform();
+    // Every tab shares one bar of 1080 (less its padding and spacing): narrower buttons and labels than
+    // elsewhere, so that all show.
+    const auto tabCount = static_cast<float>(TabNames().size());
+    const float tabWidth = std::min(78.0f, (1080.0f - 32.0f - 2.0f * (tabCount - 1.0f)) / tabCount);
     for (const std::string& tab : TabNames()) {
-        // Thirteen tabs share one bar of 1080: narrower buttons and labels than elsewhere, so that all show.
         engine::Button* button = AddButton(
-            tabs->transform(), tab, [this, tab] { SelectTab(tab); }, {0.18f, 0.28f, 0.42f, 1.0f}, 78, 50);
+            tabs->transform(), tab, [this, tab] { SelectTab(tab); }, {0.18f, 0.28f, 0.42f, 1.0f}, tabWidth,
+            50);
         if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>())
             label->SetFontSize(14);
     }
@@ -287,12 +291,13 @@ void DevelopmentToolController::SelectTab(const std::string& tab) {
     if (tab == "Skills") CreateSkillsTab();
     if (tab == "TestCombat") CreateTestCombatTab();
     if (tab == "Creative") CreateCreativeTab();
+    if (tab == "Spawn") CreateSpawnTab();
     if (recordTab && DataManager::PlayerData) {
         for (const SaveMemberDescriptor* member : SaveRecordEditor::GetFieldsForTab(tab))
             CreateFieldRow(*member);
     }
     if (!recordTab && tab != "Hero" && tab != "Skills" && tab != "TestCombat" && tab != "Creative" &&
-        tab != "Challenge")
+        tab != "Challenge" && tab != "Spawn")
         CreateReadOnlyRow(Content(), tab, "Tab này chưa có trong bản build này.");
     if (titleText_) titleText_->SetText("DEVELOPMENT TOOL  /  " + tab);
 }

@@ -258,6 +258,7 @@ private:
     void CreateEndGameTriggerControls();
     void CreateCreativeTab();
     void CreateGamePlayUiVisibilityControl();
+    void CreateSpawnTab();
     void ChangeStageForDevelopment(const std::string& typed);
     // The run manager's answer as the status, behind the prefix when it refused.
     void ReportRunTest(bool accepted, const std::string& message, const char* refusalPrefix);

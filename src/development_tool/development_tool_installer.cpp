@@ -8,6 +8,7 @@
 #include "development_tool/editor_shot_cut.h"
 #include "devtools/version_tap_hook.h"
 #include "engine/host.h"
+#include "run/debug/stage_spawn_debug_tracker.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ void InstallDevelopmentTool() {
     // The testers' keys listen from the start on; the listener survives every scene change.
     if (engine::Host::Current() != nullptr) EditorShotCut::Init();
     DebugConsoleOptions::Register();
+    // The Spawn tab follows the stages' spawning from the next wave list on.
+    StageSpawnDebugTracker::SetRecording(true);
 }
 
 bool IsDevelopmentToolTab(const std::string& tab) {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Development builds: makes the settings screens' version labels count taps for the development tool, and
-// starts the testers' keys (EditorShotCut).
+// Development builds: makes the settings screens' version labels count taps for the development tool, starts
+// the testers' keys (EditorShotCut) and the stage spawn debug tracker's recording.
 void InstallDevelopmentTool();
 
 // Development: opens the editor on that tab (--dev-tool TAB); false, with the reason told, for an unknown tab

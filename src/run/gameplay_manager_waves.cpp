@@ -1,6 +1,10 @@
 // The run's waves: the wave list, the order in which waves start and complete, the spawn tasks that put
 // each entry's enemies into the arena, and the enemies other enemies create during combat. Main thread;
-// the spawn tasks resume in the task phase of later frames.
+// the spawn tasks resume in the task phase of later frames. While the stage spawn debug tracker records
+// (development builds), each spawning step of the stage's waves is reported to it.
+// Index: the tracker's reporting helpers; the wave list, its start and its progression; cancellation and wave
+// queries; run scaling and the campaign's wave record; summoned and replacement enemies; stage enemies; the
+// spawn tasks and their gameplay-time waits.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "config/config_holder.h"
 #include "config/enemy_config.h"
@@ -20,6 +26,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/transform.h"
 #include "engine/time.h"
+#include "run/debug/stage_spawn_debug_tracker.h"
 #include "run/environment_control.h"
 #include "run/gameplay_manager.h"
 #include "run/modes/campaign_run_mode.h"
@@ -65,18 +72,48 @@ void Place(BaseEnemyControl& enemy, engine::Vector3 position, engine::Quaternion
     enemy.StartMovingPosition = position;
 }
 
-// Lowers the wave's pending entries when its spawner ends, however it ends.
-class PendingEntryRelease {
+// Whether the spawn debug tracker hears of this wave's steps: only while it records, and only for a wave of
+// the manager's current list (a spawner of a replaced list, or of a bot test, reports nothing).
+bool TracksSpawning(const GameplayManager* manager, const GameplayManager::WaveRuntime& wave) {
+    if (!StageSpawnDebugTracker::IsRecording() || manager == nullptr || wave.Index < 0) return false;
+    const GameplayManager::WaveList& waves = manager->Waves();
+    const auto position = static_cast<size_t>(wave.Index);
+    return position < waves.size() && waves[position].get() == &wave;
+}
+
+// Ends an entry's spawner however it ends: the tracker hears that the entry is done (of an entry with a
+// configuration), then the wave's pending entries go down, and the tracker hears when none is left.
+class EntrySpawnerEnd {
 public:
-    explicit PendingEntryRelease(std::shared_ptr<GameplayManager::WaveRuntime> wave)
-        : wave_(std::move(wave)) {}
-    PendingEntryRelease(const PendingEntryRelease&) = delete;
-    PendingEntryRelease& operator=(const PendingEntryRelease&) = delete;
-    ~PendingEntryRelease() { wave_->PendingEntries = std::max(0, wave_->PendingEntries - 1); }
+    EntrySpawnerEnd(engine::Ref<GameplayManager> manager, std::shared_ptr<GameplayManager::WaveRuntime> wave,
+                    int entryIndex, bool reportsEntry)
+        : manager_(std::move(manager)),
+          wave_(std::move(wave)),
+          entryIndex_(entryIndex),
+          reportsEntry_(reportsEntry) {}
+    EntrySpawnerEnd(const EntrySpawnerEnd&) = delete;
+    EntrySpawnerEnd& operator=(const EntrySpawnerEnd&) = delete;
+    ~EntrySpawnerEnd() {
+        const bool tracked = TracksSpawning(manager_.Get(), *wave_);
+        if (tracked && reportsEntry_) StageSpawnDebugTracker::EntryCompleted(wave_->Index, entryIndex_);
+        wave_->PendingEntries = std::max(0, wave_->PendingEntries - 1);
+        if (tracked && wave_->PendingEntries == 0)
+            StageSpawnDebugTracker::WaveSpawnQueueCompleted(wave_->Index);
+    }
 
 private:
+    engine::Ref<GameplayManager> manager_;
     std::shared_ptr<GameplayManager::WaveRuntime> wave_;
+    int entryIndex_;
+    bool reportsEntry_;
 };
+
+// A wave without entries has nothing left to spawn once it would start them.
+void ReportEmptySpawnQueue(const GameplayManager* manager, const GameplayManager::WaveRuntime& wave,
+                           int entries) {
+    if (entries == 0 && TracksSpawning(manager, wave))
+        StageSpawnDebugTracker::WaveSpawnQueueCompleted(wave.Index);
+}
 
 bool IsRunClosed(GameplayState state) {
     return state == GameplayState::MainMenu || state == GameplayState::EndGame;
@@ -94,6 +131,7 @@ void GameplayManager::BuildWaveList(const StageConfigSO& stage) {
         waves_.push_back(std::move(wave));
     }
     nextWaveIndex_ = 0;
+    if (StageSpawnDebugTracker::IsRecording()) StageSpawnDebugTracker::BeginSession(&stage);
 }
 
 void GameplayManager::ActivateNextWave() {
@@ -120,17 +158,22 @@ void GameplayManager::StartWave(const std::shared_ptr<WaveRuntime>& wave) {
     const engine::CancellationToken cancellation = SpawnCancellationToken();
     float delay = config.WaveDelay;
     if (!(delay > 0)) delay = runStageConfig_ ? runStageConfig_->DefaultWaveDelay : 0.0f;
+    if (TracksSpawning(this, *started))
+        StageSpawnDebugTracker::WaveTriggered(started->Index, std::max(delay, 0.0f));
     if (delay > 0) {
         SpawnWaveDelayedAsync(started, delay, cancellation).Forget();
         return;
     }
     // An entry's spawner may finish at once: the entries are counted from the configuration.
     const int entries = static_cast<int>(config.WayEnemies.size());
+    ReportEmptySpawnQueue(this, *started, entries);
     for (int entry = 0; entry < entries; ++entry) SpawnWayEnemyAsync(started, entry, cancellation).Forget();
 }
 
 void GameplayManager::UpdateWaveProgression() {
     EnemiesController* enemies = Enemies();
+    if (StageSpawnDebugTracker::IsRecording() && enemies != nullptr)
+        StageSpawnDebugTracker::UpdateCounters(enemies->EnemyRemain, enemies->TotalKill);
     if (IsBotTestMode) {
         if (pendingBotEntries_ == 0 && (enemies == nullptr || enemies->EnemyRemain == 0))
             IsBotTestMode = false;
@@ -145,6 +188,7 @@ void GameplayManager::UpdateWaveProgression() {
         if (enemies != nullptr && remain < enemies->EnemyRemain) continue;
         wave->IsActive = false;
         wave->IsCompleted = true;
+        if (StageSpawnDebugTracker::IsRecording()) StageSpawnDebugTracker::WaveCompleted(wave->Index);
         RecordCampaignWaveCompleted(wave->Index);
         ActivateNextWave();
         enemies = Enemies();
@@ -398,6 +442,8 @@ engine::Task<void> GameplayManager::SpawnWaveDelayedAsync(std::shared_ptr<WaveRu
     const bool waited = co_await std::move(waiting);
     if (!waited || !self) co_return;
     const int entries = wave->Config ? static_cast<int>(wave->Config->WayEnemies.size()) : 0;
+    if (TracksSpawning(self.Get(), *wave)) StageSpawnDebugTracker::WaveDelayCompleted(wave->Index);
+    ReportEmptySpawnQueue(self.Get(), *wave, entries);
     for (int entry = 0; entry < entries; ++entry) {
         if (cancellation.IsCancellationRequested() || !self) co_return;
         if (self->state_ != GameplayState::Loop) {
@@ -411,14 +457,18 @@ engine::Task<void> GameplayManager::SpawnWaveDelayedAsync(std::shared_ptr<WaveRu
 
 engine::Task<void> GameplayManager::SpawnWayEnemyAsync(std::shared_ptr<WaveRuntime> wave, int entryIndex,
                                                        engine::CancellationToken cancellation) {
-    const PendingEntryRelease release(wave);
     const engine::Ref<GameplayManager> self(this);
     const WayEnemy* entry = EntryOf(*wave, entryIndex);
+    const EntrySpawnerEnd end(self, wave, entryIndex, entry != nullptr);
     if (entry == nullptr || entry->EnemyCount < 1) co_return;
-    if (entry->DelaySpawn > 0) {
+    const bool delaying = entry->DelaySpawn > 0;
+    if (TracksSpawning(this, *wave)) StageSpawnDebugTracker::EntryStarted(wave->Index, entryIndex, delaying);
+    if (delaying) {
         engine::Task<bool> waiting = WaitForGameplayDelayAsync(entry->DelaySpawn, cancellation);
         const bool waited = co_await std::move(waiting);
         if (!waited || !self) co_return;
+        if (TracksSpawning(self.Get(), *wave))
+            StageSpawnDebugTracker::EntryDelayCompleted(wave->Index, entryIndex);
     }
     if (cancellation.IsCancellationRequested()) co_return;
     if (self->state_ != GameplayState::Loop) {
@@ -437,12 +487,20 @@ engine::Task<void> GameplayManager::SpawnWayEnemyDirectlyAsync(std::shared_ptr<W
     const engine::Ref<GameplayManager> self(this);
     const WayEnemy* entry = EntryOf(*wave, entryIndex);
     if (entry == nullptr) co_return;
+    // Asked again after each wait: the wave list may have been replaced meanwhile.
+    const auto reporting = [&self, &wave, &options] {
+        return options.reportStageDebug && TracksSpawning(self.Get(), *wave);
+    };
     const EnemyKind kind = ResolveEnemyKind(enemyTemplates.get(), entry->EnemyID);
     if (!kind.IsComplete()) {
         if (options.reportStageDebug)
             engine::Log::Warning(
                 "GameplayManager: enemy {} has no template or configuration; wave {} spawns none",
                 entry->EnemyID, wave->Index + 1);
+        if (reporting())
+            StageSpawnDebugTracker::SpawnFailed(
+                wave->Index, entryIndex,
+                fmt::format("Enemy {} has no template or configuration.", entry->EnemyID), entry->EnemyCount);
         co_return;
     }
     if (!environmentControl || !PoolManager::Instance()) {
@@ -450,6 +508,9 @@ engine::Task<void> GameplayManager::SpawnWayEnemyDirectlyAsync(std::shared_ptr<W
             engine::Log::Warning(
                 "GameplayManager: no arena or object pool; enemy {} of wave {} is not spawned",
                 entry->EnemyID, wave->Index + 1);
+        if (reporting())
+            StageSpawnDebugTracker::SpawnFailed(wave->Index, entryIndex,
+                                                "No arena or object pool to spawn into.", entry->EnemyCount);
         co_return;
     }
     for (int spawned = 0; spawned < entry->EnemyCount; ++spawned) {
@@ -467,11 +528,22 @@ engine::Task<void> GameplayManager::SpawnWayEnemyDirectlyAsync(std::shared_ptr<W
                 engine::Log::Warning(
                     "GameplayManager: the arena has no spawn point; enemy {} of wave {} stops",
                     entry->EnemyID, wave->Index + 1);
+            if (reporting())
+                StageSpawnDebugTracker::SpawnFailed(wave->Index, entryIndex, "The arena has no spawn point.",
+                                                    entry->EnemyCount - spawned);
             co_return;
         }
-        if (kind.enemyTemplate) {
-            self->SpawnStageEnemy(kind.enemyTemplate.Get(), *kind.config, *entry, wave->Index,
-                                  options.applyStageScaling, position);
+        const bool placed =
+            kind.enemyTemplate && self->SpawnStageEnemy(kind.enemyTemplate.Get(), *kind.config, *entry,
+                                                        wave->Index, options.applyStageScaling, position);
+        if (reporting()) {
+            if (placed) {
+                StageSpawnDebugTracker::EnemySpawned(wave->Index, entryIndex);
+            } else {
+                StageSpawnDebugTracker::SpawnFailed(
+                    wave->Index, entryIndex,
+                    fmt::format("Enemy {} was not taken from the pool or registered.", entry->EnemyID), 1);
+            }
         }
         if (spawned + 1 >= entry->EnemyCount) break;
         if (entry->SpawnInterval > 0) {
