@@ -208,6 +208,7 @@ TEST_F(RemoteTabTest, ASecondApplyWhileBusyIsRefusedTheStatusFollowsEvery300msAn
     site->SetFault("Remote_Versions.json", SiteFault::Stall);
 
     OpenSettled();
+    const int manifests = site->RequestsFor("Remote_Versions.json");
     ASSERT_TRUE(tool->Press(kApply));
     ASSERT_TRUE(testing::StepUntilOrWallClockLimit(host, [this] { return site->StalledNow() == 1; }));
     EXPECT_NE(tool->FindControl(kBusy), nullptr);
@@ -225,7 +226,8 @@ TEST_F(RemoteTabTest, ASecondApplyWhileBusyIsRefusedTheStatusFollowsEvery300msAn
         host.Step(1);
         EXPECT_TRUE(tool->Status().starts_with("Đang tải: RemoteData: installed v3")) << tool->Status();
     }
-    EXPECT_EQ(site->RequestsFor("Remote_Versions.json"), 1) << "the refused presses started no reload";
+    EXPECT_EQ(site->RequestsFor("Remote_Versions.json"), manifests + 1)
+        << "the refused presses started no reload";
 
     // 120 s of real time with the manifest still held.
     ASSERT_TRUE(host.StepUntil([this] { return !tool->RemoteDataBusy(); }, 1000));
