@@ -100,6 +100,7 @@
 
 #ifdef OSTIV_DEVELOPMENT_TOOL
 #include "development_tool/development_tool_installer.h"
+#include "development_tool/layer_manager_debug_tracker.h"
 #endif
 
 namespace game {
@@ -371,6 +372,11 @@ void BuildMainScene(engine::Scene& scene, const SceneContent& content) {
     menu->Reset();
     menu->downloadScreens = DownloadScreens::BuildUnder(*menu->gameObject(), DownloadScreens::OfferedMaps());
     layerManager->layerPreload = {{LayerType::MainMenuLayer, menu}};
+#ifdef OSTIV_DEVELOPMENT_TOOL
+    engine::GameObject::Create("LayerManagerDebugTracker", &scene)
+        ->AddComponent<LayerManagerDebugTracker>()
+        ->layerManager = layerManager;
+#endif
 
     // The offer packs, shown one after another by the menu's entry check.
     auto* offerPacks =

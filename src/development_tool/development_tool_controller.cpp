@@ -292,12 +292,13 @@ void DevelopmentToolController::SelectTab(const std::string& tab) {
     if (tab == "TestCombat") CreateTestCombatTab();
     if (tab == "Creative") CreateCreativeTab();
     if (tab == "Spawn") CreateSpawnTab();
+    if (tab == "Remote") CreateRemoteDataTab();
     if (recordTab && DataManager::PlayerData) {
         for (const SaveMemberDescriptor* member : SaveRecordEditor::GetFieldsForTab(tab))
             CreateFieldRow(*member);
     }
     if (!recordTab && tab != "Hero" && tab != "Skills" && tab != "TestCombat" && tab != "Creative" &&
-        tab != "Challenge" && tab != "Spawn")
+        tab != "Challenge" && tab != "Spawn" && tab != "Remote")
         CreateReadOnlyRow(Content(), tab, "Tab này chưa có trong bản build này.");
     if (titleText_) titleText_->SetText("DEVELOPMENT TOOL  /  " + tab);
 }

@@ -3,10 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/remote_data/remote_data_settings.h"
+#include "config/remote_data/remote_versions_json.h"
 #include "development_tool/development_tool_access_code.h"
 #include "development_tool/save_record_editor.h"
 #include "engine/fx/color32.h"
@@ -36,6 +39,9 @@ class CombatStats;
 enum class StatsType : int32_t;
 class HeroConfig;
 struct UserSegmentRule;
+
+// What "TẢI & ÁP DỤNG" and "VỀ MẶC ĐỊNH" ask of the remote-data reload.
+enum class RemoteDataApplyMode { TypedEndpoint, ResetToDefault };
 
 // What a control of the tool is, for the tests and the command line that press rows by their label.
 enum class DevelopmentToolControlKind { ReadOnly, Label, Button, Input };
@@ -199,6 +205,28 @@ public:
     // Runs a piggy-bank change, reports the points before and after (or why they did not move) and rebuilds.
     void ApplyPiggyBankEnergyChange(const std::function<void()>& change);
 
+    // ---- Remote tab: where the remote data comes from, its versions, a reload applied at once ----
+    static constexpr double kRemoteDataReloadTimeoutSeconds = 120;
+    static constexpr double kRemoteDataStatusPollSeconds = 0.3;
+    void CreateRemoteDataTab();
+    void CreateRemoteDataHeader(const std::string& title, const std::string& description);
+    // A one-line input in a row of that name; every change of its text goes to onChanged.
+    engine::InputField* CreateRemoteDataInput(const std::string& row, const std::optional<std::string>& text,
+                                              std::function<void(const std::string&)> onChanged);
+    void CreateRemoteDataDropdown(const RemoteDataSettingsSO& settings);
+    // Rebuilds the Remote tab when it is the one shown; nothing otherwise.
+    void RefreshRemoteDataTab();
+    engine::Task<void> RemoteDataFetchVersions();
+    engine::Task<void> RemoteDataApply(RemoteDataSettingsSO settings, RemoteDataApplyMode mode);
+    // While a fetch or reload runs, shows the pipeline's status every 300 ms of real time.
+    engine::Task<void> RemoteDataPollStatus();
+    // The user segment again from the reloaded data; on the main menu (or with no run manager) the stage of
+    // the player's progress too. A running stage keeps its data until the next one.
+    static void ApplyRemoteDataToGameState();
+    // A typed site address the tab may use: the settings' own, https, or plain http to this machine.
+    static bool IsAllowedRemoteDataAddress(std::string_view baseUrl, const RemoteDataSettingsSO& settings);
+    bool RemoteDataBusy() const { return remoteBusy_; }
+
     // The process's quit step after an account removal; the host's Quit unless replaced (tests).
     static inline std::function<void()> QuitApplication;
 
@@ -282,6 +310,16 @@ private:
     std::shared_ptr<engine::Font> font_;
     std::string currentTab_;
     std::vector<DevelopmentToolControl> controls_;
+
+    // Remote tab working values; none means "take the endpoint's effective value at the next build".
+    std::optional<std::string> remoteBaseUrl_;
+    std::optional<std::string> remoteVersionPath_;
+    std::optional<std::vector<RemoteVersionEntry>> remoteVersionEntries_;
+    std::optional<std::string> remoteVersionMessage_;
+    bool remoteDropdownOpen_ = false;
+    bool remoteBusy_ = false;
+    bool remoteAutoFetchDone_ = false;
+    bool remoteTabBuilding_ = false;
 
     // Test combat working values.
     int changeStageId_ = 1;

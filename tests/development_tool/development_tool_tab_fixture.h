@@ -23,7 +23,7 @@ namespace game::testing {
 // A new account saved on disk, a configuration holder, and the editor open on a tab.
 class DevelopmentToolTabTest : public ::testing::Test {
 protected:
-    DevelopmentToolTabTest() {
+    explicit DevelopmentToolTabTest(engine::TestHostOptions options = {}) : host(options) {
         holder = engine::GameObject::Create("config")->AddComponent<ConfigHolder>();
         DataManager::PlayerData = LocalDatabaseManager::CreateNewAcc();
         RunToEnd(host, DataManager::SavePlayerData());

@@ -41,10 +41,6 @@ double Now() {
     return engine::Time::realtimeSinceStartup();
 }
 
-std::optional<RemoteDataSettingsSO> LoadSettings() {
-    return Source() ? Source()() : std::nullopt;
-}
-
 bool IsPlanned(const RemoteFileInfo& entry) {
     return RemoteDataFiles::KindOf(entry.name) != RemoteDataKind::Unknown && !entry.hash.empty();
 }
@@ -104,6 +100,10 @@ void RemoteDataManager::SetSettingsSource(SettingsSource source) {
     Source() = std::move(source);
 }
 
+std::optional<RemoteDataSettingsSO> RemoteDataManager::LoadSettings() {
+    return Source() ? Source()() : std::nullopt;
+}
+
 void RemoteDataManager::Begin(StageProvider currentStageProvider) {
     if (currentStageProvider) currentStageProvider_ = std::move(currentStageProvider);
     if (started_) return;
@@ -140,6 +140,13 @@ engine::Task<void> RemoteDataManager::RunAsync(Self self, int gen) {
     // A version that did not commit is dropped whole.
     engine::GuardedCall("RemoteDataManager: discarding the staged files",
                         [] { RemoteDataStore::DiscardStaged(); });
+    if (manager->replacingInstalled_) {
+        // A reload that installed nothing leaves no data of the earlier source behind.
+        manager->replacingInstalled_ = false;
+        engine::GuardedCall("RemoteDataManager: wiping the data a reload did not replace",
+                            [] { RemoteDataStore::WipeAll(); });
+        manager->OnInstalled();
+    }
     manager->coreReady_ = true;
     manager->running_ = false;
     manager->planReady_ = true;
@@ -193,7 +200,7 @@ engine::Task<void> RemoteDataManager::RunStepsAsync(Self self, int gen) {
                              appVersion);
         co_return;
     }
-    const int localMaster = RemoteDataStore::MasterVersion();
+    const int localMaster = m->replacingInstalled_ ? 0 : RemoteDataStore::MasterVersion();
     if (versions->master_version <= localMaster &&
         !InstalledFilesMissing(*versions, localMaster, RemoteDataStore::Committed())) {
         m->statusLine_ = UpToDateText(versions->master_version, localMaster);
@@ -227,7 +234,7 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
     FileHashes listed;
     int maxStageId = 0;
     auto core = std::make_shared<std::vector<RemoteFileInfo>>();
-    const CommittedFiles committed = RemoteDataStore::Committed();
+    const CommittedFiles committed = m->replacingInstalled_ ? CommittedFiles{} : RemoteDataStore::Committed();
     std::string knownBadCore;
     for (const RemoteFileInfo& entry : versions->files) {
         if (!IsPlanned(entry)) continue;
@@ -239,7 +246,7 @@ engine::Task<void> RemoteDataManager::SyncAsync(Self self,
             m->rejectedFiles_.insert_or_assign(entry.name, entry.hash);
             continue;
         }
-        if (IsStoredIntact(entry)) continue;
+        if (!m->replacingInstalled_ && IsStoredIntact(entry)) continue;
         if (RemoteDataFiles::IsCore(RemoteDataFiles::KindOf(entry.name))) {
             core->push_back(entry);
         } else {
@@ -311,9 +318,11 @@ void RemoteDataManager::Finish(const FileHashes& listed, int maxStageId, int mas
         statusLine_ = IncompleteText(downloadedCount_, failedCount_, rejectedCount_);
         return;
     }
+    // A reload keeps no file it did not fetch again, not even the older copy of a rejected one.
     std::vector<std::string> removed;
     for (const std::string& name : RemoteDataStore::LocalFileNames())
-        if (!listed.contains(name)) removed.push_back(name);
+        if (!listed.contains(name) || (replacingInstalled_ && rejectedFiles_.contains(name)))
+            removed.push_back(name);
     // Every listed file is now served intact or staged, unless it failed its checks (its older copy, if
     // any, stays).
     CommittedFiles files;
@@ -321,6 +330,7 @@ void RemoteDataManager::Finish(const FileHashes& listed, int maxStageId, int mas
     for (const auto& [name, hash] : listed)
         if (!rejectedFiles_.contains(name)) files.installed.emplace(name, hash);
     RemoteDataStore::CommitVersion(masterVersion, maxStageId, files, removed);
+    replacingInstalled_ = false;
     statusLine_ = UpdatedText(masterVersion, downloadedCount_, rejectedCount_);
     OnInstalled();
     if (!isOverride_) OnVersionCommitted(masterVersion);
@@ -407,14 +417,30 @@ engine::Task<std::string> RemoteDataManager::Reload(Self self, double timeoutSec
     m->settings_ = LoadSettings();
     const int gen = ++m->generation_;
     m->ResetRunState();
-    RemoteDataStore::WipeAll();
-    m->OnInstalled();
+    // The installed data serves until the new run has installed its version or ended without one.
+    m->replacingInstalled_ = true;
     m->startTime_ = Now();
     m->StartRun(gen);
     std::function<bool()> ended = [m, gen] { return gen != m->generation_ || !m->running_; };
     engine::Task<bool> wait = WaitUntilOrTimeout(std::move(ended), timeoutSeconds);
-    co_await std::move(wait);
+    const bool endedInTime = co_await std::move(wait);
+    if (!endedInTime && gen == m->generation_) m->DropTimedOutReload(timeoutSeconds);
     co_return m->GetStatusSummary();
+}
+
+void RemoteDataManager::DropTimedOutReload(double timeoutSeconds) {
+    // The run stops at its next check; what it staged goes, and the installed version stays in use.
+    ++generation_;
+    engine::GuardedCall("RemoteDataManager: discarding a timed-out reload's files",
+                        [] { RemoteDataStore::DiscardStaged(); });
+    replacingInstalled_ = false;
+    pendingStages_.clear();
+    downloadingStage_.clear();
+    running_ = false;
+    coreReady_ = planReady_ = true;
+    statusLine_ = ReloadTimedOutText(timeoutSeconds, RemoteDataStore::MasterVersion());
+    engine::Log::Warning("RemoteDataManager: {}", statusLine_);
+    OnRunEnded();
 }
 
 std::string RemoteDataManager::GetStatusSummary() const {
@@ -462,7 +488,7 @@ void RemoteDataManager::MarkFinished(const std::vector<RemoteFileInfo>& files) {
 }
 
 void RemoteDataManager::ResetRunState() {
-    running_ = planReady_ = coreReady_ = false;
+    running_ = planReady_ = coreReady_ = replacingInstalled_ = false;
     pendingStages_.clear();
     downloadingStage_.clear();
     priorityNames_.clear();

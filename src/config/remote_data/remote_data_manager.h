@@ -45,6 +45,8 @@ public:
     static void ResetOnPlay();
     // Where each run loads its settings from; without a source a run finds no settings. Kept across starts.
     static void SetSettingsSource(SettingsSource source);
+    // The settings as the next run reads them from that source; none without a source or settings.
+    static std::optional<RemoteDataSettingsSO> LoadSettings();
 
     // Stores the provider of the player's current stage (when one is given) and starts the first run; later
     // calls start nothing.
@@ -55,8 +57,10 @@ public:
     // True once the stage's file is settled (or there is nothing to wait for); false on time-out. Moves the
     // stage to the front of the downloads.
     engine::Task<bool> EnsureStageAsync(int32_t stageId);
-    // Wipes every downloaded file, runs again from scratch, waits up to timeoutSeconds for the run to end and
-    // answers GetStatusSummary.
+    // Runs again from scratch, fetching every listed file whatever is stored, waits up to timeoutSeconds for
+    // the run to end and answers GetStatusSummary. A run that installs a version replaces all downloaded data
+    // with it; one that ends without installing leaves the built-in data (every downloaded file wiped). A run
+    // still going at the time-out is dropped: the installed data stays in use and the outcome says so.
     engine::Task<std::string> ReloadAsync(double timeoutSeconds);
     std::string GetStatusSummary() const;
 
@@ -103,6 +107,7 @@ private:
     bool IsStagePending(std::string_view name) const;
     void MarkFinished(const std::vector<RemoteFileInfo>& files);
     void ResetRunState();
+    void DropTimedOutReload(double timeoutSeconds);
 
     std::optional<RemoteDataSettingsSO> settings_;
     std::optional<std::string> location_;
@@ -112,6 +117,8 @@ private:
     bool started_ = false;
     double startTime_ = 0;
     int generation_ = 0;
+    // The run is a reload's: it ignores what is stored, and the installed data goes when it installs none.
+    bool replacingInstalled_ = false;
     bool running_ = false;
     bool planReady_ = false;
     bool coreReady_ = false;

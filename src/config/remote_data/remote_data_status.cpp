@@ -42,6 +42,11 @@ std::string OfflineText(int installedVersion) {
     return "offline, " + DataInUse(installedVersion);
 }
 
+std::string ReloadTimedOutText(double timeoutSeconds, int installedVersion) {
+    return fmt::format("Reload timed out after {:g} s, keeping {}.", timeoutSeconds,
+                       DataInUse(installedVersion));
+}
+
 std::string FormatStatusSummary(const RemoteDataStatus& status) {
     std::string text = "RemoteData: ";
     if (!status.enabled) return text + "disabled";

@@ -14,6 +14,7 @@ std::string UpdatedText(int masterVersion, int downloaded, int rejected);
 std::string RejectedText(int downloaded, int rejected, int installedVersion);
 std::string KnownRejectedText(int serverVersion, const std::string& fileName, int installedVersion);
 std::string OfflineText(int installedVersion);
+std::string ReloadTimedOutText(double timeoutSeconds, int installedVersion);
 
 // What the status summary shows.
 struct RemoteDataStatus {

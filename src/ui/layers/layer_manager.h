@@ -97,6 +97,8 @@ public:
     std::unordered_set<LayerType> GetShowingLayerTypes() const { return stackedLayerTypes_; }
     std::unordered_set<LayerType> GetLastGroupShowingLayerTypes() const;
     int ShowingGroupCount() const { return static_cast<int>(groupStack_.size()); }
+    // The stacked groups, the root first.
+    const std::vector<ShowLayerGroupDataPtr>& ShowingGroups() const { return groupStack_; }
     // More than one group stacked: something is over the root.
     bool HasPopupGroupOnTop() const { return groupStack_.size() > 1; }
     // The topmost stacked group that lists an in-run screen, or none.

@@ -117,5 +117,40 @@ TEST_F(RemoteDataManagerTest, ReloadDuringADownloadDropsTheOlderRun) {
     EXPECT_EQ(site_->RequestsFor("Remote_Stage_2.bytes"), 2) << "the older run went no further";
 }
 
+TEST_F(RemoteDataManagerTest, AReloadReplacesTheDataOnlyWhenItEnds) {
+    Publish(3, {1, 2});
+    RunToEnd();
+    Publish(4, {1});
+
+    // Held past its time-out: dropped, and the installed version serves on.
+    site_->SetFault("Remote_Versions.json", SiteFault::Stall, 1);
+    engine::Task<std::string> held = Manager().ReloadAsync(2);
+    ASSERT_TRUE(StepUntil([&] { return site_->StalledNow() == 1; }));
+    EXPECT_TRUE(RemoteDataStore::GetStage(2).has_value()) << "nothing is wiped while the reload runs";
+    ASSERT_TRUE(StepUntil([&] { return held.IsCompleted(); }));
+    EXPECT_EQ(StatusLine(), "Reload timed out after 2 s, keeping installed v3.");
+    EXPECT_FALSE(Manager().IsBusy());
+    site_->ReleaseStalls();
+    ASSERT_TRUE(StepUntil([&] { return site_->StallsEnded() == 1; }));
+    StepUntil([] { return false; }, 50);  // room for the dropped run's answer
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 3);
+    EXPECT_TRUE(Stored("Remote_Stage_2.bytes"));
+
+    // Ended in time: the new version alone, every file fetched again.
+    const int stageDbRequests = site_->RequestsFor("Remote_StageDb.bytes");
+    engine::Task<std::string> done = Manager().ReloadAsync(30);
+    ASSERT_TRUE(StepUntil([&] { return done.IsCompleted(); }));
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 4);
+    EXPECT_EQ(site_->RequestsFor("Remote_StageDb.bytes"), stageDbRequests + 1);
+    EXPECT_FALSE(Stored("Remote_Stage_2.bytes")) << "the earlier version's file went";
+
+    // Ended without a version to install: the built-in data.
+    settings_.BaseUrl.clear();
+    engine::Task<std::string> empty = Manager().ReloadAsync(30);
+    ASSERT_TRUE(StepUntil([&] { return empty.IsCompleted(); }));
+    EXPECT_EQ(RemoteDataStore::MasterVersion(), 0);
+    EXPECT_FALSE(Stored("Remote_Stage_1.bytes"));
+}
+
 }  // namespace
 }  // namespace game::testing
