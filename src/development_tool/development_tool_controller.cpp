@@ -287,12 +287,14 @@ void DevelopmentToolController::SelectTab(const std::string& tab) {
     if (tab == "Skills") CreateSkillsTab();
     if (tab == "TestCombat") CreateTestCombatTab();
     if (tab == "Creative") CreateCreativeTab();
+    if (tab == "Carnival") CreateCarnivalTab();
+    if (tab == "Fortune") CreateFortuneTab();
     if (recordTab && DataManager::PlayerData) {
         for (const SaveMemberDescriptor* member : SaveRecordEditor::GetFieldsForTab(tab))
             CreateFieldRow(*member);
     }
     if (!recordTab && tab != "Hero" && tab != "Skills" && tab != "TestCombat" && tab != "Creative" &&
-        tab != "Challenge")
+        tab != "Challenge" && tab != "Carnival" && tab != "Fortune")
         CreateReadOnlyRow(Content(), tab, "Tab này chưa có trong bản build này.");
     if (titleText_) titleText_->SetText("DEVELOPMENT TOOL  /  " + tab);
 }
