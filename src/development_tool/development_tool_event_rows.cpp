@@ -80,7 +80,7 @@ void DevelopmentToolController::CreateEventNumberRow(const std::string& rowName,
     // Text that is no whole number puts the value back.
     input->onEndEdit().AddListener(engine::Delegate<const std::string&>::Closure(
         input, [apply, &value, field](const std::string& typed) {
-            if (const std::optional<int> typedValue = ParseDevelopmentInt(typed)) {
+            if (const std::optional<int64_t> typedValue = ParseDevelopmentInt64(typed)) {
                 apply(*typedValue);
             } else if (*field) {
                 (*field)->SetTextWithoutNotify(std::to_string(value));

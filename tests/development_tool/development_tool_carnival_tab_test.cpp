@@ -76,7 +76,9 @@ TEST_F(DevelopmentToolCarnivalTabTest, NumberRowsClampAtBothEndsAndRelabelTheirB
         {"Số cup", nullptr, "- 5", 1, "+1 CUP"},
         {"Ngày", "7", nullptr, 7, "ĐÃ NHẬN NV NGÀY 7"},
         {"Ngày", nullptr, "+ 1", 7, "XONG NV NGÀY 7"},
+        {"Ngày", "-99999999999", nullptr, 1, "XONG NV NGÀY 1"},
         {"Ngày", "99999999999", nullptr, 7, "XONG NV NGÀY 7"},
+        {"Ngày", "1e3", nullptr, 7, "XONG NV NGÀY 7"},
     };
     for (const CarnivalNumberCase& c : cases) {
         if (c.typed != nullptr) {
@@ -217,6 +219,7 @@ TEST_F(DevelopmentToolCarnivalTabTest, EachButtonRunsItsOperationAndSaysWhenTheE
 
 TEST_F(DevelopmentToolCarnivalTabTest, ALockedCarnivalIsUnlockedAndStartedFromTheTab) {
     CarnivalRuntime::Clear();
+    DataManager::PlayerData->CarnivalData = CarnivalSaveData{};
     DataManager::PlayerData->CompletedRunCount = 2;
     tool->SelectTab("Carnival");
     EXPECT_NE(

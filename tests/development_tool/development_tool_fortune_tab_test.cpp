@@ -110,8 +110,12 @@ struct FortuneButtonCase {
 
 TEST_F(DevelopmentToolFortuneTabTest, EachButtonRunsItsOperationAndSaysWhenAnUnusableFortuneRefusedIt) {
     int64_t before = 0;
+    // The wheel begun, with a state record of its own.
     const auto switchTo = [](FortuneType type) {
-        return [type] { ASSERT_TRUE(Fortune().DebugSwitchTo(type)); };
+        return [type] {
+            ASSERT_TRUE(Fortune().DebugSwitchTo(type));
+            ASSERT_NE(FortuneRepository().GetOrCreateState(type), nullptr);
+        };
     };
     const FortuneButtonCase cases[] = {
         {"TUA 1 NGÀY", [] {}, [] { EXPECT_EQ(Fortune().DebugOffsetSeconds, kDay); }, false},
