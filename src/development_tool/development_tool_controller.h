@@ -236,7 +236,7 @@ public:
     void RunFortuneAction(const std::function<bool(FortuneService&)>& action);
     // Hides the editor and calls the opener with the screen manager; nothing without one.
     void OpenFortuneLayer(FortuneType type, const std::function<void(LayerManager&, FortuneType)>& opener);
-    // The element's minimum and preferred width.
+    // The element's minimum and preferred width (above 0).
     static void SetFixedWidth(engine::GameObject* element, float width);
 
     // The process's quit step after an account removal; the host's Quit unless replaced (tests).

@@ -3,9 +3,12 @@
 // opening of an event's screen.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "development_tool/development_tool_controller.h"
 #include "development_tool/development_tool_number_text.h"
@@ -16,7 +19,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "ui/layers/layer_manager.h"
 
@@ -31,18 +33,10 @@ constexpr float kEventStepButtonWidth = 120;
 constexpr float kEventButtonRowHeight = 84;
 constexpr float kEventButtonSpacing = 12;
 
-void RunEach(const std::vector<std::function<void()>>& refreshers) {
-    // A copy: a refresher never adds to the list, but a rebuilt tab may replace it.
-    const std::vector<std::function<void()>> current = refreshers;
-    for (const std::function<void()>& refresh : current) refresh();
-}
-
 }  // namespace
 
 void DevelopmentToolController::SetFixedWidth(engine::GameObject* element, float width) {
-    engine::LayoutElement* layout = LayoutElementOf(element);
-    layout->SetMinWidth(width);
-    layout->SetPreferredWidth(width);
+    SizeElement(element, width, 0);
 }
 
 void DevelopmentToolController::CreateEventHeader(const std::string& title, const std::string& description) {
@@ -61,12 +55,13 @@ void DevelopmentToolController::CreateEventNumberRow(const std::string& rowName,
     engine::Transform* row = CreateHorizontalRow(rowName, kEventNumberRowHeight);
     SetFixedWidth(CreateText(row, label, 27, engine::TextAlignment::MiddleLeft)->gameObject(),
                   kEventNumberLabelWidth);
-    // The value outlives the row (a member of the tool); the input is looked up again as the row may go.
+    // The value is a member of the tool and outlives the row; the input's reference empties when the row
+    // goes.
     auto field = std::make_shared<engine::Ref<engine::InputField>>();
     auto apply = [&value, &refreshers, field, minimum, maximum](int64_t wanted) {
         value = static_cast<int>(std::clamp<int64_t>(wanted, minimum, maximum));
         if (*field) (*field)->SetTextWithoutNotify(std::to_string(value));
-        RunEach(refreshers);
+        for (const std::function<void()>& refresh : refreshers) refresh();
     };
     engine::Button* minus = CreateButton(
         row, "- " + std::to_string(step), [apply, &value, step] { apply(int64_t{value} - step); }, kRed);
