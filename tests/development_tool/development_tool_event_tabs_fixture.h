@@ -105,7 +105,8 @@ protected:
     // A screen manager over the main menu, with counting screens of the main menu and of these types.
     LayerManager* MakeScreens(const std::vector<LayerType>& screens) {
         std::vector<LayerType> types = {LayerType::MainMenuLayer, LayerType::NavigationBarLayer,
-                                        LayerType::CurrencyLayer, LayerType::HeartLayer, LayerType::GemLayer};
+                                        LayerType::CurrencyLayer, LayerType::HeartLayer,
+                                        LayerType::GemLayer,      LayerType::MaintainInternetLayer};
         types.insert(types.end(), screens.begin(), screens.end());
         engine::GameObject* object = engine::GameObject::Create("layers");
         object->AddComponent<engine::CanvasGroup>();
