@@ -3,6 +3,7 @@
 #include "development_tool/development_tool_controller.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "data/data_manager.h"
@@ -285,20 +286,27 @@ void DevelopmentToolController::SelectTab(const std::string& tab) {
     if (tab == "Profile") CreateCreateDateControls();
     if (tab == "Resources") CreatePiggyBankEnergySection();
     if (tab == "Resources") CreateGrowthFundStageSection();
-    if (tab == "Challenge") CreateChallengeTab();
     if (tab == "Other") CreateNativeStatusControl();
-    if (tab == "Hero") CreateHeroTab();
-    if (tab == "Skills") CreateSkillsTab();
-    if (tab == "TestCombat") CreateTestCombatTab();
-    if (tab == "Creative") CreateCreativeTab();
-    if (tab == "Spawn") CreateSpawnTab();
-    if (tab == "Remote") CreateRemoteDataTab();
+    // The tabs built wholly by code of their own.
+    using TabBuilder = void (DevelopmentToolController::*)();
+    static const std::unordered_map<std::string, TabBuilder> codeTabs = {
+        {"Challenge", &DevelopmentToolController::CreateChallengeTab},
+        {"Hero", &DevelopmentToolController::CreateHeroTab},
+        {"Skills", &DevelopmentToolController::CreateSkillsTab},
+        {"TestCombat", &DevelopmentToolController::CreateTestCombatTab},
+        {"Creative", &DevelopmentToolController::CreateCreativeTab},
+        {"Spawn", &DevelopmentToolController::CreateSpawnTab},
+        {"Remote", &DevelopmentToolController::CreateRemoteDataTab},
+        {"Carnival", &DevelopmentToolController::CreateCarnivalTab},
+        {"Fortune", &DevelopmentToolController::CreateFortuneTab},
+    };
+    const auto codeTab = codeTabs.find(tab);
+    if (codeTab != codeTabs.end()) (this->*codeTab->second)();
     if (recordTab && DataManager::PlayerData) {
         for (const SaveMemberDescriptor* member : SaveRecordEditor::GetFieldsForTab(tab))
             CreateFieldRow(*member);
     }
-    if (!recordTab && tab != "Hero" && tab != "Skills" && tab != "TestCombat" && tab != "Creative" &&
-        tab != "Challenge" && tab != "Spawn" && tab != "Remote")
+    if (!recordTab && codeTab == codeTabs.end())
         CreateReadOnlyRow(Content(), tab, "Tab này chưa có trong bản build này.");
     if (titleText_) titleText_->SetText("DEVELOPMENT TOOL  /  " + tab);
 }

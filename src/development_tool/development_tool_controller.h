@@ -32,10 +32,14 @@ class Transform;
 namespace game {
 
 class BaseAbilities;
+class CarnivalService;
 class ChallengeConfigSO;
 struct ChallengeProgressData;
 enum class ChallengeType : int32_t;
 class CombatStats;
+enum class FortuneType : int32_t;
+class FortuneService;
+class LayerManager;
 enum class StatsType : int32_t;
 class HeroConfig;
 struct UserSegmentRule;
@@ -226,6 +230,41 @@ public:
     // A typed site address the tab may use: the settings' own, https, or plain http to this machine.
     static bool IsAllowedRemoteDataAddress(std::string_view baseUrl, const RemoteDataSettingsSO& settings);
     bool RemoteDataBusy() const { return remoteBusy_; }
+    // ---- Carnival and Fortune tabs: the live events' debug clocks, cups, tokens, spins and quests ----
+    // The events' own operations run behind each button; the clocks they move live in the services' memory.
+    static constexpr const char* kEventFailurePrefix =
+        "Không làm được (sự kiện chưa chạy hoặc đã kết thúc). ";
+    // A button of an event tab: its label, where "{0}" stands for the number row value `number` points at
+    // (shown anew whenever a number row of the tab changes), the service operation it runs (false when the
+    // event refused it) and its colour.
+    template <class Service>
+    struct EventButton {
+        std::string label;
+        const int* number = nullptr;
+        std::function<bool(Service&)> action;
+        engine::Vector4 colour;
+    };
+    using CarnivalButton = EventButton<CarnivalService>;
+    using FortuneButton = EventButton<FortuneService>;
+    void CreateCarnivalTab();
+    void CreateCarnivalHeader(const std::string& title, const std::string& description);
+    // Edits `value` within [minimum, maximum]; the tab's button labels follow it.
+    void CreateCarnivalNumberRow(const std::string& label, int minimum, int maximum, int step, int& value);
+    void CreateCarnivalButtonRow(const std::vector<CarnivalButton>& buttons);
+    // Runs the operation on the runtime's service; the status becomes the carnival's debug status, behind
+    // the failure prefix when the operation refused.
+    void RunCarnivalAction(const std::function<bool(CarnivalService&)>& action);
+    // Hides the editor and shows the carnival screen; false without a screen manager.
+    bool OpenCarnivalLayer();
+    void CreateFortuneTab();
+    void CreateFortuneHeader(const std::string& title, const std::string& description);
+    void CreateFortuneNumberRow(const std::string& label, int minimum, int maximum, int step, int& value);
+    void CreateFortuneButtonRow(const std::vector<FortuneButton>& buttons);
+    void RunFortuneAction(const std::function<bool(FortuneService&)>& action);
+    // Hides the editor and calls the opener with the screen manager; nothing without one.
+    void OpenFortuneLayer(FortuneType type, const std::function<void(LayerManager&, FortuneType)>& opener);
+    // The element's minimum and preferred width (above 0).
+    static void SetFixedWidth(engine::GameObject* element, float width);
 
     // The process's quit step after an account removal; the host's Quit unless replaced (tests).
     static inline std::function<void()> QuitApplication;
@@ -320,6 +359,40 @@ private:
     bool remoteBusy_ = false;
     bool remoteAutoFetchDone_ = false;
     bool remoteTabBuilding_ = false;
+    // The event tabs' rows: one helper per row kind for both tabs.
+    using LabelRefreshers = std::vector<std::function<void()>>;
+    struct EventRowButton {
+        std::string label;
+        const int* number = nullptr;
+        std::function<void()> click;
+        engine::Vector4 colour;
+    };
+    // The label with "{0}" replaced by the number, when there is one.
+    static std::string EventButtonLabel(const std::string& label, const int* number);
+    void CreateEventHeader(const std::string& title, const std::string& description);
+    void CreateEventNumberRow(const std::string& rowName, const std::string& label, int minimum, int maximum,
+                              int step, int& value, LabelRefreshers& refreshers);
+    void CreateEventButtonRow(const std::string& rowName, const std::vector<EventRowButton>& buttons,
+                              LabelRefreshers& refreshers);
+    // The status after an event tab's action: the event's debug status, behind the failure prefix when the
+    // action was refused.
+    void ReportEventAction(bool done, const std::string& debugStatus);
+    // Hides the editor and runs `show` on the screen manager; false without one.
+    bool ShowEventScreen(const std::function<void(LayerManager&)>& show);
+    // The button's caption, object name and control label become `label`.
+    void RelabelButton(engine::GameObject* button, const std::string& label);
+    void CreateCarnivalNotReadyRows();
+    void UnlockCarnivalNow();
+
+    // Event tab working values and the label refreshers of the tab shown.
+    int carnivalAdvanceDays_ = 1;
+    int carnivalCupAmount_ = 10;
+    int carnivalTaskDay_ = 1;
+    int fortuneAdvanceDays_ = 1;
+    int fortuneTokenAmount_ = 100;
+    int fortuneSpinAmount_ = 10;
+    LabelRefreshers carnivalLabelRefreshers_;
+    LabelRefreshers fortuneLabelRefreshers_;
 
     // Test combat working values.
     int changeStageId_ = 1;

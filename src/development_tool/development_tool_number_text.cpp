@@ -40,6 +40,10 @@ std::optional<int> ParseDevelopmentInt(std::string_view text) {
     return ParseWhole<int>(text);
 }
 
+std::optional<int64_t> ParseDevelopmentInt64(std::string_view text) {
+    return ParseWhole<int64_t>(text);
+}
+
 std::string DevelopmentFloatText(float value) {
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace game {
 std::optional<float> ParseDevelopmentFloat(std::string_view text);
 // A 32-bit integer; none for other text or one out of range.
 std::optional<int> ParseDevelopmentInt(std::string_view text);
+// The same in 64 bits, for inputs that clamp what is typed.
+std::optional<int64_t> ParseDevelopmentInt64(std::string_view text);
 // The shortest text that reads back as the value ("2.5", "100").
 std::string DevelopmentFloatText(float value);
 

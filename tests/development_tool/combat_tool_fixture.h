@@ -15,6 +15,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "hero/combat_stats.h"
 #include "hero/player_control.h"
 #include "run/run_start_fixture.h"
