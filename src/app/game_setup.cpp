@@ -194,6 +194,8 @@ std::set<LayerType> OpenedLayerTypes() {
     types.insert({LayerType::FortuneEquipmentLayer, LayerType::FortunePetLayer, LayerType::SpinFortuneLayer});
     // The running fortune's banners, shown by the menu's offer chain.
     types.insert({LayerType::FortuneEquipmentBannerLayer, LayerType::FortunePetBannerLayer});
+    // The Fortune quest screens, opened from the main screens.
+    types.insert({LayerType::FortuneEquipmentQuestLayer, LayerType::FortunePetQuestLayer});
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

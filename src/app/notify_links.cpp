@@ -5,6 +5,7 @@
 #include "offers/growth_fund/growth_fund_notify_logic.h"
 #include "screens/carnival/carnival_notify_logic.h"
 #include "screens/challenges/challenge_notify_logic.h"
+#include "screens/fortune/fortune_notify_logic.h"
 #include "screens/notify/free_gold_notify_logic.h"
 #include "screens/notify/hero_equipment_notify_logic_base.h"
 #include "screens/notify/hero_notify_logic.h"
@@ -54,6 +55,8 @@ void LinkNotify() {
     NotifyFactory::Register<ChallengeEnergyNotifyLogic>();
     NotifyFactory::Register<ChallengeEquipmentNotifyLogic>();
     NotifyFactory::Register<ChallengePetNotifyLogic>();
+    NotifyFactory::Register<FortuneEquipmentNotifyLogic>();
+    NotifyFactory::Register<FortunePetNotifyLogic>();
     NotifyAnimTuning::SetSource(&TuningFromGameFeel);
 }
 

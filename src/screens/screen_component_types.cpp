@@ -77,6 +77,7 @@
 #include "screens/equipment/ui_popup_merge_item_success.h"
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/fortune/fortune_main_screen_types.h"
+#include "screens/fortune/fortune_quest_screen_types.h"
 #include "screens/fortune/mm_fortune_button.h"
 #include "screens/fortune/ui_fortune_banner_layer.h"
 #include "screens/fortune/ui_fortune_limit_button.h"
@@ -458,6 +459,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     RegisterLuckySpinComponentTypes(types);
     RegisterCarnivalComponentTypes(types);
     RegisterFortuneMainScreenTypes(types);
+    RegisterFortuneQuestScreenTypes(types);
     RegisterAccountComponentTypes(types);
     RegisterBannerComponentTypes(types);
     types.Register("ImageSlider", &AddImageSliderFromContent);

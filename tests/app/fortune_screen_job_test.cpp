@@ -56,6 +56,17 @@ protected:
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // The equipment wheel's banner as seen this session, so the menu's button opens the main screen.
+    void MarkBannerOpened(const std::filesystem::path& data) {
+        Edit(data, [](PlayerData& record) {
+            ASSERT_TRUE(record.FortuneData);
+            FortuneStateSaveData state;
+            if (const FortuneStateSaveData* saved = EquipmentState(record)) state = *saved;
+            state.BannerOpened = true;
+            if (!record.FortuneData->StateByType) record.FortuneData->StateByType.emplace();
+            record.FortuneData->StateByType->Set(static_cast<int32_t>(FortuneType::Equipment), state);
+        });
+    }
     // The spin: one token gone of the ten given, one spin counted.
     static void ExpectOneSpin(const std::filesystem::path& data) {
         const std::optional<PlayerData> saved = SavedPlayerData(data);
@@ -79,14 +90,7 @@ TEST_F(FortuneScreenJobTest, OnAVisitAfterItsBannerTheMenuButtonOpensTheScreenAn
     const std::filesystem::path data = CopyOfPlayer("d");
     const JobRun begun = RunOstivJob(Offline(), data.string(), std::string("--seed 7") + kClock);
     ASSERT_EQ(begun.exitCode, 0) << begun.output;
-    Edit(data, [](PlayerData& record) {
-        ASSERT_TRUE(record.FortuneData);
-        FortuneStateSaveData state;
-        if (const FortuneStateSaveData* saved = EquipmentState(record)) state = *saved;
-        state.BannerOpened = true;
-        if (!record.FortuneData->StateByType) record.FortuneData->StateByType.emplace();
-        record.FortuneData->StateByType->Set(static_cast<int32_t>(FortuneType::Equipment), state);
-    });
+    MarkBannerOpened(data);
     const std::filesystem::path shot = folder_ / "fortune.png";
     const std::filesystem::path report = folder_ / "fortune.json";
     const JobRun run =
@@ -127,6 +131,34 @@ TEST_F(FortuneScreenJobTest, TheFirstVisitGoesThroughTheBannerAndTheSecondStartO
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_TRUE(second.Told("fortune: screen Equipment opened\n")) << second.output;
     EXPECT_FALSE(second.Told("fortune: banner ")) << second.output;
+}
+
+// The main screen's quest button opens the wheel's quest screen, which the picture draws with its rows; a
+// row's go button leads to where its quest advances.
+TEST_F(FortuneScreenJobTest, TheQuestButtonOpensTheQuestScreenAndARowsGoButtonLeadsToItsPlace) {
+    const std::filesystem::path data = CopyOfPlayer("d");
+    const JobRun begun = RunOstivJob(Offline(), data.string(), std::string("--seed 7") + kClock);
+    ASSERT_EQ(begun.exitCode, 0) << begun.output;
+    MarkBannerOpened(data);
+    const std::filesystem::path shot = folder_ / "quests.png";
+    const std::filesystem::path report = folder_ / "quests.json";
+    const JobRun run = RunOstivJob(Offline(), data.string(),
+                                   std::string("--seed 7") + kClock +
+                                       " --press FortuneEquipmentButton,QuestButton --screenshot " +
+                                       shot.string() + " --ui-report " + report.string(),
+                                   1200);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("press: QuestButton at frame")) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(shot)) << run.output;
+    const std::string drawn = FileText(report);
+    for (const char* part : {"FortuneEquipmentQuestLayer", "ClaimAllButton", "DescriptionText", "GoButton"})
+        EXPECT_NE(drawn.find(part), std::string::npos) << part << " is drawn";
+
+    const JobRun went = RunOstivJob(
+        Offline(), data.string(),
+        std::string("--seed 7") + kClock + " --press FortuneEquipmentButton,QuestButton,GoButton", 1200);
+    ASSERT_EQ(went.exitCode, 0) << went.output;
+    EXPECT_TRUE(went.Told("fortune: go KillEnemies to MainMenuLayer\n")) << went.output;
 }
 
 }  // namespace

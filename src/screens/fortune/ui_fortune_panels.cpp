@@ -8,6 +8,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "events/fortune/service/fortune_service.h"
+#include "screens/fortune/fortune_claim_report.h"
 #include "screens/lucky_spin/lucky_spin_ui_utility.h"
 #include "services/user_behavior_tracker.h"
 
@@ -159,8 +160,10 @@ void UIFortunePanels::ClosePanels() {
     if (guidePanel) guidePanel->SetActive(false);
 }
 
-void UIFortunePanels::ClaimMilestone(const std::string& milestoneId) {
+void UIFortunePanels::ClaimMilestone(const std::string& milestoneIdToClaim) {
     if (!service_) return;
+    // A copy: the claim's data change rebuilds the strip whose item holds the id passed.
+    const std::string milestoneId = milestoneIdToClaim;
     RewardList rewards;
     engine::Action rewardChangedAction;
     const FortuneError error = service_->ClaimMilestone(type_, milestoneId, rewards, rewardChangedAction);
@@ -168,6 +171,7 @@ void UIFortunePanels::ClaimMilestone(const std::string& milestoneId) {
         LuckySpinUIUtility::ShowFeedback(FortuneErrorName(error));
         return;
     }
+    FortuneClaimReport::TellClaimed("milestone", milestoneId);
     LuckySpinUIUtility::ShowGrantedRewards(rewards, std::move(rewardChangedAction));
 }
 

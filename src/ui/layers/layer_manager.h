@@ -250,8 +250,13 @@ public:
     // Closes the type's screens from the top down, waiting frame by frame under anything else, then runs
     // onClosed. A second call while the first closes is dropped.
     void CloseFortuneGroups(FortuneType type, std::function<void()> onClosed);
+    // Where a quest of the kind advances: a locked destination shows its lock message and keeps the
+    // screens; otherwise the type's screens close first. A quest of no kind does nothing.
     void GoToFortuneQuestTarget(FortuneType type, FortuneQuestType questType);
     void OpenFortuneQuestTarget(FortuneQuestType questType);
+    // Told of each quest's place reached: the quest's kind and the screen it leads to (also when that tab
+    // is already current); not when the pet data is not ready.
+    static inline std::function<void(FortuneQuestType, LayerType)> OnFortuneQuestTargetOpened;
     bool ContainsFortuneGroup(FortuneType type) const;
     static bool IsFortuneGroup(const ShowLayerGroupDataPtr& description, FortuneType type);
 

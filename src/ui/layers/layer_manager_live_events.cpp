@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "engine/platform/static_resets.h"
 #include "engine/scene/guarded_call.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/frame_waits.h"
@@ -22,6 +23,9 @@ namespace game {
 namespace {
 
 constexpr int kCarnivalArrivalTicks = 120;
+
+const engine::StaticResetRegistration kResetFortuneQuestTargetHook{
+    "LayerManager::OnFortuneQuestTargetOpened", [] { LayerManager::OnFortuneQuestTargetOpened = {}; }};
 
 void InitPlain(LayerGroup* group, LayerType layerType) {
     LayerBase* layer = nullptr;
@@ -203,7 +207,9 @@ engine::Task<void> LayerManager::CloseFortuneGroupsAsync(FortuneType type, std::
 }
 
 void LayerManager::GoToFortuneQuestTarget(FortuneType type, FortuneQuestType questType) {
-    if (type == FortuneType::None) return;
+    // A quest of no kind (or an unknown one) leads nowhere: the fortune's screens stay.
+    const int kind = static_cast<int>(questType);
+    if (type == FortuneType::None || kind < 1 || kind > 10) return;
     const LayerType target = GetFortuneQuestTargetLayer(questType);
     if (target != LayerType::None) {
         const auto& lockedMessage = LayerOpenerLinks::Get().TryGetLayerLockedMessage;
@@ -221,31 +227,37 @@ void LayerManager::GoToFortuneQuestTarget(FortuneType type, FortuneQuestType que
 void LayerManager::OpenFortuneQuestTarget(FortuneQuestType questType) {
     const int value = static_cast<int>(questType);
     if (value < 1 || value > 10) return;
+    LayerType destination = LayerType::MainMenuLayer;
     switch (questType) {
         case FortuneQuestType::OpenEquipmentChest:
+            destination = LayerType::ShopLayer;
             ShowShopLayer(false, true);
-            return;
+            break;
         case FortuneQuestType::UpgradeEquipment:
         case FortuneQuestType::MergeEquipment:
+            destination = LayerType::HeroEquipmentLayer;
             if (UINavigationBarLayer::CurrentTabType() != BottomBarTabType::Equipment)
                 ShowHeroEquipmentLayer();
-            return;
+            break;
         case FortuneQuestType::OpenEgg: {
             const auto& ready = LayerOpenerLinks::Get().IsPetDataReady;
             if (!ready || !ready()) {
                 ShowPopupFeedbackLayer("Dữ liệu Pet chưa sẵn sàng.", "");
-            } else {
-                ShowPetSummonLayer();
+                return;
             }
-            return;
+            destination = LayerType::PetSummonLayer;
+            ShowPetSummonLayer();
+            break;
         }
         case FortuneQuestType::KillEnemiesChallenge:
+            destination = LayerType::ChallengeLayer;
             ShowChallengeLayer();
-            return;
+            break;
         default:
             if (UINavigationBarLayer::CurrentTabType() != BottomBarTabType::Home) ShowMainMenuLayer();
-            return;
+            break;
     }
+    if (OnFortuneQuestTargetOpened) OnFortuneQuestTargetOpened(questType, destination);
 }
 
 void LayerManager::ShowLuckySpinLayer(LayerGroupCallback onDone) {

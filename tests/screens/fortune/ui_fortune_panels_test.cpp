@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text/text_utility.h"
+#include "screens/fortune/fortune_claim_report.h"
 #include "screens/fortune/fortune_screen_fixture.h"
 
 namespace game {
@@ -70,8 +72,16 @@ TEST_F(UIFortunePanelsTest, AMilestoneShowsItsProgressThenClaimAndIsClaimedWithO
     }
     EXPECT_EQ(Item(2).stateText->text(), "25/30");
 
+    std::vector<std::string> claims;
+    FortuneClaimReport::Claimed = [&claims](std::string_view kind, const std::string& id) {
+        claims.push_back(std::string(kind) + " " + id);
+    };
     Item(0).claimButton->Press();
     host_.Step(kFramesPerGroup);
+    Panels().ClaimMilestone("eq_m30");
+    FortuneClaimReport::Claimed = {};
+    EXPECT_EQ(claims, std::vector<std::string>{"milestone eq_m10"})
+        << "the press told once, a refusal not at all";
     EXPECT_TRUE(service->IsMilestoneClaimed(FortuneType::Equipment, "eq_m10"));
     EXPECT_TRUE(service->IsMilestoneClaimed(FortuneType::Equipment, "eq_m20")) << "one press, both reached";
     EXPECT_FALSE(service->IsMilestoneClaimed(FortuneType::Equipment, "eq_m30"));
