@@ -81,6 +81,7 @@
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/fortune/ui_fortune_banner_layer.h"
 #include "screens/fortune/ui_fortune_layer.h"
+#include "screens/fortune/ui_fortune_shop_layer.h"
 #include "screens/fortune/ui_spin_fortune_layer.h"
 #include "screens/growth_fund/ui_growth_fund_stage.h"
 #include "screens/growth_fund/ui_popup_growth_fund.h"
@@ -383,6 +384,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::SpinFortuneLayer, &AddLayerClass<UISpinFortuneLayer>);
     LinkLayerClass(LayerType::FortuneEquipmentBannerLayer, &AddLayerClass<UIEquipmentFortuneBannerLayer>);
     LinkLayerClass(LayerType::FortunePetBannerLayer, &AddLayerClass<UIPetFortuneBannerLayer>);
+    LinkLayerClass(LayerType::FortuneEquipmentShopLayer, &AddLayerClass<UIEquipmentFortuneShopLayer>);
+    LinkLayerClass(LayerType::FortunePetShopLayer, &AddLayerClass<UIPetFortuneShopLayer>);
     LinkLayerClass(LayerType::AccountSync, &AddLayerClass<UIAccountSync>);
     LinkLayerClass(LayerType::BannerAdsLayer, &AddLayerClass<UIBannerAdsLayer>);
     LinkLayerClass(LayerType::BannerSeparateAds, &AddLayerClass<UIBannerSeparateAds>);

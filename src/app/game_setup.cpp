@@ -193,6 +193,8 @@ std::set<LayerType> OpenedLayerTypes() {
     types.insert({LayerType::FortuneEquipmentLayer, LayerType::FortunePetLayer, LayerType::SpinFortuneLayer});
     // The running fortune's banners, shown by the menu's offer chain.
     types.insert({LayerType::FortuneEquipmentBannerLayer, LayerType::FortunePetBannerLayer});
+    // The wheels' shops, opened from their main screens with the currency header.
+    types.insert({LayerType::FortuneEquipmentShopLayer, LayerType::FortunePetShopLayer});
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

@@ -26,6 +26,7 @@
 #include "app/equipment_options.h"
 #include "app/fortune_quest_report.h"
 #include "app/fortune_screen_report.h"
+#include "app/fortune_shop_report.h"
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
@@ -152,6 +153,7 @@ public:
     app::X2FundReport x2Fund{std::cout};
     app::FortuneQuestReport fortuneQuests{std::cout};
     app::FortuneScreenReport fortuneScreens{std::cout};
+    app::FortuneShopReport fortuneShop{std::cout};
     app::LuckySpinReport luckySpinReport{std::cout};
     app::LuckySpinScreenReport luckySpinScreens{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.
