@@ -75,12 +75,12 @@ protected:
         std::ifstream terms(std::filesystem::path(OSTIV_CONTENT_DIR) / "Localization.json");
         engine::Localization::Main().LoadJson(
             std::string(std::istreambuf_iterator<char>(terms), std::istreambuf_iterator<char>()));
-        FortuneShopData shop;
-        shop.IapPackages = {
+        FortuneShopData data;
+        data.IapPackages = {
             LuckySpinIapPackageConfig{"pack_small", IAPCategory::FortuneEquipmentTokenSmall, 2},
             LuckySpinIapPackageConfig{"", IAPCategory::FortuneEquipmentTokenMedium, 0}};
         config->EquipmentFortuneShop = std::make_shared<EquipmentFortuneShopSO>();
-        config->EquipmentFortuneShop->Records = {shop};
+        config->EquipmentFortuneShop->Records = {data};
         config->EquipmentFortune->Records[0]->ExchangeOffers = {
             Offer("helmet", "", 40, Reward(RewardType::Equipment, 1, kHelmetId, RarityType::Rare)),
             std::nullopt, Offer("gems", "Gem pouch", 15, Reward(RewardType::Gem, 30))};
@@ -241,19 +241,11 @@ TEST_F(UIFortuneShopLayerTest, TheFreeClaimGrantsThroughTheServiceAndTurnsTheBut
     EXPECT_EQ(shop->freeLimitText->text(), "Limit 5/5");
 }
 
-TEST_F(UIFortuneShopLayerTest, GemsBuyOncePerDayAndTooFewOpenTheMainShopWithoutFeedback) {
+TEST_F(UIFortuneShopLayerTest, GemsBuyTheirTokensOnceADayThenTheButtonCountsDownToMidnightUtc) {
     ASSERT_NE(OpenShop(), nullptr);
     EXPECT_EQ(shop->gemStateText->text(), "<sprite name=gem> 100");
     EXPECT_EQ(shop->gemRewardText->text(), "x10");
-    SetGems(99);
-    shop->gemButton->Press();
-    host_.Step(kFramesPerGroup);
-    EXPECT_EQ(shops->Shows(LayerType::ShopLayer), 1);
-    EXPECT_TRUE(scene.Feedback().empty());
-    EXPECT_EQ(Daily().GemPurchaseCount, 0);
-    scene.layers->CloseLastLayerGroup();
-    host_.Step(kFramesPerGroup);
-
+    EXPECT_EQ(shop->gemLimitText->text(), "Limit 1/1");
     SetGems(100);
     shop->gemButton->Press();
     host_.Step(kFramesPerGroup);
@@ -264,6 +256,17 @@ TEST_F(UIFortuneShopLayerTest, GemsBuyOncePerDayAndTooFewOpenTheMainShopWithoutF
     EXPECT_EQ(shop->gemLimitText->text(), "Limit 0/1");
     EXPECT_EQ(shop->gemStateText->text(), TimeToMidnight());
     EXPECT_EQ(granted, std::vector<std::string>{"gem"});
+}
+
+TEST_F(UIFortuneShopLayerTest, TooFewGemsOpenTheMainShopWithoutFeedback) {
+    ASSERT_NE(OpenShop(), nullptr);
+    SetGems(99);
+    shop->gemButton->Press();
+    host_.Step(kFramesPerGroup);
+    EXPECT_EQ(shops->Shows(LayerType::ShopLayer), 1);
+    EXPECT_TRUE(scene.Feedback().empty());
+    EXPECT_EQ(Daily().GemPurchaseCount, 0);
+    EXPECT_EQ(Resource(ResourceTypes::Gem), 99);
 }
 
 // A used day stays used when the clock is set back: the refusal reaches the player by its name.
@@ -313,7 +316,9 @@ TEST_F(UIFortuneShopLayerTest, PackageRowsShowTheirProductLimitAndPriceAndBuyThr
         EXPECT_EQ(row->rewardText->text(), c.tokens);
         EXPECT_EQ(row->priceText->text(), c.price);
         EXPECT_EQ(row->limitText->gameObject()->activeSelf(), c.limit != nullptr);
-        if (c.limit != nullptr) EXPECT_EQ(row->limitText->text(), c.limit);
+        if (c.limit != nullptr) {
+            EXPECT_EQ(row->limitText->text(), c.limit);
+        }
         EXPECT_EQ(row->buyButton->interactable(), c.buyable);
         EXPECT_EQ(row->limitButton->gameObject()->activeSelf(), c.limited);
     }
