@@ -82,6 +82,7 @@
 #include "screens/fortune/ui_fortune_banner_layer.h"
 #include "screens/fortune/ui_fortune_layer.h"
 #include "screens/fortune/ui_fortune_quest_layer.h"
+#include "screens/fortune/ui_fortune_shop_layer.h"
 #include "screens/fortune/ui_spin_fortune_layer.h"
 #include "screens/growth_fund/ui_growth_fund_stage.h"
 #include "screens/growth_fund/ui_popup_growth_fund.h"
@@ -386,6 +387,8 @@ void LinkScreenLayerClasses() {
     LinkLayerClass(LayerType::FortunePetBannerLayer, &AddLayerClass<UIPetFortuneBannerLayer>);
     LinkLayerClass(LayerType::FortuneEquipmentQuestLayer, &AddLayerClass<UIEquipmentFortuneQuestLayer>);
     LinkLayerClass(LayerType::FortunePetQuestLayer, &AddLayerClass<UIPetFortuneQuestLayer>);
+    LinkLayerClass(LayerType::FortuneEquipmentShopLayer, &AddLayerClass<UIEquipmentFortuneShopLayer>);
+    LinkLayerClass(LayerType::FortunePetShopLayer, &AddLayerClass<UIPetFortuneShopLayer>);
     LinkLayerClass(LayerType::AccountSync, &AddLayerClass<UIAccountSync>);
     LinkLayerClass(LayerType::BannerAdsLayer, &AddLayerClass<UIBannerAdsLayer>);
     LinkLayerClass(LayerType::BannerSeparateAds, &AddLayerClass<UIBannerSeparateAds>);

@@ -196,6 +196,8 @@ std::set<LayerType> OpenedLayerTypes() {
     types.insert({LayerType::FortuneEquipmentBannerLayer, LayerType::FortunePetBannerLayer});
     // The Fortune quest screens, opened from the main screens.
     types.insert({LayerType::FortuneEquipmentQuestLayer, LayerType::FortunePetQuestLayer});
+    // The wheels' shops, opened from their main screens with the currency header.
+    types.insert({LayerType::FortuneEquipmentShopLayer, LayerType::FortunePetShopLayer});
     for (const LayerOpenerRow& row : LayerOpenerTable()) {
         types.insert(row.layers.begin(), row.layers.end());
         if (row.tabOf != LayerType::None) types.insert(row.tabOf);

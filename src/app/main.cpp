@@ -27,6 +27,7 @@
 #include "app/fortune_quest_report.h"
 #include "app/fortune_quest_screen_report.h"
 #include "app/fortune_screen_report.h"
+#include "app/fortune_shop_report.h"
 #include "app/fortune_spin_script.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
@@ -154,6 +155,7 @@ public:
     app::FortuneQuestReport fortuneQuests{std::cout};
     app::FortuneScreenReport fortuneScreens{std::cout};
     app::FortuneQuestScreenReport fortuneQuestScreens{std::cout};
+    app::FortuneShopReport fortuneShop{std::cout};
     app::LuckySpinReport luckySpinReport{std::cout};
     app::LuckySpinScreenReport luckySpinScreens{std::cout};
     // With --stage, --runs or --click-start: a run is to start from the main menu.

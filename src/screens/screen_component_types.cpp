@@ -78,6 +78,7 @@
 #include "screens/equipment/ui_popup_open_chess_equipment.h"
 #include "screens/fortune/fortune_main_screen_types.h"
 #include "screens/fortune/fortune_quest_screen_types.h"
+#include "screens/fortune/fortune_shop_screen_types.h"
 #include "screens/fortune/mm_fortune_button.h"
 #include "screens/fortune/ui_fortune_banner_layer.h"
 #include "screens/fortune/ui_fortune_limit_button.h"
@@ -666,6 +667,7 @@ void RegisterScreenComponentTypes(engine::ComponentTypes& types) {
     types.Register<PiggyBankEnergyFlyAnimator>("PiggyBankEnergyFlyAnimator");
     types.Register<MMFortuneButton>("MMFortuneButton");
     types.Register<UIFortuneLimitButton>("UIFortuneLimitButton");
+    RegisterFortuneShopScreenTypes(types);
     types.Register<UISpinFortuneLayer>("UISpinFortuneLayer");
     types.Register<UIEquipmentFortuneBannerLayer>("UIEquipmentFortuneBannerLayer");
     types.Register<UIPetFortuneBannerLayer>("UIPetFortuneBannerLayer");

@@ -1,6 +1,7 @@
 // The Fortune main screen through the game's main job, on a player whose progression opened the equipment
 // wheel: the menu's button opens the screen (after the wheel's banner on the first visit of a session), a
-// press spins one token, and the picture shows the wheel, the strip and the chances.
+// press spins one token, the picture shows the wheel, the strip and the chances, and the screen's shop
+// hands out the day's free token.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -159,6 +160,25 @@ TEST_F(FortuneScreenJobTest, TheQuestButtonOpensTheQuestScreenAndARowsGoButtonLe
         std::string("--seed 7") + kClock + " --press FortuneEquipmentButton,QuestButton,GoButton", 1200);
     ASSERT_EQ(went.exitCode, 0) << went.output;
     EXPECT_TRUE(went.Told("fortune: go KillEnemies to MainMenuLayer\n")) << went.output;
+}
+
+TEST_F(FortuneScreenJobTest, TheBannerLeadsToTheScreenWhoseShopHandsOutTheDaysFreeToken) {
+    const std::filesystem::path data = CopyOfPlayer("d");
+    const JobRun run = RunOstivJob(
+        Offline(), data.string(),
+        std::string("--seed 7") + kClock + " --press FortuneEquipmentButton,OpenButton,ShopButton,FreeButton",
+        1200);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Told("fortune: banner Equipment\n")) << run.output;
+    EXPECT_TRUE(run.Told("fortune: screen Equipment opened\n")) << run.output;
+    EXPECT_TRUE(run.Told("press: FreeButton at frame")) << run.output;
+    EXPECT_TRUE(run.Told("fortune: shop Equipment free FortuneSpinToken x1\n")) << run.output;
+    const std::optional<PlayerData> saved = SavedPlayerData(data);
+    ASSERT_TRUE(saved && saved->GameResources);
+    EXPECT_EQ(saved->GameResources->GetResource(ResourceTypes::FortuneSpinToken), 1);
+    const FortuneStateSaveData* state = EquipmentState(*saved);
+    ASSERT_TRUE(state != nullptr && state->DailyShop);
+    EXPECT_EQ(state->DailyShop->FreeClaimCount, 1);
 }
 
 }  // namespace

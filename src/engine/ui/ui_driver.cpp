@@ -1,5 +1,7 @@
 #include "engine/ui/ui_driver.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/scene/game_object.h"
@@ -31,10 +33,12 @@ bool SendPress(Vector2 point) {
     return true;
 }
 
-// The first object of that name that draws something, itself or below it.
+// The top-most object of that name that draws something, itself or below it: of two drawn controls that
+// share a name, the one a finger can reach.
 GameObject* FindDrawnObject(const UiDrawState& state, std::string_view name) {
-    for (const UiDrawItem& item : state.items()) {
-        for (Transform* at = item.graphic->transform(); at != nullptr; at = at->parent()) {
+    const std::span<const UiDrawItem> items = state.items();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        for (Transform* at = item->graphic->transform(); at != nullptr; at = at->parent()) {
             if (at->gameObject()->name() == name) return at->gameObject();
         }
     }

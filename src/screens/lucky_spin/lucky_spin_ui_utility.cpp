@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "config/config_holder.h"
+#include "core/game_event_bus.h"
+#include "core/text/text_utility.h"
 #include "engine/text/string_format.h"
 #include "reward_views/ui_item_template.h"
 #include "ui/layers/layer_manager.h"
@@ -51,6 +53,10 @@ void LuckySpinUIUtility::ShowError(LuckySpinError error) {
     if (error != LuckySpinError::None) ShowFeedback(LuckySpinErrorName(error));
 }
 
+void LuckySpinUIUtility::ShowError(FortuneError error) {
+    if (error != FortuneError::None) ShowFeedback(FortuneErrorName(error));
+}
+
 void LuckySpinUIUtility::ShowGrantedRewards(const RewardList& rewards, engine::Action rewardChangedAction) {
     const engine::Ref<LayerManager>& layers = LayerManager::Instance();
     if (rewards.empty() || !layers) {
@@ -68,6 +74,22 @@ std::vector<RewardItem> LuckySpinUIUtility::RewardValues(const RewardList& rewar
     for (const RewardItemPtr& reward : rewards)
         if (reward) values.push_back(*reward);
     return values;
+}
+
+std::optional<IAPProduct> LuckySpinUIUtility::StoreProduct(IAPCategory category) {
+    if (!GameEventBus::GetIAPProductByCategory) return std::nullopt;
+    return GameEventBus::GetIAPProductByCategory(category);
+}
+
+std::string LuckySpinUIUtility::LimitText(int remaining, int limit) {
+    return engine::Format("{0} {1}/{2}", TextUtility::GetI2(LimitTerm), std::max(0, remaining), limit);
+}
+
+int64_t LuckySpinUIUtility::SumOf(const RewardList& rewards, RewardType type) {
+    int64_t total = 0;
+    for (const RewardItemPtr& reward : rewards)
+        if (reward && reward->RewardType == type) total += reward->Quantity;
+    return total;
 }
 
 }  // namespace game

@@ -1,27 +1,15 @@
 #include "screens/lucky_spin/ui_lucky_spin_iap_item.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "config/economy/iap_category_name.h"
-#include "core/game_event_bus.h"
 #include "core/text/text_utility.h"
 #include "engine/scene/game_object.h"
-#include "engine/text/string_format.h"
+#include "screens/lucky_spin/lucky_spin_ui_utility.h"
 
 namespace game {
-namespace {
-
-int64_t SumOf(const RewardList& rewards, RewardType type) {
-    int64_t total = 0;
-    for (const RewardItemPtr& reward : rewards)
-        if (reward && reward->RewardType == type) total += reward->Quantity;
-    return total;
-}
-
-}  // namespace
 
 void UILuckySpinIapItem::Awake() {
     if (buyButton) buyButton->onClick().AddListener(engine::Action::Bind<&UILuckySpinIapItem::Buy>(this));
@@ -50,10 +38,9 @@ void UILuckySpinIapItem::Setup(const LuckySpinIapPackageConfig* package, const s
         if (buyButton) buyButton->SetInteractable(false);
         return;
     }
-    std::optional<IAPProduct> product;
-    if (GameEventBus::GetIAPProductByCategory) product = GameEventBus::GetIAPProductByCategory(category);
-    const int64_t gems = product ? SumOf(product->Rewards, RewardType::Gem) : 0;
-    const int64_t tokens = product ? SumOf(product->Rewards, RewardType::SpinToken) : 0;
+    const std::optional<IAPProduct> product = LuckySpinUIUtility::StoreProduct(category);
+    const int64_t gems = product ? LuckySpinUIUtility::SumOf(product->Rewards, RewardType::Gem) : 0;
+    const int64_t tokens = product ? LuckySpinUIUtility::SumOf(product->Rewards, RewardType::SpinToken) : 0;
     if (titleText)
         titleText->SetText(package_.PackageId.empty() ? IAPCategoryName(category) : package_.PackageId);
     if (rewardText) rewardText->SetText(TextUtility::ToShortNumberString(tokens));
@@ -63,9 +50,8 @@ void UILuckySpinIapItem::Setup(const LuckySpinIapPackageConfig* package, const s
         const bool limited = package_.PurchaseLimit >= 1;
         limitText->gameObject()->SetActive(limited);
         if (limited)
-            limitText->SetText(engine::Format("{0} {1}/{2}", TextUtility::GetI2(LimitTerm),
-                                              std::max(0, package_.PurchaseLimit - purchased),
-                                              package_.PurchaseLimit));
+            limitText->SetText(
+                LuckySpinUIUtility::LimitText(package_.PurchaseLimit - purchased, package_.PurchaseLimit));
     }
     if (buyButton) buyButton->SetInteractable(canPurchase);
 }

@@ -17,7 +17,6 @@ namespace game {
 // button. The shop decides what may be bought; the row shows it and hands presses back. Main thread only.
 class UILuckySpinIapItem : public engine::Behaviour {
 public:
-    static constexpr const char* LimitTerm = "ui_spin_limit";
     static constexpr const char* UnknownPrice = "--";
 
     using BuyCallback = std::function<void(const LuckySpinIapPackageConfig& package)>;

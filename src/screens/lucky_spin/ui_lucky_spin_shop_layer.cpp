@@ -25,18 +25,8 @@
 namespace game {
 namespace {
 
-std::string LimitText(int remaining, int limit) {
-    return engine::Format("{0} {1}/{2}", TextUtility::GetI2(UILuckySpinShopLayer::LimitTerm),
-                          std::max(0, remaining), limit);
-}
-
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
-}
-
-std::optional<IAPProduct> StoreProductOf(IAPCategory category) {
-    if (!GameEventBus::GetIAPProductByCategory) return std::nullopt;
-    return GameEventBus::GetIAPProductByCategory(category);
 }
 
 }  // namespace
@@ -188,12 +178,16 @@ void UILuckySpinShopLayer::RefreshFreeTokens() {
         gemStateText->SetText(engine::Format("<sprite name=gem> {0:N0}", config.GemPurchase.GemCost));
     }
     if (freeLimitText)
-        freeLimitText->SetText(freeAvailable_
-                                   ? LimitText(config.DailyFree.DailyClaimLimit - shop.DailyFreeClaimCount,
-                                               config.DailyFree.DailyClaimLimit)
-                                   : LimitText(config.RewardedAds.DailyWatchLimit - shop.RewardedAdClaimCount,
-                                               config.RewardedAds.DailyWatchLimit));
-    if (gemLimitText) gemLimitText->SetText(LimitText(gemsRemaining_, config.GemPurchase.DailyPurchaseLimit));
+        freeLimitText->SetText(
+            freeAvailable_
+                ? LuckySpinUIUtility::LimitText(config.DailyFree.DailyClaimLimit - shop.DailyFreeClaimCount,
+                                                config.DailyFree.DailyClaimLimit)
+                : LuckySpinUIUtility::LimitText(
+                      config.RewardedAds.DailyWatchLimit - shop.RewardedAdClaimCount,
+                      config.RewardedAds.DailyWatchLimit));
+    if (gemLimitText)
+        gemLimitText->SetText(
+            LuckySpinUIUtility::LimitText(gemsRemaining_, config.GemPurchase.DailyPurchaseLimit));
     StartResetCountdown();
 }
 
@@ -233,7 +227,7 @@ void UILuckySpinShopLayer::RefreshIapItems() {
         }
         std::string price;
         bool canPurchase = false;
-        if (StoreProductOf(category)) {
+        if (LuckySpinUIUtility::StoreProduct(category)) {
             if (GameEventBus::GetProductPriceByProductCategory)
                 price = GameEventBus::GetProductPriceByProductCategory(category);
             canPurchase = service_->CanPurchase(category);
@@ -359,7 +353,7 @@ void UILuckySpinShopLayer::BuyGemTokens() {
 
 void UILuckySpinShopLayer::BuyIap(const LuckySpinIapPackageConfig& package) {
     if (!service_ || !service_->CanPurchase(package.Category)) return;
-    const std::optional<IAPProduct> product = StoreProductOf(package.Category);
+    const std::optional<IAPProduct> product = LuckySpinUIUtility::StoreProduct(package.Category);
     if (product && !product->ProductID.empty()) {
         GameEventBus::OnBuyProduct.Invoke(product->ProductID, PurchaseSource);
         return;

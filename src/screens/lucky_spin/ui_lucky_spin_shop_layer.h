@@ -28,7 +28,6 @@ class LuckySpinService;
 class UILuckySpinShopLayer : public LayerBase {
 public:
     static constexpr const char* FreeTerm = "free";
-    static constexpr const char* LimitTerm = "ui_spin_limit";
     static constexpr const char* ProductNotConfigured = "Product is not configured";
     static constexpr const char* AdsNotAvailable = "Ads are not available";
     static constexpr const char* PurchaseSource = "lucky_spin";

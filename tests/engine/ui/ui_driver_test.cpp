@@ -73,5 +73,20 @@ TEST_F(UiDriverTest, FailsNamingWhatTakesThePressAndPressesNothing) {
     EXPECT_EQ(counter->count, 0);
 }
 
+TEST_F(UiDriverTest, OfTwoControlsOfOneNameTheTopMostIsPressed) {
+    GameObject* overlay = UIBuilder::MakeCanvas("overlay", 10);
+    UIBuilder::MakeImage("Blocker", overlay);
+    GameObject* top = GameObject::Create("Play");
+    top->SetParent(overlay, false);
+    top->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+    top->AddComponent<Image>();
+    auto* topCounter = top->AddComponent<ClickCounter>();
+    top->AddComponent<Button>()->onClick().AddListener(Action::Bind<&ClickCounter::Hit>(topCounter));
+    const UiPress press = driver.Press("Play");
+    ASSERT_TRUE(press) << press;
+    EXPECT_EQ(topCounter->count, 1);
+    EXPECT_EQ(counter->count, 0) << "the covered one is not reached";
+}
+
 }  // namespace
 }  // namespace engine::testing
