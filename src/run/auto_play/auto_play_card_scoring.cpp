@@ -73,6 +73,12 @@ float KindBonus(const RoguelikeCard& card, bool heroCanCrit) {
         card);
 }
 
+// Percent points within 0 .. 100; a share strictly between 0 and 1 (as older records store it) counts as
+// that share of 100.
+float CriticalChanceAsPercent(float value) {
+    return CombatStats::NormalizeCriticalChancePercent(value > 0 && value < 1 ? value * 100 : value);
+}
+
 bool HeroCanCrit() {
     return AutoPlayService::GetCurrentCriticalChance() > AutoPlayService::kNoCriticalChance;
 }
@@ -82,11 +88,10 @@ bool HeroCanCrit() {
 float AutoPlayService::GetCurrentCriticalChance() {
     if (PlayerControl* hero = GP_Utitlities::GetPlayerControl()) {
         if (const CombatStats* stats = hero->GetCombatStats())
-            return CombatStats::NormalizeCriticalChancePercent(stats->CriticalChange());
+            return CriticalChanceAsPercent(stats->CriticalChange());
     }
     if (DataManager::PlayerData && DataManager::PlayerData->PlayerStats)
-        return CombatStats::NormalizeCriticalChancePercent(
-            DataManager::PlayerData->PlayerStats->CriticalChange);
+        return CriticalChanceAsPercent(DataManager::PlayerData->PlayerStats->CriticalChange);
     return 0;
 }
 
