@@ -233,7 +233,7 @@ void DevelopmentToolController::BuildEditorPanel() {
             tabs->transform(), tab, [this, tab] { SelectTab(tab); }, {0.18f, 0.28f, 0.42f, 1.0f}, tabWidth,
             50);
         if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>())
-            label->SetFontSize(14);
+            label->SetFontSize(14.0f * tabWidth / 78.0f);
     }
 
     engine::GameObject* scroll = CreatePanel(panel->transform(), {0.18f, 0.24f, 0.32f, 1.0f});

@@ -55,11 +55,13 @@ std::vector<StageSpawnDebugRow> StageSpawnDebugRows() {
                                     wave.StatusStartedAt, wave.Delay, wave.EnemyCountRemainCondition)});
         for (const StageSpawnEntryDebugState& entry : wave.Entries) {
             const std::string entryLabel = fmt::format("{}.{}", waveLabel, entry.EntryIndex + 1);
-            rows.push_back(
-                {entryLabel, fmt::format("enemy {}: {} {:.1f} s, {}/{} spawned, {} failed, {} pending",
-                                         entry.EnemyID, StageSpawnDebugStatusName(entry.Status),
-                                         entry.StatusStartedAt, entry.SpawnedCount, entry.TargetCount,
-                                         entry.FailedCount, entry.PendingCount())});
+            // The failures only when there are any: the row stays on one line.
+            const std::string failed =
+                entry.FailedCount > 0 ? fmt::format(", {} failed", entry.FailedCount) : std::string();
+            rows.push_back({entryLabel, fmt::format("enemy {}: {} {:.1f} s, {}/{} spawned{}, {} pending",
+                                                    entry.EnemyID, StageSpawnDebugStatusName(entry.Status),
+                                                    entry.StatusStartedAt, entry.SpawnedCount,
+                                                    entry.TargetCount, failed, entry.PendingCount())});
             if (!entry.LastError.empty()) rows.push_back({entryLabel + " error", entry.LastError});
         }
     }

@@ -172,7 +172,7 @@ TEST_F(DevelopmentToolAccessTest, TheOverlayDrawsAboveEveryScreenWithTheTabsInOr
         if (control.row == "Tabs") tabs.push_back(control.label);
     EXPECT_EQ(tabs, (std::vector<std::string>{"Profile", "Progress", "Resources", "Gameplay", "Hero",
                                               "Challenge", "TestCombat", "Creative", "Skills", "Fortune",
-                                              "Remote", "Carnival", "Other"}));
+                                              "Remote", "Carnival", "Other", "Spawn"}));
     ASSERT_NE(Tool()->FindControl("SAVE", "Footer"), nullptr);
     ASSERT_NE(Tool()->FindControl("REMOVE ACCOUNT", "Footer"), nullptr);
     EXPECT_EQ(Tool()->Status(), "Sẵn sàng");

@@ -50,15 +50,15 @@ TEST_F(DevelopmentToolSpawnTabTest, TheRowsFollowTheTrackerWhileTheTabShows) {
     EXPECT_EQ(Row("Enemies"), "Enemies — alive 0, killed 0, pending 5");
     EXPECT_EQ(Row("Error"), "Error — none");
     EXPECT_EQ(Row("Wave 1"), "Wave 1 — W1 Enemy: Spawning " + at + ", delay 0 s, clear at 0");
-    EXPECT_EQ(Row("Wave 1.1"), "Wave 1.1 — enemy 1: Spawning " + at + ", 0/3 spawned, 0 failed, 3 pending");
-    EXPECT_EQ(Row("Wave 1.2"), "Wave 1.2 — enemy 7: Waiting " + at + ", 0/2 spawned, 0 failed, 2 pending");
+    EXPECT_EQ(Row("Wave 1.1"), "Wave 1.1 — enemy 1: Spawning " + at + ", 0/3 spawned, 3 pending");
+    EXPECT_EQ(Row("Wave 1.2"), "Wave 1.2 — enemy 7: Waiting " + at + ", 0/2 spawned, 2 pending");
     EXPECT_EQ(Row("Wave 2"), "Wave 2 — Enemy: Waiting " + at + ", delay 0 s, clear at 0");
     EXPECT_EQ(StageSpawnDebugRows().size(), 8u);
 
     StageSpawnDebugTracker::EnemySpawned(0, 0);
     StageSpawnDebugTracker::UpdateCounters(1, 0);
     host.Step(1);
-    EXPECT_EQ(Row("Wave 1.1"), "Wave 1.1 — enemy 1: Spawning " + at + ", 1/3 spawned, 0 failed, 2 pending");
+    EXPECT_EQ(Row("Wave 1.1"), "Wave 1.1 — enemy 1: Spawning " + at + ", 1/3 spawned, 2 pending");
     EXPECT_EQ(Row("Enemies"), "Enemies — alive 1, killed 0, pending 4");
 
     StageSpawnDebugTracker::SpawnFailed(0, 1, "The arena has no spawn point.", 2);

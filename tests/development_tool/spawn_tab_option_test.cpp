@@ -44,12 +44,15 @@ TEST(SpawnTabOptionTest, TheSpawnTabDrawsTheRunningStagesWaves) {
     const std::vector<std::string> stage = DrawnTextsStartingWith(report, "Stage — ");
     ASSERT_EQ(stage.size(), 1u);
     EXPECT_EQ(stage[0].rfind("Stage — 1 ", 0), 0u) << stage[0];
+    // The first wave has spawned all of its entries by then and waits for its enemies to fall.
     const std::vector<std::string> waves = DrawnTextsStartingWith(report, "Wave 1 — ");
     ASSERT_EQ(waves.size(), 1u);
-    EXPECT_NE(waves[0].find(": Completed "), std::string::npos) << waves[0];
+    EXPECT_EQ(waves[0].rfind("Wave 1 — W1 Enemy: ", 0), 0u) << waves[0];
+    EXPECT_EQ(waves[0].find(": Waiting "), std::string::npos) << waves[0];
     const std::vector<std::string> entries = DrawnTextsStartingWith(report, "Wave 1.1 — ");
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_NE(entries[0].find(" 0 failed, 0 pending"), std::string::npos) << entries[0];
+    EXPECT_NE(entries[0].find(": Completed "), std::string::npos) << entries[0];
+    EXPECT_NE(entries[0].find(" spawned, 0 pending"), std::string::npos) << entries[0];
 }
 
 }  // namespace
