@@ -1,6 +1,6 @@
 #include "engine/ui/ui_driver.h"
 
-#include <span>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -33,16 +33,28 @@ bool SendPress(Vector2 point) {
     return true;
 }
 
-// The top-most object of that name that draws something, itself or below it: of two drawn controls that
-// share a name, the one a finger can reach.
+// Whether a press at the object's centre reaches it.
+bool TakesPressAtCentre(const UiDrawState& state, GameObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) return false;
+    const std::vector<const UiDrawItem*> hits = state.HitsAt(rect->Placement().Center());
+    return !hits.empty() && hits.front()->graphic->transform()->IsChildOf(object.transform());
+}
+
+// Of the objects of that name that draw something (themselves or below them), the first drawn that a finger
+// can reach at its centre (a control covered by a popup is passed over); when none can, the first drawn,
+// whose press then tells why it misses.
 GameObject* FindDrawnObject(const UiDrawState& state, std::string_view name) {
-    const std::span<const UiDrawItem> items = state.items();
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        for (Transform* at = item->graphic->transform(); at != nullptr; at = at->parent()) {
-            if (at->gameObject()->name() == name) return at->gameObject();
+    GameObject* firstDrawn = nullptr;
+    for (const UiDrawItem& item : state.items()) {
+        for (Transform* at = item.graphic->transform(); at != nullptr; at = at->parent()) {
+            if (at->gameObject()->name() != name) continue;
+            if (TakesPressAtCentre(state, *at->gameObject())) return at->gameObject();
+            if (firstDrawn == nullptr) firstDrawn = at->gameObject();
+            break;
         }
     }
-    return nullptr;
+    return firstDrawn;
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ struct UiPress {
 //   ASSERT_TRUE(press) << press;  with  const UiPress press = UiDriver().Press("PlayButton");
 class UiDriver {
 public:
-    // Presses the active object of that name at the centre of its drawn rectangle (the top-most drawn one
-    // when several share the name). Nothing is pressed, and the answer says why, when no such object is
-    // drawn, when another control would take the press (naming it), or when the object's control (a
-    // button, a toggle) is not interactable.
+    // Presses the active object of that name at the centre of its drawn rectangle (of several that share
+    // the name, the first drawn that a press at its centre reaches). Nothing is pressed, and the answer says
+    // why, when no such object is drawn, when another control would take the press (naming it), or when the
+    // object's control (a button, a toggle) is not interactable.
     UiPress Press(std::string_view objectName) const;
     // As above, for that object itself (when its name is not unique).
     UiPress Press(GameObject& target) const;

@@ -73,9 +73,9 @@ TEST_F(UiDriverTest, FailsNamingWhatTakesThePressAndPressesNothing) {
     EXPECT_EQ(counter->count, 0);
 }
 
-TEST_F(UiDriverTest, OfTwoControlsOfOneNameTheTopMostIsPressed) {
+TEST_F(UiDriverTest, OfControlsSharingANameTheFirstAFingerReachesIsPressed) {
     GameObject* overlay = UIBuilder::MakeCanvas("overlay", 10);
-    UIBuilder::MakeImage("Blocker", overlay);
+    GameObject* blocker = UIBuilder::MakeImage("Blocker", overlay);
     GameObject* top = GameObject::Create("Play");
     top->SetParent(overlay, false);
     top->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
@@ -86,6 +86,13 @@ TEST_F(UiDriverTest, OfTwoControlsOfOneNameTheTopMostIsPressed) {
     ASSERT_TRUE(press) << press;
     EXPECT_EQ(topCounter->count, 1);
     EXPECT_EQ(counter->count, 0) << "the covered one is not reached";
+
+    // Uncovered, the first drawn takes the press again.
+    blocker->SetActive(false);
+    const UiPress first = driver.Press("Play");
+    ASSERT_TRUE(first) << first;
+    EXPECT_EQ(topCounter->count, 1);
+    EXPECT_EQ(counter->count, 1);
 }
 
 }  // namespace
