@@ -3,10 +3,19 @@
 #include <utility>
 
 #include "screens/auto_play/passes/auto_play_pass.h"
+#include "screens/auto_play/passes/equipment_pass.h"
+#include "screens/auto_play/passes/events_pass.h"
+#include "screens/auto_play/passes/pets_pass.h"
+#include "screens/auto_play/passes/shop_pass.h"
 
 namespace game {
 
-AutoPlayMenuPasses::AutoPlayMenuPasses(AutoPlayPassOptions options) : options_(std::move(options)) {}
+AutoPlayMenuPasses::AutoPlayMenuPasses(AutoPlayPassOptions options) : options_(std::move(options)) {
+    rotation_.push_back(std::make_unique<EquipmentPass>());
+    rotation_.push_back(std::make_unique<PetsPass>());
+    rotation_.push_back(std::make_unique<ShopPass>());
+    rotation_.push_back(std::make_unique<EventsPass>());
+}
 
 AutoPlayMenuPasses::~AutoPlayMenuPasses() = default;
 

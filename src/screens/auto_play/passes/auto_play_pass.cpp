@@ -1,5 +1,6 @@
 #include "screens/auto_play/passes/auto_play_pass.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -48,6 +49,10 @@ void AutoPlayPass::Abandon() {
     running_ = false;
     Tell(fmt::format("autoplay: pass {} abandoned at {}", kind_, steps_[stepIndex_].name));
     ReturnToMenuNow();
+}
+
+bool AutoPlayPass::Plans(const std::vector<std::string>& actions, std::string_view action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
 void AutoPlayPass::Tell(const std::string& line) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screens/auto_play/passes/auto_play_menu_passes.h"
@@ -41,6 +42,8 @@ public:
     bool Running() const { return running_; }
 
 protected:
+    // Whether the actions hold that one.
+    static bool Plans(const std::vector<std::string>& actions, std::string_view action);
     // The steps that carry out the actions, in order; asked once at each Begin.
     virtual std::vector<AutoPlayPassStep> BuildSteps(const AutoPlayPassOptions& options,
                                                      const std::vector<std::string>& actions) = 0;

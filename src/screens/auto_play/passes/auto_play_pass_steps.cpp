@@ -7,6 +7,10 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/rect_placement.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_driver.h"
 #include "ui/layers/layer_base.h"
 #include "ui/layers/layer_manager.h"
@@ -29,6 +33,53 @@ bool PressTopGroupsClose() {
         }
     }
     return false;
+}
+
+// A reward popup drawn over the screens without a group of its own on the stack takes every press until
+// its claim is pressed; true when that press was made.
+bool PressUnstackedRewardClaim() {
+    engine::GameObject* claim = FindInLayer(LayerType::PopupRewardLayer, "ClaimButton");
+    return claim != nullptr && engine::UiDriver().Press(*claim);
+}
+
+// Scrolls the nearest scroll view that holds the target until the target's centre lies in its viewport,
+// as a finger's drag would; a target it cannot bring there stays where the last try left it.
+void BringIntoView(engine::GameObject& target) {
+    const engine::RectTransform* rect = target.GetComponent<engine::RectTransform>();
+    engine::ScrollRect* scroll = target.GetComponentInParent<engine::ScrollRect>();
+    if (rect == nullptr || scroll == nullptr || scroll->viewport() == nullptr) return;
+    const auto inView = [rect, scroll] {
+        const engine::Rect view = engine::CornersBounds(scroll->viewport()->GetScreenCorners());
+        return view.Contains(engine::CornersBounds(rect->GetScreenCorners()).center());
+    };
+    constexpr int kTries = 20;
+    for (int tried = 0; tried <= kTries && !inView(); ++tried) {
+        // From the start of the list (its top, or its left) towards its end.
+        const float position = static_cast<float>(tried) / kTries;
+        if (scroll->vertical()) {
+            scroll->SetVerticalNormalizedPosition(1.0f - position);
+        } else {
+            scroll->SetHorizontalNormalizedPosition(position);
+        }
+    }
+}
+
+// Brings the target into view and presses it; false while it does not take the press.
+bool PressInView(engine::GameObject* target) {
+    if (target == nullptr) return false;
+    BringIntoView(*target);
+    return static_cast<bool>(engine::UiDriver().Press(*target));
+}
+
+// The active object of that name in the shown layers, the top group's first, or nullptr.
+engine::GameObject* FindShown(std::string_view name) {
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    if (!layers) return nullptr;
+    for (LayerType layerType : layers->GetLastGroupShowingLayerTypes())
+        if (engine::GameObject* found = FindInLayer(layerType, name)) return found;
+    for (LayerType layerType : layers->GetShowingLayerTypes())
+        if (engine::GameObject* found = FindInLayer(layerType, name)) return found;
+    return nullptr;
 }
 
 AutoPlayPassStep Advancing(std::string name, std::function<bool(float)> advance) {
@@ -63,7 +114,7 @@ AutoPlayPassStep PressStep(std::string objectName) {
     std::string name = "press " + objectName;
     return Advancing(std::move(name), [objectName = std::move(objectName)](float /*secondsInStep*/) {
         const engine::Ref<LayerManager> layers = LayerManager::Instance();
-        return layers && !layers->IsShowing() && engine::UiDriver().Press(objectName);
+        return layers && !layers->IsShowing() && PressInView(FindShown(objectName));
     });
 }
 
@@ -78,8 +129,7 @@ AutoPlayPassStep PressObjectStep(std::string name, std::function<engine::GameObj
     return Advancing(std::move(name), [find = std::move(find)](float /*secondsInStep*/) {
         const engine::Ref<LayerManager> layers = LayerManager::Instance();
         if (!layers || layers->IsShowing()) return false;
-        engine::GameObject* target = find();
-        return target != nullptr && engine::UiDriver().Press(*target);
+        return PressInView(find());
     });
 }
 
@@ -107,6 +157,7 @@ AutoPlayPassStep BackToStep(LayerType layerType, std::string screenName) {
     return Advancing("back to " + std::move(screenName), [layerType](float /*secondsInStep*/) {
         const engine::Ref<LayerManager> layers = LayerManager::Instance();
         if (!layers || layers->IsShowing()) return false;
+        if (PressUnstackedRewardClaim()) return false;
         if (layers->IsTopLayer(layerType)) return true;
         if (layers->HasPopupGroupOnTop()) PressTopGroupsClose();
         return false;
@@ -117,8 +168,8 @@ AutoPlayPassStep ReturnToMenuStep() {
     return Advancing("return to the menu", [](float /*secondsInStep*/) {
         const engine::Ref<LayerManager> layers = LayerManager::Instance();
         if (!layers) return false;
+        if (layers->IsShowing() || PressUnstackedRewardClaim()) return false;
         if (MenuIsSettled()) return true;
-        if (layers->IsShowing()) return false;
         if (layers->HasPopupGroupOnTop()) {
             PressTopGroupsClose();
         } else {
