@@ -16,7 +16,8 @@ namespace game {
 
 // The steps the passes are made of. Each presses or waits as a player would; none calls a service.
 
-// Presses the drawn object of that name once it takes the press (waits while it is not drawn or covered).
+// Presses the active object of that name in the shown layers (the top group's first) once it takes the
+// press, scrolling its list to bring it into view as a finger would; waits while it is missing or covered.
 AutoPlayPassStep PressStep(std::string objectName);
 // As PressStep, for the object of that name in that layer (where the name is not unique on screen).
 AutoPlayPassStep PressInLayerStep(LayerType layerType, std::string objectName);
