@@ -1,0 +1,203 @@
+#include "screens/auto_play/passes/events_pass.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/selectable.h"
+#include "events/carnival/carnival_runtime.h"
+#include "events/carnival/service/carnival_service.h"
+#include "events/fortune/fortune_config_so.h"
+#include "events/fortune/fortune_runtime.h"
+#include "events/fortune/service/fortune_service.h"
+#include "events/lucky_spin/lucky_spin_config_so.h"
+#include "events/lucky_spin/lucky_spin_runtime.h"
+#include "events/lucky_spin/service/lucky_spin_service.h"
+#include "screens/auto_play/passes/auto_play_pass_steps.h"
+#include "screens/challenges/challenge_notify_logic.h"
+#include "ui/layers/layer_base.h"
+#include "ui/layers/layer_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kCarnivalAction = "carnival claims";
+constexpr const char* kLuckySpinAction = "lucky spin";
+constexpr const char* kFortuneAction = "fortune spin";
+constexpr const char* kChallengeAction = "challenge";
+
+// Claims pressed on the carnival screen in one pass at most.
+constexpr int kMaxCarnivalClaims = 8;
+
+bool LuckySpinFreeTokenWaits() {
+    const std::shared_ptr<LuckySpinService>& service = LuckySpinRuntime::Service();
+    if (!service || !service->Config() || !service->CurrentWheel()) return false;
+    const LuckySpinSaveData* data = service->SaveData();
+    return data != nullptr && (!data->DailyShopData || data->DailyShopData->DailyFreeClaimCount <
+                                                           service->Config()->DailyFree.DailyClaimLimit);
+}
+
+bool LuckySpinTokensCoverASpin() {
+    const std::shared_ptr<LuckySpinService>& service = LuckySpinRuntime::Service();
+    const LuckySpinSaveData* data = service ? service->SaveData() : nullptr;
+    return data != nullptr && service->Config() && service->CurrentWheel() &&
+           data->TokenAmount >= service->Config()->SingleSpinCost;
+}
+
+bool FortuneTokensCoverASpin() {
+    const std::shared_ptr<FortuneService>& service = FortuneRuntime::Service;
+    return service && service->Config() && FortuneRuntime::IsActive(FortuneType::Equipment) &&
+           service->GetSpinTokenAmount() >= service->Config()->SingleSpinCost;
+}
+
+// The first active, interactable control of that name in the layer whose badge is lit (any such control
+// when badgeLit is false), or nullptr.
+engine::GameObject* FindEventControl(LayerType layerType, std::string_view name, bool badgeLit) {
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    LayerBase* layer = layers ? layers->GetLayerBase(layerType) : nullptr;
+    if (layer == nullptr) return nullptr;
+    for (engine::Selectable* control : layer->gameObject()->GetComponentsInChildren<engine::Selectable>()) {
+        engine::GameObject* object = control->gameObject();
+        if (object->name() != name || !control->IsInteractable()) continue;
+        const engine::Transform* row = object->transform()->parent();
+        if (!badgeLit || (row != nullptr && BadgeIsLit(row->gameObject()))) return object;
+    }
+    return nullptr;
+}
+
+bool EventScreenOnTop(LayerType layerType) {
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    return layers && layers->IsTopLayer(layerType);
+}
+
+void AddCarnivalSteps(std::vector<AutoPlayPassStep>& steps) {
+    steps.push_back(PressStep("MMCarnivalButton"));
+    steps.push_back(WaitOnTopStep(LayerType::CarnivalLayer, "the carnival"));
+    steps.push_back(SettleStep(0.5f));
+    for (int claim = 0; claim < kMaxCarnivalClaims; ++claim) {
+        steps.push_back(DecideStep("a carnival claim", [] {
+            std::vector<AutoPlayPassStep> press;
+            if (!EventScreenOnTop(LayerType::CarnivalLayer) ||
+                FindEventControl(LayerType::CarnivalLayer, "ClaimButton", false) == nullptr)
+                return press;
+            press.push_back(PressObjectStep("press a carnival claim", [] {
+                return FindEventControl(LayerType::CarnivalLayer, "ClaimButton", false);
+            }));
+            press.push_back(SettleStep(0.5f));
+            press.push_back(BackToStep(LayerType::CarnivalLayer, "the carnival"));
+            return press;
+        }));
+    }
+    steps.push_back(ReturnToMenuStep());
+}
+
+void AddLuckySpinSteps(std::vector<AutoPlayPassStep>& steps) {
+    steps.push_back(PressStep("LuckySpinButton"));
+    steps.push_back(WaitOnTopStep(LayerType::LuckySpinLayer, "the Lucky Spin"));
+    steps.push_back(SettleStep(0.5f));
+    steps.push_back(DecideStep("the free token", [] {
+        std::vector<AutoPlayPassStep> claim;
+        if (!LuckySpinFreeTokenWaits()) return claim;
+        claim.push_back(PressInLayerStep(LayerType::LuckySpinLayer, "ShopButton"));
+        claim.push_back(WaitOnTopStep(LayerType::LuckySpinShopLayer, "the Lucky Spin shop"));
+        claim.push_back(SettleStep(0.5f));
+        claim.push_back(PressInLayerStep(LayerType::LuckySpinShopLayer, "FreeButton"));
+        claim.push_back(WaitUntilStep("the free token", [] { return !LuckySpinFreeTokenWaits(); }));
+        claim.push_back(BackToStep(LayerType::LuckySpinShopLayer, "the Lucky Spin shop"));
+        claim.push_back(PressInLayerStep(LayerType::LuckySpinShopLayer, "CloseButton"));
+        claim.push_back(WaitOnTopStep(LayerType::LuckySpinLayer, "the Lucky Spin"));
+        claim.push_back(SettleStep(0.5f));
+        return claim;
+    }));
+    steps.push_back(DecideStep("a Lucky Spin spin", [] {
+        std::vector<AutoPlayPassStep> spin;
+        if (!LuckySpinTokensCoverASpin()) return spin;
+        spin.push_back(PressInLayerStep(LayerType::LuckySpinLayer, "SpinOneButton"));
+        spin.push_back(SettleStep(1.0f));
+        spin.push_back(BackToStep(LayerType::LuckySpinLayer, "the Lucky Spin"));
+        return spin;
+    }));
+    steps.push_back(ReturnToMenuStep());
+}
+
+void AddFortuneSteps(std::vector<AutoPlayPassStep>& steps) {
+    steps.push_back(PressStep("FortuneEquipmentButton"));
+    // The first visit of a round shows the wheel's banner, whose open button leads to the wheel.
+    steps.push_back(WaitUntilStep("wait for the fortune wheel", [] {
+        return EventScreenOnTop(LayerType::FortuneEquipmentLayer) ||
+               EventScreenOnTop(LayerType::FortuneEquipmentBannerLayer);
+    }));
+    steps.push_back(DecideStep("the fortune banner", [] {
+        std::vector<AutoPlayPassStep> open;
+        if (!EventScreenOnTop(LayerType::FortuneEquipmentBannerLayer)) return open;
+        open.push_back(PressInLayerStep(LayerType::FortuneEquipmentBannerLayer, "OpenButton"));
+        open.push_back(WaitOnTopStep(LayerType::FortuneEquipmentLayer, "the fortune wheel"));
+        return open;
+    }));
+    steps.push_back(SettleStep(0.5f));
+    steps.push_back(PressInLayerStep(LayerType::FortuneEquipmentLayer, "SpinOneButton"));
+    steps.push_back(SettleStep(1.0f));
+    steps.push_back(BackToStep(LayerType::FortuneEquipmentLayer, "the fortune wheel"));
+    steps.push_back(ReturnToMenuStep());
+}
+
+// A blitz ends back on the detail popup; a run leaves the menu, and the pass with it.
+void AddChallengeSteps(std::vector<AutoPlayPassStep>& steps) {
+    steps.push_back(PressStep("ChallengeButton"));
+    steps.push_back(WaitOnTopStep(LayerType::ChallengeLayer, "the challenges"));
+    steps.push_back(SettleStep(0.5f));
+    steps.push_back(PressObjectStep(
+        "press a challenge", [] { return FindEventControl(LayerType::ChallengeLayer, "OpenButton", true); }));
+    steps.push_back(WaitOnTopStep(LayerType::ChallengeDetailLayer, "the challenge's popup"));
+    steps.push_back(SettleStep(0.5f));
+    steps.push_back(DecideStep("a blitz or a run", [] {
+        std::vector<AutoPlayPassStep> play;
+        if (FindEventControl(LayerType::ChallengeDetailLayer, "BlitzButton", false) != nullptr) {
+            play.push_back(PressInLayerStep(LayerType::ChallengeDetailLayer, "BlitzButton"));
+            play.push_back(SettleStep(1.0f));
+            play.push_back(BackToStep(LayerType::ChallengeDetailLayer, "the challenge's popup"));
+            play.push_back(ReturnToMenuStep());
+            return play;
+        }
+        play.push_back(PressInLayerStep(LayerType::ChallengeDetailLayer, "ChallengeButton"));
+        play.push_back(WaitUntilStep("the challenge run", [] {
+            const engine::Ref<LayerManager> layers = LayerManager::Instance();
+            return layers && !layers->IsShowing() && layers->HasShowingGamePlayLayerGroup();
+        }));
+        return play;
+    }));
+}
+
+}  // namespace
+
+std::vector<std::string> EventsPass::PlannedActions(const AutoPlayPassOptions& /*options*/) const {
+    std::vector<std::string> actions;
+    const std::shared_ptr<CarnivalService> carnival = CarnivalRuntime::Service;
+    if (carnival && carnival->HasRedDot() &&
+        FindInLayer(LayerType::MainMenuLayer, "MMCarnivalButton") != nullptr)
+        actions.emplace_back(kCarnivalAction);
+    if ((LuckySpinFreeTokenWaits() || LuckySpinTokensCoverASpin()) &&
+        FindInLayer(LayerType::MainMenuLayer, "LuckySpinButton") != nullptr)
+        actions.emplace_back(kLuckySpinAction);
+    if (FortuneTokensCoverASpin() &&
+        FindInLayer(LayerType::MainMenuLayer, "FortuneEquipmentButton") != nullptr)
+        actions.emplace_back(kFortuneAction);
+    if (ChallengeNotifyLogicBase::HasAnyAttempt() &&
+        FindInLayer(LayerType::MainMenuLayer, "ChallengeButton") != nullptr)
+        actions.emplace_back(kChallengeAction);
+    return actions;
+}
+
+std::vector<AutoPlayPassStep> EventsPass::BuildSteps(const AutoPlayPassOptions& /*options*/,
+                                                     const std::vector<std::string>& actions) {
+    std::vector<AutoPlayPassStep> steps;
+    if (Plans(actions, kCarnivalAction)) AddCarnivalSteps(steps);
+    if (Plans(actions, kLuckySpinAction)) AddLuckySpinSteps(steps);
+    if (Plans(actions, kFortuneAction)) AddFortuneSteps(steps);
+    if (Plans(actions, kChallengeAction)) AddChallengeSteps(steps);
+    return steps;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/auto_play/passes/auto_play_pass.h"
+
+namespace game {
+
+// The events pass: the carnival's claimable rewards, the Lucky Spin's free token and a spin, a spin of
+// the equipment fortune wheel, and last a challenge (a blitz where it is offered, else a run, which
+// leaves the menu and ends the pass).
+class EventsPass final : public AutoPlayPass {
+public:
+    EventsPass() : AutoPlayPass("events") {}
+
+    std::vector<std::string> PlannedActions(const AutoPlayPassOptions& options) const override;
+
+protected:
+    std::vector<AutoPlayPassStep> BuildSteps(const AutoPlayPassOptions& options,
+                                             const std::vector<std::string>& actions) override;
+};
+
+}  // namespace game
