@@ -28,6 +28,7 @@
 #include "config/content/content_update_checker.h"
 #include "config/content_object.h"
 #include "config/game_config.h"
+#include "config/progression_unlock/progression_bar_config.h"
 #include "config/remote_data/remote_data_manager.h"
 #include "config/remote_data/remote_data_settings.h"
 #include "core/pool/pool_holder.h"
@@ -58,6 +59,7 @@
 #include "pets/combat/pet_templates.h"
 #include "roguelike/roguelike_offer_system.h"
 #include "roguelike/roguelike_system.h"
+#include "run/auto_play/auto_play_service.h"
 #include "run/camera/camera_control.h"
 #include "run/camera/hero_preview_interaction_controller.h"
 #include "run/collision/custom_collision_manager.h"
@@ -415,6 +417,8 @@ void SetUpGame(const std::filesystem::path& contentFolder) {
     RemoteDataManager& remoteData = RemoteDataManager::Instance();
     RemoteDataManager::SetSettingsSource(
         [contentFolder] { return RemoteDataSettingsSO::Load(contentFolder); });
+    AutoPlayService::SetBuiltInProgressionConfigSource(
+        [contentFolder] { return ProgressionBarConfigSO::Load(contentFolder, "ProgressionBarConfig"); });
     if (std::optional<RemoteDataSettingsSO> settings = RemoteDataSettingsSO::Load(contentFolder)) {
         StartSequence::CoreRemoteDataWaitSeconds = settings->CoreTimeoutSeconds;
     }

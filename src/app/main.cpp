@@ -52,6 +52,7 @@
 #include "data/data_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/frame_pacer.h"
+#include "engine/frame_rate.h"
 #include "engine/host.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/log.h"
@@ -101,6 +102,7 @@ public:
             host_.Step(kFrameSeconds);
             return;
         }
+        pacer_.SetTargetSeconds(1.0f / static_cast<float>(engine::FrameRate::TargetFrameRate()));
         const engine::PacedFrame frame = pacer_.Next();
         host_.Step(frame.deltaTime, frame.realSeconds);
     }
@@ -405,6 +407,7 @@ int main(int argc, char** argv) {
     hostOptions.clock = clocks.device;
     hostOptions.steppedClock = clocks.stepped;
     engine::Host host(std::move(hostOptions));
+    engine::FrameRate::SetFixedStep(options.fixedStep);
     app::BackKey back(host);
     app::ApplyAnalyticsSandboxValues(options.analyticsSandbox);
     if (options.noAds) game::AdMediationManager::SetAdsEnabled(false);

@@ -47,6 +47,8 @@ void ResetRunStatistics() {
     RunStarted().Clear();
     PlayerDeathRecorded().Clear();
     RunStatistics::ResetSessionRunsCounter();
+    RunStatistics::SessionAutoPlayRunsStarted = 0;
+    RunStatistics::SessionAutoPlayPlayerDeaths = 0;
 }
 
 const engine::StaticResetRegistration kRunStatisticsReset{"RunStatistics", &ResetRunStatistics};
@@ -116,7 +118,15 @@ void RunStatistics::RecordPlayerDeath(int stageId, bool isAutoPlay) {
 }
 
 void RunStatistics::RecordStageStart(int stageId) {
-    CountStage("Stage_Start_Count_", stageId, GetStageStartCount(stageId));
+    const int stored = PlayerPrefs::GetInt(StageKey("Stage_Start_Count_", stageId), 0);
+    const auto& record = DataManager::PlayerData;
+    if (stored == 0 && record && stageId == record->LevelProgress) {
+        // The record numbers the current stage's attempts as each starts, this one included.
+        PlayerPrefs::SetInt(StageKey("Stage_Start_Count_", stageId), std::max(1, record->StageAttempt));
+        PlayerPrefs::Save();
+        return;
+    }
+    CountStage("Stage_Start_Count_", stageId, std::max(0, stored));
 }
 void RunStatistics::RecordStageWin(int stageId) {
     CountStage("Stage_Win_Count_", stageId, GetStageWinCount(stageId));
@@ -142,9 +152,7 @@ int RunStatistics::GetStageStartCount(int stageId) {
 
 void RunStatistics::ResetSessionRunsCounter() {
     SessionRunsStarted = 0;
-    SessionAutoPlayRunsStarted = 0;
     SessionPlayerDeaths = 0;
-    SessionAutoPlayPlayerDeaths = 0;
 }
 
 void RunStatistics::ResetTotalRunsCounter() {

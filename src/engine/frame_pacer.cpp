@@ -1,6 +1,7 @@
 #include "engine/frame_pacer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "engine/platform/device_clock.h"
@@ -27,6 +28,11 @@ PacedFrame FramePacer::Next() {
     const double real = std::chrono::duration<double>(now - frameStart_).count();
     frameStart_ = now;
     return {std::min(static_cast<float>(real), maxStepSeconds_), real};
+}
+
+void FramePacer::SetTargetSeconds(float targetSeconds) {
+    if (!std::isfinite(targetSeconds) || targetSeconds <= 0) return;
+    target_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(targetSeconds));
 }
 
 }  // namespace engine

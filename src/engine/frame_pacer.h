@@ -34,6 +34,8 @@ public:
 
     // Sleeps until the next frame is due, then measures the frame that ended.
     PacedFrame Next();
+    // From the next frame on; values that are not positive and finite are refused.
+    void SetTargetSeconds(float targetSeconds);
 
 private:
     Clock::duration target_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "roguelike/roguelike_card.h"
@@ -23,6 +24,17 @@ public:
     virtual bool HasActiveOffer() const = 0;
     // The player pressed the card in that slot.
     virtual void RequestCardSelection(int selectedIndex) = 0;
+
+    // What the auto-play bot reads of the offer.
+    virtual int PicksPerOffer() const = 0;
+    virtual int CurrentPicksCount() const = 0;
+    // An offer is laid out and no animation or completion is under way.
+    virtual bool IsReadyForSelection() const = 0;
+    virtual const std::vector<RoguelikeCard>& CurrentOfferCards() const = 0;
+    // A new set of the picked slots.
+    virtual std::set<int> GetPickedIndicesSet() const = 0;
+    // The popup's object is active in the scene.
+    virtual bool IsActiveInScene() const = 0;
 
     static RoguelikeOfferPopup* ActiveInstance() { return activeInstance_; }
 

@@ -82,8 +82,15 @@ public:
     void CancelOffer() override { ++log->cancels; }
     bool HasActiveOffer() const override { return !log->offers.empty(); }
     void RequestCardSelection(int /*selectedIndex*/) override {}
+    int PicksPerOffer() const override { return 1; }
+    int CurrentPicksCount() const override { return 0; }
+    bool IsReadyForSelection() const override { return HasActiveOffer(); }
+    const std::vector<RoguelikeCard>& CurrentOfferCards() const override { return noCards; }
+    std::set<int> GetPickedIndicesSet() const override { return {}; }
+    bool IsActiveInScene() const override { return true; }
 
     std::shared_ptr<OfferPopupLog> log;
+    std::vector<RoguelikeCard> noCards;
 };
 
 // The same popup as a layer; a copy (the layer manager's instance of a template) shares the log.

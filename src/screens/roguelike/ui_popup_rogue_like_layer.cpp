@@ -297,6 +297,10 @@ std::set<int> UIPopupRogueLikeLayer::GetPickedIndicesSet() const {
     return {pickedIndices_.begin(), pickedIndices_.end()};
 }
 
+bool UIPopupRogueLikeLayer::IsActiveInScene() const {
+    return gameObject() != nullptr && gameObject()->activeInHierarchy();
+}
+
 // --- Picks ---
 
 void UIPopupRogueLikeLayer::RequestCardSelection(int selectedIndex) {

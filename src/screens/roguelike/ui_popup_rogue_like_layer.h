@@ -120,11 +120,12 @@ public:
 
     // Queries.
     bool HasActiveOffer() const override;
-    int PicksPerOffer() const { return picksPerOffer_; }
-    int CurrentPicksCount() const { return static_cast<int>(pickedIndices_.size()); }
-    bool IsReadyForSelection() const;
-    const std::vector<RoguelikeCard>& CurrentOfferCards() const { return currentOfferCards_; }
-    std::set<int> GetPickedIndicesSet() const;
+    int PicksPerOffer() const override { return picksPerOffer_; }
+    int CurrentPicksCount() const override { return static_cast<int>(pickedIndices_.size()); }
+    bool IsReadyForSelection() const override;
+    const std::vector<RoguelikeCard>& CurrentOfferCards() const override { return currentOfferCards_; }
+    std::set<int> GetPickedIndicesSet() const override;
+    bool IsActiveInScene() const override;
     int RoundNumber() const { return roundNumber_; }
     int TotalRounds() const { return totalRounds_; }
     int OfferVersion() const { return offerVersion_; }

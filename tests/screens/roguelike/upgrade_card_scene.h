@@ -23,8 +23,15 @@ public:
     void CancelOffer() override {}
     bool HasActiveOffer() const override { return true; }
     void RequestCardSelection(int selectedIndex) override { requested.push_back(selectedIndex); }
+    int PicksPerOffer() const override { return 1; }
+    int CurrentPicksCount() const override { return 0; }
+    bool IsReadyForSelection() const override { return HasActiveOffer(); }
+    const std::vector<RoguelikeCard>& CurrentOfferCards() const override { return noCards; }
+    std::set<int> GetPickedIndicesSet() const override { return {}; }
+    bool IsActiveInScene() const override { return true; }
 
     std::vector<int> requested;
+    std::vector<RoguelikeCard> noCards;
 };
 
 // A hidden card object with the pieces of a card view: texts, images, a button, a star effect (a UI particle
