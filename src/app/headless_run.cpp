@@ -314,7 +314,8 @@ void RunReport::StartFromMenu(int64_t frame) {
     menuPopups_.Cleared();
     if (!menuTold_) {
         if (!menuClearSince_) menuClearSince_ = frame;
-        if (frame - *menuClearSince_ < kFramesMenuClear) return;
+        // The bot may start between the menu's popups: its menu is told at the first frame clear of them.
+        if (player_ == Player::Report && frame - *menuClearSince_ < kFramesMenuClear) return;
         menuTold_ = true;
         Loop(frame, "menu shown");
         return;

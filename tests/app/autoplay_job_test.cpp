@@ -2,10 +2,11 @@
 // a summary.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,9 +27,12 @@ protected:
             {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_.Path() / "none").string()}},
             (folder_.Path() / folder).string(), arguments, std::nullopt);
     }
-    std::vector<char> SaveBytes(const std::string& folder) const {
-        std::ifstream file(folder_.Path() / folder / "playerData_VQ.dat", std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The save's bytes with its device id left out: each fresh folder is a device of its own.
+    std::vector<uint8_t> SaveBytes(const std::string& folder) const {
+        std::optional<PlayerData> saved = SavedPlayerData(folder_.Path() / folder);
+        if (!saved) return {};
+        saved->DeviceId.reset();
+        return EncodePlayerData(*saved);
     }
     // The bot's lines and the loop's steps, in order.
     static std::vector<std::string> Lines(const std::string& output) {
@@ -59,7 +63,9 @@ TEST_F(AutoPlayJobTest, FiveRunsOnFreshFoldersTellTheSameLinesAndLeaveTheSameSav
     EXPECT_EQ(CountPrefix(lines, "autoplay: run "), 5) << first.output;
     EXPECT_EQ(CountPrefix(lines, "autoplay: 5 runs, "), 1) << first.output;
     EXPECT_GE(CountPrefix(lines, "autoplay: stage "), 1) << first.output;
-    EXPECT_EQ(SaveBytes("a"), SaveBytes("b"));
+    const std::vector<uint8_t> save = SaveBytes("a");
+    ASSERT_FALSE(save.empty());
+    EXPECT_EQ(save, SaveBytes("b"));
     const std::optional<PlayerData> saved = SavedPlayerData(folder_.Path() / "a");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->CompletedRunCount, 5);

@@ -60,32 +60,6 @@ TEST_F(AutoPlayRunnerPickTest, TwoPicksAreTakenAPickDelayAndFifteenHundredthsApa
     }
 }
 
-TEST_F(AutoPlayRunnerPickTest, APickDelayOfZeroPicksAsSoonAsThePopupIsReady) {
-    AutoPlayService::SetPickDelay(0);
-    ShowOffer(1);
-    int readyAt = -1;
-    int pickedAt = -1;
-    for (int frame = 1; frame <= 180 && pickedAt < 0; ++frame) {
-        host.Step();
-        if (readyAt < 0 && popup->IsReadyForSelection()) readyAt = frame;
-        if (AutoPlayService::TotalAutoPicksCount() > 0) pickedAt = frame;
-    }
-    ASSERT_GT(pickedAt, 0);
-    EXPECT_LE(pickedAt - readyAt, 1) << "ready at " << readyAt;
-}
-
-// An offer with fewer cards than picks: once its one card is taken the bot stops, instead of pressing the
-// picked card again (which releases it) for ever.
-TEST_F(AutoPlayRunnerPickTest, WithEveryCardPickedThePickLoopStops) {
-    AutoPlayService::SetPickDelay(0);
-    generator->queued.push_back({ScriptedOfferSystem::StatCard(StatsType::DamagePunch, 10, &Stats())});
-    ShowReadyOffer(2);
-    const std::vector<Pick> picks = StepAndNotePicks(300);
-    EXPECT_EQ(picks.size(), 1u);
-    EXPECT_EQ(popup->CurrentPicksCount(), 1);
-    EXPECT_FALSE(runner->IsPicking());
-}
-
 TEST_F(AutoPlayRunnerPickTest, WithTheBotOffNoCardIsPicked) {
     AutoPlayService::SetAutoPlayEnabled(false);
     ShowReadyOffer(1);

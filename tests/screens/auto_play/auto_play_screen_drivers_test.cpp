@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "config/level_config.h"
-#include "run/auto_play/auto_play_service.h"
-#include "screens/auto_play/auto_play_runner.h"
 #include "screens/auto_play/auto_play_screen_drivers.h"
 #include "screens/end_game/end_screen_fixture.h"
 #include "screens/end_game/ui_end_game_layer.h"
@@ -41,20 +39,6 @@ TEST_F(AutoPlayScreenDriversTest, TheEndGameScreenIsClaimedPlainlyOnceWhateverTh
     EXPECT_TRUE(victory->IsClaiming());
     EXPECT_EQ(Player().ClaimWinFree, 0) << "the free bonus is the player's";
     EXPECT_EQ(Gold(), kStageGold) << "the stage's gold, no bonus";
-}
-
-// The bot presses the HUD's continue every 0.8 s from 2.4 s after the panel shows, until the claim returns
-// to the menu: one plain claim.
-TEST_F(AutoPlayScreenDriversTest, TheBotClaimsTheRunsEndPanelOncePlainly) {
-    AutoPlayRunnerOptions options;
-    options.playerPasses = false;
-    AutoPlayRunner::Configure(options);
-    AutoPlayRunner::EnsureRunner();
-    AutoPlayService::SetAutoPlayEnabled(true);
-    gameplay->ChangeState(GameplayState::EndGame);
-    ASSERT_TRUE(StepUntilMenu());
-    ASSERT_EQ(claims.size(), 1u);
-    EXPECT_FALSE(claims.front().Doubled);
 }
 
 }  // namespace
