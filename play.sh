@@ -14,6 +14,11 @@ if [[ " $* " != *" --headless "* ]] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAN
     # Played in real time until the window closes.
     exec ./build/release/ostiv --window "$@"
 fi
+# Without arguments the bot plays three runs in its own folder inside the data folder, never in the
+# player's save.
+if [ "$#" -eq 0 ]; then
+    exec ./build/release/ostiv --autoplay --runs 3
+fi
 # The job runs until the start has ended (main menu or first run), however long the servers take within
 # their time-outs, and then until the run has ended (at most an hour of frames); an unfinished start or a
 # failed save at quit exits non-zero.

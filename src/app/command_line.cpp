@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/autoplay_report.h"
 #include "app/equipment_options.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
@@ -65,8 +66,15 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     auto* stageOption =
         cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
-    auto* runsOption = cli.add_option(
-        "--runs", runs, "Development: play N runs from the main menu's start button (1 or more)");
+    auto* runsOption = cli.add_option("--runs", runs,
+                                      "Development: play N runs from the main menu's start button (1 or "
+                                      "more); with --autoplay the bot plays them");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "The auto-play bot plays --runs N runs (headless and fixed step unless --window; without "
+                 "--data-dir in the folder \"autoplay\" inside the data folder)");
+    std::string statsOut;
+    auto* statsOutOption =
+        cli.add_option("--stats-out", statsOut, "With --autoplay: write the runs' statistics to FILE (JSON)");
     std::string endScreen;
     auto* endScreenOption = cli.add_option(
         "--end-screen", endScreen,
@@ -264,6 +272,21 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         std::cerr << "ostiv: --runs needs 1 or more runs\nRun with --help for the options.\n";
         return {std::nullopt, 2};
     }
+    if (*statsOutOption && !options.autoplay) {
+        std::cerr << "ostiv: --stats-out needs --autoplay\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
+    if (*statsOutOption) {
+        if (statsOut.empty()) {
+            std::cerr << "ostiv: --stats-out needs a file name\nRun with --help for the options.\n";
+            return {std::nullopt, 2};
+        }
+        options.statsOut = std::filesystem::path(statsOut);
+    }
+    if (options.autoplay && !options.runs) {
+        std::cerr << "ostiv: --autoplay needs --runs N\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
     if (options.window && options.headless) {
         std::cerr << "ostiv: --window and --headless exclude each other\nRun with --help for the options.\n";
         return {std::nullopt, 2};
@@ -324,6 +347,15 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         options.validateContentFolder = std::filesystem::path(validateFolder);
     }
     options.dataDir = dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(dataDir);
+    if (options.autoplay) {
+        if (!options.window) {
+            options.headless = true;
+            options.fixedStep = true;
+        }
+        // Never in the player's own save.
+        options.autoplayOwnFolder = dataDir.empty();
+        if (options.autoplayOwnFolder) options.dataDir /= AutoPlayReport::kOwnFolderName;
+    }
     return {options, 0};
 }
 

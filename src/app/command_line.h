@@ -24,6 +24,12 @@ struct CommandLine {
     // Development: this many runs are played, each started with the main menu's start button (a new
     // player's first run starts by itself and counts as one).
     std::optional<int32_t> runs;
+    // The auto-play bot plays the runs (--autoplay --runs N), headless and in fixed steps unless in the
+    // window; without --data-dir in its own folder inside the data folder (ownFolder), never in the
+    // player's save; --stats-out writes its statistics as JSON.
+    bool autoplay = false;
+    bool autoplayOwnFolder = false;
+    std::optional<std::filesystem::path> statsOut;
     // Development: the stand-alone end screen ("win") every run's end opens in place of the HUD's panel, or
     // the screen ("keep-playing") opened above that panel.
     std::optional<std::string> endScreen;

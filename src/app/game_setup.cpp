@@ -68,6 +68,7 @@
 #include "run/gameplay_manager.h"
 #include "run/states/game_play_state.h"
 #include "run/states/main_menu_state.h"
+#include "screens/auto_play/auto_play_runner.h"
 #include "screens/challenges/ui_challenge_game_play_layer.h"
 #include "screens/challenges/ui_challenge_layer.h"
 #include "screens/daily_gift/ui_popup_daily_gift.h"
@@ -176,6 +177,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     CarnivalRuntimeBootstrap::Create();
     FortuneRuntimeBootstrap::Create();
     LuckySpinRuntimeBootstrap::Create();
+    // In every process, the bot off too: it counts the runs.
+    AutoPlayRunner::InitOnLoad();
 }
 
 std::set<LayerType> OpenedLayerTypes() {

@@ -72,10 +72,11 @@ int RunStageId(const game::GameplayManager& gameplay) {
 
 }  // namespace
 
-RunReport::RunReport(std::ostream& out, int runs, bool menuLoop)
+RunReport::RunReport(std::ostream& out, int runs, bool menuLoop, Player player)
     : out_(out),
       runs_(runs),
       menuLoop_(menuLoop),
+      player_(player),
       runStartHandler_(game::ActionSealed<game::EquipmentRunState::Snapshot>::Handler::Closure(
           [this](const game::EquipmentRunState::Snapshot& snapshot) { OnRunStarted(snapshot); })),
       waveHandler_(game::MulticastDelegate<int>::Handler::Closure([this](int wave) { OnWaveStarted(wave); })),
@@ -131,6 +132,7 @@ void RunReport::OnEndGameClaimed(const game::EndGameClaimFlow::ClaimReport& repo
     for (size_t i = 0; i < granted.size(); ++i)
         line += fmt::format("{} {} +{}", i == 0 ? "" : ",", granted[i].first, granted[i].second);
     out_ << line << (report.Doubled ? " (doubled)\n" : "\n");
+    claimPending_ = false;
     claimed_ = true;
 }
 
@@ -149,13 +151,15 @@ void RunReport::ClaimEndPanel(int64_t frame) {
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     if (!hud || !hud->IsEndGameReady() || hud->IsClaiming()) return;
     if (!gameplay || gameplay->CurrentState() != game::GameplayState::EndGame) return;
-    if (game::EndScreenChoice::AbovePanel && UpdateAbovePanel(frame, *game::EndScreenChoice::AbovePanel))
+    if (game::EndScreenChoice::AbovePanel && player_ == Player::Report &&
+        UpdateAbovePanel(frame, *game::EndScreenChoice::AbovePanel))
         return;
     if (menuLoop_ && !panelTold_) {
         panelTold_ = true;
         Loop(frame, "end panel ready");
         return;
     }
+    if (player_ == Player::Bot) return;
     const engine::UiPress press = engine::UiDriver().Press("continueBtn");
     if (press) {
         claimPending_ = false;
@@ -176,6 +180,7 @@ void RunReport::ClaimEndScreen(int64_t frame, game::LayerType screenType) {
         out_ << fmt::format("end screen: {} shown at frame {}\n", game::LayerTypeName(screenType), frame);
         return;
     }
+    if (player_ == Player::Bot) return;
     const engine::UiPress press =
         engine::UiDriver().Press(screen->continueButton.Get()->gameObject()->name());
     if (press) {
@@ -281,7 +286,7 @@ void RunReport::UpdateOffer(int64_t frame) {
             return;
         }
     }
-    PickFirstOfferedCard(out_);
+    if (player_ == Player::Report) PickFirstOfferedCard(out_);
 }
 
 // The popups the menu's entry checks put over it are closed as a back press closes them; the menu is told
@@ -302,18 +307,21 @@ void RunReport::StartFromMenu(int64_t frame) {
         return;
     }
     if (layers->HasPopupGroupOnTop()) {
-        menuPopups_.CloseTop(frame, *layers);
+        if (player_ == Player::Report) menuPopups_.CloseTop(frame, *layers);
         menuClearSince_.reset();
         return;
     }
     menuPopups_.Cleared();
     if (!menuTold_) {
         if (!menuClearSince_) menuClearSince_ = frame;
-        if (frame - *menuClearSince_ < kFramesMenuClear) return;
+        // The bot may start between the menu's popups: its menu is told at the first frame clear of them.
+        if (player_ == Player::Report && frame - *menuClearSince_ < kFramesMenuClear) return;
         menuTold_ = true;
         Loop(frame, "menu shown");
         return;
     }
+    // The bot starts the run in its own time.
+    if (player_ == Player::Bot) return;
     const engine::UiPress press = engine::UiDriver().Press("StartGameButton");
     if (press) {
         pressedAt_ = frame;
@@ -354,7 +362,8 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         claimPending_ = false;
         claimed_ = true;
     }
-    if (claimed_ && state != game::GameplayState::MainMenu) TapFinishedChestReveal();
+    if (claimed_ && state != game::GameplayState::MainMenu && player_ == Player::Report)
+        TapFinishedChestReveal();
     if (claimed_ && state == game::GameplayState::MainMenu) {
         const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
         if (layers && layers->IsShowing()) return;

@@ -31,8 +31,9 @@ namespace app {
 // ("loop: frame F menu shown", "run started", "cards shown", "end panel ready", "claimed"); every action
 // waits for the frame after the one told, so a picture of frame F shows that moment. In the menu loop each
 // offer popup over the menu is told, "offers: <layer> shown", and closed the frame after through its close
-// control, and each interstitial's end is told ("ads: interstitial P closed (shown)"). Main thread only;
-// lives while the job steps frames.
+// control, and each interstitial's end is told ("ads: interstitial P closed (shown)"). When the auto-play
+// bot plays, the report presses nothing: it tells the loop's steps, the runs, the claims and the menus.
+// Main thread only; lives while the job steps frames.
 class RunReport {
 public:
     // Frames after a press of the start button within which the run must have started, and within which a
@@ -45,8 +46,13 @@ public:
     // of the frame told plus 60 still shows it.
     static constexpr int64_t kAbovePanelHoldFrames = 120;
 
+    // Who plays the runs the report follows: the report itself, or the auto-play bot, which the report
+    // then only tells (the loop's steps, the outcomes, the claims and the menus).
+    enum class Player { Report, Bot };
+
     // runs: the runs to play; menuLoop: those not started by the start-up are started from the menu.
-    explicit RunReport(std::ostream& out, int runs = 1, bool menuLoop = false);
+    explicit RunReport(std::ostream& out, int runs = 1, bool menuLoop = false,
+                       Player player = Player::Report);
     ~RunReport();
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
@@ -78,6 +84,7 @@ private:
     std::ostream& out_;
     const int runs_;
     const bool menuLoop_;
+    const Player player_;
     game::ActionSealed<game::EquipmentRunState::Snapshot>::Handler runStartHandler_;
     game::MulticastDelegate<int>::Handler waveHandler_;
     game::MulticastDelegate<const game::ProgressionMilestoneConfig&, int>::Handler unlockHandler_;

@@ -17,6 +17,7 @@
 #include "account/game_server_settings.h"
 #include "app/account_command.h"
 #include "app/audio_choice.h"
+#include "app/autoplay_report.h"
 #include "app/back_key.h"
 #include "app/carnival_report.h"
 #include "app/challenge_script.h"
@@ -63,6 +64,7 @@
 #include "engine/services/sandbox_store.h"
 #include "engine/tasks/unhandled_task_errors.h"
 #include "engine/tasks/wall_clock_wait.h"
+#include "engine/time.h"
 #include "frontend/game_window.h"
 #include "frontend/mixer_audio_output.h"
 #include "frontend/safe_area_presets.h"
@@ -91,6 +93,7 @@ enum ExitCode : int {
     kExitSaveFailed = 5,
     kExitRunNotStarted = 6,
     kExitScreenshotFailed = 7,
+    kExitAutoPlayStalled = 8,
 };
 
 // Steps the host one frame: a fixed 1/60 s as fast as possible, or paced by the monotonic clock.
@@ -146,9 +149,12 @@ constexpr int64_t kQuestSaveHoldFrameLimit = 600;
 class RunWatch {
 public:
     explicit RunWatch(const app::CommandLine& options)
-        : report(std::cout, options.runs.value_or(1), options.runs.has_value()) {}
+        : report(std::cout, options.runs.value_or(1), options.runs.has_value(),
+                 options.autoplay ? app::RunReport::Player::Bot : app::RunReport::Player::Report) {}
 
     app::RunReport report;
+    // With --autoplay.
+    std::optional<app::AutoPlayReport> autoplay;
     app::MergeReport merges{std::cout};
     app::DeluxeReport deluxe{std::cout};
     app::PassReport passes{std::cout};
@@ -190,6 +196,7 @@ public:
 
     void Update(const StartWatch& start, int64_t stepped) {
         report.Update(stepped, start.ended && start.ended != game::StartEnd::Failed);
+        if (autoplay) autoplay->Update(engine::Time::unscaledDeltaTime());
         if (start.ended != seenEnd_) {
             seenEnd_ = start.ended;
             framesSinceEnd_ = 0;
@@ -230,8 +237,8 @@ public:
             framesHoldingQuestSave_ < kQuestSaveHoldFrameLimit)
             return false;
         if (account && !account->Done() && seenEnd_ && seenEnd_ != game::StartEnd::Failed) return false;
-        return report.RunEnded() || report.Failed() || startRefused || (click && click->Failed()) ||
-               (account && account->Done()) || (press && press->NotFound()) ||
+        return report.RunEnded() || report.Failed() || (autoplay && autoplay->Stalled()) || startRefused ||
+               (click && click->Failed()) || (account && account->Done()) || (press && press->NotFound()) ||
                (challenge && challenge->Refused()) || DevToolNotFound();
     }
 
@@ -450,6 +457,12 @@ int main(int argc, char** argv) {
     game::StartSequence::OnEnded = [&start](game::StartEnd end) { start.ended = end; };
     game::SetUpGame(options.validateContentFolder.value_or(OSTIV_CONTENT_DIR));
     RunWatch run(options);
+    if (options.autoplay) {
+        run.autoplay.emplace(std::cout, app::AutoPlayReport::Options{.runs = *options.runs,
+                                                                     .ownFolder = options.autoplayOwnFolder,
+                                                                     .statsOut = options.statsOut});
+        run.autoplay->Prepare();
+    }
     if (options.clickStart) run.click.emplace(*window, std::cout);
     run.runAsked = options.stage.has_value() || options.runs.has_value() || options.clickStart;
     run.skillsPending = options.skills;
@@ -583,6 +596,10 @@ int main(int argc, char** argv) {
         if (exitCode == kExitOk && (run.startRefused || (run.click && !run.click->Started())))
             exitCode = kExitRunNotStarted;
         if ((run.press && run.press->NotFound()) || run.DevToolNotFound()) exitCode = kExitBadArguments;
+        if (run.autoplay) {
+            if (!run.autoplay->Finish() && exitCode == kExitOk) exitCode = kExitSaveFailed;
+            if (run.autoplay->Stalled()) exitCode = kExitAutoPlayStalled;
+        }
         // Before the quit save, which then holds the carnival's pending progress.
         app::ReportCarnivalAtQuit(std::cout);
         run.energy.TellAtQuit();

@@ -1,0 +1,82 @@
+// The --autoplay job: the bot plays the runs asked for, deterministically per seed, and tells each run and
+// a summary.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/scratch_folder.h"
+#include "support/ostiv_job.h"
+#include "support/saved_player_data.h"
+
+namespace game::testing {
+namespace {
+
+constexpr const char* kFiveRuns = "--autoplay --runs 5 --seed 7 --clock 2027-01-05T08:00:00Z";
+
+class AutoPlayJobTest : public ::testing::Test {
+protected:
+    JobRun Run(const std::string& folder, const std::string& arguments) const {
+        return RunOstivJob(
+            {{"OSTIV_NETWORK", "offline"}, {"OSTIV_REMOTE_DATA_ROOT", (folder_.Path() / "none").string()}},
+            (folder_.Path() / folder).string(), arguments, std::nullopt);
+    }
+    // The save's bytes with its device id left out: each fresh folder is a device of its own.
+    std::vector<uint8_t> SaveBytes(const std::string& folder) const {
+        std::optional<PlayerData> saved = SavedPlayerData(folder_.Path() / folder);
+        if (!saved) return {};
+        saved->DeviceId.reset();
+        return EncodePlayerData(*saved);
+    }
+    // The bot's lines and the loop's steps, in order.
+    static std::vector<std::string> Lines(const std::string& output) {
+        std::vector<std::string> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("autoplay: ", 0) == 0 || line.rfind("loop: ", 0) == 0) lines.push_back(line);
+        return lines;
+    }
+    static int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+        int count = 0;
+        for (const std::string& line : lines) count += line.rfind(prefix, 0) == 0 ? 1 : 0;
+        return count;
+    }
+
+    engine::testing::ScratchFolder folder_;
+};
+
+TEST_F(AutoPlayJobTest, FiveRunsOnFreshFoldersTellTheSameLinesAndLeaveTheSameSave) {
+    const std::filesystem::path stats = folder_.Path() / "stats.json";
+    const JobRun first = Run("a", std::string(kFiveRuns) + " --stats-out " + stats.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const JobRun second = Run("b", kFiveRuns);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+
+    const std::vector<std::string> lines = Lines(first.output);
+    EXPECT_EQ(lines, Lines(second.output));
+    EXPECT_EQ(CountPrefix(lines, "autoplay: run "), 5) << first.output;
+    EXPECT_EQ(CountPrefix(lines, "autoplay: 5 runs, "), 1) << first.output;
+    EXPECT_GE(CountPrefix(lines, "autoplay: stage "), 1) << first.output;
+    const std::vector<uint8_t> save = SaveBytes("a");
+    ASSERT_FALSE(save.empty());
+    EXPECT_EQ(save, SaveBytes("b"));
+    const std::optional<PlayerData> saved = SavedPlayerData(folder_.Path() / "a");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->CompletedRunCount, 5);
+
+    std::ifstream file(stats);
+    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    EXPECT_EQ(json.at("runs"), 5);
+    EXPECT_EQ(json.at("runList").size(), 5u);
+    EXPECT_EQ(json.at("won").get<int>() + json.at("lost").get<int>(), 5);
+}
+
+}  // namespace
+}  // namespace game::testing
