@@ -59,7 +59,10 @@ std::string AutoPlayReport::Situation(std::string& screen) const {
         if (const game::ShowLayerGroupDataPtr top = layers->TopLayerGroup();
             top && !top->LayerTypes.empty()) {
             screen = game::LayerTypeName(top->LayerTypes.front());
-            for (game::LayerType type : top->LayerTypes) situation += "|" + game::LayerTypeName(type);
+            for (game::LayerType type : top->LayerTypes) {
+                situation += '|';
+                situation += game::LayerTypeName(type);
+            }
         }
         situation += fmt::format("|{}", layers->ShowingGroupCount());
     }

@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(ClearTheMenu());
         UseBot(AutoPlayRunnerOptions{});
     }
-    void UseBot(AutoPlayRunnerOptions options) {
-        options.playerPasses = false;
+    void UseBot(AutoPlayRunnerOptions options, bool playerPasses = false) {
+        options.playerPasses = playerPasses;
         options.tell = [this](const std::string& line) { told.push_back(line); };
         AutoPlayRunner::Configure(std::move(options));
         AutoPlayService::SetAutoPlayEnabled(true);
@@ -87,6 +87,27 @@ TEST_F(AutoPlayRunnerInProcessTest, APopupOnTheMenuHoldsTheStartUntilTheBotClose
     EXPECT_LE(closedAt, 36 + 2);
     ASSERT_GT(startedAt, 0);
     EXPECT_GE(startedAt - closedAt, 90 - 2);
+}
+
+// A visit's player pass begins only once the menu has stayed clear of popups for a second: a popup the
+// menu puts up meanwhile is closed first, so the pass never presses under it.
+TEST_F(AutoPlayRunnerInProcessTest, AVisitsPlayerPassBeginsOnceTheMenuHasStayedClear) {
+    UseBot(AutoPlayRunnerOptions{}, true);
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    layers->ShowPopupNotifyLayer("notice");
+    ASSERT_TRUE(StepUntilOrWallClockLimit(host_, [&] { return layers->HasPopupGroupOnTop(); }));
+    int closedAt = -1;
+    int passAt = -1;
+    for (int frame = 1; frame <= 600 && passAt < 0 && OnMenu(); ++frame) {
+        host_.Step();
+        if (closedAt < 0 && !layers->HasPopupGroupOnTop()) closedAt = frame;
+        if (std::ranges::any_of(told,
+                                [](const std::string& line) { return line.starts_with("autoplay: pass"); }))
+            passAt = frame;
+    }
+    ASSERT_GT(closedAt, 0);
+    ASSERT_GT(passAt, 0) << "the shop's free gold waits for a pass";
+    EXPECT_GE(passAt - closedAt, 60 - 2);
 }
 
 struct RefillCase {

@@ -191,6 +191,8 @@ void AutoPlayRunner::Update() {
     menuStart_ = 0;
     upgradePass_ = 0;
     firstUpgradePassDone_ = false;
+    passPending_ = false;
+    menuClear_ = 0;
     if (!AutoPlayService::AutoContinueEndGame()) return;
     const engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
@@ -238,10 +240,19 @@ void AutoPlayRunner::UpdateMainMenu(float dt) {
         firstUpgradePassDone_ = true;
         if (AutoPlayService::AutoUpgradeMastery()) AutoPlayService::PerformAutoUpgradeMastery();
         if (AutoPlayService::AutoUpgradeMainMenu()) AutoPlayService::PerformAutoUpgradeMainMenu();
-        if (firstOfVisit && passes_) passes_->BeginVisit();
+        if (firstOfVisit) passPending_ = passes_ != nullptr;
     }
     if (passes_ && passes_->Update(dt)) return;
-    if (!CloseMenuPopup(dt)) return;
+    if (!CloseMenuPopup(dt)) {
+        menuClear_ = 0;
+        return;
+    }
+    if (passPending_) {
+        menuClear_ += dt;
+        if (menuClear_ < kMenuClearBeforePassSeconds) return;
+        passPending_ = false;
+        if (passes_->BeginVisit()) return;
+    }
     if (!AutoPlayService::AutoStartFromMainMenu()) return;
     if (Reached(menuStart_, dt, AutoPlayService::MainMenuStartDelay())) StartFromMainMenu();
 }

@@ -51,6 +51,9 @@ public:
     static constexpr float kChestPopupSeconds = 0.6f;
     static constexpr float kRewardPopupSeconds = 0.6f;
     static constexpr float kEndGameScreenSeconds = 1.0f;
+    // How long the menu stays clear of popups before a visit's player pass begins (its entry checks put
+    // their popups up one after another a few frames apart).
+    static constexpr float kMenuClearBeforePassSeconds = 1.0f;
     // Hearts a refill adds at least.
     static constexpr int kMinimumRefill = 20;
     // The run's cost without an energy tier.
@@ -110,7 +113,10 @@ private:
     float continuePress_ = 0;
     float screenSearch_ = 0;
     float popupAction_ = 0;
+    float menuClear_ = 0;
     bool firstUpgradePassDone_ = false;
+    // This menu visit's player pass has not begun yet.
+    bool passPending_ = false;
     // The account popup the bot is waiting on, told once.
     bool accountPopupTold_ = false;
     std::unique_ptr<AutoPlayMenuPasses> passes_;
