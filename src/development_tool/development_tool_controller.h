@@ -1,3 +1,10 @@
+// The development tool's controller. Sections of the class, in order:
+// - the frame: creation, the version-label taps, the access code, opening and tabs;
+// - row builders used by every tab, and what is shown, for tests and the command line;
+// - the save-record rows; the Hero and Skills tabs; creation date, segment and account controls;
+// - the Test combat and Creative tabs; the Challenge and Resources tab blocks;
+// - the Remote tab; the Carnival and Fortune tabs;
+// - private: the frame's objects, the rows' working values and each tab's state.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,10 @@
+// The remote data manager:
+// - file helpers (hashes, names, the downloaded store);
+// - the instance, its settings and the public waits (core ready, a stage, a reload);
+// - the run: the version list, the sync of the listed files, the finish that installs a version;
+// - the downloads (core files, one verified file), the waits behind the public ones and the reload with its
+//   time-out;
+// - the status summary and the run's bookkeeping.
 #include "config/remote_data/remote_data_manager.h"
 
 #include <algorithm>

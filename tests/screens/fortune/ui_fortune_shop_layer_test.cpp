@@ -1,6 +1,8 @@
 // The Fortune shop on its shipped template over the real service: the free, ad and gem sources with their
 // limits and the reset countdown, the store packages, the exchange rows with their art and titles, every
 // refusal by its error's name, the rewarded ad and the visit's clock, and the self-closing.
+// Sections: the template catalogue and fixture; the free and gem sources with their limits; the packages and
+// prices; the exchange rows, their art and titles; the self-closing; the rewarded ad.
 #include "screens/fortune/ui_fortune_shop_layer.h"
 
 #include <gtest/gtest.h>
