@@ -70,7 +70,7 @@ void AutoPlayService::SetAutoPlayEnabled(bool enabled) {
 bool AutoPlayService::ToggleAutoPlay(std::string& message) {
     const bool enabled = !IsAutoPlayEnabled();
     SetAutoPlayEnabled(enabled);
-    message = std::string("Auto Play: ") + (enabled ? "ĐÃ BẬT" : "ĐÃ TẮT");
+    message = enabled ? "Auto Play: ĐÃ BẬT" : "Auto Play: ĐÃ TẮT";
     return enabled;
 }
 
