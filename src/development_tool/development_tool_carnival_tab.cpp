@@ -161,7 +161,7 @@ void DevelopmentToolController::UnlockCarnivalNow() {
 
 void DevelopmentToolController::CreateCarnivalHeader(const std::string& title,
                                                      const std::string& description) {
-    CreateEventHeader(title, description);
+    CreateSectionHeader(title, description);
 }
 
 void DevelopmentToolController::CreateCarnivalNumberRow(const std::string& label, int minimum, int maximum,

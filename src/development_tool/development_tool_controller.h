@@ -127,6 +127,8 @@ public:
     engine::Text* CreateReadOnlyRow(engine::Transform* parent, const std::string& label,
                                     const std::string& value);
     engine::Transform* CreateHorizontalRow(const std::string& name, float height);
+    // A section's bold title over its description, in the tab's content.
+    void CreateSectionHeader(const std::string& title, const std::string& description);
 
     // ---- What is shown, for tests and the command line ----
     bool EditorShown() const;
@@ -376,7 +378,6 @@ private:
     };
     // The label with "{0}" replaced by the number, when there is one.
     static std::string EventButtonLabel(const std::string& label, const int* number);
-    void CreateEventHeader(const std::string& title, const std::string& description);
     void CreateEventNumberRow(const std::string& rowName, const std::string& label, int minimum, int maximum,
                               int step, int& value, LabelRefreshers& refreshers);
     void CreateEventButtonRow(const std::string& rowName, const std::vector<EventRowButton>& buttons,

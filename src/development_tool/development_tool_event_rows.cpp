@@ -15,7 +15,6 @@
 #include "engine/delegate.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/input_field.h"
@@ -25,8 +24,6 @@
 namespace game {
 namespace {
 
-constexpr engine::Vector4 kEventTitleColour{0.78f, 0.9f, 1.0f, 1.0f};
-constexpr engine::Vector4 kEventDescriptionColour{0.8f, 0.85f, 0.9f, 1.0f};
 constexpr float kEventNumberRowHeight = 72;
 constexpr float kEventNumberLabelWidth = 230;
 constexpr float kEventStepButtonWidth = 120;
@@ -37,16 +34,6 @@ constexpr float kEventButtonSpacing = 12;
 
 void DevelopmentToolController::SetFixedWidth(engine::GameObject* element, float width) {
     SizeElement(element, width, 0);
-}
-
-void DevelopmentToolController::CreateEventHeader(const std::string& title, const std::string& description) {
-    engine::Text* heading = CreateText(Content(), title, 30, engine::TextAlignment::MiddleLeft);
-    heading->SetFontStyle(engine::FontStyles::Bold);
-    // The default font has a bold face of its own; a font set for the tool draws as it is.
-    if (font_ == engine::Font::Default()) heading->SetFont(engine::Font::DefaultBold());
-    heading->SetColor(kEventTitleColour);
-    CreateText(Content(), description, 22, engine::TextAlignment::MiddleLeft)
-        ->SetColor(kEventDescriptionColour);
 }
 
 void DevelopmentToolController::CreateEventNumberRow(const std::string& rowName, const std::string& label,

@@ -147,7 +147,7 @@ void DevelopmentToolController::CreateFortuneTab() {
 
 void DevelopmentToolController::CreateFortuneHeader(const std::string& title,
                                                     const std::string& description) {
-    CreateEventHeader(title, description);
+    CreateSectionHeader(title, description);
 }
 
 void DevelopmentToolController::CreateFortuneNumberRow(const std::string& label, int minimum, int maximum,

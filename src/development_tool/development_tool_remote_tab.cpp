@@ -25,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr engine::Vector4 kHeaderTitleColour{0.78f, 0.9f, 1.0f, 1.0f};
 constexpr engine::Vector4 kDescriptionColour{0.8f, 0.85f, 0.9f, 1.0f};
 constexpr engine::Vector4 kNoteColour{1.0f, 0.85f, 0.6f, 1.0f};
 constexpr engine::Vector4 kChooserColour{0.18f, 0.28f, 0.42f, 1.0f};
@@ -143,11 +142,7 @@ void DevelopmentToolController::CreateRemoteDataTab() {
 
 void DevelopmentToolController::CreateRemoteDataHeader(const std::string& title,
                                                        const std::string& description) {
-    engine::Text* heading = CreateText(Content(), title, 30, engine::TextAlignment::MiddleLeft);
-    heading->SetFontStyle(engine::FontStyles::Bold);
-    heading->SetColor(kHeaderTitleColour);
-    engine::Text* body = CreateText(Content(), description, 22, engine::TextAlignment::MiddleLeft);
-    body->SetColor(kDescriptionColour);
+    CreateSectionHeader(title, description);
 }
 
 engine::InputField* DevelopmentToolController::CreateRemoteDataInput(

@@ -5,6 +5,7 @@
 #include "engine/delegate.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,12 @@
 #include "engine/ui/text.h"
 
 namespace game {
+namespace {
+
+constexpr engine::Vector4 kSectionTitleColour{0.78f, 0.9f, 1.0f, 1.0f};
+constexpr engine::Vector4 kSectionDescriptionColour{0.8f, 0.85f, 0.9f, 1.0f};
+
+}  // namespace
 
 engine::GameObject* DevelopmentToolController::CreateChild(engine::Transform* parent,
                                                            const std::string& name) {
@@ -167,6 +174,17 @@ engine::Text* DevelopmentToolController::CreateReadOnlyRow(engine::Transform* pa
     element->SetMinHeight(60);
     element->SetPreferredHeight(60);
     return text;
+}
+
+void DevelopmentToolController::CreateSectionHeader(const std::string& title,
+                                                    const std::string& description) {
+    engine::Text* heading = CreateText(Content(), title, 30, engine::TextAlignment::MiddleLeft);
+    heading->SetFontStyle(engine::FontStyles::Bold);
+    // The default font has a bold face of its own; a font set for the tool draws as it is.
+    if (font_ == engine::Font::Default()) heading->SetFont(engine::Font::DefaultBold());
+    heading->SetColor(kSectionTitleColour);
+    CreateText(Content(), description, 22, engine::TextAlignment::MiddleLeft)
+        ->SetColor(kSectionDescriptionColour);
 }
 
 engine::Transform* DevelopmentToolController::CreateHorizontalRow(const std::string& name, float height) {
