@@ -9,6 +9,7 @@
 #include "engine/text/date_time.h"
 #include "events/fortune/fortune_runtime.h"
 #include "events/fortune/service/fortune_service.h"
+#include "screens/fortune/fortune_screen_events.h"
 #include "screens/lucky_spin/lucky_spin_ui_utility.h"
 #include "services/user_behavior_tracker.h"
 #include "ui/layers/layer_manager.h"
@@ -62,19 +63,8 @@ void UIFortuneLayer::OnDisable() {
 }
 
 void UIFortuneLayer::Listen(bool listen) {
-    const auto changed = engine::Action::Bind<&UIFortuneLayer::Refresh>(this);
-    const auto fortuneChanged =
-        engine::Delegate<FortuneType>::Bind<&UIFortuneLayer::HandleFortuneChanged>(this);
-    const auto ended = engine::Delegate<FortuneType>::Bind<&UIFortuneLayer::HandleFortuneEnded>(this);
-    if (listen) {
-        GameEventBus::OnFortuneDataChanged += changed;
-        GameEventBus::OnFortuneChanged += fortuneChanged;
-        GameEventBus::OnFortuneEnded += ended;
-    } else {
-        GameEventBus::OnFortuneDataChanged -= changed;
-        GameEventBus::OnFortuneChanged -= fortuneChanged;
-        GameEventBus::OnFortuneEnded -= ended;
-    }
+    ListenToFortuneEvents<&UIFortuneLayer::Refresh, &UIFortuneLayer::HandleFortuneChanged,
+                          &UIFortuneLayer::HandleFortuneEnded>(this, listen);
 }
 
 void UIFortuneLayer::InitData() {

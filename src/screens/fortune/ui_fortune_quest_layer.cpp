@@ -12,6 +12,7 @@
 #include "events/fortune/fortune_runtime.h"
 #include "events/fortune/service/fortune_service.h"
 #include "screens/fortune/fortune_claim_report.h"
+#include "screens/fortune/fortune_screen_events.h"
 #include "screens/lucky_spin/lucky_spin_ui_utility.h"
 #include "ui/layers/layer_manager.h"
 
@@ -58,19 +59,8 @@ void UIFortuneQuestLayer::OnCloned(const engine::CloneMap& clones) {
 }
 
 void UIFortuneQuestLayer::Listen(bool listen) {
-    const auto changed = engine::Action::Bind<&UIFortuneQuestLayer::Refresh>(this);
-    const auto fortuneChanged =
-        engine::Delegate<FortuneType>::Bind<&UIFortuneQuestLayer::HandleFortuneChanged>(this);
-    const auto ended = engine::Delegate<FortuneType>::Bind<&UIFortuneQuestLayer::HandleFortuneEnded>(this);
-    if (listen) {
-        GameEventBus::OnFortuneDataChanged += changed;
-        GameEventBus::OnFortuneChanged += fortuneChanged;
-        GameEventBus::OnFortuneEnded += ended;
-    } else {
-        GameEventBus::OnFortuneDataChanged -= changed;
-        GameEventBus::OnFortuneChanged -= fortuneChanged;
-        GameEventBus::OnFortuneEnded -= ended;
-    }
+    ListenToFortuneEvents<&UIFortuneQuestLayer::Refresh, &UIFortuneQuestLayer::HandleFortuneChanged,
+                          &UIFortuneQuestLayer::HandleFortuneEnded>(this, listen);
 }
 
 void UIFortuneQuestLayer::InitData() {
