@@ -48,8 +48,9 @@ report=$({ grep -rnE '^\s*#\s*include\s*"' src || true; } | awk -v table=scripts
         }
     }')
 
-# Nothing but the tests includes app/: it wires the floors together at start-up.
-app=$(grep -rnE '^\s*#\s*include\s*"app/' bench fuzz tools 2>/dev/null | sed 's/^/  /; s/$/: includes app/' || true)
+# Nothing but the tests and the benchmarks includes app/: it wires the floors together at start-up, and the
+# benchmarks start the whole game as it does.
+app=$(grep -rnE '^\s*#\s*include\s*"app/' fuzz tools 2>/dev/null | sed 's/^/  /; s/$/: includes app/' || true)
 report=$(printf '%s\n%s' "$report" "$app" | sed '/^$/d')
 
 if [ -n "$report" ]; then
