@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/screen_templates.h"
 #include "config/config_holder.h"
 #include "config/hero_database.h"
 #include "data/data_manager.h"
@@ -15,7 +16,6 @@
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "run/gameplay_manager.h"
-#include "screens/screen_component_types.h"
 #include "skills/framework/abilities_manager.h"
 #include "skills/framework/ability_runtime_instance.h"
 #include "skills/framework/ui_ability_hud_controller.h"
@@ -48,11 +48,17 @@ void BM_AbilityBarFrame(benchmark::State& state) {
     engine::GameObject* screen = engine::GameObject::Create("GamePlayLayer");
     screen->AddComponent<engine::RectTransform>();
     // The in-run HUD's bar, as its template lays it out.
-    const std::shared_ptr<engine::TemplateLibrary> screens = engine::TemplateLibrary::FromFolder(
-        std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates", &game::RegisterScreenComponentTypes);
+    const std::shared_ptr<engine::TemplateLibrary> screens =
+        game::ScreenTemplates::Load(std::filesystem::path(OSTIV_CONTENT_DIR) / "ScreenTemplates");
     engine::GameObject* hud = screens->Instantiate("GamePlayLayer", engine::Vector3(0.0f),
                                                    engine::IdentityRotation(), screen->transform());
-    game::UIAbilityHUDController* bar = hud->GetComponentInChildren<game::UIAbilityHUDController>();
+    game::UIAbilityHUDController* bar =
+        hud != nullptr ? hud->GetComponentInChildren<game::UIAbilityHUDController>() : nullptr;
+    if (bar == nullptr) {
+        state.SkipWithError("the HUD template has no ability bar");
+        game::DataManager::PlayerData.reset();
+        return;
+    }
     std::vector<game::AbilityRuntimeInstance*> instances;
     for (int i = 0; i < 3; ++i) {
         auto skill = std::make_shared<game::EngetsuSkill>();

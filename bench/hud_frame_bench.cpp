@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/screen_templates.h"
 #include "config/config_holder.h"
 #include "config/content_object.h"
 #include "config/presentation/game_feel_config_so.h"
@@ -20,7 +21,6 @@
 #include "hero/player_control.h"
 #include "hero/player_gameplay_stats.h"
 #include "screens/run/ui_game_play_layer.h"
-#include "screens/screen_component_types.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void BM_HudFrame(benchmark::State& state) {
     engine::GameObject* canvas = engine::GameObject::Create("canvas");
     canvas->AddComponent<engine::Canvas>();
     const std::shared_ptr<engine::TemplateLibrary> screens =
-        engine::TemplateLibrary::FromFolder(content / "ScreenTemplates", &game::RegisterScreenComponentTypes);
+        game::ScreenTemplates::Load(content / "ScreenTemplates");
     engine::GameObject* hudObject = screens->Instantiate("GamePlayLayer", engine::Vector3(0.0f),
                                                          engine::IdentityRotation(), canvas->transform());
     auto* hud = hudObject->GetComponent<game::UIGamePlayLayer>();
