@@ -83,6 +83,9 @@ struct PlayedRun {
     bool won = false;
     int kills = 0;
     int picks = 0;
+    // The menu visit: the frames until the run began, and their wall time.
+    int menuFrames = 0;
+    double menuWallSeconds = 0;
     bool backOnMenu = false;
 };
 
@@ -94,12 +97,17 @@ PlayedRun PlayOneRun(engine::TestHost& host, bench::FrameFigures& figures, doubl
     bool started = false;
     const int picksBefore = game::AutoPlayService::TotalAutoPicksCount();
     const Clock::time_point start = Clock::now();
+    Clock::time_point runStart = start;
     while (run.frames < kRunFrameLimit) {
         figures.TimeMeasured([&] { host.Step(); });
         ++run.frames;
         const Phase phase = CurrentPhase();
         if (phase == Phase::Run) {
-            started = true;
+            if (!started) {
+                started = true;
+                run.menuFrames = run.frames;
+                runStart = Clock::now();
+            }
             const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
             if (gameplay->CurrentState() == game::GameplayState::EndGame) {
                 const std::shared_ptr<game::StageConfigSO> stage = gameplay->CurrentStage();
@@ -113,7 +121,9 @@ PlayedRun PlayOneRun(engine::TestHost& host, bench::FrameFigures& figures, doubl
             break;
         }
     }
-    wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const Clock::time_point end = Clock::now();
+    wallSeconds = std::chrono::duration<double>(end - start).count();
+    run.menuWallSeconds = std::chrono::duration<double>(runStart - start).count();
     run.gameSeconds = static_cast<double>(run.frames) * host.frameSeconds();
     run.picks = game::AutoPlayService::TotalAutoPicksCount() - picksBefore;
     return run;
@@ -131,7 +141,9 @@ double StepEmptyHost(int frames, bench::FrameFigures& figures) {
 // One iteration: the game started offline to its main menu (not timed), then one run played by the bot
 // from the menu back to it (the iteration's time), then the empty host's frames. "us_median"/"us_p99" are
 // of the game's frames, "ratio" their median over the empty host's; "game_s" is the game time of a run,
-// "won" the share of runs won, "kills" and "picks" the enemies killed and the cards the bot took per run.
+// "won" the share of runs won, "kills" and "picks" the enemies killed and the cards the bot took per run,
+// "menu_frames" the frames of the menu visit before the run began and "menu_wall_share" their share of the
+// wall time.
 void BM_AutoPlayStageOneFromTheMenu(benchmark::State& state) {
     // The game's info lines would bury the figures.
     const engine::LogLevel logLevel = engine::Log::Level();
@@ -143,6 +155,8 @@ void BM_AutoPlayStageOneFromTheMenu(benchmark::State& state) {
     int wins = 0;
     int kills = 0;
     int picks = 0;
+    int menuFrames = 0;
+    double menuWallSeconds = 0;
     for (auto _ : state) {
         PlayedRun run;
         double runWallSeconds = 0;
@@ -165,6 +179,8 @@ void BM_AutoPlayStageOneFromTheMenu(benchmark::State& state) {
         wins += run.won ? 1 : 0;
         kills += run.kills;
         picks += run.picks;
+        menuFrames += run.menuFrames;
+        menuWallSeconds += run.menuWallSeconds;
         baselineWallSeconds += StepEmptyHost(run.frames, figures);
     }
     engine::Log::SetLevel(logLevel);
@@ -177,6 +193,8 @@ void BM_AutoPlayStageOneFromTheMenu(benchmark::State& state) {
     state.counters["won"] = wins / runs;
     state.counters["kills"] = kills / runs;
     state.counters["picks"] = picks / runs;
+    state.counters["menu_frames"] = menuFrames / runs;
+    state.counters["menu_wall_share"] = menuWallSeconds / wallSeconds;
 }
 BENCHMARK(BM_AutoPlayStageOneFromTheMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
