@@ -58,6 +58,10 @@ protected:
         return limit + 1;
     }
     int Told(const std::string& line) const { return static_cast<int>(std::ranges::count(told, line)); }
+    // The frames from the end panel's showing to the bot's first press of its continue control.
+    static constexpr int kFirstPressFrames = static_cast<int>(
+        (AutoPlayRunner::kEndPanelSeconds + AutoPlayRunner::kContinuePressSeconds) * 60 + 0.5f);
+
     // The bot starts a run from the menu; steps until it plays with nothing showing over it.
     void StartARunAndWaitForItsLoop() {
         ASSERT_LE(FramesUntilRunStarts(600), 600);
@@ -67,7 +71,23 @@ protected:
             host_, [&] { return gameplay->CurrentState() == GameplayState::Loop && !layers->IsShowing(); }));
     }
 
+    // Ends the bot's run as a win and steps until the HUD shows its end panel, counting the presses of the
+    // panel's continue control in presses; none when the panel did not show.
+    engine::Ref<UIGamePlayLayer> EndTheRunOnTheHud() {
+        StartARunAndWaitForItsLoop();
+        if (HasFatalFailure()) return {};
+        const engine::Ref<UIGamePlayLayer> hud = UIGamePlayLayer::ActiveInstance();
+        if (!hud || !hud->continueButton) return {};
+        hud->continueButton->onClick().AddListener(engine::Action::Closure([this] { ++presses; }));
+        GameplayManager::Instance()->ChangeState(GameplayState::EndGame);
+        if (!StepUntilOrWallClockLimit(
+                host_, [&] { return UIGamePlayLayerAutoPlayExtensions::GetIsEndGameShowing(hud.Get()); }))
+            return {};
+        return hud;
+    }
+
     std::vector<std::string> told;
+    int presses = 0;
 };
 
 class AutoPlayStartDelayTest : public AutoPlayRunnerInProcessTest,
@@ -183,7 +203,7 @@ TEST_F(AutoPlayRunnerInProcessTest, TheSaveChoiceAndAnUnlinkConfirmationAreLeftT
 // The chest reveal is served before the reward popup beneath it: the reward popup is not touched while the
 // reveal shows, and is closed once the reveal has gone.
 TEST_F(AutoPlayRunnerInProcessTest, AChestRevealOverTheRewardPopupIsServedFirst) {
-    StartARunAndWaitForItsLoop();
+    ASSERT_NO_FATAL_FAILURE(StartARunAndWaitForItsLoop());
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
     PopupRewardLayerData reward;
     reward.RewardItems = {std::make_shared<RewardItem>(RewardItem{RewardType::Gold, 0, 10})};
@@ -214,34 +234,43 @@ TEST_F(AutoPlayRunnerInProcessTest, AChestRevealOverTheRewardPopupIsServedFirst)
 // The HUD's end panel: the bot's first press comes about 2.4 s after the panel shows and the presses repeat
 // while it stays, yet the run's rewards are claimed once, plainly, and the game returns to the menu.
 TEST_F(AutoPlayRunnerInProcessTest, TheHudsEndPanelIsClaimedOncePlainlyWhateverTheBotPresses) {
-    StartARunAndWaitForItsLoop();
-    const engine::Ref<UIGamePlayLayer> hud = UIGamePlayLayer::ActiveInstance();
-    ASSERT_TRUE(hud && hud->continueButton);
-    int presses = 0;
-    hud->continueButton->onClick().AddListener(engine::Action::Closure([&presses] { ++presses; }));
+    const engine::Ref<UIGamePlayLayer> hud = EndTheRunOnTheHud();
+    ASSERT_TRUE(hud);
     std::vector<bool> claims;
     const auto claimHandler = MulticastDelegate<const EndGameClaimFlow::ClaimReport&>::Handler::Closure(
         [&claims](const EndGameClaimFlow::ClaimReport& report) { claims.push_back(report.Doubled); });
     EndGameClaimFlow::OnClaimed += claimHandler;
-
-    GameplayManager::Instance()->ChangeState(GameplayState::EndGame);
-    int panelAt = -1;
     int firstPressAt = -1;
     int menuAt = -1;
     for (int frame = 1; frame <= 1800 && menuAt < 0; ++frame) {
         host_.Step();
-        if (panelAt < 0 && UIGamePlayLayerAutoPlayExtensions::GetIsEndGameShowing(hud.Get())) panelAt = frame;
         if (firstPressAt < 0 && presses > 0) firstPressAt = frame;
         if (OnMenu()) menuAt = frame;
     }
     EndGameClaimFlow::OnClaimed -= claimHandler;
-    ASSERT_GT(panelAt, 0) << "the run ended on the HUD's panel";
     ASSERT_GT(menuAt, 0) << "the claim returned to the menu";
-    ASSERT_GT(firstPressAt, 0);
-    EXPECT_GE(firstPressAt - panelAt, 144 - 2);
-    EXPECT_LE(firstPressAt - panelAt, 144 + 2);
+    EXPECT_GE(firstPressAt, kFirstPressFrames - 2);
+    EXPECT_LE(firstPressAt, kFirstPressFrames + 2);
     EXPECT_GE(presses, 2) << "the bot pressed again while the panel stayed";
     EXPECT_EQ(claims, std::vector<bool>{false}) << "one plain claim";
+}
+
+// A panel gone before the bot's first press is never pressed; shown again, it waits its 2.4 s afresh.
+TEST_F(AutoPlayRunnerInProcessTest, AnEndPanelGoneWithinTwoSecondsIsNeverPressed) {
+    const engine::Ref<UIGamePlayLayer> hud = EndTheRunOnTheHud();
+    ASSERT_TRUE(hud);
+    host_.Step(120);
+    hud->endGameNode->SetActive(false);
+    host_.Step(300);
+    EXPECT_EQ(presses, 0);
+    hud->endGameNode->SetActive(true);
+    int frames = 0;
+    while (frames < 600 && presses == 0) {
+        host_.Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, kFirstPressFrames - 2);
+    EXPECT_LE(frames, kFirstPressFrames + 2);
 }
 
 }  // namespace

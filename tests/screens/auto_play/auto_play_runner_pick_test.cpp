@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_manager.h"
+#include "engine/scene/game_object.h"
 #include "run/auto_play/auto_play_service.h"
 #include "screens/auto_play/auto_play_runner.h"
 #include "screens/roguelike/ui_popup_rogue_like_layer_fixture.h"
@@ -129,6 +130,17 @@ TEST_F(AutoPlayRunnerPickTest, WithTheBotOffNoCardIsPickedYetTheRunIsCounted) {
     EXPECT_EQ(DataManager::GetStageStartCount(AutoPlayService::CurrentStageId()), 1);
     EXPECT_EQ(AutoPlayService::SessionAutoPlayRunsCount(), 0);
     EXPECT_EQ(AutoPlayService::TotalAutoPlayRunsCount(), 0);
+}
+
+// One runner per process: a second one that a scene brings is destroyed at once, and the first plays on.
+TEST_F(AutoPlayRunnerPickTest, ASecondRunnerIsDestroyedAtOnce) {
+    const engine::Ref<engine::GameObject> second = engine::GameObject::Create("scene runner");
+    second->AddComponent<AutoPlayRunner>();
+    host.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AutoPlayRunner::Instance(), runner);
+    ShowReadyOffer(1);
+    EXPECT_EQ(StepAndNotePicks(120).size(), 1u);
 }
 
 }  // namespace
