@@ -1,5 +1,6 @@
 // The bot on the main menu of the real game, stepped in fixed frames: its start delay, popups, the hearts
-// it refills and the account popups it leaves to the player.
+// it refills and the account popups it leaves to the player; and at the end of a run: the HUD's end panel
+// and the popups over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +11,15 @@
 #include "account/account_sync_text.h"
 #include "account/external_auth_provider.h"
 #include "app/start_up_fixture.h"
+#include "engine/ui/button.h"
 #include "offers/chest_open_result.h"
 #include "offers/energy/heart_system.h"
 #include "run/auto_play/auto_play_service.h"
 #include "run/gameplay_manager.h"
 #include "screens/auto_play/auto_play_runner.h"
+#include "screens/auto_play/auto_play_screen_drivers.h"
+#include "screens/run/end_game_claim_flow.h"
+#include "screens/run/ui_game_play_layer.h"
 #include "ui/layers/layer_manager.h"
 #include "ui/layers/open_chest_popup_base.h"
 #include "ui/layers/popup_confirm_layer_data.h"
@@ -53,8 +58,36 @@ protected:
         return limit + 1;
     }
     int Told(const std::string& line) const { return static_cast<int>(std::ranges::count(told, line)); }
+    // The frames from the end panel's showing to the bot's first press of its continue control.
+    static constexpr int kFirstPressFrames = static_cast<int>(
+        (AutoPlayRunner::kEndPanelSeconds + AutoPlayRunner::kContinuePressSeconds) * 60 + 0.5f);
+
+    // The bot starts a run from the menu; steps until it plays with nothing showing over it.
+    void StartARunAndWaitForItsLoop() {
+        ASSERT_LE(FramesUntilRunStarts(600), 600);
+        const engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        const engine::Ref<LayerManager> layers = LayerManager::Instance();
+        ASSERT_TRUE(StepUntilOrWallClockLimit(
+            host_, [&] { return gameplay->CurrentState() == GameplayState::Loop && !layers->IsShowing(); }));
+    }
+
+    // Ends the bot's run as a win and steps until the HUD shows its end panel, counting the presses of the
+    // panel's continue control in presses; none when the panel did not show.
+    engine::Ref<UIGamePlayLayer> EndTheRunOnTheHud() {
+        StartARunAndWaitForItsLoop();
+        if (HasFatalFailure()) return {};
+        const engine::Ref<UIGamePlayLayer> hud = UIGamePlayLayer::ActiveInstance();
+        if (!hud || !hud->continueButton) return {};
+        hud->continueButton->onClick().AddListener(engine::Action::Closure([this] { ++presses; }));
+        GameplayManager::Instance()->ChangeState(GameplayState::EndGame);
+        if (!StepUntilOrWallClockLimit(
+                host_, [&] { return UIGamePlayLayerAutoPlayExtensions::GetIsEndGameShowing(hud.Get()); }))
+            return {};
+        return hud;
+    }
 
     std::vector<std::string> told;
+    int presses = 0;
 };
 
 class AutoPlayStartDelayTest : public AutoPlayRunnerInProcessTest,
@@ -168,13 +201,10 @@ TEST_F(AutoPlayRunnerInProcessTest, TheSaveChoiceAndAnUnlinkConfirmationAreLeftT
 }
 
 // The chest reveal is served before the reward popup beneath it: the reward popup is not touched while the
-// reveal shows.
+// reveal shows, and is closed once the reveal has gone.
 TEST_F(AutoPlayRunnerInProcessTest, AChestRevealOverTheRewardPopupIsServedFirst) {
-    ASSERT_LE(FramesUntilRunStarts(600), 600);
-    const engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+    ASSERT_NO_FATAL_FAILURE(StartARunAndWaitForItsLoop());
     const engine::Ref<LayerManager> layers = LayerManager::Instance();
-    ASSERT_TRUE(StepUntilOrWallClockLimit(
-        host_, [&] { return gameplay->CurrentState() == GameplayState::Loop && !layers->IsShowing(); }));
     PopupRewardLayerData reward;
     reward.RewardItems = {std::make_shared<RewardItem>(RewardItem{RewardType::Gold, 0, 10})};
     layers->ShowPopupRewardLayer(std::move(reward));
@@ -187,12 +217,60 @@ TEST_F(AutoPlayRunnerInProcessTest, AChestRevealOverTheRewardPopupIsServedFirst)
         return shown(LayerType::PopupOpenChessEquipment) && shown(LayerType::PopupRewardLayer);
     }));
     int chestGoneAt = -1;
-    for (int frame = 1; frame <= 1800 && chestGoneAt < 0; ++frame) {
+    int rewardGoneAt = -1;
+    for (int frame = 1; frame <= 1800 && rewardGoneAt < 0; ++frame) {
         host_.Step();
-        ASSERT_TRUE(shown(LayerType::PopupRewardLayer)) << "frame " << frame;
-        if (!shown(LayerType::PopupOpenChessEquipment)) chestGoneAt = frame;
+        if (chestGoneAt < 0 && !shown(LayerType::PopupOpenChessEquipment)) chestGoneAt = frame;
+        if (chestGoneAt < 0) {
+            ASSERT_TRUE(shown(LayerType::PopupRewardLayer)) << "frame " << frame;
+        } else if (!shown(LayerType::PopupRewardLayer)) {
+            rewardGoneAt = frame;
+        }
     }
-    EXPECT_GT(chestGoneAt, 0) << "the bot pressed through the reveal";
+    ASSERT_GT(chestGoneAt, 0) << "the bot pressed through the reveal";
+    EXPECT_GT(rewardGoneAt, 0) << "the bot closed the reward popup once the reveal had gone";
+}
+
+// The HUD's end panel: the bot's first press comes about 2.4 s after the panel shows and the presses repeat
+// while it stays, yet the run's rewards are claimed once, plainly, and the game returns to the menu.
+TEST_F(AutoPlayRunnerInProcessTest, TheHudsEndPanelIsClaimedOncePlainlyWhateverTheBotPresses) {
+    const engine::Ref<UIGamePlayLayer> hud = EndTheRunOnTheHud();
+    ASSERT_TRUE(hud);
+    std::vector<bool> claims;
+    const auto claimHandler = MulticastDelegate<const EndGameClaimFlow::ClaimReport&>::Handler::Closure(
+        [&claims](const EndGameClaimFlow::ClaimReport& report) { claims.push_back(report.Doubled); });
+    EndGameClaimFlow::OnClaimed += claimHandler;
+    int firstPressAt = -1;
+    int menuAt = -1;
+    for (int frame = 1; frame <= 1800 && menuAt < 0; ++frame) {
+        host_.Step();
+        if (firstPressAt < 0 && presses > 0) firstPressAt = frame;
+        if (OnMenu()) menuAt = frame;
+    }
+    EndGameClaimFlow::OnClaimed -= claimHandler;
+    ASSERT_GT(menuAt, 0) << "the claim returned to the menu";
+    EXPECT_GE(firstPressAt, kFirstPressFrames - 2);
+    EXPECT_LE(firstPressAt, kFirstPressFrames + 2);
+    EXPECT_GE(presses, 2) << "the bot pressed again while the panel stayed";
+    EXPECT_EQ(claims, std::vector<bool>{false}) << "one plain claim";
+}
+
+// A panel gone before the bot's first press is never pressed; shown again, it waits its 2.4 s afresh.
+TEST_F(AutoPlayRunnerInProcessTest, AnEndPanelGoneWithinTwoSecondsIsNeverPressed) {
+    const engine::Ref<UIGamePlayLayer> hud = EndTheRunOnTheHud();
+    ASSERT_TRUE(hud);
+    host_.Step(120);
+    hud->endGameNode->SetActive(false);
+    host_.Step(300);
+    EXPECT_EQ(presses, 0);
+    hud->endGameNode->SetActive(true);
+    int frames = 0;
+    while (frames < 600 && presses == 0) {
+        host_.Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, kFirstPressFrames - 2);
+    EXPECT_LE(frames, kFirstPressFrames + 2);
 }
 
 }  // namespace

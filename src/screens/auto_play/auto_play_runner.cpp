@@ -56,8 +56,10 @@ RunnerLink& Link() {
     return link;
 }
 
+// An end-of-run screen the layer manager closed keeps its object active with its canvas order at 0: it
+// shows only while both hold.
 bool ShownInScene(const LayerBase* layer) {
-    return layer != nullptr && layer->gameObject()->activeInHierarchy();
+    return layer != nullptr && layer->gameObject()->activeInHierarchy() && layer->IsActive();
 }
 
 // Adds dt and answers whether the accumulator reached the threshold, resetting it then.
@@ -217,7 +219,7 @@ void AutoPlayRunner::UpdateOfferDetection(float dt) {
     } else {
         offerSearch_ = 0;
     }
-    const bool offerOpen = popup != nullptr && ShownInScene(popup) && popup->HasActiveOffer();
+    const bool offerOpen = AutoPlayService::IsOfferOpen(popup);
     // An offer whose every card is picked has nothing left for the bot, however many picks it asks.
     const bool cardsLeft =
         offerOpen && popup->GetPickedIndicesSet().size() < popup->CurrentOfferCards().size();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/frame_rate.h"
@@ -227,6 +230,55 @@ TEST_F(AutoPlaySettingsTest, TheWorkloadLimitCapsTheFrameRateWhileTheBotPlays) {
     AutoPlayService::SetLimitGpuWorkload(true);
     AutoPlayService::SetAutoPlayEnabled(true);
     EXPECT_EQ(engine::FrameRate::TargetFrameRate(), 30) << "a fixed-step loop is left alone";
+}
+
+// Listeners come and go on other threads while the main thread flips the switch: every raise reaches the
+// listener that stays, every listener added is heard by the next raise, and every one taken off is gone.
+TEST_F(AutoPlaySettingsTest, ThreadsListenersComeAndGoWhileTheSwitchIsFlipped) {
+    constexpr int kWorkers = 4;
+    constexpr int kChangesEach = 300;
+    int raised = 0;
+    int heardBySteady = 0;
+    const auto steady =
+        MulticastDelegate<bool>::Handler::Closure([&heardBySteady](bool) { ++heardBySteady; });
+    AutoPlayService::OnAutoPlayStateChanged += steady;
+
+    struct Worker {
+        std::atomic<int> heard{0};
+        MulticastDelegate<bool>::Handler kept;
+    };
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int index = 0; index < kWorkers; ++index) workers.push_back(std::make_unique<Worker>());
+    std::atomic<int> running{kWorkers};
+    std::vector<std::thread> threads;
+    for (const std::unique_ptr<Worker>& worker : workers) {
+        threads.emplace_back([&running, worker = worker.get()] {
+            for (int change = 0; change < kChangesEach; ++change) {
+                const auto passing = MulticastDelegate<bool>::Handler::Closure([](bool) {});
+                AutoPlayService::OnAutoPlayStateChanged += passing;
+                AutoPlayService::OnAutoPlayStateChanged -= passing;
+            }
+            worker->kept = MulticastDelegate<bool>::Handler::Closure(
+                [worker](bool) { worker->heard.fetch_add(1, std::memory_order_relaxed); });
+            AutoPlayService::OnAutoPlayStateChanged += worker->kept;
+            running.fetch_sub(1, std::memory_order_release);
+        });
+    }
+    while (running.load(std::memory_order_acquire) > 0) {
+        AutoPlayService::SetAutoPlayEnabled(raised % 2 == 0);
+        ++raised;
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(heardBySteady, raised);
+
+    AutoPlayService::SetAutoPlayEnabled(false);
+    for (const std::unique_ptr<Worker>& worker : workers) {
+        EXPECT_GE(worker->heard.load(), 1) << "a listener added is heard by the next raise";
+        AutoPlayService::OnAutoPlayStateChanged -= worker->kept;
+    }
+    AutoPlayService::OnAutoPlayStateChanged -= steady;
+    EXPECT_FALSE(AutoPlayService::OnAutoPlayStateChanged.HasListeners())
+        << "every listener taken off is gone";
 }
 
 }  // namespace
