@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -275,6 +277,34 @@ TEST_F(HeadlessCardPickTest, AReadyOfferHasItsFirstCardPickedAndTold) {
     EXPECT_EQ(UpgradedItems(), (std::vector<std::string>{"DamagePunch"}));
     EXPECT_EQ(gameplay->CurrentState(), GameplayState::Loop);
     EXPECT_FALSE(app::PickFirstOfferedCard(out));
+}
+
+// In the menu loop the bot picks: the report tells the first ready offer and each card picked, once, and
+// picks none itself.
+TEST_F(HeadlessCardPickTest, InTheMenuLoopEachCardTheBotPicksIsToldOnce) {
+    std::ostringstream out;
+    app::RunReport report(out, 1, true);
+    int64_t frame = 0;
+    ShowReadyOffer(2);
+    const int64_t shownAt = popup->OfferSetupFrame();
+    for (int step = 0; step < 30; ++step) {
+        host.Step();
+        report.Update(++frame, true);
+    }
+    EXPECT_EQ(out.str(), "loop: frame 1 cards shown\n") << "nothing picked by the report";
+    EXPECT_TRUE(popup->GetPickedIndicesSet().empty());
+
+    const std::string level = std::to_string(Stats().Level());
+    for (const auto& [index, key] : {std::pair{1, "stat_RangePunch"}, std::pair{2, "stat_CriticalChange"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(host.StepUntil([&] { return popup->IsReadyForSelection(); }, 120));
+        out.str("");
+        popup->RequestCardSelection(index);
+        for (int step = 0; step < 3; ++step) report.Update(++frame, true);
+        EXPECT_EQ(out.str(),
+                  fmt::format("card: level {} shown at frame {}, picked {}\n", level, shownAt, key));
+    }
+    EXPECT_EQ(popup->GetPickedIndicesSet(), (std::set<int>{1, 2}));
 }
 
 // The bot's --runs job over the ends of runs: the interstitial after the run that opens the shop, then the
