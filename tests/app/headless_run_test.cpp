@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/headless_run.h"
 #include "data/records/player_data_codec.h"
@@ -174,6 +175,11 @@ TEST(HeadlessRunTest, TwoRunsTheBotPlaysFromTheMenuAreToldStepByStepAndSaveWhatT
     EXPECT_EQ(*lastMenu, fmt::format("menu: stage {}, gold {}, gems {}, diamonds {}, rubies {}, runs 3",
                                      saved.stage, saved.gold, saved.gems, saved.diamonds, saved.rubies));
     EXPECT_EQ(saved.completedRuns, 3);
+    // The job leaves the bot's switch off: the folder's next start plays by hand.
+    std::ifstream prefs(played / "prefs" / "prefs.json");
+    const nlohmann::json stored = nlohmann::json::parse(prefs, nullptr, false);
+    ASSERT_TRUE(stored.is_object() && stored.contains("ints")) << "the preferences are written";
+    EXPECT_EQ(stored["ints"].value("AutoPlay_Enabled", -1), 0);
 
     EXPECT_EQ(LoopLines(Play(copy, "--autoplay --seed 7 --runs 2").output), lines) << "the same on a copy";
 }
