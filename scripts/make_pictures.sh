@@ -61,13 +61,13 @@ picture settings "$data/settings" --press ShowSettingMainMenuButton --frames 400
 # gift closed as above), with the gold, heart and gem bars showing what the run left saved.
 picture run-bars "$data/bars" --frames 600
 picture menu "$data/bars" --press HomeButton --frames 240
-# The whole loop of a returning player (the save of a finished first run): the main menu, the run its start
-# button began with the HUD, the level-up cards, the end panel and the menu after the claim, each at the
-# frame the loop job tells for its first run (the cards 84 frames later, once they have flown in), drawn on a
-# copy of the data folder as it was before that job.
+# The whole loop of a returning player (the save of a finished first run) as the bot plays it: the main menu,
+# the run its start button began with the HUD, the level-up cards, the end panel and the menu after the claim,
+# each at the frame the loop job tells for its first run (the cards 84 frames later, once they have flown in),
+# drawn on a copy of the data folder as it was before that job.
 "$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/loop" >/dev/null
 cp -r "$data/loop" "$data/loop-told"
-told="$("$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/loop-told" --runs 2)"
+told="$("$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/loop-told" --autoplay --runs 2)"
 for step in "menu shown:loop-menu:0" "run started:loop-run:0" "cards shown:loop-cards:84" \
             "end panel ready:loop-end-panel:0" "claimed:loop-claimed:0"; do
     settle="${step##*:}"
@@ -80,16 +80,16 @@ for step in "menu shown:loop-menu:0" "run started:loop-run:0" "cards shown:loop-
     fi
     rm -rf "$data/loop-frame"
     cp -r "$data/loop" "$data/loop-frame"
-    picture "${step#*:}" "$data/loop-frame" --runs 2 --frames "$((frame + settle))"
+    picture "${step#*:}" "$data/loop-frame" --autoplay --runs 2 --frames "$((frame + settle))"
 done
 # The hero tab of the player the loop job left (its two runs unlocked the hero screen).
 picture hero "$data/loop-told" --press HeroButton --frames 300
 # A player after the five runs that start the carnival, its menu button pressed: the carnival on day 1.
 "$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/carnival" \
-    --runs 5 >/dev/null
+    --autoplay --runs 5 >/dev/null
 picture carnival "$data/carnival" --press MMCarnivalButton --frames 600
 # The challenge list of a player after five runs (the challenge screen unlocked on the way), opened from
 # the menu's challenge button.
-"$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/challenges" --runs 5 \
+"$OSTIV" --headless --fixed-step --seed 7 "${clock[@]}" --log-level error --data-dir "$data/challenges" --autoplay --runs 5 \
     >/dev/null
 picture challenges "$data/challenges" --press MMChallenge --frames 600

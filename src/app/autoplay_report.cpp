@@ -48,6 +48,10 @@ void AutoPlayReport::Prepare() {
         {.ownFolder = options_.ownFolder, .tell = [this](const std::string& line) { out_ << line << "\n"; }});
 }
 
+void AutoPlayReport::StopBot() {
+    if (game::AutoPlayService::IsAutoPlayEnabled()) game::AutoPlayService::SetAutoPlayEnabled(false);
+}
+
 std::string AutoPlayReport::Situation(std::string& screen) const {
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();

@@ -44,6 +44,9 @@ public:
     void Prepare();
     // Once per stepped frame, after the step.
     void Update(float unscaledDt);
+    // The bot's switch off (stored), once the job's runs are over: it neither starts another run nor plays
+    // by itself at the folder's next start.
+    void StopBot();
     // The runs asked for have ended.
     bool RunsEnded() const { return static_cast<int>(runs_.size()) >= options_.runs; }
     bool Stalled() const { return !stalledScreen_.empty(); }

@@ -67,8 +67,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     auto* stageOption =
         cli.add_option("--stage", stage, "Development: play stage N (sets the save's stage, presses start)");
     auto* runsOption = cli.add_option("--runs", runs,
-                                      "Development: play N runs from the main menu's start button (1 or "
-                                      "more); with --autoplay the bot plays them");
+                                      "With --autoplay: the bot plays N runs (1 or more) from the main menu");
     cli.add_flag("--autoplay", options.autoplay,
                  "The auto-play bot plays --runs N runs (headless and fixed step unless --window; without "
                  "--data-dir in the folder \"autoplay\" inside the data folder)");
@@ -270,6 +269,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     if (options.runs && *options.runs < 1) {
         std::cerr << "ostiv: --runs needs 1 or more runs\nRun with --help for the options.\n";
+        return {std::nullopt, 2};
+    }
+    if (options.runs && !options.autoplay) {
+        std::cerr << "ostiv: --runs needs --autoplay: the bot plays the runs\nRun with --help for the "
+                     "options.\n";
         return {std::nullopt, 2};
     }
     if (*statsOutOption && !options.autoplay) {

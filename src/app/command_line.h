@@ -21,8 +21,8 @@ struct CommandLine {
     bool headless = false;
     // Development: the save's stage before the start, and the start button pressed once it has ended.
     std::optional<int32_t> stage;
-    // Development: this many runs are played, each started with the main menu's start button (a new
-    // player's first run starts by itself and counts as one).
+    // With --autoplay: the bot plays this many runs from the main menu (a new player's first run starts by
+    // itself and counts as one).
     std::optional<int32_t> runs;
     // The auto-play bot plays the runs (--autoplay --runs N), headless and in fixed steps unless in the
     // window; without --data-dir in its own folder inside the data folder (ownFolder), never in the

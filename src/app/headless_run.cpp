@@ -1,6 +1,6 @@
 // The headless job's run report and its helpers:
 // - RunReport: the run's lines, the end panel's claim (the panel, a stand-alone end screen, a screen above
-//   the panel, the chest reveal), the menu's offer, a start from the menu and the per-frame update;
+//   the panel, the chest reveal), the offer's cards, the menu loop's menu and the per-frame update;
 // - the stage, hero, skill and card helpers the job's options use.
 #include "app/headless_run.h"
 
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,11 +73,10 @@ int RunStageId(const game::GameplayManager& gameplay) {
 
 }  // namespace
 
-RunReport::RunReport(std::ostream& out, int runs, bool menuLoop, Player player)
+RunReport::RunReport(std::ostream& out, int runs, bool menuLoop)
     : out_(out),
       runs_(runs),
       menuLoop_(menuLoop),
-      player_(player),
       runStartHandler_(game::ActionSealed<game::EquipmentRunState::Snapshot>::Handler::Closure(
           [this](const game::EquipmentRunState::Snapshot& snapshot) { OnRunStarted(snapshot); })),
       waveHandler_(game::MulticastDelegate<int>::Handler::Closure([this](int wave) { OnWaveStarted(wave); })),
@@ -91,7 +91,7 @@ RunReport::RunReport(std::ostream& out, int runs, bool menuLoop, Player player)
               out_ << fmt::format("chest: {} x{} by {}\n", keyType == game::KeyType::Gold ? "Gold" : "Silver",
                                   count, game::ChestPaymentMethodName(method));
           })),
-      menuPopups_(out),
+      menuOffers_(out),
       interstitials_(out) {
     game::EquipmentRunState::RunStarted.Register(runStartHandler_);
     game::GameplayManager::OnWaveStarted += waveHandler_;
@@ -140,8 +140,8 @@ void RunReport::Loop(int64_t frame, const char* step) {
     if (menuLoop_) out_ << fmt::format("loop: frame {} {}\n", frame, step);
 }
 
-// Presses "continue" once the panel's buttons take presses (in the menu loop from the frame after the one
-// it was told ready); a press that does not reach it is tried again next frame.
+// Presses "continue" once the panel's buttons take presses; a press that does not reach it is tried again
+// next frame. In the menu loop the panel is told ready, and the bot presses it.
 void RunReport::ClaimEndPanel(int64_t frame) {
     if (game::EndScreenChoice::Forced) {
         ClaimEndScreen(frame, *game::EndScreenChoice::Forced);
@@ -151,7 +151,7 @@ void RunReport::ClaimEndPanel(int64_t frame) {
     const engine::Ref<game::GameplayManager> gameplay = game::GameplayManager::Instance();
     if (!hud || !hud->IsEndGameReady() || hud->IsClaiming()) return;
     if (!gameplay || gameplay->CurrentState() != game::GameplayState::EndGame) return;
-    if (game::EndScreenChoice::AbovePanel && player_ == Player::Report &&
+    if (game::EndScreenChoice::AbovePanel && !menuLoop_ &&
         UpdateAbovePanel(frame, *game::EndScreenChoice::AbovePanel))
         return;
     if (menuLoop_ && !panelTold_) {
@@ -159,7 +159,7 @@ void RunReport::ClaimEndPanel(int64_t frame) {
         Loop(frame, "end panel ready");
         return;
     }
-    if (player_ == Player::Bot) return;
+    if (menuLoop_) return;
     const engine::UiPress press = engine::UiDriver().Press("continueBtn");
     if (press) {
         claimPending_ = false;
@@ -169,7 +169,8 @@ void RunReport::ClaimEndPanel(int64_t frame) {
     }
 }
 
-// Tells the screen shown once it has finished showing, then presses its plain claim from the next frame on.
+// Tells the screen shown once it has finished showing, then presses its plain claim from the next frame on
+// (in the menu loop the bot claims it).
 void RunReport::ClaimEndScreen(int64_t frame, game::LayerType screenType) {
     const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
     if (!layers || layers->IsShowing() || !layers->GetShowingLayerTypes().contains(screenType)) return;
@@ -180,7 +181,7 @@ void RunReport::ClaimEndScreen(int64_t frame, game::LayerType screenType) {
         out_ << fmt::format("end screen: {} shown at frame {}\n", game::LayerTypeName(screenType), frame);
         return;
     }
-    if (player_ == Player::Bot) return;
+    if (menuLoop_) return;
     const engine::UiPress press =
         engine::UiDriver().Press(screen->continueButton.Get()->gameObject()->name());
     if (press) {
@@ -276,61 +277,68 @@ void RunReport::TapFinishedChestReveal() {
         engine::UiDriver().Press(tap->gameObject()->name());
 }
 
-// In the menu loop the run's first offer is told, and its card taken from the next frame on.
-void RunReport::UpdateOffer(int64_t frame) {
-    if (menuLoop_ && !cardsTold_) {
-        const game::UIPopupRogueLikeLayer* popup = game::UIPopupRogueLikeLayer::ActiveInstance();
-        if (popup != nullptr && popup->IsReadyForSelection()) {
-            cardsTold_ = true;
-            Loop(frame, "cards shown");
-            return;
-        }
-    }
-    if (player_ == Player::Report) PickFirstOfferedCard(out_);
+namespace {
+
+// "card: level L shown at frame F, picked K" for the popup's card at index.
+void TellPickedCard(std::ostream& out, const game::UIPopupRogueLikeLayer& popup, int index) {
+    const game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();
+    const game::CombatStats* stats = hero != nullptr ? hero->GetCombatStats() : nullptr;
+    out << fmt::format("card: level {} shown at frame {}, picked {}\n", stats != nullptr ? stats->Level() : 0,
+                       popup.OfferSetupFrame(),
+                       game::OfferKey(popup.CurrentOfferCards()[static_cast<size_t>(index)]));
 }
 
-// The popups the menu's entry checks put over it are closed as a back press closes them; the menu is told
-// shown once nothing has covered it for kFramesMenuClear frames, and its start button pressed the frame
-// after.
-void RunReport::StartFromMenu(int64_t frame) {
+}  // namespace
+
+// In the menu loop the run's first offer is told, then each card the bot picks; otherwise card 0 is taken.
+void RunReport::UpdateOffer(int64_t frame) {
+    if (!menuLoop_) {
+        PickFirstOfferedCard(out_);
+        return;
+    }
+    TellBotPicks();
+    if (cardsTold_) return;
+    const game::UIPopupRogueLikeLayer* popup = game::UIPopupRogueLikeLayer::ActiveInstance();
+    if (popup != nullptr && popup->IsReadyForSelection()) {
+        cardsTold_ = true;
+        Loop(frame, "cards shown");
+    }
+}
+
+// The picked cards stay on the popup while their selection plays out, for frames after the pick.
+void RunReport::TellBotPicks() {
+    const game::UIPopupRogueLikeLayer* popup = game::UIPopupRogueLikeLayer::ActiveInstance();
+    if (popup == nullptr || !popup->HasActiveOffer()) return;
+    if (popup->OfferVersion() != pickedOfferVersion_) {
+        pickedOfferVersion_ = popup->OfferVersion();
+        picksTold_.clear();
+    }
+    for (const int index : popup->GetPickedIndicesSet()) {
+        if (index < 0 || static_cast<size_t>(index) >= popup->CurrentOfferCards().size() ||
+            !picksTold_.insert(index).second)
+            continue;
+        TellPickedCard(out_, *popup, index);
+    }
+}
+
+// The offer popups the menu's chains put over it are told until the menu is told shown, once it has stayed
+// on top with nothing over it for kFramesMenuClear frames; the bot closes them and starts the run in its own
+// time.
+void RunReport::WatchMenu(int64_t frame) {
     const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
     if (!layers || layers->IsShowing()) return;
-    if (pressedAt_) {
-        if (frame - *pressedAt_ <= kFramesToStart) return;
-        failed_ = true;
-        out_ << "loop: the start button started no run\n";
-        return;
-    }
-    // A showing interstitial covers the menu.
-    if (interstitials_.Showing()) {
+    if (!menuTold_) menuOffers_.Update(*layers);
+    // A showing interstitial covers the menu, and the bot's passes open other tabs and screens.
+    if (interstitials_.Showing() || layers->HasPopupGroupOnTop() ||
+        !layers->IsTopLayer(game::LayerType::MainMenuLayer)) {
         menuClearSince_.reset();
         return;
     }
-    if (layers->HasPopupGroupOnTop()) {
-        if (player_ == Player::Report) menuPopups_.CloseTop(frame, *layers);
-        menuClearSince_.reset();
-        return;
-    }
-    menuPopups_.Cleared();
-    if (!menuTold_) {
-        if (!menuClearSince_) menuClearSince_ = frame;
-        // The bot may start between the menu's popups: its menu is told at the first frame clear of them.
-        if (player_ == Player::Report && frame - *menuClearSince_ < kFramesMenuClear) return;
-        menuTold_ = true;
-        Loop(frame, "menu shown");
-        return;
-    }
-    // The bot starts the run in its own time.
-    if (player_ == Player::Bot) return;
-    const engine::UiPress press = engine::UiDriver().Press("StartGameButton");
-    if (press) {
-        pressedAt_ = frame;
-        return;
-    }
-    if (!firstRefusedPress_) firstRefusedPress_ = frame;
-    if (frame - *firstRefusedPress_ <= kFramesToStart) return;
-    failed_ = true;
-    out_ << fmt::format("loop: the start button could not be pressed: {}\n", press.message);
+    if (menuTold_) return;
+    if (!menuClearSince_) menuClearSince_ = frame;
+    if (frame - *menuClearSince_ < kFramesMenuClear) return;
+    menuTold_ = true;
+    Loop(frame, "menu shown");
 }
 
 void RunReport::OnMilestoneUnlocked(const game::ProgressionMilestoneConfig& milestone, int targetEnemyKills) {
@@ -362,8 +370,7 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         claimPending_ = false;
         claimed_ = true;
     }
-    if (claimed_ && state != game::GameplayState::MainMenu && player_ == Player::Report)
-        TapFinishedChestReveal();
+    if (claimed_ && state != game::GameplayState::MainMenu && !menuLoop_) TapFinishedChestReveal();
     if (claimed_ && state == game::GameplayState::MainMenu) {
         const engine::Ref<game::LayerManager> layers = game::LayerManager::Instance();
         if (layers && layers->IsShowing()) return;
@@ -379,8 +386,7 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         ++runsStarted_;
         cardsTold_ = false;
         menuTold_ = false;
-        pressedAt_.reset();
-        firstRefusedPress_.reset();
+        menuClearSince_.reset();
         pressRefusalTold_ = false;
         runTold_ = false;
     }
@@ -406,9 +412,9 @@ void RunReport::Update(int64_t frame, bool menuReachable) {
         out_.flush();
         return;
     }
-    if (menuLoop_ && menuReachable && !inRun_ && !claimPending_ && !claimed_ && !failed_ &&
+    if (menuLoop_ && menuReachable && !inRun_ && !claimPending_ && !claimed_ &&
         state == game::GameplayState::MainMenu && runsStarted_ < runs_)
-        StartFromMenu(frame);
+        WatchMenu(frame);
 }
 
 void PrintMenuLine(std::ostream& out) {
@@ -472,14 +478,12 @@ bool PickFirstOfferedCard(std::ostream& out) {
     game::UIPopupRogueLikeLayer* popup = game::UIPopupRogueLikeLayer::ActiveInstance();
     if (popup == nullptr || !popup->IsReadyForSelection()) return false;
     // While the popup's entrance plays the cards are not out yet and a press is ignored: asked again
-    // next frame.
-    const std::string key = game::OfferKey(popup->CurrentOfferCards().front());
+    // next frame. The card's line is made before the pick, which may lay out the next offer.
+    std::ostringstream told;
+    TellPickedCard(told, *popup, 0);
     popup->RequestCardSelection(0);
     if (popup->CurrentPicksCount() == 0) return false;
-    const game::PlayerControl* hero = game::GP_Utitlities::GetPlayerControl();
-    const game::CombatStats* stats = hero != nullptr ? hero->GetCombatStats() : nullptr;
-    out << fmt::format("card: level {} shown at frame {}, picked {}\n", stats != nullptr ? stats->Level() : 0,
-                       popup->OfferSetupFrame(), key);
+    out << told.str();
     return true;
 }
 

@@ -145,12 +145,11 @@ constexpr int64_t kScreensSettleFrameLimit = 600;
 constexpr int64_t kQuestSaveHoldFrameLimit = 600;
 
 // The runs the job plays: told as they go; with --stage, the start button is pressed once the start has
-// left the player in the main menu; with --runs, each run the start did not begin is started from the menu.
+// left the player in the main menu; with --autoplay --runs, the bot plays the runs.
 class RunWatch {
 public:
     explicit RunWatch(const app::CommandLine& options)
-        : report(std::cout, options.runs.value_or(1), options.runs.has_value(),
-                 options.autoplay ? app::RunReport::Player::Bot : app::RunReport::Player::Report) {}
+        : report(std::cout, options.runs.value_or(1), options.runs.has_value()) {}
 
     app::RunReport report;
     // With --autoplay.
@@ -196,7 +195,11 @@ public:
 
     void Update(const StartWatch& start, int64_t stepped) {
         report.Update(stepped, start.ended && start.ended != game::StartEnd::Failed);
-        if (autoplay) autoplay->Update(engine::Time::unscaledDeltaTime());
+        if (autoplay) {
+            autoplay->Update(engine::Time::unscaledDeltaTime());
+            // Nothing the bot would do after the last run's menu line goes untold.
+            if (report.RunEnded()) autoplay->StopBot();
+        }
         if (start.ended != seenEnd_) {
             seenEnd_ = start.ended;
             framesSinceEnd_ = 0;
@@ -237,7 +240,7 @@ public:
             framesHoldingQuestSave_ < kQuestSaveHoldFrameLimit)
             return false;
         if (account && !account->Done() && seenEnd_ && seenEnd_ != game::StartEnd::Failed) return false;
-        return report.RunEnded() || report.Failed() || (autoplay && autoplay->Stalled()) || startRefused ||
+        return report.RunEnded() || (autoplay && autoplay->Stalled()) || startRefused ||
                (click && click->Failed()) || (account && account->Done()) || (press && press->NotFound()) ||
                (challenge && challenge->Refused()) || DevToolNotFound();
     }
@@ -552,7 +555,7 @@ int main(int argc, char** argv) {
             return kExitBadArguments;
         }
         stageChoice = stage;
-        // With --runs the menu loop presses start.
+        // With --runs the bot presses start.
         run.startPending = !options.runs;
     }
     // Before the map and the stage are settled; a new player's first run then plays them.

@@ -98,7 +98,7 @@ TEST_F(AccountCommandTest, AnotherDevicesProgressIsOfferedAsAChoiceOnEachDeviceI
     constexpr const char* kChoiceShown = "account: the account's server save was changed on another device";
     ASSERT_TRUE(RunAccount("a", "link").Told("account: Success 204"));
     ASSERT_TRUE(RunAccount("b", "take").Told("account: Success 200"));
-    const JobRun played = Run("b", "--runs 1", std::nullopt);
+    const JobRun played = Run("b", "--autoplay --runs 1", std::nullopt);
     ASSERT_EQ(played.exitCode, 0) << played.output;
     EXPECT_FALSE(played.Told(kChoiceShown)) << played.output;
     const std::optional<PlayerData> fromB = AccountSave();

@@ -23,7 +23,7 @@ using game::testing::RunOstivJob;
 // --region says otherwise.
 JobRun DebugRun(const std::filesystem::path& dataDir, const std::string& arguments = "") {
     return RunOstivJob({{"OSTIV_NETWORK", "offline"}, {"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}},
-                       dataDir.string(), "--runs 1 --log-level debug " + arguments, std::nullopt);
+                       dataDir.string(), "--autoplay --runs 1 --log-level debug " + arguments, std::nullopt);
 }
 
 std::string TextOf(const std::filesystem::path& file) {

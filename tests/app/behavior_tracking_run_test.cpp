@@ -31,9 +31,9 @@ std::string FirstKeyOutOfOrder(const std::string& line, const std::vector<std::s
 
 TEST(BehaviorTrackingRunTest, ARunToldItsStartAndEndWithTheirParametersInOrder) {
     engine::TestHost test;  // only for its temporary folder
-    const JobRun run =
-        RunOstivJob({{"OSTIV_NETWORK", "offline"}, {"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}},
-                    (test.dataFolder() / "run").string(), "--runs 1 --log-level debug", std::nullopt);
+    const JobRun run = RunOstivJob({{"OSTIV_NETWORK", "offline"}, {"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}},
+                                   (test.dataFolder() / "run").string(),
+                                   "--autoplay --runs 1 --log-level debug", std::nullopt);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string start = EventLine(run.output, "game_start");
     EXPECT_EQ(FirstKeyOutOfOrder(start, {"play_id", "stage_id", "stage_number", "game_mode", "loop_number",

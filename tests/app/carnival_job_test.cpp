@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(CarnivalJobTest, FiveRunsStartTheCarnivalTheNextRunCountsAndAClockFifteenDaysAheadSettlesItOnce) {
-    const JobRun unlocked = Run("--runs 5");
+    const JobRun unlocked = Run("--autoplay --runs 5");
     ASSERT_EQ(unlocked.exitCode, 0) << unlocked.output;
     EXPECT_TRUE(unlocked.Told("carnival: day 1/7 cups ")) << unlocked.output;
     EXPECT_TRUE(unlocked.Told(" running\n")) << unlocked.output;
@@ -46,7 +46,7 @@ TEST_F(CarnivalJobTest, FiveRunsStartTheCarnivalTheNextRunCountsAndAClockFifteen
     EXPECT_TRUE(afterUnlock.CarnivalData->HasStarted);
     EXPECT_EQ(KillProgress(afterUnlock), 0) << "the fifth run ended before the event started";
 
-    const JobRun counted = Run("--runs 1");
+    const JobRun counted = Run("--autoplay --runs 1");
     ASSERT_EQ(counted.exitCode, 0) << counted.output;
     EXPECT_TRUE(counted.Told(" running\n")) << counted.output;
     EXPECT_GT(KillProgress(SavedRecord()), 0) << counted.output;

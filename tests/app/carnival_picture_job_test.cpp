@@ -42,7 +42,7 @@ protected:
 TEST_F(CarnivalPictureJobTest, AfterFiveRunsTheMenuButtonDrawsTheCarnivalOnDayOneTheSameEachTime) {
     const std::filesystem::path player = folder_.Path() / "player";
     const JobRun runs = RunOstivJob(Offline(), player.string(),
-                                    std::string("--seed 7 ") + kClock + " --runs 5", std::nullopt);
+                                    std::string("--autoplay --seed 7 ") + kClock + " --runs 5", std::nullopt);
     ASSERT_EQ(runs.exitCode, 0) << runs.output;
     ASSERT_TRUE(runs.Told("carnival: day 1/7 cups ")) << runs.output;
 

@@ -31,7 +31,7 @@ TEST(ChallengeScreenJobTest, AfterFiveRunsTheMenuButtonOpensTheChallengeListDraw
                                     {"OSTIV_REMOTE_DATA_ROOT", (folder.Path() / "none").string()}};
     const std::filesystem::path player = folder.Path() / "player";
     const JobRun runs =
-        RunOstivJob(offline, player.string(), std::string(kClock) + " --runs 5", std::nullopt);
+        RunOstivJob(offline, player.string(), std::string(kClock) + " --autoplay --runs 5", std::nullopt);
     ASSERT_EQ(runs.exitCode, 0) << runs.output;
     std::vector<std::string> pictures;
     for (const char* copy : {"a", "b"}) {

@@ -37,6 +37,11 @@ grep -q -- "--clock takes a time such as 2027-01-05T07:59:00Z" "$data/out" || {
     echo "FAIL: no clear message for a malformed --clock"; failures=$((failures + 1)); }
 expect_exit 2 --runs 0
 grep -q -- "--runs needs 1 or more runs" "$data/out" || { echo "FAIL: no clear message for --runs 0"; failures=$((failures + 1)); }
+# The runs of the menu loop are the bot's: without --autoplay nothing is played.
+expect_exit 2 --runs 2 --data-dir "$data/runs"
+grep -q -- "--runs needs --autoplay: the bot plays the runs" "$data/out" || {
+    echo "FAIL: no clear message for --runs without --autoplay"; failures=$((failures + 1)); }
+[ ! -e "$data/runs" ] || { echo "FAIL: --runs without --autoplay touched its data folder"; failures=$((failures + 1)); }
 expect_exit 2 --screenshot "$data/shot.png"
 grep -q -- "--screenshot needs" "$data/out" || { echo "FAIL: no clear message for --screenshot without --frames"; failures=$((failures + 1)); }
 expect_exit 2 --window --headless

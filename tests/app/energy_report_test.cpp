@@ -46,7 +46,7 @@ TEST_F(EnergyJobTest, ARunCostsAPointAClockSetBackCountsAsNowAndTheIntervalRefil
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_TRUE(first.Told("energy: 5/5 full\n")) << first.output;
 
-    const game::testing::JobRun run = Run("--clock 2027-01-05T08:00:00Z --runs 1");
+    const game::testing::JobRun run = Run("--autoplay --clock 2027-01-05T08:00:00Z --runs 1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Told("energy: 5/5 full\n")) << run.output;
     // At quit, the run's time later: "energy: 4/5 MM:SS" below 30:00.

@@ -105,7 +105,7 @@ TEST_F(FortuneOptionTest, TenSpinsOfTheEquipmentWheelThenTheNextSessionHandsItsT
 
 TEST_F(FortuneOptionTest, ARunWhileTheEquipmentWheelRunsAdvancesItsKillQuest) {
     const JobRun run = RunOstivJob(Offline(), CopyOfPlayer("d").string(),
-                                   "--seed 7 --clock 2027-01-05T15:00:00Z --runs 1", std::nullopt);
+                                   "--autoplay --seed 7 --clock 2027-01-05T15:00:00Z --runs 1", std::nullopt);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = FortuneLines(run.output);
     const auto kills = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {

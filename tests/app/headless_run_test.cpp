@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/headless_run.h"
 #include "data/records/player_data_codec.h"
@@ -136,14 +139,14 @@ size_t FindLine(const std::vector<std::string>& lines, const std::string& start,
     return lines.size();
 }
 
-TEST(HeadlessRunTest, TwoRunsFromTheMenuStartWithItsButtonAndSaveWhatTheLastMenuTells) {
+TEST(HeadlessRunTest, TwoRunsTheBotPlaysFromTheMenuAreToldStepByStepAndSaveWhatTheLastMenuTells) {
     engine::TestHost test;
     const std::filesystem::path played = test.dataFolder() / "played";
     const std::filesystem::path copy = test.dataFolder() / "copy";
     ASSERT_EQ(Play(played, "--seed 7").exitCode, 0) << "the new player's first run";
     std::filesystem::copy(played, copy, std::filesystem::copy_options::recursive);
 
-    const PlayedRun loop = Play(played, "--seed 7 --runs 2");
+    const PlayedRun loop = Play(played, "--autoplay --seed 7 --runs 2");
     ASSERT_EQ(loop.exitCode, 0) << loop.output;
     const std::vector<std::string> lines = LoopLines(loop.output);
     size_t at = 0;
@@ -160,6 +163,11 @@ TEST(HeadlessRunTest, TwoRunsFromTheMenuStartWithItsButtonAndSaveWhatTheLastMenu
         });
         EXPECT_EQ(told, 2) << step << ":\n" << loop.output;
     }
+    // The bot claims each run once, plainly.
+    const auto claims = std::count_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return line.rfind("claim: ", 0) == 0; });
+    EXPECT_EQ(claims, 2) << loop.output;
+    EXPECT_EQ(loop.output.find("(doubled)"), std::string::npos) << loop.output;
     const auto lastMenu = std::find_if(lines.rbegin(), lines.rend(),
                                        [](const std::string& line) { return line.rfind("menu: ", 0) == 0; });
     ASSERT_NE(lastMenu, lines.rend());
@@ -167,8 +175,13 @@ TEST(HeadlessRunTest, TwoRunsFromTheMenuStartWithItsButtonAndSaveWhatTheLastMenu
     EXPECT_EQ(*lastMenu, fmt::format("menu: stage {}, gold {}, gems {}, diamonds {}, rubies {}, runs 3",
                                      saved.stage, saved.gold, saved.gems, saved.diamonds, saved.rubies));
     EXPECT_EQ(saved.completedRuns, 3);
+    // The job leaves the bot's switch off: the folder's next start plays by hand.
+    std::ifstream prefs(played / "prefs" / "prefs.json");
+    const nlohmann::json stored = nlohmann::json::parse(prefs, nullptr, false);
+    ASSERT_TRUE(stored.is_object() && stored.contains("ints")) << "the preferences are written";
+    EXPECT_EQ(stored["ints"].value("AutoPlay_Enabled", -1), 0);
 
-    EXPECT_EQ(LoopLines(Play(copy, "--seed 7 --runs 2").output), lines) << "the same on a copy";
+    EXPECT_EQ(LoopLines(Play(copy, "--autoplay --seed 7 --runs 2").output), lines) << "the same on a copy";
 }
 
 // The lines of the run and of its skills (cast or discharged by basic attacks), in order.
@@ -272,8 +285,36 @@ TEST_F(HeadlessCardPickTest, AReadyOfferHasItsFirstCardPickedAndTold) {
     EXPECT_FALSE(app::PickFirstOfferedCard(out));
 }
 
-// The --runs job over the ends of runs: the interstitial after the run that opens the shop, then the
-// post-run offers, each told and closed through its close control; with --no-ads no interstitial.
+// In the menu loop the bot picks: the report tells the first ready offer and each card picked, once, and
+// picks none itself.
+TEST_F(HeadlessCardPickTest, InTheMenuLoopEachCardTheBotPicksIsToldOnce) {
+    std::ostringstream out;
+    app::RunReport report(out, 1, true);
+    int64_t frame = 0;
+    ShowReadyOffer(2);
+    const int64_t shownAt = popup->OfferSetupFrame();
+    for (int step = 0; step < 30; ++step) {
+        host.Step();
+        report.Update(++frame, true);
+    }
+    EXPECT_EQ(out.str(), "loop: frame 1 cards shown\n") << "nothing picked by the report";
+    EXPECT_TRUE(popup->GetPickedIndicesSet().empty());
+
+    const std::string level = std::to_string(Stats().Level());
+    for (const auto& [index, key] : {std::pair{1, "stat_RangePunch"}, std::pair{2, "stat_CriticalChange"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(host.StepUntil([&] { return popup->IsReadyForSelection(); }, 120));
+        out.str("");
+        popup->RequestCardSelection(index);
+        for (int step = 0; step < 3; ++step) report.Update(++frame, true);
+        EXPECT_EQ(out.str(),
+                  fmt::format("card: level {} shown at frame {}, picked {}\n", level, shownAt, key));
+    }
+    EXPECT_EQ(popup->GetPickedIndicesSet(), (std::set<int>{1, 2}));
+}
+
+// The bot's --runs job over the ends of runs: the interstitial after the run that opens the shop, then the
+// post-run offers, each told and closed by the bot; with --no-ads no interstitial.
 // Bounds a job that never ends; six runs end well before.
 constexpr int kSixRunsFrameLimit = 60 * 60 * 15;
 
@@ -319,10 +360,28 @@ void ExpectChainOrder(const RunEnd& end) {
     }
 }
 
+// The piggy bank's points as the job tells them, in order ("piggy: 2/300 tier 1" gives 2).
+std::vector<int> PiggyPoints(const std::string& output) {
+    std::vector<int> points;
+    for (size_t at = output.find("piggy: "); at != std::string::npos; at = output.find("piggy: ", at + 1)) {
+        int told = 0;
+        if (std::sscanf(output.c_str() + at, "piggy: %d/300 tier 1", &told) == 1) points.push_back(told);
+    }
+    return points;
+}
+
+bool StarterPackToldAfterARun(const std::vector<RunEnd>& ends) {
+    return std::any_of(ends.begin(), ends.end(), [](const RunEnd& end) {
+        return std::count(end.offers.begin(), end.offers.end(), "offers: PopupStarterPackMainMenu shown") > 0;
+    });
+}
+
+// Whatever the bot's passes do on the menu in between (a pass may open another screen before the chain
+// shows), the chain's order holds and the daily remove-ads popup follows an interstitial only.
 TEST(EndOfRunOffersOptionTest, TheRunThatOpensTheShopShowsTheInterstitialThenTheOffersInTheChainsOrder) {
     engine::TestHost test;  // only for its temporary folder
     const JobRun withAds = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (test.dataFolder() / "ads").string(),
-                                       "--seed 7 --runs 6 --log-level debug", kSixRunsFrameLimit);
+                                       "--autoplay --seed 7 --runs 6 --log-level debug", kSixRunsFrameLimit);
     ASSERT_EQ(withAds.exitCode, 0) << withAds.output;
     const std::vector<RunEnd> ends = RunEnds(withAds.output);
     ASSERT_EQ(ends.size(), 6u) << withAds.output;
@@ -342,22 +401,24 @@ TEST(EndOfRunOffersOptionTest, TheRunThatOpensTheShopShowsTheInterstitialThenThe
         if (removeAdsOffered) {
             EXPECT_EQ(end.interstitials.size(), 1u) << "only after an interstitial";
         }
-        if (end.run < 6) {
-            EXPECT_FALSE(end.offers.empty()) << "the starter pack at least";
-        }
     }
+    EXPECT_TRUE(StarterPackToldAfterARun(ends)) << withAds.output;
     EXPECT_EQ(opening->interstitials, std::vector<std::string>{"ads: interstitial ad_inter closed (shown)"});
     const auto told = [&](const std::string& line) { return withAds.output.find(line); };
     EXPECT_LT(told("ads: interstitial ad_inter closed (shown)"), told("offers: ")) << withAds.output;
     const auto repeats =
         std::count_if(ends.begin(), ends.end(), [](const RunEnd& end) { return !end.interstitials.empty(); });
     EXPECT_GE(repeats, 2) << "a repeat within six runs (content: every 2 runs)";
-    // Two points an energy on the first tier (content), counted from the shop's opening on.
-    EXPECT_NE(told("piggy: 2/300 tier 1\n"), std::string::npos) << withAds.output;
-    EXPECT_NE(told("piggy: 10/300 tier 1\n"), std::string::npos) << withAds.output;
+    // Two points an energy on the first tier (content), counted from the shop's opening on; a run the bot
+    // plays in a challenge costs none.
+    const std::vector<int> piggy = PiggyPoints(withAds.output);
+    ASSERT_GE(piggy.size(), 2u) << withAds.output;
+    for (size_t i = 0; i < piggy.size(); ++i)
+        EXPECT_EQ(piggy[i], 2 * static_cast<int>(i + 1)) << withAds.output;
 
-    const JobRun noAds = RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (test.dataFolder() / "no-ads").string(),
-                                     "--seed 7 --runs 6 --no-ads --log-level debug", kSixRunsFrameLimit);
+    const JobRun noAds =
+        RunOstivJob({{"OSTIV_NETWORK", "offline"}}, (test.dataFolder() / "no-ads").string(),
+                    "--autoplay --seed 7 --runs 6 --no-ads --log-level debug", kSixRunsFrameLimit);
     ASSERT_EQ(noAds.exitCode, 0) << noAds.output;
     EXPECT_EQ(noAds.output.find("ads: interstitial"), std::string::npos) << noAds.output;
     const std::vector<RunEnd> noAdsEnds = RunEnds(noAds.output);
@@ -367,18 +428,8 @@ TEST(EndOfRunOffersOptionTest, TheRunThatOpensTheShopShowsTheInterstitialThenThe
         ExpectChainOrder(end);
         EXPECT_EQ(std::count(end.offers.begin(), end.offers.end(), "offers: PopupRemoveAdsMainmenu shown"),
                   0);
-        if (end.run < 6) {
-            EXPECT_FALSE(end.offers.empty());
-        }
     }
-    // The runs play the same; only the daily remove-ads popup, after a shown interstitial, differs.
-    for (size_t i = 0; i < ends.size(); ++i) {
-        const bool removeAdsOffered = std::count(ends[i].offers.begin(), ends[i].offers.end(),
-                                                 "offers: PopupRemoveAdsMainmenu shown") > 0;
-        if (!removeAdsOffered) {
-            EXPECT_EQ(noAdsEnds[i].offers, ends[i].offers) << "run " << i + 1;
-        }
-    }
+    EXPECT_TRUE(StarterPackToldAfterARun(noAdsEnds)) << noAds.output;
 }
 
 }  // namespace

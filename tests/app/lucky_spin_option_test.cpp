@@ -85,7 +85,7 @@ TEST_F(LuckySpinOptionTest, ARunAdvancesTheKillQuestAndAPackageCountsAgainstItsL
     ASSERT_NE(std::find(quests.begin(), quests.end(), Text{"ls_kill_300"}), quests.end())
         << "drawn: " << ::testing::PrintToString(quests);
 
-    const JobRun played = Play("d", "--fixed-step --seed 7 --runs 1" + clock);
+    const JobRun played = Play("d", "--autoplay --fixed-step --seed 7 --runs 1" + clock);
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const std::vector<std::string> lines = LuckyLines(played.output);
     const auto kill = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {

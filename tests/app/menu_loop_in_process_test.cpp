@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/autoplay_report.h"
 #include "app/headless_run.h"
 #include "app/start_up_fixture.h"
 
@@ -15,9 +16,9 @@ constexpr int kMenuLoopRunFrames = 60000;
 
 class MenuLoopInProcessTest : public StartUpTest {
 protected:
-    // Steps frames, telling the report each one, until its runs have ended or it failed.
+    // Steps frames, telling the report each one, until its runs have ended.
     void PlayUntilEnded(app::RunReport& report) {
-        for (int step = 0; step < kMenuLoopRunFrames && !report.RunEnded() && !report.Failed(); ++step) {
+        for (int step = 0; step < kMenuLoopRunFrames && !report.RunEnded(); ++step) {
             host_.Step();
             report.Update(++frame_, ended.has_value() && *ended != StartEnd::Failed);
         }
@@ -43,8 +44,12 @@ TEST_F(MenuLoopInProcessTest, EachRunFromTheMenuPlaysOnTheSaveReadBackFromDisk) 
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->CompletedRunCount, completed);
         DataManager::PlayerData = std::move(saved);
+        // The bot plays the loop's run.
+        app::AutoPlayReport bot(out_, {.runs = 1, .ownFolder = false, .statsOut = std::nullopt});
+        bot.Prepare();
         app::RunReport next(out_, 1, true);
         PlayUntilEnded(next);
+        bot.StopBot();
         ASSERT_TRUE(next.RunEnded()) << "run " << completed + 1 << "; told:\n" << out_.str();
     }
     std::optional<PlayerData> last = LocalDatabaseManager::LoadPlayerData();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "account/game_server_settings.h"
+#include "app/autoplay_report.h"
 #include "app/game_launch.h"
 #include "app/headless_run.h"
 #include "app/purchase_script.h"
@@ -122,6 +123,16 @@ protected:
         return true;
     }
 
+    // The bot plays the runs from the menu; it is switched off again once they have ended.
+    void PlayRuns(int runs, app::PurchaseScript* purchase) {
+        app::AutoPlayReport bot(out_, {.runs = runs, .ownFolder = false, .statsOut = std::nullopt});
+        bot.Prepare();
+        app::RunReport report(out_, runs, true);
+        const bool played = PlayUntil(&report, purchase, [&] { return report.RunEnded(); });
+        bot.StopBot();
+        ASSERT_TRUE(played) << out_.str();
+    }
+
     // Buys the product from the menu and waits until the script has told its answer.
     void Buy(const std::string& productId, bool confirmationsLost) {
         app::PurchaseScript purchase(productId, false, confirmationsLost, out_);
@@ -153,12 +164,7 @@ protected:
 TEST_F(PlayThroughTest, ThreadsAPlayerPlaysBuysAndComesBackWithEveryServiceOnItsWorker) {
     constexpr int kFirstSessionRuns = 6;
     Launch();
-    {
-        app::RunReport runs(out_, kFirstSessionRuns, true);
-        ASSERT_TRUE(PlayUntil(&runs, nullptr, [&] { return runs.RunEnded() || runs.Failed(); }))
-            << out_.str();
-        ASSERT_TRUE(runs.RunEnded()) << out_.str();
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayRuns(kFirstSessionRuns, nullptr));
     EXPECT_TRUE(ToldInOrder(out_.str(), {"loop: ", "claimed", "ads: interstitial ad_inter closed (shown)",
                                          "offers: ", "menu shown", "run started"}));
 
@@ -182,9 +188,7 @@ TEST_F(PlayThroughTest, ThreadsAPlayerPlaysBuysAndComesBackWithEveryServiceOnIts
         ASSERT_TRUE(PlayUntil(nullptr, &purchase, [&] { return StartEnded() && Store().Pending().empty(); }))
             << out_.str();
         EXPECT_EQ(Gems(), gemsAfterSecond) << "the pending order was granted before the restart";
-        app::RunReport run(out_, 1, true);
-        ASSERT_TRUE(PlayUntil(&run, &purchase, [&] { return run.RunEnded() || run.Failed(); })) << out_.str();
-        ASSERT_TRUE(run.RunEnded()) << out_.str();
+        ASSERT_NO_FATAL_FAILURE(PlayRuns(1, &purchase));
     }
     EXPECT_TRUE(ToldInOrder(out_.str(), {"offers: ", "menu shown", "run started", "claimed"}));
     EXPECT_TRUE(ToldInOrder(out_.str(), {"purchase: " + pending + " already granted, confirmed"}));
