@@ -292,12 +292,17 @@ private:
 
         // The list to change in place: a copy when a raise still walks the current one. The mutex is held,
         // so no new holder can appear; the acquire fence orders the last holder's reads before our writes.
+        // ThreadSanitizer does not model a stand-alone fence, so under it the list is always copied.
         Slots& Writable() {
+#if defined(__SANITIZE_THREAD__)
+            slots = std::make_shared<Slots>(*slots);
+#else
             if (slots.use_count() > 1) {
                 slots = std::make_shared<Slots>(*slots);
             } else {
                 std::atomic_thread_fence(std::memory_order_acquire);
             }
+#endif
             return *slots;
         }
 
