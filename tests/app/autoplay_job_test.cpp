@@ -2,6 +2,7 @@
 // a summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layer_type.h"
 #include "engine/platform/scratch_folder.h"
 #include "support/ostiv_job.h"
 #include "support/saved_player_data.h"
@@ -41,6 +43,12 @@ protected:
         for (std::string line; std::getline(in, line);)
             if (line.rfind("autoplay: ", 0) == 0 || line.rfind("loop: ", 0) == 0) lines.push_back(line);
         return lines;
+    }
+    // The screen a pass kind works on, when a progression milestone opens it.
+    static bool ScreenOpen(const PlayerData& saved, LayerType layerType) {
+        return saved.UnlockedProgressionLayers &&
+               std::ranges::find(*saved.UnlockedProgressionLayers, layerType) !=
+                   saved.UnlockedProgressionLayers->end();
     }
     static int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
         int count = 0;
@@ -76,6 +84,18 @@ TEST_F(AutoPlayJobTest, FiveRunsOnFreshFoldersTellTheSameLinesAndLeaveTheSameSav
     EXPECT_EQ(json.at("runs"), 5);
     EXPECT_EQ(json.at("runList").size(), 5u);
     EXPECT_EQ(json.at("won").get<int>() + json.at("lost").get<int>(), 5);
+
+    // Every pass kind ran, except one whose screen the five runs never opened (the equipment screen opens
+    // with stage 3's second wave, the pet screen with its fifth); none was abandoned.
+    const nlohmann::json& passes = json.at("passes");
+    const auto used = [&passes](const char* kind) {
+        return passes.contains(kind) ? passes.at(kind).get<int>() : 0;
+    };
+    EXPECT_GE(used("shop"), 1) << first.output;
+    EXPECT_GE(used("events"), 1) << first.output;
+    EXPECT_TRUE(used("equipment") >= 1 || !ScreenOpen(*saved, LayerType::HeroEquipmentLayer)) << first.output;
+    EXPECT_TRUE(used("pets") >= 1 || !ScreenOpen(*saved, LayerType::PetLayer)) << first.output;
+    for (const std::string& line : lines) EXPECT_EQ(line.find(" abandoned at "), std::string::npos) << line;
 }
 
 }  // namespace

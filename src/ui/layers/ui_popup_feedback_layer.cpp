@@ -33,6 +33,26 @@ void UIPopupFeedbackLayer::HideLayerAsync() {
     fade_.Start(group->alpha(), 0, fadeOutDuration, engine::Ease::OutQuad);
 }
 
+void UIPopupFeedbackLayer::OnEnable() {
+    WireDismissButtons(true);
+}
+
+void UIPopupFeedbackLayer::OnDisable() {
+    WireDismissButtons(false);
+}
+
+void UIPopupFeedbackLayer::WireDismissButtons(bool wire) {
+    const auto onDismiss = engine::Delegate<>::Bind<&UIPopupFeedbackLayer::HideLayerAsync>(this);
+    for (const auto& button : dismissButtons) {
+        if (!button) continue;
+        if (wire) {
+            button->onClick().AddListener(onDismiss);
+        } else {
+            button->onClick().RemoveListener(onDismiss);
+        }
+    }
+}
+
 void UIPopupFeedbackLayer::Update() {
     if (!fade_.running()) return;
     engine::CanvasGroup* group = canvasGroup();
@@ -47,6 +67,7 @@ void UIPopupFeedbackLayer::OnCloned(const engine::CloneMap& clones) {
     LayerBase::OnCloned(clones);
     titleTxt.Remap(clones);
     contentTxt.Remap(clones);
+    for (auto& button : dismissButtons) button.Remap(clones);
 }
 
 }  // namespace game

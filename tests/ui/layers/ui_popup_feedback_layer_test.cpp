@@ -5,6 +5,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/test_host.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -68,6 +69,28 @@ TEST_F(UIPopupFeedbackLayerTest, HidingFadesOutInItsDurationTakingNoTouchMeanwhi
     host.Step(3);
     EXPECT_TRUE(Visible());
     EXPECT_FLOAT_EQ(group->alpha(), 1);
+}
+
+// The dim takes every touch over the screens: a tap on it, or on the message, is how a player sends the
+// notice away.
+TEST_F(UIPopupFeedbackLayerTest, ATapOnItsDimOrItsMessageHidesIt) {
+    for (const char* tapped : {"Dim", "Panel"}) {
+        SCOPED_TRACE(tapped);
+        engine::GameObject* node = engine::GameObject::Create(tapped);
+        node->transform()->SetParent(notice->transform(), false);
+        node->AddComponent<engine::RectTransform>();
+        notice->dismissButtons.emplace_back() = node->AddComponent<engine::Button>();
+    }
+    notice->gameObject()->SetActive(false);
+    notice->gameObject()->SetActive(true);
+    for (const auto& button : notice->dismissButtons) {
+        notice->ShowLayerAsync();
+        host.Step();
+        button->Press();
+        EXPECT_TRUE(notice->fading());
+        host.Step(3);
+        EXPECT_FALSE(Visible());
+    }
 }
 
 TEST_F(UIPopupFeedbackLayerTest, WithoutAFadeDurationItHidesAtOnceAndADestroyedNoticeIsLeftAlone) {

@@ -35,11 +35,17 @@ bool PressTopGroupsClose() {
     return false;
 }
 
-// A reward popup drawn over the screens without a group of its own on the stack takes every press until
-// its claim is pressed; true when that press was made.
-bool PressUnstackedRewardClaim() {
-    engine::GameObject* claim = FindInLayer(LayerType::PopupRewardLayer, "ClaimButton");
-    return claim != nullptr && engine::UiDriver().Press(*claim);
+// A layer drawn over the screens without a group of its own on the stack takes every press until its own
+// control is pressed: a reward popup its claim, a feedback notice a tap on its message. True when such a
+// press was made.
+bool PressUnstackedClose() {
+    static constexpr std::array<std::pair<LayerType, std::string_view>, 2> kUnstackedCloses{
+        {{LayerType::PopupRewardLayer, "ClaimButton"}, {LayerType::PopupFeedbackLayer, "Panel"}}};
+    for (const auto& [layerType, name] : kUnstackedCloses) {
+        engine::GameObject* close = FindInLayer(layerType, name);
+        if (close != nullptr && engine::UiDriver().Press(*close)) return true;
+    }
+    return false;
 }
 
 // Scrolls the nearest scroll view that holds the target until the target's centre lies in its viewport,
@@ -64,11 +70,14 @@ void BringIntoView(engine::GameObject& target) {
     }
 }
 
-// Brings the target into view and presses it; false while it does not take the press.
+// Brings the target into view and presses it; false while it does not take the press. A notice or popup
+// drawn over it without a group of its own is sent away first, as a player taps it away.
 bool PressInView(engine::GameObject* target) {
     if (target == nullptr) return false;
     BringIntoView(*target);
-    return static_cast<bool>(engine::UiDriver().Press(*target));
+    if (engine::UiDriver().Press(*target)) return true;
+    PressUnstackedClose();
+    return false;
 }
 
 // The active object of that name in the shown layers, the top group's first, or nullptr.
@@ -157,7 +166,7 @@ AutoPlayPassStep BackToStep(LayerType layerType, std::string screenName) {
     return Advancing("back to " + std::move(screenName), [layerType](float /*secondsInStep*/) {
         const engine::Ref<LayerManager> layers = LayerManager::Instance();
         if (!layers || layers->IsShowing()) return false;
-        if (PressUnstackedRewardClaim()) return false;
+        if (PressUnstackedClose()) return false;
         if (layers->IsTopLayer(layerType)) return true;
         if (layers->HasPopupGroupOnTop()) PressTopGroupsClose();
         return false;
@@ -168,7 +177,7 @@ AutoPlayPassStep ReturnToMenuStep() {
     return Advancing("return to the menu", [](float /*secondsInStep*/) {
         const engine::Ref<LayerManager> layers = LayerManager::Instance();
         if (!layers) return false;
-        if (layers->IsShowing() || PressUnstackedRewardClaim()) return false;
+        if (layers->IsShowing() || PressUnstackedClose()) return false;
         if (MenuIsSettled()) return true;
         if (layers->HasPopupGroupOnTop()) {
             PressTopGroupsClose();

@@ -17,7 +17,8 @@ namespace game {
 // The steps the passes are made of. Each presses or waits as a player would; none calls a service.
 
 // Presses the active object of that name in the shown layers (the top group's first) once it takes the
-// press, scrolling its list to bring it into view as a finger would; waits while it is missing or covered.
+// press, scrolling its list to bring it into view as a finger would; waits while it is missing or covered,
+// sending away a notice or popup drawn over it without a group of its own by that one's own control.
 AutoPlayPassStep PressStep(std::string objectName);
 // As PressStep, for the object of that name in that layer (where the name is not unique on screen).
 AutoPlayPassStep PressInLayerStep(LayerType layerType, std::string objectName);
@@ -34,7 +35,8 @@ AutoPlayPassStep WaitUntilStep(std::string name, std::function<bool()> reached);
 // Dismisses what a claim opened over that screen (a reward or chest popup: its claim, skip, tap or close
 // control) until the screen is on top again.
 AutoPlayPassStep BackToStep(LayerType layerType, std::string screenName);
-// Closes back to the main menu: a popup's own controls as above, else the navigation bar's home tab.
+// Closes back to the main menu: a popup's or notice's own controls as above, else the navigation bar's home
+// tab.
 AutoPlayPassStep ReturnToMenuStep();
 
 // The active object of that name in that layer's live instance, or nullptr.

@@ -1,8 +1,10 @@
 #include "screens/auto_play/passes/events_pass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
+#include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/selectable.h"
@@ -65,6 +67,10 @@ engine::GameObject* FindEventControl(LayerType layerType, std::string_view name,
         if (!badgeLit || (row != nullptr && BadgeIsLit(row->gameObject()))) return object;
     }
     return nullptr;
+}
+
+int32_t CompletedRuns() {
+    return DataManager::PlayerData ? DataManager::PlayerData->CompletedRunCount : 0;
 }
 
 bool EventScreenOnTop(LayerType layerType) {
@@ -143,7 +149,7 @@ void AddFortuneSteps(std::vector<AutoPlayPassStep>& steps) {
     steps.push_back(ReturnToMenuStep());
 }
 
-// A blitz ends back on the detail popup; a run leaves the menu, and the pass with it.
+// A blitz ends back on the detail popup; a run leaves the menu, and the pass goes on once the bot is back.
 void AddChallengeSteps(std::vector<AutoPlayPassStep>& steps) {
     steps.push_back(PressStep("ChallengeButton"));
     steps.push_back(WaitOnTopStep(LayerType::ChallengeLayer, "the challenges"));
@@ -162,10 +168,11 @@ void AddChallengeSteps(std::vector<AutoPlayPassStep>& steps) {
             return play;
         }
         play.push_back(PressInLayerStep(LayerType::ChallengeDetailLayer, "ChallengeButton"));
-        play.push_back(WaitUntilStep("the challenge run", [] {
-            const engine::Ref<LayerManager> layers = LayerManager::Instance();
-            return layers && !layers->IsShowing() && layers->HasShowingGamePlayLayerGroup();
-        }));
+        // The runner steps a pass on the menu only: the next frame it sees is the one after the run.
+        play.push_back(WaitUntilStep(
+            "the challenge run", [runsBefore = CompletedRuns()] { return CompletedRuns() > runsBefore; }));
+        // The run ends on the challenge list.
+        play.push_back(ReturnToMenuStep());
         return play;
     }));
 }
@@ -184,7 +191,7 @@ std::vector<std::string> EventsPass::PlannedActions(const AutoPlayPassOptions& /
     if (FortuneTokensCoverASpin() &&
         FindInLayer(LayerType::MainMenuLayer, "FortuneEquipmentButton") != nullptr)
         actions.emplace_back(kFortuneAction);
-    if (ChallengeNotifyLogicBase::HasAnyAttempt() &&
+    if (ChallengeNotifyLogicBase::HasAnyAttempt() && CompletedRuns() >= challengeAllowedFromRuns_ &&
         FindInLayer(LayerType::MainMenuLayer, "ChallengeButton") != nullptr)
         actions.emplace_back(kChallengeAction);
     return actions;
@@ -196,7 +203,11 @@ std::vector<AutoPlayPassStep> EventsPass::BuildSteps(const AutoPlayPassOptions& 
     if (Plans(actions, kCarnivalAction)) AddCarnivalSteps(steps);
     if (Plans(actions, kLuckySpinAction)) AddLuckySpinSteps(steps);
     if (Plans(actions, kFortuneAction)) AddFortuneSteps(steps);
-    if (Plans(actions, kChallengeAction)) AddChallengeSteps(steps);
+    if (Plans(actions, kChallengeAction)) {
+        AddChallengeSteps(steps);
+        // A lost challenge costs no attempt: the next one waits for a run of the campaign in between.
+        challengeAllowedFromRuns_ = CompletedRuns() + 2;
+    }
     return steps;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/config_holder.h"
+#include "config/game_config.h"
 #include "data/data_manager.h"
 #include "engine/services/outside_services.h"
 #include "engine/services/sandbox_ad_mediation.h"
@@ -13,6 +14,8 @@
 #include "screens/equipment/ui_hero_equipment_tut_layer.h"
 #include "screens/shop/shop_free_gold_pack.h"
 #include "screens/shop/shop_free_reward_packs.h"
+#include "services/ad_mediation_manager.h"
+#include "services/base_ad_manager.h"
 #include "shop/chest_shop_service.h"
 
 namespace game {
@@ -29,8 +32,13 @@ constexpr const char* kGemPackAction = "gem pack";
 // The cheapest gem pack's buy button.
 constexpr const char* kGemPackBuyButton = "Gem80Buy";
 
-bool AdsAreTheSandboxes() {
-    return std::dynamic_pointer_cast<engine::SandboxAdMediation>(engine::OutsideServices::Ads()) != nullptr;
+// The ads are the sandbox's and a rewarded video waits to be shown: offline, or before one has loaded, the
+// ad button only answers with a notice.
+bool SandboxRewardedAdWaits() {
+    if (std::dynamic_pointer_cast<engine::SandboxAdMediation>(engine::OutsideServices::Ads()) == nullptr)
+        return false;
+    BaseAdManager* ads = AdMediationManager::Instance();
+    return !GameConfig::NoInternet() && ads != nullptr && ads->IsRewardedVideoLoaded();
 }
 
 // The sandbox store, connected: a purchase started now is answered.
@@ -57,7 +65,7 @@ std::vector<std::string> ShopPass::PlannedActions(const AutoPlayPassOptions& opt
         actions.emplace_back(kFreeGoldAction);
     if (ShopFreeRewardPacks::CanClaimFreeGem()) actions.emplace_back(kFreeGemAction);
     if (UIHeroEquipmentTutLayer::IsFreeChestAvailable()) actions.emplace_back(kFreeChestAction);
-    if (AdsAreTheSandboxes()) {
+    if (SandboxRewardedAdWaits()) {
         if (ShopFreeRewardPacks::GetRemainingGemAds() > 0) {
             actions.emplace_back(kGemAdAction);
         } else if (SilverChestAdsLeft() > 0) {

@@ -8,7 +8,7 @@
 namespace game {
 
 // The shop pass: claims the free gold and the free gem, opens the free silver chest, watches one rewarded
-// ad when the ads are the sandbox's (a gem ad, else a silver chest ad) and, only in the bot's own folder
+// ad when the sandbox's has one ready (a gem ad, else a silver chest ad) and, only in the bot's own folder
 // with the sandbox store, buys the smallest gem pack when that store is connected.
 class ShopPass final : public AutoPlayPass {
 public:
