@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <unordered_set>
 
 #include "ui/layers/layer_manager.h"
@@ -9,6 +10,10 @@
 
 namespace app {
 
+namespace {
+
+// The offer popups the main menu's chains open by themselves: the offer packs, daily remove-ads, starter
+// pack, stage offer, piggy bank, growth fund and deluxe starter pack.
 bool IsOfferPopup(game::LayerType layerType) {
     using game::LayerType;
     switch (layerType) {
@@ -25,12 +30,15 @@ bool IsOfferPopup(game::LayerType layerType) {
     }
 }
 
+// The offer popup of the group on top, if that group is a popup holding one.
 std::optional<game::LayerType> TopOfferPopup(const game::LayerManager& layers) {
     if (!layers.HasPopupGroupOnTop()) return std::nullopt;
     for (const game::LayerType layerType : layers.GetLastGroupShowingLayerTypes())
         if (IsOfferPopup(layerType)) return layerType;
     return std::nullopt;
 }
+
+}  // namespace
 
 void MenuOfferPopupReport::Update(const game::LayerManager& layers) {
     const std::unordered_set<game::LayerType> showing = layers.GetShowingLayerTypes();

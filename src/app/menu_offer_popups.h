@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <set>
 
@@ -11,12 +10,6 @@ class LayerManager;
 }
 
 namespace app {
-
-// The offer popups the main menu's chains open by themselves: the offer packs, daily remove-ads, starter
-// pack, stage offer, piggy bank, growth fund and deluxe starter pack.
-bool IsOfferPopup(game::LayerType layerType);
-// The offer popup of the group on top, if that group is a popup holding one.
-std::optional<game::LayerType> TopOfferPopup(const game::LayerManager& layers);
 
 // Tells each offer popup that comes on top of the main menu, "offers: <layer> shown", once while it shows
 // (a popup put over it and closed again does not tell it twice; the bot closes it). Main thread only.
