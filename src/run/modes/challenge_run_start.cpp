@@ -28,6 +28,8 @@ bool StartChallengeRun(GameplayManager& gameplay, const ChallengeRunRequest& req
         engine::Log::Warning("Challenge {} difficulty {}: no stage to play", name, mode->Difficulty());
         return false;
     }
+    // Leaving the ended run clears its mode, so the challenge's mode is set after that.
+    if (state == GameplayState::EndGame) gameplay.ChangeState(GameplayState::MainMenu);
     gameplay.SetRunMode(std::move(made));
     if (gameplay.StartNewRun(request.PlayType)) return true;
     gameplay.SetRunMode(nullptr);

@@ -66,6 +66,17 @@ TEST_F(ChallengeRunStartTest, AnUnlockedRungStartsItsStageInAChallengeModeAndSpe
     EXPECT_EQ(&gameplay->RunMode(), mode);
 }
 
+// A rung started from the end of a run plays in the challenge's mode, not in a fresh campaign mode.
+TEST_F(ChallengeRunStartTest, ARungStartedFromTheEndOfARunKeepsItsChallengeMode) {
+    ASSERT_TRUE(gameplay->StartNewRun("home"));
+    gameplay->ChangeState(GameplayState::EndGame);
+    ASSERT_EQ(gameplay->CurrentState(), GameplayState::EndGame);
+    ASSERT_TRUE(view->StartRun(1, false));
+    EXPECT_EQ(gameplay->CurrentState(), GameplayState::Loop);
+    EXPECT_EQ(gameplay->RunMode().type, RunModeType::EnergyChallenge);
+    EXPECT_EQ(gameplay->CurrentStage(), config->Difficulties[0].StageConfig);
+}
+
 struct RefusedCase {
     const char* name;
     int32_t difficulty;
