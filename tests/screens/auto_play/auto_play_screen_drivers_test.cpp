@@ -1,9 +1,6 @@
 // The bot's drivers of the end-of-run screens: the plain claim only, once, however often pressed.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "config/level_config.h"
 #include "screens/auto_play/auto_play_screen_drivers.h"
 #include "screens/end_game/end_screen_fixture.h"
 #include "screens/end_game/ui_end_game_layer.h"
@@ -12,18 +9,9 @@
 namespace game::testing {
 namespace {
 
-constexpr int kStageGold = 25;
-
 class AutoPlayScreenDriversTest : public EndScreenFixture {
 protected:
-    AutoPlayScreenDriversTest() {
-        holder->LevelConfigSO = std::make_shared<LevelConfigSO>();
-        holder->LevelConfigSO->LevelConfigDataList.resize(2);
-        holder->LevelConfigSO->LevelConfigDataList[0].GoldReward = kStageGold;
-        holder->LevelConfigSO->LevelConfigDataList[1].GoldReward = 40;
-        holder->LevelConfigSO->Renumber();
-        ShowRootGroup();
-    }
+    AutoPlayScreenDriversTest() { UseTwoPayingStages(); }
     static int Gold() { return DataManager::GetResourceAmount(ResourceTypes::Gold); }
 };
 

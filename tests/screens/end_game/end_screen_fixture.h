@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/level_config.h"
 #include "config/remote_data/remote_config_datas.h"
 #include "engine/platform/player_prefs.h"
 #include "progression/end_game/end_game_rewarded_ad_quota.h"
@@ -142,6 +143,17 @@ protected:
     ~EndScreenFixture() override {
         EndGameClaimFlow::OnClaimed -= claimHandler;
         EndScreenChoice::Forced.reset();
+    }
+
+    // Two campaign stages paying kStageGold and 40 at their end, and the root group shown.
+    static constexpr int kStageGold = 25;
+    void UseTwoPayingStages() {
+        holder->LevelConfigSO = std::make_shared<LevelConfigSO>();
+        holder->LevelConfigSO->LevelConfigDataList.resize(2);
+        holder->LevelConfigSO->LevelConfigDataList[0].GoldReward = kStageGold;
+        holder->LevelConfigSO->LevelConfigDataList[1].GoldReward = 40;
+        holder->LevelConfigSO->Renumber();
+        ShowRootGroup();
     }
 
     // Ends the run and opens the screen as the run's end does with the screen chosen.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "config/ads/mediation_ads_config_so.h"
-#include "config/level_config.h"
 #include "core/time/game_time_manager.h"
 #include "engine/platform/device_info.h"
 #include "engine/services/sandbox_ad_mediation.h"
@@ -17,18 +16,9 @@
 namespace game::testing {
 namespace {
 
-constexpr int kStageGold = 25;
-
 class UIEndGameLayerTest : public EndScreenFixture {
 protected:
-    UIEndGameLayerTest() {
-        holder->LevelConfigSO = std::make_shared<LevelConfigSO>();
-        holder->LevelConfigSO->LevelConfigDataList.resize(2);
-        holder->LevelConfigSO->LevelConfigDataList[0].GoldReward = kStageGold;
-        holder->LevelConfigSO->LevelConfigDataList[1].GoldReward = 40;
-        holder->LevelConfigSO->Renumber();
-        ShowRootGroup();
-    }
+    UIEndGameLayerTest() { UseTwoPayingStages(); }
 
     UIEndGameLayer* Open(bool isWin) {
         layers->ShowEndGameLayer({.IsWinMatch = isWin});
