@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -56,6 +57,14 @@ protected:
         return count;
     }
 
+    // The pass counts of the job's --stats-out file, by kind.
+    static std::map<std::string, int> PassCounts(const std::filesystem::path& stats) {
+        std::ifstream file(stats);
+        const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+        if (json.is_discarded() || !json.contains("passes")) return {};
+        return json.at("passes").get<std::map<std::string, int>>();
+    }
+
     engine::testing::ScratchFolder folder_;
 };
 
@@ -87,15 +96,30 @@ TEST_F(AutoPlayJobTest, FiveRunsOnFreshFoldersTellTheSameLinesAndLeaveTheSameSav
 
     // Every pass kind ran, except one whose screen the five runs never opened (the equipment screen opens
     // with stage 3's second wave, the pet screen with its fifth); none was abandoned.
-    const nlohmann::json& passes = json.at("passes");
-    const auto used = [&passes](const char* kind) {
-        return passes.contains(kind) ? passes.at(kind).get<int>() : 0;
-    };
-    EXPECT_GE(used("shop"), 1) << first.output;
-    EXPECT_GE(used("events"), 1) << first.output;
-    EXPECT_TRUE(used("equipment") >= 1 || !ScreenOpen(*saved, LayerType::HeroEquipmentLayer)) << first.output;
-    EXPECT_TRUE(used("pets") >= 1 || !ScreenOpen(*saved, LayerType::PetLayer)) << first.output;
+    std::map<std::string, int> used = PassCounts(stats);
+    EXPECT_GE(used["shop"], 1) << first.output;
+    EXPECT_GE(used["events"], 1) << first.output;
+    EXPECT_TRUE(used["equipment"] >= 1 || !ScreenOpen(*saved, LayerType::HeroEquipmentLayer)) << first.output;
+    EXPECT_TRUE(used["pets"] >= 1 || !ScreenOpen(*saved, LayerType::PetLayer)) << first.output;
     for (const std::string& line : lines) EXPECT_EQ(line.find(" abandoned at "), std::string::npos) << line;
+}
+
+// A player whose save stands on stage 4, with the equipment and pet screens open and an item in the bag:
+// in four runs the bot uses every pass kind, and abandons none.
+TEST_F(AutoPlayJobTest, APlayerPastTheThirdStageUsesEveryPassKind) {
+    const JobRun dressed =
+        Run("p", "--stage 4 --give Equipment:1003:1:4 --seed 7 --clock 2027-01-05T08:00:00Z");
+    ASSERT_EQ(dressed.exitCode, 0) << dressed.output;
+    const std::filesystem::path stats = folder_.Path() / "stats.json";
+    const JobRun job =
+        Run("p", "--autoplay --runs 4 --seed 7 --clock 2027-01-05T09:00:00Z --stats-out " + stats.string());
+    ASSERT_EQ(job.exitCode, 0) << job.output;
+
+    const std::map<std::string, int> used = PassCounts(stats);
+    for (const char* kind : {"equipment", "pets", "shop", "events"})
+        EXPECT_TRUE(used.contains(kind)) << kind << "\n" << job.output;
+    for (const std::string& line : Lines(job.output))
+        EXPECT_EQ(line.find(" abandoned at "), std::string::npos) << line;
 }
 
 }  // namespace

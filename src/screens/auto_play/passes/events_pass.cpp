@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/data_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "events/carnival/carnival_runtime.h"
 #include "events/carnival/service/carnival_service.h"
@@ -17,6 +21,7 @@
 #include "events/lucky_spin/lucky_spin_runtime.h"
 #include "events/lucky_spin/service/lucky_spin_service.h"
 #include "screens/auto_play/passes/auto_play_pass_steps.h"
+#include "screens/carnival/ui_carnival_layer.h"
 #include "screens/challenges/challenge_notify_logic.h"
 #include "ui/layers/layer_base.h"
 #include "ui/layers/layer_manager.h"
@@ -30,8 +35,17 @@ constexpr const char* kLuckySpinAction = "lucky spin";
 constexpr const char* kFortuneAction = "fortune spin";
 constexpr const char* kChallengeAction = "challenge";
 
-// Claims pressed on the carnival screen in one pass at most.
+// The carnival screen's day buttons, milestone chests and tabs (each with its badge), and the claims
+// pressed in one pass at most: each claim's reward popup takes about 1.5 s to come and go, so the rest
+// waits for the next pass.
+constexpr int kCarnivalDays = 7;
+constexpr int kCarnivalMilestones = 4;
 constexpr int kMaxCarnivalClaims = 8;
+struct CarnivalTab {
+    const char* button;
+    const char* badge;
+};
+constexpr CarnivalTab kCarnivalTabs[] = {{"RewardTab", "RewardBadge"}, {"GoodiesTab", "GoodiesBadge"}};
 
 bool LuckySpinFreeTokenWaits() {
     const std::shared_ptr<LuckySpinService>& service = LuckySpinRuntime::Service();
@@ -78,22 +92,92 @@ bool EventScreenOnTop(LayerType layerType) {
     return layers && layers->IsTopLayer(layerType);
 }
 
-void AddCarnivalSteps(std::vector<AutoPlayPassStep>& steps) {
-    steps.push_back(PressStep("MMCarnivalButton"));
-    steps.push_back(WaitOnTopStep(LayerType::CarnivalLayer, "the carnival"));
-    steps.push_back(SettleStep(0.5f));
+// The claims a carnival pass may still press.
+using CarnivalClaimsLeft = std::shared_ptr<int>;
+
+// Presses, one at a time, the lit claims of the carnival's shown tab: its claimable tasks or free packs.
+void AddCarnivalTabClaims(std::vector<AutoPlayPassStep>& steps, const CarnivalClaimsLeft& claimsLeft) {
     for (int claim = 0; claim < kMaxCarnivalClaims; ++claim) {
-        steps.push_back(DecideStep("a carnival claim", [] {
+        steps.push_back(DecideStep("a carnival claim", [claimsLeft] {
             std::vector<AutoPlayPassStep> press;
-            if (!EventScreenOnTop(LayerType::CarnivalLayer) ||
-                FindEventControl(LayerType::CarnivalLayer, "ClaimButton", false) == nullptr)
+            if (*claimsLeft == 0 || !EventScreenOnTop(LayerType::CarnivalLayer) ||
+                FindEventControl(LayerType::CarnivalLayer, "ClaimButton", true) == nullptr)
                 return press;
+            *claimsLeft -= 1;
             press.push_back(PressObjectStep("press a carnival claim", [] {
-                return FindEventControl(LayerType::CarnivalLayer, "ClaimButton", false);
+                return FindEventControl(LayerType::CarnivalLayer, "ClaimButton", true);
             }));
             press.push_back(SettleStep(0.5f));
             press.push_back(BackToStep(LayerType::CarnivalLayer, "the carnival"));
             return press;
+        }));
+    }
+}
+
+// Opens each tab of the shown day whose badge is lit and claims what it lights.
+void AddCarnivalDayTabs(std::vector<AutoPlayPassStep>& steps, const CarnivalClaimsLeft& claimsLeft) {
+    for (const CarnivalTab& tab : kCarnivalTabs) {
+        steps.push_back(DecideStep("a carnival tab", [tab, claimsLeft] {
+            std::vector<AutoPlayPassStep> open;
+            if (*claimsLeft == 0 || !BadgeIsLit(FindInLayer(LayerType::CarnivalLayer, tab.badge)))
+                return open;
+            open.push_back(PressInLayerStep(LayerType::CarnivalLayer, tab.button));
+            open.push_back(SettleStep(0.3f));
+            AddCarnivalTabClaims(open, claimsLeft);
+            return open;
+        }));
+    }
+}
+
+// The milestone chests the screen draws as claimable.
+std::vector<engine::GameObject*> ClaimableCarnivalMilestones() {
+    std::vector<engine::GameObject*> chests;
+    const engine::Ref<LayerManager> layers = LayerManager::Instance();
+    auto* screen =
+        layers ? dynamic_cast<UICarnivalLayer*>(layers->GetLayerBase(LayerType::CarnivalLayer)) : nullptr;
+    if (screen == nullptr) return chests;
+    for (const UICarnivalLayer::MilestoneSlot& slot : screen->milestoneSlots) {
+        const engine::Button* button = slot.button.Get();
+        if (button == nullptr || !button->gameObject()->activeInHierarchy() || slot.claimableSprite.empty())
+            continue;
+        const auto* image = dynamic_cast<const engine::Image*>(button->targetGraphic());
+        if (image != nullptr && image->sprite() == slot.claimableSprite)
+            chests.push_back(button->gameObject());
+    }
+    return chests;
+}
+
+// Walks the days whose badge is lit, then opens the milestone chests the claims filled.
+void AddCarnivalSteps(std::vector<AutoPlayPassStep>& steps) {
+    steps.push_back(PressStep("MMCarnivalButton"));
+    steps.push_back(WaitOnTopStep(LayerType::CarnivalLayer, "the carnival"));
+    steps.push_back(SettleStep(0.5f));
+    const auto claimsLeft = std::make_shared<int>(kMaxCarnivalClaims);
+    for (int day = 1; day <= kCarnivalDays; ++day) {
+        steps.push_back(DecideStep("a carnival day", [day, claimsLeft] {
+            std::vector<AutoPlayPassStep> open;
+            const std::string name = "Day" + std::to_string(day);
+            if (*claimsLeft == 0 || !BadgeIsLit(FindInLayer(LayerType::CarnivalLayer, name))) return open;
+            open.push_back(PressInLayerStep(LayerType::CarnivalLayer, name));
+            open.push_back(SettleStep(0.3f));
+            AddCarnivalDayTabs(open, claimsLeft);
+            return open;
+        }));
+    }
+    for (int chest = 0; chest < kCarnivalMilestones; ++chest) {
+        steps.push_back(DecideStep("a carnival milestone", [claimsLeft] {
+            std::vector<AutoPlayPassStep> open;
+            if (*claimsLeft == 0 || !EventScreenOnTop(LayerType::CarnivalLayer) ||
+                ClaimableCarnivalMilestones().empty())
+                return open;
+            *claimsLeft -= 1;
+            open.push_back(PressObjectStep("press a carnival milestone", [] {
+                const std::vector<engine::GameObject*> chests = ClaimableCarnivalMilestones();
+                return chests.empty() ? nullptr : chests.front();
+            }));
+            open.push_back(SettleStep(0.5f));
+            open.push_back(BackToStep(LayerType::CarnivalLayer, "the carnival"));
+            return open;
         }));
     }
     steps.push_back(ReturnToMenuStep());
@@ -179,12 +263,13 @@ void AddChallengeSteps(std::vector<AutoPlayPassStep>& steps) {
 
 }  // namespace
 
+// The carnival's claims fill a pass of their own; the other event screens share one.
 std::vector<std::string> EventsPass::PlannedActions(const AutoPlayPassOptions& /*options*/) const {
     std::vector<std::string> actions;
     const std::shared_ptr<CarnivalService> carnival = CarnivalRuntime::Service;
     if (carnival && carnival->HasRedDot() &&
         FindInLayer(LayerType::MainMenuLayer, "MMCarnivalButton") != nullptr)
-        actions.emplace_back(kCarnivalAction);
+        return {kCarnivalAction};
     if ((LuckySpinFreeTokenWaits() || LuckySpinTokensCoverASpin()) &&
         FindInLayer(LayerType::MainMenuLayer, "LuckySpinButton") != nullptr)
         actions.emplace_back(kLuckySpinAction);
