@@ -24,18 +24,6 @@ protected:
         const LuckySpinSaveData* data = LuckySpinRuntime::Service()->SaveData();
         return data && data->CurrentSessionData ? data->CurrentSessionData->TotalSuccessfulSpins : 0;
     }
-    // Runs the pass on those actions alone, outside the rotation; the game time it took.
-    float RunAlone(AutoPlayPass& pass, const std::vector<std::string>& actions) {
-        pass.Begin(Options(), actions);
-        float seconds = 0;
-        for (int frame = 0; frame < kPassFrames; ++frame) {
-            host_.Step();
-            const float dt = engine::Time::unscaledDeltaTime();
-            seconds += dt;
-            if (!pass.Update(dt)) break;
-        }
-        return seconds;
-    }
 };
 
 // The day's free Lucky Spin token is claimed from the event's shop and spent on a spin of the wheel.
@@ -72,7 +60,8 @@ TEST_F(EventsPassTest, ClaimsWhatEveryLitDayTabAndMilestoneOfTheCarnivalHolds) {
     EventsPass pass;
     const std::vector<std::string> planned = pass.PlannedActions(Options());
     ASSERT_EQ(planned, std::vector<std::string>{"carnival claims"}) << "a pass of their own";
-    const float seconds = RunAlone(pass, planned);
+    pass.Begin(Options(), planned);
+    const float seconds = RunPass(pass);
     EXPECT_TRUE(ToldStarting("autoplay: pass events done in ")) << AllTold();
     EXPECT_LT(seconds, AutoPlayPass::kBudgetSeconds);
     EXPECT_TRUE(MenuIsSettled());

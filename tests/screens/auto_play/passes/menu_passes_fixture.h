@@ -37,8 +37,10 @@ protected:
         return {.ownFolder = ownFolder, .tell = [this](const std::string& line) { told_.push_back(line); }};
     }
 
-    // Steps frames, the passes' Update after each, until the running pass ended; the game time it took.
-    float RunPass(AutoPlayMenuPasses& passes) {
+    // Steps frames, the Update of the passes (or of one pass) after each, until the running pass ended; the
+    // game time it took.
+    template <typename Passes>
+    float RunPass(Passes& passes) {
         float seconds = 0;
         for (int frame = 0; frame < kPassFrames; ++frame) {
             host_.Step();
